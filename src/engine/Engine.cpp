@@ -1,0 +1,141 @@
+// The frame loop of the engine layer.
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/headless/Headless.h"
+
+namespace engine {
+namespace {
+// Never destroyed at exit: components unsubscribe in OnDestroy, and the channels they reach
+// may already be gone during static destruction.
+Engine*& InstanceSlot() {
+  static Engine* instance = nullptr;
+  return instance;
+}
+}  // namespace
+
+Engine::Engine() = default;
+
+Engine& Engine::Instance() {
+  auto& slot = InstanceSlot();
+  if (!slot) slot = new Engine();
+  return *slot;
+}
+
+void Engine::ResetForTests() {
+  auto& slot = InstanceSlot();
+  if (!slot) return;
+  auto roots = slot->roots_;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) (*it)->DestroyNow();
+  delete slot;
+  slot = nullptr;
+}
+
+void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+bool Engine::Step() {
+  if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  if (!backend_->PumpEvents()) quitRequested_ = true;
+  if (quitRequested_) return false;
+
+  double now = backend_->Now();
+  if (startTime_ < 0) startTime_ = now;
+  double newTime = now - startTime_;
+  deltaTime_ = frameCount_ == 0 ? 0.0 : std::max(0.0, newTime - time_);
+  time_ = newTime;
+
+  auto roots = roots_;
+  for (auto& root : roots) UpdateTree(root);
+
+  std::vector<Delayed> due;
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (it->dueTime <= time_ && it->notBeforeFrame <= frameCount_) {
+      due.push_back(std::move(*it));
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& call : due)
+    if (call.call) call.call();
+
+  auto pending = std::move(pendingDestroy_);
+  pendingDestroy_.clear();
+  for (auto& weak : pending)
+    if (auto object = weak.lock()) object->DestroyNow();
+
+  backend_->Draw();
+  ++frameCount_;
+  return !quitRequested_;
+}
+
+void Engine::Run() {
+  while (Step()) {
+  }
+}
+
+void Engine::UpdateTree(const std::shared_ptr<SceneObject>& object) {
+  if (object->destroyed_ || !object->activeSelf_) return;
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* component = object->components_[i].get();
+    if (!component->live_) continue;
+    if (!component->started_) {
+      component->started_ = true;
+      component->Start();
+      if (object->destroyed_) return;
+      if (!component->live_) continue;
+    }
+    component->Update();
+    if (object->destroyed_) return;
+  }
+  auto children = object->children_;
+  for (auto& child : children) UpdateTree(child);
+}
+
+int Engine::DelayedCall(float delaySeconds, std::function<void()> call) {
+  int id = nextId_++;
+  delayed_.push_back(Delayed{id, time_ + std::max(0.0f, delaySeconds), frameCount_ + 1, std::move(call)});
+  return id;
+}
+
+void Engine::CancelDelayedCall(int id) {
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [id](const Delayed& d) { return d.id == id; }),
+                 delayed_.end());
+}
+
+SceneObject* Engine::FindRoot(const std::string& name) const {
+  for (const auto& root : roots_)
+    if (!root->IsDestroyed() && root->Name() == name) return root.get();
+  return nullptr;
+}
+
+int Engine::AddDrawCallback(std::function<void()> draw) {
+  int id = nextId_++;
+  drawCallbacks_.emplace_back(id, std::move(draw));
+  return id;
+}
+
+void Engine::RemoveDrawCallback(int id) {
+  drawCallbacks_.erase(std::remove_if(drawCallbacks_.begin(), drawCallbacks_.end(),
+                                      [id](const auto& entry) { return entry.first == id; }),
+                       drawCallbacks_.end());
+}
+
+void Engine::RunDrawCallbacks() {
+  auto callbacks = drawCallbacks_;
+  for (auto& [id, draw] : callbacks)
+    if (draw) draw();
+}
+
+void Engine::AddRoot(std::shared_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
+
+void Engine::RemoveRoot(SceneObject* object) {
+  roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; }),
+               roots_.end());
+}
+
+void Engine::QueueDestroy(SceneObject* object) { pendingDestroy_.push_back(object->weak_from_this()); }
+
+}  // namespace engine

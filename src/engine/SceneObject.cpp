@@ -1,0 +1,146 @@
+// The engine's retained object tree.
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_) object_->RefreshLive();
+}
+
+bool Component::IsLive() const { return live_; }
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Objects released without Destroy (the end of a test, the end of the process) still let
+  // their components unsubscribe.
+  if (!destroyed_) {
+    for (auto& component : components_) {
+      if (component->live_) {
+        component->live_ = false;
+        component->OnDisable();
+      }
+      component->OnDestroy();
+    }
+  }
+}
+
+std::shared_ptr<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
+  auto object = std::make_shared<SceneObject>(std::move(name));
+  if (parent && !parent->destroyed_) {
+    object->parent_ = parent;
+    parent->children_.push_back(object);
+  } else {
+    Engine::Instance().AddRoot(object);
+  }
+  return object;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_ || o->destroyed_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshLive();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+  for (const auto& child : children_)
+    if (!child->destroyed_ && child->name_ == name) return child.get();
+  return nullptr;
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+  if (parent == parent_ || parent == this || destroyed_) return;
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  auto self = shared_from_this();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+  } else {
+    Engine::Instance().RemoveRoot(this);
+  }
+  parent_ = parent;
+  if (parent)
+    parent->children_.push_back(self);
+  else
+    Engine::Instance().AddRoot(self);
+  RefreshLive();
+}
+
+void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->object_ = this;
+  components_.push_back(std::move(component));
+  raw->Awake();
+  if (!destroyed_ && raw->enabled_ && ActiveInHierarchy()) {
+    raw->live_ = true;
+    raw->OnEnable();
+  }
+}
+
+void SceneObject::RefreshLive() {
+  bool active = ActiveInHierarchy();
+  // Callbacks may add components; walk by index.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* component = components_[i].get();
+    bool live = active && component->enabled_;
+    if (live == component->live_) continue;
+    component->live_ = live;
+    if (live)
+      component->OnEnable();
+    else
+      component->OnDisable();
+  }
+  auto children = children_;
+  for (auto& child : children) child->RefreshLive();
+}
+
+void SceneObject::Destroy(bool atEndOfFrame) {
+  if (destroyed_) return;
+  if (atEndOfFrame) {
+    if (!pendingDestroy_) {
+      pendingDestroy_ = true;
+      Engine::Instance().QueueDestroy(this);
+    }
+    return;
+  }
+  DestroyNow();
+}
+
+void SceneObject::DestroyNow() {
+  if (destroyed_) return;
+  auto self = shared_from_this();
+  auto children = children_;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->DestroyNow();
+  for (auto& component : components_) {
+    if (component->live_) {
+      component->live_ = false;
+      component->OnDisable();
+    }
+    component->OnDestroy();
+  }
+  destroyed_ = true;
+  components_.clear();
+  children_.clear();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    parent_ = nullptr;
+  } else {
+    Engine::Instance().RemoveRoot(this);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// The engine's retained object tree: scene objects with children, components and an active flag.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// Behaviour attached to a scene object. The engine calls Update once per frame while the
+// component is enabled and its object is active in the hierarchy.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Called once, right after the component was added.
+  virtual void Awake() {}
+  // Called when the component becomes live (added to an active object, or its object activated).
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // Called before the first Update.
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDestroy() {}
+
+  SceneObject* Object() const { return object_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsLive() const;
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool live_ = false;
+};
+
+// A handle that answers "none" once its object is destroyed; it never keeps the object alive.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(const std::shared_ptr<T>& target) : target_(target) {}  // NOLINT: handles convert freely
+  T* Get() const;
+  explicit operator bool() const { return Get() != nullptr; }
+  T* operator->() const { return Get(); }
+  bool operator==(const Handle& other) const { return !target_.owner_before(other.target_) && !other.target_.owner_before(target_); }
+  // True when this handle once named an object that is now destroyed.
+  bool IsDestroyed() const;
+
+ private:
+  std::weak_ptr<T> target_;
+};
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+ public:
+  explicit SceneObject(std::string name);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  // A new object under `parent`, or a root object of the engine when parent is null.
+  static std::shared_ptr<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  SceneObject* Parent() const { return parent_; }
+  const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  SceneObject* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  // The first direct child with this name, or null.
+  SceneObject* FindChild(std::string_view name) const;
+  // Moves the object under a new parent (null: a root), keeping it alive.
+  void SetParent(SceneObject* parent);
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Destroys the object, its children and components now, or at the end of the frame.
+  void Destroy(bool atEndOfFrame = false);
+  bool IsDestroyed() const { return destroyed_; }
+  bool IsPendingDestroy() const { return pendingDestroy_; }
+
+  Handle<SceneObject> GetHandle() { return Handle<SceneObject>(shared_from_this()); }
+
+ private:
+  friend class Engine;
+  friend class Component;
+  void AttachComponent(std::unique_ptr<Component> component);
+  void RefreshLive();
+  void DestroyNow();
+
+  std::string name_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool pendingDestroy_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Handle<T>::Get() const {
+  auto locked = target_.lock();
+  if (!locked) return nullptr;
+  if constexpr (std::is_base_of_v<SceneObject, T>) {
+    if (locked->IsDestroyed()) return nullptr;
+  }
+  return locked.get();
+}
+
+template <class T>
+bool Handle<T>::IsDestroyed() const {
+  bool empty = !target_.owner_before(std::weak_ptr<T>{}) && !std::weak_ptr<T>{}.owner_before(target_);
+  return !empty && Get() == nullptr;
+}
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = component.get();
+  AttachComponent(std::move(component));
+  return raw;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& component : components_)
+    if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  return nullptr;
+}
+
+}  // namespace engine

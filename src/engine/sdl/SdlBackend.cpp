@@ -1,0 +1,92 @@
+// The back end with a real window.
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/PlatformLog.h"
+
+namespace engine {
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width, int height) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    PlatformLog::Error(std::string("SDL could not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!backend->window_) {
+    PlatformLog::Error(std::string("SDL could not open the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_ACCELERATED);
+  if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!backend->renderer_) {
+    PlatformLog::Error(std::string("SDL could not create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlBackend::PumpEvents() {
+  bool keepRunning = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    auto listeners = listeners_;
+    for (auto& [id, listener] : listeners) listener(event);
+    if (event.type == SDL_QUIT) keepRunning = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == SDL_GetWindowID(window_))
+      keepRunning = false;
+  }
+  return keepRunning;
+}
+
+double SdlBackend::Now() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::Draw() {
+  SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
+  SDL_RenderClear(renderer_);
+  Engine::Instance().RunDrawCallbacks();
+  if (!screenshotPath_.empty()) {
+    screenshotWritten_ = WriteScreenshot(screenshotPath_);
+    screenshotPath_.clear();
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+int SdlBackend::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+  int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void SdlBackend::RemoveEventListener(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; }),
+                   listeners_.end());
+}
+
+bool SdlBackend::WriteScreenshot(const std::string& path) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) PlatformLog::Error(std::string("Screenshot failed: ") + SDL_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The back end with a real window: SDL events, an accelerated renderer, frames at the display's rate.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+ public:
+  // Opens a resizable window; nullptr (and a log line) when SDL cannot.
+  static std::unique_ptr<SdlBackend> Open(const std::string& title, int width, int height);
+  ~SdlBackend() override;
+
+  bool PumpEvents() override;
+  double Now() override;
+  void Draw() override;
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+  // Every SDL event is offered to the listeners in order, before the engine handles it.
+  int AddEventListener(std::function<void(const SDL_Event&)> listener);
+  void RemoveEventListener(int id);
+
+  // Writes the next drawn frame to a PNG file, read back before it is presented.
+  void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+  // Whether the last requested screenshot was written.
+  bool LastScreenshotWritten() const { return screenshotWritten_; }
+
+ private:
+  SdlBackend() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
+  int nextListener_ = 1;
+  std::string screenshotPath_;
+  bool screenshotWritten_ = false;
+  bool WriteScreenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// Dear ImGui over the SDL back end.
+#include "hud/InterfaceLayer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace {
+
+struct LayerState {
+  engine::SdlBackend* backend = nullptr;
+  int drawCallback = 0;
+  int eventListener = 0;
+  int nextPanel = 1;
+  std::vector<std::pair<int, std::function<void()>>> panels;
+};
+
+LayerState& State() {
+  static LayerState state;
+  return state;
+}
+
+void DrawFrame() {
+  LayerState& state = State();
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  auto panels = state.panels;
+  for (auto& [id, build] : panels) build();
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace
+
+bool InterfaceLayer::Install(engine::SdlBackend& backend) {
+  LayerState& state = State();
+  if (state.backend) return true;
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;  // window layout is ours, not a file beside the program
+  ImGui::StyleColorsDark();
+  if (!ImGui_ImplSDL2_InitForSDLRenderer(backend.Window())) return false;
+  if (!ImGui_ImplSDLRenderer_Init(backend.Renderer())) return false;
+  state.backend = &backend;
+  state.eventListener = backend.AddEventListener([](const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); });
+  state.drawCallback = engine::Engine::Instance().AddDrawCallback(DrawFrame);
+  return true;
+}
+
+void InterfaceLayer::Uninstall() {
+  LayerState& state = State();
+  if (!state.backend) return;
+  engine::Engine::Instance().RemoveDrawCallback(state.drawCallback);
+  state.backend->RemoveEventListener(state.eventListener);
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  state = LayerState{};
+}
+
+int InterfaceLayer::AddPanel(std::function<void()> build) {
+  LayerState& state = State();
+  int id = state.nextPanel++;
+  state.panels.emplace_back(id, std::move(build));
+  return id;
+}
+
+void InterfaceLayer::RemovePanel(int id) {
+  auto& panels = State().panels;
+  panels.erase(std::remove_if(panels.begin(), panels.end(), [id](const auto& p) { return p.first == id; }), panels.end());
+}

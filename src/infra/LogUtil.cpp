@@ -1,0 +1,162 @@
+// The technical log.
+#include "infra/LogUtil.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <typeinfo>
+
+#include "infra/PathUtil.h"
+
+namespace {
+
+LogUtil*& Slot() {
+  static LogUtil* instance = nullptr;
+  return instance;
+}
+
+std::tm LocalTime(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+std::string TypeNameWithoutNamespace(const std::exception& e) {
+  const char* mangled = typeid(e).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  auto colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+}  // namespace
+
+LogUtil& LogUtil::Instance() {
+  if (!Slot()) Slot() = new LogUtil();
+  return *Slot();
+}
+
+void LogUtil::ResetForTests() {
+  delete Slot();
+  Slot() = nullptr;
+}
+
+LogUtil::LogUtil() {
+  callbackId_ = engine::PlatformLog::AddMessageCallback(
+      [this](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+        LogCallback(condition, stackTrace, type);
+      });
+  // The previous run's log moves aside before this run writes anything.
+  PathUtil::DeleteFile(PreviousLogFilePath());
+  if (PathUtil::FileExists(LogFilePath())) PathUtil::CopyFile(LogFilePath(), PreviousLogFilePath(), true);
+}
+
+LogUtil::~LogUtil() { engine::PlatformLog::RemoveMessageCallback(callbackId_); }
+
+std::string LogUtil::LogFilePath() { return PathUtil::Combine(PathUtil::GameFolder(), "TechnicalLog.txt"); }
+
+std::string LogUtil::PreviousLogFilePath() {
+  return PathUtil::Combine(PathUtil::GameFolder(), "PreviousTechnicalLog.txt");
+}
+
+std::string LogUtil::OwnTimeStamp() {
+  auto now = std::chrono::system_clock::now();
+  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local = LocalTime(std::chrono::system_clock::to_time_t(now));
+  char buffer[64];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &local);
+  char result[80];
+  std::snprintf(result, sizeof result, "%s.%03d", buffer, int(millis));
+  return result;
+}
+
+std::string LogUtil::PlatformTimeStamp() {
+  std::tm local = LocalTime(std::time(nullptr));
+  char buffer[64];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &local);
+  long offset = local.tm_gmtoff;
+  char sign = offset < 0 ? '-' : '+';
+  if (offset < 0) offset = -offset;
+  char result[96];
+  std::snprintf(result, sizeof result, "%s%c%02ld:%02ld", buffer, sign, offset / 3600, (offset % 3600) / 60);
+  return result;
+}
+
+void LogUtil::LogMessage(const std::string& text, engine::LogType logType) {
+  AddLog(Logs{text, std::string(), logType, std::string()});
+}
+
+void LogUtil::LogException(const std::exception& e) {
+  AddLog(Logs{TypeNameWithoutNamespace(e) + "," + e.what(), std::string(), engine::LogType::Exception, std::string()});
+}
+
+void LogUtil::AddLog(Logs logInfo) {
+  LogUtil& log = Instance();
+  logInfo.dateTime = OwnTimeStamp();
+  log.logInfoList.push_back(std::move(logInfo));
+  log.Write();
+}
+
+std::string LogUtil::Block(const Logs& entry) {
+  return entry.dateTime + " - " + entry.condition + "\n" + entry.stackTrace + "\n" + "\n";
+}
+
+// Appends the entries not yet in the file; the first write of a run replaces the old file.
+void LogUtil::Write() {
+  std::string text;
+  for (std::size_t i = written_; i < logInfoList.size(); ++i) text += Block(logInfoList[i]);
+  std::ofstream out(LogFilePath(), std::ios::binary | (fileStarted_ ? std::ios::app : std::ios::trunc));
+  if (out) {
+    out << text;
+    out.flush();
+  }
+  if (!out) {
+    if (!warnedOnce_) {
+      std::fprintf(stderr, "Technical log: cannot write %s; logging in memory only\n", LogFilePath().c_str());
+      warnedOnce_ = true;
+    }
+    return;
+  }
+  fileStarted_ = true;
+  written_ = logInfoList.size();
+}
+
+std::string LogUtil::ToString() {
+  std::string text;
+  for (const Logs& entry : Instance().logInfoList) text += Block(entry);
+  return text;
+}
+
+std::string LogUtil::ToBytes() {
+  std::string text = ToString();
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ascii += char(c);
+    } else if ((c & 0xC0) != 0x80) {
+      ascii += '?';  // one "?" per character, not per byte of its UTF-8 form
+    }
+  }
+  return ascii;
+}
+
+void LogUtil::InitLogs() {
+  LogUtil& log = Instance();
+  log.logInfoList.clear();
+  log.written_ = 0;
+  log.fileStarted_ = false;
+}
+
+const std::vector<Logs>& LogUtil::Entries() { return Instance().logInfoList; }
+
+void LogUtil::LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+  logInfoList.push_back(Logs{condition, stackTrace, type, PlatformTimeStamp()});
+}

@@ -1,0 +1,27 @@
+// The process-wide random generators: one for every die roll and random pick, one for shuffles.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+// Both generators are seeded from the system when first used; game code never seeds them.
+class RandomSource {
+ public:
+  // A uniform integer in [low, highExclusive); low when the range is empty.
+  static int Range(int low, int highExclusive);
+  // A uniform real in [low, high].
+  static float RangeInclusive(float low, float high);
+  // The separate generator of list shuffles.
+  static std::mt19937_64& ShuffleGenerator();
+
+  // Test-only entry points: make draws repeatable, or dictate the next integer draws exactly.
+  struct ForTests {
+    static void Seed(std::uint64_t seed);
+    // Each later Range call returns the next scripted value, which must lie in its range.
+    static void ScriptNextDraws(std::vector<int> values);
+    static std::size_t ScriptedDrawsLeft();
+    // Forgets the script and reseeds both generators from the system.
+    static void Reset();
+  };
+};
