@@ -46,6 +46,7 @@ bool Engine::Step() {
   deltaTime_ = frameCount_ == 0 ? 0.0 : std::max(0.0, newTime - time_);
   time_ = newTime;
 
+  inFrame_ = true;
   auto roots = roots_;
   for (auto& root : roots) UpdateTree(root);
 
@@ -67,6 +68,7 @@ bool Engine::Step() {
     if (auto object = weak.lock()) object->DestroyNow();
 
   backend_->Draw();
+  inFrame_ = false;
   ++frameCount_;
   return !quitRequested_;
 }
@@ -96,7 +98,9 @@ void Engine::UpdateTree(const std::shared_ptr<SceneObject>& object) {
 
 int Engine::DelayedCall(float delaySeconds, std::function<void()> call) {
   int id = nextId_++;
-  delayed_.push_back(Delayed{id, time_ + std::max(0.0f, delaySeconds), frameCount_ + 1, std::move(call)});
+  // Asked for during a frame, "the next frame" is the following one; between frames, the coming one.
+  long firstFrame = inFrame_ ? frameCount_ + 1 : frameCount_;
+  delayed_.push_back(Delayed{id, time_ + std::max(0.0f, delaySeconds), firstFrame, std::move(call)});
   return id;
 }
 

@@ -83,6 +83,7 @@ class Engine {
   double deltaTime_ = 0;
   long frameCount_ = 0;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,171 @@
+// The engine layer: frame loop, delayed calls, object tree, handles, folders and text resources.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Folders.h"
+#include "engine/SceneObject.h"
+#include "engine/headless/Headless.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::Engine;
+using engine::Headless;
+using engine::SceneObject;
+
+std::vector<std::string> journal;
+
+struct Probe : engine::Component {
+  std::string name;
+  explicit Probe(std::string n) : name(std::move(n)) {}
+  void Awake() override { journal.push_back(name + ".Awake"); }
+  void OnEnable() override { journal.push_back(name + ".OnEnable"); }
+  void OnDisable() override { journal.push_back(name + ".OnDisable"); }
+  void Start() override { journal.push_back(name + ".Start"); }
+  void Update() override { journal.push_back(name + ".Update"); }
+  void OnDestroy() override { journal.push_back(name + ".OnDestroy"); }
+};
+
+class EngineTest : public test_support::PellmoorTest {
+ protected:
+  void SetUp() override {
+    PellmoorTest::SetUp();
+    journal.clear();
+  }
+};
+
+TEST_F(EngineTest, LiveComponentsStartOnceThenUpdateEveryFrameInTreeOrder) {
+  auto root = SceneObject::Create("root");
+  auto child = SceneObject::Create("child", root.get());
+  child->AddComponent<Probe>("c");
+  root->AddComponent<Probe>("r");
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "r.Awake", "r.OnEnable"}));
+  journal.clear();
+  Headless::Step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "c.Start", "c.Update", "r.Update", "c.Update"}));
+  EXPECT_EQ(Engine::Instance().FrameCount(), 2);
+}
+
+TEST_F(EngineTest, AnInactiveParentSilencesItsChildren) {
+  auto root = SceneObject::Create("root");
+  auto child = SceneObject::Create("child", root.get());
+  child->AddComponent<Probe>("c");
+  journal.clear();
+  root->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  Headless::Step();
+  root->SetActive(true);
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Start", "c.Update"}));
+}
+
+TEST_F(EngineTest, DelayedCallsRunAfterTheUpdatesOfADueFrame) {
+  Headless::Install(0.125);
+  auto root = SceneObject::Create("root");
+  root->AddComponent<Probe>("r");
+  Engine::Instance().DelayedCall(0, [] { journal.push_back("next frame"); });
+  Engine::Instance().DelayedCall(0.5f, [] { journal.push_back("half a second"); });
+  int cancelled = Engine::Instance().DelayedCall(0, [] { journal.push_back("cancelled"); });
+  Engine::Instance().CancelDelayedCall(cancelled);
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "next frame"}));
+  journal.clear();
+  Headless::Step(3);  // frames at 0.125, 0.25 and 0.375 s
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", "r.Update", "r.Update"}));
+  Headless::Step();
+  EXPECT_EQ(journal.back(), "half a second");
+  EXPECT_EQ(Engine::Instance().PendingDelayedCalls(), 0u);
+}
+
+TEST_F(EngineTest, ACallQueuedByADelayedCallWaitsForTheNextFrame) {
+  Headless::Step();
+  Engine::Instance().DelayedCall(0, [] {
+    journal.push_back("first");
+    Engine::Instance().DelayedCall(0, [] { journal.push_back("second"); });
+  });
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first"}));
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(EngineTest, DestructionAtEndOfFrameLetsTheFrameFinish) {
+  auto root = SceneObject::Create("root");
+  auto child = SceneObject::Create("child", root.get());
+  child->AddComponent<Probe>("c");
+  Headless::Step();
+  journal.clear();
+  engine::Handle<SceneObject> handle = child->GetHandle();
+  child->Destroy(true);
+  EXPECT_TRUE(handle);
+  EXPECT_FALSE(child->IsDestroyed());
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(handle.IsDestroyed());
+  EXPECT_EQ(root->ChildCount(), 0u);
+}
+
+TEST_F(EngineTest, HandlesAnswerNoneOnceTheObjectIsGone) {
+  engine::Handle<SceneObject> empty;
+  EXPECT_FALSE(empty);
+  EXPECT_FALSE(empty.IsDestroyed());
+  engine::Handle<SceneObject> handle;
+  {
+    auto object = SceneObject::Create("window");
+    handle = object->GetHandle();
+    EXPECT_EQ(handle.Get(), object.get());
+    object->Destroy();
+  }
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_TRUE(handle.IsDestroyed());
+  EXPECT_EQ(Engine::Instance().FindRoot("window"), nullptr);
+}
+
+TEST_F(EngineTest, ReparentingKeepsTheObjectAndRefusesCycles) {
+  auto a = SceneObject::Create("a");
+  auto b = SceneObject::Create("b");
+  b->SetParent(a.get());
+  EXPECT_EQ(b->Parent(), a.get());
+  EXPECT_EQ(a->FindChild("b"), b.get());
+  EXPECT_EQ(Engine::Instance().Roots().size(), 1u);
+  a->SetParent(b.get());
+  EXPECT_EQ(a->Parent(), nullptr);
+}
+
+TEST_F(EngineTest, TheDocumentsFolderCanBeRedirectedAndDefaultsToXdg) {
+  EXPECT_EQ(engine::DocumentsFolder(), Documents());
+  engine::SetDocumentsFolder("");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedHome = oldHome ? oldHome : "";
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  std::string savedConfig = oldConfig ? oldConfig : "";
+  setenv("HOME", Documents().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (Documents() + "/config").c_str(), 1);
+  EXPECT_EQ(engine::DocumentsFolder(), Documents() + "/Documents");
+  test_support::WriteText(Documents() + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  EXPECT_EQ(engine::DocumentsFolder(), Documents() + "/Dokumente");
+  setenv("HOME", savedHome.c_str(), 1);
+  if (oldConfig)
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  engine::SetDocumentsFolder(Documents());
+}
+
+TEST_F(EngineTest, TextResourcesAreReadByNameFromTheResourcesFolder) {
+  std::string assets = Documents() + "/assets";
+  test_support::WriteText(assets + "/resources/Translations.txt", "KEY;English\nHello;Hello\n");
+  engine::SetAssetsFolder(assets);
+  EXPECT_EQ(engine::LoadTextResource("Translations"), "KEY;English\nHello;Hello\n");
+  EXPECT_EQ(engine::LoadTextResource("Missing"), std::nullopt);
+  EXPECT_EQ(engine::LoadTextResource("../resources/Translations"), std::nullopt);
+  engine::SetAssetsFolder("");
+}
+
+}  // namespace
