@@ -6,9 +6,12 @@
 #include "engine/sdl/SdlBackend.h"
 #include "hud/InterfaceLayer.h"
 #include "infra/LogUtil.h"
+#include "infra/PathUtil.h"
 
 int main() {
   engine::PlatformLog::SetConsoleEcho(true);
+  // The technical log, the settings and the saves all live in the game folder.
+  PathUtil::CreateDir(PathUtil::GameFolder());
   LogUtil::LogMessage("Pellmoor starts");
   auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
   if (!backend) {
