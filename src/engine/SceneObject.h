@@ -30,6 +30,8 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void OnDestroy() {}
+  // Called once when the application begins to quit, before objects are torn down.
+  virtual void OnApplicationQuit() {}
 
   SceneObject* Object() const { return object_; }
   bool Enabled() const { return enabled_; }

@@ -19,6 +19,8 @@ void PellmoorTest::SetUp() {
   char* made = mkdtemp(pattern.data());
   ASSERT_NE(made, nullptr) << "cannot make a temporary folder";
   documents_ = made;
+  // The game folder exists in a real installation once the game has started once.
+  std::filesystem::create_directories(documents_ + "/Pellmoor");
   engine::SetDocumentsFolder(documents_);
   LogUtil::ResetForTests();
   GameEventManager::ResetForTests();

@@ -18,7 +18,7 @@ class PellmoorTest : public ::testing::Test {
 
   // The temporary documents folder of this test.
   const std::string& Documents() const { return documents_; }
-  // The game folder "Pellmoor" below it (not created).
+  // The game folder "Pellmoor" below it, created empty.
   std::string GameFolder() const;
 
  private:

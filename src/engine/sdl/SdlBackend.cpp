@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/PlatformLog.h"
+#include "engine/sdl/SdlPictures.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
     PlatformLog::Error(std::string("SDL could not create a renderer: ") + SDL_GetError());
     return nullptr;
   }
+  SetPictureLoader(std::make_shared<SdlPictureLoader>());
   return backend;
 }
 

@@ -1,0 +1,39 @@
+// What the map model reaches of a cell's drawn counterpart in the map view.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "infra/MathUtil.h"
+#include "infra/Vector.h"
+
+class HexCell;
+
+// The counters drawn on one hex.
+class IMapPieceStack {
+ public:
+  virtual ~IMapPieceStack() = default;
+  // Re-stacks the counters; with keepSorting false their order is rewritten.
+  virtual void UpdateMapPieceView(bool keepSorting) = 0;
+};
+
+// The drawn counterpart of a hex cell; the interface implements it, the cell only refers to it.
+class IHexCellView {
+ public:
+  virtual ~IHexCellView() = default;
+  virtual void SetCell(std::weak_ptr<HexCell> cell) = 0;
+  // Builds the outline of the cell from its featured sides.
+  virtual void InitView() = 0;
+  virtual void SetPosition(const Vector3& localPosition) = 0;
+  virtual Vector3 localPosition() const = 0;
+  virtual Vector3 position() const = 0;
+  // The hex-number label; the view's object takes it as its name.
+  virtual void SetLabel(const std::string& text) = 0;
+  virtual Vector3 size() const = 0;
+  virtual void SetUV(const Vector2& coord) = 0;
+  virtual void SetDistance(int distance, DirectionType direction) = 0;
+  virtual void ClearDistance() = 0;
+  virtual void ShowForce(bool state) = 0;
+  virtual void ShowNavalForce(bool state) = 0;
+  virtual std::shared_ptr<IMapPieceStack> stack() const = 0;
+};

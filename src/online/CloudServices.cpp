@@ -1,0 +1,52 @@
+// The facades of online play over the installed cloud service.
+#include "online/CloudServices.h"
+
+#include "infra/LogUtil.h"
+#include "persistence/UserData.h"
+#include "state/GD.h"
+#include "state/GameHeader.h"
+
+namespace {
+std::shared_ptr<ICloudServices>& InstalledServices() {
+  static std::shared_ptr<ICloudServices> services;
+  return services;
+}
+
+void LogMissingService() { LogUtil::LogMessage("No cloud service is set up"); }
+}  // namespace
+
+void GM::Install(std::shared_ptr<ICloudServices> services) { InstalledServices() = std::move(services); }
+
+std::shared_ptr<ICloudServices> GM::Services() { return InstalledServices(); }
+
+void GM::GetCloudGame(const std::string& gameID, GetCloudGameCallback callback) {
+  if (auto services = Services()) return services->GetCloudGame(gameID, std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR, nullptr);
+}
+
+void GM::SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  if (auto services = Services()) return services->SaveCloudGame(std::move(game), std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void GM::DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  if (auto services = Services()) return services->DeleteCloudGameEmailMessageId(std::move(game), std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message) {
+  if (!email) return;
+  auto header = GD::GameHeader();
+  if (!header || !header->IsMultiPlayerGame()) return;
+  if (auto services = GM::Services())
+    services->SendTurnNotice(*email, message);
+  else
+    LogMissingService();
+}
+
+bool UM::IsLogguedIn() { return !UD::shared()->TokenId.empty(); }
+
+std::string VersionManager::AppVersion() { return "1.0"; }

@@ -1,0 +1,86 @@
+// The cloud games, the turn e-mails and the sign-in state that online play reaches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "infra/Enum.h"
+
+class GameHeader;
+
+enum class GameManagerReturnType {
+  OK = 0,
+  GAME_NOTFOUND = 1,
+  GAME_STARTED = 2,
+  NOTLOGGUEDIN = 3,
+  UNAUTHENTICATED = 4,
+  OPERATION_NOT_ALLOWED = 5,
+  TOO_MANY_ATTEMPTS_TRY_LATER = 6,
+  INVALID_ID_TOKEN = 7,
+  CREDENTIAL_TOO_OLD_LOGIN_AGAIN = 8,
+  TOKEN_EXPIRED = 9,
+  USER_NOTRECORDED = 10,
+  FORBIDDEN = 11,
+  EXPIRED_CACHE = 12,
+  CACHE_NOTFOUND = 13,
+  ERROR = 14
+};
+PELLMOOR_ENUM_NAMES(GameManagerReturnType, OK, GAME_NOTFOUND, GAME_STARTED, NOTLOGGUEDIN, UNAUTHENTICATED,
+                    OPERATION_NOT_ALLOWED, TOO_MANY_ATTEMPTS_TRY_LATER, INVALID_ID_TOKEN,
+                    CREDENTIAL_TOO_OLD_LOGIN_AGAIN, TOKEN_EXPIRED, USER_NOTRECORDED, FORBIDDEN, EXPIRED_CACHE,
+                    CACHE_NOTFOUND, ERROR);
+
+// A cloud game: its header, the saved-game document and the players' temporary messages.
+struct OnlineGame {
+  std::shared_ptr<GameHeader> header;
+  std::string data;
+  std::string tempMessages;
+  std::string emailMessageId;
+};
+
+using GetCloudGameCallback = std::function<void(GameManagerReturnType, std::shared_ptr<OnlineGame>)>;
+using CloudGameCallback = std::function<void(GameManagerReturnType)>;
+
+// The service behind online play. Completions arrive later, on the main thread.
+class ICloudServices {
+ public:
+  virtual ~ICloudServices() = default;
+  virtual void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback) = 0;
+  virtual void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) = 0;
+  virtual void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) = 0;
+  // Schedules the your-turn notice to that address.
+  virtual void SendTurnNotice(const std::string& email, const std::string& message) = 0;
+};
+
+// The cloud games. Without an installed service every request answers ERROR.
+class GM {
+ public:
+  static void Install(std::shared_ptr<ICloudServices> services);
+  static std::shared_ptr<ICloudServices> Services();
+
+  static void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback);
+  static void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  static void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+};
+
+// The turn e-mails.
+class MM {
+ public:
+  // Nothing without an address, without a current game header or outside an online game.
+  static void SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message);
+};
+
+// The sign-in of this device.
+class UM {
+ public:
+  // The user's sign-in token is not empty.
+  static bool IsLogguedIn();
+};
+
+class VersionManager {
+ public:
+  // The running application's version text.
+  static std::string AppVersion();
+};

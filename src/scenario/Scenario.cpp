@@ -1,0 +1,74 @@
+// The scenario base: factory, sides, reload and options.
+#include "scenario/Scenario.h"
+
+#include <algorithm>
+
+#include "infra/Constants.h"
+#include "infra/SeparatedText.h"
+#include "map/HexGrid.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/GameHeader.h"
+#include "units/Leader.h"
+
+std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {
+  if (name == ScenarioTitle::Help) return std::make_shared<HelpScenario>();
+  return std::make_shared<Scenario>();
+}
+
+std::shared_ptr<HexGrid> Scenario::Map() const { return HexGrid::BuildMap(MapType(map)); }
+
+SideType Scenario::Side(int order) const {
+  std::vector<SideType> sides = Sides();
+  if (order < 0 || order >= int(sides.size())) return SideType::None;
+  return sides[std::size_t(order)];
+}
+
+void Scenario::Reload() { GD::shared()->scenario = shared_from_this(); }
+
+int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
+
+int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
+
+bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
+
+std::vector<OptionType> Scenario::GetOptionNames() const {
+  std::vector<OptionType> names;
+  for (const auto& [type, option] : options) names.push_back(type);
+  return names;
+}
+
+void Scenario::SetOptions(const std::vector<OptionType>& optionTypes) {
+  ResetOptions();
+  for (OptionType type : optionTypes)
+    if (auto option = Option::BuildOptionFromName(type)) options[type] = option;
+}
+
+void Scenario::LoadOptionsFromString(std::string_view list) {
+  if (list.empty()) return;
+  for (const std::string& piece : separated_text::Split(list, Constants::Separator)) {
+    std::size_t mark = piece.find(Constants::OptionToBeConfirmed);
+    bool toBeConfirmed = mark != std::string::npos;
+    std::string_view name = toBeConfirmed ? std::string_view(piece).substr(0, mark) : std::string_view(piece);
+    auto option = Option::BuildOptionFromName(name);
+    if (!option) continue;
+    option->toBeConfirmed = toBeConfirmed;
+    options[option->name] = option;
+  }
+}
+
+std::string Scenario::OptionsToString() const {
+  std::vector<separated_text::OptionEntry> entries;
+  for (const auto& [type, option] : options)
+    if (option) entries.push_back({EnumName(type), option->toBeConfirmed});
+  return separated_text::JoinOptions(entries);
+}
+
+void Scenario::ConfirmOptions(GameType type) {
+  auto header = GD::GameHeader();
+  if (!header || type != GameType::Online || header->gameType != GameType::Online) return;
+  std::vector<OptionType> dropped;
+  for (auto& [optionType, option] : options)
+    if (option && option->toBeConfirmed && !option->Confirm()) dropped.push_back(optionType);
+  for (OptionType optionType : dropped) options.erase(optionType);
+}

@@ -1,0 +1,114 @@
+// The static facade through which every subsystem reaches the game state.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenario/ScenarioTitle.h"
+#include "state/NationType.h"
+#include "state/SideType.h"
+#include "units/LandUnitType.h"
+#include "units/LeaderName.h"
+
+class GameData;
+class GameHeader;
+class GameSequence;
+class HexGrid;
+class IHud;
+class IMapView;
+class LandBattle;
+class LandForceGroup;
+class LandUnit;
+class LandUnitGroup;
+class LogEvent;
+class LogEventManager;
+class MessageLogEvent;
+class Nation;
+class NavalBattle;
+class Scenario;
+
+class GD {
+ public:
+  static std::shared_ptr<GameData> shared();
+  static void Clear();
+  static std::shared_ptr<Scenario> scenario();
+  static std::shared_ptr<HexGrid> map();
+  static std::shared_ptr<IMapView> mapView();
+  static std::shared_ptr<IHud> hud();
+  static std::shared_ptr<::GameSequence> GameSequence();
+  static std::shared_ptr<Nation> GetNation(NationType type);
+  static std::vector<std::shared_ptr<Nation>> AllNations();
+  static SideType GetSide(int order);
+  static std::string GameDataVersion();
+
+  // Lifecycle.
+  static void NewGame(std::shared_ptr<Scenario> scenario);
+  static void NewGame(ScenarioTitle scenarioName);
+  static bool LoadGame(int slot);
+  static bool LoadTutorial(ScenarioTitle title);
+  static bool LoadGame_Online(std::shared_ptr<::GameHeader> header);
+  // Names the current game and saves it.
+  static void AddNickNameInGame(const std::string& nickName);
+  // Saves the game with the application's version.
+  static void Save();
+
+  // Players and sides.
+  static SideType SidePlayedByHumanPlayerOnThisDevice();
+  static SideType AISide();
+  static bool IsAIGame();
+  static bool IsMultiPlayerGame();
+  static std::shared_ptr<::GameHeader> GameHeader();
+  static void SetGameHeader(std::shared_ptr<::GameHeader> gameHeader);
+
+  // Forces.
+  static LandForceGroup GetForces(bool keepEmptyForces);
+
+  // Land losses, the land force pool, prisoners and leaders' fates.
+  static int GetLandLosses(NationType nationType, LandUnitType unitType);
+  static void AddLandLoss(NationType nationType, LandUnitType unitType, int quantity);
+  static void AddToForcePool(const std::shared_ptr<LandUnit>& unit);
+  static void ApplyTempLossAndForcePool();
+  static std::shared_ptr<LandUnitGroup> LandForcePool();
+  static void RemoveFromForcePool(LeaderName name);
+  static void CaptureLandUnit(const std::shared_ptr<LandUnit>& unit);
+  static void InjureLeader(LeaderName name, int months);
+  static void KillLeader(LeaderName name);
+
+  // Battles in progress, by battle number.
+  static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();
+  static const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& navalBattles();
+  static std::shared_ptr<LandBattle> currentLandBattle();
+  static std::shared_ptr<NavalBattle> currentNavalBattle();
+  // Enters the battle under its number, replacing a battle of the same number.
+  static void AddLandBattle(std::shared_ptr<LandBattle> battle);
+  static void AddNavalBattle(std::shared_ptr<NavalBattle> battle);
+  static std::shared_ptr<LandBattle> GetLandBattle(int number);
+  static std::shared_ptr<NavalBattle> GetNavalBattle(int number);
+  // The first land battle, in table order, attacking from or defending that hex.
+  static std::shared_ptr<LandBattle> GetLandBattleByHex(int hex);
+  static void DeleteLandBattle(int number);
+  static void DeleteNavalBattle(int number);
+  // Empty the table and forget the battle being resolved; no undo of moves survives it.
+  static void ClearLandBattles();
+  static void ClearNavalBattles();
+  static void UpdateLandBattlesVictorySymbolOnMap();
+
+  // The event log.
+  static std::shared_ptr<LogEventManager> logEventManager();
+  // Ignored in simulation mode; otherwise appended, stamped with the game's month and year.
+  static void AddLogEvent(std::shared_ptr<LogEvent> logEvent);
+  static void AddTempMessage(std::shared_ptr<MessageLogEvent> logEvent);
+  static std::vector<std::shared_ptr<LogEvent>> GetLogEvents();
+  static std::shared_ptr<LogEvent> GetLogEvent(int index);
+  // The entries shown to a side, newest first; a surrendered online game adds the notice first.
+  static std::vector<std::shared_ptr<LogEvent>> GetLogEventsForSide(SideType side);
+  static std::shared_ptr<LogEvent> GetLogEventForSideAtIndex(SideType side, int index);
+
+  // Simulation mode.
+  static void StartSimulationMode();
+  static void EndSimulationMode();
+  static bool IsInSimulationMode();
+};

@@ -1,0 +1,397 @@
+// The game-state object: emptying, new games, the loaders, the start of play and saving.
+#include "state/GameData.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ai/AI.h"
+#include "engine/Folders.h"
+#include "eventlog/LogEventManager.h"
+#include "forces/LandForce.h"
+#include "forces/NavalForce.h"
+#include "infra/GameEvent.h"
+#include "infra/GameGameEvent.h"
+#include "infra/LogUtil.h"
+#include "infra/PathUtil.h"
+#include "infra/RuntimeGameEvent.h"
+#include "infra/ScenarioLoadEvent.h"
+#include "infra/XmlText.h"
+#include "map/HexGrid.h"
+#include "online/CloudServices.h"
+#include "operations/Battle.h"
+#include "persistence/FileManager.h"
+#include "persistence/UserData.h"
+#include "scenario/Scenario.h"
+#include "scenario/TutorialScenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GameHeader.h"
+#include "state/Nation.h"
+#include "state/SceneViews.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+#include "units/NavalUnitGroup.h"
+
+namespace {
+std::shared_ptr<GameData>& SharedInstance() {
+  static std::shared_ptr<GameData> instance;
+  return instance;
+}
+
+// Parses a document text; false, with the parser's complaint logged, when it is not well-formed.
+bool ParseDocument(pugi::xml_document& document, const std::string& text) {
+  pugi::xml_parse_result parsed = document.load_string(text.c_str(), pugi::parse_default);
+  if (parsed) return true;
+  LogUtil::LogException(std::runtime_error(std::string("XML document: ") + parsed.description()));
+  return false;
+}
+}  // namespace
+
+GameData::GameData() = default;
+GameData::~GameData() = default;
+
+std::shared_ptr<GameData> GameData::Instance() {
+  auto& instance = SharedInstance();
+  if (!instance) instance = std::make_shared<GameData>();
+  return instance;
+}
+
+void GameData::ResetForTests() { SharedInstance().reset(); }
+
+std::shared_ptr<IMapView> GameData::mapView() {
+  if (_Map.expired()) _Map = SceneViews::MapView();
+  return _Map.lock();
+}
+
+std::shared_ptr<IMapBoxesView> GameData::portsView() {
+  if (_PortsView.expired()) _PortsView = SceneViews::PortsView();
+  return _PortsView.lock();
+}
+
+std::shared_ptr<IMapBoxesView> GameData::seaAreasView() {
+  if (_SeaAreasView.expired()) _SeaAreasView = SceneViews::SeaAreasView();
+  return _SeaAreasView.lock();
+}
+
+std::shared_ptr<IHud> GameData::hud() {
+  if (_HUDManager.expired()) _HUDManager = SceneViews::Hud();
+  if (auto found = _HUDManager.lock()) return found;
+  static auto none = std::make_shared<NullHud>();
+  return none;
+}
+
+std::shared_ptr<HexGrid> GameData::GetMap() {
+  if (auto view = mapView()) return view->map();
+  if (!_BackUpMap) _BackUpMap = HexGrid::BuildMap(scenario ? MapType(scenario->map) : MapType::MapEurope);
+  return _BackUpMap;
+}
+
+std::shared_ptr<::GameSequence> GameData::GameSequence() const {
+  if (gameSequence) return gameSequence;
+  return std::make_shared<::GameSequence>(scenario);
+}
+
+bool GameData::IsHelpGame() const { return std::dynamic_pointer_cast<HelpScenario>(scenario) != nullptr; }
+
+void GameData::InitGameData() {
+  auto view = mapView();
+  if (auto grid = GetMap()) grid->InitData();
+  if (view) view->ResetMapPieces();
+  hud();
+  _LogEventManager = std::make_shared<LogEventManager>();
+  landUnitsLost.clear();
+  landUnitsLostTemp.clear();
+  capturedLandUnits = std::make_shared<LandUnitGroup>();
+  injuredLeaders.clear();
+  AI::leader_uncoveredMoves = 0;
+  killedLeaders.clear();
+  landForcePool = std::make_shared<LandUnitGroup>();
+  landForcePoolTemp = std::make_shared<LandUnitGroup>();
+  navalForcePool = std::make_shared<NavalUnitGroup>();
+  navalForcePoolTemp = std::make_shared<NavalUnitGroup>();
+  saveSlot1P = 0;
+  scenario.reset();
+  gameDataVersion = "0.0";
+  _Forces.clear();
+  _NavalForces.clear();
+  _ClonedForcesPicture.clear();
+  _ForcesSnapshots.clear();
+  _LandForcePoolSnapshots.clear();
+  _NavalForcesSnapshots.clear();
+  _LandBattlesSnapshots.clear();
+  _LogsSnapshots.clear();
+  _Scenarios.clear();
+  nickName.reset();
+  _Nations.clear();
+  landBattles.clear();
+  navalBattles.clear();
+  if (auto ports = portsView()) ports->Clear();
+  if (auto seas = seaAreasView()) seas->Clear();
+}
+
+void GameData::NewGame(std::shared_ptr<Scenario> newScenario) {
+  InitGameData();
+  scenario = newScenario;
+  if (!scenario) {
+    LogUtil::LogMessage("NewGame without a scenario", engine::LogType::Error);
+    return;
+  }
+  if (auto view = mapView()) view->SetMap(scenario->Map());
+  if (IsMultiPlayerGame()) {
+    auto header = GameHeader();
+    scenario->optionsAtRandom = header->optionsAtRandom;
+    scenario->LoadOptionsFromString(header->options);
+    scenario->ConfirmOptions(GameType::Online);
+  } else if (!scenario->optionsAtRandom) {
+    UD::RecordOptionsPreferences(*scenario);
+  }
+  gameSequence = std::make_shared<::GameSequence>(scenario);
+  if (!IsMultiPlayerGame()) saveSlot1P = FileManager::NextAvailableSoloGameSlotNumber();
+  if (!std::dynamic_pointer_cast<HelpScenario>(scenario)) InitMapElements();
+  SetUpScenario(scenario);
+  LogUtil::LogMessage("scenario reload");
+  scenario->Reload();
+  if (IsAIGame()) scenario->UpdateAIStrategy();
+  if (!scenario->isDummy) GE::GetOrCreate<ScenarioLoadEvent>()->SendOnMapGridInitiated();
+}
+
+void GameData::NewGame(ScenarioTitle scenarioName) { NewGame(Scenario::BuildScenario(scenarioName)); }
+
+void GameData::SetUpScenario(const std::shared_ptr<Scenario>& setUpScenario) {
+  LogUtil::LogMessage("scenario setup");
+  setUpScenario->InitAlignment();
+  setUpScenario->DefineVictoryConditions();
+  for (SideType side : setUpScenario->Sides()) {
+    LogUtil::LogMessage("side setUp " + EnumName(side));
+    setUpScenario->SetUp(side);
+  }
+  LogUtil::LogMessage("post side setup");
+  setUpScenario->PostSetUp();
+}
+
+void GameData::InitMapElements() {
+  auto grid = GetMap();
+  if (grid) {
+    if (auto ports = portsView()) ports->Create(*grid);
+    if (auto seas = seaAreasView()) seas->Create(*grid);
+  }
+  if (auto view = mapView()) view->Create();
+}
+
+bool GameData::LoadSavedGame_1P(int slotNumber) {
+  InitGameData();
+  std::string path = FileManager::PathForSaveSlot(slotNumber);
+  auto text = PathUtil::ReadFile(path);
+  if (!text) {
+    LogUtil::LogException(std::runtime_error("Cannot read " + path));
+    return false;
+  }
+  pugi::xml_document document;
+  if (!ParseDocument(document, *text)) return false;
+  LoadXML(document.document_element());
+  saveSlot1P = slotNumber;
+  return true;
+}
+
+bool GameData::LoadTutorial(ScenarioTitle title) {
+  auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(Scenario::BuildScenario(title));
+  if (!tutorial) return false;
+  InitGameData();
+  std::string resource = "Tuto/Data/" + tutorial->XmlFileName();
+  auto text = engine::LoadTextResource(resource);
+  if (!text) {
+    LogUtil::LogException(std::runtime_error("Cannot read the tutorial position " + resource));
+    return false;
+  }
+  pugi::xml_document document;
+  if (!ParseDocument(document, *text)) return false;
+  LoadXML(document.document_element());
+  saveSlot1P = -1;
+  return true;
+}
+
+bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header) {
+  if (!header) return false;
+  InitGameData();
+  SetGameHeader(header);
+  std::weak_ptr<GameData> self = weak_from_this();
+  GM::GetCloudGame(header->gameName, [self](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
+    auto gameData = self.lock();
+    if (!gameData) return;
+    if (returnType != GameManagerReturnType::OK || !game) {
+      LogUtil::LogMessage("Error while loading online game");
+      return;
+    }
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_string(game->data.c_str(), pugi::parse_default);
+    if (!parsed) {
+      LogUtil::LogMessage("Error while parsing online game");
+      LogUtil::LogException(std::runtime_error(parsed.description()));
+      return;
+    }
+    gameData->LoadXML(document.document_element());
+    LogUtil::LogMessage("Online game loaded");
+    try {
+      GM::DeleteCloudGameEmailMessageId(game, [](GameManagerReturnType) {});
+    } catch (const std::exception& e) {
+      LogUtil::LogMessage("Error while deleting Clod email msg");
+      LogUtil::LogException(e);
+    }
+  });
+  return true;
+}
+
+void GameData::OnBeginGame() {
+  auto request = GE::Get<ScenarioLoadEvent>();
+  if (!request) {
+    LogUtil::LogMessage("GD OnGameBegin - Null");
+    return;
+  }
+  if (request->IsNewGame()) {
+    LogUtil::LogMessage("GD OnGameBegin - Game Sequence Run");
+    GameSequence()->Run();
+  } else {
+    LogUtil::LogMessage("GD OnGameBegin - Game Sequence Resume");
+    GameSequence()->Resume();
+  }
+}
+
+void GameData::Save(bool updateAppVersion) {
+  if (isInSimulationMode) return;
+  if (std::dynamic_pointer_cast<HelpScenario>(scenario) || std::dynamic_pointer_cast<TutorialScenario>(scenario))
+    return;
+  auto header = GameHeader();
+  bool online = header && header->gameType == GameType::Online;
+  if (online) {
+    auto game = std::make_shared<OnlineGame>();
+    game->data = ToXML(true);
+    game->header = header;
+    GM::SaveCloudGame(game, [](GameManagerReturnType returnType) {
+      if (returnType != GameManagerReturnType::OK)
+        LogUtil::LogMessage("Error while saving Online game:" + EnumName(returnType));
+    });
+    if (auto opponent = header->GetFirstOpponent()) {
+      auto known = UD::shared()->playersByCloudID;
+      if (opponent->cloudID() && known.contains(*opponent->cloudID()))
+        UD::UpdatePlayer(opponent);
+      else
+        UD::AddPlayer(opponent);
+    }
+  }
+  std::string document = ToXML(updateAppVersion);
+  Pruin();
+  SaveFileResult written = FileManager::SaveGameData(saveSlot1P, document);
+  if (written == SaveFileResult::AccessDenied) {
+    GE::GetOrCreate<RuntimeGameEvent>()->SendReadWriteError();
+    LogUtil::LogMessage("Error while saving gamedata");
+  } else if (written == SaveFileResult::Failed) {
+    LogUtil::LogException(std::runtime_error("Could not write the save of slot " + std::to_string(saveSlot1P)));
+  }
+  if (online)
+    UD::shared()->SetLastGame2P(header->gameName);
+  else
+    UD::shared()->SetLastGameSolo(saveSlot1P);
+  UD::shared()->Save();
+}
+
+void GameData::SaveOnlineGameLocally() {
+  auto header = GameHeader();
+  if (!header || header->gameType != GameType::Online) return;
+  // The players' text is handed over with the game but not part of the local copy.
+  FileManager::CopyOnlineGameDataLocally(header->gameName, ToXML(true), "");
+}
+
+void GameData::Pruin() {
+  if (!_LogEventManager) return;
+  int total = _LogEventManager->count() + _LogEventManager->TempMessagesCount();
+  if (total > LogEventManager::MAXLOGSENTRIES) _LogEventManager->Pruin(total - LogEventManager::MAXLOGSENTRIES);
+}
+
+std::string GameData::ToXML(bool updateAppVersion) const {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<GameData ";
+  text += "version=\"" + XmlEscape(updateAppVersion ? VersionManager::AppVersion() : gameDataVersion) + "\" ";
+  if (nickName) text += "nickName=\"" + XmlEscape(*nickName) + "\" ";
+  text += ">\n</GameData>\n";
+  return text;
+}
+
+void GameData::LoadXML(const pugi::xml_node& root) {
+  if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
+  if (auto name = root.attribute("nickName")) nickName = name.as_string();
+}
+
+void GameData::StartSimulationMode() {
+  isInSimulationMode = true;
+  _ForcesSnapshots.clear();
+}
+
+std::shared_ptr<Nation> GameData::GetNation(NationType type) {
+  auto found = _Nations.find(type);
+  if (found != _Nations.end()) return found->second;
+  auto built = Nation::BuildNation(type);
+  _Nations.insert({type, built});
+  return built;
+}
+
+std::vector<std::shared_ptr<Nation>> GameData::AllNations() const {
+  std::vector<std::shared_ptr<Nation>> nations;
+  for (const auto& [type, nation] : _Nations) nations.push_back(nation);
+  return nations;
+}
+
+LandForceGroup GameData::GetForces(bool keepEmptyForces) const {
+  LandForceGroup group;
+  for (const auto& [number, force] : _Forces)
+    if (force && (keepEmptyForces || force->Count() > 0)) group.Add(force);
+  return group;
+}
+
+SimulationScope::SimulationScope() { GameData::Instance()->StartSimulationMode(); }
+SimulationScope::~SimulationScope() { GameData::Instance()->EndSimulationMode(); }
+
+std::string GameData::LandUnitLossKey(NationType nationType, LandUnitType unitType) {
+  return EnumName(nationType) + "," + EnumName(unitType);
+}
+
+int GameData::GetLandLosses(NationType nationType, LandUnitType unitType) const {
+  auto found = landUnitsLost.find(LandUnitLossKey(nationType, unitType));
+  return found == landUnitsLost.end() ? 0 : found->second;
+}
+
+void GameData::AddLandLoss(NationType nationType, LandUnitType unitType, int quantity) {
+  landUnitsLostTemp[LandUnitLossKey(nationType, unitType)] += quantity;
+}
+
+void GameData::AddToForcePool(const std::shared_ptr<LandUnit>& unit) {
+  if (unit) landForcePoolTemp->Add(unit);
+}
+
+void GameData::ApplyTempLossAndForcePool() {
+  for (const auto& [key, quantity] : landUnitsLostTemp) landUnitsLost[key] += quantity;
+  for (const auto& unit : *landForcePoolTemp) {
+    unit->CleanBeforeenteringForcePool();
+    landForcePool->Add(unit);
+  }
+  for (const auto& unit : *navalForcePoolTemp) navalForcePool->Add(unit);
+  landUnitsLostTemp.clear();
+  landForcePoolTemp->Clear();
+  navalForcePoolTemp->Clear();
+}
+
+std::shared_ptr<LandUnitGroup> GameData::LandForcePool() const { return landForcePool->Clone(); }
+
+void GameData::RemoveFromForcePool(LeaderName name) {
+  landForcePool->RemoveUnit(std::make_shared<Leader>(name), true);
+}
+
+void GameData::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { capturedLandUnits->AddUnique(unit); }
+
+void GameData::InjureLeader(LeaderName name, int months) { injuredLeaders[name] = months; }
+
+void GameData::KillLeader(LeaderName name) {
+  if (std::find(killedLeaders.begin(), killedLeaders.end(), name) == killedLeaders.end()) killedLeaders.push_back(name);
+}
+
+void GameData::SetNation(const std::shared_ptr<Nation>& nation) {
+  if (nation) _Nations[nation->nationType()] = nation;
+}

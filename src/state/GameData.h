@@ -1,0 +1,183 @@
+// The one game-state object of a running game: it owns every model object and carries the game
+// from its start to its saved form.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "scenario/ScenarioTitle.h"
+#include "state/NationType.h"
+#include "state/SideType.h"
+#include "units/LandUnitType.h"
+#include "units/LeaderName.h"
+
+class GameHeader;
+class GameSequence;
+class HexGrid;
+class IHud;
+class IMapBoxesView;
+class IMapView;
+class LandBattle;
+class LandForce;
+class LandForceGroup;
+class LandUnit;
+class LandUnitGroup;
+class LogEventManager;
+class Nation;
+class NavalBattle;
+class NavalForce;
+class NavalUnitGroup;
+class Scenario;
+
+// Starting or loading a game replaces every model object; the views and the HUD belong to
+// their scenes and are only referred to.
+class GameData : public std::enable_shared_from_this<GameData> {
+ public:
+  GameData();
+  ~GameData();
+  // The game-state object, created on first use.
+  static std::shared_ptr<GameData> Instance();
+  // Forgets the object, so that the next use starts from scratch (tests).
+  static void ResetForTests();
+
+  // Lifecycle.
+  void InitGameData();
+  void NewGame(std::shared_ptr<Scenario> newScenario);
+  void NewGame(ScenarioTitle scenarioName);
+  bool LoadSavedGame_1P(int slotNumber);
+  bool LoadTutorial(ScenarioTitle title);
+  // True as soon as the download is requested; the game is read when it arrives.
+  bool LoadSavedGame_Online(std::shared_ptr<GameHeader> header);
+  void InitMapElements();
+  void SetUpScenario(const std::shared_ptr<Scenario>& setUpScenario);
+  // Runs the sequence of a new game from its start, or resumes a loaded one.
+  void OnBeginGame();
+  void Save(bool updateAppVersion);
+  void SaveOnlineGameLocally();
+  // Shortens the event log to the entries a save keeps.
+  void Pruin();
+
+  // The saved-game document and its reader.
+  std::string ToXML(bool updateAppVersion) const;
+  void LoadXML(const pugi::xml_node& root);
+
+  // The map model: the map view's when there is one, else a grid kept for the scenario.
+  std::shared_ptr<HexGrid> GetMap();
+  std::shared_ptr<HexGrid> map() { return GetMap(); }
+  std::shared_ptr<IMapView> mapView();
+  std::shared_ptr<IMapBoxesView> portsView();
+  std::shared_ptr<IMapBoxesView> seaAreasView();
+  // The registered HUD, else one that does nothing.
+  std::shared_ptr<IHud> hud();
+  void SetHUD(std::shared_ptr<IHud> hudManager) { _HUDManager = hudManager; }
+
+  // The game's sequence; without one, a fresh sequence for the scenario that is not kept.
+  std::shared_ptr<::GameSequence> GameSequence() const;
+  // The rulebook's scenario is being shown.
+  bool IsHelpGame() const;
+  const std::vector<std::shared_ptr<Scenario>>& Scenarios() const { return _Scenarios; }
+  std::shared_ptr<LogEventManager> logEventManager() const { return _LogEventManager; }
+  void SetLogEventManager(std::shared_ptr<LogEventManager> manager) { _LogEventManager = std::move(manager); }
+
+  // Simulation mode: the computer tries moves out; saving, log entries and new land battles
+  // are suppressed. It survives InitGameData; SimulationScope ends it on every exit path.
+  bool IsInSimulationMode() const { return isInSimulationMode; }
+  void StartSimulationMode();
+  void EndSimulationMode() { isInSimulationMode = false; }
+
+  // Nations, in the order of their first request.
+  std::shared_ptr<Nation> GetNation(NationType type);
+  std::vector<std::shared_ptr<Nation>> AllNations() const;
+
+  // The land forces in play; empty forces only when asked for.
+  LandForceGroup GetForces(bool keepEmptyForces) const;
+
+  // Land losses and the land force pool: losses and pool entries wait in the temporary tables
+  // until ApplyTempLossAndForcePool commits them.
+  // "AU,I" for Austrian infantry.
+  static std::string LandUnitLossKey(NationType nationType, LandUnitType unitType);
+  int GetLandLosses(NationType nationType, LandUnitType unitType) const;
+  void AddLandLoss(NationType nationType, LandUnitType unitType, int quantity);
+  void AddToForcePool(const std::shared_ptr<LandUnit>& unit);
+  void ApplyTempLossAndForcePool();
+  // A new group of clones of the pool's units, in display order.
+  std::shared_ptr<LandUnitGroup> LandForcePool() const;
+  // Removes the last unit of the pool similar to a new leader of that name.
+  void RemoveFromForcePool(LeaderName name);
+  // Prisoners and leaders' fates; each object, resp. name, is recorded once.
+  void CaptureLandUnit(const std::shared_ptr<LandUnit>& unit);
+  void InjureLeader(LeaderName name, int months);
+  void KillLeader(LeaderName name);
+  // Puts a country object in the registry in place of the one of its type (set-ups and tests).
+  void SetNation(const std::shared_ptr<Nation>& nation);
+
+  // Players and sides.
+  std::shared_ptr<::GameHeader> GameHeader() const;
+  void SetGameHeader(std::shared_ptr<::GameHeader> gameHeader);
+  // A game header exists and its game type is Online.
+  bool IsMultiPlayerGame() const;
+  // The scenario's game type is SoloAI; false without a scenario.
+  bool IsAIGame() const;
+  SideType AISide() const;
+  SideType SidePlayedByHumanPlayerOnThisDevice() const;
+  // The side at that position of the scenario's sides; None outside it or without scenario.
+  SideType GetSide(int order) const;
+
+  std::optional<std::string> nickName;
+  tsl::ordered_map<int, std::shared_ptr<LandForce>> _Forces;
+  tsl::ordered_map<int, std::shared_ptr<LandForce>> _ClonedForcesPicture;
+  tsl::ordered_map<int, std::shared_ptr<NavalForce>> _NavalForces;
+  tsl::ordered_map<int, std::shared_ptr<NavalForce>> _ClonedNavalForcesPicture;
+  std::vector<std::string> _ForcesSnapshots;
+  std::vector<std::shared_ptr<LandUnitGroup>> _LandForcePoolSnapshots;
+  std::vector<std::string> _NavalForcesSnapshots;
+  std::vector<std::string> _LandBattlesSnapshots;
+  std::vector<std::string> _LogsSnapshots;
+  std::shared_ptr<Scenario> scenario;
+  std::shared_ptr<::GameSequence> gameSequence;
+  tsl::ordered_map<int, std::shared_ptr<LandBattle>> landBattles;
+  tsl::ordered_map<int, std::shared_ptr<NavalBattle>> navalBattles;
+  std::shared_ptr<NavalBattle> currentNavalBattle;
+  std::shared_ptr<LandBattle> currentLandBattle;
+  // Land losses by loss key, committed and not yet committed.
+  std::map<std::string, int> landUnitsLost;
+  std::map<std::string, int> landUnitsLostTemp;
+  std::shared_ptr<LandUnitGroup> capturedLandUnits;
+  // Injured leaders with the months of injury left, and the killed leaders.
+  std::map<LeaderName, int> injuredLeaders;
+  std::vector<LeaderName> killedLeaders;
+  std::shared_ptr<LandUnitGroup> landForcePool;
+  std::shared_ptr<LandUnitGroup> landForcePoolTemp;
+  std::shared_ptr<NavalUnitGroup> navalForcePool;
+  std::shared_ptr<NavalUnitGroup> navalForcePoolTemp;
+  bool isInSimulationMode = false;
+  // The version written in the loaded document; "0.0" until one is read.
+  std::string gameDataVersion = "0.0";
+  // The solo save slot; 0 when none, -1 for a tutorial position.
+  int saveSlot1P = 0;
+
+ private:
+  std::shared_ptr<LogEventManager> _LogEventManager;
+  std::weak_ptr<IMapView> _Map;
+  std::weak_ptr<IMapBoxesView> _PortsView;
+  std::weak_ptr<IMapBoxesView> _SeaAreasView;
+  std::weak_ptr<IHud> _HUDManager;
+  std::vector<std::shared_ptr<Scenario>> _Scenarios;
+  tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
+  std::shared_ptr<HexGrid> _BackUpMap;
+};
+
+// Keeps simulation mode on for one scope, and switches it off however the scope is left.
+class SimulationScope {
+ public:
+  SimulationScope();
+  ~SimulationScope();
+  SimulationScope(const SimulationScope&) = delete;
+  SimulationScope& operator=(const SimulationScope&) = delete;
+};

@@ -1,0 +1,44 @@
+// Who plays which side of the game being played, and the game header held by the hub.
+#include "infra/GameEvent.h"
+#include "infra/GameGameEvent.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GameData.h"
+#include "state/GameHeader.h"
+#include "state/Side.h"
+
+std::shared_ptr<GameHeader> GameData::GameHeader() const { return GE::GetOrCreate<GameGameEvent>()->gameHeader(); }
+
+void GameData::SetGameHeader(std::shared_ptr<::GameHeader> gameHeader) {
+  GE::GetOrCreate<GameGameEvent>()->SetGameHeader(std::move(gameHeader));
+}
+
+bool GameData::IsMultiPlayerGame() const {
+  auto header = GameHeader();
+  return header && header->gameType == GameType::Online;
+}
+
+bool GameData::IsAIGame() const { return scenario && scenario->gameType == GameType::SoloAI; }
+
+SideType GameData::AISide() const {
+  if (IsMultiPlayerGame() || !scenario) return SideType::None;
+  return scenario->aiSide;
+}
+
+SideType GameData::SidePlayedByHumanPlayerOnThisDevice() const {
+  if (!IsMultiPlayerGame() && scenario) {
+    if (scenario->aiSide == SideType::Both) return SideType::None;
+    if (scenario->aiSide != SideType::None) return Side::Opposite(scenario->aiSide);
+  }
+  auto channel = GE::GetOrCreate<GameGameEvent>();
+  if (channel->GameType() == GameType::Online) {
+    SideType online = channel->SidePlayedByHumanPlayerOnThisDevice();
+    if (online != SideType::None) return online;
+  }
+  // Hot-seat and both-sides games follow the segment being played.
+  if (auto segment = GameSequence()->CurrentSegment()) return segment->side;
+  SideType first = GetSide(0);
+  return first != SideType::None ? first : SideType::ProFrench;
+}
+
+SideType GameData::GetSide(int order) const { return scenario ? scenario->Side(order) : SideType::None; }

@@ -1,0 +1,306 @@
+// The nation model: construction, colours, territory lists and the registry look-ups.
+#include "state/Nation.h"
+
+#include <algorithm>
+
+#include "forces/LandForce.h"
+#include "infra/Colors.h"
+#include "infra/LocalizeManager.h"
+#include "infra/NSRange.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Side.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+std::shared_ptr<Nation> Nation::BuildNation(NationType type) {
+  switch (type) {
+    case NationType::Minor:
+    case NationType::Bd:
+      return std::make_shared<Nation>();
+    default:
+      break;
+  }
+  if (ToUnderlying(type) < ToUnderlying(NationType::Undefined) || ToUnderlying(type) > ToUnderlying(NationType::Wu))
+    return std::make_shared<Nation>();
+  // Each country carries its type; its own constants come with its country class.
+  return std::shared_ptr<Nation>(new Nation(type));
+}
+
+std::string Nation::DisplayName() const { return L::Str("Nation_" + EnumName(_nationType)); }
+
+std::string Nation::DisplayedAlignment() const {
+  switch (side) {
+    case SideType::ProFrench:
+      return L::Str("Alignment_ProFrench");
+    case SideType::AntiFrench:
+      return L::Str("Alignment_AntiFrench");
+    case SideType::Neutral:
+      return L::Str("Alignment_Neutral");
+    case SideType::Unformed:
+      return L::Str("Alignment_Unformed");
+    default:
+      return L::Str("Alignment_NotInPlay");
+  }
+}
+
+::Color Nation::DisplayedAlignmentColor() const {
+  switch (side) {
+    case SideType::ProFrench:
+      return Colors::Blue;
+    case SideType::AntiFrench:
+      return Colors::Red;
+    case SideType::Neutral:
+      return Colors::Black;
+    case SideType::Unformed:
+      return Colors::Gray;
+    default:
+      return Colors::Green;
+  }
+}
+
+NationType Nation::Patron() const {
+  return conqueringNationType != NationType::Undefined ? conqueringNationType : DefaultAlignedWith();
+}
+
+::Color Nation::CounterBackgroundColor() const {
+  if (isMajor) return counterBackgroundColor;
+  return GD::GetNation(Patron())->SatelliteCounterBackgroundColor();
+}
+
+::Color Nation::CounterForegroundColor() const {
+  if (isMajor) return counterForegroundColor;
+  return GD::GetNation(Patron())->SatelliteCounterForegroundColor();
+}
+
+::Color Nation::SatelliteCounterForegroundColor() const { return Colors::Yellow; }
+
+::Color Nation::ZeroMoraleDuringBattleColor() const { return ::Color(0.894f, 0.584f, 0.047f, 1.0f); }
+
+std::string Nation::Flag() const {
+  if (_nationType == NationType::Undefined || _nationType == NationType::Minor) return "";
+  return "Lambda_" + EnumName(_nationType);
+}
+
+std::string Nation::Prefix() const { return EnumName(_nationType); }
+
+std::shared_ptr<LandUnitGroup> Nation::UnnamedLeadersPool() const { return std::make_shared<LandUnitGroup>(); }
+
+std::shared_ptr<LandUnitGroup> Nation::UsedUnnamedLeaders() const {
+  auto isOurs = [this](const LandUnitPtr& unit) {
+    auto leader = std::dynamic_pointer_cast<Leader>(unit);
+    return leader && leader->IsLambda() && leader->nationType() == _nationType;
+  };
+  auto used = std::make_shared<LandUnitGroup>();
+  if (auto captured = GD::shared()->capturedLandUnits) used->Add(captured->GetAll(isOurs));
+  for (const auto& force : GD::GetForces(false)) used->Add(force->LandUnits->GetAll(isOurs));
+  return used;
+}
+
+std::shared_ptr<LandUnitGroup> Nation::AvailableUnnamedLeaders() const {
+  auto used = UsedUnnamedLeaders();
+  return UnnamedLeadersPool()->GetAll([&used](const LandUnitPtr& unit) {
+    auto leader = std::dynamic_pointer_cast<Leader>(unit);
+    return !leader || !std::any_of(used->begin(), used->end(), [&leader](const LandUnitPtr& other) {
+      return std::static_pointer_cast<Leader>(other)->leaderName == leader->leaderName;
+    });
+  });
+}
+
+std::vector<int> Nation::Territory() {
+  if (hexes.empty()) ResetTerritory();
+  return hexes;
+}
+
+bool Nation::ContainsHex(int hex) const { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
+
+void Nation::AddTerritory(const std::vector<int>& hexNumbers) {
+  for (int hex : hexNumbers) AddTerritory(hex);
+}
+
+void Nation::AddTerritory(int hexNumber) {
+  if (!ContainsHex(hexNumber)) hexes.push_back(hexNumber);
+}
+
+void Nation::AddTerritory(const NSRange& range) {
+  for (int i = 0; i < range.length; ++i) AddTerritory(range.location + i);
+}
+
+void Nation::RemoveTerritory(const std::vector<int>& hexNumbers) {
+  for (int hex : hexNumbers) RemoveTerritory(hex);
+}
+
+void Nation::RemoveTerritory(int hexNumber) { std::erase(hexes, hexNumber); }
+
+void Nation::RemoveTerritory(const NSRange& range) {
+  for (int i = 0; i < range.length; ++i) RemoveTerritory(range.location + i);
+}
+
+bool Nation::HasBeenInvaded() {
+  SideType invader = ::Side::Opposite(side);
+  // Only a nation at war on one side has an enemy side.
+  if (invader != SideType::ProFrench && invader != SideType::AntiFrench) return false;
+  std::vector<int> territory = Territory();
+  int steps = 0;
+  for (const auto& force : GD::GetForces(false)) {
+    if (force->side() != invader) continue;
+    if (std::find(territory.begin(), territory.end(), force->hexNumber()) == territory.end()) continue;
+    steps += force->CombatSteps(false);
+  }
+  return steps > 0;
+}
+
+std::vector<int> Nation::HomeTerritoryByColor(const ::Color& color) {
+  std::vector<int> result;
+  for (const auto& nation : AllNations()) {
+    if (!nation->IsInPlay() || nation->IsUnformed()) continue;
+    if (!SameColor(nation->CounterBackgroundColor(), color)) continue;
+    for (int hex : nation->Territory()) result.push_back(hex);
+  }
+  return result;
+}
+
+std::vector<std::shared_ptr<Nation>> Nation::AllNations() { return GD::AllNations(); }
+
+std::vector<std::shared_ptr<Nation>> Nation::AllNations(const std::function<bool(const Nation&)>& predicate) {
+  std::vector<std::shared_ptr<Nation>> all = AllNations();
+  std::vector<std::shared_ptr<Nation>> result;
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (predicate(**it)) result.push_back(*it);
+  return result;
+}
+
+std::vector<NationType> Nation::AllNationsType(const std::function<bool(const Nation&)>& predicate) {
+  std::vector<NationType> types;
+  for (const auto& nation : AllNations(predicate)) types.push_back(nation->nationType());
+  return types;
+}
+
+std::vector<std::shared_ptr<Nation>> Nation::AllNationsInPlay() {
+  return AllNations([](const Nation& n) { return n.side != SideType::NotInPlay; });
+}
+
+std::vector<std::shared_ptr<Nation>> Nation::MajorNationsInPlay() {
+  return AllNations([](const Nation& n) { return n.isMajor && n.side != SideType::NotInPlay; });
+}
+
+std::vector<NationType> Nation::MajorNationsTypesInPlay() {
+  return AllNationsType([](const Nation& n) { return n.isMajor && n.side != SideType::NotInPlay; });
+}
+
+std::vector<NationType> Nation::MajorNationsTypesInPlay(SideType side) {
+  return AllNationsType([side](const Nation& n) { return n.isMajor && n.side == side; });
+}
+
+std::vector<NationType> Nation::ActionMajorNationsTypes() {
+  return AllNationsType(
+      [](const Nation& n) { return n.isMajor && n.side != SideType::NotInPlay && n.side != SideType::Neutral; });
+}
+
+std::vector<NationType> Nation::ActionMajorNationsTypes(SideType side) {
+  return AllNationsType([side](const Nation& n) {
+    return n.isMajor && n.side != SideType::NotInPlay && n.side != SideType::Neutral && n.side == side;
+  });
+}
+
+std::vector<::Color> Nation::NationsColors() {
+  std::vector<::Color> colors;
+  for (const auto& nation : MajorNationsInPlay()) colors.push_back(nation->CounterBackgroundColor());
+  return colors;
+}
+
+std::vector<std::shared_ptr<Nation>> Nation::Satellites(NationType majorNationType) {
+  std::vector<std::shared_ptr<Nation>> result;
+  auto major = GD::GetNation(majorNationType);
+  if (!major->isMajor) return result;
+  ::Color majorColor = major->CounterBackgroundColor();
+  for (const auto& nation : AllNations())
+    if (!nation->isMajor && nation->side == major->side && SameColor(nation->CounterBackgroundColor(), majorColor))
+      result.push_back(nation);
+  return result;
+}
+
+bool Nation::IsSatelliteOf(NationType majorNationType) const {
+  for (const auto& satellite : Satellites(majorNationType))
+    if (satellite.get() == this) return true;
+  return false;
+}
+
+NationType Nation::MajorNationTypeFromColor(const ::Color& color) {
+  for (const auto& nation : MajorNationsInPlay())
+    if (SameColor(nation->CounterBackgroundColor(), color)) return nation->nationType();
+  return NationType::Undefined;
+}
+
+NationType Nation::MajorNationType(NationType type) {
+  if (type == NationType::Undefined) return NationType::Undefined;
+  return MajorNationTypeFromColor(GD::GetNation(type)->CounterBackgroundColor());
+}
+
+std::vector<NationType> Nation::MinorNationGroup(MinorNationGroupType type, bool alliance) {
+  using N = NationType;
+  switch (type) {
+    case MinorNationGroupType::Baltic:
+      return {N::Sw, N::Po, N::De};
+    case MinorNationGroupType::Western: {
+      std::vector<NationType> group;
+      if (alliance || !GD::GetNation(N::Pt)->HasBeenInvaded()) group.push_back(N::Pt);
+      group.push_back(N::Ho);
+      return group;
+    }
+    case MinorNationGroupType::Italian:
+      return {N::It, N::Na, N::Sz};
+    case MinorNationGroupType::German:
+      return {N::Rc, N::He, N::We, N::Ba, N::Ha, N::Br, N::Sa, N::Wu};
+    case MinorNationGroupType::Portugual:
+      return {N::Pt};
+    case MinorNationGroupType::AllFR: {
+      std::vector<NationType> group;
+      for (const auto& nation : AllNations())
+        if (!nation->isMajor && nation->DefaultAlignedWith() == N::FR) group.push_back(nation->nationType());
+      group.push_back(N::SP);
+      group.push_back(N::Pt);
+      return group;
+    }
+    default:
+      return {};
+  }
+}
+
+std::vector<NationType> Nation::MinorNationGroup(MinorNationGroupType type, SideType side) {
+  std::vector<NationType> result;
+  for (NationType member : MinorNationGroup(type, false))
+    if (GD::GetNation(member)->side == side) result.push_back(member);
+  // Spain and Portugal always count among the French satellites' group on the French side.
+  if (type == MinorNationGroupType::AllFR && side == SideType::ProFrench) {
+    result.push_back(NationType::SP);
+    result.push_back(NationType::Pt);
+  }
+  return result;
+}
+
+bool Nation::MinorNationsGroupContains(MinorNationGroupType groupType, NationType type, SideType side) {
+  auto group = MinorNationGroup(groupType, side);
+  return std::find(group.begin(), group.end(), type) != group.end();
+}
+
+bool Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType groupType, SideType side) {
+  auto group = MinorNationGroup(groupType, true);
+  if (group.empty()) return false;
+  for (NationType member : group) {
+    auto nation = GD::GetNation(member);
+    if (nation->IsUnformed()) continue;
+    if (nation->side != side) return false;
+  }
+  return true;
+}
+
+std::string Nation::MinorNationGroupDisplayedText(MinorNationGroupType type) {
+  return L::Str("MinorGroup_" + EnumName(type));
+}
+
+bool Nation::SameColor(const ::Color& a, const ::Color& b) {
+  float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}

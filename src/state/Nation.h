@@ -1,0 +1,143 @@
+// One country of the game: its side, standing, counter colours, territory and the registry look-ups.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infra/Color.h"
+#include "state/NationType.h"
+#include "state/SideType.h"
+
+class LandUnitGroup;
+struct NSRange;
+
+// The game holds one Nation per NationType (GD::GetNation builds it on first request); the
+// registry's order is the order of first request, and most look-ups scan it backwards. The
+// counter background colour is the identity of a major power: minors wearing it are its
+// satellites.
+class Nation {
+ public:
+  Nation() = default;
+  explicit Nation(SideType startSide) : side(startSide) {}
+  virtual ~Nation() = default;
+
+  // A new object of the country class of `type`; types without a country give a plain
+  // not-in-play nation whose type reads Undefined.
+  static std::shared_ptr<Nation> BuildNation(NationType type);
+
+  // Identity and display.
+  SideType Side() const { return side; }
+  NationType nationType() const { return _nationType; }
+  std::string DisplayName() const;
+  std::string DisplayedAlignment() const;
+  ::Color DisplayedAlignmentColor() const;
+  ::Color color() const { return CounterBackgroundColor(); }
+  bool IsNeutral() const { return side == SideType::Neutral; }
+  // A nation not in play counts as at war.
+  bool IsAtWar() const { return side != SideType::Neutral; }
+  bool IsNotInPlay() const { return side == SideType::NotInPlay; }
+  bool IsInPlay() const { return side != SideType::NotInPlay; }
+  bool IsUnformed() const { return side == SideType::Unformed; }
+  bool IsOccupied() const { return occupiedBy != SideType::None; }
+  SideType OccupyingSide() const { return occupiedBy; }
+
+  // Conquest answers and counter colours; the country classes override some.
+  virtual bool NoReplacementInCaseOfconquest() const { return noReplacementInCaseOfconquest; }
+  virtual bool UnformInCaseOfconquest() const { return unformInCaseOfconquest; }
+  virtual bool FormInCaseOfconquest() const { return false; }
+  // A major wears its own colour; a minor wears its patron's (conqueror, else default patron).
+  virtual ::Color CounterBackgroundColor() const;
+  virtual ::Color SatelliteCounterBackgroundColor() const { return counterBackgroundColor; }
+  virtual ::Color CounterForegroundColor() const;
+  virtual ::Color SatelliteCounterForegroundColor() const;
+  // The colour of a counter whose morale fell to zero in battle.
+  virtual ::Color ZeroMoraleDuringBattleColor() const;
+  virtual std::string Flag() const;
+  // The start of the symbol names of the nation's counters.
+  virtual std::string Prefix() const;
+  virtual void ResetTerritory() { hexes.clear(); }
+  virtual SideType SideControllingProductionWhileNeutral() const { return SideType::None; }
+  // The major nation a minor follows when nobody conquered it.
+  virtual NationType DefaultAlignedWith() const { return NationType::Undefined; }
+  virtual bool MayForm(SideType) const { return false; }
+  virtual bool MayUnform(SideType) const { return false; }
+  virtual bool MayBeOccupied() const { return false; }
+  virtual std::shared_ptr<LandUnitGroup> UnnamedLeadersPool() const;
+  // The nation's generic leaders in use: captured ones first, then those in the forces in play.
+  std::shared_ptr<LandUnitGroup> UsedUnnamedLeaders() const;
+  // The pool less every leader whose name a used generic leader bears, in the pool's order.
+  std::shared_ptr<LandUnitGroup> AvailableUnnamedLeaders() const;
+
+  // Territory: built lazily by ResetTerritory on first use; a territory that builds empty is
+  // rebuilt on every call. Returned lists are copies.
+  std::vector<int> Territory();
+  // Whether the territory holds the hex as it stands (it is not built for this).
+  bool ContainsHex(int hex) const;
+  void AddTerritory(const std::vector<int>& hexNumbers);
+  void AddTerritory(int hexNumber);
+  void AddTerritory(const NSRange& range);
+  void RemoveTerritory(const std::vector<int>& hexNumbers);
+  void RemoveTerritory(int hexNumber);
+  void RemoveTerritory(const NSRange& range);
+  // Whether enemy land forces with combat steps stand in the territory.
+  bool HasBeenInvaded();
+  // The territories of the formed nations in play wearing that colour, in registry order.
+  static std::vector<int> HomeTerritoryByColor(const ::Color& color);
+
+  // Registry look-ups. The filtered ones scan from the last nation to the first, so their
+  // results come in reverse registry order.
+  static std::vector<std::shared_ptr<Nation>> AllNations();
+  static std::vector<std::shared_ptr<Nation>> AllNations(const std::function<bool(const Nation&)>& predicate);
+  static std::vector<NationType> AllNationsType(const std::function<bool(const Nation&)>& predicate);
+  static std::vector<std::shared_ptr<Nation>> AllNationsInPlay();
+  static std::vector<std::shared_ptr<Nation>> MajorNationsInPlay();
+  static std::vector<NationType> MajorNationsTypesInPlay();
+  static std::vector<NationType> MajorNationsTypesInPlay(SideType side);
+  // The majors that act: neither out of play nor neutral.
+  static std::vector<NationType> ActionMajorNationsTypes();
+  static std::vector<NationType> ActionMajorNationsTypes(SideType side);
+  static std::vector<::Color> NationsColors();
+  static std::vector<std::shared_ptr<Nation>> Satellites(NationType majorNationType);
+  std::vector<std::shared_ptr<Nation>> Satellites() const { return Satellites(_nationType); }
+  bool IsSatelliteOf(NationType majorNationType) const;
+  // How a force or a controlled hex is attributed to a major power.
+  static NationType MajorNationTypeFromColor(const ::Color& color);
+  static NationType MajorNationType(NationType type);
+
+  static std::vector<NationType> MinorNationGroup(MinorNationGroupType type, bool alliance);
+  static std::vector<NationType> MinorNationGroup(MinorNationGroupType type, SideType side);
+  static bool MinorNationsGroupContains(MinorNationGroupType groupType, NationType type, SideType side);
+  static bool IsMinorGroupStateFullyAligned(MinorNationGroupType groupType, SideType side);
+  static std::string MinorNationGroupDisplayedText(MinorNationGroupType type);
+
+  // Counter colours match when their squared RGBA distance is below 1e-10.
+  static bool SameColor(const ::Color& a, const ::Color& b);
+
+  SideType side = SideType::NotInPlay;
+  bool isMajor = false;
+  int displayOrder = 99999;
+  AlignmentType alignmentType = AlignmentType::None;
+  int lastConqueredAbsoluteTurn = -1;
+  NationType conqueringNationType = NationType::Undefined;
+  bool isFightingTillLastCity = false;
+  bool noReplacementInCaseOfconquest = false;
+  bool unformInCaseOfconquest = false;
+  SideType occupiedBy = SideType::None;
+  int maxEntryLevel = 13;
+  int entryLevel = 13;
+  int timedNeutrality = -1;
+  int ppReceived = 0;
+  ::Color counterBackgroundColor{1, 1, 1, 1};
+  ::Color counterForegroundColor{0, 0, 0, 1};
+  std::vector<int> hexes;
+
+ protected:
+  // Country classes set their type in their constructors.
+  explicit Nation(NationType type) : _nationType(type) {}
+  NationType _nationType = NationType::Undefined;
+
+ private:
+  NationType Patron() const;
+};

@@ -1,0 +1,412 @@
+// The land unit model: defaults, side, force look-up, movement, destruction, factories, equality and <LU>.
+#include "units/LandUnit.h"
+
+#include <typeinfo>
+
+#include "forces/LandForce.h"
+#include "infra/DiceUtil.h"
+#include "infra/LogUtil.h"
+#include "infra/XmlText.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+LandUnit::LandUnit(LandUnitType type, std::string className) : _ClassName(std::move(className)) {
+  ResetUnitValues();
+  _type = type;
+}
+
+void LandUnit::ResetUnitValues() {
+  _NationType = NationType::FR;
+  owningNationType = NationType::Undefined;
+  expeditionaryForce = NationType::Undefined;
+  _Name = _ClassName;
+  moved = false;
+  movementAllowanceUsed = 0;
+  replacingTokenType = LandUnitType::None;
+  displayOrder = 0;
+  destroyed = false;
+  isDummy = false;
+  replacingToken = false;
+  mayBeTransportedBySea = true;
+  foreignWarType = ForeignWarType::None;
+}
+
+void LandUnit::SetDefaultValues() { ResetUnitValues(); }
+
+SideType LandUnit::GetSide() const {
+  if (expeditionaryForce != NationType::Undefined) return GD::GetNation(expeditionaryForce)->side;
+  return GameEntity::GetSide();
+}
+
+LandUnitPtr LandUnit::Clone() const {
+  LandUnitPtr clone = BuildLandUnit(_NationType, _type);
+  CopyAttributes(*clone);
+  return clone;
+}
+
+LandUnitPtr LandUnit::Self() const { return std::const_pointer_cast<LandUnit>(weak_from_this().lock()); }
+
+void LandUnit::CopyAttributes(LandUnit& clone) const {
+  clone.SetNationType(_NationType);
+  clone.owningNationType = owningNationType;
+  clone.expeditionaryForce = expeditionaryForce;
+  clone.SetName(_Name);
+  clone.moved = moved;
+  clone.movementAllowanceUsed = movementAllowanceUsed;
+  clone.destroyed = destroyed;
+  clone.foreignWarType = foreignWarType;
+}
+
+::Color LandUnit::CounterForegroundColor() const {
+  if (owningNationType != NationType::Undefined) return owningNation()->SatelliteCounterForegroundColor();
+  return nation()->CounterForegroundColor();
+}
+
+bool LandUnit::MayLeaveHomeCountry() const {
+  auto scenario = GD::scenario();
+  return !scenario || scenario->LandUnitMayMoveBySea(*this);
+}
+
+bool LandUnit::MayMoveBySea() const {
+  auto scenario = GD::scenario();
+  return MayLeaveHomeCountry() && (!scenario || scenario->LandUnitMayMoveBySea(*this));
+}
+
+void LandUnit::Surrender() {
+  auto scenario = GD::scenario();
+  if (scenario && scenario->MayUnitsBeCaptured()) {
+    destroyed = false;
+    GD::CaptureLandUnit(Self());
+    RemoveFromMap();
+    return;
+  }
+  DestroyRecordLoss(LandUnitLossCause::Surrender, true);
+}
+
+double LandUnit::AILossValue(bool useMorale) const {
+  auto scenario = GD::scenario();
+  if (scenario) {
+    double value = scenario->AILossValue(*this, useMorale);
+    if (value >= 0) return value;
+  }
+  return 0;
+}
+
+std::shared_ptr<LandForce> LandUnit::FindForce() const {
+  std::vector<std::shared_ptr<LandForce>> holders;
+  for (const auto& force : GD::GetForces(false))
+    if (force && force->LandUnits && force->LandUnits->Contains(this)) holders.push_back(force);
+  if (holders.empty()) return nullptr;
+  if (holders.size() == 1) return holders.front();
+  // A unit belongs to one force; two holders mean a corrupted stack, and one is taken at random.
+  LogUtil::LogMessage("Land unit " + EnumName(_type) + " " + EnumName(_NationType) + " stands in " +
+                      std::to_string(holders.size()) + " forces");
+  return holders[std::size_t(DiceUtil::DX(int(holders.size())) - 1)];
+}
+
+bool LandUnit::InHomeCountry() const {
+  auto force = FindForce();
+  return !force || InHomeCountry(force->hexNumber());
+}
+
+bool LandUnit::InHomeCountry(int hex) const { return nation()->ContainsHex(hex); }
+
+void LandUnit::DestroyRecordLoss(LandUnitLossCause, bool recordLoss) {
+  destroyed = true;
+  if (!recordLoss || _type == LandUnitType::Leader || _LossRecorded) return;
+  _LossRecorded = true;
+  GD::AddLandLoss(EffectiveNationType(), _type, 1);
+}
+
+void LandUnit::Resurrect() {
+  destroyed = false;
+  _LossRecorded = false;
+  _LossSettled = false;
+}
+
+void LandUnit::CleanBeforeenteringForcePool() {
+  Resurrect();
+  expeditionaryForce = NationType::Undefined;
+  foreignWarType = ForeignWarType::None;
+}
+
+void LandUnit::RemoveFromMap() {
+  movementAllowanceUsed = 0;
+  if (auto force = FindForce()) force->RemoveLandUnit(Self());
+}
+
+int LandUnit::DisplayOrder() const {
+  int order = displayOrder;
+  auto owner = GD::GetNation(EffectiveNationType());
+  if (owner->isMajor) {
+    order += owner->displayOrder * 1000;
+  } else {
+    NationType patron = owner->DefaultAlignedWith();
+    order += patron != NationType::Undefined ? GD::GetNation(patron)->displayOrder * 1000 + 400 : 10400;
+  }
+  if (destroyed)
+    order += moved ? 100 : 0;
+  else
+    order += 200;
+  if (auto combat = dynamic_cast<const CombatLandUnit*>(this)) order -= combat->Morale();
+  if (auto leader = dynamic_cast<const Leader*>(this)) order -= leader->LeaderShip();
+  return order;
+}
+
+LandUnitPtr LandUnit::BuildLandUnit(LandUnitType type) {
+  switch (type) {
+    case LandUnitType::C:
+    case LandUnitType::CC:
+    case LandUnitType::GC:
+    case LandUnitType::CT:
+    case LandUnitType::CX:
+      return std::make_shared<Cavalry>(type);
+    case LandUnitType::I:
+    case LandUnitType::K:
+    case LandUnitType::IG:
+    case LandUnitType::GI:
+    case LandUnitType::L:
+    case LandUnitType::M:
+    case LandUnitType::P:
+      return std::make_shared<Infantry>(type);
+    case LandUnitType::Leader:
+      return std::make_shared<Leader>(LeaderName::Lambda);
+    case LandUnitType::Supply:
+      return std::make_shared<SupplyUnit>();
+    case LandUnitType::Production:
+    case LandUnitType::Production_Naval:
+    case LandUnitType::Production_Landwehr:
+      return std::make_shared<ProductionPointUnit>(type);
+    case LandUnitType::ForeignWarSupport:
+      return std::make_shared<ForeignWarSupportUnit>();
+    default:
+      return std::make_shared<CombatLandUnit>(type);
+  }
+}
+
+LandUnitPtr LandUnit::BuildLandUnit(NationType nationType, LandUnitType type) {
+  LandUnitPtr unit = BuildLandUnit(type);
+  unit->SetNationType(nationType);
+  return unit;
+}
+
+LandUnitPtr LandUnit::BuildLandUnit(const LandUnitPtr& aUnit) {
+  if (!aUnit) return nullptr;
+  if (auto leader = std::dynamic_pointer_cast<Leader>(aUnit)) return std::make_shared<Leader>(leader->leaderName);
+  return BuildLandUnit(aUnit->nationType(), aUnit->type());
+}
+
+std::shared_ptr<LandUnitGroup> LandUnit::BuildLandUnits(NationType nationType, LandUnitType type, int quantity,
+                                                        NationType owningNationType) {
+  auto group = std::make_shared<LandUnitGroup>();
+  for (int i = 0; i < quantity; ++i) {
+    LandUnitPtr unit = BuildLandUnit(nationType, type);
+    unit->owningNationType = owningNationType;
+    group->Add(unit);
+  }
+  return group;
+}
+
+std::vector<LandUnitType> LandUnit::NonTokenLandUnitTypes() {
+  using T = LandUnitType;
+  return {T::C, T::GC, T::CC, T::CT, T::I, T::K, T::GI, T::L, T::M, T::P, T::Leader};
+}
+
+bool LandUnit::operator==(const LandUnit& other) const {
+  if (this == &other) return true;
+  if (typeid(*this) != typeid(other)) return false;
+  if (_type != other._type || _NationType != other._NationType || owningNationType != other.owningNationType ||
+      destroyed != other.destroyed || replacingToken != other.replacingToken)
+    return false;
+  auto leader = dynamic_cast<const Leader*>(this);
+  return !leader || leader->leaderName == static_cast<const Leader&>(other).leaderName;
+}
+
+bool LandUnit::Equal(const LandUnitPtr& uA, const LandUnitPtr& uB) {
+  if (!uA || !uB) return !uA && !uB;
+  return *uA == *uB;
+}
+
+std::string LandUnit::ToXMLWithoutHeaders() const {
+  std::string text = "t=\"" + EnumName(_type) + "\" n=\"" + EnumName(_NationType) + "\" ";
+  if (owningNationType != NationType::Undefined) text += "on=\"" + EnumName(owningNationType) + "\" ";
+  if (expeditionaryForce != NationType::Undefined) text += "ef=\"" + EnumName(expeditionaryForce) + "\" ";
+  if (movementAllowanceUsed > 0) text += "mau=\"" + std::to_string(movementAllowanceUsed) + "\" ";
+  if (destroyed) text += "x=\"YES\" ";
+  return text;
+}
+
+std::string LandUnit::ToXML(int quantity) const {
+  std::string text = "<LU " + ToXMLWithoutHeaders();
+  if (_type != LandUnitType::Leader || quantity > 1) text += "q=\"" + std::to_string(quantity) + "\" ";
+  return text + "/>\n";
+}
+
+bool LandUnit::UsesSpanishPortugueseCost() const {
+  if (owningNationType != NationType::Undefined) return false;
+  if (_NationType != NationType::SP && _NationType != NationType::Pt) return false;
+  auto scenario = GD::scenario();
+  if (!scenario || !scenario->IsUsingSpecialSpanishPortugueseProductionRules()) return false;
+  return !scenario->IsUsingSpecialCostForSpanishPortugueseUnitsOnlyIfInvaded() || nation()->HasBeenInvaded();
+}
+
+// Combat units.
+
+double CombatLandUnit::AILossValue(bool useMorale) const {
+  auto scenario = GD::scenario();
+  if (scenario) {
+    double value = scenario->AILossValue(*this, useMorale);
+    if (value >= 0) return value;
+  }
+  double value = ProductionCost();
+  if (useMorale) value += (DefaultMorale() - 1) * 0.1;
+  if (expeditionaryForce != NationType::Undefined) value *= 0.7;
+  return value;
+}
+
+int CombatLandUnit::DefaultMorale() const {
+  auto scenario = GD::scenario();
+  return scenario ? scenario->CombatLandUnitDefaultMorale(*this) : BaseMorale();
+}
+
+int CombatLandUnit::LossValue() const { return LossValue(FindForce()); }
+
+int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
+  int value = DefaultMorale() * 1000;
+  if (dynamic_cast<const Cavalry*>(this)) value += 500;
+  if (IsGuard()) value += 100;
+  auto own = nation();
+  if (own->isMajor) value += 10;
+  if (own->IsNeutral()) value -= 800;
+  if (force && force->IsOutOfSupply(color())) value -= 50;
+  return value;
+}
+
+int CombatLandUnit::ConqueredMorale(int morale) const {
+  if (owningNationType != NationType::Undefined) return morale;
+  auto own = nation();
+  NationType conqueror = own->conqueringNationType;
+  if (conqueror == NationType::Undefined || conqueror == own->DefaultAlignedWith()) return morale;
+  if (_NationType == NationType::Sw) return morale;
+  if (_NationType == NationType::Sa && conqueror == NationType::FR) return morale;
+  if (_NationType == NationType::Ho && conqueror == NationType::EN) return morale;
+  return morale > 0 ? morale - 1 : 0;
+}
+
+int CombatLandUnit::NationMorale() const {
+  switch (_NationType) {
+    case NationType::FR:
+    case NationType::RU:
+    case NationType::EN:
+      return 2;
+    case NationType::Po: {
+      auto scenario = GD::scenario();
+      return scenario && scenario->GreaterPoland() ? 2 : 1;
+    }
+    default:
+      return 1;
+  }
+}
+
+// Cavalry.
+
+Cavalry::Cavalry(LandUnitType type) : CombatLandUnit(type, "Cavalry") {
+  displayOrder = 30;
+  if (type == LandUnitType::CT) mayBeTransportedBySea = false;
+  if (type == LandUnitType::C) replacingTokenType = LandUnitType::CT;
+}
+
+double Cavalry::ProductionCost() const {
+  if (_type == LandUnitType::CT) return UsesSpanishPortugueseCost() ? 6 : 1;
+  if (UsesSpanishPortugueseCost()) return replacingToken ? 6 : 12;
+  switch (_type) {
+    case LandUnitType::CC:
+      return 1;
+    case LandUnitType::GC:
+      return 3;
+    default:
+      return replacingToken ? 1 : 2;
+  }
+}
+
+int Cavalry::BaseMorale() const {
+  switch (_type) {
+    case LandUnitType::C:
+    case LandUnitType::CX:
+      return ConqueredMorale(NationMorale());
+    case LandUnitType::GC:
+      return ConqueredMorale(3);
+    default:
+      return 0;
+  }
+}
+
+// Infantry.
+
+Infantry::Infantry(LandUnitType type) : CombatLandUnit(type, "Infantry") { displayOrder = 60; }
+
+bool Infantry::MayForcedMarch() const { return _type != LandUnitType::P && LandUnit::MayForcedMarch(); }
+
+bool Infantry::MayLeaveHomeCountry() const {
+  return _type != LandUnitType::M && _type != LandUnitType::P && LandUnit::MayLeaveHomeCountry();
+}
+
+double Infantry::ProductionCost() const {
+  if (UsesSpanishPortugueseCost()) return _type == LandUnitType::M ? 4 : 6;
+  switch (_type) {
+    case LandUnitType::GI:
+      return 2;
+    case LandUnitType::L:
+    case LandUnitType::P:
+    case LandUnitType::M:
+      return 0.5;
+    default:
+      return 1;
+  }
+}
+
+int Infantry::BaseMorale() const {
+  switch (_type) {
+    case LandUnitType::I:
+    case LandUnitType::K:
+      return ConqueredMorale(NationMorale());
+    case LandUnitType::GI:
+      return ConqueredMorale(3);
+    default:
+      return 0;
+  }
+}
+
+// Tokens and production.
+
+SupplyUnit::SupplyUnit() : TokenUnit(LandUnitType::Supply, "SupplyUnit") { displayOrder = 100; }
+
+ForeignWarSupportUnit::ForeignWarSupportUnit() : TokenUnit(LandUnitType::ForeignWarSupport, "ForeignWarSupportUnit") {
+  displayOrder = 90;
+}
+
+ProductionPointUnit::ProductionPointUnit() : LandUnit(LandUnitType::Production, "ProductionPointUnit") {
+  displayOrder = 150;
+}
+
+double ProductionPointUnit::ProductionCost() const {
+  bool special = (_NationType == NationType::SP || _NationType == NationType::Pt) && GD::scenario() &&
+                 GD::scenario()->FollowSpecialProductionRules(_NationType);
+  return special ? 6 : 1;
+}
+
+ProductionCityType ProductionPointUnit::ProductionType() const {
+  switch (_type) {
+    case LandUnitType::Production_Landwehr:
+      return ProductionCityType::Landwehr;
+    case LandUnitType::Production_Naval:
+      return ProductionCityType::Naval;
+    default:
+      return ProductionCityType::Production;
+  }
+}

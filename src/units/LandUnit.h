@@ -1,0 +1,287 @@
+// Land unit steps: one counter step each (infantry, cavalry, tokens, supply, production), of a nation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/GameEntity.h"
+#include "units/LandUnitType.h"
+
+class LandForce;
+class LandForceGroup;
+class LandUnit;
+class LandUnitGroup;
+
+using LandUnitPtr = std::shared_ptr<LandUnit>;
+
+// A unit knows its nation but not its hex or force: its force is found by searching the forces in
+// play for this very object. Units are shared by identity; "the same unit" is the same pointer.
+// No unit is a plain LandUnit.
+class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit> {
+ public:
+  LandUnitType type() const { return _type; }
+  // Eliminated but still held until its force is cleaned up.
+  bool isDestroyed() const { return destroyed; }
+  std::uintptr_t hashCode() const { return reinterpret_cast<std::uintptr_t>(this); }
+  // Back to the values every constructor starts from (the kind's own values are not set again).
+  virtual void SetDefaultValues();
+
+  // The expeditionary nation's side when set, else the owning nation's, else the nation's.
+  SideType GetSide() const override;
+  bool IsNeutral() const { return GetSide() == SideType::Neutral; }
+
+  // Per-kind answers.
+  virtual LandUnitPtr Clone() const;
+  // The counter picture name; empty shows no picture.
+  virtual std::string Symbol() const { return ""; }
+  virtual std::string DisplayedType() const { return EnumName(_type); }
+  virtual std::string DisplayedName() const { return name(); }
+  virtual ::Color CounterForegroundColor() const;
+  // A unique unit stands at most once in a force.
+  virtual bool IsUnique() const { return false; }
+  virtual bool MayMoveByItself() const { return false; }
+  virtual int MovementAllowance() const { return 3; }
+  virtual bool OneHexMovement() const { return false; }
+  virtual bool MayStack() const { return true; }
+  // Stays in its own force when the forces of a hex are merged.
+  virtual bool StacksAside() const { return false; }
+  virtual bool MayForcedMarch() const { return movementAllowanceUsed <= MovementAllowance(); }
+  virtual bool MayWithdrawBeforeBattleRound() const { return false; }
+  virtual bool MayLeaveHomeCountry() const;
+  virtual void Surrender();
+  virtual bool MayGoToForcePool() const { return true; }
+  virtual double AILossValue(bool useMorale) const;
+  // In production points.
+  virtual double ProductionCost() const { return 0; }
+  virtual int CargoValue() const { return 0; }
+  // The attributes of the <LU> element, each followed by one blank.
+  virtual std::string ToXMLWithoutHeaders() const;
+
+  // Where the unit stands.
+  std::shared_ptr<LandForce> FindForce() const;
+  LandUnitType ReplacedByType() const { return _type == LandUnitType::CT ? LandUnitType::C : LandUnitType::None; }
+  bool InHomeCountry() const;
+  bool InHomeCountry(int hex) const;
+  bool MayMoveBySea() const;
+
+  // Movement bookkeeping.
+  int MovementAllowanceRemaining() const { return MovementAllowance() - movementAllowanceUsed; }
+  void EndMove() { movementAllowanceUsed = 99; }
+  void ResetMovementAllowance() { movementAllowanceUsed = 0; }
+  void ExpandMovementAllowance(int pts) { movementAllowanceUsed += pts; }
+
+  // Destruction. Recording a loss counts the unit once in the game's land losses, however often
+  // it is asked; a revived unit or one cleaned for the force pool may be lost again.
+  void DestroyWithoutRecordingLoss(bool state) { destroyed = state; }
+  void Destroy(LandUnitLossCause cause) { DestroyRecordLoss(cause, true); }
+  void Destroy(bool recordLoss) { DestroyRecordLoss(LandUnitLossCause::None, recordLoss); }
+  void DestroyRecordLoss(LandUnitLossCause cause, bool recordLoss);
+  void Resurrect();
+  void CleanBeforeenteringForcePool();
+  // Leaves its force (if any) with no points spent.
+  virtual void RemoveFromMap();
+
+  // Whether the loss of the unit was counted, and whether its force-pool entry and scenario notice
+  // were made, since it was last revived.
+  bool lossRecorded() const { return _LossRecorded; }
+  bool lossSettled() const { return _LossSettled; }
+  void MarkLossSettled() { _LossSettled = true; }
+
+  // Likeness (see LandUnitSimilarity.cpp).
+  bool IsSimilar(const LandUnitPtr& unit) const;
+  std::shared_ptr<LandForceGroup> FindForcesWithSimilarUnitsOnMap(bool isDestroyed) const;
+  std::shared_ptr<LandForceGroup> FindForcesWithSimilarUnitsOnMap(bool isDestroyed, int hex) const;
+  std::shared_ptr<LandUnitGroup> FindSimilarUnitsOnMap(bool isDestroyed) const;
+  std::shared_ptr<LandUnitGroup> FindSimilarUnitsOnMap(bool isDestroyed, int hex) const;
+  std::vector<int> FindHexesWithSimilarUnitsOnMap(bool isDestroyed) const;
+  std::vector<LandUnitType> FindTypesOfSimilarUnitsOnMap(bool isDestroyed) const;
+
+  // The sort key of display order (lower first).
+  int DisplayOrder() const;
+
+  // Copies nation, owning nation, expeditionary nation, name, moved, points spent, destroyed and
+  // foreign war into the clone.
+  void CopyAttributes(LandUnit& clone) const;
+
+  // Factories: the class built follows the kind; kind Leader gives the generic leader Lambda.
+  static LandUnitPtr BuildLandUnit(LandUnitType type);
+  static LandUnitPtr BuildLandUnit(NationType nationType, LandUnitType type);
+  // For a leader a leader of the same name, else a unit of the same kind and nation.
+  static LandUnitPtr BuildLandUnit(const LandUnitPtr& aUnit);
+  static std::shared_ptr<LandUnitGroup> BuildLandUnits(NationType nationType, LandUnitType type, int quantity,
+                                                       NationType owningNationType = NationType::Undefined);
+  static std::vector<LandUnitType> NonTokenLandUnitTypes();
+
+  // Unit equality: the same object, or the same class, kind, nation, owning nation, destroyed flag
+  // and token replacement (and a leader's name). Points spent and expeditionary nation are not
+  // compared. Null equals only null.
+  static bool Equal(const LandUnitPtr& uA, const LandUnitPtr& uB);
+  bool operator==(const LandUnit& other) const;
+
+  // The <LU> element of a stack of `quantity` units like this one.
+  std::string ToXML(int quantity) const;
+
+  bool moved = false;
+  int movementAllowanceUsed = 0;
+  bool mayBeTransportedBySea = true;
+  int displayOrder = 0;
+  bool destroyed = false;
+  // A placeholder step whose counter hides its details.
+  bool isDummy = false;
+  // A cavalry step produced to replace a cavalry token on the map; neither saved nor cloned.
+  bool replacingToken = false;
+  LandUnitType replacingTokenType = LandUnitType::None;
+  // The nation for whose side the step serves as an expeditionary force.
+  NationType expeditionaryForce = NationType::Undefined;
+  ForeignWarType foreignWarType = ForeignWarType::None;
+
+ protected:
+  LandUnit(LandUnitType type, std::string className);
+  // The constructor defaults shared by every class.
+  void ResetUnitValues();
+  // The shared pointer that holds this unit; null for a unit no shared pointer holds.
+  LandUnitPtr Self() const;
+  // The Spanish-Portuguese cost rule of infantry and cavalry.
+  bool UsesSpanishPortugueseCost() const;
+
+  LandUnitType _type = LandUnitType::None;
+
+ private:
+  std::string _ClassName;
+  bool _LossRecorded = false;
+  bool _LossSettled = false;
+};
+
+// A unit that fights: each one is a combat step.
+class CombatLandUnit : public LandUnit {
+ public:
+  static constexpr int MAXMORALE = 4;
+
+  CombatLandUnit() : CombatLandUnit(LandUnitType::None) {}
+  explicit CombatLandUnit(LandUnitType type) : LandUnit(type, "CombatLandUnit") {}
+
+  bool IsGuard() const { return _type == LandUnitType::GC || _type == LandUnitType::GI; }
+  bool IsGeneric() const { return _type == LandUnitType::CX; }
+  // Whether attrition may strike the step on that hex.
+  bool MaySufferAttrition(int hex) const;
+  double AILossValue(bool useMorale) const override;
+  virtual int BaseMorale() const { return 0; }
+  // The scenario's morale of the step when a scenario is loaded, else its base morale.
+  int DefaultMorale() const;
+  int Morale() const { return DefaultMorale(); }
+  // The key of the loss order: the cheaper loss first. It looks the step's force up, so callers
+  // that sort compute it once per unit.
+  int LossValue() const;
+  int LossValue(const std::shared_ptr<LandForce>& force) const;
+
+  bool IsSimilarTo(const CombatLandUnit& unit) const;
+  bool IsSimilarForLosscomputation(const CombatLandUnit& unit) const;
+
+ protected:
+  CombatLandUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {}
+  // One less for the steps of a nation conquered by a power it does not side with by default.
+  int ConqueredMorale(int morale) const;
+  // 2 for the great armies (and Poland while Greater Poland stands), 1 otherwise.
+  int NationMorale() const;
+  // The era suffix and nation prefix of a counter picture: "<prefix>_<word><suffix>".
+  std::string CounterSymbol(const std::string& word, const std::string& eraSuffix) const;
+};
+
+class Cavalry : public CombatLandUnit {
+ public:
+  Cavalry() : Cavalry(LandUnitType::C) {}
+  explicit Cavalry(LandUnitType type);
+
+  std::string Symbol() const override;
+  bool MayMoveByItself() const override { return _type != LandUnitType::CT; }
+  int MovementAllowance() const override { return _type == LandUnitType::CT ? 0 : 4; }
+  bool MayGoToForcePool() const override { return _type != LandUnitType::CT; }
+  double ProductionCost() const override;
+  int CargoValue() const override { return 10; }
+  int BaseMorale() const override;
+};
+
+class Infantry : public CombatLandUnit {
+ public:
+  Infantry() : Infantry(LandUnitType::I) {}
+  explicit Infantry(LandUnitType type);
+
+  std::string Symbol() const override;
+  bool MayMoveByItself() const override { return _type == LandUnitType::P; }
+  int MovementAllowance() const override { return _type == LandUnitType::IG ? 0 : 3; }
+  bool OneHexMovement() const override { return _type == LandUnitType::P; }
+  bool MayStack() const override { return _type != LandUnitType::P; }
+  bool MayForcedMarch() const override;
+  bool MayLeaveHomeCountry() const override;
+  bool MayGoToForcePool() const override { return _type != LandUnitType::IG; }
+  double ProductionCost() const override;
+  int CargoValue() const override { return 5; }
+  int BaseMorale() const override;
+};
+
+// Tokens stand on the map without moving: supply depots and foreign-war support.
+class TokenUnit : public LandUnit {
+ public:
+  explicit TokenUnit(LandUnitType type) : TokenUnit(type, "TokenUnit") {}
+
+  bool MayMoveByItself() const override { return false; }
+  int MovementAllowance() const override { return 0; }
+  bool MayForcedMarch() const override { return false; }
+  bool MayGoToForcePool() const override { return false; }
+  bool StacksAside() const override { return true; }
+
+ protected:
+  TokenUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {}
+};
+
+class SupplyUnit : public TokenUnit {
+ public:
+  SupplyUnit();
+
+  std::string Symbol() const override { return "Supply"; }
+  std::string DisplayedType() const override { return "S"; }
+  bool MayMoveByItself() const override { return true; }
+  bool StacksAside() const override { return false; }
+  int CargoValue() const override { return 2; }
+};
+
+class ForeignWarSupportUnit : public TokenUnit {
+ public:
+  ForeignWarSupportUnit();
+
+  std::string Symbol() const override { return "Invest_BP_ForeignWar"; }
+  std::string DisplayedType() const override { return ""; }
+  bool MayMoveByItself() const override { return false; }
+  bool StacksAside() const override { return true; }
+  double ProductionCost() const override { return 1; }
+  int CargoValue() const override { return 0; }
+
+  // The war the support is invested in; distinct from the unit's own commitment, neither copied
+  // nor saved.
+  ForeignWarType foreignWarType = ForeignWarType::None;
+};
+
+class ProductionPointUnit : public LandUnit {
+ public:
+  // Production of any use, drawn after the other steps.
+  ProductionPointUnit();
+  explicit ProductionPointUnit(LandUnitType type) : LandUnit(type, "ProductionPointUnit") {}
+
+  std::string Symbol() const override { return Symbol(ProductionType()); }
+  static std::string Symbol(ProductionCityType type);
+  std::string DisplayedType() const override { return ""; }
+  bool MayMoveByItself() const override { return false; }
+  int MovementAllowance() const override { return 0; }
+  bool MayForcedMarch() const override { return false; }
+  bool MayGoToForcePool() const override { return false; }
+  bool StacksAside() const override { return true; }
+  double ProductionCost() const override;
+  int CargoValue() const override { return 2; }
+
+  ProductionCityType ProductionType() const;
+  // The localised description of a token of that kind.
+  std::string DisplayInfo() const { return DisplayInfo(_type); }
+  static std::string DisplayInfo(LandUnitType type);
+};

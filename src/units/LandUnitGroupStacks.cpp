@@ -1,0 +1,240 @@
+// Land unit groups cut into stacks (display, saving, losses, organisation), the loss order and loss values.
+#include <algorithm>
+#include <tuple>
+
+#include "infra/Constants.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+namespace {
+
+const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
+
+// Groups the units, taken in display order, into the first stack whose first unit `joins` accepts.
+template <class Joins>
+std::vector<LandUnitGroupPtr> CutInto(const LandUnitGroup& group, const Joins& joins) {
+  std::vector<LandUnitGroupPtr> stacks;
+  for (const auto& unit : *group.All()) {
+    auto stack = std::find_if(stacks.begin(), stacks.end(),
+                              [&](const LandUnitGroupPtr& candidate) { return joins(candidate->First(), unit); });
+    if (stack != stacks.end())
+      (*stack)->Add(unit);
+    else
+      stacks.push_back(std::make_shared<LandUnitGroup>(unit));
+  }
+  return stacks;
+}
+
+}  // namespace
+
+std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks() const {
+  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) { return LandUnit::Equal(first, unit); });
+}
+
+// A stack is saved as its first unit and a count, so only units that the first unit's element
+// describes exactly may share it; otherwise a reload or an undo would hand back movement points or
+// change a unit's expeditionary status.
+std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksForSaving() const {
+  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
+    return LandUnit::Equal(first, unit) && first->ToXMLWithoutHeaders() == unit->ToXMLWithoutHeaders();
+  });
+}
+
+std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputation() const {
+  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
+    auto stackStep = AsCombat(first);
+    auto step = AsCombat(unit);
+    return stackStep && step && stackStep->IsSimilarForLosscomputation(*step);
+  });
+}
+
+std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType stackingType, int requiredStepLoss,
+                                                       bool cavalryLoss) const {
+  std::vector<LandUnitGroupPtr> compact = AllStacks();
+  if (stackingType == OrganizeForceStackingType::Compact) return compact;
+  std::vector<LandUnitGroupPtr> result;
+  if (stackingType == OrganizeForceStackingType::Single) {
+    for (const auto& stack : compact)
+      for (const auto& unit : *stack) result.push_back(std::make_shared<LandUnitGroup>(unit));
+    return result;
+  }
+  for (const auto& stack : compact) {
+    if (stack->NbLeaders() > 0) {
+      result.push_back(stack);
+      continue;
+    }
+    int q = 0;
+    if (stackingType == OrganizeForceStackingType::Losses) {
+      auto steps = stack->GetAll([](const LandUnitPtr& unit) { return AsCombat(unit) != nullptr; });
+      if (steps->Count() > 0) {
+        auto first = AsCombat(steps->First());
+        int k = int(std::count_if(_Units.begin(), _Units.end(), [first](const LandUnitPtr& unit) {
+          auto step = AsCombat(unit);
+          return step && first->IsSimilarTo(*step);
+        }));
+        int e = cavalryLoss && !dynamic_cast<const Cavalry*>(first) ? 1 : 0;
+        q = std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
+      }
+    }
+    int size = stack->Count();
+    int r = size;
+    int taken = 0;
+    auto take = [&](int n) {
+      auto piece = std::make_shared<LandUnitGroup>();
+      for (int i = 0; i < n && taken < size; ++i) piece->Add((*stack)[taken++]);
+      result.push_back(piece);
+      r -= n;
+    };
+    bool done = q < 1;
+    if (q == size && q >= 1) {
+      take(q);
+      done = true;
+    } else {
+      take(1);
+    }
+    while (r >= 1) {
+      int s = StackSize(r + 1);
+      if (done) {
+        take(s);
+      } else if (q + s > r) {
+        take(q);
+        done = true;
+      } else {
+        take(s);
+      }
+    }
+  }
+  return result;
+}
+
+int LandUnitGroup::StackSize(int totalSize) const {
+  bool withSupply = std::any_of(_Units.begin(), _Units.end(),
+                                [](const LandUnitPtr& unit) { return dynamic_cast<const SupplyUnit*>(unit.get()); });
+  if (withSupply && totalSize > 5) return 5;
+  if (withSupply && totalSize >= 3) return 2;
+  return (totalSize + 1) / 2;
+}
+
+void LandUnitGroup::SelectSubGroup(int quantity, std::vector<LandUnitGroupPtr>& selection, int& remainingUnitsToSort,
+                                   std::vector<LandUnitPtr>& alreadySelected) const {
+  selection.push_back(SubGroup(quantity, alreadySelected));
+  remainingUnitsToSort -= quantity;
+}
+
+LandUnitGroupPtr LandUnitGroup::SubGroup(int nbOfUnits, std::vector<LandUnitPtr>& alreadySelected) const {
+  auto group = std::make_shared<LandUnitGroup>();
+  for (const auto& unit : _Units) {
+    if (group->Count() >= nbOfUnits) break;
+    if (std::find(alreadySelected.begin(), alreadySelected.end(), unit) != alreadySelected.end()) continue;
+    group->Add(unit);
+    alreadySelected.push_back(unit);
+  }
+  return group;
+}
+
+// The loss order.
+
+int LandUnitGroup::CompareLandUnitByLossValue::Compare(const LandUnitPtr& a1, const LandUnitPtr& a2) {
+  auto c1 = AsCombat(a1);
+  auto c2 = AsCombat(a2);
+  if (c1 && !c2) return -1;
+  if (c2 && !c1) return 1;
+  if (!c1) return 0;
+  auto key1 = std::make_pair(c1->LossValue(), a1->DisplayOrder());
+  auto key2 = std::make_pair(c2->LossValue(), a2->DisplayOrder());
+  return key1 < key2 ? -1 : (key2 < key1 ? 1 : 0);
+}
+
+int LandUnitGroup::CompareLandUnitBydisplayOrder::Compare(const LandUnitPtr& a1, const LandUnitPtr& a2) {
+  int o1 = a1->DisplayOrder();
+  int o2 = a2->DisplayOrder();
+  return o1 < o2 ? -1 : (o1 > o2 ? 1 : 0);
+}
+
+// The loss value looks up the unit's force (at random if several hold it), so each key is taken
+// once and the sort runs on the stored keys.
+LandUnitGroup& LandUnitGroup::SortByLossValue() {
+  using Key = std::tuple<int, int, int>;
+  std::vector<std::pair<Key, LandUnitPtr>> keyed;
+  for (const auto& unit : _Units) {
+    auto step = AsCombat(unit);
+    Key key = step ? Key{0, step->LossValue(), unit->DisplayOrder()} : Key{1, 0, 0};
+    keyed.emplace_back(key, unit);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
+  return *this;
+}
+
+bool LandUnitGroup::LossChoiceToMake() const {
+  return GetAll([](const LandUnitPtr& unit) { return AsCombat(unit) != nullptr; })->AllStacks().size() > 2;
+}
+
+int LandUnitGroup::LossValue() const {
+  int value = 0;
+  for (const auto& unit : _Units)
+    if (auto step = AsCombat(unit); step && unit->destroyed) value += step->LossValue();
+  return value;
+}
+
+double LandUnitGroup::AILossValue(bool useMorale) const {
+  double value = 0;
+  for (const auto& unit : _Units) value += unit->AILossValue(useMorale);
+  return value;
+}
+
+double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
+  double sum = 0;
+  int steps = 0;
+  for (const auto& unit : _Units) {
+    if (!AsCombat(unit)) continue;
+    double value = unit->AILossValue(false);
+    if (dynamic_cast<const Cavalry*>(unit.get())) value *= cavLoss + 1;
+    sum += value;
+    ++steps;
+  }
+  return steps == 0 ? 0 : sum / steps;
+}
+
+double LandUnitGroup::AILeaderLossValue() const {
+  double value = 0;
+  for (const auto& unit : _Units)
+    if (dynamic_cast<const Leader*>(unit.get())) value += unit->AILossValue(false);
+  return value;
+}
+
+double LandUnitGroup::AISmallerLossValue() const {
+  double smallest = 999999;
+  for (const auto& unit : _Units)
+    if (AsCombat(unit)) smallest = std::min(smallest, unit->AILossValue(false));
+  return smallest;
+}
+
+std::vector<LandUnitGroupPtr> LandUnitGroup::PowerSet() const {
+  std::vector<LandUnitGroupPtr> subsets;
+  int n = Count();
+  if (n > 30) return subsets;
+  unsigned long total = 1ul << n;
+  subsets.reserve(total);
+  for (unsigned long bits = 0; bits < total; ++bits) {
+    auto subset = std::make_shared<LandUnitGroup>();
+    for (int position = 0; position < n; ++position)
+      if (bits & (1ul << position)) subset->Add(_Units[std::size_t(position)]);
+    subsets.push_back(subset);
+  }
+  return subsets;
+}
+
+std::string LandUnitGroup::LandBattleSimulationKey() const {
+  int byMorale[4] = {0, 0, 0, 0};
+  for (const auto& unit : _Units) {
+    auto step = AsCombat(unit);
+    if (!step) continue;
+    int morale = step->Morale();
+    if (morale >= 0 && morale <= 3) ++byMorale[morale];
+  }
+  std::string key;
+  for (int morale = 3; morale >= 0; --morale)
+    key += std::to_string(byMorale[morale]) + std::string(Constants::Separator);
+  return key + std::to_string(CavalrySteps()) + std::string(Constants::Separator);
+}

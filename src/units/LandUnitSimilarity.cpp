@@ -1,0 +1,190 @@
+// Likeness of land units, the searches of the map for like units, and what a counter shows.
+#include <algorithm>
+
+#include "forces/LandForce.h"
+#include "infra/LocalizeManager.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+bool LandUnit::IsSimilar(const LandUnitPtr& unit) const {
+  if (!unit) return false;
+  if (*this == *unit) return true;
+
+  auto thisLeader = dynamic_cast<const Leader*>(this);
+  auto otherLeader = dynamic_cast<const Leader*>(unit.get());
+  if (bool(thisLeader) != bool(otherLeader)) return false;
+  if (thisLeader) {
+    bool sameNation = _NationType == unit->nationType();
+    if ((thisLeader->IsRandom() && !otherLeader->IsLambda()) || (otherLeader->IsRandom() && !thisLeader->IsLambda()))
+      return sameNation;
+    if (thisLeader->IsForeignWar() || otherLeader->IsForeignWar())
+      return sameNation && thisLeader->PrintedLeaderShip() == otherLeader->PrintedLeaderShip();
+    return thisLeader->leaderName == otherLeader->leaderName;
+  }
+
+  // A step of no nation and no kind, owned by a power, stands for any step wearing its colour.
+  auto colourWildcard = [](const LandUnit& wildcard, const LandUnit& other) {
+    return wildcard.owningNationType != NationType::Undefined && wildcard.nationType() == NationType::Undefined &&
+           wildcard.type() == LandUnitType::None && other.nationType() != NationType::Undefined;
+  };
+  if (colourWildcard(*this, *unit) || colourWildcard(*unit, *this)) return Nation::SameColor(color(), unit->color());
+
+  bool thisInfantry = dynamic_cast<const Infantry*>(this) != nullptr;
+  bool thisCavalry = dynamic_cast<const Cavalry*>(this) != nullptr;
+  bool otherInfantry = dynamic_cast<const Infantry*>(unit.get()) != nullptr;
+  bool otherCavalry = dynamic_cast<const Cavalry*>(unit.get()) != nullptr;
+  if ((thisInfantry && otherCavalry) || (thisCavalry && otherInfantry)) return false;
+  if (_type == LandUnitType::None || unit->type() == LandUnitType::None) return true;
+  if ((_type == LandUnitType::CX && otherCavalry) || (unit->type() == LandUnitType::CX && thisCavalry)) return true;
+  if (_type != unit->type()) return false;
+
+  // An owned step of nation Minor stands for the steps of any minor sided by default with its owner.
+  auto minorOf = [](const LandUnit& owned, const LandUnit& other) {
+    if (owned.owningNationType == NationType::Undefined || owned.nationType() != NationType::Minor) return false;
+    if (other.nationType() == NationType::Undefined) return false;
+    auto otherNation = other.nation();
+    return !otherNation->isMajor && otherNation->DefaultAlignedWith() == owned.owningNationType;
+  };
+  if (minorOf(*this, *unit) || minorOf(*unit, *this)) return true;
+  return _NationType == unit->nationType() && owningNationType == unit->owningNationType;
+}
+
+bool CombatLandUnit::IsSimilarTo(const CombatLandUnit& unit) const {
+  return _NationType == unit.nationType() && _type == unit.type();
+}
+
+bool CombatLandUnit::IsSimilarForLosscomputation(const CombatLandUnit& unit) const {
+  if (_type == LandUnitType::None || unit.type() == LandUnitType::None) return true;
+  if (_type != unit.type() || !Nation::SameColor(color(), unit.color()) || Morale() != unit.Morale()) return false;
+  return nation()->isMajor == unit.nation()->isMajor;
+}
+
+// Searches of the map. Like the per-force views of force groups, the copies come in reverse
+// table order and hold the map's own unit objects.
+
+std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool isDestroyed) const {
+  auto found = std::make_shared<LandForceGroup>();
+  auto forces = GD::GetForces(false);
+  for (int i = forces.Count() - 1; i >= 0; --i) {
+    auto force = forces[i];
+    auto copy = std::make_shared<LandForce>();
+    copy->number = force->number;
+    copy->SetNationType(force->nationType());
+    copy->SetHexNumber(force->hexNumber());
+    for (const auto& unit : *force->LandUnits)
+      if (unit->IsSimilar(Self()) && unit->destroyed == isDestroyed) copy->LandUnits->Add(unit);
+    if (copy->Count() > 0) found->Add(copy);
+  }
+  return found;
+}
+
+std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool isDestroyed, int hex) const {
+  auto onHex = std::make_shared<LandForceGroup>();
+  for (const auto& force : *FindForcesWithSimilarUnitsOnMap(isDestroyed))
+    if (force->hexNumber() == hex) onHex->Add(force);
+  return onHex;
+}
+
+namespace {
+std::shared_ptr<LandUnitGroup> UnitsOf(const LandForceGroup& forces) {
+  auto units = std::make_shared<LandUnitGroup>();
+  for (const auto& force : forces) units->Add(force->LandUnits);
+  return units;
+}
+}  // namespace
+
+std::shared_ptr<LandUnitGroup> LandUnit::FindSimilarUnitsOnMap(bool isDestroyed) const {
+  return UnitsOf(*FindForcesWithSimilarUnitsOnMap(isDestroyed));
+}
+
+std::shared_ptr<LandUnitGroup> LandUnit::FindSimilarUnitsOnMap(bool isDestroyed, int hex) const {
+  return UnitsOf(*FindForcesWithSimilarUnitsOnMap(isDestroyed, hex));
+}
+
+std::vector<int> LandUnit::FindHexesWithSimilarUnitsOnMap(bool isDestroyed) const {
+  std::vector<int> hexes;
+  for (const auto& force : *FindForcesWithSimilarUnitsOnMap(isDestroyed))
+    if (std::find(hexes.begin(), hexes.end(), force->hexNumber()) == hexes.end()) hexes.push_back(force->hexNumber());
+  return hexes;
+}
+
+std::vector<LandUnitType> LandUnit::FindTypesOfSimilarUnitsOnMap(bool isDestroyed) const {
+  std::vector<LandUnitType> types;
+  for (const auto& unit : *FindSimilarUnitsOnMap(isDestroyed))
+    if (std::find(types.begin(), types.end(), unit->type()) == types.end()) types.push_back(unit->type());
+  return types;
+}
+
+// Counter pictures.
+
+std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::string& eraSuffix) const {
+  if (_type == LandUnitType::P && _NationType == NationType::Po && dynamic_cast<const Infantry*>(this))
+    return GD::GetNation(NationType::FR)->Prefix() + "_" + word;
+  if (_NationType == NationType::Minor && owningNationType != NationType::Undefined)
+    return owningNation()->Prefix() + "_" + word;
+  auto scenario = GD::scenario();
+  std::string suffix = scenario && scenario->StartYear() <= 1804 ? eraSuffix : "";
+  return nation()->Prefix() + "_" + word + suffix;
+}
+
+std::string Cavalry::Symbol() const {
+  std::string word = "Cavalry";
+  if (!replacingToken && _type == LandUnitType::CC) word = "Cossacks";
+  if (!replacingToken && _type == LandUnitType::GC) word = "Guard_Cavalry";
+  bool republican = _type == LandUnitType::C && _NationType == NationType::FR;
+  return CounterSymbol(word, republican ? "_1792" : "");
+}
+
+std::string Infantry::Symbol() const {
+  std::string word;
+  switch (_type) {
+    case LandUnitType::IG:
+      word = "Garrison";
+      break;
+    case LandUnitType::GI:
+      word = "Guard";
+      break;
+    case LandUnitType::L:
+      word = "Landwehr";
+      break;
+    case LandUnitType::M:
+      word = _NationType == NationType::EN ? "Landwehr" : "Militia";
+      break;
+    case LandUnitType::P:
+      word = "Partisan";
+      break;
+    default:
+      word = "Infantry";
+      break;
+  }
+  std::string suffix;
+  if (_type == LandUnitType::I) {
+    if (_NationType == NationType::FR)
+      suffix = "_Republican";
+    else if (_NationType == NationType::EN || _NationType == NationType::Po || _NationType == NationType::RU)
+      suffix = "_1792";
+  }
+  return CounterSymbol(word, suffix);
+}
+
+std::string ProductionPointUnit::Symbol(ProductionCityType type) {
+  switch (type) {
+    case ProductionCityType::Landwehr:
+      return "PP_Landwehr";
+    case ProductionCityType::Naval:
+      return "PP_NavalOnly";
+    default:
+      return "PP_AnyKind";
+  }
+}
+
+std::string ProductionPointUnit::DisplayInfo(LandUnitType type) {
+  std::string use = type == LandUnitType::Production_Landwehr ? "Production_Landwehr"
+                    : type == LandUnitType::Production_Naval  ? "Production_Naval"
+                                                              : "Production_Any";
+  return L::Str("LandUnit_Production") + " - " + L::Str(use);
+}

@@ -1,0 +1,326 @@
+// Leaders: names and nations, leadership, display, casualties, redeployment, replacement and <LU> attributes.
+#include "units/Leader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "ai/AI.h"
+#include "eventlog/LogEvent.h"
+#include "forces/LandForce.h"
+#include "infra/DiceUtil.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnitGroup.h"
+
+namespace {
+
+using N = LeaderName;
+
+bool NameHas(LeaderName name, std::string_view part) { return EnumName(name).find(part) != std::string::npos; }
+
+bool OneOf(LeaderName name, std::initializer_list<LeaderName> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The nation code a generic, random, foreign-war or simulation name carries after its first "_".
+NationType CodedNation(LeaderName name) {
+  std::string text = EnumName(name);
+  std::size_t start = text.find('_');
+  if (start == std::string::npos) return NationType::Undefined;
+  std::size_t end = text.find('_', start + 1);
+  std::string code = text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+  NationType type = ParseEnum<NationType>(code, NationType::Undefined);
+  return EnumName(type) == code ? type : NationType::Undefined;
+}
+
+}  // namespace
+
+Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) { ResetLeaderValues(); }
+
+Leader::Leader(LandUnitType) : Leader(LeaderName::Lambda) {}
+
+void Leader::ResetLeaderValues() {
+  _type = LandUnitType::Leader;
+  displayOrder = 10;
+  _NationType = GetNationType(leaderName);
+  hasFoughtThisCombatPhase = false;
+  status = LeaderStatus::None;
+  monthsInjury = 0;
+  lastloyaltyCheck = -1;
+}
+
+void Leader::SetDefaultValues() {
+  LandUnit::SetDefaultValues();
+  ResetLeaderValues();
+}
+
+NationType Leader::GetNationType(LeaderName name) {
+  using T = NationType;
+  if (OneOf(name, {N::Beaulieu, N::Bellegarde, N::Charles, N::Davidovich, N::Ferdinand, N::Hiller, N::John, N::Kray,
+                   N::Louis, N::Mack, N::Melas, N::Meszaros, N::Quasdanovich, N::Schwarzenberg, N::Wurmser}))
+    return T::AU;
+  if (OneOf(name, {N::Beresford, N::Hill, N::Moore, N::Uxbridge, N::Wellington})) return T::EN;
+  if (OneOf(name,
+            {N::Augereau, N::Bernadotte, N::Bessieres, N::Bonaparte, N::Davout, N::Desaix,    N::Dumouriez, N::Eugene,
+             N::Jerome,   N::Joseph,     N::Joubert,   N::Kellerman, N::Kleber, N::Lafayette, N::Lannes,    N::Marmont,
+             N::Massena,  N::Moreau,     N::Murat,     N::Napoleon,  N::Ney,    N::Soult,     N::Victor}))
+    return T::FR;
+  if (OneOf(name, {N::Hassan, N::Ibrahim, N::Murad})) return T::Mn;
+  if (OneOf(name, {N::Blucher, N::Brunswick, N::Bulow, N::Gneisenau, N::Hohenlohe, N::Kleist, N::Ruchel, N::Yorck}))
+    return T::PR;
+  if (name == N::Colli) return T::Pm;
+  if (name == N::Kosciuszko) return T::Po;
+  if (name == N::Poniatowski) return GD::GetNation(T::Po)->IsUnformed() ? T::FR : T::Po;
+  if (OneOf(name, {N::Bagration, N::Barclay, N::Bennigsen, N::Buxhowden, N::Constantine, N::Docturov, N::Dolgorukov,
+                   N::Kakhovski, N::Kreczetnikow, N::Kutuzov, N::Tormasov, N::Tormazov, N::Wittgenstein}))
+    return T::RU;
+  if (OneOf(name, {N::Blake, N::Castanos, N::Cuesta, N::La_Romana, N::Palafox})) return T::SP;
+  if (name == N::BernadotteSW) return T::Sw;
+  if (OneOf(name, {N::Abdallah, N::Djezzar, N::Mustapha})) return T::TU;
+  NationType coded = CodedNation(name);
+  // None and the plain Lambda match no rule.
+  return coded != T::Undefined ? coded : T::EN;
+}
+
+bool Leader::IsUnNamed(LeaderName name) { return NameHas(name, "Lambda"); }
+bool Leader::IsRandom() const { return NameHas(leaderName, "Random"); }
+bool Leader::IsForeignWar() const { return NameHas(leaderName, "ForeignWar"); }
+bool Leader::IsSimu() const { return NameHas(leaderName, "Simu"); }
+
+int Leader::PrintedLeaderShip() const {
+  if (OneOf(leaderName, {N::Napoleon, N::Wellington})) return 3;
+  if (OneOf(leaderName, {N::Bagration, N::Barclay, N::Blucher, N::Bonaparte, N::Charles, N::Davout, N::Desaix,
+                         N::Dumouriez, N::ForeignWar_RU, N::Kosciuszko, N::Kutuzov, N::Lafayette, N::Lannes, N::Massena,
+                         N::Moore, N::Schwarzenberg, N::Soult}))
+    return 2;
+  if (OneOf(leaderName, {N::ForeignWar_EN, N::Lambda_AU_A, N::Lambda_AU_B, N::Lambda_FR_A, N::Lambda_FR_B,
+                         N::Lambda_FR_C, N::Lambda_FR_D, N::Lambda_FR_E}))
+    return 1;
+  if (IsLambda()) return 0;
+  if (OneOf(leaderName, {N::Abdallah, N::Beaulieu, N::Castanos, N::Colli, N::Cuesta, N::Davidovich, N::Djezzar,
+                         N::Hassan, N::Ibrahim, N::Meszaros, N::Murad, N::Mustapha, N::Quasdanovich, N::Wurmser}))
+    return 0;
+  if (IsSimu()) {
+    if (NameHas(leaderName, "_0")) return 0;
+    for (int level = 2; level <= 7; ++level)
+      if (NameHas(leaderName, "_" + std::to_string(level))) return level;
+    return 1;
+  }
+  return 1;
+}
+
+int Leader::LeaderShip() const {
+  if (status == LeaderStatus::Redeployed) return 0;
+  auto scenario = GD::scenario();
+  return scenario ? scenario->LeaderMorale(*this) : PrintedLeaderShip();
+}
+
+int Leader::MaximumMovableCombatSteps() const {
+  auto scenario = GD::scenario();
+  if (scenario) {
+    int steps = scenario->MaximumMovableCombatSteps(leaderName);
+    if (steps > 0) return steps;
+    if (leaderName == N::Davout && scenario->title == ScenarioTitle::Russia) return 15;
+  }
+  return OneOf(leaderName, {N::Napoleon, N::Wellington}) ? 12 : 10;
+}
+
+int Leader::MovementAllowance() const { return OneOf(leaderName, {N::Napoleon, N::Wellington}) ? 12 : 10; }
+
+LandUnitPtr Leader::Clone() const {
+  auto clone = std::make_shared<Leader>(leaderName);
+  CopyAttributes(*clone);
+  return clone;
+}
+
+std::string Leader::Symbol() const {
+  auto scenario = GD::scenario();
+  if (leaderName == N::Kellerman && scenario && scenario->title == ScenarioTitle::Marengo) return "Kellerman_Jr";
+  if (leaderName == N::BernadotteSW) return "Bernadotte";
+  if (IsLambda()) return "Lambda_" + EnumName(_NationType);
+  return EnumName(leaderName);
+}
+
+std::string Leader::DisplayedName() const {
+  if (leaderName == N::BernadotteSW) return "Bernadotte";
+  if (leaderName == N::La_Romana) return "La Romana";
+  if (IsLambda() || IsRandom() || IsForeignWar()) return "";
+  return EnumName(leaderName);
+}
+
+void Leader::ResetStatus() {
+  status = LeaderStatus::None;
+  hasFoughtThisCombatPhase = false;
+}
+
+void Leader::Heal() { monthsInjury = std::max(0, monthsInjury - 1); }
+
+LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
+  auto scenario = GD::scenario();
+  int roll = DiceUtil::SumDX(6, 2);
+  if (roll >= CASUALTYTHRESHOLD && !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName))) {
+    int die = DiceUtil::DX(6);
+    if (die == 6 && (!scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName))) {
+      status = LeaderStatus::Killed;
+    } else {
+      status = LeaderStatus::Injured;
+      monthsInjury = die;
+    }
+    RemoveFromMap(true, false);
+    auto entry = std::make_shared<LeaderLogEvent>();
+    entry->leaderName = leaderName;
+    entry->leaderStatus = status;
+    entry->months = monthsInjury;
+    GD::AddLogEvent(entry);
+  } else if (mayRedeploy) {
+    Redeploy();
+  }
+  return status;
+}
+
+void Leader::Redeploy() {
+  auto force = FindForce();
+  if (!force) return;
+  auto candidates = force->NearestForces(false, true, true);
+  if (!candidates || candidates->Count() == 0) {
+    Surrender();
+    return;
+  }
+  auto target = candidates->RandomItem();
+  if (!target) return;
+  LandUnitPtr self = Self();
+  target->AddLandUnit(self);
+  force->RemoveLandUnit(self);
+}
+
+void Leader::RemoveFromMap(bool mayBeReplacedByGenericLeader, bool demote) {
+  movementAllowanceUsed = 0;
+  auto force = FindForce();
+  if (force) {
+    force->RemoveLandUnit(Self());
+    auto own = nation();
+    if (mayBeReplacedByGenericLeader && own->UnnamedLeadersPool()->Count() > own->UsedUnnamedLeaders()->Count()) {
+      auto candidates = own->AvailableUnnamedLeaders();
+      if (demote) {
+        int printed = PrintedLeaderShip();
+        int target = printed == 0 ? 0 : (printed >= 2 ? 1 : printed - 1);
+        auto ofLevel = [](int level) {
+          return [level](const LandUnitPtr& unit) {
+            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+            return leader && leader->PrintedLeaderShip() == level;
+          };
+        };
+        auto narrowed = candidates->GetAll(ofLevel(target));
+        candidates = narrowed->Count() > 0 ? narrowed : own->AvailableUnnamedLeaders()->GetAll(ofLevel(0));
+      }
+      auto replacement = std::dynamic_pointer_cast<Leader>(candidates->First());
+      if (replacement) {
+        NationType nationType = _NationType;
+        LeaderName replacementName = replacement->leaderName;
+        bool pooled = GD::LandForcePool()
+                          ->GetAll([nationType, replacementName](const LandUnitPtr& unit) {
+                            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+                            return leader && leader->IsLambda() && leader->nationType() == nationType &&
+                                   leader->leaderName == replacementName;
+                          })
+                          ->Count() > 0;
+        if (pooled) GD::RemoveFromForcePool(replacementName);
+        force->AddLandUnit(replacement);
+        if (force->NonDestroyedCombatSteps() == 0) replacement->Redeploy();
+      }
+    }
+  }
+  switch (status) {
+    case LeaderStatus::Captured:
+      GD::CaptureLandUnit(Self());
+      break;
+    case LeaderStatus::Injured:
+      GD::InjureLeader(leaderName, monthsInjury);
+      break;
+    case LeaderStatus::Killed:
+      GD::KillLeader(leaderName);
+      break;
+    default:
+      break;
+  }
+}
+
+void Leader::Demote() {
+  status = LeaderStatus::Demoted;
+  RemoveFromMap(true, true);
+}
+
+void Leader::Surrender() {
+  status = LeaderStatus::Captured;
+  RemoveFromMap(false, false);
+  LandUnit::Surrender();
+}
+
+double Leader::AILossValue(bool) const {
+  SideType side = GetSide();
+  int turnsLeft = GD::GameSequence()->TurnsLeft(side);
+  if (turnsLeft == 0) return 0;
+  double value = std::pow(2.0, PrintedLeaderShip());
+  SideType aiSide = GD::AISide();
+  if (aiSide != SideType::None && side == aiSide) value += AI::leader_uncoveredMoves - 1;
+  value = std::min(value, 10.0);
+  if (turnsLeft == 1) value /= 2;
+  return value;
+}
+
+std::string Leader::ToXMLWithoutHeaders() const {
+  std::string text = LandUnit::ToXMLWithoutHeaders();
+  text += "ln=\"" + EnumName(leaderName) + "\" ";
+  if (status != LeaderStatus::None) text += "s=\"" + EnumName(status) + "\" ";
+  if (monthsInjury > 0) text += "mi=\"" + std::to_string(monthsInjury) + "\" ";
+  if (hasFoughtThisCombatPhase) text += "hf=\"YES\" ";
+  if (lastloyaltyCheck >= 1) text += "ll=\"" + std::to_string(lastloyaltyCheck) + "\" ";
+  return text;
+}
+
+std::shared_ptr<Leader> Leader::BuildLeaderForSimulation(NationType nationType, int leadership) {
+  auto build = [](LeaderName name) { return std::make_shared<Leader>(name); };
+  if (leadership < 0 || leadership > 7) return nullptr;
+  switch (nationType) {
+    case NationType::AU:
+      if (leadership > 2) return nullptr;
+      return build(leadership == 0 ? N::Lambda_AU_K : leadership == 1 ? N::Simu_AU_1 : N::Simu_AU_2);
+    case NationType::EN:
+      if (leadership > 3) return nullptr;
+      return build(leadership == 0   ? N::Lambda_EN
+                   : leadership == 1 ? N::Simu_EN_1
+                   : leadership == 2 ? N::Simu_EN_2
+                                     : N::Simu_EN_3);
+    case NationType::FR:
+      return build(leadership == 0 ? N::Lambda_FR_I : LeaderName(ToUnderlying(N::Simu_FR_0) + leadership));
+    case NationType::PR:
+      if (leadership > 2) return nullptr;
+      return build(leadership == 0 ? N::Lambda_PR_A : leadership == 1 ? N::Simu_PR_1 : N::Simu_PR_2);
+    case NationType::RU:
+      if (leadership > 2) return nullptr;
+      return build(leadership == 0 ? N::Lambda_RU_A : leadership == 1 ? N::Simu_RU_1 : N::Simu_RU_2);
+    case NationType::SP:
+      if (leadership > 1) return nullptr;
+      return build(leadership == 0 ? N::Lambda_SP : N::Simu_SP_1);
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<Leader> Leader::BuildRandomLeader(NationType nationType) {
+  switch (nationType) {
+    case NationType::AU:
+      return std::make_shared<Leader>(N::Random_AU);
+    case NationType::PR:
+      return std::make_shared<Leader>(N::Random_PR);
+    case NationType::SP:
+      return std::make_shared<Leader>(N::Random_SP);
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,258 @@
+// The nation model: construction, the registry's order and look-ups, colours, territory and minor groups.
+#include <gtest/gtest.h>
+
+#include "forces/LandForce.h"
+#include "infra/Colors.h"
+#include "infra/LocalizeManager.h"
+#include "infra/NSRange.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "support/TestScenario.h"
+
+using namespace test_support;
+
+namespace {
+
+using N = NationType;
+
+class NationTest : public GameStateTest {
+ protected:
+  std::shared_ptr<Nation> Major(N type, SideType side, Color color) {
+    auto nation = GD::GetNation(type);
+    nation->isMajor = true;
+    nation->side = side;
+    nation->counterBackgroundColor = color;
+    return nation;
+  }
+  std::shared_ptr<Nation> Minor(N type, SideType side, N conqueror = N::Undefined) {
+    auto nation = GD::GetNation(type);
+    nation->side = side;
+    nation->conqueringNationType = conqueror;
+    return nation;
+  }
+  static std::vector<N> Types(const std::vector<std::shared_ptr<Nation>>& nations) {
+    std::vector<N> types;
+    for (const auto& nation : nations) types.push_back(nation->nationType());
+    return types;
+  }
+};
+
+TEST_F(NationTest, TypesWithoutACountryBuildAPlainNotInPlayNationOfUndefinedType) {
+  for (N type : {N::Minor, N::Bd, N(99)}) {
+    auto nation = Nation::BuildNation(type);
+    EXPECT_EQ(nation->nationType(), N::Undefined) << EnumName(type);
+    EXPECT_EQ(nation->side, SideType::NotInPlay);
+  }
+  auto minor = GD::GetNation(N::Minor);
+  EXPECT_EQ(minor->DisplayName(), L::Str("Nation_Undefined"));
+  EXPECT_EQ(minor->Flag(), "");
+}
+
+TEST_F(NationTest, CountryNationsCarryTheirTypeAndDefaults) {
+  auto austria = Nation::BuildNation(N::AU);
+  EXPECT_EQ(austria->nationType(), N::AU);
+  EXPECT_EQ(austria->Flag(), "Lambda_AU");
+  EXPECT_EQ(austria->Prefix(), "AU");
+  EXPECT_EQ(austria->DisplayName(), L::Str("Nation_AU"));
+  EXPECT_EQ(austria->displayOrder, 99999);
+  EXPECT_EQ(austria->entryLevel, 13);
+  EXPECT_EQ(austria->timedNeutrality, -1);
+  EXPECT_EQ(austria->alignmentType, AlignmentType::None);
+  EXPECT_TRUE(austria->UnnamedLeadersPool()->Count() == 0);
+}
+
+TEST_F(NationTest, RegistryKeepsOneNationPerTypeInTheOrderOfFirstRequest) {
+  auto prussia = GD::GetNation(N::PR);
+  GD::GetNation(N::FR);
+  GD::GetNation(N::AU);
+  EXPECT_EQ(GD::GetNation(N::PR), prussia);
+  EXPECT_EQ(Types(GD::AllNations()), (std::vector<N>{N::PR, N::FR, N::AU}));
+}
+
+TEST_F(NationTest, FilteredLookUpsComeInReverseRegistryOrder) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  Major(N::AU, SideType::AntiFrench, Colors::White);
+  Major(N::RU, SideType::Neutral, Colors::Green);
+  Major(N::EN, SideType::NotInPlay, Colors::Red);
+  Minor(N::Ba, SideType::ProFrench, N::FR);
+
+  EXPECT_EQ(Types(Nation::MajorNationsInPlay()), (std::vector<N>{N::RU, N::AU, N::FR}));
+  EXPECT_EQ(Nation::MajorNationsTypesInPlay(SideType::AntiFrench), std::vector<N>{N::AU});
+  EXPECT_EQ(Nation::ActionMajorNationsTypes(), (std::vector<N>{N::AU, N::FR}));
+  EXPECT_EQ(Nation::ActionMajorNationsTypes(SideType::Neutral), std::vector<N>{});
+  EXPECT_EQ(Types(Nation::AllNationsInPlay()), (std::vector<N>{N::Ba, N::RU, N::AU, N::FR}));
+  EXPECT_EQ(Nation::NationsColors(), (std::vector<Color>{Colors::Green, Colors::White, Colors::Blue}));
+}
+
+TEST_F(NationTest, CounterColourIdentifiesTheMajorPowerAndItsSatellites) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  Major(N::AU, SideType::AntiFrench, Colors::White);
+  auto bavaria = Minor(N::Ba, SideType::ProFrench, N::FR);
+  auto saxony = Minor(N::Sa, SideType::AntiFrench, N::FR);
+
+  EXPECT_EQ(bavaria->CounterBackgroundColor(), Colors::Blue);
+  EXPECT_EQ(bavaria->CounterForegroundColor(), Colors::Yellow);
+  EXPECT_EQ(Nation::MajorNationTypeFromColor(Color(0, 0, 1.0f - 1e-6f, 1)), N::FR);
+  EXPECT_EQ(Nation::MajorNationTypeFromColor(Colors::Red), N::Undefined);
+  EXPECT_EQ(Nation::MajorNationType(N::Ba), N::FR);
+  EXPECT_EQ(Nation::MajorNationType(N::Undefined), N::Undefined);
+  // Saxony wears France's colour but fights on the other side: no satellite.
+  EXPECT_EQ(Types(Nation::Satellites(N::FR)), std::vector<N>{N::Ba});
+  EXPECT_TRUE(bavaria->IsSatelliteOf(N::FR));
+  EXPECT_FALSE(saxony->IsSatelliteOf(N::FR));
+  EXPECT_TRUE(Nation::Satellites(N::Ba).empty());
+}
+
+TEST_F(NationTest, MinorWithoutPatronIsWhiteWithYellowTextAndSatelliteOfAWhiteMajor) {
+  Major(N::AU, SideType::ProFrench, Colors::White);
+  auto naples = Minor(N::Na, SideType::ProFrench);
+  EXPECT_EQ(naples->CounterBackgroundColor(), Colors::White);
+  EXPECT_EQ(naples->CounterForegroundColor(), Colors::Yellow);
+  EXPECT_TRUE(naples->IsSatelliteOf(N::AU));
+}
+
+TEST_F(NationTest, ConquestRepaintsAMinorAndMovesItToTheConqueror) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  Major(N::PR, SideType::ProFrench, Colors::Black);
+  auto hanover = Minor(N::Ha, SideType::ProFrench, N::PR);
+  EXPECT_EQ(Nation::MajorNationType(N::Ha), N::PR);
+  hanover->conqueringNationType = N::FR;
+  EXPECT_EQ(Nation::MajorNationType(N::Ha), N::FR);
+}
+
+TEST_F(NationTest, TerritoryAddsEachHexOnceAndRemovesWhatIsPresent) {
+  auto nation = GD::GetNation(N::Sz);
+  EXPECT_FALSE(nation->ContainsHex(3301));
+  nation->AddTerritory(NSRange(3301, 3));
+  nation->AddTerritory(3302);
+  nation->AddTerritory(std::vector<int>{3400, 3301, 3401});
+  nation->AddTerritory(NSRange(5000, 0));
+  EXPECT_EQ(nation->Territory(), (std::vector<int>{3301, 3302, 3303, 3400, 3401}));
+  nation->RemoveTerritory(NSRange(3302, 2));
+  nation->RemoveTerritory(9999);
+  nation->RemoveTerritory(std::vector<int>{3400});
+  EXPECT_EQ(nation->Territory(), (std::vector<int>{3301, 3401}));
+  EXPECT_TRUE(nation->ContainsHex(3401));
+}
+
+TEST_F(NationTest, HomeTerritoryByColourJoinsTheFormedNationsInPlayOfThatColour) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  auto france = GD::GetNation(N::FR);
+  france->AddTerritory(std::vector<int>{2516, 2517});
+  auto bavaria = Minor(N::Ba, SideType::ProFrench, N::FR);
+  bavaria->AddTerritory(std::vector<int>{2517, 3000});
+  auto holland = Minor(N::Ho, SideType::Unformed, N::FR);
+  holland->AddTerritory(1800);
+  EXPECT_EQ(Nation::HomeTerritoryByColor(Colors::Blue), (std::vector<int>{2516, 2517, 2517, 3000}));
+}
+
+struct AlignmentCase {
+  SideType side;
+  const char* key;
+  Color color;
+};
+
+TEST_F(NationTest, DisplayedAlignmentFollowsTheSide) {
+  const AlignmentCase cases[] = {
+      {SideType::ProFrench, "Alignment_ProFrench", Colors::Blue},
+      {SideType::AntiFrench, "Alignment_AntiFrench", Colors::Red},
+      {SideType::Neutral, "Alignment_Neutral", Colors::Black},
+      {SideType::Unformed, "Alignment_Unformed", Colors::Gray},
+      {SideType::Both, "Alignment_NotInPlay", Colors::Green},
+      {SideType::NotInPlay, "Alignment_NotInPlay", Colors::Green},
+  };
+  auto nation = GD::GetNation(N::Sw);
+  for (const auto& c : cases) {
+    nation->side = c.side;
+    EXPECT_EQ(nation->DisplayedAlignment(), L::Str(c.key)) << EnumName(c.side);
+    EXPECT_EQ(nation->DisplayedAlignmentColor(), c.color) << EnumName(c.side);
+  }
+}
+
+TEST_F(NationTest, StateTestsCountANationNotInPlayAsAtWar) {
+  auto nation = GD::GetNation(N::De);
+  EXPECT_TRUE(nation->IsNotInPlay());
+  EXPECT_TRUE(nation->IsAtWar());
+  nation->side = SideType::Neutral;
+  EXPECT_FALSE(nation->IsAtWar());
+  EXPECT_TRUE(nation->IsInPlay());
+  EXPECT_FALSE(nation->IsOccupied());
+  nation->occupiedBy = SideType::ProFrench;
+  EXPECT_EQ(nation->OccupyingSide(), SideType::ProFrench);
+}
+
+TEST_F(NationTest, MinorGroupsHoldTheirMembersInOrder) {
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Baltic, false), (std::vector<N>{N::Sw, N::Po, N::De}));
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Italian, false), (std::vector<N>{N::It, N::Na, N::Sz}));
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::German, false),
+            (std::vector<N>{N::Rc, N::He, N::We, N::Ba, N::Ha, N::Br, N::Sa, N::Wu}));
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Portugual, false), std::vector<N>{N::Pt});
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Western, false), (std::vector<N>{N::Pt, N::Ho}));
+  EXPECT_TRUE(Nation::MinorNationGroup(MinorNationGroupType::None, true).empty());
+  EXPECT_EQ(Nation::MinorNationGroupDisplayedText(MinorNationGroupType::Baltic), L::Str("MinorGroup_Baltic"));
+}
+
+TEST_F(NationTest, FrenchGroupOnTheFrenchSideEndsWithSpainAndPortugalWhateverTheirSide) {
+  Minor(N::SP, SideType::AntiFrench);
+  Minor(N::Pt, SideType::AntiFrench);
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::AllFR, SideType::ProFrench), (std::vector<N>{N::SP, N::Pt}));
+  Minor(N::SP, SideType::ProFrench);
+  Minor(N::Pt, SideType::ProFrench);
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::AllFR, SideType::ProFrench),
+            (std::vector<N>{N::SP, N::Pt, N::SP, N::Pt}));
+  EXPECT_FALSE(Nation::MinorNationsGroupContains(MinorNationGroupType::AllFR, N::SP, SideType::AntiFrench));
+}
+
+// Puts a force of `steps` combat units of a nation on a hex.
+void PlaceForce(int number, N nation, int hex, int steps, bool destroyed = false) {
+  auto force = std::make_shared<LandForce>();
+  force->number = number;
+  force->SetNationType(nation);
+  force->SetHexNumber(hex);
+  for (int i = 0; i < steps; ++i) {
+    auto unit = std::make_shared<CombatLandUnit>();
+    unit->destroyed = destroyed;
+    force->LandUnits->Add(unit);
+  }
+  GD::shared()->_Forces.insert({number, force});
+}
+
+TEST_F(NationTest, InvadedPortugalLeavesTheWesternGroupButStillCountsForFullAlignment) {
+  Minor(N::Pt, SideType::AntiFrench)->AddTerritory(std::vector<int>{1001, 1002});
+  Minor(N::Ho, SideType::AntiFrench);
+  GD::GetNation(N::FR)->side = SideType::ProFrench;
+  GD::GetNation(N::EN)->side = SideType::AntiFrench;
+  PlaceForce(1, N::EN, 1002, 2);
+  PlaceForce(2, N::FR, 3000, 1);
+  EXPECT_FALSE(GD::GetNation(N::Pt)->HasBeenInvaded());
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Western, SideType::AntiFrench),
+            (std::vector<N>{N::Pt, N::Ho}));
+
+  // Destroyed units of an invader still count.
+  PlaceForce(3, N::FR, 1001, 2, true);
+  EXPECT_TRUE(GD::GetNation(N::Pt)->HasBeenInvaded());
+  EXPECT_EQ(Nation::MinorNationGroup(MinorNationGroupType::Western, SideType::AntiFrench), std::vector<N>{N::Ho});
+  EXPECT_TRUE(Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType::Western, SideType::AntiFrench));
+}
+
+TEST_F(NationTest, NeutralNationIsNeverInvaded) {
+  Minor(N::Sz, SideType::Neutral)->AddTerritory(3000);
+  GD::GetNation(N::FR)->side = SideType::ProFrench;
+  PlaceForce(1, N::FR, 3000, 1);
+  EXPECT_FALSE(GD::GetNation(N::Sz)->HasBeenInvaded());
+}
+
+TEST_F(NationTest, FullAlignmentSkipsUnformedMembersAndNeedsAMember) {
+  Minor(N::It, SideType::ProFrench);
+  Minor(N::Na, SideType::Unformed);
+  Minor(N::Sz, SideType::ProFrench);
+  EXPECT_TRUE(Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType::Italian, SideType::ProFrench));
+  Minor(N::Sz, SideType::Neutral);
+  EXPECT_FALSE(Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType::Italian, SideType::ProFrench));
+  for (N type : {N::Sw, N::Po, N::De}) Minor(type, SideType::Unformed);
+  EXPECT_TRUE(Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType::Baltic, SideType::AntiFrench));
+  EXPECT_FALSE(Nation::IsMinorGroupStateFullyAligned(MinorNationGroupType::None, SideType::ProFrench));
+}
+
+}  // namespace
