@@ -63,7 +63,8 @@ void HexCell::SetNeighbor(HexDirection direction, const std::shared_ptr<HexCell>
 
 void HexCell::AddTerrain(TerrainType newTerrain) {
   if (HasTerrain(newTerrain)) return;
-  for (TerrainType present : EnumValues<TerrainType>()) {
+  static const std::vector<TerrainType> terrains = EnumValues<TerrainType>();
+  for (TerrainType present : terrains) {
     if (HasTerrain(present) && !HexTerrain::AreTerrainsCompatible(present, newTerrain)) _Terrain &= ~present;
   }
   _Terrain |= newTerrain;

@@ -16,7 +16,15 @@ class IHexCellView;
 class IMapPieceStack;
 
 // Map marks shown by the map view.
-enum class CellStatusType { None = 0, LandForce = 1, VictoryPFR = 2, VictoryAFR = 4, StarHex = 8, AtSeaHex = 16, Flag = 32 };
+enum class CellStatusType {
+  None = 0,
+  LandForce = 1,
+  VictoryPFR = 2,
+  VictoryAFR = 4,
+  StarHex = 8,
+  AtSeaHex = 16,
+  Flag = 32
+};
 PELLMOOR_FLAG_NAMES(CellStatusType, None, LandForce, VictoryPFR, VictoryAFR, StarHex, AtSeaHex, Flag);
 PELLMOOR_FLAG_OPERATORS(CellStatusType)
 

@@ -8,7 +8,15 @@
 #include "infra/Enum.h"
 
 // The features of one hex side; a side may carry several.
-enum class HexSideType { None = 0, MountainPass = 1, River = 2, SeaCrossing = 4, Bridge = 8, AllSea = 16, LandOnly = 32 };
+enum class HexSideType {
+  None = 0,
+  MountainPass = 1,
+  River = 2,
+  SeaCrossing = 4,
+  Bridge = 8,
+  AllSea = 16,
+  LandOnly = 32
+};
 PELLMOOR_FLAG_NAMES(HexSideType, None, MountainPass, River, SeaCrossing, Bridge, AllSea, LandOnly);
 PELLMOOR_FLAG_OPERATORS(HexSideType)
 

@@ -145,7 +145,9 @@ std::shared_ptr<HexCell> HexGrid::Random() const {
   return _Cells[std::size_t(RandomSource::Range(0, hexCount()))];
 }
 
-std::vector<TerrainType> HexGrid::GetTerrain(int hex) const { return HexTerrain::GetTerrain(hex, false); }
+std::vector<TerrainType> HexGrid::GetTerrain(int hex) const {
+  return HexTerrain::GetTerrain(HexWithNumber(hex).get(), false);
+}
 
 int HexGrid::ColumnFromHex(int hexNumber) {
   // The number less its leading decimal characters (one below 1000, two from 1000 on) with the
@@ -288,11 +290,10 @@ std::vector<int> HexGrid::HexesFromHexDirectionNumberOfHex(int startHex, Directi
   return hexes;
 }
 
-int HexGrid::HexFromHexDirectionDistance(int startHex, DirectionType direction, int distance,
-                                         bool mayGoOffMap) const {
+int HexGrid::HexFromHexDirectionDistance(int startHex, DirectionType direction, int distance, bool mayGoOffMap) const {
   if (direction == DirectionType::Random) {
-    static constexpr DirectionType kByRoll[] = {DirectionType::E,  DirectionType::NE, DirectionType::NW,
-                                                DirectionType::W,  DirectionType::SW, DirectionType::SE};
+    static constexpr DirectionType kByRoll[] = {DirectionType::E, DirectionType::NE, DirectionType::NW,
+                                                DirectionType::W, DirectionType::SW, DirectionType::SE};
     direction = kByRoll[DiceUtil::DX(6) - 1];
   }
   auto hexes = HexesFromHexDirectionNumberOfHex(startHex, direction, distance, mayGoOffMap);

@@ -89,8 +89,8 @@ int HexGrid::HexNumberFromPoint(const Vector2& point) const {
   double dy = std::clamp((double(point.y) - double(start.y)) * sign, -kMaxPlaneDistance, kMaxPlaneDistance);
   double dx = std::clamp((double(point.x) - double(start.x)) * sign, -kMaxPlaneDistance, kMaxPlaneDistance);
   long long e = static_cast<long long>(std::floor(dy / pitch));
-  bool knownTopology = topology == HexGridTopology::PeakNS_OddRowToTheLeft ||
-                       topology == HexGridTopology::PeakNS_OddRowToTheRight;
+  bool knownTopology =
+      topology == HexGridTopology::PeakNS_OddRowToTheLeft || topology == HexGridTopology::PeakNS_OddRowToTheRight;
   if (!knownTopology) return int(hexOffset + e * 100);
   double shift = RowEastShift(e);
   long long h = static_cast<long long>(std::floor(dx / width - shift));

@@ -12,6 +12,12 @@
 #include "state/GD.h"
 
 namespace {
+// In value order; asked on every cost and modifier, so made once.
+const std::vector<TerrainType>& TerrainsInValueOrder() {
+  static const std::vector<TerrainType> terrains = EnumValues<TerrainType>();
+  return terrains;
+}
+
 constexpr std::string_view kSwampLakeWinterNote = "Terrain_Notes_SwampLakewinter";
 
 bool DoMarshesFreezeInWinter() {
@@ -99,7 +105,7 @@ bool HexTerrain::TerrainHasLegend(TerrainType terrain) {
 
 std::vector<TerrainType> HexTerrain::AllTerrainsWithLegend() {
   std::vector<TerrainType> terrains;
-  for (TerrainType terrain : EnumValues<TerrainType>())
+  for (TerrainType terrain : TerrainsInValueOrder())
     if (TerrainHasLegend(terrain)) terrains.push_back(terrain);
   return terrains;
 }
@@ -153,11 +159,14 @@ std::string HexTerrain::TerrainShortName(TerrainType terrain) {
 }
 
 std::vector<TerrainType> HexTerrain::GetTerrain(int hex, bool withLegend) {
-  std::vector<TerrainType> terrains;
   auto grid = GD::map();
-  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  return GetTerrain(grid ? grid->HexWithNumber(hex).get() : nullptr, withLegend);
+}
+
+std::vector<TerrainType> HexTerrain::GetTerrain(const HexCell* cell, bool withLegend) {
+  std::vector<TerrainType> terrains;
   if (!cell) return terrains;
-  for (TerrainType terrain : EnumValues<TerrainType>()) {
+  for (TerrainType terrain : TerrainsInValueOrder()) {
     if (!cell->HasTerrain(terrain)) continue;
     if (withLegend && !TerrainHasLegend(terrain)) continue;
     terrains.push_back(terrain);
@@ -167,9 +176,7 @@ std::vector<TerrainType> HexTerrain::GetTerrain(int hex, bool withLegend) {
 
 bool HexTerrain::IsFrozen() { return GD::GameSequence()->IsWinter() && DoMarshesFreezeInWinter(); }
 
-int HexTerrain::LandMoveCost(TerrainType type, bool display) {
-  return MoveCostOf(type, !display && IsFrozen());
-}
+int HexTerrain::LandMoveCost(TerrainType type, bool display) { return MoveCostOf(type, !display && IsFrozen()); }
 
 int HexTerrain::LandBattleModifier(TerrainType type, bool display) {
   return BattleModifierOf(type, !display && IsFrozen());
@@ -190,7 +197,7 @@ int HexTerrain::LandMoveCost(HexGrid& grid, int start, int dest, bool frozen, bo
   auto cell = grid.HexWithNumber(dest);
   if (cell && !cell->HasCity()) {
     bool throughPass = grid.IsHexConnection(start, dest, HexSideType::MountainPass);
-    for (TerrainType terrain : EnumValues<TerrainType>()) {
+    for (TerrainType terrain : TerrainsInValueOrder()) {
       if (!cell->HasTerrain(terrain)) continue;
       if ((terrain == TerrainType::LowMountain || terrain == TerrainType::HighMountain) && throughPass) {
         cost = 1;
@@ -213,7 +220,7 @@ int HexTerrain::LandBattleModifier(int hex) {
   if (!cell) return 0;
   bool frozen = IsFrozen();
   int modifier = 0;
-  for (TerrainType terrain : EnumValues<TerrainType>())
+  for (TerrainType terrain : TerrainsInValueOrder())
     if (cell->HasTerrain(terrain)) modifier += BattleModifierOf(terrain, frozen);
   return modifier;
 }
@@ -233,7 +240,7 @@ TerrainType HexTerrain::TerrainGivingModifier(int hex) {
   auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
   if (!cell) return TerrainType::None;
   bool frozen = IsFrozen();
-  for (TerrainType terrain : EnumValues<TerrainType>())
+  for (TerrainType terrain : TerrainsInValueOrder())
     if (cell->HasTerrain(terrain) && BattleModifierOf(terrain, frozen) > 0) return terrain;
   return TerrainType::None;
 }

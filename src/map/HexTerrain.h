@@ -13,6 +13,7 @@ namespace engine {
 struct Sprite;
 }
 
+class HexCell;
 class HexGrid;
 
 // The terrain of a hex is a flag set; terrains of one category exclude each other in a hex.
@@ -57,6 +58,7 @@ class HexTerrain {
   // The terrains of the hex in value order (None first, which every hex has); only those with a
   // legend when withLegend. Empty for a hex without a cell.
   static std::vector<TerrainType> GetTerrain(int hex, bool withLegend);
+  static std::vector<TerrainType> GetTerrain(const HexCell* cell, bool withLegend);
 
   // Whether marshes are frozen for play this month: a winter month in a scenario whose marshes freeze.
   static bool IsFrozen();

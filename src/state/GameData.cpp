@@ -380,9 +380,7 @@ void GameData::ApplyTempLossAndForcePool() {
 
 std::shared_ptr<LandUnitGroup> GameData::LandForcePool() const { return landForcePool->Clone(); }
 
-void GameData::RemoveFromForcePool(LeaderName name) {
-  landForcePool->RemoveUnit(std::make_shared<Leader>(name), true);
-}
+void GameData::RemoveFromForcePool(LeaderName name) { landForcePool->RemoveUnit(std::make_shared<Leader>(name), true); }
 
 void GameData::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { capturedLandUnits->AddUnique(unit); }
 

@@ -164,8 +164,6 @@ class CombatLandUnit : public LandUnit {
 
   bool IsGuard() const { return _type == LandUnitType::GC || _type == LandUnitType::GI; }
   bool IsGeneric() const { return _type == LandUnitType::CX; }
-  // Whether attrition may strike the step on that hex.
-  bool MaySufferAttrition(int hex) const;
   double AILossValue(bool useMorale) const override;
   virtual int BaseMorale() const { return 0; }
   // The scenario's morale of the step when a scenario is loaded, else its base morale.

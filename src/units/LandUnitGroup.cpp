@@ -28,7 +28,8 @@ LandUnitGroupPtr LandUnitGroup::BuildWithNIdenticalLandUnit(int n, const LandUni
 
 LandUnitGroupPtr LandUnitGroup::Clone() const {
   auto clone = std::make_shared<LandUnitGroup>();
-  for (const auto& unit : All()->_Units) clone->Add(unit->Clone());
+  auto sorted = All();
+  for (const auto& unit : *sorted) clone->Add(unit->Clone());
   return clone;
 }
 
@@ -384,7 +385,8 @@ void LandUnitGroup::MarkAllUnitsForForeignWar(ForeignWarType warType, bool state
 
 void LandUnitGroup::DestroyAllUnits(LandUnitLossCause cause) {
   auto scenario = GD::scenario();
-  for (const auto& unit : NonDestroyedUnits()->_Units) {
+  auto intact = NonDestroyedUnits();
+  for (const auto& unit : *intact) {
     // Only a scenario with a force pool sends its units there.
     if (scenario && scenario->UseForcePool() && scenario->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
     unit->DestroyRecordLoss(cause, true);

@@ -14,7 +14,8 @@ const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<co
 template <class Joins>
 std::vector<LandUnitGroupPtr> CutInto(const LandUnitGroup& group, const Joins& joins) {
   std::vector<LandUnitGroupPtr> stacks;
-  for (const auto& unit : *group.All()) {
+  auto sorted = group.All();
+  for (const auto& unit : *sorted) {
     auto stack = std::find_if(stacks.begin(), stacks.end(),
                               [&](const LandUnitGroupPtr& candidate) { return joins(candidate->First(), unit); });
     if (stack != stacks.end())

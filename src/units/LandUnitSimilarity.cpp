@@ -84,7 +84,8 @@ std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool i
 
 std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool isDestroyed, int hex) const {
   auto onHex = std::make_shared<LandForceGroup>();
-  for (const auto& force : *FindForcesWithSimilarUnitsOnMap(isDestroyed))
+  auto found = FindForcesWithSimilarUnitsOnMap(isDestroyed);
+  for (const auto& force : *found)
     if (force->hexNumber() == hex) onHex->Add(force);
   return onHex;
 }
@@ -107,14 +108,16 @@ std::shared_ptr<LandUnitGroup> LandUnit::FindSimilarUnitsOnMap(bool isDestroyed,
 
 std::vector<int> LandUnit::FindHexesWithSimilarUnitsOnMap(bool isDestroyed) const {
   std::vector<int> hexes;
-  for (const auto& force : *FindForcesWithSimilarUnitsOnMap(isDestroyed))
+  auto found = FindForcesWithSimilarUnitsOnMap(isDestroyed);
+  for (const auto& force : *found)
     if (std::find(hexes.begin(), hexes.end(), force->hexNumber()) == hexes.end()) hexes.push_back(force->hexNumber());
   return hexes;
 }
 
 std::vector<LandUnitType> LandUnit::FindTypesOfSimilarUnitsOnMap(bool isDestroyed) const {
   std::vector<LandUnitType> types;
-  for (const auto& unit : *FindSimilarUnitsOnMap(isDestroyed))
+  auto found = FindSimilarUnitsOnMap(isDestroyed);
+  for (const auto& unit : *found)
     if (std::find(types.begin(), types.end(), unit->type()) == types.end()) types.push_back(unit->type());
   return types;
 }

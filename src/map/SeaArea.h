@@ -1,0 +1,47 @@
+// A sea zone of naval play: its coastal hexes and the sea zones a fleet sails into from it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "infra/Enum.h"
+#include "infra/Vector.h"
+
+// None stands for no sea area (a fleet that is not at sea). The names also identify sea-area
+// links in rich text.
+enum class SeaAreaName {
+  None = 0,
+  BalticSea = 1,
+  NorthSea = 2,
+  WesternMed = 3,
+  EasternMed = 4,
+  AtlanticOcean = 5,
+  RedSea = 6
+};
+PELLMOOR_ENUM_NAMES(SeaAreaName, None, BalticSea, NorthSea, WesternMed, EasternMed, AtlanticOcean, RedSea);
+
+class SeaArea {
+ public:
+  // The position (x, z) is where the map view draws the box of the fleets at sea in this area.
+  SeaArea(SeaAreaName name, float x, float z) : name(name), position(x, z) {}
+
+  // The sea area of the current game's map with that name; null when the map lists none.
+  static std::shared_ptr<SeaArea> GetSeaArea(SeaAreaName name);
+
+  // Each hex is listed once, in the order first added.
+  void AddCoastalHex(int hex);
+  // The run hex, hex + 1, ..., hex + range - 1 of one map row; nothing for a range below 1.
+  void AddCoastalRow(int hex, int range);
+  bool HasCoastalHex(int hex) const;
+  // The relation is recorded one way: the map data adds each side of a pair.
+  void AddNeighbor(SeaAreaName neighbor);
+  void AddNeighbors(const std::vector<SeaAreaName>& names);
+
+  SeaAreaName name = SeaAreaName::None;
+  Vector2 position;
+  std::vector<int> coastalHexes;
+  std::vector<SeaAreaName> neighbors;
+  // Movement points a fleet spends to enter the area.
+  int mouvementPoints = 1;
+  int interceptionModifier = 0;
+};

@@ -1,0 +1,17 @@
+// The naval invasion of Egypt: the French fleet sails from Toulon, 1798-1799.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenarios/early/EgyptianScenario.h"
+
+class EgyptNavalScenario : public EgyptianScenario {
+ public:
+  EgyptNavalScenario() {
+    map = int(MapType::MapEuropeWithEgypt);
+    title = ScenarioTitle::EgyptNaval;
+    startYear = 1798;
+    startMonth = 6;
+    endYear = 1799;
+    endMonth = 10;
+  }
+};

@@ -1,0 +1,21 @@
+// The campaign of 1800 in Germany and northern Italy, on the map of Europe.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// So far only the identity and dates of the scenario; the map leaves its at-sea hex 1221 on the
+// map while it is played.
+class Marengo : public Scenario {
+ public:
+  static constexpr int ATSEAHEX = 1221;
+
+  Marengo() {
+    map = int(MapType::MapEurope);
+    title = ScenarioTitle::Marengo;
+    startYear = 1800;
+    startMonth = 4;
+    endYear = 1801;
+    endMonth = 1;
+  }
+};
