@@ -4,6 +4,7 @@
 #include <string>
 
 #include "infra/Enum.h"
+#include "state/NationType.h"
 #include "state/SideType.h"
 #include "units/LeaderName.h"
 
@@ -61,4 +62,12 @@ class LeaderLogEvent : public LogEvent {
   LeaderName leaderName = LeaderName::None;
   LeaderStatus leaderStatus = LeaderStatus::None;
   int months = 0;
+};
+
+// A nation entering the war on a side, or reverting to neutrality.
+class WarLogEvent : public LogEvent {
+ public:
+  // The side the nation takes.
+  SideType onside = SideType::None;
+  NationType nationType = NationType::Undefined;
 };

@@ -7,6 +7,7 @@
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "infra/RandomSource.h"
+#include "map/EuropeanMap.h"
 #include "state/GameEntity.h"
 
 namespace {
@@ -19,8 +20,17 @@ bool IsSteppingDirection(DirectionType direction) { return int(direction) >= 0 &
 }  // namespace
 
 std::shared_ptr<HexGrid> HexGrid::BuildMap(MapType type) {
-  LogUtil::LogMessage("HexGrid: no built-in map of type " + EnumName(type));
-  return nullptr;
+  switch (type) {
+    case MapType::MapEurope:
+      return std::make_shared<EuropeanMap>();
+    case MapType::MapEuropeWithEgypt:
+      return std::make_shared<EuropeanMapWithEgypt>();
+    case MapType::MapeuropeWithWorld:
+      return std::make_shared<EuropeanMapWithWorld>();
+    default:
+      LogUtil::LogMessage("HexGrid: no built-in map of type " + EnumName(type));
+      return nullptr;
+  }
 }
 
 void HexGrid::InitGrid() {

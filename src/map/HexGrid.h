@@ -13,16 +13,26 @@
 #include <utility>
 #include <vector>
 
+#include "infra/Color.h"
 #include "infra/MathUtil.h"
+#include "infra/NSRange.h"
 #include "infra/Vector.h"
 #include "map/HexCell.h"
 #include "map/HexCellGroup.h"
 #include "map/HexConnection.h"
 #include "map/HexGridTypes.h"
 #include "map/HexTerrain.h"
+#include "state/SideType.h"
 
 class GameEntity;
+class LandForce;
+class LandUnit;
+class ForcedMarchingMoveOption;
 class LandUnitGroup;
+class MoveOption;
+class Nation;
+class Port;
+class SeaArea;
 
 struct HexPairHash {
   std::size_t operator()(const std::pair<int, int>& pair) const noexcept {
@@ -137,6 +147,165 @@ class HexGrid {
   // asked under other conditions empties it first.
   void MatchLandMoveCostCache(bool frozen, bool flood);
 
+  // Every hex on the map (not Hidden), by row upward and column eastward; computed on the first
+  // call and kept, so it reflects the Hidden flags as they stand then.
+  const std::vector<int>& AllOnMapHexes();
+  // The number of steps between two hexes through neighbours on the full grid, Hidden hexes
+  // counted as steps.
+  int AirDistance(int hexNumber1, int hexNumber2) const;
+  // The on-map hexes whose air distance to hexNumber lies between the two bounds, both included,
+  // in either order; by row upward and column eastward.
+  std::vector<int> LandHexesWithinRange(int startRange, int endRange, int hexNumber) const;
+  // Whether a retreating force may cross from its hex into hex: not across a sea crossing or water.
+  virtual bool MayForceRetreatTo(const LandForce& force, int hex) const;
+
+  // Distances and land reachability (HexGridReachability.cpp). A search moves the force's hex
+  // while it asks the force's adjacency and always puts it back.
+  // Place names are looked up with GetHexFromName; an unknown name measures to hex -1.
+  int AirDistance(int hexNumber1, std::string_view name2) const;
+  int AirDistance(std::string_view name1, std::string_view name2) const;
+  int AirDistance(std::string_view name1, int hexNumber2) const;
+  // For each start hex, the land-move cost to the destination of the first path the search meets
+  // (not always the cheapest: hexes are met by passes), or maxDistance when none was found below it.
+  virtual tsl::ordered_map<int, int> LandDistance(const std::vector<int>& startHexes, int destinationHexNumber,
+                                                  int maxDistance, LandForce* force);
+  int LandDistance(int startHex, int destinationHex, int maxDistance, LandForce* force);
+  // One option per hex the force can reach this phase, its own hex excluded, in the order hexes
+  // were first entered.
+  std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching,
+                                                                        bool onlyOneHex, bool scenarioEndCleaning = true);
+  // The forced-march paths ending at the destination, each with the extra points (0 to 3) it needs.
+  std::vector<std::shared_ptr<ForcedMarchingMoveOption>> ForcedMarchingPaths(LandForce& force, int destinationHex,
+                                                                             bool stopAtOrigin);
+  std::vector<int> LandHexesWithMovementPoints(int /*hex*/, int /*range*/) const { return {}; }
+  // The first hex, then the hexes under the points stepped westward from its centre by hex
+  // widths while within the distance of the two centres, then the second hex; each once.
+  std::vector<int> HexesByAirBetweenAnde(int hexNumber1, int hexNumber2) const;
+
+  // Set-up operations of the map data; a hex number without a cell is ignored.
+  // Adds the terrain to the cell, first removing the cell's terrain of the same category.
+  void AddTerrain(TerrainType terrain, int hexNumber);
+  void AddTerrain(const std::vector<TerrainType>& terrains, int hexNumber);
+  void AddTerrain(TerrainType terrain, const std::vector<int>& hexNumbers);
+  // Each terrain in turn on every hex.
+  void AddTerrain(const std::vector<TerrainType>& terrains, const std::vector<int>& hexNumbers);
+  void AddTerrain(const std::vector<TerrainType>& terrains, const NSRange& range);
+  // The run's consecutive hexes; a run beyond the last column touches no cell there.
+  void AddTerrainRow(TerrainType terrain, const NSRange& range);
+  void AddTerrainRow(const std::vector<TerrainType>& terrains, const NSRange& range);
+  // The name is a localisation key and the key scenario code finds the hex by; it replaces an
+  // earlier name of the hex.
+  void AddNameOnMap(int hex, std::string name);
+  // Sets the production city of the hex bearing that name; nothing for a name not on the map.
+  void AddProductionCity(std::string_view cityName, ProductionCityType type);
+  // Every hex of the run goes into the area, a later area replacing an earlier one, and onto the
+  // area's list, repeats included; the area gets its list even for an empty run.
+  void AddHexesToArea(const NSRange& range, int area);
+  // Sides named "a-b", in either order; a string without "-" is skipped.
+  void AddHexConnections(const std::vector<std::string>& connections, HexSideType type);
+
+  // Place names. The localised name of the hex; empty when it has none.
+  std::string GetNameAtHex(int hex) const;
+  // The first hex, in the order names were added, whose name key is exactly name; -1 when none.
+  int GetHexFromName(std::string_view name) const;
+  // The localised place name, else the scenario's at-sea text for its at-sea hex, else the number.
+  std::string DisplayedLocation(int hex) const;
+
+  // Map areas. A hex in no area lies in defaultMapArea.
+  int GetMapArea(int hexNumber) const;
+  // The area's hexes; a new empty list for an area that has none.
+  std::vector<int> GetMapAreaHexes(int area);
+  // The on-map hexes in no other area, fixed by the first call.
+  std::vector<int> DefautMapAreaHexes();
+
+  // Terrain and cities. The hex lists come in cell-array order: the north-east corner first, each
+  // row westward, then the next row south.
+  bool HexHasTerrain(int hex, TerrainType terrain) const;
+  bool HasCity(int hex) const;
+  bool HasMajorOrCapitalCity(int hex) const;
+  std::vector<int> CityHexes() const;
+  std::vector<int> MajorCityHexes() const;
+  std::vector<int> PortHexes() const;
+  // The cell's production city while the scenario counts it as active; None otherwise.
+  ProductionCityType GetProductionCity(int hex) const;
+  bool HasProductionCity(int hex) const { return GetProductionCity(hex) != ProductionCityType::None; }
+  // Some sea area of the map has the hex on its coast.
+  bool HasCoastalHex(int hex) const;
+  // The hex's owner is neutral and its own troops (not only an expeditionary force) hold combat
+  // steps there.
+  bool HexContainsNeutralUnits(int hex) const;
+
+  // Hex sides, in the order laid down.
+  std::vector<HexConnection> GetHexConnections() const;
+  // Some side of the hex carries a bridge.
+  bool HasBridge(int hex) const;
+
+  // Replacement points placed per hex this turn.
+  int ReplacementsPerHex(int hex) const;
+  void SetReplacementAtHex(int hex, int points);
+  void ResetReplacementsPerHex() { replacementsPerHex.clear(); }
+
+  // Token units: markers of units standing in a hex without a force.
+  // The hex's group, or a new empty group that the grid does not keep.
+  std::shared_ptr<LandUnitGroup> TokenUnitsAtHex(int hex) const;
+  // Keeps each unit object once per hex; null is ignored.
+  void AddTokenUnit(const std::shared_ptr<LandUnit>& unit, int hex);
+  void AddTokenUnit(const std::shared_ptr<LandUnitGroup>& group, int hex);
+  // Removes the last unit similar to the given one; an emptied group stays.
+  void RemoveTokenUnit(const std::shared_ptr<LandUnit>& unit, int hex);
+  std::shared_ptr<LandUnitGroup> AllTokenUnits() const;
+  // The hexes whose first token unit is similar to unit.
+  std::vector<int> TokneUnitHexes(const std::shared_ptr<LandUnit>& unit) const;
+  void ResetTokenUnits() { _TokenUnits.clear(); }
+
+  // Limited supply sources: a hex supplying forces of one major power up to a capacity.
+  // The power's NationType name followed by the hex number, e.g. "FR2516".
+  static std::string LimitedSupplySourceKey(const Color& color, int hex);
+  // Adds the capacity, a negative one counting as 0.
+  void AddLimitedSupplySource(const std::string& key, int capacity);
+  void AddLimitedSupplySource(const Color& color, int hex, int capacity);
+  // Lowers the capacity, not below 0.
+  void RemoveLimitedSupplySource(const Color& color, int hex, int capacity);
+  void RemoveLimitedSupplySource(const std::string& key);
+  int LimitedSupplyCapacity(const Color& color, int hex) const;
+  void ResetLimitedSupplySources() { _LimitedSupplySources.clear(); }
+  // Removes the sources of the side's major powers in play.
+  void ResetLimitedSupplySources(SideType side);
+
+  // The folder of the map's picture bundle.
+  std::string AssetBundlePath() const;
+  std::string mapOverlaySpriteName_Names(bool big) const;
+
+  // City control. A hex belongs to the first formed nation in play whose territory holds it, else
+  // the first unformed one, else the scenario's default owner.
+  std::shared_ptr<Nation> OwningNation(int hex) const;
+  SideType OwningSide(int hex) const;
+  // None for a hex that is not a city; the owner's side unless a control entry names another.
+  SideType ControllingSide(int hex) const;
+  SideType ControllingSide(std::string_view name) const;
+  // The side takes control of the city; true when control changed.
+  bool GetControl(int hex, SideType side);
+  void GetControl(std::string_view name, SideType side);
+  // Takes control unless enemy forces with combat steps stand there, then has the scenario expel
+  // neutral units.
+  void GetControlWithoutEnemy(int hex, SideType side);
+  void GetControlWithoutEnemy(std::string_view name, SideType side);
+  // Writes the raw control entry.
+  void SetControl(int hex, std::string value);
+  void SetControl(std::string_view name, std::string value);
+  // After the global check, every city the side controls is marked as held since the start.
+  void SetIntialControl(SideType side);
+  // Lets the forces on the map take the cities they hold; the hexes whose control changed.
+  std::vector<int> GlobalControlCheck();
+  bool HasHexBeenRecaptured(int hex) const;
+  bool HasHexBeenInitallyControlled(int hex, SideType side) const;
+  // A besieged land force stands in the city.
+  bool IsHexBesieged(int hex) const;
+  // Distinct active production cities of the side's own nations that the side controls.
+  int NbControlledProductionCitiesForVictory(SideType side) const;
+  // Ports (counted once per port) whose hex the side controls.
+  int NbControlledPortCities(SideType side) const;
+
   MapType mapType = MapType::Undefined;
   MapCameraProfilType mapCameraProfilType = MapCameraProfilType::None;
   // Hex number of the first column of the first row.
@@ -150,14 +319,27 @@ class HexGrid {
   // The hex number that stands for no hex.
   int outOfMapMinimalHex = -1;
 
+  std::vector<std::shared_ptr<Port>> ports;
+  std::vector<std::shared_ptr<SeaArea>> seaAreas;
+  // The area of every hex that no other area claims.
+  int defaultMapArea = 1;
+  // Hex to map area, and map area to its hexes (repeats kept); absent until an area is laid down.
+  std::optional<std::map<int, int>> _MapAreasPerHex;
+  std::optional<std::map<int, std::vector<int>>> _HexesPerMapAreas;
+  // Hex to place name, in the order names were added: the first of two equal names wins.
+  tsl::ordered_map<int, std::string> _NamesOnMap;
+  // Replacement points placed per hex this turn.
+  std::map<int, int> replacementsPerHex;
+
   // Side features keyed by the side's two hex numbers, lower first, in the order laid down.
   tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash> _HexConnections;
+  // The play-time tables keep the order entries were made in: the saved game writes them so.
   // City hex to control entry.
-  std::map<int, std::string> _ControlledHexes;
+  tsl::ordered_map<int, std::string> _ControlledHexes;
   // Limited supply source key to capacity.
-  std::map<std::string, int> _LimitedSupplySources;
+  tsl::ordered_map<std::string, int> _LimitedSupplySources;
   // Hex to the token units standing there.
-  std::map<int, std::shared_ptr<LandUnitGroup>> _TokenUnits;
+  tsl::ordered_map<int, std::shared_ptr<LandUnitGroup>> _TokenUnits;
 
   std::string assetBundleName;
   Vector2 ratioZoomMin_X{1, 1};
@@ -183,6 +365,7 @@ class HexGrid {
   float RowEastShift(long long e) const;
 
   std::vector<std::shared_ptr<HexCell>> _Cells;
+  std::optional<std::vector<int>> allOnMapHexes;
   // The frozen and flood conditions of the costs in landMoveCostCache.
   std::optional<std::pair<bool, bool>> landMoveCostCacheConditions;
 };

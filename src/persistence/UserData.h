@@ -22,6 +22,11 @@ class UserData {
   void Save();
 
   int lastGameID_1P = -1;
+  // Volumes from 0 (silent) to 1.
+  float musicVolume = 0.5f;
+  float soundsVolume = 0.5f;
+  // The screen width in pixels recorded in the settings.
+  int screenWidth = 1920;
   std::optional<std::string> lastGameID_2P;
   // Options last chosen: scenario-scope ones under the scenario's title, game-scope ones under None.
   std::map<ScenarioTitle, std::vector<OptionType>> stickyOptions;

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "forces/LandForce.h"
 #include "infra/Constants.h"
 #include "infra/SeparatedText.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/GameData.h"
 #include "state/GameHeader.h"
+#include "state/Nation.h"
+#include "scenario/TutorialScenario.h"
 #include "units/Leader.h"
 
 std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {
@@ -25,6 +28,23 @@ SideType Scenario::Side(int order) const {
 }
 
 void Scenario::Reload() { GD::shared()->scenario = shared_from_this(); }
+
+NationType Scenario::DefaultOwningNation(int hex) const {
+  auto grid = GD::map();
+  if (!grid) return NationType::Undefined;
+  for (std::string_view place : {Constants::City_Gibraltar, Constants::City_Malta}) {
+    int placeHex = grid->GetHexFromName(place);
+    if (placeHex != -1 && placeHex == hex) return NationType::EN;
+  }
+  return NationType::Undefined;
+}
+
+SideType Scenario::DefaultOwningSide(int hex) const {
+  NationType type = DefaultOwningNation(hex);
+  if (type == NationType::Undefined) return SideType::None;
+  auto nation = GD::GetNation(type);
+  return nation ? nation->side : SideType::None;
+}
 
 int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
 
@@ -72,3 +92,31 @@ void Scenario::ConfirmOptions(GameType type) {
     if (option && option->toBeConfirmed && !option->Confirm()) dropped.push_back(optionType);
   for (OptionType optionType : dropped) options.erase(optionType);
 }
+
+void Scenario::OnForceDidMove(LandForce& force) {
+  if (force.objectiveHex == force.hexNumber()) force.ClearAIObjective();
+}
+
+std::string Scenario::AnnexedKey(NationType nationType) { return "ANNEXED_" + EnumName(nationType); }
+
+std::string Scenario::ConqueredKey(NationType nationType) { return "CONQUERED_" + EnumName(nationType); }
+
+void Scenario::OnAlignmentChange(Nation& nation) {
+  nation.ResetTerritory();
+  nation.TakeControlOverTerritory(nation.side);
+}
+
+// A tutorial keeps Austria whole, whatever its year.
+bool Scenario::DalmatiaPartOfAustria() const {
+  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1813;
+}
+
+bool Scenario::IsTirolPartOfAustria() const {
+  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1813;
+}
+
+bool Scenario::IsVenetiaPartOfAustria() const {
+  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1814;
+}
+
+bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }

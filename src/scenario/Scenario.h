@@ -16,9 +16,12 @@
 #include "units/LeaderName.h"
 
 class CombatLandUnit;
+class LandBattle;
+class LandForce;
 class HexGrid;
 class LandUnit;
 class Leader;
+class Nation;
 
 // Scenario classes override the hooks; the base gives the default answers.
 class Scenario : public std::enable_shared_from_this<Scenario> {
@@ -83,6 +86,78 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool IsUsingSpecialSpanishPortugueseProductionRules() const { return false; }
   virtual bool IsUsingSpecialCostForSpanishPortugueseUnitsOnlyIfInvaded() const { return true; }
   virtual bool GreaterPoland() const { return false; }
+
+  // Nations and their territories.
+  // The event keys of a nation's annexation and conquest: "ANNEXED_" or "CONQUERED_" and its name.
+  static std::string AnnexedKey(NationType nationType);
+  static std::string ConqueredKey(NationType nationType);
+  // Whether the scenario runs the diplomatic entry track for that nation.
+  virtual bool UseEntry(NationType) const { return false; }
+  virtual void OnEntryLevelChange(NationType) {}
+  // Told after a nation entered the war (once the set-up is done) or reverted to neutrality: the
+  // nation's territory is rebuilt and its side takes back the empty hexes of it.
+  virtual void OnAlignmentChange(Nation& nation);
+  // Which provinces belong to whom in the scenario's year.
+  virtual bool DalmatiaPartOfAustria() const;
+  virtual bool IsTirolPartOfAustria() const;
+  virtual bool IsVenetiaPartOfAustria() const;
+  virtual bool IsWesternGaliciaPartOfAustria() const;
+  virtual bool IsEasternGaliciaPartOfAustria() const { return true; }
+  virtual bool IsBavariaPartOfAustria() const { return false; }
+  virtual bool IsItalyPartOfAustria() const { return false; }
+  virtual bool IsHolyRomanEmpirePartOfAustria() const { return false; }
+  virtual bool IsMagdeburgPartOfPrussia() const { return true; }
+  virtual bool IsWestPrussiaPartOfPrussia() const { return true; }
+  // Ansbach and Bayreuth.
+  virtual bool IsAnsbachPartOfPrussia() const { return true; }
+  virtual bool IsBelgiumPartOfHolland() const { return false; }
+  virtual bool IsHollandPartOfFrance() const { return false; }
+  virtual bool IsPiedmontPartOfFrance() const { return true; }
+  virtual bool IsRhinelandPartOfFrance() const { return true; }
+  virtual bool IsFinlandPartofSweden() const { return StartYear() < 1809; }
+  // Whether the Grand Duchy of Warsaw, or the Kingdom of Poland, exists.
+  virtual bool GrandDuchyOfPoland() const { return StartYear() > 1807 && StartYear() < 1813; }
+  virtual bool KingdomOfPoland() const { return false; }
+  // The nation holding Byalstok, and Silesia.
+  virtual NationType ByalstokController() const { return NationType::PR; }
+  virtual NationType SilesiaController() const { return NationType::PR; }
+
+  // Map and cities.
+  // The hex where the scenario's forces at sea stand; -1 for none.
+  virtual int AtSeaHex() const { return -1; }
+  // The owner of a hex that no nation's territory claims: EN for Gibraltar and Malta.
+  virtual NationType DefaultOwningNation(int hex) const;
+  // The side of that default owner; None when there is none.
+  virtual SideType DefaultOwningSide(int hex) const;
+  virtual bool IsActiveProductionCity(int /*hex*/) const { return true; }
+  // Told when a side takes control of the hex, so that neutral units standing there can leave.
+  virtual void ExpellNeutralUnitsFromTerritory(int /*hex*/, SideType /*grabbingSide*/) {}
+
+  // Land movement. Each hook receives the moving force.
+  virtual bool ForceMayMove(const LandForce&) const { return true; }
+  virtual bool ForceMayMoveIntoHex(const LandForce& force, int /*hex*/) const { return ForceMayMove(force); }
+  // The hexes, of those the reachability search found, that stay allowed.
+  virtual std::vector<int> ForceMayMoveIntoHexes_LateCheck(const LandForce&, const std::vector<int>& hexes) const {
+    return hexes;
+  }
+  virtual bool ForceMayForcedMarch(const LandForce&) const { return true; }
+  virtual bool ForceMayEnterNeutralNation(const LandForce&, NationType) const { return false; }
+  // May a force that moved by sea still move or force-march by land.
+  virtual bool MayForceLandMoveAfterNavalMove(const LandForce&) const { return false; }
+  // The hexes the force may reach by a naval move this phase.
+  virtual std::vector<int> ForceReachHexesByNavalMove(const LandForce&) const { return {}; }
+  // The hexes where the force may be set up.
+  virtual std::vector<int> ForceSetUpHexes(const LandForce&) const { return {}; }
+  virtual bool MayOverrun() const { return true; }
+  // May that side take the city in the hex; a yes makes the hex an overrun and the overrun free.
+  virtual bool MayOccupyCity(SideType /*occupyingSide*/, int /*hex*/) const { return false; }
+  // Told after a land force moved; by default the force's computer objective is cleared once reached.
+  virtual void OnForceDidMove(LandForce& force);
+  // The side that places a neutral nation's units during set-up.
+  virtual SideType SideHandlingNeutralSetUp(NationType) const { return SideType::None; }
+  virtual bool MayForceEntrench(const LandForce&) const { return true; }
+  // The leader who must lead his side in that battle; None when the usual choice stands.
+  virtual LeaderName PrevailingLeaderInBattle(const LandBattle&) const { return LeaderName::None; }
 
   // Options.
   bool IsOptionPlayed(OptionType type) const { return options.contains(type); }

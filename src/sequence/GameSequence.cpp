@@ -1,9 +1,11 @@
 // The game sequence: construction and scheduling.
 #include "sequence/GameSequence.h"
 
+#include "infra/Constants.h"
 #include "infra/LogUtil.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
+#include "state/GameHeader.h"
 
 GameSequence::GameSequence(const std::shared_ptr<Scenario>& scenario) : _Scenario(scenario) {
   if (scenario) {
@@ -45,3 +47,26 @@ void GameSequence::Resume() {
   }
   Run();
 }
+
+bool GameSequence::GameEnds() const {
+  auto header = GD::GameHeader();
+  if (header && header->gameType == GameType::Online && header->victoryLevel == Constants::Victory_Surrender)
+    return true;
+  auto played = scenario();
+  return played && (played->EndYear() - year) * 12 + played->EndMonth() - month < 0;
+}
+
+SideType GameSequence::ActiveSide() const {
+  auto played = scenario();
+  if (segmentNumber < 100 || !played) return SideType::None;
+  return played->Side(segmentNumber < 2000 ? 0 : 1);
+}
+
+int GameSequence::AbsoluteTurn() const {
+  auto played = scenario();
+  int startYear = played ? played->StartYear() : 1789;
+  int startMonth = played ? played->StartMonth() : 1;
+  return (year - startYear) * 12 + month - startMonth + 1;
+}
+
+bool GameSequence::SetUpDone() const { return !(AbsoluteTurn() == 1 && segmentNumber < 100); }

@@ -45,7 +45,16 @@ class GameSequence {
   // still to come (the table holds no siege segment yet, so it counts as passed); 0 without a
   // scenario.
   virtual int TurnsLeft(SideType side) const;
+  // The game is over: an online game was surrendered, or the scenario's last month has passed.
+  virtual bool GameEnds() const;
   const std::deque<std::shared_ptr<Segment>>& ScheduledSegments() const { return scheduledSegments; }
+  // The side whose half-turn runs: None before segment 100, the scenario's first side below
+  // segment 2000, its second side from 2000 on.
+  SideType ActiveSide() const;
+  // The current turn counted from the game's first month (1).
+  int AbsoluteTurn() const;
+  // False only during the set-up segments (below 100) of the first turn.
+  bool SetUpDone() const;
 
   int month = 1;
   int year = 1789;

@@ -9,3 +9,18 @@ class Segment {
   // The side whose phase the segment is.
   SideType side = SideType::None;
 };
+
+// The alliance roll of a side: while it runs, an owner's retaking of a city is reported but not
+// written.
+class AllianceSegment : public Segment {};
+
+// The segment kinds the force rules test for; a rule that asks whether the current segment is one
+// of them also accepts the kinds derived from it.
+// The placement of a side's forces before the first turn (segments 40 and 50).
+class SetUpSegment : public Segment {};
+class MovementSegment : public Segment {};
+class DeclareCombatSegment : public Segment {};
+// The base of the land battle-round segments.
+class BattleRoundSegment : public Segment {};
+class JoinBattleSegment : public BattleRoundSegment {};
+class NavalBattleRoundSegment : public Segment {};

@@ -4,6 +4,7 @@
 #include <tsl/ordered_map.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class HexGrid;
 class IHud;
 class IMapView;
 class LandBattle;
+class LandForce;
 class LandForceGroup;
 class LandUnit;
 class LandUnitGroup;
@@ -28,6 +30,8 @@ class LogEventManager;
 class MessageLogEvent;
 class Nation;
 class NavalBattle;
+class NavalForce;
+class NavalForceGroup;
 class Scenario;
 
 class GD {
@@ -62,9 +66,35 @@ class GD {
   static bool IsMultiPlayerGame();
   static std::shared_ptr<::GameHeader> GameHeader();
   static void SetGameHeader(std::shared_ptr<::GameHeader> gameHeader);
+  // The players' forwards (GameDataPlayers.cpp).
+  static bool IsSidePlayedByHuman(SideType side);
+  static bool IsSidePlayedByComputer(SideType side);
+  static SideType OppositeSideToTheHumanPlayerOnThisDevice();
+  static bool ReadOnlyMode();
+  static SideType GetSide(NationType type);
 
   // Forces.
   static LandForceGroup GetForces(bool keepEmptyForces);
+  // The registry's forwards (GameDataForces.cpp).
+  static std::vector<int> GetForceNumbers();
+  static std::shared_ptr<LandForce> GetForce(int number);
+  static std::shared_ptr<LandForce> GetForce(const std::optional<std::string>& nickName);
+  static void TakePictureOfForces();
+  static std::shared_ptr<LandForce> GetClonedForce(int number);
+  static int DetermineFirstFreeForceNumber();
+  static std::shared_ptr<LandForce> SetNewForceInPlay(const std::shared_ptr<LandForce>& force);
+  static std::shared_ptr<LandForce> SetNewForceInPlayInHex(const std::shared_ptr<LandForce>& force, int hexNumber);
+  static void RemoveForceFromPlay(const std::shared_ptr<LandForce>& force);
+  static void RetireForce(const std::shared_ptr<LandForce>& force);
+  static void RemoveAllForcesAndTheirUnits();
+  static LandForceGroup LocatedForcesFromSideAtHexNumber(SideType side, int hexNumber);
+  static NavalForceGroup GetNavalForces(bool keepEmptyForces);
+  static std::vector<int> GetNavalForceNumbers();
+  static std::shared_ptr<NavalForce> GetNavalForce(int number);
+  static std::shared_ptr<NavalForce> SetNewNavalForceInPlay(const std::shared_ptr<NavalForce>& force);
+  static std::shared_ptr<NavalForce> SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force,
+                                                                 int hexNumber);
+  static void RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force);
 
   // Land losses, the land force pool, prisoners and leaders' fates.
   static int GetLandLosses(NationType nationType, LandUnitType unitType);

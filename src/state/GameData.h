@@ -9,6 +9,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "scenario/ScenarioTitle.h"
@@ -32,6 +33,8 @@ class LogEventManager;
 class Nation;
 class NavalBattle;
 class NavalForce;
+class NavalForceGroup;
+class NavalUnit;
 class NavalUnitGroup;
 class Scenario;
 
@@ -66,6 +69,10 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The saved-game document and its reader.
   std::string ToXML(bool updateAppVersion) const;
   void LoadXML(const pugi::xml_node& root);
+  // The <Nations> section: every nation in play, in registry order; and its reader, which acts
+  // on a <Nations> element only.
+  std::string GetNationsXML() const;
+  void ParseNation(const pugi::xml_node& node);
 
   // The map model: the map view's when there is one, else a grid kept for the scenario.
   std::shared_ptr<HexGrid> GetMap();
@@ -98,6 +105,51 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The land forces in play; empty forces only when asked for.
   LandForceGroup GetForces(bool keepEmptyForces) const;
 
+  // The force registry (GameDataForces.cpp). Land and naval forces are numbered apart, each with
+  // the lowest number no registered force holds (empty forces included); lists follow the order
+  // forces were registered in.
+  std::vector<int> GetForceNumbers() const;
+  std::shared_ptr<LandForce> GetForce(int number) const;
+  // The first non-empty force of that nickname; no name matches a force without one.
+  std::shared_ptr<LandForce> GetForce(const std::optional<std::string>& nickName) const;
+  void TakePictureOfForces();
+  std::shared_ptr<LandForce> GetClonedForce(int number) const;
+  // Drops from the force every leader already standing in a force in play, then registers it.
+  // A number already in use is a caller's fault: it is logged and the force in place is kept.
+  void AddForce(const std::shared_ptr<LandForce>& force);
+  // Takes the force out of play and marks it a dummy.
+  void RemoveForce(const std::shared_ptr<LandForce>& force);
+  void RemoveAllForcesAndTheirUnits();
+  int DetermineFirstFreeForceNumber() const;
+  std::shared_ptr<LandForce> SetNewForceInPlay(const std::shared_ptr<LandForce>& force);
+  std::shared_ptr<LandForce> SetNewForceInPlayInHex(const std::shared_ptr<LandForce>& force, int hexNumber);
+  // Null is ignored.
+  void RemoveForceFromPlay(const std::shared_ptr<LandForce>& force);
+  void RetireForce(const std::shared_ptr<LandForce>& force) { RemoveForceFromPlay(force); }
+  void RemoveForceFromPlayFromReload(const std::shared_ptr<LandForce>& force, bool /*reload*/) {
+    RemoveForceFromPlay(force);
+  }
+  LandForceGroup LocatedForcesFromSideAtHexNumber(SideType side, int hexNumber);
+  NavalForceGroup GetNavalForces(bool keepEmptyForces) const;
+  std::vector<int> GetNavalForceNumbers() const;
+  std::shared_ptr<NavalForce> GetNavalForce(int number) const;
+  std::shared_ptr<NavalForce> GetNavalForce(const std::optional<std::string>& nickName) const;
+  void AddNavalForce(const std::shared_ptr<NavalForce>& force);
+  void RemoveNavalForce(const std::shared_ptr<NavalForce>& force);
+  int DetermineFirstFreeNavalForceNumber() const;
+  std::shared_ptr<NavalForce> SetNewNavalForceInPlay(const std::shared_ptr<NavalForce>& force);
+  std::shared_ptr<NavalForce> SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force, int hexNumber);
+  void RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force);
+  void RetireNavalForce(const std::shared_ptr<NavalForce>& force) { RemoveNavalForceFromPlay(force); }
+  void RemoveNavalForceFromPlayFromReload(const std::shared_ptr<NavalForce>& force, bool /*reload*/) {
+    RemoveNavalForceFromPlay(force);
+  }
+  // The registered land forces on the hex, empty ones included, in registry order: the index the
+  // rules use instead of scanning every force.
+  const std::vector<std::shared_ptr<LandForce>>& RegisteredForcesAtHex(int hex);
+  // Keeps the index in step when a force's hex is written.
+  void OnForceHexChanged(const LandForce& force, int oldHex);
+
   // Land losses and the land force pool: losses and pool entries wait in the temporary tables
   // until ApplyTempLossAndForcePool commits them.
   // "AU,I" for Austrian infantry.
@@ -128,6 +180,19 @@ class GameData : public std::enable_shared_from_this<GameData> {
   SideType SidePlayedByHumanPlayerOnThisDevice() const;
   // The side at that position of the scenario's sides; None outside it or without scenario.
   SideType GetSide(int order) const;
+  // The side of that nation once its nation object exists; None before.
+  SideType GetSide(NationType type) const;
+  // Players (GameDataPlayers.cpp).
+  bool IsSidePlayedByHuman(SideType side) const;
+  bool IsSidePlayedByComputer(SideType side) const;
+  SideType OppositeSideToTheHumanPlayerOnThisDevice() const;
+  // This device may only look at the game.
+  bool ReadOnlyMode() const;
+  // Whether the piece is shown with its full information on this device.
+  bool IsFriendlyDisplay(const LandForce& force) const;
+  bool IsFriendlyDisplay(const LandUnit& unit) const;
+  bool IsFriendlyDisplay(const NavalForce& force) const;
+  bool IsFriendlyDisplay(const NavalUnit& unit) const;
 
   std::optional<std::string> nickName;
   tsl::ordered_map<int, std::shared_ptr<LandForce>> _Forces;
@@ -171,6 +236,16 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::vector<std::shared_ptr<Scenario>> _Scenarios;
   tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
   std::shared_ptr<HexGrid> _BackUpMap;
+
+  // The land forces by hex. Each registered force has a registration rank, and a hex's list is
+  // kept in rank order; the index is rebuilt when the registry was changed behind its back.
+  void RebuildForceIndex();
+  void IndexForce(const std::shared_ptr<LandForce>& force, int hex);
+  void UnindexForce(const LandForce* force, int hex);
+  std::unordered_map<int, std::vector<std::shared_ptr<LandForce>>> _ForcesByHex;
+  std::unordered_map<const LandForce*, long long> _ForceRanks;
+  long long _NextForceRank = 0;
+  std::size_t _IndexedForces = 0;
 };
 
 // Keeps simulation mode on for one scope, and switches it off however the scope is left.

@@ -5,28 +5,17 @@
 
 #include "forces/LandForce.h"
 #include "infra/Colors.h"
+#include "infra/ListExtensions.h"
 #include "infra/LocalizeManager.h"
 #include "infra/NSRange.h"
+#include "map/HexGrid.h"
+#include "map/Territory.h"
 #include "state/GD.h"
 #include "state/GameData.h"
 #include "state/Side.h"
 #include "units/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
-
-std::shared_ptr<Nation> Nation::BuildNation(NationType type) {
-  switch (type) {
-    case NationType::Minor:
-    case NationType::Bd:
-      return std::make_shared<Nation>();
-    default:
-      break;
-  }
-  if (ToUnderlying(type) < ToUnderlying(NationType::Undefined) || ToUnderlying(type) > ToUnderlying(NationType::Wu))
-    return std::make_shared<Nation>();
-  // Each country carries its type; its own constants come with its country class.
-  return std::shared_ptr<Nation>(new Nation(type));
-}
 
 std::string Nation::DisplayName() const { return L::Str("Nation_" + EnumName(_nationType)); }
 
@@ -108,9 +97,115 @@ std::shared_ptr<LandUnitGroup> Nation::AvailableUnnamedLeaders() const {
   });
 }
 
+std::vector<int> Nation::ProductionCityHexes(ProductionCityType type) {
+  std::vector<int> cities;
+  auto grid = GD::map();
+  if (IsUnformed() || !grid) return cities;
+  for (int hex : grid->CityHexes()) {
+    if (grid->GetProductionCity(hex) != type) continue;
+    if (auto owner = grid->OwningNation(hex); owner.get() == this) cities.push_back(hex);
+  }
+  return cities;
+}
+
+std::vector<int> Nation::ProductionCityHexes() {
+  std::vector<int> cities;
+  for (ProductionCityType type : {ProductionCityType::Production, ProductionCityType::Landwehr, ProductionCityType::Naval})
+    for (int hex : ProductionCityHexes(type))
+      if (std::find(cities.begin(), cities.end(), hex) == cities.end()) cities.push_back(hex);
+  return cities;
+}
+
 std::vector<int> Nation::Territory() {
   if (hexes.empty()) ResetTerritory();
   return hexes;
+}
+
+bool Nation::TerritoryContains(int hex) {
+  if (hexes.empty()) ResetTerritory();
+  return ContainsHex(hex);
+}
+
+std::vector<int> Nation::CityHexes() {
+  std::vector<int> cities;
+  auto grid = GD::map();
+  if (!grid) return cities;
+  for (int hex : Territory())
+    if (grid->HasCity(hex)) cities.push_back(hex);
+  return cities;
+}
+
+std::vector<int> Nation::NonCityHexes() {
+  std::vector<int> others;
+  auto grid = GD::map();
+  for (int hex : Territory())
+    if (!grid || !grid->HasCity(hex)) others.push_back(hex);
+  return others;
+}
+
+std::vector<int> Nation::PortHexes() {
+  std::vector<int> ports;
+  auto grid = GD::map();
+  if (!grid) return ports;
+  for (int hex : Territory())
+    if (grid->HexHasTerrain(hex, TerrainType::Port)) ports.push_back(hex);
+  return ports;
+}
+
+std::vector<int> Nation::MajorCities() const {
+  std::vector<int> cities;
+  auto grid = GD::map();
+  if (!grid) return cities;
+  for (int hex : grid->CityHexes()) {
+    if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital)) continue;
+    if (auto owner = grid->OwningNation(hex); owner && owner->nationType() == _nationType) cities.push_back(hex);
+  }
+  return cities;
+}
+
+std::vector<int> Nation::CapitalCities() const {
+  std::vector<int> cities;
+  auto grid = GD::map();
+  if (!grid) return cities;
+  for (int hex : grid->CityHexes()) {
+    if (!grid->HexHasTerrain(hex, TerrainType::Capital)) continue;
+    if (auto owner = grid->OwningNation(hex); owner && owner->nationType() == _nationType) cities.push_back(hex);
+  }
+  return cities;
+}
+
+std::vector<int> Nation::CapitulationCityHexes() {
+  std::vector<int> cities = ProductionCityHexes();
+  for (int hex : CapitalCities())
+    if (std::find(cities.begin(), cities.end(), hex) == cities.end()) cities.push_back(hex);
+  return cities;
+}
+
+std::vector<int> Nation::ExpForceCityHexes() {
+  std::vector<int> capitals;
+  std::vector<int> production;
+  if (auto grid = GD::map()) {
+    for (int hex : CapitalCities())
+      if (grid->ControllingSide(hex) == side) capitals.push_back(hex);
+    for (int hex : ProductionCityHexes())
+      if (grid->ControllingSide(hex) == side) production.push_back(hex);
+  }
+  ListExtensions::Shuffle(capitals);
+  ListExtensions::Shuffle(production);
+  capitals.insert(capitals.end(), production.begin(), production.end());
+  return capitals;
+}
+
+void Nation::TakeControlOverTerritory(SideType newOwner) {
+  auto grid = GD::map();
+  if (!grid) return;
+  for (int hex : Territory()) grid->GetControlWithoutEnemy(hex, newOwner);
+}
+
+void Nation::TakeControlOverTerritory(const ::Territory& territory, SideType newOwner) {
+  auto grid = GD::map();
+  if (!grid) return;
+  for (int hex : territory.Hexes()) grid->GetControlWithoutEnemy(hex, newOwner);
 }
 
 bool Nation::ContainsHex(int hex) const { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }

@@ -9,9 +9,11 @@
 #include "infra/Color.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "units/LandUnitType.h"
 
 class LandUnitGroup;
 struct NSRange;
+class Territory;
 
 // The game holds one Nation per NationType (GD::GetNation builds it on first request); the
 // registry's order is the order of first request, and most look-ups scan it backwards. The
@@ -43,7 +45,8 @@ class Nation {
   bool IsOccupied() const { return occupiedBy != SideType::None; }
   SideType OccupyingSide() const { return occupiedBy; }
 
-  // Conquest answers and counter colours; the country classes override some.
+  // What a conquest does to the nation: its surrendering units go to the force pool, it is
+  // dissolved, or it is created. The country classes override some of these answers.
   virtual bool NoReplacementInCaseOfconquest() const { return noReplacementInCaseOfconquest; }
   virtual bool UnformInCaseOfconquest() const { return unformInCaseOfconquest; }
   virtual bool FormInCaseOfconquest() const { return false; }
@@ -58,11 +61,21 @@ class Nation {
   // The start of the symbol names of the nation's counters.
   virtual std::string Prefix() const;
   virtual void ResetTerritory() { hexes.clear(); }
+  // The side whose player spends the nation's production, and moves its units.
+  virtual SideType SideControllingProduction();
+  SideType SideControllingMovement() { return SideControllingProduction(); }
   virtual SideType SideControllingProductionWhileNeutral() const { return SideType::None; }
   // The major nation a minor follows when nobody conquered it.
   virtual NationType DefaultAlignedWith() const { return NationType::Undefined; }
+  virtual void SetConqueringNation(NationType conqueror) { conqueringNationType = conqueror; }
+  // Dissolves the nation: Unformed, no cause of alignment, no conqueror, its units own themselves.
+  virtual void Unform(NationType conqueror);
+  // Creates the nation: no conqueror, its units own themselves; the side is the country's affair.
+  virtual void Form(NationType conqueror);
+  // Whether the nation may now be created, or dissolved, for that side.
   virtual bool MayForm(SideType) const { return false; }
   virtual bool MayUnform(SideType) const { return false; }
+  // Whether a conquest marks the nation as occupied by the conquering side.
   virtual bool MayBeOccupied() const { return false; }
   virtual std::shared_ptr<LandUnitGroup> UnnamedLeadersPool() const;
   // The nation's generic leaders in use: captured ones first, then those in the forces in play.
@@ -70,9 +83,59 @@ class Nation {
   // The pool less every leader whose name a used generic leader bears, in the pool's order.
   std::shared_ptr<LandUnitGroup> AvailableUnnamedLeaders() const;
 
+  // Side and alignment. Entering the war takes a major's satellites at war along silently; after
+  // the set-up the scenario is told. Reverting to neutrality hands the nation's cities back to it
+  // and always tells the scenario.
+  void EnterWarOnSide(SideType newSide, bool log);
+  void RevertToNeutrality(bool log);
+  void RemoveFromPlay() { side = SideType::NotInPlay; }
+  void SetSide(SideType newSide) { side = newSide; }
+  void SetAlignmentType(AlignmentType type) { alignmentType = type; }
+  void ResetAlignmentType() { alignmentType = AlignmentType::None; }
+  // Every nation of the registry out of play: the scenarios' alignment set-up starts here.
+  static void ResetAlignment();
+  // Sets the side of each listed nation, in order; no log entry and no scenario notice.
+  static void AddNationsToSide(const std::vector<NationType>& nationTypes, SideType newSide);
+  // France, Switzerland, Holland, Bavaria, Italy and Naples pro-French; Austria and England
+  // anti-French; the others keep their side.
+  static void ResetAlignmentAsOnMap();
+
+  // The nation's units: those whose own nation is this one, on the map and in the force pools.
+  void AlignAllLandUnits(NationType owner);
+  void AlignAllNavalUnits(NationType owner);
+  void ResetAllLandUnitsAlignment() { AlignAllLandUnits(NationType::Undefined); }
+  // Takes the nation's land units out of their forces (a unit in no force is left alone), into
+  // the force pool when asked, and cleans the forces up.
+  void DestroyAllLandUnitsFromMap(bool AddToForcePool);
+  void RemoveAllUnitsFromForcePool();
+
+  // The diplomatic entry track. IncreaseEntryLevel keeps it within 0 to 12 and tells the scenario;
+  // SetEntryLevel stores any value.
+  void InitEntryLevel() { entryLevel = maxEntryLevel; }
+  int EntryLevel() const { return entryLevel; }
+  void SetEntryLevel(int level) { entryLevel = level; }
+  void IncreaseEntryLevel(int delta);
+  // Whether the scenario runs the entry track for this nation.
+  bool UseEntry() const;
+  // Turns of enforced neutrality left; -1 for none.
+  int TimedNeutrality() const { return timedNeutrality; }
+  void SetTimedNeutrality(int value) { timedNeutrality = value; }
+  void ResetTimedNeutrality() { timedNeutrality = -1; }
+  void DecreaseTimedNeutrality() { --timedNeutrality; }
+  int ProductionPointReceived() const { return ppReceived; }
+  void SetProductionPointReceived(int pts) { ppReceived = pts; }
+  void SetOccupyingSide(SideType occupier) { occupiedBy = occupier; }
+  void Liberate() { occupiedBy = SideType::None; }
+
+  // The saved <Nation> element, line end included.
+  std::string ToXML() const;
+
   // Territory: built lazily by ResetTerritory on first use; a territory that builds empty is
   // rebuilt on every call. Returned lists are copies.
   std::vector<int> Territory();
+  // Whether the territory, built if need be, holds the hex; the owner scans ask this per hex
+  // without copying the territory.
+  bool TerritoryContains(int hex);
   // Whether the territory holds the hex as it stands (it is not built for this).
   bool ContainsHex(int hex) const;
   void AddTerritory(const std::vector<int>& hexNumbers);
@@ -81,10 +144,32 @@ class Nation {
   void RemoveTerritory(const std::vector<int>& hexNumbers);
   void RemoveTerritory(int hexNumber);
   void RemoveTerritory(const NSRange& range);
+  // The territory's hexes with a city, and those without, in territory order.
+  std::vector<int> CityHexes();
+  std::vector<int> NonCityHexes();
+  virtual std::vector<int> FlagHexes() { return NonCityHexes(); }
+  std::vector<int> PortHexes();
+  // The map's major cities and capitals, resp. capitals, that this nation owns.
+  std::vector<int> MajorCities() const;
+  std::vector<int> CapitalCities() const;
+  // The cities whose loss makes the nation capitulate: its production cities, then its other
+  // capitals.
+  virtual std::vector<int> CapitulationCityHexes();
+  // Where an expeditionary force of the nation may be placed: the capitals its side controls,
+  // shuffled, then its production cities its side controls, shuffled (a hex may come twice).
+  std::vector<int> ExpForceCityHexes();
+  // The side takes control of every hex of the territory where no enemy stands.
+  void TakeControlOverTerritory(SideType newOwner);
+  static void TakeControlOverTerritory(const ::Territory& territory, SideType newOwner);
   // Whether enemy land forces with combat steps stand in the territory.
   bool HasBeenInvaded();
   // The territories of the formed nations in play wearing that colour, in registry order.
   static std::vector<int> HomeTerritoryByColor(const ::Color& color);
+  // The city hexes of the game's map owned by this nation whose active production city is of
+  // that kind; none while the nation is unformed.
+  virtual std::vector<int> ProductionCityHexes(ProductionCityType type);
+  // The three kinds, Production, Landwehr then Naval, each hex once.
+  std::vector<int> ProductionCityHexes();
 
   // Registry look-ups. The filtered ones scan from the last nation to the first, so their
   // results come in reverse registry order.

@@ -1,33 +1,203 @@
-// Ordered groups of land and of naval forces; members keep their order and may repeat.
+// Ordered groups of land and of naval forces on a generic base, with the land group's filters and aggregates.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "infra/Color.h"
 #include "infra/DiceUtil.h"
+#include "infra/ListExtensions.h"
+#include "state/NationType.h"
+#include "state/SideType.h"
+#include "units/LandUnitType.h"
 
+class LandBattle;
 class LandForce;
+class LandUnit;
+class LandUnitGroup;
+class Leader;
 class NavalForce;
 
-template <class F>
-class ForceGroup {
+// A group holds shared references to forces the game state owns; the same force may stand twice
+// and order is kept by every operation.
+template <class T>
+class UnitGroup {
  public:
-  void Add(std::shared_ptr<F> force) { _Forces.push_back(std::move(force)); }
-  void Clear() { _Forces.clear(); }
-  int Count() const { return int(_Forces.size()); }
-  // The force at that position, or null.
-  std::shared_ptr<F> operator[](int index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return _Forces[std::size_t(index)];
-  }
-  // One force at random (DX of the count); null for an empty group.
-  std::shared_ptr<F> RandomItem() const { return DiceUtil::RandomItemFromCollection(_Forces); }
-  auto begin() const { return _Forces.begin(); }
-  auto end() const { return _Forces.end(); }
+  using Predicate = std::function<bool(const std::shared_ptr<T>&)>;
 
- private:
-  std::vector<std::shared_ptr<F>> _Forces;
+  UnitGroup() = default;
+  explicit UnitGroup(std::vector<std::shared_ptr<T>> items) : _Units(std::move(items)) {}
+  explicit UnitGroup(std::shared_ptr<T> item) {
+    if (item) _Units.push_back(std::move(item));
+  }
+
+  // The item at the index, or null.
+  std::shared_ptr<T> operator[](int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return _Units[std::size_t(index)];
+  }
+  std::shared_ptr<T> Item(int index) const { return (*this)[index]; }
+  int Count() const { return int(_Units.size()); }
+  int count() const { return Count(); }
+  std::vector<std::shared_ptr<T>>& ToList() { return _Units; }
+  const std::vector<std::shared_ptr<T>>& ToList() const { return _Units; }
+  // The very object is in the group.
+  bool Contains(const std::shared_ptr<T>& item) const { return Contains(item.get()); }
+  bool Contains(const T* item) const {
+    for (const auto& held : _Units)
+      if (held.get() == item) return true;
+    return false;
+  }
+  // Appends; null and duplicates are accepted.
+  void Add(std::shared_ptr<T> item) { _Units.push_back(std::move(item)); }
+  void Add(const UnitGroup& other) { _Units.insert(_Units.end(), other._Units.begin(), other._Units.end()); }
+  void AddUnique(const std::shared_ptr<T>& item) {
+    if (!Contains(item)) _Units.push_back(item);
+  }
+  void AddUnique(const UnitGroup* other) {
+    if (!other) return;
+    for (const auto& item : other->_Units) AddUnique(item);
+  }
+  // The first occurrence.
+  void Remove(const std::shared_ptr<T>& item) {
+    for (auto it = _Units.begin(); it != _Units.end(); ++it)
+      if (*it == item) {
+        _Units.erase(it);
+        return;
+      }
+  }
+  // In place, from the last item to the first.
+  void RemoveIf(const Predicate& predicate) {
+    for (int i = Count() - 1; i >= 0; --i)
+      if (predicate(_Units[std::size_t(i)])) _Units.erase(_Units.begin() + i);
+  }
+  void Clear() { _Units.clear(); }
+  bool Has(const Predicate& predicate) const {
+    for (const auto& item : _Units)
+      if (predicate(item)) return true;
+    return false;
+  }
+  void Shuffle() { ListExtensions::Shuffle(_Units); }
+  // One item at random (DX of the count); null for an empty group.
+  std::shared_ptr<T> RandomItem() const { return DiceUtil::RandomItemFromCollection(_Units); }
+  // Every subgroup: subgroup i holds item k when bit k of i is set; none above 30 items.
+  std::vector<UnitGroup> PowerSet() const {
+    std::vector<UnitGroup> subsets;
+    if (Count() > 30) return subsets;
+    unsigned long long total = 1ull << Count();
+    subsets.reserve(std::size_t(total));
+    for (unsigned long long bits = 0; bits < total; ++bits) {
+      UnitGroup subset;
+      for (int k = 0; k < Count(); ++k)
+        if (bits & (1ull << k)) subset._Units.push_back(_Units[std::size_t(k)]);
+      subsets.push_back(std::move(subset));
+    }
+    return subsets;
+  }
+
+  auto begin() const { return _Units.begin(); }
+  auto end() const { return _Units.end(); }
+
+ protected:
+  std::vector<std::shared_ptr<T>> _Units;
 };
 
-class LandForceGroup : public ForceGroup<LandForce> {};
-class NavalForceGroup : public ForceGroup<NavalForce> {};
+using LandForcePtr = std::shared_ptr<LandForce>;
+
+// Every rule that looks at several stacks at once works on one: the forces in play, a side's
+// forces in a hex, the forces of a battle. Filters and views never change the forces they read.
+class LandForceGroup : public UnitGroup<LandForce> {
+ public:
+  using UnitPredicate = std::function<bool(const std::shared_ptr<LandUnit>&)>;
+  using UnitGroup::UnitGroup;
+
+  LandForceGroup With(const Predicate& predicate) const;
+  LandForceGroup& Remove(const Predicate& predicate) {
+    RemoveIf(predicate);
+    return *this;
+  }
+  using UnitGroup::Remove;
+  // One unit-less clone per force, in reverse group order, with the force's number and the very
+  // unit objects that satisfy the predicate; empty clones are kept.
+  LandForceGroup ForEachKeep(const UnitPredicate& unitPredicate) const;
+  // The forces of that side; Both keeps every force.
+  LandForceGroup Side(SideType side) const;
+  // Deep copies of every force.
+  LandForceGroup CloneTheListAndContent() const;
+  LandForceGroup Clone() const { return CloneTheListAndContent(); }
+  LandForceGroup CloneTheList() const { return *this; }
+
+  std::shared_ptr<LandUnitGroup> LandUnits() const;
+  std::vector<std::shared_ptr<Leader>> Leaders() const;
+  std::shared_ptr<LandUnitGroup> DestroyedUnits() const;
+  int CombatSteps(bool ignoreDestroyed) const;
+  int NonDestroyedCombatSteps() const { return CombatSteps(true); }
+  int InfantrySteps(bool ignoreDestroyed) const;
+  int CavalrySteps(bool ignoreDestroyed) const;
+  int CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const;
+  int LeaderSPCapacity() const;
+  int RemainingLeaderSPCapacity() const;
+  int LandUnitCountByNation(NationType nationType) const;
+  std::shared_ptr<LandUnitGroup> PotentialCargoNonLeaderUnits() const;
+  int CargoValue() const;
+  bool MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) const;
+  // Combat units of that colour; destroyed ones left out only when ignoreDestroyed.
+  int CombatSteps(const ::Color& color) const { return CombatSteps(color, false); }
+  int CombatSteps(const ::Color& color, bool ignoreDestroyed) const;
+  // The nation colours, in nation-colour order, of which the group holds a combat unit.
+  std::vector<::Color> CombatStepsColors() const;
+  // Each force reduced to its combat units marked destroyed.
+  LandForceGroup StepLosses() const;
+  // The colours holding the most combat steps (ties kept in nation-colour order); without combat
+  // steps, the colours holding the most units.
+  std::vector<::Color> MainColors() const;
+  NationType MainNationType() const;
+  SideType side() const;
+  LandForceGroup SortedForcesByColor() const;
+  int BestPrintedLeaderShip() const;
+  int BestLeaderShip() const;
+  // The leader who commands the group in battle; ties are drawn at random.
+  std::shared_ptr<Leader> BattleLeader() const { return BattleLeader(nullptr, false); }
+  std::shared_ptr<Leader> BattleLeader(bool simulation) const { return BattleLeader(nullptr, simulation); }
+  std::shared_ptr<Leader> BattleLeader(const LandBattle* battle) const { return BattleLeader(battle, false); }
+  std::shared_ptr<Leader> BattleLeader(const LandBattle* battle, bool simulation) const;
+  // The most common morale of the combat units (ties to the lower), less the demoralisation.
+  int Morale(int demoralizedLevel, bool cityBonus) const;
+  std::vector<int> MoraleGroups() const;
+  // Own live steps over all enemy steps in the hex, rounded down; 99999 without a live enemy step
+  // or for an empty group.
+  int OddsRatio(int hex) const;
+  // Whether the group may overrun the enemy in the hex; never for an empty group.
+  bool MayOverrun(int hex) const;
+  LandForceGroup& SortBySPDesc();
+  LandForceGroup& SortBySP();
+  void RemoveDestroyedUnits();
+  void RessurectDestroyedUnits();
+  void Surrender(bool cleanup);
+  void CleanUp();
+  void SetAIObjective(int hex);
+  void ClearAIObjective();
+
+  struct CompareBySPDesc {
+    int Compare(const LandForcePtr& a, const LandForcePtr& b) const;
+  };
+  struct CompareBySP {
+    int Compare(const LandForcePtr& a, const LandForcePtr& b) const;
+  };
+
+ private:
+  std::shared_ptr<CompareBySPDesc> compareBySPDesc;
+  std::shared_ptr<CompareBySP> compareBySP;
+};
+
+// The operators change and return their left operand; a null left operand is replaced by a new
+// group, and a null right operand leaves the left one as it is.
+std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB);
+std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB);
+
+class NavalForceGroup : public UnitGroup<NavalForce> {
+ public:
+  using UnitGroup::UnitGroup;
+};

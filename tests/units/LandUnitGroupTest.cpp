@@ -171,12 +171,12 @@ TEST_F(LandUnitGroupTest, MainNationRules) {
 
   // One neutral nation's own units win beside a major's.
   EXPECT_EQ(Group({Unit(T::I, N::Sz), Unit(T::I), Unit(T::I)})->nationType(), N::Sz);
-  // Two neutral nations go on to the colour majority.
-  EXPECT_EQ(Group({Unit(T::I, N::Sz), Unit(T::I, N::Da), Unit(T::I, N::EN)})->nationType(), N::EN);
+  // Two neutral nations go on to the colour majority (both wear their patron France's colour).
+  EXPECT_EQ(Group({Unit(T::I, N::Sz), Unit(T::I, N::Da), Unit(T::I, N::EN)})->nationType(), N::FR);
   // An expeditionary neutral step does not count as neutral.
   auto expedition = Unit(T::I, N::Sz);
   expedition->expeditionaryForce = N::FR;
-  EXPECT_EQ(Group({expedition, Unit(T::I, N::EN)})->nationType(), N::EN);
+  EXPECT_EQ(Group({expedition, Unit(T::I, N::EN), Unit(T::I, N::EN)})->nationType(), N::EN);
   // Majority of colour.
   EXPECT_EQ(Group({Unit(T::I), Unit(T::I, N::EN), Unit(T::I, N::EN)})->nationType(), N::EN);
   // A tie goes to the first major listed (France), unless the best leader belongs to the later one.

@@ -322,21 +322,21 @@ TEST_F(LandUnitTest, CounterPicturesCarryPrefixKindAndEra) {
     int startYear;
     const char* symbol;
   } rows[] = {
-      {T::C, N::FR, 1796, "FR_Cavalry_1792"},
-      {T::C, N::FR, 1805, "FR_Cavalry"},
-      {T::CC, N::RU, 1805, "RU_Cossacks"},
-      {T::GC, N::FR, 1805, "FR_Guard_Cavalry"},
-      {T::I, N::FR, 1796, "FR_Infantry_Republican"},
-      {T::I, N::RU, 1799, "RU_Infantry_1792"},
-      {T::I, N::AU, 1796, "AU_Infantry"},
-      {T::K, N::FR, 1796, "FR_Infantry"},
-      {T::M, N::EN, 1805, "EN_Landwehr"},
-      {T::M, N::SP, 1805, "SP_Militia"},
-      {T::IG, N::AU, 1805, "AU_Garrison"},
-      {T::GI, N::FR, 1805, "FR_Guard"},
-      {T::P, N::Po, 1796, "FR_Partisan"},
-      {T::P, N::SP, 1809, "SP_Partisan"},
-      {T::L, N::PR, 1813, "PR_Landwehr"},
+      {T::C, N::FR, 1796, "FRA_Cavalry_1792"},
+      {T::C, N::FR, 1805, "FRA_Cavalry"},
+      {T::CC, N::RU, 1805, "RUS_Cossacks"},
+      {T::GC, N::FR, 1805, "FRA_Guard_Cavalry"},
+      {T::I, N::FR, 1796, "FRA_Infantry_Republican"},
+      {T::I, N::RU, 1799, "RUS_Infantry_1792"},
+      {T::I, N::AU, 1796, "AUS_Infantry"},
+      {T::K, N::FR, 1796, "FRA_Infantry"},
+      {T::M, N::EN, 1805, "GBR_Landwehr"},
+      {T::M, N::SP, 1805, "SPA_Militia"},
+      {T::IG, N::AU, 1805, "AUS_Garrison"},
+      {T::GI, N::FR, 1805, "FRA_Guard"},
+      {T::P, N::Po, 1796, "FRA_Partisan"},
+      {T::P, N::SP, 1809, "SPA_Partisan"},
+      {T::L, N::PR, 1813, "PRU_Landwehr"},
       {T::Supply, N::FR, 1805, "Supply"},
       {T::Production_Landwehr, N::FR, 1805, "PP_Landwehr"},
       {T::Production_Naval, N::FR, 1805, "PP_NavalOnly"},
@@ -353,10 +353,10 @@ TEST_F(LandUnitTest, CounterPicturesCarryPrefixKindAndEra) {
   scenario->startYear = 1796;
   auto satellite = Unit(T::I, N::Minor);
   satellite->owningNationType = N::FR;
-  EXPECT_EQ(satellite->Symbol(), "FR_Infantry");
+  EXPECT_EQ(satellite->Symbol(), "FRA_Infantry");
   auto replacing = Unit(T::GC);
   replacing->replacingToken = true;
-  EXPECT_EQ(replacing->Symbol(), "FR_Cavalry");
+  EXPECT_EQ(replacing->Symbol(), "FRA_Cavalry");
   EXPECT_EQ(ProductionPointUnit::Symbol(ProductionCityType::None), "PP_AnyKind");
 }
 

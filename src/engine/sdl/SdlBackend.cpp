@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "engine/PlatformLog.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlPictures.h"
+#include "engine/sdl/SdlScreen.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
     return nullptr;
   }
   SetPictureLoader(std::make_shared<SdlPictureLoader>());
+  if (auto audio = SdlAudioDevice::Open()) SetAudioDevice(audio);
+  InstallSdlScreen(backend->window_);
   return backend;
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 // The island hex "Walcherin" and the hex it may be reached from by retreat.
-constexpr int kWalcherenCoastHex = 3217;
-constexpr int kWalcherenHex = 3317;
+constexpr int kWalcherinCoastHex = 3217;
+constexpr int kWalcherinHex = 3317;
 }  // namespace
 
 EuropeanMap::EuropeanMap(MapType variant) {
@@ -74,7 +74,7 @@ void EuropeanMap::SetViewParameters() {
 }
 
 bool EuropeanMap::MayForceRetreatTo(const LandForce& force, int hex) const {
-  if (force.hexNumber() == kWalcherenCoastHex && hex == kWalcherenHex) return true;
+  if (force.hexNumber() == kWalcherinCoastHex && hex == kWalcherinHex) return true;
   return HexGrid::MayForceRetreatTo(force, hex);
 }
 

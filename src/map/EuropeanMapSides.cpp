@@ -50,8 +50,7 @@ constexpr std::string_view kBridgeSides =
 constexpr std::string_view kMountainPassSides =
     "1920e 1921e 1922e 2020e 2021e 2026r 2123l 2127r 2222l 2227r 2322r 2328r 3408e 3409e";
 
-constexpr std::string_view kSeaCrossingSides =
-    "3217l 4125e 4127l 4228e";
+constexpr std::string_view kSeaCrossingSides = "3217l 4125e 4127l 4228e";
 
 constexpr std::string_view kAllSeaSides =
     "412r 502l 513r 601e 602l 613r 630r 1318l 1610e 1728r 1811rl 1812l 1830l 1930l 2011l 2021l 2022e 2023r 2029e "
@@ -78,8 +77,7 @@ constexpr std::string_view kEgyptRiverSides =
     "647-748 747-748 747-847 846-847 847-947 947-948 947-1047 948-1047 1046-1047 1046-1147 1047-1048 1048-1148 "
     "1146-1147 1454-1455 1455-1555 1555-1556";
 
-constexpr std::string_view kEgyptBridgeSides =
-    "149-150 350-449 846-847 1046-1047 1047-1048 1048-1148";
+constexpr std::string_view kEgyptBridgeSides = "149-150 350-449 846-847 1046-1047 1047-1048 1048-1148";
 
 constexpr std::string_view kEgyptAllSeaSides =
     "450-551 550-551 550-650 649-650 649-750 651-652 652-752 749-750 749-849 752-753 848-849 1148-1149 1151-1251";

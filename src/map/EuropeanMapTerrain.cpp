@@ -64,8 +64,7 @@ constexpr std::array<std::string_view, 53> kRows = {
     "####.......################################.#############",  // 2
     "#####..#####################.############################",  // 1
 };
-constexpr std::string_view kLakes =
-    "3621 4524 4550 4650 4841 5132";
+constexpr std::string_view kLakes = "3621 4524 4550 4650 4841 5132";
 
 constexpr std::string_view kRiverTails =
     "408 410 710 912 1031 1109 1110 1112 1404 1410 1428 1509 1514 1515 1620 1722 1820 2016 2019 2117 2125 2127 "
@@ -84,14 +83,12 @@ constexpr std::string_view kMajorCities =
     "1822 1919 1924 1926 1928 2223 2226 2527 2607 2622 2624 2718 2930 2937 3016 3018 3047 3053 3129 3133 3218 "
     "3221 3227 3240 3337 3424 3453 3525 3527 3533 3541 3546 3724 3948 4441";
 
-constexpr std::string_view kCapitals =
-    "1009 2436 2516 2633 3212 3319 3529 3937 4128 4253 5135 5245";
+constexpr std::string_view kCapitals = "1009 2436 2516 2633 3212 3319 3529 3937 4128 4253 5135 5245";
 
 constexpr std::string_view kPorts =
     "107 129 205 303 312 601 813 902 1029 1202 1217 1326 1419 1522 1610 1611 1624 1702 1812 1928 2011 2030 2311 "
     "2409 2607 2813 2909 3011 3015 3114 3115 3209 3212 3218 3319 3415 3723 3724 3730 3825 3929 3936 3937 4128 "
     "4441 5135 5245";
-
 
 // The Egypt corner on the Egypt map with an Egypt scenario: rows 15 down to 1, columns 44 to 57.
 constexpr std::array<std::string_view, 15> kEgyptRows = {
@@ -111,23 +108,17 @@ constexpr std::array<std::string_view, 15> kEgyptRows = {
     "sssssvvd##ddd#",  // 2
     "#ssssvvdd##ddd",  // 1
 };
-constexpr std::string_view kEgyptLakes =
-    "545 644 645 1254 1355";
+constexpr std::string_view kEgyptLakes = "545 644 645 1254 1355";
 
-constexpr std::string_view kEgyptRiverTails =
-    "852";
+constexpr std::string_view kEgyptRiverTails = "852";
 
-constexpr std::string_view kEgyptCities =
-    "150 251 349 350 548 747 1146 1149 1151 1352 1354 1452 1553";
+constexpr std::string_view kEgyptCities = "150 251 349 350 548 747 1146 1149 1151 1352 1354 1452 1553";
 
-constexpr std::string_view kEgyptMajorCities =
-    "1045";
+constexpr std::string_view kEgyptMajorCities = "1045";
 
-constexpr std::string_view kEgyptCapitals =
-    "847";
+constexpr std::string_view kEgyptCapitals = "847";
 
-constexpr std::string_view kEgyptPorts =
-    "1045";
+constexpr std::string_view kEgyptPorts = "1045";
 
 // Hidden on every map once the corner is laid down: its sea, with or without the Egypt terrain.
 constexpr std::string_view kEgyptSeaHexes =

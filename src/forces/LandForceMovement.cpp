@@ -1,0 +1,292 @@
+// The movement side of the land force: entering hexes, allowance, forced march, overrun, the
+// may-move family, the move itself and the end of a move with its leaders split off.
+#include <algorithm>
+#include <cmath>
+
+#include "forces/LandForce.h"
+#include "infra/LogUtil.h"
+#include "map/HexGrid.h"
+#include "operations/MoveOption.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "state/Side.h"
+#include "units/LandUnit.h"
+#include "units/Leader.h"
+
+namespace {
+std::shared_ptr<Segment> CurrentSegment() { return GD::GameSequence()->CurrentSegment(); }
+
+template <class S>
+bool CurrentSegmentIs() {
+  auto segment = CurrentSegment();
+  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
+}
+
+// No segment of that class for that side remains after the current one this turn.
+template <class S>
+bool SegmentAlreadyPastThisTurn(SideType side) {
+  auto sequence = GD::GameSequence();
+  for (auto entry = sequence->segments.upper_bound(sequence->segmentNumber); entry != sequence->segments.end(); ++entry)
+    if (std::dynamic_pointer_cast<S>(entry->second) && entry->second->side == side) return false;
+  return true;
+}
+}  // namespace
+
+bool LandForce::MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) {
+  auto grid = GD::map();
+  if (!grid) return false;
+  auto owner = grid->OwningNation(hex);
+  if (!owner || owner->IsNotInPlay()) return false;
+  if (owner->nationType() != nationType() && owner->IsNeutral()) {
+    auto scenario = GD::scenario();
+    if (!scenario || !scenario->ForceMayEnterNeutralNation(*this, owner->nationType())) return false;
+  }
+  if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
+  if (grid->IsHexConnection(hexNumber(), hex, HexSideType::AllSea)) return false;
+  if (supplyCheck) return true;
+
+  std::vector<LandUnitPtr> units = GetLandUnits();
+  bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
+  SideType ownSide = side();
+  for (const auto& other : GameData::Instance()->RegisteredForcesAtHex(hex)) {
+    if (other.get() == this || other->Count() < 1 || other->side() != ownSide) continue;
+    if (holdsNonStacking) return false;
+    for (const auto& unit : *other->LandUnits)
+      if (!unit->MayStack()) return false;
+  }
+  if (ignoreBorders) return true;
+  for (const auto& unit : units)
+    if (!unit->MayLeaveHomeCountry() && !unit->InHomeCountry(hex)) return false;
+  return true;
+}
+
+std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovement(bool useForcedMarching,
+                                                                                 bool onlyOneHex) {
+  auto grid = GD::map();
+  if (!grid) return {};
+  return grid->ReachableHexesByLandMovement(*this, useForcedMarching, onlyOneHex);
+}
+
+std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovement(bool useForcedMarching,
+                                                                                 bool onlyOneHex,
+                                                                                 bool scenarioEndCleaning) {
+  auto grid = GD::map();
+  if (!grid) return {};
+  return grid->ReachableHexesByLandMovement(*this, useForcedMarching, onlyOneHex, scenarioEndCleaning);
+}
+
+std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovementWithExtraMP(int extraMP,
+                                                                                            bool onlyOneHex) {
+  if (extraMP < 1) return ReachableHexesByLandMovement(false, false);
+  auto options = ReachableHexesByLandMovement(true, onlyOneHex);
+  for (int i = int(options.size()) - 1; i >= 0; --i)
+    if (!options[std::size_t(i)]->IsCompatibleWithForcedMarching(extraMP)) options.erase(options.begin() + i);
+  return options;
+}
+
+int LandForce::TurnsToReach(int hex) {
+  if (hex == hexNumber()) return 1;
+  auto sequence = GD::GameSequence();
+  bool lateThisTurn = SegmentAlreadyPastThisTurn<MovementSegment>(side()) || hasMoved;
+  int firstTurn = lateThisTurn ? 2 : 1;
+  if (!HasLeader()) {
+    std::vector<LandUnitPtr> units = GetLandUnits();
+    if (std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayMoveByItself(); }))
+      firstTurn = 2;
+  }
+  auto grid = GD::map();
+  int distance = (grid ? grid->LandDistance(hexNumber(), hex, 25, this) : 25) - 1;
+  if (distance > EXPEDITIONARYFORCE_MAXDISTANCE) {
+    std::vector<LandUnitPtr> units = GetLandUnits();
+    if (std::any_of(units.begin(), units.end(),
+                    [](const LandUnitPtr& u) { return u->expeditionaryForce != NationType::Undefined; }))
+      return 100;
+  }
+  int area = grid ? grid->GetMapArea(hexNumber()) : 0;
+  double perTurn = area == 1 || area == 4 ? 3.8 : 4.0;
+  int french = 0;
+  for (const auto& unit : GetLandUnits())
+    if (dynamic_cast<const CombatLandUnit*>(unit.get()) && unit->nationType() == NationType::FR) ++french;
+  if (CombatSteps(false) > 2 * french) perTurn -= 0.2;
+  int left = sequence->TurnsLeft(side());
+  if (left < 1) return firstTurn;
+  double progress = 0;
+  for (int i = 1; i <= left; ++i) {
+    progress += perTurn;
+    int monthsAhead = i + firstTurn - 2;
+    int month = ((sequence->month - 1 + monthsAhead) % 12 + 12) % 12 + 1;
+    if (GameSequence::IsWinter(month)) progress -= 0.2;
+    if (progress >= distance) return firstTurn + i - 1;
+  }
+  return firstTurn + left;
+}
+
+int LandForce::MovementAllowance() const {
+  if (Count() < 1) return 99999;
+  int smallest = 99999;
+  for (const auto& unit : GetLandUnits()) smallest = std::min(smallest, unit->MovementAllowance());
+  return smallest;
+}
+
+int LandForce::MovementAllowanceRemaining() const {
+  if (Count() < 1) return 99999;
+  int smallest = 99999;
+  for (const auto& unit : GetLandUnits()) smallest = std::min(smallest, unit->MovementAllowanceRemaining());
+  return smallest;
+}
+
+void LandForce::ExpandMovementAllowance(int points, bool leaderOnly) {
+  for (const auto& unit : GetLandUnits())
+    if (!leaderOnly || dynamic_cast<const Leader*>(unit.get())) unit->ExpandMovementAllowance(points);
+}
+
+void LandForce::ExpandAllMovementAllowance(bool includingLeaders) {
+  for (const auto& unit : GetLandUnits())
+    if (includingLeaders || !dynamic_cast<const Leader*>(unit.get())) unit->EndMove();
+}
+
+void LandForce::EndMove(bool includingLeaders) {
+  ExpandAllMovementAllowance(includingLeaders);
+  hasMoved = true;
+  hasForcedMarch = true;
+}
+
+void LandForce::EndMoveAndDetachAllLeaders() {
+  ExpandAllMovementAllowance(false);
+  hasMoved = true;
+  hasForcedMarch = true;
+  DetachLeader(LeaderName::None);
+}
+
+void LandForce::DetachLeader(LeaderName leaderName) {
+  std::vector<std::shared_ptr<Leader>> leaders = Leaders();
+  if (leaders.empty()) return;
+  std::vector<std::shared_ptr<LandForce>> detached;
+  for (const auto& leader : leaders) {
+    if (leaderName != LeaderName::None && leader->leaderName != leaderName) continue;
+    RemoveLandUnit(leader);
+    auto force = std::make_shared<LandForce>(LandUnitPtr(leader));
+    detached.push_back(force);
+  }
+  // Each new force enters play with this stack's state, flags included.
+  for (const auto& force : detached) {
+    force->ReplicateForce(*this);
+    GD::SetNewForceInPlayInHex(force, hexNumber());
+  }
+  if (Count() < 1) CleanUp(true);
+}
+
+void LandForce::ResetMovementAllowance() {
+  for (const auto& unit : GetLandUnits()) unit->ResetMovementAllowance();
+  hasMoved = hasForcedMarch = hasMovedBySea = hasMobilized = false;
+}
+
+int LandForce::MaximumNumberOfCombatStepsTheForceMayMoveWithALeader() const {
+  int largest = 0;
+  for (const auto& leader : Leaders()) largest = std::max(largest, leader->MaximumMovableCombatSteps());
+  return largest;
+}
+
+bool LandForce::MoveStepOver() const { return !MayForcedMarch() && MovementAllowanceRemaining() < 1; }
+
+bool LandForce::MayForcedMarch() const {
+  if (CombatSteps(false) < 1 || hasForcedMarch) return false;
+  auto scenario = GD::scenario();
+  if (hasMovedBySea && !(scenario && scenario->MayForceLandMoveAfterNavalMove(*this))) return false;
+  for (const auto& unit : GetLandUnits())
+    if (!unit->MayForcedMarch()) return false;
+  return !scenario || scenario->ForceMayForcedMarch(*this);
+}
+
+bool LandForce::CanMove() const {
+  if (GD::ReadOnlyMode()) return false;
+  if (!CurrentSegmentIs<MovementSegment>() && !CurrentSegmentIs<SetUpSegment>()) return false;
+  if (Count() < 1) return false;
+  return !InBesiegedPosition();
+}
+
+bool LandForce::MayLandMove(bool allowDetachPossiiblities) const {
+  auto segment = CurrentSegment();
+  if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == Side::Opposite(side())) return false;
+  if (!CanMove()) return false;
+  std::vector<LandUnitPtr> units = GetLandUnits();
+  if (std::none_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return u->MayMoveByItself(); }))
+    return false;
+  if (allowDetachPossiiblities) return true;
+  bool carried = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayMoveByItself(); });
+  if (carried && !HasLeader()) return false;
+  if (HasLeader() && MaximumNumberOfCombatStepsTheForceMayMoveWithALeader() < CombatSteps(false)) return false;
+  return true;
+}
+
+bool LandForce::MayMove(bool allowDetachPossiiblities) const {
+  auto scenario = GD::scenario();
+  auto segment = CurrentSegment();
+  if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
+    if (segment->side == side()) return true;
+    if (IsNeutral() && scenario && segment->side == scenario->SideHandlingNeutralSetUp(nationType())) return true;
+  }
+  if ((scenario && !scenario->ForceMayMove(*this)) || !CanMove()) return false;
+  if (hasMovedBySea && !(scenario && scenario->MayForceLandMoveAfterNavalMove(*this))) return false;
+  if (scenario && !scenario->ForceReachHexesByNavalMove(*this).empty()) return true;
+  return MayLandMove(allowDetachPossiiblities);
+}
+
+bool LandForce::MayMove(const std::shared_ptr<HexCell>&) const {
+  auto scenario = GD::scenario();
+  return MayMove(false) && (!scenario || scenario->ForceMayMove(*this));
+}
+
+bool LandForce::ContainsAUnitWhichCannotMove() const {
+  for (const auto& unit : GetLandUnits())
+    if (!dynamic_cast<const SupplyUnit*>(unit.get()) && unit->MovementAllowance() == 0) return true;
+  return false;
+}
+
+bool LandForce::Move(int destinationHexNumber, std::shared_ptr<std::vector<int>> hexPath, bool bySea) {
+  if (!MayMove(false)) return false;
+  previousHexNumber = hexNumber();
+  previousLastKnowHex = lastKnownHex;
+  SetHexNumber(destinationHexNumber);
+  replayMoveHexPath = hexPath ? std::move(hexPath) : std::make_shared<std::vector<int>>();
+  hasMoved = true;
+  if (bySea) hasMovedBySea = true;
+  if (auto scenario = GD::scenario()) scenario->OnForceDidMove(*this);
+  return true;
+}
+
+bool LandForce::MayOverrun(int hex) const { return landForceGroup().MayOverrun(hex); }
+
+int LandForce::OverrunCost(int hex) const {
+  auto scenario = GD::scenario();
+  if (scenario && scenario->MayOccupyCity(side(), hex)) return 0;
+  return OddsRatio(hex) < 6 ? 1 : 0;
+}
+
+bool LandForce::AIMightSeekShelterInCity() const {
+  auto grid = GD::map();
+  int hex = hexNumber();
+  if (!grid || !grid->HasCity(hex) || grid->ControllingSide(hex) != side()) return false;
+  int steps = CombatSteps(false);
+  if (grid->HexHasTerrain(hex, TerrainType::City) && steps > STACKING_MINORCITY) return false;
+  if (grid->HexHasTerrain(hex, TerrainType::Capital) || grid->HexHasTerrain(hex, TerrainType::MajorCity))
+    return steps <= STACKING_MAJORCITY;
+  return true;
+}
+
+bool LandForce::IsInPlay() const { return GD::GetForce(number) != nullptr; }
+
+std::string LandForce::MovementSoundClipName() const { return LandUnits ? LandUnits->MovementSoundClipName() : ""; }
+
+int LandForce::NbMovedSPPerNationExceptExpForce(NationType nationType) {
+  int steps = 0;
+  for (const auto& force : GD::GetForces(false))
+    for (const auto& unit : *force->LandUnits)
+      if (dynamic_cast<const CombatLandUnit*>(unit.get()) && unit->nationType() == nationType &&
+          unit->movementAllowanceUsed > 0 && unit->expeditionaryForce == NationType::Undefined)
+        ++steps;
+  return steps;
+}

@@ -1,0 +1,405 @@
+// Land force groups: per-force views, colours, steps, battle leader, morale, odds and overrun.
+#include "units/LandForceGroup.h"
+
+#include <algorithm>
+
+#include "forces/LandForce.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "operations/Battle.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "state/Side.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+namespace {
+bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
+
+bool IsLeader(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const Leader*>(unit.get()); }
+
+bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
+  return std::any_of(colors.begin(), colors.end(), [&color](const ::Color& c) { return Nation::SameColor(c, color); });
+}
+}  // namespace
+
+LandForceGroup LandForceGroup::With(const Predicate& predicate) const {
+  LandForceGroup kept;
+  for (const auto& force : _Units)
+    if (predicate(force)) kept.Add(force);
+  return kept;
+}
+
+LandForceGroup LandForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) const {
+  LandForceGroup views;
+  for (int i = Count() - 1; i >= 0; --i) {
+    const auto& force = _Units[std::size_t(i)];
+    if (!force) continue;
+    std::vector<std::shared_ptr<LandUnit>> units = force->GetLandUnits();
+    auto view = force->CloneWithoutLandUnits();
+    view->number = force->number;
+    view->AddLandUnits(units);
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
+      if (!unitPredicate(*unit)) view->RemoveLandUnit(*unit);
+    views.Add(view);
+  }
+  return views;
+}
+
+LandForceGroup LandForceGroup::Side(SideType side) const {
+  if (side == SideType::Both) return *this;
+  return With([side](const LandForcePtr& force) { return force && force->side() == side; });
+}
+
+LandForceGroup LandForceGroup::CloneTheListAndContent() const {
+  LandForceGroup copies;
+  for (const auto& force : _Units) copies.Add(force ? force->Clone() : nullptr);
+  return copies;
+}
+
+std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const {
+  auto units = std::make_shared<LandUnitGroup>();
+  for (const auto& force : _Units)
+    if (force) units->Add(force->GetLandUnits());
+  return units;
+}
+
+std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
+  std::vector<std::shared_ptr<Leader>> leaders;
+  for (const auto& force : _Units)
+    if (force)
+      for (const auto& leader : force->Leaders()) leaders.push_back(leader);
+  return leaders;
+}
+
+std::shared_ptr<LandUnitGroup> LandForceGroup::DestroyedUnits() const {
+  auto units = std::make_shared<LandUnitGroup>();
+  for (const auto& force : _Units)
+    if (force) units->Add(force->DestroyedUnits());
+  return units;
+}
+
+int LandForceGroup::CombatSteps(bool ignoreDestroyed) const {
+  int steps = 0;
+  for (const auto& force : _Units)
+    if (force) steps += force->CombatSteps(ignoreDestroyed);
+  return steps;
+}
+
+int LandForceGroup::InfantrySteps(bool ignoreDestroyed) const {
+  int steps = 0;
+  for (const auto& force : _Units)
+    if (force) steps += force->InfantrySteps(ignoreDestroyed);
+  return steps;
+}
+
+int LandForceGroup::CavalrySteps(bool ignoreDestroyed) const {
+  int steps = 0;
+  for (const auto& force : _Units)
+    if (force) steps += force->CavalrySteps(ignoreDestroyed);
+  return steps;
+}
+
+int LandForceGroup::CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const {
+  int steps = 0;
+  for (const auto& force : _Units)
+    if (force) steps += force->CombatSteps(unitType, ignoreDestroyed);
+  return steps;
+}
+
+int LandForceGroup::LeaderSPCapacity() const {
+  int capacity = 0;
+  for (const auto& force : _Units)
+    if (force) capacity += force->LeaderSPCapacity();
+  return capacity;
+}
+
+int LandForceGroup::RemainingLeaderSPCapacity() const {
+  int capacity = 0;
+  for (const auto& force : _Units)
+    if (force) capacity += force->RemainingLeaderSPCapacity();
+  return capacity;
+}
+
+int LandForceGroup::LandUnitCountByNation(NationType nationType) const {
+  int count = 0;
+  for (const auto& unit : LandUnits()->ToList())
+    if (unit->nationType() == nationType) ++count;
+  return count;
+}
+
+std::shared_ptr<LandUnitGroup> LandForceGroup::PotentialCargoNonLeaderUnits() const {
+  auto units = std::make_shared<LandUnitGroup>();
+  for (const auto& unit : LandUnits()->ToList())
+    if (!IsLeader(unit) && unit->mayBeTransportedBySea) units->Add(unit);
+  return units;
+}
+
+int LandForceGroup::CargoValue() const {
+  int value = 0;
+  for (const auto& unit : LandUnits()->ToList())
+    if (!IsLeader(unit)) value += unit->CargoValue();
+  return value;
+}
+
+bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) const { return LandUnits()->Matches(unit); }
+
+int LandForceGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
+  int steps = 0;
+  for (const auto& unit : LandUnits()->ToList())
+    if (IsCombat(unit) && Nation::SameColor(unit->color(), color) && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
+  return steps;
+}
+
+std::vector<::Color> LandForceGroup::CombatStepsColors() const {
+  std::vector<::Color> colors;
+  for (const ::Color& color : Nation::NationsColors())
+    if (CombatSteps(color, false) > 0 && !ColorIn(color, colors)) colors.push_back(color);
+  return colors;
+}
+
+LandForceGroup LandForceGroup::StepLosses() const {
+  return ForEachKeep([](const std::shared_ptr<LandUnit>& unit) { return IsCombat(unit) && unit->isDestroyed(); });
+}
+
+std::vector<::Color> LandForceGroup::MainColors() const {
+  std::vector<::Color> nationColors = Nation::NationsColors();
+  std::shared_ptr<LandUnitGroup> units = LandUnits();
+  int best = -1;
+  std::vector<::Color> result;
+  for (const ::Color& color : nationColors) {
+    int steps = CombatSteps(color, false);
+    if (steps > 0 && steps > best) {
+      result = {color};
+      best = steps;
+    } else if (steps > 0 && steps == best) {
+      result.push_back(color);
+    }
+  }
+  if (!result.empty()) return result;
+  for (const ::Color& color : nationColors) {
+    int n = int(std::count_if(units->begin(), units->end(), [&color](const std::shared_ptr<LandUnit>& unit) {
+      return Nation::SameColor(unit->color(), color);
+    }));
+    if (n > best) {
+      result = {color};
+      best = n;
+    } else if (n > 0 && n == best) {
+      result.push_back(color);
+    }
+  }
+  return result;
+}
+
+NationType LandForceGroup::MainNationType() const {
+  std::vector<::Color> colors = MainColors();
+  return colors.empty() ? NationType::Undefined : Nation::MajorNationTypeFromColor(colors.front());
+}
+
+SideType LandForceGroup::side() const { return GD::GetNation(MainNationType())->side; }
+
+LandForceGroup LandForceGroup::SortedForcesByColor() const {
+  LandForceGroup views;
+  for (const ::Color& color : MainColors())
+    views.Add(ForEachKeep(
+        [&color](const std::shared_ptr<LandUnit>& unit) { return Nation::SameColor(unit->color(), color); }));
+  return views;
+}
+
+int LandForceGroup::BestPrintedLeaderShip() const {
+  int best = 0;
+  for (const auto& leader : Leaders()) best = std::max(best, leader->PrintedLeaderShip());
+  return best;
+}
+
+int LandForceGroup::BestLeaderShip() const {
+  int best = 0;
+  for (const auto& leader : Leaders()) best = std::max(best, leader->LeaderShip());
+  return best;
+}
+
+std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, bool simulation) const {
+  std::vector<std::shared_ptr<Leader>> candidates;
+  if (battle) {
+    LeaderName prevailing = GD::scenario() ? GD::scenario()->PrevailingLeaderInBattle(*battle) : LeaderName::None;
+    for (const auto& leader : ForEachKeep(IsLeader).Leaders())
+      if (leader->leaderName == prevailing) candidates = {leader};
+  }
+  if (candidates.empty()) {
+    int largestSP = 0;
+    for (const auto& force : _Units)
+      if (force) largestSP = std::max(largestSP, force->CombatSteps(false));
+    std::vector<::Color> colors = MainColors();
+    if (largestSP > 0) {
+      auto ofMainColour = [&colors](const std::shared_ptr<LandUnit>& unit) {
+        return IsLeader(unit) && ColorIn(unit->color(), colors);
+      };
+      LandForceGroup pool =
+          simulation ? ForEachKeep(ofMainColour)
+                     : With([largestSP](const LandForcePtr& f) { return f && f->CombatSteps(false) == largestSP; })
+                           .ForEachKeep(ofMainColour);
+      int best = -1;
+      for (const auto& leader : pool.Leaders()) {
+        if (leader->LeaderShip() > best) {
+          candidates = {leader};
+          best = leader->LeaderShip();
+        } else if (leader->LeaderShip() == best) {
+          candidates.push_back(leader);
+        }
+      }
+    }
+  }
+  if (candidates.empty()) return nullptr;
+  return candidates[std::size_t(DiceUtil::DX(int(candidates.size())) - 1)];
+}
+
+int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
+  int counts[CombatLandUnit::MAXMORALE + 1] = {};
+  for (const auto& unit : LandUnits()->ToList()) {
+    auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
+    if (!combat) continue;
+    int morale = combat->Morale();
+    if (morale >= 0 && morale <= CombatLandUnit::MAXMORALE) ++counts[morale];
+  }
+  if (cityBonus) {
+    counts[1] += counts[0];
+    counts[0] = 0;
+  }
+  int chosen = 0;
+  int chosenCount = 0;
+  for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::MAXMORALE; ++morale)
+    if (counts[morale] > chosenCount) {
+      chosen = morale;
+      chosenCount = counts[morale];
+    }
+  return std::max(0, chosen - demoralizedLevel);
+}
+
+std::vector<int> LandForceGroup::MoraleGroups() const {
+  std::vector<int> groups;
+  for (int morale = 0; morale <= CombatLandUnit::MAXMORALE; ++morale) {
+    auto atMorale = [morale](const std::shared_ptr<LandUnit>& unit) {
+      auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
+      return combat && combat->DefaultMorale() == morale;
+    };
+    if (ForEachKeep(atMorale).CombatSteps(false) > 0) groups.push_back(morale);
+  }
+  return groups;
+}
+
+int LandForceGroup::OddsRatio(int hex) const {
+  if (Count() == 0 || !_Units.front()) return 99999;
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  if (enemy.Count() == 0 || enemy.CombatSteps(true) == 0) return 99999;
+  return CombatSteps(true) / enemy.CombatSteps(false);
+}
+
+bool LandForceGroup::MayOverrun(int hex) const {
+  // An empty group has no first force to measure the enemy against.
+  if (Count() == 0 || !_Units.front()) return false;
+  auto segment = GD::GameSequence()->CurrentSegment();
+  if (!std::dynamic_pointer_cast<MovementSegment>(segment) || CombatSteps(false) == 0) return false;
+  auto scenario = GD::scenario();
+  if (scenario && scenario->MayOccupyCity(side(), hex)) return true;
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  if (enemy.Count() == 0) return false;
+  if (enemy.Has([](const LandForcePtr& f) { return f->HasLeader() && f->CombatSteps(false) == 0; })) return true;
+  if (scenario && !scenario->MayOverrun()) return false;
+  if (With([](const LandForcePtr& f) { return f && f->outOfsupplyAtTheStartOfTheMovementPhase; }).CombatSteps(false) > 0)
+    return false;
+  if (enemy.CavalrySteps(true) > CavalrySteps(true)) return false;
+  auto grid = GD::map();
+  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  if (cell && cell->HasCity() && enemy.CombatSteps(false) > 0) return false;
+  if (enemy.CombatSteps(LandUnitType::P, false) > 0) return false;
+  int odds = OddsRatio(hex);
+  bool mountain = cell && (cell->HasTerrain(TerrainType::LowMountain) || cell->HasTerrain(TerrainType::HighMountain));
+  if (mountain) return odds >= 5;
+  if (enemy.Has([](const LandForcePtr& f) { return f->IsEntrenched(); })) return odds >= 5;
+  return odds >= 4;
+}
+
+int LandForceGroup::CompareBySPDesc::Compare(const LandForcePtr& a, const LandForcePtr& b) const {
+  int ka = a->CombatSteps(false), kb = b->CombatSteps(false);
+  return ka < kb ? 1 : (ka > kb ? -1 : 0);
+}
+
+int LandForceGroup::CompareBySP::Compare(const LandForcePtr& a, const LandForcePtr& b) const {
+  int ka = a->CombatSteps(false), kb = b->CombatSteps(false);
+  return ka < kb ? -1 : (ka > kb ? 1 : 0);
+}
+
+LandForceGroup& LandForceGroup::SortBySPDesc() {
+  if (!compareBySPDesc) compareBySPDesc = std::make_shared<CompareBySPDesc>();
+  auto comparer = compareBySPDesc;
+  std::sort(_Units.begin(), _Units.end(),
+            [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
+  return *this;
+}
+
+LandForceGroup& LandForceGroup::SortBySP() {
+  if (!compareBySP) compareBySP = std::make_shared<CompareBySP>();
+  auto comparer = compareBySP;
+  std::sort(_Units.begin(), _Units.end(),
+            [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
+  return *this;
+}
+
+void LandForceGroup::RemoveDestroyedUnits() {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (auto force = _Units[std::size_t(i)]) {
+      force->RemoveDestroyedUnits();
+      force->CleanUp(true);
+    }
+}
+
+void LandForceGroup::RessurectDestroyedUnits() {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (auto force = _Units[std::size_t(i)]) {
+      force->ResurrectDestroyedUnits();
+      force->CleanUp(true);
+    }
+}
+
+void LandForceGroup::Surrender(bool cleanup) {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (auto force = _Units[std::size_t(i)]) {
+      force->Surrender();
+      force->CleanUp(cleanup);
+    }
+}
+
+void LandForceGroup::CleanUp() {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (auto force = _Units[std::size_t(i)]) force->CleanUp(true);
+}
+
+void LandForceGroup::SetAIObjective(int hex) {
+  for (const auto& force : _Units)
+    if (force) force->objectiveHex = hex;
+}
+
+void LandForceGroup::ClearAIObjective() {
+  for (const auto& force : _Units)
+    if (force) force->ClearAIObjective();
+}
+
+std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB) {
+  if (!uB) return uA;
+  if (!uA) uA = std::make_shared<LandForceGroup>();
+  // A copy first, so that adding a group to itself appends each force once.
+  std::vector<LandForcePtr> added = uB->ToList();
+  for (const auto& force : added) uA->Add(force);
+  return uA;
+}
+
+std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB) {
+  if (!uA) uA = std::make_shared<LandForceGroup>();
+  if (!uB) return uA;
+  std::vector<LandForcePtr> removed = uB->ToList();
+  for (const auto& force : removed) uA->Remove(force);
+  return uA;
+}

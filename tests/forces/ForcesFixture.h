@@ -1,0 +1,149 @@
+// The fixture of the force tests: a small clear grid laid out like the map of Europe, France and
+// Austria in play on its western and eastern halves, a scenario whose movement hooks the tests set,
+// a movement segment, and helpers that put forces in play.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forces/LandForce.h"
+#include "map/MapTestSupport.h"
+#include "operations/MoveOption.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "units/LandForceGroup.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
+
+namespace forces_test {
+
+// Every movement hook of the base scenario, each one settable.
+class MovementScenario : public map_test::TerrainScenario {
+ public:
+  bool ForceMayMove(const LandForce&) const override { return mayMove; }
+  bool ForceMayMoveIntoHex(const LandForce& force, int hex) const override {
+    ++entryQuestions;
+    return !blockedHexes.contains(hex) && ForceMayMove(force);
+  }
+  std::vector<int> ForceMayMoveIntoHexes_LateCheck(const LandForce&, const std::vector<int>& hexes) const override {
+    if (!lateAllowed) return hexes;
+    std::vector<int> kept;
+    for (int hex : hexes)
+      if (lateAllowed->contains(hex)) kept.push_back(hex);
+    return kept;
+  }
+  bool ForceMayForcedMarch(const LandForce&) const override { return mayForcedMarch; }
+  bool ForceMayEnterNeutralNation(const LandForce&, NationType) const override { return mayEnterNeutral; }
+  bool MayForceLandMoveAfterNavalMove(const LandForce&) const override { return landMoveAfterNaval; }
+  std::vector<int> ForceReachHexesByNavalMove(const LandForce&) const override { return bySea; }
+  std::vector<int> ForceSetUpHexes(const LandForce&) const override { return setUpHexes; }
+  bool MayOverrun() const override { return mayOverrun; }
+  bool MayOccupyCity(SideType, int hex) const override { return occupiableCities.contains(hex); }
+  SideType SideHandlingNeutralSetUp(NationType) const override { return neutralSetUpSide; }
+  bool MayForceEntrench(const LandForce&) const override { return mayEntrench; }
+  LeaderName PrevailingLeaderInBattle(const LandBattle&) const override { return prevailing; }
+
+  bool mayMove = true;
+  std::set<int> blockedHexes;
+  std::optional<std::set<int>> lateAllowed;
+  bool mayForcedMarch = true;
+  bool mayEnterNeutral = false;
+  bool landMoveAfterNaval = false;
+  std::vector<int> bySea;
+  std::vector<int> setUpHexes;
+  bool mayOverrun = true;
+  std::set<int> occupiableCities;
+  SideType neutralSetUpSide = SideType::None;
+  bool mayEntrench = true;
+  LeaderName prevailing = LeaderName::None;
+  mutable int entryQuestions = 0;
+};
+
+// Rows 1 to 11 and columns 1 to 12 from hex 101; an odd number of rows gives the rows the
+// neighbours of the map of Europe: an even row's north-east neighbour is one column east.
+class ForcesTest : public map_test::MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    grid = std::make_shared<map_test::TestGrid>(12, 11, 101);
+    Install(grid);
+    // An empty game on the grid: registries, pools and nations.
+    GD::Clear();
+    movement = std::make_shared<MovementScenario>();
+    scenario = movement;
+    GameData::Instance()->scenario = movement;
+    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+    SetSegment<MovementSegment>(1570, SideType::ProFrench);
+  }
+
+  // A major nation in play owning the columns from firstColumn to lastColumn of every row.
+  std::shared_ptr<Nation> Major(NationType type, SideType side, ::Color color, int order, int firstColumn,
+                                int lastColumn) {
+    auto nation = GD::GetNation(type);
+    nation->isMajor = true;
+    nation->side = side;
+    nation->counterBackgroundColor = color;
+    nation->displayOrder = order;
+    for (int row = 1; row <= 11; ++row)
+      for (int column = firstColumn; column <= lastColumn; ++column) nation->AddTerritory(row * 100 + column);
+    return nation;
+  }
+
+  template <class S>
+  std::shared_ptr<S> SetSegment(int number, SideType side) {
+    auto segment = std::make_shared<S>();
+    segment->side = side;
+    sequence->segments.clear();
+    sequence->segments[number] = segment;
+    sequence->segmentNumber = number;
+    return segment;
+  }
+
+  static std::vector<LandUnitPtr> Units(LandUnitType type, int quantity, NationType nation = NationType::FR) {
+    std::vector<LandUnitPtr> units;
+    for (int i = 0; i < quantity; ++i) units.push_back(LandUnit::BuildLandUnit(nation, type));
+    return units;
+  }
+
+  static std::vector<LandUnitPtr> Join(std::vector<LandUnitPtr> a, const std::vector<LandUnitPtr>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+
+  // A force put in play on the hex with the units.
+  template <class F = LandForce>
+  std::shared_ptr<F> Place(int hex, const std::vector<LandUnitPtr>& units) {
+    auto force = std::make_shared<F>();
+    for (const auto& unit : units) force->AddLandUnit(unit);
+    GD::SetNewForceInPlayInHex(force, hex);
+    return force;
+  }
+
+  // "hex distance status path", the form the option tables are written in.
+  static std::string Row(const MoveOption& option) {
+    std::string text = std::to_string(option.hex) + " " + std::to_string(option.distance) + " " + EnumName(option.status);
+    for (int hex : option.hexPath) text += " " + std::to_string(hex);
+    return text;
+  }
+
+  static std::vector<std::string> Rows(const std::vector<std::shared_ptr<MoveOption>>& options) {
+    std::vector<std::string> rows;
+    for (const auto& option : options) rows.push_back(Row(*option));
+    return rows;
+  }
+
+  std::shared_ptr<MovementScenario> movement;
+  std::shared_ptr<map_test::TestGrid> grid;
+  std::shared_ptr<Nation> france;
+  std::shared_ptr<Nation> austria;
+};
+
+}  // namespace forces_test

@@ -1,0 +1,93 @@
+// Stand-ins for the interface's counters, counter stacks and hex views, for the channel tests.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "forces/LandForce.h"
+#include "infra/MapPieceInterfaces.h"
+#include "map/HexCellView.h"
+
+namespace interface_fakes {
+
+// A land force whose side the test chooses.
+class SidedForce : public LandForce {
+ public:
+  explicit SidedForce(SideType side, int units = 1, int hex = 0) : side_(side) {
+    for (int i = 0; i < units; ++i) LandUnits->Add(std::make_shared<CombatLandUnit>(LandUnitType::I));
+    SetHexNumber(hex);
+  }
+  SideType GetSide() const override { return side_; }
+
+ private:
+  SideType side_;
+};
+
+class LandForceCounter : public engine::Component, public ILandForceCounter {
+ public:
+  explicit LandForceCounter(std::shared_ptr<LandForce> force = nullptr) : force_(std::move(force)) {}
+  std::shared_ptr<LandForce> landForce() const override { return force_; }
+
+ private:
+  std::shared_ptr<LandForce> force_;
+};
+
+class NavalForceCounter : public engine::Component, public INavalForceCounter {
+ public:
+  std::shared_ptr<NavalForce> navalForce() const override { return nullptr; }
+};
+
+class NavalUnitCounter : public engine::Component, public INavalUnitCounter {
+ public:
+  std::shared_ptr<NavalUnit> navalUnit() const override { return nullptr; }
+};
+
+// A land-force counter on its own root object.
+inline LandForceCounter* MakeCounter(std::shared_ptr<LandForce> force = nullptr, const char* name = "counter") {
+  return engine::SceneObject::Create(name)->AddComponent<LandForceCounter>(std::move(force));
+}
+
+class Stack : public IMapPieceStack, public IMapPieceStackContents {
+ public:
+  void UpdateMapPieceView(bool) override {}
+  std::vector<engine::Handle<engine::SceneObject>> MapPieces() const override { return pieces; }
+  engine::Handle<engine::SceneObject> TopMapPiece() const override {
+    return pieces.empty() ? engine::Handle<engine::SceneObject>() : pieces.front();
+  }
+  std::vector<engine::Handle<engine::SceneObject>> pieces;
+};
+
+class CellView : public IHexCellView {
+ public:
+  void SetCell(std::weak_ptr<HexCell>) override {}
+  void InitView() override {}
+  void SetPosition(const Vector3&) override {}
+  Vector3 localPosition() const override { return {}; }
+  Vector3 position() const override { return {}; }
+  void SetLabel(const std::string&) override {}
+  Vector3 size() const override { return {}; }
+  void SetUV(const Vector2&) override {}
+  void SetDistance(int, DirectionType) override {}
+  void ClearDistance() override {}
+  void ShowForce(bool) override {}
+  void ShowNavalForce(bool) override {}
+  std::shared_ptr<IMapPieceStack> stack() const override { return stack_; }
+
+  // The counters of the hex, top first.
+  void Put(std::vector<engine::Handle<engine::SceneObject>> pieces) {
+    if (!stack_) stack_ = std::make_shared<Stack>();
+    stack_->pieces = std::move(pieces);
+  }
+
+ private:
+  std::shared_ptr<Stack> stack_;
+};
+
+// Counts the raises of any list it is added to, and records an order of named raises.
+struct Counter {
+  int count = 0;
+  void Heard() { ++count; }
+};
+
+}  // namespace interface_fakes
