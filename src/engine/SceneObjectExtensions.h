@@ -110,4 +110,32 @@ class SceneComponentExtensions {
   }
 };
 
+// The first live T of the tree, remembered while its object lives: the one-instance look-up of
+// the players and managers that the scenes carry.
+template <class T>
+class RememberedComponent {
+ public:
+  static T* Find() {
+    if (object_) return instance_;
+    auto found = SceneObjectExtensions::FindComponentsInScene<T>();
+    if (found.empty()) return nullptr;
+    Remember(found.front());
+    return instance_;
+  }
+  static void Remember(T* instance) {
+    instance_ = instance;
+    object_ = instance->Object()->GetHandle();
+  }
+  static bool Is(const T* instance) { return instance_ == instance; }
+  static void Forget() {
+    instance_ = nullptr;
+    object_ = {};
+  }
+
+ private:
+  // Valid while `object_` answers: components live exactly as long as their object.
+  static inline T* instance_ = nullptr;
+  static inline Handle<SceneObject> object_;
+};
+
 }  // namespace engine

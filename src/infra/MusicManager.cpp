@@ -7,25 +7,9 @@
 #include "infra/SoundBundle.h"
 #include "persistence/UserData.h"
 
-namespace {
-// Valid while the handle answers: a component lives as long as its object.
-MusicManager* instance = nullptr;
-engine::Handle<engine::SceneObject> instanceObject;
-}  // namespace
+MusicManager* MusicManager::Instance() { return engine::RememberedComponent<MusicManager>::Find(); }
 
-MusicManager* MusicManager::Instance() {
-  if (instanceObject) return instance;
-  auto found = engine::SceneObjectExtensions::FindComponentsInScene<MusicManager>();
-  if (found.empty()) return nullptr;
-  instance = found.front();
-  instanceObject = instance->Object()->GetHandle();
-  return instance;
-}
-
-void MusicManager::ResetForTests() {
-  instance = nullptr;
-  instanceObject = {};
-}
+void MusicManager::ResetForTests() { engine::RememberedComponent<MusicManager>::Forget(); }
 
 void MusicManager::Awake() {
   if (!Object()->GetComponent<engine::AudioSource>())
@@ -46,7 +30,7 @@ void MusicManager::OnDestroy() {
   if (GE::TryGet(options)) options->onMusicVolumeChanged.Remove(this, &MusicManager::AdjustVolumeFromUserData);
   _AudioClips.clear();
   _AudioClipsLeftToPlay.clear();
-  if (instance == this) ResetForTests();
+  if (engine::RememberedComponent<MusicManager>::Is(this)) ResetForTests();
 }
 
 void MusicManager::PlayList(std::vector<std::string> audioClipNames) {

@@ -8,24 +8,9 @@
 #include "infra/SoundBundle.h"
 #include "persistence/UserData.h"
 
-namespace {
-SoundManager* instance = nullptr;
-engine::Handle<engine::SceneObject> instanceObject;
-}  // namespace
+SoundManager* SoundManager::Instance() { return engine::RememberedComponent<SoundManager>::Find(); }
 
-SoundManager* SoundManager::Instance() {
-  if (instanceObject) return instance;
-  auto found = engine::SceneObjectExtensions::FindComponentsInScene<SoundManager>();
-  if (found.empty()) return nullptr;
-  instance = found.front();
-  instanceObject = instance->Object()->GetHandle();
-  return instance;
-}
-
-void SoundManager::ResetForTests() {
-  instance = nullptr;
-  instanceObject = {};
-}
+void SoundManager::ResetForTests() { engine::RememberedComponent<SoundManager>::Forget(); }
 
 void SoundManager::Awake() {
   if (!Object()->GetComponent<engine::AudioSource>())
@@ -42,7 +27,7 @@ void SoundManager::Update() {
 void SoundManager::OnDestroy() {
   std::shared_ptr<OptionGameEvent> options;
   if (GE::TryGet(options)) options->onSoundsVolumeChanged.Remove(this, &SoundManager::AdjustVolumeFromUserData);
-  if (instance == this) ResetForTests();
+  if (engine::RememberedComponent<SoundManager>::Is(this)) ResetForTests();
 }
 
 void SoundManager::PlayAudioClip(const std::string& soundName, float duration) {
