@@ -261,7 +261,9 @@ void LandForce::EnsureUnits() {
   if (!LandUnits) LandUnits = std::make_shared<::LandUnitGroup>();
 }
 
-std::vector<LandUnitPtr> LandForce::GetLandUnits() const { return LandUnits ? LandUnits->ToList() : std::vector<LandUnitPtr>(); }
+std::vector<LandUnitPtr> LandForce::GetLandUnits() const {
+  return LandUnits ? LandUnits->ToList() : std::vector<LandUnitPtr>();
+}
 
 std::vector<LandUnitPtr> LandForce::GetAllLandUnits(const ::LandUnitGroup::Predicate& predicate) const {
   std::vector<LandUnitPtr> units;
@@ -487,7 +489,7 @@ bool LandForce::AreUnitsWhichCannotLeaveThierNationInInHomeCountry(int hex) cons
 }
 
 HexCellGroup LandForce::AdjacentLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) {
-  auto grid = GD::map();
+  auto grid = ForceSearchScope::Map();
   auto cell = grid ? grid->HexWithNumber(hexNumber) : nullptr;
   if (!cell) return {};
   std::vector<std::shared_ptr<HexCell>> slots = cell->GetNeighbors();
@@ -527,7 +529,8 @@ void LandForce::BuildEntrenchment() {
     LogUtil::LogMessage("Build entranchment error " + std::to_string(hexNumber()));
     return;
   }
-  if (grid->HexHasTerrain(hexNumber(), TerrainType::MajorCity) || grid->HexHasTerrain(hexNumber(), TerrainType::Capital))
+  if (grid->HexHasTerrain(hexNumber(), TerrainType::MajorCity) ||
+      grid->HexHasTerrain(hexNumber(), TerrainType::Capital))
     return;
   LandForceGroup stayed;
   for (const auto& force : ForcesInHex(side(), hexNumber(), false))
@@ -567,7 +570,8 @@ bool LandForce::InBesiegedPosition() const {
   if (!inCity && siegeValue == 0) return false;
   int outsideCombatUnits = 0;
   for (const auto& enemy : ForcesInHex(hexNumber()))
-    if (enemy.get() != this && enemy->side() != side() && !enemy->inCity) outsideCombatUnits += enemy->CombatSteps(false);
+    if (enemy.get() != this && enemy->side() != side() && !enemy->inCity)
+      outsideCombatUnits += enemy->CombatSteps(false);
   return outsideCombatUnits > 0;
 }
 

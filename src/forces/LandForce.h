@@ -18,6 +18,7 @@
 #include "units/LeaderName.h"
 
 class HexCell;
+class HexGrid;
 class LandBattle;
 class LandForceReplay;
 class Leader;
@@ -331,6 +332,26 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The shared pointer that holds this force, or a non-owning one for a force no pointer holds.
   std::shared_ptr<LandForce> Self() const;
   void EnsureUnits();
+};
+
+// Keeps, for the length of one reachability search, the answers that cannot change while it runs:
+// the owner of each hex asked and the side and main nation of each force asked. A search opens one
+// scope; a search run inside another shares the outer one. Without an open scope every answer is
+// computed afresh.
+class ForceSearchScope {
+ public:
+  ForceSearchScope();
+  ~ForceSearchScope();
+  ForceSearchScope(const ForceSearchScope&) = delete;
+  ForceSearchScope& operator=(const ForceSearchScope&) = delete;
+
+  static std::shared_ptr<HexGrid> Map();
+  static std::shared_ptr<Nation> OwningNation(int hex);
+  static SideType SideOf(const LandForce& force);
+  static NationType NationTypeOf(const LandForce& force);
+
+ private:
+  bool owner_ = false;
 };
 
 // Writes a force's hex for the length of a scope and puts the old hex back however it is left.

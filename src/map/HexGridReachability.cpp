@@ -180,8 +180,9 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
         }
       }
     }
-    bool allFound = std::none_of(result.begin(), result.end(),
-                                 [maxDistance](const auto& entry) { return entry.second != 0 && entry.second == maxDistance; });
+    bool allFound = std::none_of(result.begin(), result.end(), [maxDistance](const auto& entry) {
+      return entry.second != 0 && entry.second == maxDistance;
+    });
     if (!result.empty() && allFound) break;
     current = std::move(next);
   }
@@ -194,6 +195,7 @@ int HexGrid::LandDistance(int startHex, int destinationHex, int maxDistance, Lan
 
 std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching, bool onlyOneHex,
                                                              bool scenarioEndCleaning) {
+  ForceSearchScope memo;
   auto scenario = GD::scenario();
   auto segment = GD::GameSequence()->CurrentSegment();
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
@@ -233,7 +235,8 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   auto enemyAt = [&](int hex) {
     return enemyCache.Get(hex, [&] {
       for (const auto& other : game->RegisteredForcesAtHex(hex))
-        if (other->Count() > 0 && other->side() == enemySide && !other->InBesiegedPosition()) return true;
+        if (other->Count() > 0 && ForceSearchScope::SideOf(*other) == enemySide && !other->InBesiegedPosition())
+          return true;
       return false;
     });
   };
@@ -330,6 +333,7 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
                                                                                     bool stopAtOrigin) {
   using PathPtr = std::shared_ptr<ForcedMarchingMoveOption>;
   std::vector<PathPtr> result;
+  ForceSearchScope memo;
   int origin = force.hexNumber();
   ForceHexScope restoreOrigin(force, origin);
   // The computer's cached options are the same search once it keeps them; until then both sides ask it.

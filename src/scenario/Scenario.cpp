@@ -7,11 +7,11 @@
 #include "infra/Constants.h"
 #include "infra/SeparatedText.h"
 #include "map/HexGrid.h"
+#include "scenario/TutorialScenario.h"
 #include "state/GD.h"
 #include "state/GameData.h"
 #include "state/GameHeader.h"
 #include "state/Nation.h"
-#include "scenario/TutorialScenario.h"
 #include "units/Leader.h"
 
 std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {

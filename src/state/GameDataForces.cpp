@@ -226,8 +226,9 @@ void GameData::RebuildForceIndex() {
 void GameData::IndexForce(const std::shared_ptr<LandForce>& force, int hex) {
   auto& list = _ForcesByHex[hex];
   long long rank = _ForceRanks[force.get()];
-  auto place = std::find_if(list.begin(), list.end(),
-                            [this, rank](const std::shared_ptr<LandForce>& other) { return _ForceRanks[other.get()] > rank; });
+  auto place = std::find_if(list.begin(), list.end(), [this, rank](const std::shared_ptr<LandForce>& other) {
+    return _ForceRanks[other.get()] > rank;
+  });
   list.insert(place, force);
 }
 

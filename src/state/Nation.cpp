@@ -110,7 +110,8 @@ std::vector<int> Nation::ProductionCityHexes(ProductionCityType type) {
 
 std::vector<int> Nation::ProductionCityHexes() {
   std::vector<int> cities;
-  for (ProductionCityType type : {ProductionCityType::Production, ProductionCityType::Landwehr, ProductionCityType::Naval})
+  for (ProductionCityType type :
+       {ProductionCityType::Production, ProductionCityType::Landwehr, ProductionCityType::Naval})
     for (int hex : ProductionCityHexes(type))
       if (std::find(cities.begin(), cities.end(), hex) == cities.end()) cities.push_back(hex);
   return cities;

@@ -1,6 +1,4 @@
 // The nation factory, the shared helpers of the country tables, and the countries without land.
-#include <algorithm>
-
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"

@@ -80,13 +80,43 @@ void Nation_Poland::ResetTerritory() {
 ::Territory Nation_Poland::EasternGalicia() { return FromRuns({{2741, 3}, {2839, 5}, {2940, 4}, {3040, 2}}); }
 
 ::Territory Nation_Poland::Lithuania() {
-  return FromRuns({{4638, 3}, {4539, 3}, {4438, 3}, {4339, 4}, {4238, 6}, {4140, 4}, {4040, 4}, {3941, 3}, {3841, 3},
-                   {3741, 3}, {3641, 2}, {3541, 3}, {3441, 2}, {3341, 3}, {3240, 3}, {3141, 3}, {3042, 1}});
+  return FromRuns({{4638, 3},
+                   {4539, 3},
+                   {4438, 3},
+                   {4339, 4},
+                   {4238, 6},
+                   {4140, 4},
+                   {4040, 4},
+                   {3941, 3},
+                   {3841, 3},
+                   {3741, 3},
+                   {3641, 2},
+                   {3541, 3},
+                   {3441, 2},
+                   {3341, 3},
+                   {3240, 3},
+                   {3141, 3},
+                   {3042, 1}});
 }
 
 ::Territory Nation_Poland::Ruthenia() {
-  return FromRuns({{4144, 1}, {4044, 2}, {3944, 2}, {3844, 1}, {3744, 2}, {3643, 4}, {3544, 4}, {3443, 5}, {3344, 4},
-                   {3243, 5}, {3144, 4}, {3043, 4}, {2944, 5}, {2844, 6}, {2744, 6}, {2644, 4}, {2544, 4}});
+  return FromRuns({{4144, 1},
+                   {4044, 2},
+                   {3944, 2},
+                   {3844, 1},
+                   {3744, 2},
+                   {3643, 4},
+                   {3544, 4},
+                   {3443, 5},
+                   {3344, 4},
+                   {3243, 5},
+                   {3144, 4},
+                   {3043, 4},
+                   {2944, 5},
+                   {2844, 6},
+                   {2744, 6},
+                   {2644, 4},
+                   {2544, 4}});
 }
 
 ::Territory Nation_Poland::Livonia() {
@@ -94,8 +124,17 @@ void Nation_Poland::ResetTerritory() {
 }
 
 ::Territory Nation_Poland::GrandDuchyOfWarsaw() {
-  ::Territory duchy = FromRuns({{3035, 2}, {3136, 2}, {3234, 3}, {3334, 4}, {3432, 7}, {3532, 8}, {3635, 2}, {3638, 1},
-                                {3739, 2}, {3839, 2}, {3936, 1}});
+  ::Territory duchy = FromRuns({{3035, 2},
+                                {3136, 2},
+                                {3234, 3},
+                                {3334, 4},
+                                {3432, 7},
+                                {3532, 8},
+                                {3635, 2},
+                                {3638, 1},
+                                {3739, 2},
+                                {3839, 2},
+                                {3936, 1}});
   if (!Rules()->IsWesternGaliciaPartOfAustria()) duchy.Add(WesternGalicia().Hexes());
   return duchy;
 }
@@ -129,8 +168,21 @@ std::shared_ptr<LandUnitGroup> Nation_Sweden::UnnamedLeadersPool() const { retur
 
 void Nation_Sweden::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{3929, 2}, {4130, 2}, {4229, 3}, {4329, 4}, {4428, 5}, {4529, 6}, {4627, 7}, {4727, 7}, {4826, 8},
-                  {4926, 10}, {5027, 2}, {5030, 6}, {5129, 7}, {5230, 6}, {5332, 4}});
+  AddRuns(*this, {{3929, 2},
+                  {4130, 2},
+                  {4229, 3},
+                  {4329, 4},
+                  {4428, 5},
+                  {4529, 6},
+                  {4627, 7},
+                  {4727, 7},
+                  {4826, 8},
+                  {4926, 10},
+                  {5027, 2},
+                  {5030, 6},
+                  {5129, 7},
+                  {5230, 6},
+                  {5332, 4}});
   if (Rules()->IsFinlandPartofSweden()) AddTerritory(Finland().Hexes());
 }
 
@@ -142,6 +194,7 @@ Nation_Denmark::Nation_Denmark() : Nation(N::De) {}
 
 void Nation_Denmark::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{3823, 1}, {3924, 1}, {4023, 6}, {4124, 5}, {4223, 6}, {4323, 4}, {4328, 1}, {4423, 4}, {4523, 4},
-                  {4623, 3}});
+  AddRuns(
+      *this,
+      {{3823, 1}, {3924, 1}, {4023, 6}, {4124, 5}, {4223, 6}, {4323, 4}, {4328, 1}, {4423, 4}, {4523, 4}, {4623, 3}});
 }

@@ -43,9 +43,24 @@ std::shared_ptr<LandUnitGroup> Nation_Austria::UnnamedLeadersPool() const {
 
 void Nation_Austria::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{1731, 2},  {1830, 4},  {1930, 6},  {2030, 7},  {2131, 8},  {2228, 12}, {2329, 12},
-                  {2429, 14}, {2529, 15}, {2628, 16}, {2728, 16}, {2827, 17}, {2927, 17}, {3028, 7},
-                  {3037, 5},  {3138, 3},  {3237, 3},  {3338, 1}});
+  AddRuns(*this, {{1731, 2},
+                  {1830, 4},
+                  {1930, 6},
+                  {2030, 7},
+                  {2131, 8},
+                  {2228, 12},
+                  {2329, 12},
+                  {2429, 14},
+                  {2529, 15},
+                  {2628, 16},
+                  {2728, 16},
+                  {2827, 17},
+                  {2927, 17},
+                  {3028, 7},
+                  {3037, 5},
+                  {3138, 3},
+                  {3237, 3},
+                  {3338, 1}});
   auto rules = Rules();
   if (!rules->DalmatiaPartOfAustria()) RemoveTerritory(TerritoryOf(N::Da));
   if (rules->IsTirolPartOfAustria()) AddTerritory(Tirol().Hexes());
@@ -85,8 +100,20 @@ std::shared_ptr<LandUnitGroup> Nation_Prussia::UnnamedLeadersPool() const {
 
 void Nation_Prussia::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{3035, 2},  {3133, 5},  {3231, 6},  {3331, 7}, {3339, 2}, {3427, 14}, {3528, 13},
-                  {3626, 15}, {3728, 14}, {3829, 12}, {3933, 8}, {4034, 2}, {4037, 3},  {4139, 1}});
+  AddRuns(*this, {{3035, 2},
+                  {3133, 5},
+                  {3231, 6},
+                  {3331, 7},
+                  {3339, 2},
+                  {3427, 14},
+                  {3528, 13},
+                  {3626, 15},
+                  {3728, 14},
+                  {3829, 12},
+                  {3933, 8},
+                  {4034, 2},
+                  {4037, 3},
+                  {4139, 1}});
   auto rules = Rules();
   if (rules->IsAnsbachPartOfPrussia()) {
     AddNamedHex(*this, "Ansbach");
@@ -112,9 +139,7 @@ int Nation_Prussia::LandwehrLimit() {
 
 ::Territory Nation_Prussia::Byalstok() { return FromRuns({{3339, 2}, {3439, 2}, {3540, 1}, {3639, 2}, {3741, 1}}); }
 
-::Territory Nation_Prussia::WestPrussia() {
-  return FromRuns({{3633, 2}, {3734, 3}, {3834, 4}, {3935, 1}, {4035, 1}});
-}
+::Territory Nation_Prussia::WestPrussia() { return FromRuns({{3633, 2}, {3734, 3}, {3834, 4}, {3935, 1}, {4035, 1}}); }
 
 ::Territory Nation_Prussia::Westphalia() { return FromRuns({{3322, 1}, {3421, 2}, {3523, 1}}); }
 
@@ -172,8 +197,9 @@ bool Nation_RhineConfederation::MayForm(SideType forSide) const {
 
 void Nation_RhineConfederation::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{3425, 1}, {3325, 2}, {3222, 4}, {3123, 4}, {3023, 3}, {2924, 1}, {2824, 1}, {2623, 1}, {2523, 1},
-                  {2422, 1}});
+  AddRuns(
+      *this,
+      {{3425, 1}, {3325, 2}, {3222, 4}, {3123, 4}, {3023, 3}, {2924, 1}, {2824, 1}, {2623, 1}, {2523, 1}, {2422, 1}});
 }
 
 // The northern German states, and the kingdom of Westphalia made of them.
@@ -190,9 +216,7 @@ void Nation_Hanover::Form(NationType conqueror) {
   EnterWarOnSide(S::AntiFrench, false);
 }
 
-bool Nation_Hanover::MayForm(SideType forSide) const {
-  return SideMayForm(*this, forSide, S::AntiFrench, {"Hanover"});
-}
+bool Nation_Hanover::MayForm(SideType forSide) const { return SideMayForm(*this, forSide, S::AntiFrench, {"Hanover"}); }
 
 void Nation_Hanover::ResetTerritory() {
   Nation::ResetTerritory();

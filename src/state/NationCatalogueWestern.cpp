@@ -27,7 +27,7 @@ std::shared_ptr<LandUnitGroup> Nation_France::UnnamedLeadersPool() const {
 
 void Nation_France::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{1419, 2},  {1511, 7},  {1519, 4},  {1611, 11}, {1712, 10}, {1811, 10}, {1912, 9}, {2011, 9},
+  AddRuns(*this, {{1419, 2},  {1511, 7},  {1519, 4},  {1611, 11}, {1712, 10}, {1811, 10}, {1912, 9},  {2011, 9},
                   {2111, 10}, {2210, 11}, {2310, 12}, {2407, 15}, {2508, 15}, {2607, 16}, {2711, 13}, {2810, 2},
                   {2813, 9},  {2915, 4},  {3015, 2},  {3115, 2},  {3216, 1},  {3317, 1}});
   auto rules = Rules();
@@ -57,8 +57,7 @@ std::shared_ptr<LandUnitGroup> Nation_England::UnnamedLeadersPool() const { retu
 
 void Nation_England::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this,
-          {{2907, 3}, {3007, 7}, {3108, 7}, {3207, 7}, {3307, 9}, {3408, 8}, {3508, 8}, {3607, 7}, {3706, 8}});
+  AddRuns(*this, {{2907, 3}, {3007, 7}, {3108, 7}, {3207, 7}, {3307, 9}, {3408, 8}, {3508, 8}, {3607, 7}, {3706, 8}});
 }
 
 std::vector<int> Nation_England::ChannelLandingZone() {
@@ -124,8 +123,23 @@ std::shared_ptr<LandUnitGroup> Nation_Spain::UnnamedLeadersPool() const {
 
 void Nation_Spain::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{106, 1},   {205, 7},   {304, 9},  {404, 9},   {505, 9},   {604, 10},  {704, 11},  {804, 10}, {905, 10},
-                  {1005, 10}, {1106, 11}, {1205, 14}, {1306, 13}, {1401, 17}, {1502, 9}, {1601, 10}, {1702, 1}});
+  AddRuns(*this, {{106, 1},
+                  {205, 7},
+                  {304, 9},
+                  {404, 9},
+                  {505, 9},
+                  {604, 10},
+                  {704, 11},
+                  {804, 10},
+                  {905, 10},
+                  {1005, 10},
+                  {1106, 11},
+                  {1205, 14},
+                  {1306, 13},
+                  {1401, 17},
+                  {1502, 9},
+                  {1601, 10},
+                  {1702, 1}});
 }
 
 Nation_Portugal::Nation_Portugal() : Nation(N::Pt) { isFightingTillLastCity = true; }
@@ -136,8 +150,17 @@ std::shared_ptr<LandUnitGroup> Nation_Portugal::UnnamedLeadersPool() const { ret
 
 void Nation_Portugal::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{302, 2}, {402, 2}, {502, 3}, {601, 3}, {702, 2}, {801, 3}, {902, 3}, {1002, 3}, {1102, 4},
-                  {1202, 3}, {1302, 4}});
+  AddRuns(*this, {{302, 2},
+                  {402, 2},
+                  {502, 3},
+                  {601, 3},
+                  {702, 2},
+                  {801, 3},
+                  {902, 3},
+                  {1002, 3},
+                  {1102, 4},
+                  {1202, 3},
+                  {1302, 4}});
 }
 
 // Switzerland and the Italian states.
@@ -182,8 +205,18 @@ std::string Nation_Naples::Flag() const { return side == SideType::AntiFrench ? 
 
 void Nation_Naples::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{1425, 4}, {1326, 4}, {1331, 1}, {1226, 6}, {1128, 5}, {1028, 6}, {930, 5}, {830, 3}, {834, 1},
-                  {731, 3}, {630, 2}, {531, 1}});
+  AddRuns(*this, {{1425, 4},
+                  {1326, 4},
+                  {1331, 1},
+                  {1226, 6},
+                  {1128, 5},
+                  {1028, 6},
+                  {930, 5},
+                  {830, 3},
+                  {834, 1},
+                  {731, 3},
+                  {630, 2},
+                  {531, 1}});
 }
 
 Nation_Dalmatia::Nation_Dalmatia() : Nation(N::Da) {}
@@ -203,8 +236,18 @@ Nation_Mamelouk::Nation_Mamelouk() : Nation(N::Mn) {
 
 void Nation_Mamelouk::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{145, 8}, {244, 8}, {345, 7}, {444, 7}, {545, 6}, {644, 6}, {745, 5}, {844, 5}, {945, 7}, {1044, 8},
-                  {1146, 4}, {1151, 1}});
+  AddRuns(*this, {{145, 8},
+                  {244, 8},
+                  {345, 7},
+                  {444, 7},
+                  {545, 6},
+                  {644, 6},
+                  {745, 5},
+                  {844, 5},
+                  {945, 7},
+                  {1044, 8},
+                  {1146, 4},
+                  {1151, 1}});
 }
 
 Nation_Turkey::Nation_Turkey() : Nation(N::TU) {
@@ -221,6 +264,20 @@ std::shared_ptr<LandUnitGroup> Nation_Turkey::UnnamedLeadersPool() const {
 
 void Nation_Turkey::ResetTerritory() {
   Nation::ResetTerritory();
-  AddRuns(*this, {{155, 3},   {254, 3},  {354, 4},  {453, 4},   {553, 5},   {551, 1},   {650, 7},   {750, 8},
-                  {849, 8},   {952, 6},  {1052, 5}, {1152, 6},  {1251, 6},  {1352, 6},  {1452, 5},  {1553, 5}});
+  AddRuns(*this, {{155, 3},
+                  {254, 3},
+                  {354, 4},
+                  {453, 4},
+                  {553, 5},
+                  {551, 1},
+                  {650, 7},
+                  {750, 8},
+                  {849, 8},
+                  {952, 6},
+                  {1052, 5},
+                  {1152, 6},
+                  {1251, 6},
+                  {1352, 6},
+                  {1452, 5},
+                  {1553, 5}});
 }

@@ -237,10 +237,9 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
       auto ofMainColour = [&colors](const std::shared_ptr<LandUnit>& unit) {
         return IsLeader(unit) && ColorIn(unit->color(), colors);
       };
-      LandForceGroup pool =
-          simulation ? ForEachKeep(ofMainColour)
-                     : With([largestSP](const LandForcePtr& f) { return f && f->CombatSteps(false) == largestSP; })
-                           .ForEachKeep(ofMainColour);
+      LandForceGroup pool = simulation ? ForEachKeep(ofMainColour) : With([largestSP](const LandForcePtr& f) {
+                                                                       return f && f->CombatSteps(false) == largestSP;
+                                                                     }).ForEachKeep(ofMainColour);
       int best = -1;
       for (const auto& leader : pool.Leaders()) {
         if (leader->LeaderShip() > best) {
@@ -308,7 +307,8 @@ bool LandForceGroup::MayOverrun(int hex) const {
   if (enemy.Count() == 0) return false;
   if (enemy.Has([](const LandForcePtr& f) { return f->HasLeader() && f->CombatSteps(false) == 0; })) return true;
   if (scenario && !scenario->MayOverrun()) return false;
-  if (With([](const LandForcePtr& f) { return f && f->outOfsupplyAtTheStartOfTheMovementPhase; }).CombatSteps(false) > 0)
+  if (With([](const LandForcePtr& f) { return f && f->outOfsupplyAtTheStartOfTheMovementPhase; }).CombatSteps(false) >
+      0)
     return false;
   if (enemy.CavalrySteps(true) > CavalrySteps(true)) return false;
   auto grid = GD::map();
@@ -387,7 +387,8 @@ void LandForceGroup::ClearAIObjective() {
     if (force) force->ClearAIObjective();
 }
 
-std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB) {
+std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA,
+                                          const std::shared_ptr<LandForceGroup>& uB) {
   if (!uB) return uA;
   if (!uA) uA = std::make_shared<LandForceGroup>();
   // A copy first, so that adding a group to itself appends each force once.
@@ -396,7 +397,8 @@ std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA, co
   return uA;
 }
 
-std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB) {
+std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA,
+                                          const std::shared_ptr<LandForceGroup>& uB) {
   if (!uA) uA = std::make_shared<LandForceGroup>();
   if (!uB) return uA;
   std::vector<LandForcePtr> removed = uB->ToList();

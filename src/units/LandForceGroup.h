@@ -194,8 +194,10 @@ class LandForceGroup : public UnitGroup<LandForce> {
 
 // The operators change and return their left operand; a null left operand is replaced by a new
 // group, and a null right operand leaves the left one as it is.
-std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB);
-std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA, const std::shared_ptr<LandForceGroup>& uB);
+std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA,
+                                          const std::shared_ptr<LandForceGroup>& uB);
+std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA,
+                                          const std::shared_ptr<LandForceGroup>& uB);
 
 class NavalForceGroup : public UnitGroup<NavalForce> {
  public:

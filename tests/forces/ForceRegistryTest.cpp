@@ -50,8 +50,9 @@ TEST_F(ForceRegistryTest, AnEmptyForceKeepsItsNumberButLeavesTheLists) {
 
 TEST_F(ForceRegistryTest, ALeaderAlreadyInPlayIsDroppedFromTheNewForceAndOnlyHe) {
   Place(606, {std::make_shared<Leader>(LeaderName::Ney)});
-  auto incoming = Place(707, Join({std::make_shared<Leader>(LeaderName::Ney), std::make_shared<Leader>(LeaderName::Lannes)},
-                                  Units(LandUnitType::I, 2)));
+  auto incoming =
+      Place(707, Join({std::make_shared<Leader>(LeaderName::Ney), std::make_shared<Leader>(LeaderName::Lannes)},
+                      Units(LandUnitType::I, 2)));
   EXPECT_FALSE(incoming->HasLeader(LeaderName::Ney));
   EXPECT_TRUE(incoming->HasLeader(LeaderName::Lannes));
   EXPECT_EQ(incoming->Count(), 3);

@@ -3,6 +3,7 @@
 // a movement segment, and helpers that put forces in play.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -49,6 +50,10 @@ class MovementScenario : public map_test::TerrainScenario {
   SideType SideHandlingNeutralSetUp(NationType) const override { return neutralSetUpSide; }
   bool MayForceEntrench(const LandForce&) const override { return mayEntrench; }
   LeaderName PrevailingLeaderInBattle(const LandBattle&) const override { return prevailing; }
+  int CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const override {
+    auto found = morales.find(unit.type());
+    return found == morales.end() ? Scenario::CombatLandUnitDefaultMorale(unit) : found->second;
+  }
 
   bool mayMove = true;
   std::set<int> blockedHexes;
@@ -64,6 +69,8 @@ class MovementScenario : public map_test::TerrainScenario {
   bool mayEntrench = true;
   LeaderName prevailing = LeaderName::None;
   mutable int entryQuestions = 0;
+  // Morale by unit kind, in place of the units' own.
+  std::map<LandUnitType, int> morales;
 };
 
 // Rows 1 to 11 and columns 1 to 12 from hex 101; an odd number of rows gives the rows the
@@ -129,7 +136,8 @@ class ForcesTest : public map_test::MapTest {
 
   // "hex distance status path", the form the option tables are written in.
   static std::string Row(const MoveOption& option) {
-    std::string text = std::to_string(option.hex) + " " + std::to_string(option.distance) + " " + EnumName(option.status);
+    std::string text =
+        std::to_string(option.hex) + " " + std::to_string(option.distance) + " " + EnumName(option.status);
     for (int hex : option.hexPath) text += " " + std::to_string(hex);
     return text;
   }

@@ -66,8 +66,8 @@ TEST_F(LandForceTest, TheCounterTypeFollowsTheUnitsTheForceHolds) {
 }
 
 TEST_F(LandForceTest, TheBattleLeaderIsTheFirstBestLeaderOfTheMainColours) {
-  auto force = Place(606, Join(Units(LandUnitType::I, 3), {Named(LeaderName::Augereau), Named(LeaderName::Lannes),
-                                                           Named(LeaderName::Davout)}));
+  auto force = Place(606, Join(Units(LandUnitType::I, 3),
+                               {Named(LeaderName::Augereau), Named(LeaderName::Lannes), Named(LeaderName::Davout)}));
   // Lannes and Davout share the best leadership; the first in unit order leads.
   ASSERT_TRUE(force->BattleLeader());
   EXPECT_EQ(force->BattleLeader()->leaderName, LeaderName::Lannes);

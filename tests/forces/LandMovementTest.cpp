@@ -241,7 +241,8 @@ TEST_F(LandMovementTest, AComputerStackSheltersOnlyWithinTheCityStackingLimit) {
     int steps;
     bool expected;
   };
-  for (const Case& c : std::vector<Case>{{505, 6, true}, {505, 7, false}, {404, 4, true}, {404, 5, false}, {606, 1, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{505, 6, true}, {505, 7, false}, {404, 4, true}, {404, 5, false}, {606, 1, false}}) {
     auto force = std::make_shared<LandForce>();
     force->AddLandUnits(Units(LandUnitType::I, c.steps));
     force->SetHexNumber(c.hex);

@@ -20,7 +20,8 @@ class PlayersTest : public ForcesTest {
     header->gameType = GameType::Online;
     header->status = GameStatusType::Ongoing;
     header->activeSide = activeSide;
-    for (auto [id, side] : {std::pair<const char*, SideType>{"me", SideType::ProFrench}, {"them", SideType::AntiFrench}}) {
+    for (auto [id, side] :
+         {std::pair<const char*, SideType>{"me", SideType::ProFrench}, {"them", SideType::AntiFrench}}) {
       auto player = std::make_shared<Player>();
       player->user->cloudID = id;
       player->side = side;
@@ -38,10 +39,14 @@ TEST_F(PlayersTest, WhoPlaysEachSideFollowsTheComputerSide) {
     bool human, computer;
   };
   std::vector<Case> cases{
-      {SideT::AntiFrench, SideT::ProFrench, true, false},  {SideT::AntiFrench, SideT::AntiFrench, false, true},
-      {SideT::AntiFrench, SideT::None, false, false},      {SideT::Both, SideT::ProFrench, false, true},
-      {SideT::Both, SideT::AntiFrench, false, true},       {SideT::Both, SideT::None, false, true},
-      {SideT::None, SideT::ProFrench, true, false},        {SideT::None, SideT::AntiFrench, true, false},
+      {SideT::AntiFrench, SideT::ProFrench, true, false},
+      {SideT::AntiFrench, SideT::AntiFrench, false, true},
+      {SideT::AntiFrench, SideT::None, false, false},
+      {SideT::Both, SideT::ProFrench, false, true},
+      {SideT::Both, SideT::AntiFrench, false, true},
+      {SideT::Both, SideT::None, false, true},
+      {SideT::None, SideT::ProFrench, true, false},
+      {SideT::None, SideT::AntiFrench, true, false},
       {SideT::None, SideT::None, false, true},
   };
   for (const Case& c : cases) {

@@ -29,12 +29,11 @@ class ReachabilityTest : public ForcesTest {
 // The first ring in neighbour order (NE, E, SE, SW, W, NW), then the second ring in the order the
 // first ring's hexes expand, each reached from the first hex that met it.
 const std::vector<std::string> kTwoPointsFrom606 = {
-    "707 1 MoveOK 606 707",      "607 1 MoveOK 606 607",      "507 1 MoveOK 606 507",
-    "506 1 MoveOK 606 506",      "605 1 MoveOK 606 605",      "706 1 MoveOK 606 706",
-    "807 2 MoveOK 606 707 807",  "708 2 MoveOK 606 707 708",  "806 2 MoveOK 606 707 806",
-    "608 2 MoveOK 606 607 608",  "508 2 MoveOK 606 607 508",  "407 2 MoveOK 606 507 407",
-    "406 2 MoveOK 606 507 406",  "405 2 MoveOK 606 506 405",  "505 2 MoveOK 606 506 505",
-    "604 2 MoveOK 606 605 604",  "705 2 MoveOK 606 605 705",  "805 2 MoveOK 606 706 805"};
+    "707 1 MoveOK 606 707",     "607 1 MoveOK 606 607",     "507 1 MoveOK 606 507",     "506 1 MoveOK 606 506",
+    "605 1 MoveOK 606 605",     "706 1 MoveOK 606 706",     "807 2 MoveOK 606 707 807", "708 2 MoveOK 606 707 708",
+    "806 2 MoveOK 606 707 806", "608 2 MoveOK 606 607 608", "508 2 MoveOK 606 607 508", "407 2 MoveOK 606 507 407",
+    "406 2 MoveOK 606 507 406", "405 2 MoveOK 606 506 405", "505 2 MoveOK 606 506 505", "604 2 MoveOK 606 605 604",
+    "705 2 MoveOK 606 605 705", "805 2 MoveOK 606 706 805"};
 
 TEST_F(ReachabilityTest, PlainMoveReachesEveryHexWithinTheAllowanceInInsertionOrder) {
   auto force = Infantry(2);
@@ -98,8 +97,7 @@ TEST_F(ReachabilityTest, AHomeBoundUnitStaysInsideItsNation) {
   // Column 6 is France's eastern edge.
   auto force = Place(606, Units(LandUnitType::M, 1));
   force->ExpandMovementAllowance(2, false);
-  EXPECT_EQ(Hexes(force->ReachableHexesByLandMovement(false, false)),
-            (std::vector<std::string>{"506", "605", "706"}));
+  EXPECT_EQ(Hexes(force->ReachableHexesByLandMovement(false, false)), (std::vector<std::string>{"506", "605", "706"}));
 }
 
 TEST_F(ReachabilityTest, ForcedMarchingFlagsTheMovementPointsBeyondTheBaseAllowance) {
