@@ -47,7 +47,16 @@ bool ParseDocument(pugi::xml_document& document, const std::string& text) {
 }
 }  // namespace
 
-GameData::GameData() = default;
+// The containers exist from the start, so that nothing meets a missing table before the first
+// game is set up.
+GameData::GameData() {
+  _LogEventManager = std::make_shared<LogEventManager>();
+  capturedLandUnits = std::make_shared<LandUnitGroup>();
+  landForcePool = std::make_shared<LandUnitGroup>();
+  landForcePoolTemp = std::make_shared<LandUnitGroup>();
+  navalForcePool = std::make_shared<NavalUnitGroup>();
+  navalForcePoolTemp = std::make_shared<NavalUnitGroup>();
+}
 GameData::~GameData() = default;
 
 std::shared_ptr<GameData> GameData::Instance() {

@@ -9,6 +9,8 @@
 #include "state/GD.h"
 #include "state/GameData.h"
 #include "state/GameHeader.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;
@@ -208,6 +210,20 @@ TEST_F(GameFacadeTest, VictorySymbolsAreUpdatedForEveryLandBattle) {
   GD::UpdateLandBattlesVictorySymbolOnMap();
   EXPECT_EQ(first->updates, 1);
   EXPECT_EQ(second->updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FreshGameStateTest : public test_support::GameStateTest {};
+
+TEST_F(FreshGameStateTest, PoolsAndLogExistBeforeTheFirstGameIsSetUp) {
+  auto unit = LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I);
+  GD::AddToForcePool(unit);
+  GD::ApplyTempLossAndForcePool();
+  ASSERT_EQ(GD::LandForcePool()->Count(), 1);
+  EXPECT_TRUE(LandUnit::Equal((*GD::LandForcePool())[0], unit));  // the pool hands out copies
 }
 
 }  // namespace
