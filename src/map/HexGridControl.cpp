@@ -25,16 +25,14 @@ bool InAllianceSegment() {
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
   return std::dynamic_pointer_cast<AllianceSegment>(segment) != nullptr;
 }
-
-bool Holds(const std::vector<int>& hexes, int hex) { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
 }  // namespace
 
 std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
   std::vector<std::shared_ptr<Nation>> nations = GD::AllNations();
   for (const auto& nation : nations)
-    if (nation && nation->IsInPlay() && !nation->IsUnformed() && Holds(nation->Territory(), hex)) return nation;
+    if (nation && nation->IsInPlay() && !nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
   for (const auto& nation : nations)
-    if (nation && nation->IsInPlay() && nation->IsUnformed() && Holds(nation->Territory(), hex)) return nation;
+    if (nation && nation->IsInPlay() && nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
   auto scenario = GD::scenario();
   return GD::GetNation(scenario ? scenario->DefaultOwningNation(hex) : NationType::Undefined);
 }
