@@ -225,13 +225,72 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The odds of this force against the enemy in a hex.
   int OddsRatio(int hex) const;
 
-  // Supply and distance answers that later rules give; the base force is in supply and knows no
-  // nearest forces.
-  virtual bool IsOutOfSupply(const ::Color&) const { return false; }
-  virtual std::shared_ptr<LandForceGroup> NearestForces(bool /*enemy*/, bool /*sameColor*/,
-                                                        bool /*leaderRedployment*/) const {
-    return std::make_shared<LandForceGroup>();
+  // Supply (LandForceSupply.cpp). Supply is reckoned per major nation colour; the tables are keyed
+  // by the colour's major nation.
+  int SupplyPoints() const;
+  int SupplyPoints(const ::Color& color) const;
+  int CombatSteps(const ::Color& color, bool ignoreDestroyed) const;
+  bool IsOutOfSupply(NationType type) const;
+  virtual bool IsOutOfSupply(const ::Color& color) const;
+  bool IsSupplied(const ::Color& color) const { return !IsOutOfSupply(color); }
+  bool IsSupplied(NationType type) const { return !IsOutOfSupply(type); }
+  int SuppliedCombatSteps() const;
+  int OutOfSupplyCombatSteps() const { return CombatSteps(false) - SuppliedCombatSteps(); }
+  bool IsFullySupplied() const;
+  bool IsPartyiallySupplied() const;
+  // The path length minus 1 when traced (-1 for an empty path), else the stored order, else 100.
+  int SupplyOrder(NationType type) const;
+  bool SupplyPathGoesThroughHex(int hex) const;
+  // Some force of this side, this one included, draws its supply through this force's hex.
+  bool ActAsSupplyDepot() const;
+  void SetSupplyPath(std::vector<int> hexes, NationType type) { supplyPath[type] = std::move(hexes); }
+  void SetSupplyOrder(int order, NationType type) { supplyOrder[type] = order; }
+  void AppendSupplyPath(int hex, NationType type);
+  void AppendSupplyPath(const std::vector<int>& hexes, NationType type);
+  void ResetSupply(NationType type);
+  // Drops the path of the first nation colour without a live combat step; at most one per call.
+  void RemoveSupplyForLoneLeader();
+  // Traces one colour, or every nation colour; with limitedSupply only limited sources count.
+  void SupplyCheckInternal(const ::Color& color, bool limitedSupply);
+  void SupplyCheckInternal(bool limitedSupply);
+  // The supply points drawn from each limited source ("FR2516"-style keys) until the next reset,
+  // and the enemy forces per hex, side and test; both belong to the current game.
+  static tsl::ordered_map<std::string, int>& usedSupplyPoints();
+  static void ResetEnemyCache();
+  static void ResetLimitedSupplySourceCache();
+
+  // The supply check (LandForceSupplyCheck.cpp). Each returns the forces that were out of supply
+  // in some colour before it and are supplied afterwards. A null group means every force in play;
+  // the side never narrows the scope.
+  static LandForceGroup GlobalSupplyCheck(SideType side, const LandForceGroup* forces);
+  static LandForceGroup GlobalSupplyCheck() { return GlobalSupplyCheck(SideType::Both, nullptr); }
+  static LandForceGroup GlobalSupplyCheck(SideType side) { return GlobalSupplyCheck(side, nullptr); }
+  static LandForceGroup GlobalSupplyCheck(const LandForceGroup& forces) {
+    return GlobalSupplyCheck(SideType::Both, &forces);
   }
+  static LandForceGroup GlobalSupplyCheck(int hex) { return GlobalSupplyCheck(std::vector<int>{hex}); }
+  // The forces around the hexes and those whose supply depends on them.
+  static LandForceGroup GlobalSupplyCheck(const std::vector<int>& hexes);
+  // Traces the scope pass after pass until a pass supplies nobody new.
+  static void SupplyLoopCheck(const LandForceGroup& forceScope);
+  LandForceGroup CheckSupply();
+  void CheckSupplyAndPropagate();
+  LandForceGroup ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(bool supplyCheckAlreadyDoneForCurrentForce,
+                                                                           bool onlyForUnsuppliedForces);
+
+  // Distances and neighbours (LandForceNearest.cpp).
+  // For the force's hex and each land neighbour: the cost to the nearest source or supplied friend
+  // within 6 points, else the air distance from the force's hex (99999 when there is none).
+  tsl::ordered_map<int, int> DistanceToNearestsupplySource(int ignoringHex, bool ignoreWithdrawingforcesFromsameBattle,
+                                                           bool mayGoThroughenemyLines);
+  tsl::ordered_map<int, int> DistanceToNearestsupplySource(const ::Color& color, int ignoringHex,
+                                                           bool ignoreWithdrawingforcesFromsameBattle,
+                                                           bool mayGoThroughenemyLines);
+  // The nearest forces with combat units of the side (or the enemy's) within 10 points, else the
+  // nearest by air.
+  virtual std::shared_ptr<LandForceGroup> NearestForces(bool enemy, bool sameColor, bool leaderRedployment) const;
+  // Leaders left alone on a hex held by enemy combat units rejoin their army.
+  static void HandleLoneLeaders();
 
   // Movement (LandForceMovement.cpp).
   // Whether the force may enter hex from its current hex; with supplyCheck the stacking and home

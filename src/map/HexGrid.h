@@ -272,6 +272,16 @@ class HexGrid {
   // Removes the sources of the side's major powers in play.
   void ResetLimitedSupplySources(SideType side);
 
+  // Supply depots (HexGridSupply.cpp). Whether the force's side has on the hex unbesieged forces
+  // supplied in the colour, not drawing on a limited source nor through the asking force's hex,
+  // with a live combat step of it; never the asking force's own hex, nor for a force on a limited
+  // source. A stored supply order of the asking force must be matched by one no higher on the hex.
+  bool IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color,
+                              bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const;
+  // One force drawn at random among the unbesieged forces on the hex supplied in the colour; null
+  // when there is none.
+  std::shared_ptr<LandForce> ASupplyDepot(int hex, const Color& color) const;
+
   // The folder of the map's picture bundle.
   std::string AssetBundlePath() const;
   std::string mapOverlaySpriteName_Names(bool big) const;

@@ -1,9 +1,13 @@
-// Sea areas: their coastal hexes and neighbours, and the look-up on the current map.
+// Sea areas: their coastal hexes and neighbours, and the look-ups of seas and controlled ports on the current map.
 #include "map/SeaArea.h"
 
 #include <algorithm>
 
+#include "forces/NavalForce.h"
+#include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
+#include "map/HexTerrain.h"
+#include "map/Port.h"
 #include "state/GD.h"
 
 std::shared_ptr<SeaArea> SeaArea::GetSeaArea(SeaAreaName name) {
@@ -32,4 +36,51 @@ void SeaArea::AddNeighbor(SeaAreaName neighbor) {
 
 void SeaArea::AddNeighbors(const std::vector<SeaAreaName>& names) {
   for (SeaAreaName neighbor : names) AddNeighbor(neighbor);
+}
+
+std::vector<std::shared_ptr<SeaArea>> SeaArea::SeasContainingHex(int hex) {
+  std::vector<std::shared_ptr<SeaArea>> seas;
+  auto grid = GD::map();
+  if (!grid) return seas;
+  for (const auto& seaArea : grid->seaAreas)
+    if (seaArea && seaArea->HasCoastalHex(hex)) seas.push_back(seaArea);
+  return seas;
+}
+
+std::vector<SeaAreaName> SeaArea::SeaNamesContainingHex(int hex) {
+  std::vector<SeaAreaName> names;
+  for (const auto& seaArea : SeasContainingHex(hex)) names.push_back(seaArea->name);
+  return names;
+}
+
+std::vector<int> SeaArea::ControlledPorts(SideType side) const {
+  std::vector<int> ports;
+  auto grid = GD::map();
+  if (!grid) return ports;
+  for (int hex : coastalHexes) {
+    if (grid->ControllingSide(hex) != side || !grid->HexHasTerrain(hex, TerrainType::Port)) continue;
+    auto port = Port::GetPortAtHex(hex);
+    if (port && !port->BlockadedBy()) ports.push_back(hex);
+  }
+  return ports;
+}
+
+std::vector<int> SeaArea::ControlledPorts(SeaAreaName name, SideType side) {
+  auto seaArea = GetSeaArea(name);
+  return seaArea ? seaArea->ControlledPorts(side) : std::vector<int>{};
+}
+
+std::vector<int> SeaArea::ControlledPorts(int hex, SideType side) {
+  std::vector<int> ports;
+  for (const auto& seaArea : SeasContainingHex(hex)) {
+    auto controlled = seaArea->ControlledPorts(side);
+    ports.insert(ports.end(), controlled.begin(), controlled.end());
+  }
+  return ports;
+}
+
+std::string SeaArea::DisplayedName() const { return L::Str("Sea_" + EnumName(name)); }
+
+bool SeaArea::IsNavalForceAtSeaOrBorderingIt(const NavalForce& fleet) const {
+  return fleet.seaAreaName == name || HasCoastalHex(fleet.hexNumber());
 }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "infra/Enum.h"
 #include "infra/Vector.h"
+#include "state/SideType.h"
+
+class NavalForce;
 
 // None stands for no sea area (a fleet that is not at sea). The names also identify sea-area
 // links in rich text.
@@ -27,6 +31,20 @@ class SeaArea {
 
   // The sea area of the current game's map with that name; null when the map lists none.
   static std::shared_ptr<SeaArea> GetSeaArea(SeaAreaName name);
+  // The sea areas of the current map, in the map's order, whose coast holds the hex.
+  static std::vector<std::shared_ptr<SeaArea>> SeasContainingHex(int hex);
+  static std::vector<SeaAreaName> SeaNamesContainingHex(int hex);
+  // The coastal port hexes of this sea, in coastal order, that the side controls and that are
+  // not blockaded.
+  std::vector<int> ControlledPorts(SideType side) const;
+  // Empty for a name the map does not list.
+  static std::vector<int> ControlledPorts(SeaAreaName name, SideType side);
+  // The controlled ports of every sea on whose coast the hex lies, sea by sea; a port on two of
+  // those coasts is listed twice.
+  static std::vector<int> ControlledPorts(int hex, SideType side);
+  std::string DisplayedName() const;
+  // The fleet is at sea in this area or stands on its coast.
+  bool IsNavalForceAtSeaOrBorderingIt(const NavalForce& fleet) const;
 
   // Each hex is listed once, in the order first added.
   void AddCoastalHex(int hex);

@@ -12,7 +12,9 @@
 #include "state/GameData.h"
 #include "state/GameHeader.h"
 #include "state/Nation.h"
+#include "state/Side.h"
 #include "units/Leader.h"
+#include "units/NavalUnit.h"
 
 std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {
   if (name == ScenarioTitle::Help) return std::make_shared<HelpScenario>();
@@ -51,6 +53,8 @@ int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { re
 int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
 
 bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
+
+bool Scenario::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
 
 std::vector<OptionType> Scenario::GetOptionNames() const {
   std::vector<OptionType> names;
@@ -120,3 +124,21 @@ bool Scenario::IsVenetiaPartOfAustria() const {
 }
 
 bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
+
+bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {
+  auto grid = GD::map();
+  if (!grid) return false;
+  if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital))
+    return false;
+  SideType side = force.GetSide();
+  if (grid->ControllingSide(hex) != side) return false;
+  auto owner = grid->OwningNation(hex);
+  if (!owner || !owner->isMajor) return false;
+  if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;
+  auto home = Nation::HomeTerritoryByColor(color);
+  if (std::find(home.begin(), home.end(), hex) == home.end()) return false;
+  if (force.hexNumber() == hex) return true;
+  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
+    if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;
+  return true;
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "infra/Color.h"
 #include "scenario/Option.h"
 #include "scenario/ScenarioTitle.h"
 #include "state/GameType.h"
@@ -22,6 +23,7 @@ class HexGrid;
 class LandUnit;
 class Leader;
 class Nation;
+class NavalUnit;
 
 // Scenario classes override the hooks; the base gives the default answers.
 class Scenario : public std::enable_shared_from_this<Scenario> {
@@ -86,6 +88,13 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool IsUsingSpecialSpanishPortugueseProductionRules() const { return false; }
   virtual bool IsUsingSpecialCostForSpanishPortugueseUnitsOnlyIfInvaded() const { return true; }
   virtual bool GreaterPoland() const { return false; }
+
+  // Naval units.
+  virtual bool DoubleTransportCapacity() const { return false; }
+  // By default the unit's own answer.
+  virtual bool MayNavalUnitGoToForcePool(const NavalUnit& unit) const;
+  // A notice that the ship was sunk and left its fleet.
+  virtual void OnNavalUnitDestroyed(const std::shared_ptr<NavalUnit>&) {}
 
   // Nations and their territories.
   // The event keys of a nation's annexation and conquest: "ANNEXED_" or "CONQUERED_" and its name.
@@ -158,6 +167,20 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool MayForceEntrench(const LandForce&) const { return true; }
   // The leader who must lead his side in that battle; None when the usual choice stands.
   virtual LeaderName PrevailingLeaderInBattle(const LandBattle&) const { return LeaderName::None; }
+
+  // Land supply.
+  // The force's units of that colour are in supply whatever the map.
+  virtual bool ForceIsAutomaticallySupplied(const LandForce&, const ::Color&) const { return false; }
+  // A force that moved by sea this phase is in supply.
+  virtual bool ForceIsSuppliedAfterNavalMove() const { return false; }
+  // A major city or capital controlled by the force's side, owned by a major nation (a neutral
+  // one only of that colour), in a home territory of that colour, and free of unbesieged enemy
+  // combat steps unless the force itself stands there.
+  virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
+  virtual bool ForceMayTraceSupplyThroughNeutralNation(const LandForce&, NationType) const { return false; }
+  virtual bool UseOfLimitedSupplyUnits() const { return false; }
+  // Whether a limited source supplies within a range, or only the force standing on it.
+  virtual bool LimitedSupplyUnitsInland() const { return false; }
 
   // Options.
   bool IsOptionPlayed(OptionType type) const { return options.contains(type); }

@@ -134,6 +134,8 @@ void GameData::InitGameData() {
   _Nations.clear();
   landBattles.clear();
   navalBattles.clear();
+  LandForce::ResetEnemyCache();
+  LandForce::ResetLimitedSupplySourceCache();
   if (auto ports = portsView()) ports->Clear();
   if (auto seas = seaAreasView()) seas->Clear();
 }

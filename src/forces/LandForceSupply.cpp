@@ -1,0 +1,263 @@
+// Land supply: the supply read-outs of a force, the writers of its supply tables, the trace of one
+// colour and the two supply caches of the current game.
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "forces/LandForce.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "map/HexTerrain.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "state/GameData.h"
+#include "state/Nation.h"
+#include "state/Side.h"
+#include "units/LandUnit.h"
+
+namespace {
+
+// The enemy tests that read the cache; each keeps entries of its own.
+enum class EnemyTest { OutsideCity, NotInBesiegedPosition };
+
+// The caches follow the game-state object: a new one (tests, a fresh game state) starts them empty.
+struct SupplyCaches {
+  std::weak_ptr<GameData> game;
+  tsl::ordered_map<std::string, int> usedSupplyPoints;
+  std::map<std::tuple<int, SideType, EnemyTest>, bool> enemyForcesPerHexSide;
+};
+
+SupplyCaches& Caches() {
+  static SupplyCaches caches;
+  auto game = GameData::Instance();
+  if (caches.game.lock() != game) {
+    caches = SupplyCaches();
+    caches.game = game;
+  }
+  return caches;
+}
+
+// Whether forces of the side opposite to `side` that pass the test stand on the hex.
+bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
+  auto& cache = Caches().enemyForcesPerHexSide;
+  auto key = std::make_tuple(hex, side, test);
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  bool any = false;
+  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false)) {
+    bool counts = test == EnemyTest::OutsideCity ? !enemy->inCity : !enemy->InBesiegedPosition();
+    if (counts) {
+      any = true;
+      break;
+    }
+  }
+  cache[key] = any;
+  return any;
+}
+
+bool IsCombat(const LandUnitPtr& unit) { return std::dynamic_pointer_cast<CombatLandUnit>(unit) != nullptr; }
+
+}  // namespace
+
+tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
+
+void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
+
+void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
+
+int LandForce::SupplyPoints() const {
+  if (!LandUnits) return 0;
+  int points = 0;
+  for (const auto& unit : *LandUnits)
+    if (std::dynamic_pointer_cast<SupplyUnit>(unit)) ++points;
+  return points;
+}
+
+int LandForce::SupplyPoints(const ::Color& color) const {
+  if (!LandUnits) return 0;
+  int points = 0;
+  for (const auto& unit : *LandUnits)
+    if (std::dynamic_pointer_cast<SupplyUnit>(unit) && Nation::SameColor(unit->color(), color)) ++points;
+  return points;
+}
+
+int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
+  if (!LandUnits) return 0;
+  int steps = 0;
+  for (const auto& unit : *LandUnits)
+    if (IsCombat(unit) && Nation::SameColor(unit->color(), color) && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
+  return steps;
+}
+
+bool LandForce::IsOutOfSupply(NationType type) const {
+  if (SupplyPoints() > 0) return false;
+  if (auto single = SingleNation(); single && single->IsNeutral()) {
+    bool expeditionary = false;
+    for (const auto& unit : *LandUnits)
+      if (unit->expeditionaryForce != NationType::Undefined) expeditionary = true;
+    if (!expeditionary) return false;
+  }
+  if (auto scenario = GD::scenario()) {
+    if (scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color())) return false;
+    if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return false;
+  }
+  auto found = supplyPath.find(type);
+  return found == supplyPath.end() || found->second.empty();
+}
+
+bool LandForce::IsOutOfSupply(const ::Color& color) const {
+  return IsOutOfSupply(Nation::MajorNationTypeFromColor(color));
+}
+
+int LandForce::SuppliedCombatSteps() const {
+  int steps = 0;
+  for (const auto& color : CombatStepsColors())
+    if (!IsOutOfSupply(color)) steps += CombatSteps(color, false);
+  return steps;
+}
+
+bool LandForce::IsFullySupplied() const { return SupplyPoints() > 0 || SuppliedCombatSteps() == CombatSteps(false); }
+
+bool LandForce::IsPartyiallySupplied() const {
+  int supplied = SuppliedCombatSteps();
+  return supplied >= 1 && supplied < CombatSteps(false);
+}
+
+int LandForce::SupplyOrder(NationType type) const {
+  if (auto path = supplyPath.find(type); path != supplyPath.end()) return int(path->second.size()) - 1;
+  if (auto order = supplyOrder.find(type); order != supplyOrder.end()) return order->second;
+  return 100;
+}
+
+bool LandForce::SupplyPathGoesThroughHex(int hex) const {
+  for (const auto& [type, path] : supplyPath)
+    if (std::find(path.begin(), path.end(), hex) != path.end()) return true;
+  return false;
+}
+
+bool LandForce::ActAsSupplyDepot() const {
+  for (const auto& force : Forces(GetSide()))
+    if (force->SupplyPathGoesThroughHex(hexNumber())) return true;
+  return false;
+}
+
+void LandForce::AppendSupplyPath(int hex, NationType type) {
+  auto& path = supplyPath[type];
+  if (std::find(path.begin(), path.end(), hex) == path.end()) path.push_back(hex);
+}
+
+void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type) {
+  for (int hex : hexes) AppendSupplyPath(hex, type);
+}
+
+void LandForce::ResetSupply(NationType type) {
+  supplyPath[type] = {};
+  supplyOrder.erase(type);
+  useLimitedsupplySource[type] = false;
+}
+
+void LandForce::RemoveSupplyForLoneLeader() {
+  for (const auto& color : Nation::NationsColors()) {
+    if (CombatSteps(color, true) == 0) {
+      supplyPath.erase(Nation::MajorNationTypeFromColor(color));
+      return;
+    }
+  }
+}
+
+void LandForce::SupplyCheckInternal(bool limitedSupply) {
+  for (const auto& color : Nation::NationsColors()) SupplyCheckInternal(color, limitedSupply);
+}
+
+void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply) {
+  auto scenario = GD::scenario();
+  auto grid = GD::map();
+  if (!scenario || !grid) return;
+  NationType type = Nation::MajorNationTypeFromColor(color);
+  int range = limitedSupply ? (scenario->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
+  if (!IsOutOfSupply(type)) return;
+  int steps = CombatSteps(color, true);
+  if (steps == 0) {
+    supplyPath.erase(type);
+    return;
+  }
+  ResetSupply(type);
+  if (limitedSupply && !scenario->UseOfLimitedSupplyUnits()) return;
+  const int own = hexNumber();
+  if (scenario->ForceIsAutomaticallySupplied(*this, color) || scenario->IsCitySupplySource(own, *this, color)) {
+    AppendSupplyPath(own, type);
+    return;
+  }
+
+  const SideType side = GetSide();
+  std::unordered_map<int, int> best{{own, 0}};
+  std::vector<int> frontier{own};
+  bool found = false;
+  while (!found && !frontier.empty()) {
+    std::vector<int> next;
+    for (int h : frontier) {
+      if (found) break;
+      if (EnemyOnHex(h, side, EnemyTest::OutsideCity)) continue;
+      if (grid->HexContainsNeutralUnits(h)) continue;
+      HexCellGroup candidates;
+      if (range >= 1) candidates = AdjacentLandHexes(h, true, false);
+      if (limitedSupply && h == own) candidates.Add(grid->HexWithNumber(own));
+      candidates.Shuffle();
+      for (int a : candidates.Hexes()) {
+        if (found) break;
+        int cost = a == own ? 0 : best[h] + HexTerrain::LandMoveCost(a, h);
+        if (cost > range) continue;
+        if (grid->OwningSide(a) == SideType::NotInPlay) continue;
+        auto owner = ForceSearchScope::OwningNation(a);
+        if (owner && owner->IsNeutral() &&
+            !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
+          bool foreigner = false;
+          for (const auto& unit : *LandUnits)
+            if (unit->EffectiveNationType() != owner->nationType()) foreigner = true;
+          if (foreigner) continue;
+        }
+        if (limitedSupply) {
+          std::string key = HexGrid::LimitedSupplySourceKey(color, a);
+          auto& used = usedSupplyPoints();
+          int consumed = used.contains(key) ? used.at(key) : 0;
+          bool serves = grid->LimitedSupplyCapacity(color, a) - consumed >= steps;
+          for (const auto& holder : ForcesInHex(a))
+            if (!serves && Nation::SameColor(holder->color(), color) && holder->SupplyPoints() - consumed >= steps)
+              serves = true;
+          if (serves) {
+            AppendSupplyPath(a, type);
+            supplyOrder[type] = 0;
+            useLimitedsupplySource[type] = true;
+            used[key] += steps;
+            found = true;
+          }
+        } else if (scenario->IsCitySupplySource(a, *this, color) &&
+                   !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition)) {
+          AppendSupplyPath(a, type);
+          cost = 0;
+          found = true;
+        } else if (grid->IsConfirmedSupplyDepot(a, *this, color, false, true)) {
+          if (auto depot = grid->ASupplyDepot(a, color)) {
+            auto path = depot->supplyPath.find(type);
+            if (path != depot->supplyPath.end()) {
+              std::vector<int> hexes = path->second;
+              AppendSupplyPath(hexes, type);
+            }
+          }
+          AppendSupplyPath(a, type);
+          cost = 0;
+          found = true;
+        }
+        auto known = best.find(a);
+        if (known == best.end() || cost < known->second) {
+          best[a] = cost;
+          if (!found) next.push_back(a);
+        }
+        next.erase(std::remove(next.begin(), next.end(), h), next.end());
+      }
+    }
+    frontier = std::move(next);
+  }
+  if (!found) supplyPath[type] = {};
+}

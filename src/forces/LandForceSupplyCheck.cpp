@@ -1,0 +1,188 @@
+// The supply check: re-tracing a scope of land forces pass after pass, finding the forces a change
+// may affect, and propagating newly supplied forces.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forces/LandForce.h"
+#include "infra/LogUtil.h"
+#include "map/HexGrid.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+
+namespace {
+
+bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
+
+bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
+  auto scenario = GD::scenario();
+  return scenario && scenario->ForceIsAutomaticallySupplied(force, color);
+}
+
+bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
+  auto found = force.useLimitedsupplySource.find(type);
+  return found != force.useLimitedsupplySource.end() && found->second;
+}
+
+}  // namespace
+
+LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGroup* forces) {
+  LogUtil::LogMessage("Global supply check");
+  LandForceGroup result;
+  LandForceGroup inPlay = GD::GetForces(false);
+  LandForceGroup scope = forces ? *forces : inPlay;
+  std::vector<::Color> colors = Nation::NationsColors();
+
+  std::vector<std::pair<const LandForce*, std::size_t>> before;
+  for (std::size_t c = 0; c < colors.size(); ++c)
+    for (const auto& force : inPlay)
+      if (HoldsSteps(*force, colors[c]) && force->IsOutOfSupply(colors[c]) && !AutomaticallySupplied(*force, colors[c]))
+        before.emplace_back(force.get(), c);
+
+  LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
+  if (scope.Count() == 0) return result;
+
+  ForceSearchScope search;
+  ResetEnemyCache();
+  for (const auto& force : scope) {
+    force->ResetSupply();
+    for (const auto& color : force->CombatStepsColors()) {
+      NationType type = Nation::MajorNationTypeFromColor(color);
+      force->supplyPath[type] = {};
+      force->useLimitedsupplySource[type] = false;
+    }
+  }
+  SupplyLoopCheck(scope);
+
+  auto scenario = GD::scenario();
+  if (scenario && scenario->UseOfLimitedSupplyUnits()) {
+    LogUtil::LogMessage("last chance with supply units");
+    for (const auto& force : scope)
+      if (!force->IsFullySupplied())
+        for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true);
+  }
+
+  for (std::size_t c = 0; c < colors.size(); ++c)
+    for (const auto& force : inPlay) {
+      if (!HoldsSteps(*force, colors[c]) || force->IsOutOfSupply(colors[c]) || AutomaticallySupplied(*force, colors[c]))
+        continue;
+      bool wasOut = std::find(before.begin(), before.end(),
+                              std::make_pair(static_cast<const LandForce*>(force.get()), c)) != before.end();
+      if (wasOut && !result.Contains(force)) result.Add(force);
+    }
+  LogUtil::LogMessage("Global supply check end");
+  return result;
+}
+
+void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope) {
+  for (const auto& color : Nation::NationsColors()) {
+    if (forceScope.CombatSteps(color, true) == 0) continue;
+    NationType type = Nation::MajorNationTypeFromColor(color);
+    int pass = 0;
+    int previous = 0;
+    while (true) {
+      std::vector<std::pair<int, LandForcePtr>> selected;
+      for (const auto& force : forceScope)
+        if (HoldsSteps(*force, color) &&
+            (force->IsOutOfSupply(color) || (pass == 0 && AutomaticallySupplied(*force, color))))
+          selected.emplace_back(force->SupplyOrder(Nation::MajorNationType(force->nationType())), force);
+      std::stable_sort(selected.begin(), selected.end(),
+                       [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (const auto& [order, force] : selected) {
+        if (HoldsSteps(*force, color)) force->supplyOrder[type] = pass;
+        force->SupplyCheckInternal(color, false);
+        force->supplyOrder[type] = force->SupplyOrder(type);
+      }
+      int supplied = 0;
+      for (const auto& force : forceScope)
+        if (HoldsSteps(*force, color) && force->IsSupplied(color)) ++supplied;
+      ++pass;
+      if (supplied <= previous) break;
+      previous = supplied;
+    }
+  }
+}
+
+LandForceGroup LandForce::CheckSupply() {
+  LandForceGroup alone;
+  alone.Add(Self());
+  return GlobalSupplyCheck(alone);
+}
+
+void LandForce::CheckSupplyAndPropagate() {
+  ResetLimitedSupplySourceCache();
+  LandForceGroup newly = GlobalSupplyCheck(ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(false, false));
+  while (newly.Count() > 0) {
+    LogUtil::LogMessage("Supply check propagation, new suppied forces = " + std::to_string(newly.Count()));
+    LandForceGroup affected;
+    for (const auto& force : newly)
+      for (const auto& other : force->ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(true, true))
+        affected.AddUnique(other);
+    newly = GlobalSupplyCheck(affected);
+  }
+  ResetLimitedSupplySourceCache();
+}
+
+LandForceGroup LandForce::ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(
+    bool supplyCheckAlreadyDoneForCurrentForce, bool onlyForUnsuppliedForces) {
+  LandForceGroup result;
+  auto self = Self();
+  if (!supplyCheckAlreadyDoneForCurrentForce) result.AddUnique(self);
+  SideType side = GetSide();
+  LandForceGroup inPlay = GD::GetForces(false);
+  if (!onlyForUnsuppliedForces)
+    for (const auto& other : inPlay)
+      if (other.get() != this && other->GetSide() == side && other->SupplyPathGoesThroughHex(previousHexNumber))
+        result.AddUnique(other);
+
+  auto grid = GD::map();
+  if (!grid) return result;
+  std::vector<::Color> mainColors = MainColors();
+  for (const auto& near : inPlay) {
+    if (near.get() == this || near->CombatSteps(false) < 1) continue;
+    if (grid->AirDistance(near->hexNumber(), hexNumber()) > SUPPLYCHECK_AIRDISTANCE &&
+        grid->AirDistance(near->hexNumber(), previousHexNumber) > SUPPLYCHECK_AIRDISTANCE)
+      continue;
+    if (onlyForUnsuppliedForces) {
+      bool concerned = false;
+      for (const auto& color : mainColors)
+        if (HoldsSteps(*near, color) && IsSupplied(color)) concerned = true;
+      if (!concerned) continue;
+    }
+    bool taken = near->GetSide() != side;
+    if (!taken) {
+      if (near->SupplyPathGoesThroughHex(previousHexNumber)) {
+        taken = true;
+      } else {
+        for (const auto& color : mainColors) {
+          if (!HoldsSteps(*near, color)) continue;
+          bool outAndServable =
+              near->IsOutOfSupply(color) && (!supplyCheckAlreadyDoneForCurrentForce || IsSupplied(color));
+          if (outAndServable || DrawsOnLimitedSource(*near, Nation::MajorNationTypeFromColor(color))) taken = true;
+        }
+      }
+    }
+    if (!taken) continue;
+    result.AddUnique(near);
+    for (const auto& dependent : inPlay)
+      if (dependent.get() != this && dependent->SupplyPathGoesThroughHex(near->hexNumber()))
+        result.AddUnique(dependent);
+  }
+  return result;
+}
+
+LandForceGroup LandForce::GlobalSupplyCheck(const std::vector<int>& hexes) {
+  LandForceGroup gathered;
+  if (auto grid = GD::map()) {
+    for (int hex : hexes)
+      for (const auto& force : GD::GetForces(false))
+        if (grid->AirDistance(force->hexNumber(), hex) <= SUPPLYCHECK_AIRDISTANCE) gathered.AddUnique(force);
+  }
+  LandForceGroup scope;
+  for (const auto& force : gathered)
+    for (const auto& other : force->ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(false, false))
+      scope.AddUnique(other);
+  return GlobalSupplyCheck(scope);
+}

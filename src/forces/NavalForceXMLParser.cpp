@@ -1,0 +1,110 @@
+// Reading <NF>: the place, the flags, the interception settings and the units of a fleet.
+#include "forces/NavalForceXMLParser.h"
+
+#include <algorithm>
+#include <string>
+
+#include "forces/NavalForce.h"
+#include "infra/LogUtil.h"
+#include "infra/StringExtensions.h"
+#include "map/HexGrid.h"
+#include "state/GD.h"
+#include "units/NavalUnitGroupXMLParser.h"
+
+namespace {
+
+template <class E>
+E KnownValue(const std::string& text, E fallback) {
+  E value = ParseEnum<E>(text, fallback);
+  auto values = EnumValues<E>();
+  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
+}
+
+std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
+
+bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
+
+int Number(const pugi::xml_node& element, const char* name, int fallback) {
+  std::string text = Text(element, name);
+  return text.empty() ? fallback : StringExtensions::ToInt(text, 0);
+}
+
+// The sea area a fleet read at sea stands in: the one named when the map lists it, else the
+// map's first.
+SeaAreaName SeaOnTheMap(SeaAreaName named) {
+  if (named != SeaAreaName::None && SeaArea::GetSeaArea(named)) return named;
+  auto grid = GD::map();
+  if (grid)
+    for (const auto& seaArea : grid->seaAreas)
+      if (seaArea && seaArea->name != SeaAreaName::None) return seaArea->name;
+  return named;
+}
+
+}  // namespace
+
+std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
+  if (std::string(element.name()) != "NF") return nullptr;
+  auto fleet = std::make_shared<NavalForce>();
+
+  int hex = Number(element, "h", 0);
+  auto grid = GD::map();
+  if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
+    LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
+    hex = NavalForce::ATSEAHEX;
+  }
+  SeaAreaName seaAreaName = KnownValue(Text(element, "san"), SeaAreaName::None);
+  if (hex == NavalForce::ATSEAHEX) {
+    SeaAreaName placed = SeaOnTheMap(seaAreaName);
+    if (placed != seaAreaName)
+      LogUtil::LogMessage("NF element: a fleet at sea without a sea area of the map is placed in " + EnumName(placed));
+    fleet->PlaceAtSea(placed);
+  } else {
+    // The sea area is written only for a fleet at sea, whose hex is 0.
+    if (seaAreaName != SeaAreaName::None)
+      LogUtil::LogMessage("NF element: the sea area of a fleet on hex " + std::to_string(hex) + " is ignored");
+    fleet->PlaceAtHex(hex);
+  }
+  fleet->hexBeforePlayerMove = Number(element, "hbm", 0);
+  std::string nick = Text(element, "nm");
+  if (!nick.empty()) fleet->nickName = nick;
+  fleet->hasMoved = Flag(element, "hm");
+  fleet->lastMoving = Flag(element, "lm");
+  fleet->battleNumber = Number(element, "bn", -1);
+  fleet->hasWithdrawn = Flag(element, "hw");
+  fleet->hasRunTheBlockade = Flag(element, "hrb");
+  fleet->hasFailedToRunTheBlockade = Flag(element, "hfrb");
+  fleet->hasIntercepted = Flag(element, "hi");
+  fleet->navalInterceptionMode = KnownValue(Text(element, "nim"), NavalInterceptionMode::Never);
+  fleet->navalInterceptionMinRatio = KnownValue(Text(element, "niminr"), NavalRatioType::R1vs1);
+  fleet->navalInterceptionMaxRatio = KnownValue(Text(element, "nimaxr"), NavalRatioType::R2vs1);
+  fleet->navalInterception_ExtendRatioAgainstWeakTarget = Flag(element, "nier");
+  fleet->navalInterceptionPriority = KnownValue(Text(element, "nip"), NavalInterceptionPriorityType::Medium);
+  fleet->attrition = std::clamp(Number(element, "att", 0), 0, 99);
+
+  if (putInPlay) GD::SetNewNavalForceInPlay(fleet);
+
+  int elements = 0;
+  for (const auto& child : element.children()) {
+    if (elements == MAXELEMENTS) {
+      LogUtil::LogMessage("NF element: units beyond " + std::to_string(MAXELEMENTS) + " elements are ignored");
+      break;
+    }
+    NavalUnitGroupXMLParser reader;
+    if (!reader.Parse(child)) continue;
+    ++elements;
+    fleet->AddNavalUnits(reader.units);
+  }
+  return fleet;
+}
+
+std::vector<std::shared_ptr<NavalForce>> NavalForcesXMLParser::Parse(const pugi::xml_node& list) {
+  std::vector<std::shared_ptr<NavalForce>> fleets;
+  for (const auto& child : list.children("NF")) {
+    if (int(fleets.size()) == MAXFLEETS) {
+      LogUtil::LogMessage("NavalForces: fleets beyond " + std::to_string(MAXFLEETS) + " are ignored");
+      break;
+    }
+    if (auto fleet = NavalForceXMLParser::Parse(child, true)) fleets.push_back(fleet);
+  }
+  return fleets;
+}

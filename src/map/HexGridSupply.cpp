@@ -1,0 +1,57 @@
+// The supply depots of the map model: which hexes pass supply on to a force, and which force does.
+#include <algorithm>
+
+#include "forces/LandForce.h"
+#include "infra/DiceUtil.h"
+#include "map/HexGrid.h"
+#include "state/Nation.h"
+
+namespace {
+
+bool PathHolds(const LandForce& force, NationType type, int hex) {
+  auto found = force.supplyPath.find(type);
+  return found != force.supplyPath.end() &&
+         std::find(found->second.begin(), found->second.end(), hex) != found->second.end();
+}
+
+bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
+  auto found = force.useLimitedsupplySource.find(type);
+  return found != force.useLimitedsupplySource.end() && found->second;
+}
+
+}  // namespace
+
+bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color,
+                                     bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const {
+  NationType type = Nation::MajorNationTypeFromColor(color);
+  if (DrawsOnLimitedSource(force, type)) return false;
+  if (hex == force.hexNumber()) return false;
+  LandForceGroup friends = LandForce::ForcesInHex(force.GetSide(), hex, false);
+  int steps = 0;
+  for (const auto& other : friends) {
+    if (other->IsBesieged() || other->IsOutOfSupply(color)) continue;
+    // A force supplied through the asker would hand the asker's own supply back to it.
+    if (PathHolds(*other, type, force.hexNumber()) || DrawsOnLimitedSource(*other, type)) continue;
+    if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other->battleNumber == force.battleNumber)
+      continue;
+    steps += other->CombatSteps(color, true);
+  }
+  if (steps < 1) return false;
+  auto stored = force.supplyOrder.find(type);
+  if (stored == force.supplyOrder.end()) return true;
+  int order = stored->second;
+  int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
+  for (const auto& other : friends) {
+    auto theirs = other->supplyOrder.find(type);
+    if (theirs != other->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {
+  std::vector<std::shared_ptr<LandForce>> candidates;
+  for (const auto& force : LandForce::ForcesInHex(hex))
+    if (force->IsSupplied(color) && !force->IsBesieged()) candidates.push_back(force);
+  if (candidates.empty()) return nullptr;
+  return candidates[std::size_t(DiceUtil::DX(int(candidates.size())) - 1)];
+}

@@ -1,0 +1,113 @@
+// Admirals: their nation and leadership, the casualty check, capture, death when left alone, and their <NU> fields.
+#include "units/Admiral.h"
+
+#include <algorithm>
+
+#include "forces/NavalForce.h"
+#include "infra/DiceUtil.h"
+#include "infra/XmlText.h"
+#include "state/GD.h"
+
+namespace {
+
+std::string Attribute(const char* name, const std::string& value) {
+  return std::string(name) + "=\"" + XmlEscape(value) + "\" ";
+}
+
+}  // namespace
+
+Admiral::Admiral(AdmiralName name) : NavalUnit(NavalUnitType::Admiral, "Admiral") { SetAdmiralDefaults(name); }
+
+Admiral::Admiral(NavalUnitType) : NavalUnit(NavalUnitType::Admiral, "Admiral") {
+  SetAdmiralDefaults(AdmiralName::None);
+}
+
+void Admiral::SetAdmiralDefaults(AdmiralName name) {
+  admiralName = name;
+  _type = NavalUnitType::Admiral;
+  _NationType = GetNationType(name);
+  hasFoughtThisCombatPhase = false;
+  status = LeaderStatus::None;
+  monthsInjury = 0;
+}
+
+bool Admiral::IsLambda() const { return EnumName(admiralName).find("Lambda") != std::string::npos; }
+
+void Admiral::ResetStatus() {
+  status = LeaderStatus::None;
+  hasFoughtThisCombatPhase = false;
+}
+
+void Admiral::Heal() { monthsInjury = std::max(0, monthsInjury - 1); }
+
+LeaderStatus Admiral::CheckCasualty(bool mayRedeploy) {
+  int roll = DiceUtil::SumDX(6, 2);
+  if (roll >= CASUALTYTHRESHOLD && !IsLambda()) {
+    int die = DiceUtil::DX(6);
+    if (die == 6) {
+      status = LeaderStatus::Killed;
+    } else {
+      status = LeaderStatus::Injured;
+      monthsInjury = die;
+    }
+    RemoveFromMap();
+    auto entry = std::make_shared<AdmiralLogEvent>();
+    entry->leaderName = admiralName;
+    entry->leaderStatus = status;
+    entry->months = monthsInjury;
+    GD::AddLogEvent(entry);
+  } else if (mayRedeploy) {
+    Redeploy();
+  }
+  return status;
+}
+
+void Admiral::Redeploy() {
+  if (!FindForce()) return;
+  status = LeaderStatus::Captured;
+  RemoveFromMap();
+}
+
+void Admiral::Surrender() {
+  status = LeaderStatus::Captured;
+  RemoveFromMap();
+}
+
+void Admiral::RemoveFromMap() {
+  movementAllowanceUsed = 0;
+  auto self = Self();
+  if (auto force = FindForce(); force && self) force->RemoveNavalUnit(self);
+}
+
+void Admiral::KillIfAlone() {
+  auto force = FindForce();
+  if (!force || force->Steps() > 0) return;
+  if (!force->AtSea() && force->AtPort()) return;
+  status = LeaderStatus::Killed;
+  GD::RemoveNavalForceFromPlay(force);
+  auto entry = std::make_shared<AdmiralLogEvent>();
+  entry->leaderName = admiralName;
+  entry->leaderStatus = LeaderStatus::Killed;
+  GD::AddLogEvent(entry);
+}
+
+NavalUnitPtr Admiral::Clone() const {
+  auto clone = std::make_shared<Admiral>(admiralName);
+  CopyAttributes(*clone);
+  return clone;
+}
+
+bool Admiral::IsSimilar(const NavalUnitPtr& unit) const {
+  auto other = std::dynamic_pointer_cast<Admiral>(unit);
+  return other && NavalUnit::IsSimilar(unit) && other->admiralName == admiralName;
+}
+
+void Admiral::DestroyWithoutRecordingLoss(bool state) { status = state ? LeaderStatus::Killed : LeaderStatus::None; }
+
+std::string Admiral::ToXMLWithoutHeaders() const {
+  std::string text = NavalUnit::ToXMLWithoutHeaders() + Attribute("ln", EnumName(admiralName));
+  if (status != LeaderStatus::None) text += Attribute("s", EnumName(status));
+  if (monthsInjury > 0) text += Attribute("mi", std::to_string(monthsInjury));
+  if (hasFoughtThisCombatPhase) text += Attribute("hf", "YES");
+  return text;
+}

@@ -1,0 +1,68 @@
+// Admirals: named naval leaders with their casualty check, and the log entry of their fate.
+#pragma once
+
+#include "eventlog/LogEvent.h"
+#include "units/LeaderName.h"
+#include "units/NavalUnit.h"
+
+enum class AdmiralName { None = 0, Nelson = 1 };
+PELLMOOR_ENUM_NAMES(AdmiralName, None, Nelson);
+
+// An admiral is no step: he moves with his fleet and does not go to the force pool.
+class Admiral : public NavalUnit {
+ public:
+  static constexpr int CASUALTYTHRESHOLD = 11;
+
+  explicit Admiral(AdmiralName name);
+  // An admiral of that kind without a name.
+  explicit Admiral(NavalUnitType type);
+
+  static NationType GetNationType(AdmiralName name) {
+    return name == AdmiralName::Nelson ? NationType::EN : NationType::Undefined;
+  }
+  int LeaderShip() const { return admiralName == AdmiralName::Nelson ? 1 : 0; }
+  int PrintedLeaderShip() const { return LeaderShip(); }
+  // Generic admirals carry "Lambda" in their name; no admiral name does today.
+  bool IsLambda() const;
+
+  void SetStatus(LeaderStatus value) { status = value; }
+  void ResetStatus();
+  void InvolveInCombat(bool state) { hasFoughtThisCombatPhase = state; }
+  void Heal();
+
+  // Two dice at the threshold or above injure (or, on a six, kill) him; otherwise he is
+  // redeployed when allowed. The resulting status.
+  LeaderStatus CheckCasualty(bool mayRedeploy);
+  // An admiral standing in a fleet is captured.
+  void Redeploy();
+  void Surrender() override;
+  // Leaves his fleet, and his fate is recorded.
+  void RemoveFromMap();
+  // Killed when his fleet has no step left and is at sea or outside a port; the fleet leaves play.
+  void KillIfAlone();
+
+  NavalUnitPtr Clone() const override;
+  bool IsSimilar(const NavalUnitPtr& unit) const override;
+  std::string Symbol() const override { return EnumName(admiralName); }
+  std::string DisplayedName() const override { return EnumName(admiralName); }
+  bool MayMoveByItself() const override { return false; }
+  bool MayGoToForcePool() const override { return false; }
+  void DestroyWithoutRecordingLoss(bool state) override;
+  std::string ToXMLWithoutHeaders() const override;
+
+  AdmiralName admiralName = AdmiralName::None;
+  LeaderStatus status = LeaderStatus::None;
+  int monthsInjury = 0;
+  bool hasFoughtThisCombatPhase = false;
+
+ private:
+  void SetAdmiralDefaults(AdmiralName name);
+};
+
+// An admiral's fate after a battle: who, what befell him and his months of injury.
+class AdmiralLogEvent : public LogEvent {
+ public:
+  AdmiralName leaderName = AdmiralName::None;
+  LeaderStatus leaderStatus = LeaderStatus::None;
+  int months = 0;
+};

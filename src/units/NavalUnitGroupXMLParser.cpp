@@ -1,0 +1,100 @@
+// Reading <NU>: the kind, nation, owner, damage and build states, points spent, an admiral's fields and the cargo.
+#include "units/NavalUnitGroupXMLParser.h"
+
+#include <algorithm>
+#include <string>
+
+#include "infra/LogUtil.h"
+#include "infra/StringExtensions.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "units/Admiral.h"
+#include "units/LandUnitGroupXMLParser.h"
+
+namespace {
+
+// A member of the enumeration named or numbered by the text; the fallback for anything else.
+template <class E>
+E KnownValue(const std::string& text, E fallback) {
+  E value = ParseEnum<E>(text, fallback);
+  auto values = EnumValues<E>();
+  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
+}
+
+std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
+
+int Number(const pugi::xml_node& element, const char* name, int fallback, int low, int high) {
+  return std::clamp(StringExtensions::ToInt(Text(element, name), fallback), low, high);
+}
+
+// The most cargo points the ship may carry in any season: a cargo loaded before winter and read
+// back in winter is not lost.
+int MostCargo(const NavalUnit& ship) {
+  if (ship.type() != NavalUnitType::T) return ship.CargoCapacity();
+  auto scenario = GD::scenario();
+  return scenario && scenario->DoubleTransportCapacity() ? 20 : 10;
+}
+
+}  // namespace
+
+bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
+  units = std::make_shared<NavalUnitGroup>();
+  if (std::string(element.name()) != "NU") return false;
+  NavalUnitType type = KnownValue(Text(element, "t"), NavalUnitType::None);
+  if (type == NavalUnitType::None) return false;
+
+  NationType nationType = KnownValue(Text(element, "n"), NationType::FR);
+  NationType owner = KnownValue(Text(element, "on"), NationType::Undefined);
+  std::string quantityText = Text(element, "q");
+  int quantity = std::max(0, StringExtensions::ToInt(quantityText, 0));
+  if (quantity > MAXQUANTITY) {
+    LogUtil::LogMessage("NU element: quantity " + quantityText + " cut to " + std::to_string(MAXQUANTITY));
+    quantity = MAXQUANTITY;
+  }
+
+  AdmiralName admiralName = KnownValue(Text(element, "ln"), AdmiralName::None);
+  if (admiralName != AdmiralName::None) {
+    auto admiral = std::make_shared<Admiral>(admiralName);
+    admiral->monthsInjury = Number(element, "mi", 0, 0, 99);
+    admiral->hasFoughtThisCombatPhase = !Text(element, "hf").empty();
+    admiral->status = KnownValue(Text(element, "s"), LeaderStatus::None);
+    units->Add(admiral);
+  } else if (quantity > 0) {
+    units = NavalUnit::BuildNavalUnits(nationType, type, quantity);
+    NavalUnitDamageStatus damage = KnownValue(Text(element, "ds"), NavalUnitDamageStatus::None);
+    std::string build = Text(element, "bs");
+    std::string before = Text(element, "dsb");
+    for (const auto& unit : *units) {
+      if (damage == NavalUnitDamageStatus::Damaged || damage == NavalUnitDamageStatus::Sunk)
+        unit->damageStatus = damage;
+      if (!build.empty()) unit->buildStatus = KnownValue(build, NavalUnitBuildStatus::None);
+      if (!before.empty()) unit->damageStatusBeforeCasualty = KnownValue(before, NavalUnitDamageStatus::None);
+      if (!Text(element, "on").empty()) unit->owningNationType = owner;
+    }
+  }
+
+  if (!Text(element, "mau").empty()) {
+    int used = Number(element, "mau", 0, 0, 99);
+    for (const auto& unit : *units) unit->movementAllowanceUsed = used;
+  }
+
+  auto cargoChildren = element.children("LU");
+  if (units->Count() != 1) {
+    if (cargoChildren.begin() != cargoChildren.end())
+      LogUtil::LogMessage("NU element: cargo of an element of " + std::to_string(units->Count()) + " units is ignored");
+    return true;
+  }
+  NavalUnitPtr ship = units->First();
+  for (const auto& child : cargoChildren) {
+    LandUnitGroupXMLParser reader;
+    if (!reader.Parse(child, ship->cargo.get())) continue;
+    bool fits = reader.units->CargoValue() + ship->CargoValue() <= MostCargo(*ship) &&
+                reader.units->CargoLeaderValue() + ship->CargoLeaderValue() <= ship->CargoLeaderCapacity();
+    if (!fits) {
+      LogUtil::LogMessage("NU element: cargo beyond the capacity of a " + EnumName(type) + " is refused");
+      continue;
+    }
+    ship->AddCargo(reader.units);
+  }
+  return true;
+}
