@@ -99,7 +99,9 @@ bool LandForce::IsOutOfSupply(NationType type) const {
     if (!expeditionary) return false;
   }
   if (auto scenario = GD::scenario()) {
-    if (scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color())) return false;
+    // Asking the registry for a nation registers it: a colour of no major nation asks for none.
+    if (type != NationType::Undefined && scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+      return false;
     if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return false;
   }
   auto found = supplyPath.find(type);
