@@ -4,6 +4,7 @@
 
 #include "infra/Constants.h"
 #include "units/LandUnitGroup.h"
+#include "units/StackCut.h"
 #include "units/Leader.h"
 
 namespace {
@@ -77,33 +78,7 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
         q = std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
       }
     }
-    int size = stack->Count();
-    int r = size;
-    int taken = 0;
-    auto take = [&](int n) {
-      auto piece = std::make_shared<LandUnitGroup>();
-      for (int i = 0; i < n && taken < size; ++i) piece->Add((*stack)[taken++]);
-      result.push_back(piece);
-      r -= n;
-    };
-    bool done = q < 1;
-    if (q == size && q >= 1) {
-      take(q);
-      done = true;
-    } else {
-      take(1);
-    }
-    while (r >= 1) {
-      int s = StackSize(r + 1);
-      if (done) {
-        take(s);
-      } else if (q + s > r) {
-        take(q);
-        done = true;
-      } else {
-        take(s);
-      }
-    }
+    CutStack(*stack, q, [this](int total) { return StackSize(total); }, result);
   }
   return result;
 }

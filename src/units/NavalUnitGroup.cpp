@@ -1,5 +1,6 @@
 // Naval unit groups: adding and removing, order and filters, damage, cargo sums, main nation, stacks and the save text.
 #include "units/NavalUnitGroup.h"
+#include "units/StackCut.h"
 
 #include <algorithm>
 
@@ -419,35 +420,10 @@ std::vector<NavalUnitGroupPtr> NavalUnitGroup::AllStacks(OrganizeForceStackingTy
     return result;
   }
   for (const auto& stack : compact) {
-    int size = stack->Count();
     int q = 0;
-    if (stackingType == OrganizeForceStackingType::Losses) q = std::min(std::max(0, Count() - requiredStepLoss), size);
-    int r = size;
-    int taken = 0;
-    auto take = [&](int n) {
-      auto piece = std::make_shared<NavalUnitGroup>();
-      for (int i = 0; i < n && taken < size; ++i) piece->Add((*stack)[taken++]);
-      result.push_back(piece);
-      r -= n;
-    };
-    bool done = q < 1;
-    if (q == size && q >= 1) {
-      take(q);
-      done = true;
-    } else {
-      take(1);
-    }
-    while (r >= 1) {
-      int s = StackSize(r + 1);
-      if (done) {
-        take(s);
-      } else if (q + s > r) {
-        take(q);
-        done = true;
-      } else {
-        take(s);
-      }
-    }
+    if (stackingType == OrganizeForceStackingType::Losses)
+      q = std::min(std::max(0, Count() - requiredStepLoss), stack->Count());
+    CutStack(*stack, q, [this](int total) { return StackSize(total); }, result);
   }
   return result;
 }

@@ -1,0 +1,39 @@
+// Cutting a compact stack of equal units into the pieces shown for organising and for losses.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// The first piece holds `q` units when the whole stack is `q`, else one unit; later pieces take the
+// sizes `stackSize` gives for what is left, except that `q` units are cut off together as soon as
+// they no longer fit beside the next piece. A `q` below 1 cuts by size alone.
+template <class Group, class StackSizeFn>
+void CutStack(const Group& stack, int q, StackSizeFn stackSize, std::vector<std::shared_ptr<Group>>& result) {
+  int size = stack.Count();
+  int r = size;
+  int taken = 0;
+  auto take = [&](int n) {
+    auto piece = std::make_shared<Group>();
+    for (int i = 0; i < n && taken < size; ++i) piece->Add(stack[taken++]);
+    result.push_back(piece);
+    r -= n;
+  };
+  bool done = q < 1;
+  if (q == size && q >= 1) {
+    take(q);
+    done = true;
+  } else {
+    take(1);
+  }
+  while (r >= 1) {
+    int s = stackSize(r + 1);
+    if (done) {
+      take(s);
+    } else if (q + s > r) {
+      take(q);
+      done = true;
+    } else {
+      take(s);
+    }
+  }
+}
