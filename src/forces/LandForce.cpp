@@ -9,7 +9,7 @@
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
 #include "operations/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"

@@ -9,7 +9,7 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "operations/Battle.h"
+#include "operations/NavalBattle.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"

@@ -3,7 +3,8 @@
 
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
+#include "operations/NavalBattle.h"
 
 void LossGameEvent::SetForces(std::shared_ptr<LandForceGroup> forces) {
   _Forces = std::move(forces);

@@ -7,7 +7,7 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "infra/SelectedMapPieceGameEvent.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"

@@ -1,31 +1,9 @@
 // Battles in progress: the base record of land and naval battles, kept in the game's battle tables.
 #pragma once
 
-#include "state/SideType.h"
-
-class LandForce;
-
 class Battle {
  public:
   virtual ~Battle() = default;
   // The battle's number, its key in the battle table.
   int number = 0;
 };
-
-class LandBattle : public Battle {
- public:
-  // The force takes part in this battle: its battle number is this battle's.
-  bool IsForceCommitted(const LandForce& force) const;
-  // The side's morale in the battle. Until the battle rules are built this is the morale of the
-  // side's committed forces, lowered by the demoralisation of the first of them unless ignored.
-  virtual int Morale(SideType side, bool ignoreDemoralization) const;
-  // Redraws the status of the hexes that the battle's forces vacated; the base battle has no
-  // forces of its own to redraw.
-  virtual void UpdateVacatedHexStatus() {}
-
-  int attackHexNumber = 0;
-  // The hex of the defender.
-  int defenseHexNumber = 0;
-};
-
-class NavalBattle : public Battle {};

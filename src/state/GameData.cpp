@@ -18,7 +18,7 @@
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"

@@ -4,7 +4,7 @@
 
 #include "forces/ForcesFixture.h"
 #include "map/HexGrid.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
 #include "support/TestSupport.h"
 
 namespace {

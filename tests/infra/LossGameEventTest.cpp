@@ -5,7 +5,8 @@
 #include "infra/GameEvent.h"
 #include "infra/InterfaceFakes.h"
 #include "infra/LossGameEvent.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
+#include "operations/NavalBattle.h"
 #include "support/TestSupport.h"
 
 using interface_fakes::SidedForce;

@@ -7,7 +7,7 @@
 #include "infra/InterfaceFakes.h"
 #include "infra/OrganizeForceGameEvent.h"
 #include "infra/SelectedMapPieceGameEvent.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
 #include "state/GD.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"

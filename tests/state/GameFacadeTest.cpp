@@ -3,7 +3,8 @@
 
 #include "eventlog/LogEventManager.h"
 #include "infra/LocalizeManager.h"
-#include "operations/Battle.h"
+#include "operations/LandBattle.h"
+#include "operations/NavalBattle.h"
 #include "persistence/UserData.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

@@ -1,5 +1,5 @@
-// The base answers of a land battle that the force rules ask.
-#include "operations/Battle.h"
+// The answers of a land battle that the force rules ask.
+#include "operations/LandBattle.h"
 
 #include "forces/LandForce.h"
 #include "state/GD.h"
