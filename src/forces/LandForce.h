@@ -337,6 +337,20 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // expeditionary forces left out.
   static int NbMovedSPPerNationExceptExpForce(NationType nationType);
 
+  // Losses and attrition (LandForceLosses.cpp).
+
+  // Battle questions (LandForceBattle.cpp).
+
+  // Sieges (LandForceSiege.cpp).
+
+  // Withdrawal (LandForceWithdrawal.cpp).
+
+  // Merging, splitting and regrouping (LandForceOrganize.cpp).
+
+  // Move replays (LandForceReplay.cpp).
+
+  // Save element (LandForceXML.cpp).
+
   // Fields, in declaration order.
   int previousHexNumber = -200;
   int hexBeforePlayerMove = -200;
