@@ -380,9 +380,7 @@ int LandForce::InfantrySteps(bool ignoreDestroyed) const {
 int LandForce::CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const {
   int steps = 0;
   for (const auto& unit : GetLandUnits())
-    if (unit->type() == unitType && dynamic_cast<const CombatLandUnit*>(unit.get()) &&
-        !(ignoreDestroyed && unit->isDestroyed()))
-      ++steps;
+    if (unit->type() == unitType && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
   return steps;
 }
 

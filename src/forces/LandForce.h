@@ -12,6 +12,7 @@
 
 #include "forces/Force.h"
 #include "infra/Color.h"
+#include "infra/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "units/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
@@ -51,6 +52,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_1 = 20000;
   static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_10 = 5000;
   static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_100 = 1000;
+  // A search that has tried this many combinations without finding a valid one gives up, so that
+  // rows no choice can meet cannot keep the game busy for hours; the caller then relaxes its rows.
+  static constexpr int LOSSCHECK_MAXIMUMTRIALS = 200000;
   static int MinLandUnits() { return 1; }
 
   // Construction and copies.
@@ -160,6 +164,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   int NonDestroyedCombatSteps() const { return CombatSteps(true); }
   int CavalrySteps(bool ignoreDestroyed) const { return LandUnits ? LandUnits->CavalrySteps(ignoreDestroyed) : 0; }
   int InfantrySteps(bool ignoreDestroyed) const;
+  // Units of any class of that kind (leaders too).
   int CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const;
   std::shared_ptr<::LandUnitGroup> DestroyedUnits() const;
 
@@ -337,19 +342,224 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // expeditionary forces left out.
   static int NbMovedSPPerNationExceptExpForce(NationType nationType);
 
-  // Losses and attrition (LandForceLosses.cpp).
+  // Losses and attrition (LandForceLosses.cpp). A proposed loss is written as destroyed marks on
+  // the force's own units; the loss window shows and changes them.
+  // Combat units of that counter colour, destroyed ones included.
+  int CombatSteps(const ::Color& color) const;
+  // Combat units of that kind, destroyed ones included.
+  int CombatSteps(LandUnitType unitType) const;
+  int NonDestroyedCavalrySteps() const { return CavalrySteps(true); }
+  int SupplyUnits() const;
+  int SupplyUnits(const ::Color& color) const;
+  // The units other than leaders that may be carried by sea, in unit order.
+  std::shared_ptr<::LandUnitGroup> PotentialCargoNonLeaderUnits() const;
+  int CargoValue() const;
+  // Some combat unit carries the destroyed mark; the flag changes nothing.
+  bool HasLossToChoose(bool ignoreSingleChoice) const;
+  // Marks the cheapest combination of lossTotake units that satisfies every row of the loss
+  // channel; false, with no unit left marked, when there is none.
+  bool PreComputeLosses(int lossTotake, bool combat);
+  // The steps lost to attrition on that die face (1 to 6; any other roll is refused and costs
+  // nothing); fills the loss channel and marks a proposal.
+  int CheckAttrition(int dieRoll);
+  // The attrition rows: the steps to lose, and a cavalry step when one is due.
+  void BuildAttritionRules();
+  // The units among which PreComputeLosses searches, cheapest first: each loss stack gives at most
+  // lossTotake units (fewer, in a battle, for a stack of another morale than the battle's), and a
+  // cavalry-charge or Guard row brings in every cavalry or French Guard infantry unit.
+  std::shared_ptr<::LandUnitGroup> LossCandidatePool(int lossTotake, bool combat) const;
+  // The walk over the combinations of lossTotake units of the pool, in lexicographic order of
+  // positions: each is marked, checked by isValid and unmarked, and the search stops early on
+  // large counts (see LOSSCHECK_COMBINATIONTHRESHOLD_*) and gives up after LOSSCHECK_MAXIMUMTRIALS
+  // combinations without a valid one. Leaves the chosen combination marked; answers whether a valid
+  // one was found.
+  static bool ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int lossTotake,
+                                    const std::function<bool()>& isValid,
+                                    const std::function<int(const LandUnitPtr&)>& lossValue);
+  // The attrition rows built for this force; the loss channel shares the list.
+  std::shared_ptr<GameEntityRulesList> _LossRules;
 
-  // Battle questions (LandForceBattle.cpp).
+  // Battle questions (LandForceBattle.cpp). A missing battle, segment or option answers false or
+  // an empty list; read-only mode answers false where it is named.
+  // Attack: a hex not under attack yet, next to the force (or a landing hex of the scenario),
+  // across land, holding enemy combat units; a force on the attack hex of a battle attacks only it.
+  bool MayAttackHex(int hexNumber) const;
+  // In the declare-combat step (or the computer's movement): the own hex when besieging, the
+  // landing hexes, then the attackable neighbours; a besieged force attacks only its own hex.
+  std::vector<int> AttackableHexes() const;
+  bool MayAttack() const;
+  void StartBattle(const LandBattle& battle);
+  // Joining a battle in progress.
+  bool MayJoinABattle();
+  bool MayJoinBattle(const LandBattle& battle);
+  bool IsAdjacentOrSameHex(int hexNumber) const;
+  // False when an enemy of that battle already stands next to the force.
+  bool NeedToMoveAfterJoiningBattle(int battleNumber);
+  // The hexes next to the battle the force may move to in order to join it.
+  std::vector<std::shared_ptr<MoveOption>> MovementOptionsAfterJoiningBattle(int battleNumber);
+  int JoinBattleModifier() const;
+  int MinimumRollToJoinBattle() const;
+  // A die outside 1 to 6 is refused (logged) and fails the attempt.
+  bool JoinBattleRollSucceeds(int dieRoll) const;
+  void JoinBattle(const std::shared_ptr<LandBattle>& battle);
+  // Pincer attacks on the rear of a battle at most one friendly force fights.
+  std::vector<int> PincerAttackHexes() const;
+  bool MayPincerAttack() const { return !PincerAttackHexes().empty(); }
+  bool MayPincerAttackAt(int hex) const;
+  int PincerAttackModifier() const { return JoinBattleModifier(); }
+  int MinimumRollForAPincerAttack() const { return 5; }
+  // The die plus the modifier reaches the minimum; a die outside 1 to 6 is refused (logged).
+  bool PincerAttackRollSucceeds(int dieRoll, int modifier) const;
+  void PincerAttack(const std::shared_ptr<LandBattle>& battle);
+  // Tactical choices of a battle round.
+  bool MayCounterAttack();
+  bool MayCavalryCharge() const;
+  bool MayCommitFrenchGuard() const;
+  // Advance after combat into the hexes the enemy vacated.
+  bool MayAdvanceAfterCombat(bool allowDetachPossiiblities) const;
+  std::vector<int> AdvanceAfterCombatOptions();
+  // Withdrawal from battle.
+  bool ShouldWithdrawFromBattle() const;
+  bool MustWithdrawFromBattle() const;
+  bool MightVoluntaryWithdrawFromBattle() const;
+  bool MayWithDrawFromBattle() const;
+  bool MayWithdrawBeforeBattleRound() const;
+  bool MightWithdrawBeforeBattleRound() const;
+  bool MayWithDrawBySea() const;
 
-  // Sieges (LandForceSiege.cpp).
+  // Sieges (LandForceSiege.cpp). Positions are judged against the forces of other sides on the
+  // force's hex; "inside" means inCity.
+  static constexpr int MAXIMUM_SIEGE_VALUE = 5;
+  // A city hex where every enemy combat unit is shut in (inside or in a besieged position) and at
+  // least one is.
+  bool InBeSiegingPosition() const;
+  // Besieging position held with at least as many supplied combat steps of the side on the hex as
+  // the enemy has shut in.
+  bool IsBesieging() const;
+  // The besieging enemy forces on the hex while the force is in a besieged position.
+  LandForceGroup BesiegedBy() const;
+  // Whether the force may lay siege instead of assaulting the city of its battle.
+  bool MaySiege() const;
+  // One more siege turn endured, at most MAXIMUM_SIEGE_VALUE.
+  void IncreaseSiege();
+  // Out of the walls where there is no city; in the siege segment, inside exactly when besieged.
+  void CheckInCityStatus();
+  // Keeps the siege value consistent with the forces on the hex: raises a garrison's value in the
+  // enemy's siege-roll segment, resets it when no siege holds, and breaks the siege of an army
+  // outside the walls that no longer besieges (logged; the army's side retreats).
+  void CheckBesiegedState();
 
   // Withdrawal (LandForceWithdrawal.cpp).
+  static constexpr int WITHDRAWAL_MAXIMUM_RANGE = 10;
+  // The hexes the force may withdraw to: the options of the nearest ring (1 to 10) that has any;
+  // a force shut in its city withdraws into it. Kept in withDrawalOptionsCache until cleared.
+  std::vector<std::shared_ptr<MoveOption>> WithdrawalOptions();
+  // The options of the one ring at that air distance (ring 1 holds the force's hex too). A
+  // candidate must be reachable from the force by land within the range, through hexes it could
+  // withdraw into. Hexes no farther from supply than the force's own are preferred; their option
+  // distance is then the supply distance, else the range.
+  std::vector<std::shared_ptr<MoveOption>> WithdrawalOptions(int range);
 
   // Merging, splitting and regrouping (LandForceOrganize.cpp).
+  // Whether the stack may merge with others of its hex now: never while watching, in the segments
+  // of attrition, reinforcement, combat, city shelter, turn start and counter-attack, after it has
+  // moved in the movement segment, or while committed; in the movement segment only with another
+  // stack of its colour.
+  bool MayMerge() const { return SatistyMergeRequirement(); }
+  bool SatistyMergeRequirement() const;
+  // Combines the state of stacks whose units were just gathered: the worst demoralisation, any
+  // entrenchment, the battle flags and one supply path per nation spread to every stack; emptied
+  // stacks leave play.
+  static void MergeForcesCleanUp(const LandForceGroup& forces);
+  // A stack with a single replay gives it its units.
+  void UpdateReplayLandUnits();
+  // Puts the task forces of the group in play on this stack's hex with its state. A task force
+  // standing on another hex is refused: its units come back here. This stack leaves play when
+  // nothing is left in it.
+  void DetachTaskForces(const LandForceGroup& forces);
+  // A new force of the stack's first unit similar to each of the given units; returned even when
+  // empty (and then not in play).
+  std::shared_ptr<LandForce> DetachSubForce(const std::shared_ptr<::LandUnitGroup>& detachingUnits);
+  // Half the leaders and half the combat units, picked at random, form a new force; only for a
+  // stack with two leaders or more (else an empty force not in play is returned).
+  std::shared_ptr<LandForce> SplitInTwo();
+  // The stack's combat units of that colour as a new force; null when it holds none.
+  std::shared_ptr<LandForce> DetachAllUnitsFromColor(const ::Color& color);
+  // One force per nation colour, the expeditionary units of a colour apart from the others;
+  // nothing for a stack that would give a single part.
+  void SplitByColor();
+  // The units that may withdraw before a battle round leave a committed stack as a force of their
+  // own, not first into battle.
+  void DetachUnitsWhichMayWithdrawBeforeBattleRound();
+  static void GlobalDetachUnitsWhichMayWithdrawBeforeBattleRound();
+  // Whether the player may split the stack now; unlike merging, also after it has moved.
+  bool MayDetach() const;
+  // The computer's supply depots: a few infantry or cavalry steps of one colour left behind.
+  bool CanDetachSupplyDepot(const ::Color& color) const;
+  bool CanDetachSupplyDepots() const;
+  // The depot in play on the stack's hex, or on dropHex when above 0; null when refused.
+  std::shared_ptr<LandForce> DetachSupplyDepot(const ::Color& color, int dropHex);
+  // One stack per hex and side; stacks in their city stay apart when asked, and stacks that came
+  // by sea stay apart while the active side's movement segment is still to come.
+  static void RegroupAllLandForcesPerHexAndPerSide(bool separateForcesInCities);
+  // One stack of the side per hex, colour and expeditionary status; with seaAside stacks that
+  // came by sea stay apart.
+  static void RegroupAllLandForcesPerHexAndColor(SideType side, bool seaAside = false);
 
   // Move replays (LandForceReplay.cpp).
+  // The replays of the current movement phase, and those whose start hex is not the force's hex,
+  // which alone are offered for replay.
+  std::vector<std::shared_ptr<LandForceReplay>>& Replays() { return replays; }
+  std::vector<std::shared_ptr<LandForceReplay>> UsefulReplays() const;
+  void ClearReplays() { replays.clear(); }
+  static void GlobalClearReplays();
+  void AddReplay(const std::shared_ptr<LandForceReplay>& replay);
+  void AddReplays(const std::vector<std::shared_ptr<LandForceReplay>>& list);
+  // One replay of the force's combat units, starting and ending on its hex.
+  void InitReplay();
+  // One replay of this force's combat units taking over the other force's move of this phase.
+  void InitReplay(const LandForce& force);
+  // A force holding exactly one replay: it now ends on the force's hex, along its last move's path.
+  void UpdateReplayAfterMovement();
+  // One replay per pair of start and end hexes.
+  void MergeReplays();
+  // Drops the replays that did not move or hold no units.
+  void PruinReplays();
+  // Empties the path list in place, so the replay sharing it loses its path too.
+  void ResetReplayMoveHexPath() { replayMoveHexPath->clear(); }
+  static void ResetAllReplayMoveHexPaths();
+  void SetReplayMoveHexPath(std::shared_ptr<std::vector<int>> path);
+  // Cavalry before infantry; the order among the rest is not kept.
+  std::vector<LandUnitPtr> SortedLandUnits() const;
+  static int CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b);
+  // One technical-log line on a computer or scripted move of the force.
+  void LogMove(int toHex, const std::string& context) const;
 
   // Save element (LandForceXML.cpp).
+  // The <LF> element: the force's state, its unit stacks and its replays.
+  std::string ToXML() const;
+
+  // Computer detachments and mobilisation (LandForceAI.cpp).
+  // Each cavalry unit of a stack of two combat steps or more becomes a force of its own.
+  void AIDetachCavalery();
+  // The first infantry units up to the hex's garrison need stay behind with their movement spent.
+  void AIDetachGarrison();
+  // The infantry is dealt out to the stack's leaders, each made a force of his own; a better leader
+  // is likelier to receive each unit, and one whose capacity is used up receives no more.
+  void AIDetachInfantry();
+  // Of AI_ATTRITION_MAXCOMBI random spreads of the stack over the hexes (its own among them), the
+  // one with the lowest expected attrition is put in play; with advanceAfterCombat the forces bound
+  // elsewhere advance into their hexes. A small supply depot is not split: it may advance whole.
+  void AIDetachToLessenAttrition(const std::vector<int>& hexes, bool advanceAfterCombat);
+  // The objective is the hex of that place (-1 when no place bears the name), or the hex itself.
+  void SetAIObjective(const std::string& cityName);
+  void SetAIObjective(int hex) { objectiveHex = hex; }
+  // Once a turn in the movement segment, for a stack that has not moved and is not besieged, where
+  // the scenario offers it.
+  bool MayMobilize() const;
+  int MinimumRollToMobilize() const;
+  // The scenario rolls and applies the outcome; the game is saved at once so the roll stands.
+  void Mobilize();
 
   // Fields, in declaration order.
   int previousHexNumber = -200;

@@ -211,19 +211,16 @@ void LandForce::EndMoveAndDetachAllLeaders() {
 void LandForce::DetachLeader(LeaderName leaderName) {
   std::vector<std::shared_ptr<Leader>> leaders = Leaders();
   if (leaders.empty()) return;
-  std::vector<std::shared_ptr<LandForce>> detached;
+  auto self = Self();
+  LandForceGroup detached;
   for (const auto& leader : leaders) {
     if (leaderName != LeaderName::None && leader->leaderName != leaderName) continue;
     RemoveLandUnit(leader);
-    auto force = std::make_shared<LandForce>(LandUnitPtr(leader));
-    detached.push_back(force);
+    detached.Add(std::make_shared<LandForce>(LandUnitPtr(leader)));
   }
   // Each new force enters play with this stack's state, flags included.
-  for (const auto& force : detached) {
-    force->ReplicateForce(*this);
-    GD::SetNewForceInPlayInHex(force, hexNumber());
-  }
-  if (Count() < 1) CleanUp(true);
+  detached.Add(self);
+  DetachTaskForces(detached);
 }
 
 void LandForce::ResetMovementAllowance() {

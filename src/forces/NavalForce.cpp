@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/NavalForceSegments.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
@@ -66,6 +67,7 @@ void NavalForce::SetDefaultValues() {
   number = -1;
   lastMoving = false;
   seaAreaName = SeaAreaName::None;
+  ResetLossRules();
   CleanUpBattleData();
   hasIntercepted = false;
   hasRunTheBlockade = false;
@@ -240,6 +242,12 @@ std::shared_ptr<NavalForceGroup> NavalForce::navalForceGroup() const {
   return self ? std::make_shared<NavalForceGroup>(self) : std::make_shared<NavalForceGroup>();
 }
 
+int NavalForce::Morale() const { return NavalForceGroup::MostCommonMorale(GetNavalUnits()); }
+
+bool NavalForce::InSamePlaceAs(const NavalForce& other) const {
+  return seaAreaName == other.seaAreaName && hexNumber() == other.hexNumber();
+}
+
 // Steps.
 
 int NavalForce::Steps(NavalUnitType unitType, bool ignoreDestroyed) const {
@@ -275,6 +283,8 @@ bool NavalForce::HasLossToChoose(bool) const {
   return std::any_of(units.begin(), units.end(), [](const NavalUnitPtr& unit) { return unit->isDestroyed(); });
 }
 
+int NavalForce::OddsRatio(int hex) const { return navalForceGroup()->OddsRatio(hex); }
+
 void NavalForce::Surrender() {
   auto units = GetNavalUnits();
   for (auto unit = units.rbegin(); unit != units.rend(); ++unit) (*unit)->Surrender();
@@ -288,6 +298,8 @@ bool NavalForce::IsInPlay() const { return GD::GetNavalForce(number) != nullptr;
 void NavalForce::CleanUp(bool) {
   RemoveDestroyedUnits();
   if (Count() > 0) return;
+  if (naval_rules::CurrentSegmentIs<DeclareCombatSegment>())
+    if (auto battle = CommittedBattle()) battle->Cancel();
   auto self = std::const_pointer_cast<NavalForce>(weak_from_this().lock());
   if (self) GD::RemoveNavalForceFromPlay(self);
 }
@@ -324,6 +336,10 @@ int NavalForce::MovementAllowanceRemaining() const {
 
 void NavalForce::ExpandMovementAllowance(int points) {
   for (const auto& unit : GetNavalUnits()) unit->ExpandMovementAllowance(points);
+}
+
+void NavalForce::ExpandAllMovementAllowance() {
+  for (const auto& unit : GetNavalUnits()) unit->EndMove();
 }
 
 void NavalForce::ResetMovementAllowance() {

@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "forces/Force.h"
 #include "infra/Enum.h"
+#include "infra/GameEntityRulesData.h"
+#include "map/HexCellGroup.h"
 #include "map/SeaArea.h"
-#include "units/LandForceGroup.h"
+#include "units/NavalForceGroup.h"
 #include "units/NavalUnitGroup.h"
 
 class LandUnit;
 class LandUnitGroup;
+class MoveOption;
 class NavalBattle;
-class NavalForceGroup;
 
 enum class NavalInterceptionMode { Always = 0, Conditional = 1, Never = 2 };
 PELLMOOR_ENUM_NAMES(NavalInterceptionMode, Always, Conditional, Never);
@@ -92,6 +96,10 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   std::string DisplayedLocation() const;
   std::string MovementSoundClipName() const { return "SND_Movement_Naval_Sailships"; }
   std::shared_ptr<NavalForceGroup> navalForceGroup() const;
+  int Morale() const;
+  int DisplayedMorale() const { return Morale(); }
+  // The same sea area and the same hex: two fleets at sea in one area, or two fleets on one hex.
+  bool InSamePlaceAs(const NavalForce& other) const;
 
   // Steps: squadrons and transports; admirals are no steps.
   int Steps(NavalUnitType unitType) const { return Steps(unitType, false); }
@@ -110,6 +118,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   static void ResetCasuatyStatus();
   std::shared_ptr<NavalBattle> CommittedBattle() const;
   bool HasLossToChoose(bool ignoreSingleChoice) const;
+  // The odds of the group of this fleet alone against the enemy fleets in the hex.
+  int OddsRatio(int hex) const;
   // Every unit surrenders, from the last to the first, then the fleet is cleaned up.
   void Surrender();
 
@@ -118,7 +128,7 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   // Drops the sunk units; a fleet left without units leaves play.
   void CleanUp(bool synchView);
 
-  // Places and movement points.
+  // Places and movement points (NavalForceMovement.cpp holds the rules of moving).
   bool AtSea() const { return seaAreaName != SeaAreaName::None; }
   // Not at sea, on a port whose hex its side controls.
   bool AtPort() const;
@@ -128,7 +138,89 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int MovementAllowance() const;
   int MovementAllowanceRemaining() const;
   void ExpandMovementAllowance(int points);
+  // Every unit ends its move.
+  void ExpandAllMovementAllowance();
+  // Also clears the move and blockade flags of the phase.
   void ResetMovementAllowance();
+
+  // Moving (NavalForceMovement.cpp). Only the fleet moved last may continue its move.
+  void SetLastMoving();
+  static void ResetLastMoving();
+  // Moves onto the hex when the fleet may move; the sea area is left as it is.
+  bool Move(int destinationHex);
+  bool CanMove() const;
+  bool MoveStepOver() const;
+  bool MayMove(bool allowDetachPossiiblities = false) const;
+  bool MightMove() const { return MayMove(false); }
+  bool MayMoveIntoHex(int hex) const;
+  // The neighbours of that hex the fleet could enter were it standing there; none at sea.
+  std::vector<int> AdjacentCoastalHexes(int hexNumber) const;
+  HexCellGroup AdjacentLandHexes(int hexNumber) const;
+  // At sea, its sea area's neighbours; on a hex, the sea areas on whose coast the hex lies.
+  std::vector<SeaAreaName> AdjacentSeaAreaNames() const;
+  // Every sea area within the points left, with its cheapest cost; the adjacent ones are listed
+  // whatever the points. A fleet with cargo keeps only seas from which it could still land.
+  tsl::ordered_map<SeaAreaName, int> ReachableSeaAreasBySeaMovement() const;
+  // The sea areas entered in turn, the destination last; empty when it is out of reach.
+  std::vector<SeaAreaName> SeaAreaPath(SeaAreaName destination) const;
+  // Hex to its option: distance in points and status (Battle where an enemy fleet stands).
+  tsl::ordered_map<int, std::shared_ptr<MoveOption>> ReachableCoastalHexesBySeaMovement() const;
+
+  // Blockade (NavalForceMovement.cpp). With counting, the enemy's squadrons must be at least as
+  // many as the own ones there.
+  bool IsBlockadedAtPort(bool countShips) const;
+  bool IsBlockadingAPort(bool countShips) const;
+  bool MayRunTheBlockade() const;
+
+  // Interception and pursuit (NavalForceMovement.cpp).
+  bool MayIntercept(bool stationary) const;
+  // Whether this fleet may intercept the moving fleet.
+  bool MayInterceptDuringNavalMove(const NavalForce& movingForce) const;
+  // Draws from the best admiral's leadership when the fleet has admirals.
+  int InterceptionModifier(SeaAreaName sea) const;
+  int MinimumRollToIntercept(SeaAreaName sea) const;
+  // One six-sided die against MinimumRollToIntercept of the sea: true intercepts.
+  bool RollToIntercept(SeaAreaName sea) const;
+  bool CanPursue() const;
+  bool MayPursue() const;
+  // One six-sided die against MinimumRollToIntercept of the fleet's own sea area, recorded in
+  // its battle: a success makes its side the pursuer, a failure ends the pursuit.
+  bool RollToPursue() const;
+
+  // Losses, withdrawal and regrouping (NavalForceLosses.cpp).
+  // Marks which ships are sunk, damaged and captured so that every rule of the loss channel
+  // holds at the lowest loss value; captures are carried out when the losses are confirmed.
+  bool PreComputeLosses(int lossToTake, int damageToTake, int captured);
+  // The ships the last pre-selection marked to be captured, until the next one.
+  const std::vector<NavalUnitPtr>& UnitsToCapture() const { return unitsToCapture; }
+  // Surrenders the marked ships; the marks of a later pre-selection replace them.
+  void ConfirmCaptures();
+  int CheckAttrition();
+  // One NavalDamage row for the ships attrition damages.
+  void BuildAttritionRules();
+  void ResetLossRules() { _LossRules = std::make_shared<GameEntityRulesList>(); }
+  const std::shared_ptr<GameEntityRulesList>& lossRules() const { return _LossRules; }
+  bool MayAttack() const;
+  bool ShouldWithdraw() const;
+  bool MustWithdraw() const;
+  // At most one port.
+  std::vector<int> WithdrawalPorts() const;
+  std::vector<SeaAreaName> WithdrawalSeas() const;
+  bool SatistyMergeRequirement() const;
+  bool MayMerge() const { return SatistyMergeRequirement(); }
+  bool MayPickUp(const NavalForce& other) const;
+  NavalForceGroup PickableNavalForces() const;
+  bool MayPickUp() const { return PickableNavalForces().Count() > 0; }
+  void MergeTaskForcesIntoThisOne(const NavalForceGroup& fleets);
+  // Cleans up each fleet in order: the emptied ones leave play.
+  static void MergeNavalForcesCleanUp(const NavalForceGroup& fleets);
+  // Afterwards the side has one fleet per hex and per sea area, units that stack aside excepted.
+  static void RegroupAllForces(SideType side);
+  // The fleets blockading one port become one fleet.
+  static void RegroupAllBlocakingForces();
+  void DetachTaskForces(const NavalForceGroup& fleets);
+  void SplitByColor();
+  bool MayDetach() const;
 
   // Fleets by place: the fleets in play that hold units.
   static NavalForceGroup NavalForces(SideType side);
@@ -168,6 +260,10 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int attrition = 0;
 
  private:
+  // The loss rows built for this fleet; the loss channel shares the list.
+  std::shared_ptr<GameEntityRulesList> _LossRules = std::make_shared<GameEntityRulesList>();
+  std::vector<NavalUnitPtr> unitsToCapture;
+
   // Installs an empty group when the group is missing.
   ::NavalUnitGroup& Units();
 };

@@ -109,10 +109,12 @@ std::string LogUtil::Block(const Logs& entry) {
 
 // Appends the entries not yet in the file; the first write of a run replaces the old file.
 void LogUtil::Write() {
-  std::string text;
-  for (std::size_t i = written_; i < logInfoList.size(); ++i) text += Block(logInfoList[i]);
   std::ofstream out(LogFilePath(), std::ios::binary | (fileStarted_ ? std::ios::app : std::ios::trunc));
+  // The pending text is built only once the file is open: while the folder is unwritable the
+  // entries pile up, and rebuilding them all at every new line would grow with its square.
   if (out) {
+    std::string text;
+    for (std::size_t i = written_; i < logInfoList.size(); ++i) text += Block(logInfoList[i]);
     out << text;
     out.flush();
   }

@@ -195,7 +195,7 @@ std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::GetAllForces() const {
     auto* object = piece.Get();
     auto* counter = object ? object->GetComponent<ILandForceCounter>() : nullptr;
     auto force = counter ? counter->landForce() : nullptr;
-    if (force && force->side() == played && force->Count() > 0) group->Add(force);
+    if (force && force->MayMerge() && force->side() == played && force->Count() > 0) group->Add(force);
   }
   return group;
 }

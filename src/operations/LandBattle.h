@@ -1,23 +1,119 @@
-// A land battle in progress, as the force rules see it.
+// A land battle in progress: its hexes, sides, round flags and committed forces, as the force rules see it.
 #pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "operations/Battle.h"
 #include "state/SideType.h"
+#include "units/LandForceGroup.h"
 
 class LandForce;
+class Leader;
 
+// The battle table of the game state owns the battles; forces refer to theirs only by number, so
+// every committed-force list is computed afresh from the forces in play. The rounds, combat tables
+// and saved element are not built yet; the fields they will need keep their names here.
 class LandBattle : public Battle {
  public:
-  // The force takes part in this battle: its battle number is this battle's.
+  // The hex both battle hexes hold until the battle is set up.
+  static constexpr int OUT_OF_MAP_HEX = -200;
+
+  virtual ~LandBattle() = default;
+
+  // The side opposite the attacker.
+  SideType defenderSide() const;
+  // Hexes and leaders read by side: the attacker's value for the attacking side, the defender's
+  // for any other side.
+  int Hex(SideType side) const { return side == attackerSide ? attackHexNumber : defenseHexNumber; }
+  std::shared_ptr<::Leader> Leader(SideType side) const {
+    return side == attackerSide ? attackingLeader : defendingLeader;
+  }
+  int StepLoss(SideType side) const { return side == attackerSide ? attackerLoss : defenderLoss; }
+  int MoraleLoss(SideType side) const { return side == attackerSide ? attackerMoraleLoss : defenderMoraleLoss; }
+
+  // Committed forces, in the game's force order.
   bool IsForceCommitted(const LandForce& force) const;
-  // The side's morale in the battle. Until the battle rules are built this is the morale of the
-  // side's committed forces, lowered by the demoralisation of the first of them unless ignored.
-  virtual int Morale(SideType side, bool ignoreDemoralization) const;
+  LandForceGroup AllCommittedForces() const;
+  LandForceGroup AllCommittedForces(SideType side) const;
+  // The attacking forces for the attacker, the defending forces for any other side.
+  LandForceGroup CommittedForces(SideType side) const;
+  // The attacker's committed forces that fight: the field forces, or a besieged garrison sallying
+  // alone; every one of them when both or neither kind attack.
+  virtual LandForceGroup AttackingForces() const { return AttackingForces(false); }
+  virtual LandForceGroup AttackingForces(bool takeThemAll) const;
+  // The defender's committed forces that fight: a garrison alone when nobody of the defended hex
+  // stands outside its walls, else the forces outside a city (all of them when none is).
+  virtual LandForceGroup DefendingForces() const { return DefendingForces(false); }
+  LandForceGroup DefendingForces(bool takeThemAll) const;
+  // The first committed force of the side that opened the battle; null when none.
+  std::shared_ptr<LandForce> MainForce(SideType side) const;
+
+  // The defending forces all stand inside the city of the defended hex.
+  virtual bool IsAssault() const;
+  // The side's battle morale: 3 less the main force's demoralisation for the pro-French side with
+  // the Guard committed, else the morale of the side's fighting forces (with the city bonus for
+  // the defender of an assault), lowered by the main force's demoralisation unless ignored.
+  int Morale(SideType side, bool ignoreDemoralization) const;
+  // The steps the odds count: defenders in a city twice, other defenders once, attackers their
+  // supplied steps and half their unsupplied ones, rounded up.
+  int RatioCombatSteps(const LandForceGroup& forces) const;
+  // The larger side's ratio steps divided by the smaller's.
+  double RawRatio() const;
+  // Both the attacking and the defending forces hold combat steps.
+  bool RequireADieRoll() const;
+  // No force first into battle with a live combat step is left on the defending or the attacking side.
+  bool ASideHasBeenEliminated() const;
+  // The battle cannot go on after this round.
+  bool IsLastRound() const;
+
+  // Hexes vacated in this battle, per side; adding a listed hex or removing a missing one does nothing.
+  void AddVacatedHex(int hex, SideType bySide);
+  void RemoveVacatedHex(int hex, SideType bySide);
+  std::vector<int> VacatedHexesBySide(SideType side) const;
+  // The union of the side's lists over every battle of the table, in table order, without repeats.
+  static std::vector<int> VacatedHexesBySideInAllBattles(SideType side);
   // Redraws the status of the hexes that the battle's forces vacated; the base battle has no
-  // forces of its own to redraw.
+  // markers of its own to redraw.
   virtual void UpdateVacatedHexStatus() {}
 
-  int attackHexNumber = 0;
-  // The hex of the defender.
-  int defenseHexNumber = 0;
+  // The first battle of the table defending, or attacking from, the hex; null when none.
+  static std::shared_ptr<LandBattle> GetBattleAtHex(int hex);
+  static std::shared_ptr<LandBattle> GetBattleStartedFromHex(int hex);
+  // Commits the force to the battle as a joining force (not first into battle).
+  static void ForceJoinBattle(const std::shared_ptr<LandBattle>& battle, const std::shared_ptr<LandForce>& force,
+                              bool simu);
+  // Re-checks the supply around the force, then commits it as a joining force.
+  static void ForcePincerAttackInBattle(const std::shared_ptr<LandBattle>& battle,
+                                        const std::shared_ptr<LandForce>& force);
+  // Calls the battle off: every committed force leaves it, the battle leaves the table and is reset.
+  void Cancel();
+  void SetDefaultValues();
+
+  // Fields, in declaration order.
+  bool isOver = false;
+  SideType attackerSide = SideType::None;
+  // The dice were rolled in this round.
+  bool combatOccuredThisRound = false;
+  // 1 in the first round; a counter-attack starts the count again.
+  int round = 0;
+  // The hex the attack came from.
+  int attackHexNumber = OUT_OF_MAP_HEX;
+  // The defended hex.
+  int defenseHexNumber = OUT_OF_MAP_HEX;
+  std::shared_ptr<::Leader> attackingLeader;
+  std::shared_ptr<::Leader> defendingLeader;
+  // The pro-French side commits the Imperial Guard in this round.
+  bool frenchImperialGuard = false;
+  // The sides that charge with cavalry in this round.
+  std::vector<SideType> cavalryCharge;
+  // A counter-attack is declared for the next round.
+  bool counterAttack = false;
+  // Combat steps and morale each side must lose in this round.
+  int attackerLoss = 0;
+  int defenderLoss = 0;
+  int attackerMoraleLoss = 0;
+  int defenderMoraleLoss = 0;
+  std::map<SideType, std::vector<int>> vacatedHexesPerSide;
 };

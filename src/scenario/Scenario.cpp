@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/NavalForce.h"
 #include "infra/Constants.h"
 #include "infra/SeparatedText.h"
 #include "map/HexGrid.h"
@@ -55,6 +56,8 @@ int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLe
 bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
 
 bool Scenario::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
+
+bool Scenario::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
 
 std::vector<OptionType> Scenario::GetOptionNames() const {
   std::vector<OptionType> names;
@@ -141,4 +144,21 @@ bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color
   for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
     if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;
   return true;
+}
+
+int Scenario::ForceGetAttritionBonus(const LandForce& force) const {
+  auto france = GD::GetNation(NationType::FR);
+  if (!france) return 0;
+  const ::Color french = france->color();
+  for (const auto& unit : force.GetLandUnits()) {
+    if (!dynamic_cast<const CombatLandUnit*>(unit.get())) continue;
+    auto nation = unit->ProductionNation();
+    if (!nation || !Nation::SameColor(nation->color(), french)) return 0;
+  }
+  return -1;
+}
+
+int Scenario::AIGarrisonNeedAtHex(int hex) const {
+  auto found = aiGarrisonNeeds.find(hex);
+  return found == aiGarrisonNeeds.end() ? 0 : found->second;
 }

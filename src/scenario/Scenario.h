@@ -23,6 +23,7 @@ class HexGrid;
 class LandUnit;
 class Leader;
 class Nation;
+class NavalForce;
 class NavalUnit;
 
 // Scenario classes override the hooks; the base gives the default answers.
@@ -96,6 +97,17 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // A notice that the ship was sunk and left its fleet.
   virtual void OnNavalUnitDestroyed(const std::shared_ptr<NavalUnit>&) {}
 
+  // Fleets. Each hook receives the fleet concerned.
+  virtual bool NavalForceMayEnterNeutralNation(const NavalForce&, NationType) const { return false; }
+  virtual bool NavalForceMayMoveIntoHex(const NavalForce&, int /*hex*/) const { return true; }
+  virtual bool MayNavalForceDetach(const NavalForce&) const { return true; }
+  // Told after a fleet moved onto a hex.
+  virtual void OnNavalForceDidMove(NavalForce&) {}
+  // By default only a fleet at sea suffers attrition.
+  virtual bool MayNavalForceSufferAttrition(const NavalForce& fleet) const;
+  // Told for each fleet a detach put in play.
+  virtual void OnForceDidDetach(NavalForce&) {}
+
   // Nations and their territories.
   // The event keys of a nation's annexation and conquest: "ANNEXED_" or "CONQUERED_" and its name.
   static std::string AnnexedKey(NationType nationType);
@@ -167,6 +179,12 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool MayForceEntrench(const LandForce&) const { return true; }
   // The leader who must lead his side in that battle; None when the usual choice stands.
   virtual LeaderName PrevailingLeaderInBattle(const LandBattle&) const { return LeaderName::None; }
+  // The hexes the force may attack from the sea.
+  virtual std::vector<int> AmphibiousLandingHexes(const LandForce&) const { return {}; }
+  virtual bool ForceMayAttack(const LandForce&, int /*hex*/) const { return true; }
+  virtual bool ForceMayJoinBattle(const LandForce&, const LandBattle&) const { return true; }
+  virtual bool ForceMayWithdrawFromBattle(const LandForce&) const { return true; }
+  virtual bool MayForceWithdrawBySea(const LandForce&) const { return false; }
 
   // Land supply.
   // The force's units of that colour are in supply whatever the map.
@@ -181,6 +199,41 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool UseOfLimitedSupplyUnits() const { return false; }
   // Whether a limited source supplies within a range, or only the force standing on it.
   virtual bool LimitedSupplyUnitsInland() const { return false; }
+
+  // Sieges and withdrawal.
+  // False: no siege is kept up at the city of that hex.
+  virtual bool CityMayBeBesieged(int /*hex*/) const { return true; }
+  // True makes the force's own hex one of its withdrawal options.
+  virtual bool MayforceRetreatInSameHex(const LandForce&) const { return false; }
+
+  // Attrition.
+  virtual bool MayForceSufferAttrition(const LandForce&) const { return true; }
+  // True adds a second roll to the force's attrition.
+  virtual bool MayForceSufferDoubleAttrition(const LandForce&, int /*dieRoll*/) const { return false; }
+  // The scenario's term of the attrition die modifier; by default -1 for a force whose combat
+  // units all wear France's colour (or that has none), else 0.
+  virtual int ForceGetAttritionBonus(const LandForce& force) const;
+  // The combat steps the computer leaves as garrison on the hex: its entry in aiGarrisonNeeds, else 0.
+  int AIGarrisonNeedAtHex(int hex) const;
+
+  // Merging and detaching stacks.
+  virtual bool MayForceMerge(const LandForce&) const { return true; }
+  virtual bool MayForceDetach(const LandForce&) const { return true; }
+  // Told of each force that a split has just put in play.
+  virtual void OnForceDidDetach(LandForce&) {}
+  virtual bool AIForceMayDetachSupplyDepot(const LandForce&) const { return true; }
+  // The number of units the computer leaves behind as a supply depot.
+  virtual int AISupplyDepotSize(SideType) const { return 1; }
+  // False keeps the cavalry of a computer stack in it.
+  virtual bool AIForceMayDetachCavalry(const LandForce&) const { return true; }
+  // The combat steps from which the computer also splits a stack that acts as a supply depot.
+  virtual int AIAttritonThreshold() const { return 6; }
+
+  // Mobilisation: whether the stack may mobilise, the lowest die face that succeeds, and the roll
+  // with its effect, which the scenarios that offer it carry out.
+  virtual bool MayForceMobilize(const LandForce&) const { return false; }
+  virtual int MinimumRollToMobilize(const LandForce&) const { return 6; }
+  virtual void Mobilize(LandForce&) {}
 
   // Options.
   bool IsOptionPlayed(OptionType type) const { return options.contains(type); }
@@ -212,6 +265,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   bool optionsAtRandom = false;
   // Scenario event flags, saved with the scenario.
   tsl::ordered_map<std::string, std::string> events;
+  // The computer's garrison need by hex.
+  tsl::ordered_map<int, int> aiGarrisonNeeds;
 };
 
 // The rulebook's scenario: its examples are shown on the map, no game is played.

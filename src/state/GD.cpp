@@ -65,6 +65,19 @@ void GD::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { shared()->Capt
 void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name, months); }
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
 
+int GD::SavedProductionPoints(NationType nationType, ProductionCityType productionType) {
+  const auto& saved = shared()->savedProductionPoints;
+  auto found = saved.find({nationType, productionType});
+  return found == saved.end() ? 0 : found->second;
+}
+
+void GD::ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, int pts) {
+  auto& saved = shared()->savedProductionPoints;
+  auto found = saved.find(key);
+  if (pts <= 0 || found == saved.end()) return;
+  found->second = std::max(0, found->second - pts);
+}
+
 const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& GD::landBattles() { return shared()->landBattles; }
 const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& GD::navalBattles() { return shared()->navalBattles; }
 std::shared_ptr<LandBattle> GD::currentLandBattle() { return shared()->currentLandBattle; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario/ScenarioTitle.h"
@@ -106,6 +107,10 @@ class GD {
   static void CaptureLandUnit(const std::shared_ptr<LandUnit>& unit);
   static void InjureLeader(LeaderName name, int months);
   static void KillLeader(LeaderName name);
+  // Saved production: 0 for a key never saved; a consumption never leaves less than 0, and an
+  // amount below 1 or an absent key changes nothing.
+  static int SavedProductionPoints(NationType nationType, ProductionCityType productionType);
+  static void ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, int pts);
 
   // Battles in progress, by battle number.
   static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();

@@ -114,6 +114,7 @@ void GameData::InitGameData() {
   injuredLeaders.clear();
   AI::leader_uncoveredMoves = 0;
   killedLeaders.clear();
+  savedProductionPoints.clear();
   landForcePool = std::make_shared<LandUnitGroup>();
   landForcePoolTemp = std::make_shared<LandUnitGroup>();
   navalForcePool = std::make_shared<NavalUnitGroup>();

@@ -73,6 +73,9 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // on a <Nations> element only.
   std::string GetNationsXML() const;
   void ParseNation(const pugi::xml_node& node);
+  // The <LandForces> section, also the land-force undo snapshot: every force holding units, in
+  // registry order.
+  std::string GetLandForcesXML() const;
 
   // The map model: the map view's when there is one, else a grid kept for the scenario.
   std::shared_ptr<HexGrid> GetMap();
@@ -221,6 +224,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::shared_ptr<LandUnitGroup> landForcePoolTemp;
   std::shared_ptr<NavalUnitGroup> navalForcePool;
   std::shared_ptr<NavalUnitGroup> navalForcePoolTemp;
+  // Production points kept for later, by nation and kind of production city.
+  std::map<std::pair<NationType, ProductionCityType>, int> savedProductionPoints;
   bool isInSimulationMode = false;
   // The version written in the loaded document; "0.0" until one is read.
   std::string gameDataVersion = "0.0";

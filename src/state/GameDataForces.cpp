@@ -38,6 +38,13 @@ auto FindByNickName(const Table& table, const Name& nickName) {
 
 std::vector<int> GameData::GetForceNumbers() const { return NonEmptyNumbers(_Forces); }
 
+std::string GameData::GetLandForcesXML() const {
+  std::string text = "<LandForces>\n";
+  for (const auto& [number, force] : _Forces)
+    if (force && force->Count() > 0) text += force->ToXML();
+  return text + "</LandForces>\n";
+}
+
 std::shared_ptr<LandForce> GameData::GetForce(int number) const {
   auto found = _Forces.find(number);
   return found == _Forces.end() ? nullptr : found->second;

@@ -387,6 +387,37 @@ void LandForceGroup::ClearAIObjective() {
     if (force) force->ClearAIObjective();
 }
 
+void LandForceGroup::Merge() const {
+  if (Count() < 2) return;
+  LandForcePtr target;
+  for (const auto& force : _Units)
+    if (force && force->NonDestroyedCombatSteps() > 0) {
+      target = force;
+      break;
+    }
+  if (!target) target = _Units.front();
+  if (!target) return;
+  for (const auto& force : _Units) {
+    if (!force || force == target) continue;
+    for (const auto& unit : force->GetLandUnits()) {
+      // Tokens and production points keep to their own stack.
+      if (unit->StacksAside()) continue;
+      force->RemoveLandUnit(unit);
+      target->AddLandUnit(unit);
+    }
+    target->AddReplays(force->replays);
+  }
+  target->MergeReplays();
+  LandForce::MergeForcesCleanUp(*this);
+}
+
+bool LandForceGroup::CanDetachSupplyDepots() const {
+  for (const ::Color& color : MainColors())
+    for (const auto& force : _Units)
+      if (force && force->CanDetachSupplyDepot(color)) return true;
+  return false;
+}
+
 std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA,
                                           const std::shared_ptr<LandForceGroup>& uB) {
   if (!uB) return uA;

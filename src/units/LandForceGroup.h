@@ -179,6 +179,21 @@ class LandForceGroup : public UnitGroup<LandForce> {
   void CleanUp();
   void SetAIObjective(int hex);
   void ClearAIObjective();
+  // Gathers the units of every force (those that stack aside excepted) and their replays into the
+  // first force with live combat steps, else the first force, then combines the forces' state.
+  // A group of fewer than two forces is left alone.
+  void Merge() const;
+  // Some force may leave a supply depot of one of the group's main colours.
+  bool CanDetachSupplyDepots() const;
+  // The computer's siege split (LandForceGroupSiege.cpp), on the attacking forces of an assault:
+  // of 1000 random spreads of their units over a new force in the defended hex and the attackers'
+  // hexes, the one with the lowest expected attrition whose besieging force, counting only colours
+  // supplied outside the hex, matches the garrison's steps. False, with nothing changed, when no
+  // spread qualifies. The emptied attackers stay filed until RemoveEmptyForcesFromPlay.
+  bool AIDetachForSiege(const LandBattle& battle) const;
+  // Takes the forces of the group left without units out of play; a caller runs it once its walk
+  // over the forces is over.
+  void RemoveEmptyForcesFromPlay() const;
 
   struct CompareBySPDesc {
     int Compare(const LandForcePtr& a, const LandForcePtr& b) const;
@@ -199,7 +214,5 @@ std::shared_ptr<LandForceGroup> operator+(std::shared_ptr<LandForceGroup> uA,
 std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA,
                                           const std::shared_ptr<LandForceGroup>& uB);
 
-class NavalForceGroup : public UnitGroup<NavalForce> {
- public:
-  using UnitGroup::UnitGroup;
-};
+// Code that reached the fleet group through this header still does.
+#include "units/NavalForceGroup.h"

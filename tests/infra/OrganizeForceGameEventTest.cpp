@@ -242,4 +242,23 @@ TEST_F(OrganizeForceGameEventTest, MergeTakesTheNonEmptyForcesOfThePlayedSideOnT
   EXPECT_EQ((*forces)[0], enemy);
 }
 
+TEST_F(OrganizeForceGameEventTest, MergeLeavesOutTheForcesThatMayNotMerge) {
+  auto battle = std::make_shared<LandBattle>();
+  battle->number = 3;
+  GD::AddLandBattle(battle);
+  auto free = std::make_shared<SidedForce>(SideType::ProFrench, 1, 1010);
+  auto committed = std::make_shared<SidedForce>(SideType::ProFrench, 1, 1010);
+  GD::SetNewForceInPlayInHex(free, 1010);
+  GD::SetNewForceInPlayInHex(committed, 1010);
+  committed->battleNumber = 3;
+  auto cell = std::make_shared<CellView>();
+  cell->Put({MakeCounter(free)->Object()->GetHandle(), MakeCounter(committed)->Object()->GetHandle()});
+  channel->SetMode(Mode::Merge);
+  GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(cell);
+
+  auto forces = channel->GetAllForces();
+  ASSERT_EQ(forces->Count(), 1);
+  EXPECT_EQ((*forces)[0], free);
+}
+
 }  // namespace

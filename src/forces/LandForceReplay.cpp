@@ -1,0 +1,192 @@
+// Move replays: recording, merging and pruning the moves of a movement phase, and the <LFR> element.
+#include "forces/LandForceReplay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "forces/LandForce.h"
+#include "infra/Constants.h"
+#include "infra/LogUtil.h"
+#include "state/GD.h"
+#include "units/LandForceGroup.h"
+#include "units/Leader.h"
+
+namespace {
+
+LandUnitGroupPtr CombatClones(const LandUnitGroupPtr& landUnits) {
+  auto clones = landUnits ? landUnits->Clone() : std::make_shared<LandUnitGroup>();
+  clones->Remove([](const LandUnitPtr& unit) { return !dynamic_cast<const CombatLandUnit*>(unit.get()); });
+  return clones;
+}
+
+std::string JoinHexes(const std::vector<int>& hexes, std::string_view separator) {
+  std::string text;
+  for (std::size_t i = 0; i < hexes.size(); ++i) {
+    if (i > 0) text += separator;
+    text += std::to_string(hexes[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+// LandForceReplay.
+
+LandForceReplay::LandForceReplay(const LandUnitGroupPtr& landUnits, int startHex)
+    : startHex(startHex), endHex(startHex), units(CombatClones(landUnits)) {}
+
+LandForceReplay::LandForceReplay(const LandUnitGroupPtr& landUnits, int startHex, int endHex,
+                                 std::shared_ptr<std::vector<int>> path)
+    : startHex(startHex),
+      endHex(endHex),
+      hexPath(path ? std::move(path) : std::make_shared<std::vector<int>>()),
+      units(CombatClones(landUnits)) {}
+
+void LandForceReplay::PruinUnits() {
+  if (!units) units = std::make_shared<LandUnitGroup>();
+  units->Remove([](const LandUnitPtr& unit) { return !dynamic_cast<const CombatLandUnit*>(unit.get()); });
+}
+
+void LandForceReplay::SetLandUnits(const LandUnitGroupPtr& landUnits) { units = CombatClones(landUnits); }
+
+void LandForceReplay::AddLandUnits(const LandUnitGroupPtr& landUnits) {
+  if (!units) units = std::make_shared<LandUnitGroup>();
+  units->Add(CombatClones(landUnits));
+}
+
+void LandForceReplay::CheckHexPath() {
+  if (!hexPath) hexPath = std::make_shared<std::vector<int>>();
+  auto& path = *hexPath;
+  auto end = std::find(path.rbegin(), path.rend(), endHex);
+  path.erase(end.base(), path.end());
+  if (path.size() < 2) hexPath = std::make_shared<std::vector<int>>(std::vector<int>{startHex, endHex});
+}
+
+std::shared_ptr<LandForce> LandForceReplay::BuildLandForce() const {
+  auto force = std::make_shared<LandForce>();
+  force->AddLandUnits(units);
+  force->SetHexNumber(startHex);
+  return force;
+}
+
+std::string LandForceReplay::ToXML() const {
+  std::string text = "<LFR sh=\"" + std::to_string(startHex) + "\"  eh=\"" + std::to_string(endHex) + "\" ";
+  if (hexPath && !hexPath->empty()) text += "rmhp=\"" + JoinHexes(*hexPath, Constants::Separator2) + "\" ";
+  text += ">\n";
+  if (units) text += units->ToXML();
+  return text + "</LFR>\n";
+}
+
+// The replay operations of LandForce.
+
+std::vector<std::shared_ptr<LandForceReplay>> LandForce::UsefulReplays() const {
+  std::vector<std::shared_ptr<LandForceReplay>> useful;
+  for (const auto& replay : replays)
+    if (replay && replay->startHex != hexNumber()) useful.push_back(replay);
+  return useful;
+}
+
+void LandForce::GlobalClearReplays() {
+  for (const auto& force : GD::GetForces(false)) force->ClearReplays();
+}
+
+void LandForce::AddReplay(const std::shared_ptr<LandForceReplay>& replay) {
+  if (replay) replays.push_back(replay);
+}
+
+void LandForce::AddReplays(const std::vector<std::shared_ptr<LandForceReplay>>& list) {
+  for (const auto& replay : list) AddReplay(replay);
+}
+
+void LandForce::InitReplay() {
+  replays.clear();
+  replays.push_back(std::make_shared<LandForceReplay>(LandUnits, hexNumber()));
+}
+
+void LandForce::InitReplay(const LandForce& force) {
+  replays.clear();
+  replays.push_back(std::make_shared<LandForceReplay>(LandUnits, force.hexBeforePlayerMove, force.hexNumber(),
+                                                      force.replayMoveHexPath));
+}
+
+void LandForce::UpdateReplayAfterMovement() {
+  if (replays.size() != 1 || !replays.front()) return;
+  replays.front()->endHex = hexNumber();
+  replays.front()->hexPath = replayMoveHexPath;
+}
+
+void LandForce::MergeReplays() {
+  struct Merged {
+    int startHex;
+    int endHex;
+    LandUnitGroupPtr units = std::make_shared<LandUnitGroup>();
+    std::shared_ptr<std::vector<int>> path;
+  };
+  std::vector<Merged> groups;
+  for (const auto& replay : replays) {
+    if (!replay) continue;
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Merged& merged) {
+      return merged.startHex == replay->startHex && merged.endHex == replay->endHex;
+    });
+    if (group == groups.end()) {
+      groups.push_back({replay->startHex, replay->endHex, std::make_shared<LandUnitGroup>(), replay->hexPath});
+      group = std::prev(groups.end());
+    }
+    group->units->Add(replay->units);
+    if (replay->hexPath && !replay->hexPath->empty()) {
+      group->path = replay->hexPath;
+    }
+  }
+  replays.clear();
+  for (const auto& group : groups)
+    replays.push_back(std::make_shared<LandForceReplay>(group.units, group.startHex, group.endHex, group.path));
+}
+
+void LandForce::PruinReplays() {
+  for (int i = int(replays.size()) - 1; i >= 0; --i) {
+    const auto& replay = replays[i];
+    if (!replay || replay->startHex == replay->endHex || !replay->units || replay->units->Count() == 0)
+      replays.erase(replays.begin() + i);
+  }
+}
+
+void LandForce::ResetAllReplayMoveHexPaths() {
+  for (const auto& force : GD::GetForces(false)) force->ResetReplayMoveHexPath();
+}
+
+void LandForce::SetReplayMoveHexPath(std::shared_ptr<std::vector<int>> path) {
+  replayMoveHexPath = path ? std::move(path) : std::make_shared<std::vector<int>>();
+}
+
+int LandForce::CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b) {
+  bool aCavalry = dynamic_cast<const Cavalry*>(a.get()) != nullptr;
+  bool bCavalry = dynamic_cast<const Cavalry*>(b.get()) != nullptr;
+  bool aInfantry = dynamic_cast<const Infantry*>(a.get()) != nullptr;
+  bool bInfantry = dynamic_cast<const Infantry*>(b.get()) != nullptr;
+  if (aCavalry && bInfantry) return -1;
+  if (aInfantry && bCavalry) return 1;
+  return 0;
+}
+
+std::vector<LandUnitPtr> LandForce::SortedLandUnits() const {
+  // The comparer ties a leader with both cavalry and infantry, so it is no strict weak order and
+  // cannot drive a sort by itself; ranking cavalry first and infantry last honours every answer
+  // it does give.
+  auto rank = [](const LandUnitPtr& unit) {
+    if (dynamic_cast<const Cavalry*>(unit.get())) return 0;
+    if (dynamic_cast<const Infantry*>(unit.get())) return 2;
+    return 1;
+  };
+  std::vector<LandUnitPtr> sorted = GetLandUnits();
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const LandUnitPtr& a, const LandUnitPtr& b) { return rank(a) < rank(b); });
+  return sorted;
+}
+
+void LandForce::LogMove(int toHex, const std::string& context) const {
+  std::string text = "Move force number, from, to, context, inf, cav, leaders " + std::to_string(number) + ", " +
+                     std::to_string(hexNumber()) + ", " + std::to_string(toHex) + ", " + context + ", " +
+                     std::to_string(InfantrySteps(false)) + ", " + std::to_string(CavalrySteps(false)) + ", ";
+  for (const auto& leader : Leaders()) text += EnumName(leader->leaderName) + ",";
+  LogUtil::LogMessage(text);
+}

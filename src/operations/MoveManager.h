@@ -1,0 +1,29 @@
+// The entry point of the land move controllers that the force rules call: advance and retreat.
+#pragma once
+
+#include <memory>
+
+class LandForce;
+
+// What a land move controller does when the rules move a force after combat.
+class IMoveController {
+ public:
+  virtual ~IMoveController() = default;
+  // The force advances after combat into the hex.
+  virtual void AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex) = 0;
+  // The retreat from the hex of the given force and, outside the city-shelter step, of the other
+  // forces of its side there.
+  virtual void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea) = 0;
+};
+
+// Forwards to the installed controller. Without one a call is logged in the technical log and
+// nothing moves, so a rule that moves forces never fails on a missing controller.
+class MoveManager {
+ public:
+  // Replaces the controller; null removes it.
+  static void Install(std::shared_ptr<IMoveController> controller);
+  static std::shared_ptr<IMoveController> Controller();
+
+  static void AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex);
+  static void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea);
+};
