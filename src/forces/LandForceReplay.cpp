@@ -7,6 +7,7 @@
 #include "forces/LandForce.h"
 #include "infra/Constants.h"
 #include "infra/LogUtil.h"
+#include "infra/SeparatedText.h"
 #include "state/GD.h"
 #include "units/LandForceGroup.h"
 #include "units/Leader.h"
@@ -17,15 +18,6 @@ LandUnitGroupPtr CombatClones(const LandUnitGroupPtr& landUnits) {
   auto clones = landUnits ? landUnits->Clone() : std::make_shared<LandUnitGroup>();
   clones->Remove([](const LandUnitPtr& unit) { return !dynamic_cast<const CombatLandUnit*>(unit.get()); });
   return clones;
-}
-
-std::string JoinHexes(const std::vector<int>& hexes, std::string_view separator) {
-  std::string text;
-  for (std::size_t i = 0; i < hexes.size(); ++i) {
-    if (i > 0) text += separator;
-    text += std::to_string(hexes[i]);
-  }
-  return text;
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ std::shared_ptr<LandForce> LandForceReplay::BuildLandForce() const {
 
 std::string LandForceReplay::ToXML() const {
   std::string text = "<LFR sh=\"" + std::to_string(startHex) + "\"  eh=\"" + std::to_string(endHex) + "\" ";
-  if (hexPath && !hexPath->empty()) text += "rmhp=\"" + JoinHexes(*hexPath, Constants::Separator2) + "\" ";
+  if (hexPath && !hexPath->empty()) text += "rmhp=\"" + separated_text::JoinNumbers(*hexPath, Constants::Separator2) + "\" ";
   text += ">\n";
   if (units) text += units->ToXML();
   return text + "</LFR>\n";

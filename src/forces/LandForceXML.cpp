@@ -4,6 +4,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceReplay.h"
 #include "infra/Constants.h"
+#include "infra/SeparatedText.h"
 #include "infra/XmlText.h"
 
 namespace {
@@ -16,15 +17,6 @@ std::string Attribute(const char* name, const std::string& value) {
 
 std::string ListAttribute(const char* name, const std::string& value) {
   return std::string(name) + "=\"" + XmlEscape(value) + "\" ";
-}
-
-std::string JoinHexes(const std::vector<int>& hexes, std::string_view separator) {
-  std::string text;
-  for (std::size_t i = 0; i < hexes.size(); ++i) {
-    if (i > 0) text += separator;
-    text += std::to_string(hexes[i]);
-  }
-  return text;
 }
 
 // Attrition is whole or carries one decimal, which marks a further cavalry step.
@@ -72,7 +64,7 @@ std::string LandForce::ToXML() const {
     std::string value;
     std::size_t i = 0;
     for (const auto& [type, path] : supplyPath) {
-      value += EnumName(type) + std::string(Constants::Separator2) + JoinHexes(path, Constants::Separator3);
+      value += EnumName(type) + std::string(Constants::Separator2) + separated_text::JoinNumbers(path, Constants::Separator3);
       if (++i < supplyPath.size()) value += Constants::Separator;
     }
     text += ListAttribute("sp", value);
@@ -101,7 +93,7 @@ std::string LandForce::ToXML() const {
 
   if (objectiveHex > 0) text += Attribute("oh", std::to_string(objectiveHex));
   if (replayMoveHexPath && !replayMoveHexPath->empty())
-    text += ListAttribute("rmhp", JoinHexes(*replayMoveHexPath, Constants::Separator2));
+    text += ListAttribute("rmhp", separated_text::JoinNumbers(*replayMoveHexPath, Constants::Separator2));
   text += ">\n";
 
   if (LandUnits) text += LandUnits->ToXML();

@@ -1,12 +1,12 @@
 // A naval force: a fleet at sea in a sea area or on a hex, its units and their cargo, and its <NF> element.
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "forces/Force.h"
 #include "infra/Enum.h"

@@ -24,6 +24,15 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
   }
 }
 
+std::string JoinNumbers(const std::vector<int>& numbers, std::string_view separator) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += separator;
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
 std::string JoinList(const std::vector<std::string>& entries) {
   std::string text;
   for (const auto& entry : entries) {

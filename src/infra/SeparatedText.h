@@ -12,6 +12,9 @@ namespace separated_text {
 // The pieces between occurrences of `separator`, empty pieces kept.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
+// The numbers in decimal digits with `separator` between them (none after the last).
+std::string JoinNumbers(const std::vector<int>& numbers, std::string_view separator);
+
 // Each entry followed by " -- ", the last one included.
 std::string JoinList(const std::vector<std::string>& entries);
 // The entries of such a list; empty pieces (the one behind the last separator) are skipped.

@@ -60,10 +60,7 @@ class BattleTest : public ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    battleScenario = std::make_shared<BattleScenario>();
-    movement = battleScenario;
-    scenario = battleScenario;
-    GameData::Instance()->scenario = battleScenario;
+    battleScenario = UseScenario<BattleScenario>();
   }
   void TearDown() override {
     MoveManager::Install(nullptr);
@@ -116,6 +113,23 @@ class BattleTest : public ForcesTest {
   static LandUnitPtr NamedLeader(LeaderName name) { return std::make_shared<Leader>(name); }
 
   std::shared_ptr<BattleScenario> battleScenario;
+};
+
+// One battle in the table: a supplied pro-French force on 505 attacks two Austrian steps on 506.
+class OneBattleTest : public BattleTest {
+ protected:
+  void SetUpBattle(int attackerSteps) {
+    battle = AddBattle(1, 505, 506, SideType::ProFrench);
+    attacker = Place(505, Units(LandUnitType::I, attackerSteps));
+    defender = Place(506, Units(LandUnitType::I, 2, NationType::AU));
+    Supply(attacker);
+    Commit(attacker, *battle);
+    Commit(defender, *battle);
+  }
+
+  std::shared_ptr<LandBattle> battle;
+  std::shared_ptr<LandForce> attacker;
+  std::shared_ptr<LandForce> defender;
 };
 
 }  // namespace forces_test

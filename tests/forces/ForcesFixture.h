@@ -83,12 +83,20 @@ class ForcesTest : public map_test::MapTest {
     Install(grid);
     // An empty game on the grid: registries, pools and nations.
     GD::Clear();
-    movement = std::make_shared<MovementScenario>();
-    scenario = movement;
-    GameData::Instance()->scenario = movement;
+    UseScenario<MovementScenario>();
     france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
     austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
     SetSegment<MovementSegment>(1570, SideType::ProFrench);
+  }
+
+  // Makes a new scenario of that kind the game's: its hooks answer the rules from now on.
+  template <class S>
+  std::shared_ptr<S> UseScenario() {
+    auto made = std::make_shared<S>();
+    movement = made;
+    scenario = made;
+    GameData::Instance()->scenario = made;
+    return made;
   }
 
   // A major nation in play owning the columns from firstColumn to lastColumn of every row.

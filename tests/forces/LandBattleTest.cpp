@@ -13,23 +13,15 @@
 namespace {
 
 using forces_test::BattleTest;
+using forces_test::OneBattleTest;
 using LT = LandUnitType;
 
-class LandBattleTest : public BattleTest {
+class LandBattleTest : public OneBattleTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle = AddBattle(1, 505, 506, SideType::ProFrench);
-    attacker = Place(505, Units(LT::I, 3));
-    defender = Place(506, Units(LT::I, 2, NationType::AU));
-    Supply(attacker);
-    Commit(attacker, *battle);
-    Commit(defender, *battle);
+    OneBattleTest::SetUp();
+    SetUpBattle(3);
   }
-
-  std::shared_ptr<LandBattle> battle;
-  std::shared_ptr<LandForce> attacker;
-  std::shared_ptr<LandForce> defender;
 };
 
 TEST_F(LandBattleTest, CommittedForcesAreTheForcesInPlayWithTheBattlesNumber) {

@@ -15,6 +15,7 @@
 namespace {
 
 using forces_test::BattleTest;
+using forces_test::OneBattleTest;
 using LT = LandUnitType;
 
 class LandForceBattleTest : public BattleTest {};
@@ -373,21 +374,12 @@ TEST_F(PincerTest, APincerAttackJoinsTheBattle) {
 
 // Tactical choices of a round.
 
-class RoundTest : public BattleTest {
+class RoundTest : public OneBattleTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    battle = AddBattle(1, 505, 506, SideType::ProFrench);
-    attacker = Place(505, Units(LT::I, 2));
-    defender = Place(506, Units(LT::I, 2, NationType::AU));
-    Supply(attacker);
-    Commit(attacker, *battle);
-    Commit(defender, *battle);
+    OneBattleTest::SetUp();
+    SetUpBattle(2);
   }
-
-  std::shared_ptr<LandBattle> battle;
-  std::shared_ptr<LandForce> attacker;
-  std::shared_ptr<LandForce> defender;
 };
 
 TEST_F(RoundTest, MayCounterAttackFollowsTheCounterAttackRules) {

@@ -39,10 +39,7 @@ class LandForceOrganizeTest : public ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    organize = std::make_shared<OrganizeScenario>();
-    movement = organize;
-    scenario = organize;
-    GameData::Instance()->scenario = organize;
+    organize = UseScenario<OrganizeScenario>();
     // A second major power of the French side, with a colour of its own and no territory.
     spain = Major(NationType::SP, SideType::ProFrench, {1, 0, 0, 1}, 3, 1, 0);
   }

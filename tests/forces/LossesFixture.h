@@ -46,10 +46,7 @@ class LossesTest : public ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    losses = std::make_shared<LossScenario>();
-    movement = losses;
-    scenario = losses;
-    GameData::Instance()->scenario = losses;
+    losses = UseScenario<LossScenario>();
     // A hex in no area of the grid lies in area 2, which adds nothing to attrition.
     grid->defaultMapArea = 2;
     GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();

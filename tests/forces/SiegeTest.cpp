@@ -42,10 +42,7 @@ class SiegeTest : public forces_test::ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    siege = std::make_shared<SiegeScenario>();
-    movement = siege;
-    scenario = siege;
-    GameData::Instance()->scenario = siege;
+    siege = UseScenario<SiegeScenario>();
     grid->AddTerrain(TerrainType::City, kCity);
     grid->AddNameOnMap(kCity, "Testburg");
     moves = std::make_shared<RecordingMoves>();

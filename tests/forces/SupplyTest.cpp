@@ -34,10 +34,7 @@ class SupplyTest : public forces_test::ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    supply = std::make_shared<SupplyScenario>();
-    movement = supply;
-    scenario = supply;
-    GameData::Instance()->scenario = supply;
+    supply = UseScenario<SupplyScenario>();
     europe = HexGrid::BuildMap(MapType::MapEurope);
     Install(europe);
     france->hexes.clear();

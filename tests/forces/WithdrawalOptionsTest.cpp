@@ -31,10 +31,7 @@ class WithdrawalOptionsTest : public forces_test::ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    withdrawal = std::make_shared<WithdrawalScenario>();
-    movement = withdrawal;
-    scenario = withdrawal;
-    GameData::Instance()->scenario = withdrawal;
+    withdrawal = UseScenario<WithdrawalScenario>();
     SetSegment<MandatoryWithdrawalSegment>(1760, SideType::ProFrench);
   }
 
