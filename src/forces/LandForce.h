@@ -54,7 +54,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_100 = 1000;
   // A search that has tried this many combinations without finding a valid one gives up, so that
   // rows no choice can meet cannot keep the game busy for hours; the caller then relaxes its rows.
-  static constexpr int LOSSCHECK_MAXIMUMTRIALS = 200000;
+  static constexpr int LOSSCHECK_MAXIMUMTRIALS = 20000;
   static int MinLandUnits() { return 1; }
 
   // Construction and copies.

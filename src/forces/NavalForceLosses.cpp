@@ -142,10 +142,12 @@ bool NavalForce::PreComputeLosses(int lossToTake, int damageToTake, int captured
   bool found = false;
   auto rules = loss->rules();
   Combinations<NavalUnitPtr> combinations(candidates.ToList(), total);
+  std::uint64_t tried = 0;
   while (total > 0 && combinations.MoveNext()) {
     std::vector<NavalUnitPtr> arrangement = combinations.Current();
     ListExtensions::Shuffle(arrangement);
     MarkTrial(arrangement, lossToTake, damageToTake);
+    ++tried;
     bool valid = true;
     for (const auto& row : *rules)
       if (row && !LossRulesEntity::Validate(*row, nullptr)) {
@@ -154,6 +156,11 @@ bool NavalForce::PreComputeLosses(int lossToTake, int damageToTake, int captured
       }
     if (!valid) {
       UndoTrial(arrangement);
+      if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+        LogUtil::LogMessage("Naval loss search gave up after " + std::to_string(tried) + " of " +
+                            std::to_string(count) + " combinations without a valid one");
+        break;
+      }
       continue;
     }
     found = true;

@@ -22,6 +22,26 @@ class NavalLossesTest : public NavalTest {
     return n;
   }
 
+  // 96 ships of six nations and colours, whole and damaged squadrons and transports.
+  static std::shared_ptr<NavalForce> LargeMixedFleet() {
+    auto fleet = FleetAtSea(N::FR, S::NorthSea, 0);
+    const N nations[] = {N::FR, N::EN, N::SP, N::RU, N::Sw, N::Da};
+    float shade = 0;
+    for (N nation : nations) {
+      GD::GetNation(nation)->counterBackgroundColor = {shade, 0.5f, 0.5f, 1};
+      shade += 0.1f;
+      for (T type : {T::S, T::T})
+        for (bool damaged : {false, true})
+          for (int i = 0; i < 8; ++i) {
+            auto ship = NavalUnit::BuildNavalUnit(nation, type);
+            if (damaged) ship->Damage();
+            ship->ResetCasuatyStatus();
+            fleet->AddNavalUnit(ship);
+          }
+    }
+    return fleet;
+  }
+
   // A French port on the North Sea coast at 503.
   void AddCalais() {
     grid->AddTerrain({TerrainType::City, TerrainType::Port}, 503);
@@ -99,24 +119,20 @@ TEST_F(NavalLossesTest, CapturesAreOnlyMarkedUntilConfirmed) {
 
 // 192 ships in 24 loss stacks: the search stops at the first valid arrangement of the cheapest.
 TEST_F(NavalLossesTest, TheSearchIsBoundedOnALargeFleet) {
-  auto fleet = FleetAtSea(N::FR, S::NorthSea, 0);
-  const N nations[] = {N::FR, N::EN, N::SP, N::RU, N::Sw, N::Da};
-  float shade = 0;
-  for (N nation : nations) {
-    GD::GetNation(nation)->counterBackgroundColor = {shade, 0.5f, 0.5f, 1};
-    shade += 0.1f;
-    for (T type : {T::S, T::T})
-      for (bool damaged : {false, true})
-        for (int i = 0; i < 8; ++i) {
-          auto ship = NavalUnit::BuildNavalUnit(nation, type);
-          if (damaged) ship->Damage();
-          ship->ResetCasuatyStatus();
-          fleet->AddNavalUnit(ship);
-        }
-  }
+  auto fleet = LargeMixedFleet();
   SetRows({Row(R::NavalDamage, 8)});
   ASSERT_TRUE(fleet->PreComputeLosses(0, 8, 0));
   EXPECT_EQ(Changed(*fleet), 8);
+}
+
+// Rows no arrangement can meet (nine damaged ships out of a damage of eight) must not keep the
+// search busy through billions of arrangements.
+TEST_F(NavalLossesTest, ASearchWithoutAnyValidArrangementGivesUpAndLeavesNoMark) {
+  auto fleet = LargeMixedFleet();
+  SetRows({Row(R::NavalDamage, 9)});
+  EXPECT_FALSE(fleet->PreComputeLosses(0, 8, 0));
+  EXPECT_EQ(Changed(*fleet), 0);
+  EXPECT_TRUE(test_support::LogContains("Naval loss search gave up after 20000 of"));
 }
 
 TEST_F(NavalLossesTest, AttritionDamagesByStepsAtSeaOnly) {
