@@ -12,6 +12,7 @@
 #include "operations/LandBattle.h"
 #include "operations/MoveOption.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/GameData.h"
@@ -20,13 +21,7 @@
 #include "units/LandUnit.h"
 #include "units/Leader.h"
 
-namespace {
-template <class S>
-bool CurrentSegmentIs() {
-  auto segment = GD::GameSequence()->CurrentSegment();
-  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
-}
-}  // namespace
+using segment_rules::CurrentSegmentIs;
 
 int LandForce::OffMapHex() {
   auto grid = GD::map();

@@ -11,6 +11,7 @@
 #include "operations/AttritionTable.h"
 #include "operations/MoveManager.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -23,11 +24,7 @@ bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUni
 bool IsCavalry(const LandUnitPtr& unit) { return dynamic_cast<const Cavalry*>(unit.get()) != nullptr; }
 bool IsInfantry(const LandUnitPtr& unit) { return dynamic_cast<const Infantry*>(unit.get()) != nullptr; }
 
-bool InMovementSegment() {
-  auto sequence = GD::GameSequence();
-  auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-  return segment && std::dynamic_pointer_cast<MovementSegment>(segment) != nullptr;
-}
+bool InMovementSegment() { return segment_rules::CurrentSegmentIs<MovementSegment>(); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "operations/MoveOption.h"
 #include "scenario/Option.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Side.h"
@@ -23,15 +24,8 @@
 
 namespace {
 
-std::shared_ptr<Segment> CurrentSegment() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->CurrentSegment() : nullptr;
-}
-
-template <class S>
-bool CurrentSegmentIs() {
-  return std::dynamic_pointer_cast<S>(CurrentSegment()) != nullptr;
-}
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
 bool IsOptionPlayed(OptionType option) {
   auto scenario = GD::scenario();

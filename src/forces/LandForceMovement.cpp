@@ -9,6 +9,7 @@
 #include "map/HexGrid.h"
 #include "operations/MoveOption.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/GameData.h"
@@ -18,14 +19,9 @@
 #include "units/Leader.h"
 
 namespace {
-std::shared_ptr<Segment> CurrentSegment() { return GD::GameSequence()->CurrentSegment(); }
 
-template <class S>
-bool CurrentSegmentIs() {
-  auto segment = CurrentSegment();
-  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
-}
-
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 // No segment of that class for that side remains after the current one this turn.
 template <class S>
 bool SegmentAlreadyPastThisTurn(SideType side) {

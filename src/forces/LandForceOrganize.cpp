@@ -10,6 +10,7 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -18,16 +19,8 @@
 
 namespace {
 
-template <class S>
-bool CurrentSegmentIs() {
-  auto segment = GD::GameSequence()->CurrentSegment();
-  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
-}
-
-template <class... S>
-bool CurrentSegmentIsAny() {
-  return (CurrentSegmentIs<S>() || ...);
-}
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
 // A segment of that class for that side is still to come this turn.
 template <class S>
@@ -62,12 +55,12 @@ std::vector<::Color> DistinctNationColors() {
 
 bool LandForce::SatistyMergeRequirement() const {
   if (GD::ReadOnlyMode()) return false;
-  if (CurrentSegmentIsAny<ReinforcementSegment, AttritionSegment, LandCombatSegment, CityShelterSegment,
-                          BeginTurnSegment, CounterAttackSegment>())
+  if (CurrentSegmentIs<ReinforcementSegment, AttritionSegment, LandCombatSegment, CityShelterSegment, BeginTurnSegment,
+                       CounterAttackSegment>())
     return false;
   bool movement = CurrentSegmentIs<MovementSegment>();
   if (movement && (hasMoved || hasForcedMarch)) return false;
-  if (CurrentSegmentIsAny<VoluntaryWithdrawalSegment, MandatoryWithdrawalSegment, JoinBattleSegment>() &&
+  if (CurrentSegmentIs<VoluntaryWithdrawalSegment, MandatoryWithdrawalSegment, JoinBattleSegment>() &&
       !MayWithDrawFromBattle() && !MayAdvanceAfterCombat(true))
     return false;
   if (auto scenario = GD::scenario(); scenario && !scenario->MayForceMerge(*this)) return false;
@@ -252,8 +245,8 @@ bool LandForce::MayDetach() const {
   if (GD::IsSidePlayedByComputer(side()) || GD::ReadOnlyMode()) return false;
   if (Count() <= 1) return false;
   if (auto scenario = GD::scenario(); scenario && !scenario->MayForceDetach(*this)) return false;
-  if (CurrentSegmentIsAny<AttritionSegment, DeclareCombatSegment, LandCombatSegment, CityShelterSegment,
-                          ReinforcementSegment, BeginTurnSegment, CounterAttackSegment>())
+  if (CurrentSegmentIs<AttritionSegment, DeclareCombatSegment, LandCombatSegment, CityShelterSegment,
+                       ReinforcementSegment, BeginTurnSegment, CounterAttackSegment>())
     return false;
   if (CurrentSegmentIs<VoluntaryWithdrawalSegment>() && !MayWithDrawFromBattle() && !MayAdvanceAfterCombat(true))
     return false;

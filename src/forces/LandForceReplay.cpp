@@ -63,7 +63,8 @@ std::shared_ptr<LandForce> LandForceReplay::BuildLandForce() const {
 
 std::string LandForceReplay::ToXML() const {
   std::string text = "<LFR sh=\"" + std::to_string(startHex) + "\"  eh=\"" + std::to_string(endHex) + "\" ";
-  if (hexPath && !hexPath->empty()) text += "rmhp=\"" + separated_text::JoinNumbers(*hexPath, Constants::Separator2) + "\" ";
+  if (hexPath && !hexPath->empty())
+    text += "rmhp=\"" + separated_text::JoinNumbers(*hexPath, Constants::Separator2) + "\" ";
   text += ">\n";
   if (units) text += units->ToXML();
   return text + "</LFR>\n";

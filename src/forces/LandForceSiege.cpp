@@ -9,17 +9,15 @@
 #include "operations/LandBattle.h"
 #include "operations/MoveManager.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
 namespace {
 
-template <class S>
-bool CurrentSegmentIs() {
-  auto segment = GD::GameSequence()->CurrentSegment();
-  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
-}
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
 // The forces on the force's hex whose side differs from its own.
 LandForceGroup EnemiesOnHex(const LandForce& force) {

@@ -13,6 +13,7 @@
 #include "operations/LandBattle.h"
 #include "operations/MoveOption.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Side.h"
@@ -20,13 +21,10 @@
 
 namespace {
 
-using Options = std::vector<std::shared_ptr<MoveOption>>;
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
-template <class S>
-bool CurrentSegmentIs() {
-  auto segment = GD::GameSequence()->CurrentSegment();
-  return segment && std::dynamic_pointer_cast<S>(segment) != nullptr;
-}
+using Options = std::vector<std::shared_ptr<MoveOption>>;
 
 std::shared_ptr<MoveOption> OkOption(int hex, int distance) {
   return std::make_shared<MoveOption>(hex, distance, CellMoveStatusType::MoveOK);

@@ -64,7 +64,8 @@ std::string LandForce::ToXML() const {
     std::string value;
     std::size_t i = 0;
     for (const auto& [type, path] : supplyPath) {
-      value += EnumName(type) + std::string(Constants::Separator2) + separated_text::JoinNumbers(path, Constants::Separator3);
+      value += EnumName(type) + std::string(Constants::Separator2) +
+               separated_text::JoinNumbers(path, Constants::Separator3);
       if (++i < supplyPath.size()) value += Constants::Separator;
     }
     text += ListAttribute("sp", value);

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
-#include "forces/NavalForceSegments.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
 #include "operations/NavalBattle.h"
+#include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -298,7 +298,7 @@ bool NavalForce::IsInPlay() const { return GD::GetNavalForce(number) != nullptr;
 void NavalForce::CleanUp(bool) {
   RemoveDestroyedUnits();
   if (Count() > 0) return;
-  if (naval_rules::CurrentSegmentIs<DeclareCombatSegment>())
+  if (segment_rules::CurrentSegmentIs<DeclareCombatSegment>())
     if (auto battle = CommittedBattle()) battle->Cancel();
   auto self = std::const_pointer_cast<NavalForce>(weak_from_this().lock());
   if (self) GD::RemoveNavalForceFromPlay(self);

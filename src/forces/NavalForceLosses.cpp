@@ -9,7 +9,6 @@
 
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "forces/NavalForceSegments.h"
 #include "infra/Combinations.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
@@ -25,10 +24,11 @@
 #include "operations/LossRulesEntity.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 
-using naval_rules::CurrentSegmentIs;
+using segment_rules::CurrentSegmentIs;
 
 namespace {
 

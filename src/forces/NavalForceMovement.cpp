@@ -4,7 +4,6 @@
 
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "forces/NavalForceSegments.h"
 #include "infra/DiceUtil.h"
 #include "map/HexCell.h"
 #include "map/HexConnection.h"
@@ -15,12 +14,13 @@
 #include "operations/MoveOption.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
+#include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Admiral.h"
 
-using naval_rules::CurrentSegment;
-using naval_rules::CurrentSegmentIs;
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
 namespace {
 

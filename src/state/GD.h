@@ -33,6 +33,7 @@ class Nation;
 class NavalBattle;
 class NavalForce;
 class NavalForceGroup;
+enum class SeaAreaName;
 class Scenario;
 
 class GD {
@@ -95,6 +96,8 @@ class GD {
   static std::shared_ptr<NavalForce> SetNewNavalForceInPlay(const std::shared_ptr<NavalForce>& force);
   static std::shared_ptr<NavalForce> SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force,
                                                                  int hexNumber);
+  static std::shared_ptr<NavalForce> SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force,
+                                                                 SeaAreaName name);
   static void RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force);
 
   // Land losses, the land force pool, prisoners and leaders' fates.

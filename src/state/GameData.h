@@ -34,6 +34,7 @@ class Nation;
 class NavalBattle;
 class NavalForce;
 class NavalForceGroup;
+enum class SeaAreaName;
 class NavalUnit;
 class NavalUnitGroup;
 class Scenario;
@@ -140,8 +141,10 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void AddNavalForce(const std::shared_ptr<NavalForce>& force);
   void RemoveNavalForce(const std::shared_ptr<NavalForce>& force);
   int DetermineFirstFreeNavalForceNumber() const;
+  // Numbers and files the fleet; its ships count as built from then on.
   std::shared_ptr<NavalForce> SetNewNavalForceInPlay(const std::shared_ptr<NavalForce>& force);
   std::shared_ptr<NavalForce> SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force, int hexNumber);
+  std::shared_ptr<NavalForce> SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force, SeaAreaName name);
   void RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force);
   void RetireNavalForce(const std::shared_ptr<NavalForce>& force) { RemoveNavalForceFromPlay(force); }
   void RemoveNavalForceFromPlayFromReload(const std::shared_ptr<NavalForce>& force, bool /*reload*/) {

@@ -9,6 +9,7 @@
 #include "state/GameData.h"
 #include "units/LandForceGroup.h"
 #include "units/Leader.h"
+#include "units/NavalUnit.h"
 
 namespace {
 template <class Table>
@@ -183,6 +184,8 @@ std::shared_ptr<NavalForce> GameData::SetNewNavalForceInPlay(const std::shared_p
   if (!force) return force;
   force->number = DetermineFirstFreeNavalForceNumber();
   AddNavalForce(force);
+  for (const auto& unit : force->GetNavalUnits())
+    if (unit) unit->buildStatus = NavalUnitBuildStatus::Completed;
   return force;
 }
 
@@ -190,6 +193,13 @@ std::shared_ptr<NavalForce> GameData::SetNewNavalForceInPlayInHex(const std::sha
                                                                   int hexNumber) {
   SetNewNavalForceInPlay(force);
   if (force) force->SetHexNumber(hexNumber);
+  return force;
+}
+
+std::shared_ptr<NavalForce> GameData::SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force,
+                                                                  SeaAreaName name) {
+  SetNewNavalForceInPlay(force);
+  if (force) force->PlaceAtSea(name);
   return force;
 }
 
@@ -276,6 +286,9 @@ std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlay(const std::shared_ptr<Nav
 }
 std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force, int hexNumber) {
   return shared()->SetNewNavalForceInPlayInHex(force, hexNumber);
+}
+std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force, SeaAreaName name) {
+  return shared()->SetNewNavalForceInPlayAtSea(force, name);
 }
 void GD::RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force) {
   shared()->RemoveNavalForceFromPlay(force);

@@ -4,6 +4,8 @@
 
 #include "forces/ForcesFixture.h"
 #include "forces/NavalForce.h"
+#include "map/SeaArea.h"
+#include "units/NavalUnit.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -115,6 +117,20 @@ TEST_F(ForceRegistryTest, NavalForcesAreNumberedApart) {
   EXPECT_TRUE(fleet->isDummy);
   EXPECT_EQ(GD::GetNavalForce(1), nullptr);
   EXPECT_EQ(GD::GetForce(1)->Count(), 1);
+}
+
+TEST_F(ForceRegistryTest, AFleetEnteringPlayHasItsShipsBuiltAndMayBePlacedAtSea) {
+  auto fleet = std::make_shared<NavalForce>();
+  for (auto status : {NavalUnitBuildStatus::LaidDown, NavalUnitBuildStatus::NotStarted}) {
+    auto ship = NavalUnit::BuildNavalUnit(NationType::EN, NavalUnitType::S);
+    ship->buildStatus = status;
+    fleet->AddNavalUnit(ship);
+  }
+  GD::SetNewNavalForceInPlayAtSea(fleet, SeaAreaName::NorthSea);
+  EXPECT_EQ(GD::GetNavalForce(fleet->number), fleet);
+  for (const auto& ship : fleet->GetNavalUnits()) EXPECT_EQ(ship->buildStatus, NavalUnitBuildStatus::Completed);
+  EXPECT_EQ(fleet->hexNumber(), 0);
+  EXPECT_EQ(fleet->seaAreaName, SeaAreaName::NorthSea);
 }
 
 TEST_F(ForceRegistryTest, APictureHoldsCopiesOfEveryForceByNumber) {

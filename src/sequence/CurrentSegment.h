@@ -1,5 +1,4 @@
-// The current-segment tests the fleet rules share: a rule that asks for a segment kind accepts the kinds derived from
-// it.
+// The current-segment tests the rules share: a rule that asks for a segment kind accepts the kinds derived from it.
 #pragma once
 
 #include <memory>
@@ -8,18 +7,20 @@
 #include "sequence/Segment.h"
 #include "state/GD.h"
 
-namespace naval_rules {
+namespace segment_rules {
+
+// The segment being run; null without a sequence.
 
 inline std::shared_ptr<Segment> CurrentSegment() {
   auto sequence = GD::GameSequence();
   return sequence ? sequence->CurrentSegment() : nullptr;
 }
 
-// False without a current segment.
+// Whether the current segment is of one of the kinds; false without a current segment.
 template <class... S>
 bool CurrentSegmentIs() {
   auto segment = CurrentSegment();
   return segment && ((std::dynamic_pointer_cast<S>(segment) != nullptr) || ...);
 }
 
-}  // namespace naval_rules
+}  // namespace segment_rules
