@@ -10,11 +10,13 @@
 #include "map/Port.h"
 #include "map/SeaArea.h"
 #include "operations/NavalBattle.h"
+#include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Admiral.h"
+#include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 
 namespace {
@@ -391,6 +393,45 @@ NavalForceGroup NavalForce::NavalForcesInHex(int hexNumber) {
 
 std::shared_ptr<LandUnitGroup> NavalForce::Cargo() const {
   return NavalUnits ? NavalUnits->Cargo() : std::make_shared<LandUnitGroup>();
+}
+
+bool NavalForce::MayLoad() const {
+  if (AtSea() || !segment_rules::CurrentSegmentIs<NavalMovementSegment>() || MovementAllowanceRemaining() < 1)
+    return false;
+  if (NavalUnits && NavalUnits->RemainingCargoLeaderCapacity() > 0) return true;
+  return MayLoadProduction();
+}
+
+bool NavalForce::MayLoadProduction() const {
+  if (!AtPort()) return false;
+  auto scenario = GD::scenario();
+  auto grid = GD::map();
+  if (!scenario || !grid || !scenario->MayNationLendProductionBySea(nationType())) return false;
+  auto owner = grid->OwningNation(hexNumber());
+  if (!owner || owner->nationType() != nationType() || grid->ControllingSide(hexNumber()) != side()) return false;
+  if (scenario->NbProductionPointsNationMayLendBySea(nationType()) <= 0) return false;
+  const ::Color english = GD::GetNation(NationType::EN)->color();
+  for (const auto& unit : GetNavalUnits())
+    if (unit && unit->type() == NavalUnitType::T && Nation::SameColor(unit->Color(), english)) return true;
+  return false;
+}
+
+bool NavalForce::MayUnload() const {
+  if (!segment_rules::CurrentSegmentIs<NavalMovementSegment>() || AtSea()) return false;
+  for (const auto& force : LandForce::ForcesInHex(hexNumber()))
+    if (force && force->side() != side()) return false;
+  return CargoLeaderValue() >= 1 || CargoValue() > 0;
+}
+
+bool NavalForce::DisplayUnloadActionRatherLoadAction() const {
+  if (!MayUnload()) return false;
+  if (!MayLoad()) return true;
+  if (hexBeforePlayerMove == hexNumber()) return false;
+  LandUnitGroup waiting;
+  for (const auto& force : LandForce::ForcesInHex(side(), hexNumber(), false))
+    for (const auto& unit : force->GetLandUnits())
+      if (dynamic_cast<const CombatLandUnit*>(unit.get())) waiting.Add(unit);
+  return waiting.CargoValue() < (NavalUnits ? NavalUnits->RemainingCargoCapacity() : 0);
 }
 
 void NavalForce::Unload() {

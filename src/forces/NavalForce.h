@@ -234,6 +234,14 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int CargoValue() const { return NavalUnits ? NavalUnits->CargoValue() : 0; }
   int CargoLeaderValue() const { return NavalUnits ? NavalUnits->CargoLeaderValue() : 0; }
   std::shared_ptr<LandUnitGroup> Cargo() const;
+  // Loading and unloading in the naval movement segment.
+  bool MayLoad() const;
+  // In a port of its own nation that its side controls, an English-coloured transport may carry
+  // the production the scenario lets the nation lend by sea.
+  bool MayLoadProduction() const;
+  bool MayUnload() const;
+  // Which of the two actions the interface offers.
+  bool DisplayUnloadActionRatherLoadAction() const;
   // Puts every carried land unit ashore on the fleet's hex; nothing at sea.
   void Unload();
   // Puts a land unit ashore on the hex: into the first land force of its side there, else into a

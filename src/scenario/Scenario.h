@@ -100,6 +100,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Fleets. Each hook receives the fleet concerned.
   virtual bool NavalForceMayEnterNeutralNation(const NavalForce&, NationType) const { return false; }
   virtual bool NavalForceMayMoveIntoHex(const NavalForce&, int /*hex*/) const { return true; }
+  // Production lent by sea: whether the nation may, and how many points.
+  virtual bool MayNationLendProductionBySea(NationType) const { return false; }
+  virtual int NbProductionPointsNationMayLendBySea(NationType) const { return 0; }
   virtual bool MayNavalForceDetach(const NavalForce&) const { return true; }
   // Told after a fleet moved onto a hex.
   virtual void OnNavalForceDidMove(NavalForce&) {}

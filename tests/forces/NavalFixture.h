@@ -38,10 +38,14 @@ class NavalScenario : public map_test::TerrainScenario {
   bool NavalForceMayEnterNeutralNation(const NavalForce&, NationType) const override { return mayEnterNeutral; }
   bool NavalForceMayMoveIntoHex(const NavalForce&, int hex) const override { return !blockedHexes.contains(hex); }
   void OnForceDidDetach(NavalForce& fleet) override { detached.push_back(fleet.number); }
+  bool MayNationLendProductionBySea(NationType nation) const override { return lendingNations.contains(nation); }
+  int NbProductionPointsNationMayLendBySea(NationType) const override { return pointsToLend; }
 
   bool mayEnterNeutral = false;
   std::set<int> blockedHexes;
   std::vector<int> detached;
+  std::set<NationType> lendingNations;
+  int pointsToLend = 0;
 };
 
 // A 12 x 11 grid from hex 101. France owns columns 1 to 6, England 7 to 12; Denmark (neutral)

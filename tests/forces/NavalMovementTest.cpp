@@ -2,6 +2,8 @@
 // pursuit.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "forces/NavalFixture.h"
 #include "operations/MoveOption.h"
 #include "units/LandUnitGroup.h"
@@ -311,6 +313,67 @@ TEST_F(NavalMovementTest, OnlyTheWinnerPursuesAfterTheDice) {
   EXPECT_FALSE(winner->RollToPursue());
   EXPECT_TRUE(battle->pursuitFailed);
   EXPECT_EQ(battle->pursuingSide, SideType::None);
+}
+
+// Loading and unloading.
+
+TEST_F(NavalMovementTest, LoadingNeedsTheNavalMovementStepPointsLeftAndAPlaceAshore) {
+  auto fleet = Fleet(N::FR, kBrest, 1, 1);
+  EXPECT_TRUE(fleet->MayLoad());
+  fleet->ExpandMovementAllowance(fleet->MovementAllowanceRemaining());
+  EXPECT_FALSE(fleet->MayLoad()) << "no movement left";
+  auto atSea = FleetAtSea(N::FR, S::NorthSea, 1, 1);
+  EXPECT_FALSE(atSea->MayLoad()) << "at sea";
+  auto other = Fleet(N::FR, kBrest, 1, 1);
+  SetSegment<MovementSegment>(1570, SideType::ProFrench);
+  EXPECT_FALSE(other->MayLoad()) << "not the naval movement step";
+}
+
+TEST_F(NavalMovementTest, ProductionIsLoadedByAnEnglishColouredTransportInAPortOfItsNationAndSide) {
+  naval->lendingNations = {N::EN};
+  naval->pointsToLend = 2;
+  auto fleet = Fleet(N::EN, kPlymouth, 0, 1);
+  EXPECT_TRUE(fleet->MayLoadProduction());
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the nation may not lend", [&] { naval->lendingNations.clear(); }},
+      {"no points to lend", [&] { naval->pointsToLend = 0; }},
+      {"not in port", [&] { fleet->PlaceAtSea(S::NorthSea); }},
+      {"a port of another nation", [&] { fleet->SetHexNumber(kBrest); }},
+      {"squadrons only",
+       [&] {
+         fleet->RemoveNavalUnits(fleet->GetNavalUnits());
+         fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::EN, T::S, 1));
+       }},
+  };
+  for (const auto& c : cases) {
+    naval->lendingNations = {N::EN};
+    naval->pointsToLend = 2;
+    GD::RemoveNavalForceFromPlay(fleet);
+    fleet = Fleet(N::EN, kPlymouth, 0, 1);
+    c.change();
+    EXPECT_FALSE(fleet->MayLoadProduction()) << c.name;
+  }
+}
+
+TEST_F(NavalMovementTest, UnloadingNeedsCargoAHexAshoreAndNoEnemyTroopsThere) {
+  auto fleet = Fleet(N::FR, kBrest, 0, 1);
+  EXPECT_FALSE(fleet->MayUnload()) << "nothing carried";
+  fleet->GetNavalUnits().front()->AddCargo(LandUnit::BuildLandUnit(N::FR, LandUnitType::I));
+  EXPECT_TRUE(fleet->MayUnload());
+  // Loaded where it stood at the start of the move: loading stays the action offered.
+  fleet->hexBeforePlayerMove = kBrest;
+  EXPECT_FALSE(fleet->DisplayUnloadActionRatherLoadAction());
+  fleet->hexBeforePlayerMove = kPlymouth;
+  EXPECT_TRUE(fleet->DisplayUnloadActionRatherLoadAction()) << "nobody waits ashore";
+  LandForceOn(N::FR, kBrest, LandUnitType::C, 20);
+  EXPECT_FALSE(fleet->DisplayUnloadActionRatherLoadAction()) << "more waits ashore than the ships can take";
+  LandForceOn(N::EN, kBrest, LandUnitType::I, 1);
+  EXPECT_FALSE(fleet->MayUnload()) << "enemy troops on the hex";
 }
 
 }  // namespace
