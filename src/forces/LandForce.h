@@ -35,7 +35,7 @@ PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleI
 // moving a unit between forces moves the same object; only Clone copies units. A force is created
 // only while a map exists, since its off-map defaults come from the map.
 // Its member functions are spread by concern: LandForce.cpp (state, units, leaders, morale,
-// entrenchment), LandForceMovement.cpp (entering hexes, allowance, moves).
+// entrenchment), and one source per section below, named in the section's heading.
 class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
  public:
   static constexpr int STACKING_MINORCITY = 4;
