@@ -3,11 +3,8 @@
 // closed and every hex of the tenth is measured for its distance to supply.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
-#include "infra/PathUtil.h"
 #include "operations/LandBattle.h"
 #include "operations/MoveOption.h"
 #include "support/EuropeGame.h"
@@ -18,14 +15,6 @@ using benchmark_support::EuropeGame;
 
 EuropeGame& Game() {
   static EuropeGame game(LandUnitType::I);
-  // The search writes progress lines: give the technical log its folder, so that lines go to the
-  // file instead of piling up in memory.
-  static bool folder = [] {
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    return !error;
-  }();
-  benchmark::DoNotOptimize(folder);
   return game;
 }
 

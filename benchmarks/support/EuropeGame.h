@@ -2,11 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 #include <memory>
 #include <vector>
 
 #include "engine/Folders.h"
 #include "forces/LandForce.h"
+#include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
@@ -36,6 +38,10 @@ class MapHolder : public IMapView {
 struct EuropeGame {
   explicit EuropeGame(LandUnitType moverType) {
     engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
+    // The rules write progress lines: with its folder the technical log writes them to the file
+    // instead of keeping them in memory.
+    std::error_code error;
+    std::filesystem::create_directories(PathUtil::GameFolder(), error);
     view = std::make_shared<MapHolder>();
     view->SetMap(HexGrid::BuildMap(MapType::MapEurope));
     SceneViews::SetMapView(view);
