@@ -51,7 +51,9 @@ TEST_F(NavalForceGroupTest, AShipSunkBeforeTheStepIsInNoNewView) {
   (*fleet)[0]->Destroy();
   (*fleet)[0]->ResetCasuatyStatus();
   NavalForceGroup group(fleet);
-  EXPECT_EQ(Units(group.NewCasualties()) + Units(group.NewStraightLost()) + Units(group.NewDamaged()), 0);
+  EXPECT_EQ(Units(group.NewCasualties()) + Units(group.NewStraightLost()) + Units(group.NewDamaged()) +
+                Units(group.NewDamagedOrLost()),
+            0);
 }
 
 TEST_F(NavalForceGroupTest, OddsAgainstTheEnemyInTheHex) {

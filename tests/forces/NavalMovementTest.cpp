@@ -344,6 +344,12 @@ TEST_F(NavalMovementTest, ProductionIsLoadedByAnEnglishColouredTransportInAPortO
       {"no points to lend", [&] { naval->pointsToLend = 0; }},
       {"not in port", [&] { fleet->PlaceAtSea(S::NorthSea); }},
       {"a port of another nation", [&] { fleet->SetHexNumber(kBrest); }},
+      {"a port its side holds but another nation owns",
+       [&] {
+         grid->GetControl(kBrest, SideType::AntiFrench);
+         fleet->SetHexNumber(kBrest);
+         EXPECT_TRUE(fleet->AtPort());
+       }},
       {"squadrons only",
        [&] {
          fleet->RemoveNavalUnits(fleet->GetNavalUnits());
