@@ -58,6 +58,7 @@ void GD::AddLandLoss(NationType nationType, LandUnitType unitType, int quantity)
   shared()->AddLandLoss(nationType, unitType, quantity);
 }
 void GD::AddToForcePool(const std::shared_ptr<LandUnit>& unit) { shared()->AddToForcePool(unit); }
+void GD::AddToForcePool(const std::shared_ptr<NavalUnit>& unit) { shared()->AddToForcePool(unit); }
 void GD::ApplyTempLossAndForcePool() { shared()->ApplyTempLossAndForcePool(); }
 std::shared_ptr<LandUnitGroup> GD::LandForcePool() { return shared()->LandForcePool(); }
 void GD::RemoveFromForcePool(LeaderName name) { shared()->RemoveFromForcePool(name); }

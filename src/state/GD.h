@@ -33,6 +33,7 @@ class Nation;
 class NavalBattle;
 class NavalForce;
 class NavalForceGroup;
+class NavalUnit;
 enum class SeaAreaName;
 class Scenario;
 
@@ -104,6 +105,8 @@ class GD {
   static int GetLandLosses(NationType nationType, LandUnitType unitType);
   static void AddLandLoss(NationType nationType, LandUnitType unitType, int quantity);
   static void AddToForcePool(const std::shared_ptr<LandUnit>& unit);
+  // A sunk ship is to be built again; every ship enters the temporary pool undamaged.
+  static void AddToForcePool(const std::shared_ptr<NavalUnit>& unit);
   static void ApplyTempLossAndForcePool();
   static std::shared_ptr<LandUnitGroup> LandForcePool();
   static void RemoveFromForcePool(LeaderName name);

@@ -378,13 +378,23 @@ void GameData::AddToForcePool(const std::shared_ptr<LandUnit>& unit) {
   if (unit) landForcePoolTemp->Add(unit);
 }
 
+void GameData::AddToForcePool(const std::shared_ptr<NavalUnit>& unit) {
+  if (!unit) return;
+  if (unit->isDestroyed()) unit->buildStatus = NavalUnitBuildStatus::NotStarted;
+  unit->ClearDamage();
+  navalForcePoolTemp->Add(unit);
+}
+
 void GameData::ApplyTempLossAndForcePool() {
   for (const auto& [key, quantity] : landUnitsLostTemp) landUnitsLost[key] += quantity;
   for (const auto& unit : *landForcePoolTemp) {
     unit->CleanBeforeenteringForcePool();
     landForcePool->Add(unit);
   }
-  for (const auto& unit : *navalForcePoolTemp) navalForcePool->Add(unit);
+  for (const auto& unit : *navalForcePoolTemp) {
+    unit->ResetCasuatyStatus();
+    navalForcePool->Add(unit);
+  }
   landUnitsLostTemp.clear();
   landForcePoolTemp->Clear();
   navalForcePoolTemp->Clear();

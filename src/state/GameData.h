@@ -163,6 +163,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   int GetLandLosses(NationType nationType, LandUnitType unitType) const;
   void AddLandLoss(NationType nationType, LandUnitType unitType, int quantity);
   void AddToForcePool(const std::shared_ptr<LandUnit>& unit);
+  void AddToForcePool(const std::shared_ptr<NavalUnit>& unit);
   void ApplyTempLossAndForcePool();
   // A new group of clones of the pool's units, in display order.
   std::shared_ptr<LandUnitGroup> LandForcePool() const;

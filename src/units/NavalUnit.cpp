@@ -36,15 +36,6 @@ std::string Attribute(const char* name, const std::string& value) {
   return std::string(name) + "=\"" + XmlEscape(value) + "\" ";
 }
 
-// A naval unit entering the temporary naval force pool: a sunk ship is to be built again.
-void AddToNavalForcePool(const NavalUnitPtr& unit) {
-  auto pool = GD::shared()->navalForcePoolTemp;
-  if (!unit || !pool) return;
-  if (unit->isDestroyed()) unit->buildStatus = NavalUnitBuildStatus::NotStarted;
-  unit->ClearDamage();
-  pool->Add(unit);
-}
-
 }  // namespace
 
 NavalUnit::NavalUnit(NavalUnitType type, std::string className) : _type(type), _ClassName(std::move(className)) {
@@ -255,7 +246,7 @@ void NavalUnit::Capture() {
   owningNationType = NationType::Undefined;
   if (self) {
     if (auto force = FindForce()) force->RemoveNavalUnit(self);
-    AddToNavalForcePool(self);
+    GD::AddToForcePool(self);
   }
   buildStatus = NavalUnitBuildStatus::LaidDown;
 }

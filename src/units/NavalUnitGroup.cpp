@@ -291,10 +291,7 @@ void NavalUnitGroup::CleanDestroyedUnits() {
     if (scenario && scenario->UseForcePool()) {
       unit->DestroyWithoutRecordingLoss(false);
       unit->movementAllowanceUsed = 0;
-      if (scenario->MayNavalUnitGoToForcePool(*unit)) {
-        // The ship's damage is already cleared, so it enters the temporary pool as it stands.
-        if (auto pool = GD::shared()->navalForcePoolTemp) pool->Add(unit);
-      }
+      if (scenario->MayNavalUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
       unit->buildStatus = NavalUnitBuildStatus::NotStarted;
       scenario->OnNavalUnitDestroyed(unit);
     }

@@ -12,6 +12,8 @@
 #include "state/GameHeader.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;
@@ -225,6 +227,31 @@ TEST_F(FreshGameStateTest, PoolsAndLogExistBeforeTheFirstGameIsSetUp) {
   GD::ApplyTempLossAndForcePool();
   ASSERT_EQ(GD::LandForcePool()->Count(), 1);
   EXPECT_TRUE(LandUnit::Equal((*GD::LandForcePool())[0], unit));  // the pool hands out copies
+}
+
+// A sunk ship waits in the pool to be built again; a damaged one enters it repaired. Both leave
+// the temporary pool with no casualty of this turn left on them.
+TEST_F(FreshGameStateTest, ShipsEnterTheNavalPoolUndamagedAndASunkOneIsToBeBuiltAgain) {
+  auto sunk = NavalUnit::BuildNavalUnit(NationType::EN, NavalUnitType::S);
+  sunk->buildStatus = NavalUnitBuildStatus::Completed;
+  sunk->Destroy();
+  sunk->ResetCasuatyStatus();
+  auto damaged = NavalUnit::BuildNavalUnit(NationType::EN, NavalUnitType::T);
+  damaged->buildStatus = NavalUnitBuildStatus::Completed;
+  damaged->Damage();
+  damaged->ResetCasuatyStatus();
+  GD::AddToForcePool(sunk);
+  GD::AddToForcePool(damaged);
+  EXPECT_EQ(sunk->buildStatus, NavalUnitBuildStatus::NotStarted);
+  EXPECT_EQ(damaged->buildStatus, NavalUnitBuildStatus::Completed);
+  GD::ApplyTempLossAndForcePool();
+  auto pool = GD::shared()->navalForcePool;
+  ASSERT_TRUE(pool->Contains(sunk) && pool->Contains(damaged));
+  for (const auto& ship : {sunk, damaged}) {
+    EXPECT_EQ(ship->damageStatus, NavalUnitDamageStatus::None);
+    EXPECT_EQ(ship->damageStatusBeforeCasualty, NavalUnitDamageStatus::None);
+  }
+  EXPECT_EQ(GD::shared()->navalForcePoolTemp->Count(), 0);
 }
 
 }  // namespace
