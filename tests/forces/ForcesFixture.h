@@ -112,16 +112,6 @@ class ForcesTest : public map_test::MapTest {
     return nation;
   }
 
-  template <class S>
-  std::shared_ptr<S> SetSegment(int number, SideType side) {
-    auto segment = std::make_shared<S>();
-    segment->side = side;
-    sequence->segments.clear();
-    sequence->segments[number] = segment;
-    sequence->segmentNumber = number;
-    return segment;
-  }
-
   static std::vector<LandUnitPtr> Units(LandUnitType type, int quantity, NationType nation = NationType::FR) {
     std::vector<LandUnitPtr> units;
     for (int i = 0; i < quantity; ++i) units.push_back(LandUnit::BuildLandUnit(nation, type));

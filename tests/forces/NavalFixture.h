@@ -94,16 +94,6 @@ class NavalTest : public map_test::MapTest {
 
   static std::shared_ptr<SeaArea> Sea(S name) { return SeaArea::GetSeaArea(name); }
 
-  template <class Kind>
-  std::shared_ptr<Kind> SetSegment(int number, SideType side) {
-    auto segment = std::make_shared<Kind>();
-    segment->side = side;
-    sequence->segments.clear();
-    sequence->segments[number] = segment;
-    sequence->segmentNumber = number;
-    return segment;
-  }
-
   // A fleet in play on the hex with squadrons and transports of the nation.
   static std::shared_ptr<NavalForce> Fleet(N nation, int hex, int squadrons, int transports = 0) {
     auto fleet = std::make_shared<NavalForce>();

@@ -7,6 +7,7 @@
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
 #include "state/GameData.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
@@ -73,6 +74,17 @@ class MapTest : public test_support::GameStateTest {
     if (!view) view = std::make_shared<GridHolderView>();
     view->SetMap(std::move(grid));
     SceneViews::SetMapView(view);
+  }
+
+  // Makes a new segment of that kind, for the side, the calendar's only and current segment.
+  template <class Kind>
+  std::shared_ptr<Kind> SetSegment(int number, SideType side) {
+    auto segment = std::make_shared<Kind>();
+    segment->side = side;
+    sequence->segments.clear();
+    sequence->segments[number] = segment;
+    sequence->segmentNumber = number;
+    return segment;
   }
 
   std::shared_ptr<TerrainScenario> scenario;
