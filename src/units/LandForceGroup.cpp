@@ -26,13 +26,6 @@ bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
 }
 }  // namespace
 
-LandForceGroup LandForceGroup::With(const Predicate& predicate) const {
-  LandForceGroup kept;
-  for (const auto& force : _Units)
-    if (predicate(force)) kept.Add(force);
-  return kept;
-}
-
 LandForceGroup LandForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) const {
   LandForceGroup views;
   for (int i = Count() - 1; i >= 0; --i) {
@@ -49,16 +42,7 @@ LandForceGroup LandForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) c
   return views;
 }
 
-LandForceGroup LandForceGroup::Side(SideType side) const {
-  if (side == SideType::Both) return *this;
-  return With([side](const LandForcePtr& force) { return force && force->side() == side; });
-}
-
-LandForceGroup LandForceGroup::CloneTheListAndContent() const {
-  LandForceGroup copies;
-  for (const auto& force : _Units) copies.Add(force ? force->Clone() : nullptr);
-  return copies;
-}
+LandForceGroup LandForceGroup::Clone() const { return CloneTheListAndContent(); }
 
 std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const {
   auto units = std::make_shared<LandUnitGroup>();
@@ -348,33 +332,12 @@ LandForceGroup& LandForceGroup::SortBySP() {
   return *this;
 }
 
-void LandForceGroup::RemoveDestroyedUnits() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (auto force = _Units[std::size_t(i)]) {
-      force->RemoveDestroyedUnits();
-      force->CleanUp(true);
-    }
-}
-
-void LandForceGroup::RessurectDestroyedUnits() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (auto force = _Units[std::size_t(i)]) {
-      force->ResurrectDestroyedUnits();
-      force->CleanUp(true);
-    }
-}
-
 void LandForceGroup::Surrender(bool cleanup) {
   for (int i = Count() - 1; i >= 0; --i)
     if (auto force = _Units[std::size_t(i)]) {
       force->Surrender();
       force->CleanUp(cleanup);
     }
-}
-
-void LandForceGroup::CleanUp() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (auto force = _Units[std::size_t(i)]) force->CleanUp(true);
 }
 
 void LandForceGroup::SetAIObjective(int hex) {

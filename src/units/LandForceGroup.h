@@ -21,8 +21,9 @@ class Leader;
 class NavalForce;
 
 // A group holds shared references to forces the game state owns; the same force may stand twice
-// and order is kept by every operation.
-template <class T>
+// and order is kept by every operation. G is the group type built on it, which filters and copies
+// answer.
+template <class T, class G>
 class UnitGroup {
  public:
   using Predicate = std::function<bool(const std::shared_ptr<T>&)>;
@@ -97,10 +98,54 @@ class UnitGroup {
     return subsets;
   }
 
+  // The forces the predicate accepts, in order.
+  G With(const Predicate& predicate) const {
+    G kept;
+    for (const auto& item : _Units)
+      if (predicate(item)) kept.Add(item);
+    return kept;
+  }
+  // The forces of the side; every force for Both.
+  G Side(SideType side) const {
+    if (side == SideType::Both) return static_cast<const G&>(*this);
+    return With([side](const std::shared_ptr<T>& item) { return item && item->side() == side; });
+  }
+  // A new group of copies of the forces and their units; null stays null.
+  G CloneTheListAndContent() const {
+    G copies;
+    for (const auto& item : _Units) copies.Add(item ? item->Clone() : nullptr);
+    return copies;
+  }
+  // From the last force to the first, each drops (or brings back) its units marked destroyed and
+  // is cleaned up, which can take it out of play.
+  void RemoveDestroyedUnits() {
+    ForEachFromLast([](const std::shared_ptr<T>& item) {
+      item->RemoveDestroyedUnits();
+      item->CleanUp(true);
+    });
+  }
+  void RessurectDestroyedUnits() {
+    ForEachFromLast([](const std::shared_ptr<T>& item) {
+      item->ResurrectDestroyedUnits();
+      item->CleanUp(true);
+    });
+  }
+  void CleanUp() {
+    ForEachFromLast([](const std::shared_ptr<T>& item) { item->CleanUp(true); });
+  }
+
   auto begin() const { return _Units.begin(); }
   auto end() const { return _Units.end(); }
 
  protected:
+  // Over the non-null forces from the last to the first, so that the call may drop forces from
+  // play while the walk goes on.
+  template <class F>
+  void ForEachFromLast(F&& f) const {
+    for (int i = Count() - 1; i >= 0; --i)
+      if (auto item = _Units[std::size_t(i)]) f(item);
+  }
+
   std::vector<std::shared_ptr<T>> _Units;
 };
 
@@ -108,12 +153,11 @@ using LandForcePtr = std::shared_ptr<LandForce>;
 
 // Every rule that looks at several stacks at once works on one: the forces in play, a side's
 // forces in a hex, the forces of a battle. Filters and views never change the forces they read.
-class LandForceGroup : public UnitGroup<LandForce> {
+class LandForceGroup : public UnitGroup<LandForce, LandForceGroup> {
  public:
   using UnitPredicate = std::function<bool(const std::shared_ptr<LandUnit>&)>;
   using UnitGroup::UnitGroup;
 
-  LandForceGroup With(const Predicate& predicate) const;
   LandForceGroup& Remove(const Predicate& predicate) {
     RemoveIf(predicate);
     return *this;
@@ -122,11 +166,7 @@ class LandForceGroup : public UnitGroup<LandForce> {
   // One unit-less clone per force, in reverse group order, with the force's number and the very
   // unit objects that satisfy the predicate; empty clones are kept.
   LandForceGroup ForEachKeep(const UnitPredicate& unitPredicate) const;
-  // The forces of that side; Both keeps every force.
-  LandForceGroup Side(SideType side) const;
-  // Deep copies of every force.
-  LandForceGroup CloneTheListAndContent() const;
-  LandForceGroup Clone() const { return CloneTheListAndContent(); }
+  LandForceGroup Clone() const;
   LandForceGroup CloneTheList() const { return *this; }
 
   std::shared_ptr<LandUnitGroup> LandUnits() const;
@@ -173,10 +213,7 @@ class LandForceGroup : public UnitGroup<LandForce> {
   bool MayOverrun(int hex) const;
   LandForceGroup& SortBySPDesc();
   LandForceGroup& SortBySP();
-  void RemoveDestroyedUnits();
-  void RessurectDestroyedUnits();
   void Surrender(bool cleanup);
-  void CleanUp();
   void SetAIObjective(int hex);
   void ClearAIObjective();
   // Gathers the units of every force (those that stack aside excepted) and their replays into the

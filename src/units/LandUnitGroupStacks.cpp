@@ -4,28 +4,12 @@
 
 #include "infra/Constants.h"
 #include "units/LandUnitGroup.h"
-#include "units/StackCut.h"
 #include "units/Leader.h"
+#include "units/StackCut.h"
 
 namespace {
 
 const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
-
-// Groups the units, taken in display order, into the first stack whose first unit `joins` accepts.
-template <class Joins>
-std::vector<LandUnitGroupPtr> CutInto(const LandUnitGroup& group, const Joins& joins) {
-  std::vector<LandUnitGroupPtr> stacks;
-  auto sorted = group.All();
-  for (const auto& unit : *sorted) {
-    auto stack = std::find_if(stacks.begin(), stacks.end(),
-                              [&](const LandUnitGroupPtr& candidate) { return joins(candidate->First(), unit); });
-    if (stack != stacks.end())
-      (*stack)->Add(unit);
-    else
-      stacks.push_back(std::make_shared<LandUnitGroup>(unit));
-  }
-  return stacks;
-}
 
 }  // namespace
 
@@ -78,7 +62,8 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
         q = std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
       }
     }
-    CutStack(*stack, q, [this](int total) { return StackSize(total); }, result);
+    CutStack(
+        *stack, q, [this](int total) { return StackSize(total); }, result);
   }
   return result;
 }

@@ -41,13 +41,6 @@ std::vector<::Color> MostSteps(const NavalForceGroup& group, const std::vector<:
 
 }  // namespace
 
-NavalForceGroup NavalForceGroup::With(const Predicate& predicate) const {
-  NavalForceGroup kept;
-  for (const auto& fleet : _Units)
-    if (predicate(fleet)) kept.Add(fleet);
-  return kept;
-}
-
 NavalForceGroup NavalForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) const {
   NavalForceGroup views;
   for (int i = Count() - 1; i >= 0; --i) {
@@ -63,16 +56,7 @@ NavalForceGroup NavalForceGroup::ForEachKeep(const UnitPredicate& unitPredicate)
   return views;
 }
 
-NavalForceGroup NavalForceGroup::Side(SideType side) const {
-  if (side == SideType::Both) return *this;
-  return With([side](const NavalForcePtr& fleet) { return fleet && fleet->side() == side; });
-}
-
-NavalForceGroup NavalForceGroup::Clone() const {
-  NavalForceGroup copies;
-  for (const auto& fleet : _Units) copies.Add(fleet ? fleet->Clone() : nullptr);
-  return copies;
-}
+NavalForceGroup NavalForceGroup::Clone() const { return CloneTheListAndContent(); }
 
 std::shared_ptr<NavalUnitGroup> NavalForceGroup::NavalUnits() const {
   auto units = std::make_shared<NavalUnitGroup>();
@@ -90,29 +74,6 @@ int NavalForceGroup::NavalUnitCountByNation(NationType nationType) const {
 
 bool NavalForceGroup::MatchesNavalUnit(const std::shared_ptr<NavalUnit>& unit) const {
   return NavalUnits()->Matches(unit);
-}
-
-void NavalForceGroup::RemoveDestroyedUnits() {
-  for (int i = Count() - 1; i >= 0; --i) {
-    auto fleet = _Units[std::size_t(i)];
-    if (!fleet) continue;
-    fleet->RemoveDestroyedUnits();
-    fleet->CleanUp(true);
-  }
-}
-
-void NavalForceGroup::RessurectDestroyedUnits() {
-  for (int i = Count() - 1; i >= 0; --i) {
-    auto fleet = _Units[std::size_t(i)];
-    if (!fleet) continue;
-    fleet->ResurrectDestroyedUnits();
-    fleet->CleanUp(true);
-  }
-}
-
-void NavalForceGroup::CleanUp() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (auto fleet = _Units[std::size_t(i)]) fleet->CleanUp(true);
 }
 
 int NavalForceGroup::SquadronSteps() const {

@@ -21,12 +21,11 @@ using NavalForcePtr = std::shared_ptr<NavalForce>;
 // The naval twin of the land force group: it refers to fleets the game state owns, keeps their
 // order and has no sorts. Views and sums never change the fleets; the loss, merge and clean-up
 // operations change the fleets, never the group's list.
-class NavalForceGroup : public UnitGroup<NavalForce> {
+class NavalForceGroup : public UnitGroup<NavalForce, NavalForceGroup> {
  public:
   using UnitPredicate = std::function<bool(const std::shared_ptr<NavalUnit>&)>;
   using UnitGroup::UnitGroup;
 
-  NavalForceGroup With(const Predicate& predicate) const;
   NavalForceGroup& Remove(const Predicate& predicate) {
     RemoveIf(predicate);
     return *this;
@@ -35,8 +34,6 @@ class NavalForceGroup : public UnitGroup<NavalForce> {
   // One unit-less clone per fleet, in reverse group order, holding the very unit objects that
   // satisfy the predicate; empty clones are kept and every view has the number -1.
   NavalForceGroup ForEachKeep(const UnitPredicate& unitPredicate) const;
-  // The fleets of that side; Both keeps every fleet.
-  NavalForceGroup Side(SideType side) const;
   // Deep copies of every fleet.
   NavalForceGroup Clone() const;
 
@@ -44,9 +41,6 @@ class NavalForceGroup : public UnitGroup<NavalForce> {
   std::shared_ptr<NavalUnitGroup> NavalUnits() const;
   int NavalUnitCountByNation(NationType nationType) const;
   bool MatchesNavalUnit(const std::shared_ptr<NavalUnit>& unit) const;
-  void RemoveDestroyedUnits();
-  void RessurectDestroyedUnits();
-  void CleanUp();
 
   // Steps count sunk units.
   int SquadronSteps() const;

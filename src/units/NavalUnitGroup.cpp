@@ -1,6 +1,5 @@
 // Naval unit groups: adding and removing, order and filters, damage, cargo sums, main nation, stacks and the save text.
 #include "units/NavalUnitGroup.h"
-#include "units/StackCut.h"
 
 #include <algorithm>
 
@@ -11,26 +10,7 @@
 #include "state/GameData.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
-
-namespace {
-
-// Groups the units, taken in display order, into the first stack whose first unit `joins` accepts.
-template <class Joins>
-std::vector<NavalUnitGroupPtr> CutInto(const NavalUnitGroup& group, const Joins& joins) {
-  std::vector<NavalUnitGroupPtr> stacks;
-  auto sorted = group.All();
-  for (const auto& unit : *sorted) {
-    auto stack = std::find_if(stacks.begin(), stacks.end(),
-                              [&](const NavalUnitGroupPtr& candidate) { return joins(candidate->First(), unit); });
-    if (stack != stacks.end())
-      (*stack)->Add(unit);
-    else
-      stacks.push_back(std::make_shared<NavalUnitGroup>(unit));
-  }
-  return stacks;
-}
-
-}  // namespace
+#include "units/StackCut.h"
 
 NavalUnitGroup::NavalUnitGroup(NavalUnitPtr unit) { Add(std::move(unit)); }
 
@@ -420,7 +400,8 @@ std::vector<NavalUnitGroupPtr> NavalUnitGroup::AllStacks(OrganizeForceStackingTy
     int q = 0;
     if (stackingType == OrganizeForceStackingType::Losses)
       q = std::min(std::max(0, Count() - requiredStepLoss), stack->Count());
-    CutStack(*stack, q, [this](int total) { return StackSize(total); }, result);
+    CutStack(
+        *stack, q, [this](int total) { return StackSize(total); }, result);
   }
   return result;
 }

@@ -1,6 +1,8 @@
-// Cutting a compact stack of equal units into the pieces shown for organising and for losses.
+// Cutting groups of units into stacks of like units, and a compact stack of equal units into the
+// pieces shown for organising and for losses.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,4 +38,20 @@ void CutStack(const Group& stack, int q, StackSizeFn stackSize, std::vector<std:
       take(s);
     }
   }
+}
+
+// Groups the units, taken in display order, into the first stack whose first unit `joins` accepts.
+template <class Group, class Joins>
+std::vector<std::shared_ptr<Group>> CutInto(const Group& group, const Joins& joins) {
+  std::vector<std::shared_ptr<Group>> stacks;
+  auto sorted = group.All();
+  for (const auto& unit : *sorted) {
+    auto stack = std::find_if(stacks.begin(), stacks.end(),
+                              [&](const std::shared_ptr<Group>& candidate) { return joins(candidate->First(), unit); });
+    if (stack != stacks.end())
+      (*stack)->Add(unit);
+    else
+      stacks.push_back(std::make_shared<Group>(unit));
+  }
+  return stacks;
 }
