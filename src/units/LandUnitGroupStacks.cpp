@@ -83,14 +83,7 @@ void LandUnitGroup::SelectSubGroup(int quantity, std::vector<LandUnitGroupPtr>& 
 }
 
 LandUnitGroupPtr LandUnitGroup::SubGroup(int nbOfUnits, std::vector<LandUnitPtr>& alreadySelected) const {
-  auto group = std::make_shared<LandUnitGroup>();
-  for (const auto& unit : _Units) {
-    if (group->Count() >= nbOfUnits) break;
-    if (std::find(alreadySelected.begin(), alreadySelected.end(), unit) != alreadySelected.end()) continue;
-    group->Add(unit);
-    alreadySelected.push_back(unit);
-  }
-  return group;
+  return TakeSubGroup<LandUnitGroup>(_Units, nbOfUnits, alreadySelected);
 }
 
 // The loss order.

@@ -413,14 +413,7 @@ void NavalUnitGroup::SelectSubGroup(int quantity, std::vector<NavalUnitGroupPtr>
 }
 
 NavalUnitGroupPtr NavalUnitGroup::SubGroup(int nbOfUnits, std::vector<NavalUnitPtr>& alreadySelected) const {
-  auto group = std::make_shared<NavalUnitGroup>();
-  for (const auto& unit : _Units) {
-    if (group->Count() >= nbOfUnits) break;
-    if (std::find(alreadySelected.begin(), alreadySelected.end(), unit) != alreadySelected.end()) continue;
-    group->Add(unit);
-    alreadySelected.push_back(unit);
-  }
-  return group;
+  return TakeSubGroup<NavalUnitGroup>(_Units, nbOfUnits, alreadySelected);
 }
 
 std::vector<NavalUnitGroupPtr> NavalUnitGroup::PowerSet() const {

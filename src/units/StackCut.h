@@ -55,3 +55,17 @@ std::vector<std::shared_ptr<Group>> CutInto(const Group& group, const Joins& joi
   }
   return stacks;
 }
+
+// The first n units of the list that are not yet selected, as a new group; they count as selected
+// from then on.
+template <class Group, class Ptr>
+std::shared_ptr<Group> TakeSubGroup(const std::vector<Ptr>& units, int n, std::vector<Ptr>& alreadySelected) {
+  auto group = std::make_shared<Group>();
+  for (const auto& unit : units) {
+    if (group->Count() >= n) break;
+    if (std::find(alreadySelected.begin(), alreadySelected.end(), unit) != alreadySelected.end()) continue;
+    group->Add(unit);
+    alreadySelected.push_back(unit);
+  }
+  return group;
+}
