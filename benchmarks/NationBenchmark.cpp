@@ -7,7 +7,7 @@
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "infra/Color.h"
 #include "infra/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
-#include "units/LeaderName.h"
+#include "state/LeaderName.h"
 
 class HexCell;
 class HexGrid;

@@ -9,7 +9,7 @@
 #include "infra/LogUtil.h"
 #include "infra/SeparatedText.h"
 #include "state/GD.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/Leader.h"
 
 namespace {

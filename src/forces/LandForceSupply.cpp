@@ -11,7 +11,7 @@
 #include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"

@@ -13,7 +13,7 @@
 #include "infra/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "map/SeaArea.h"
-#include "units/NavalForceGroup.h"
+#include "forces/NavalForceGroup.h"
 #include "units/NavalUnitGroup.h"
 
 class LandUnit;

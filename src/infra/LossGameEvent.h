@@ -6,8 +6,8 @@
 #include "infra/GameEntityRulesData.h"
 #include "infra/GameEntityRulesGameEvent.h"
 #include "state/SideType.h"
-#include "units/LandForceGroup.h"
-#include "units/LandUnitType.h"
+#include "forces/LandForceGroup.h"
+#include "state/LandUnitType.h"
 
 class LandBattle;
 class NavalBattle;

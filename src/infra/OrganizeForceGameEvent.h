@@ -10,8 +10,8 @@
 #include "infra/GameEntityRulesGameEvent.h"
 #include "infra/InterfaceRef.h"
 #include "infra/MapPieceInterfaces.h"
-#include "units/LandForceGroup.h"
-#include "units/LandUnitType.h"
+#include "forces/LandForceGroup.h"
+#include "state/LandUnitType.h"
 
 class LandUnitGroup;
 class NavalUnitGroup;

@@ -10,7 +10,7 @@
 #include "infra/GameEntityRulesGameEvent.h"
 #include "infra/InterfaceRef.h"
 #include "state/NationType.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 // A production row of the window: one major nation or one group of minor nations.
 class IProductionEntity {

@@ -3,7 +3,7 @@
 
 #include "infra/LogUtil.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 
 void RuntimeGameEvent::SendNextSegment() {

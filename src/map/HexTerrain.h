@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "infra/Enum.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 namespace engine {
 struct Sprite;

@@ -5,7 +5,7 @@
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/Side.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 
 int Port::hexNumber() const {
   auto grid = GD::map();

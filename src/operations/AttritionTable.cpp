@@ -9,7 +9,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 
 namespace {

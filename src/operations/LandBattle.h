@@ -7,7 +7,7 @@
 
 #include "operations/Battle.h"
 #include "state/SideType.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 
 class LandForce;
 class Leader;

@@ -7,7 +7,7 @@
 #include "forces/Force.h"
 #include "operations/Battle.h"
 #include "state/SideType.h"
-#include "units/NavalForceGroup.h"
+#include "forces/NavalForceGroup.h"
 
 class NavalForce;
 class NavalUnitGroup;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "online/Player.h"
+#include "state/Player.h"
 #include "scenario/Option.h"
-#include "scenario/ScenarioTitle.h"
+#include "state/ScenarioTitle.h"
 
 class Scenario;
 

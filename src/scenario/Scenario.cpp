@@ -10,7 +10,7 @@
 #include "map/HexGrid.h"
 #include "scenario/TutorialScenario.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "state/Nation.h"
 #include "state/Side.h"

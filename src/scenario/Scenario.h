@@ -10,11 +10,11 @@
 
 #include "infra/Color.h"
 #include "scenario/Option.h"
-#include "scenario/ScenarioTitle.h"
+#include "state/ScenarioTitle.h"
 #include "state/GameType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LeaderName.h"
+#include "state/LeaderName.h"
 
 class CombatLandUnit;
 class LandBattle;

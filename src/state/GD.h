@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "scenario/ScenarioTitle.h"
+#include "state/ScenarioTitle.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LandUnitType.h"
-#include "units/LeaderName.h"
+#include "state/LandUnitType.h"
+#include "state/LeaderName.h"
 
 class GameData;
 class GameHeader;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "online/Player.h"
-#include "scenario/ScenarioTitle.h"
+#include "state/Player.h"
+#include "state/ScenarioTitle.h"
 #include "state/GameType.h"
 #include "state/SideType.h"
 

@@ -9,7 +9,7 @@
 #include "infra/Color.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 class LandUnitGroup;
 struct NSRange;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "eventlog/LogEvent.h"
-#include "units/LeaderName.h"
+#include "state/LeaderName.h"
 #include "units/NavalUnit.h"
 
 enum class AdmiralName { None = 0, Nelson = 1 };

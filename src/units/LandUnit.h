@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "state/GameEntity.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 class LandForce;
 class LandForceGroup;

@@ -6,7 +6,7 @@
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "units/LandUnit.h"
-#include "units/LeaderName.h"
+#include "state/LeaderName.h"
 
 // A leader's nation follows from his name. Generic ("Lambda") leaders are interchangeable and may
 // stand several times on the map; every other leader is unique.

@@ -9,7 +9,7 @@
 
 #include "infra/Enum.h"
 #include "state/GameEntity.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 class LandUnit;
 class LandUnitGroup;

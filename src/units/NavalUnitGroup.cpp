@@ -7,7 +7,7 @@
 #include "infra/ListExtensions.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
 #include "units/StackCut.h"

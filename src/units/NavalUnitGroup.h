@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "state/GameEntity.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 #include "units/NavalUnit.h"
 
 class LandUnitGroup;

@@ -20,11 +20,11 @@
 #include "operations/NavalBattle.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "units/Admiral.h"
 #include "units/LandUnit.h"
-#include "units/NavalForceGroup.h"
+#include "forces/NavalForceGroup.h"
 
 namespace naval_test {
 

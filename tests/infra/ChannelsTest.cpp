@@ -13,7 +13,7 @@
 #include "online/CloudServices.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "support/TestScenario.h"
 

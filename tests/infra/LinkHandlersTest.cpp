@@ -6,7 +6,7 @@
 #include "map/HexGrid.h"
 #include "map/MapTestSupport.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 

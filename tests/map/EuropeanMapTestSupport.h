@@ -6,7 +6,7 @@
 
 #include "map/EuropeanMap.h"
 #include "map/MapTestSupport.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 
 namespace map_test {
 

@@ -8,7 +8,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 

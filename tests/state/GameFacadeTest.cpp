@@ -8,7 +8,7 @@
 #include "persistence/UserData.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"

@@ -16,7 +16,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"

@@ -8,8 +8,8 @@
 #include "map/HexGrid.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
-#include "state/GameData.h"
-#include "state/Nations.h"
+#include "game/GameData.h"
+#include "game/Nations.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;

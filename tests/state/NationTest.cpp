@@ -6,7 +6,7 @@
 #include "infra/LocalizeManager.h"
 #include "infra/NSRange.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
 

@@ -5,9 +5,9 @@
 #include <pugixml.hpp>
 
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
-#include "state/NationXML.h"
+#include "game/NationXML.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;

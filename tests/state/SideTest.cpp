@@ -4,7 +4,7 @@
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "support/TestScenario.h"

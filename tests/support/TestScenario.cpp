@@ -3,7 +3,7 @@
 
 #include "online/CloudServices.h"
 #include "persistence/UserData.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/SceneViews.h"
 
 namespace test_support {

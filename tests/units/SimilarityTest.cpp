@@ -1,7 +1,7 @@
 // Likeness of land units, and the searches of the map for units like a given one.
 #include <gtest/gtest.h>
 
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/UnitsFixture.h"
 
 using namespace units_test;

@@ -8,7 +8,7 @@
 #include "forces/LandForce.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"

@@ -11,7 +11,7 @@
 #include "infra/ListExtensions.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LandUnitType.h"
+#include "state/LandUnitType.h"
 
 class LandBattle;
 class LandForce;
@@ -252,4 +252,4 @@ std::shared_ptr<LandForceGroup> operator-(std::shared_ptr<LandForceGroup> uA,
                                           const std::shared_ptr<LandForceGroup>& uB);
 
 // Code that reached the fleet group through this header still does.
-#include "units/NavalForceGroup.h"
+#include "forces/NavalForceGroup.h"

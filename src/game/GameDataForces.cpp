@@ -6,8 +6,8 @@
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
 #include "state/GD.h"
-#include "state/GameData.h"
-#include "units/LandForceGroup.h"
+#include "game/GameData.h"
+#include "forces/LandForceGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
 

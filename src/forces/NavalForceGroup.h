@@ -8,7 +8,7 @@
 #include "infra/Color.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 
 class Admiral;
 class LandUnitGroup;

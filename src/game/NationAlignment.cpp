@@ -9,9 +9,9 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 

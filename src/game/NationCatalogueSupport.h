@@ -11,7 +11,7 @@
 #include "map/Territory.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "units/LeaderName.h"
+#include "state/LeaderName.h"
 
 class LandUnitGroup;
 class Nation;

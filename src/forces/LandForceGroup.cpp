@@ -1,5 +1,5 @@
 // Land force groups: per-force views, colours, steps, battle leader, morale, odds and overrun.
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "infra/GameGameEvent.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "state/Side.h"
 

@@ -1,5 +1,5 @@
 // The game-state object: emptying, new games, the loaders, the start of play and saving.
-#include "state/GameData.h"
+#include "game/GameData.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,7 +27,7 @@
 #include "state/GameHeader.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnitGroup.h"

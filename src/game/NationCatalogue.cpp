@@ -3,9 +3,9 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "state/GameData.h"
-#include "state/NationCatalogueSupport.h"
-#include "state/Nations.h"
+#include "game/GameData.h"
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 

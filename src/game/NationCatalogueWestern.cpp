@@ -3,8 +3,8 @@
 #include "infra/Colors.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/NationCatalogueSupport.h"
-#include "state/Nations.h"
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 
 using namespace nation_catalogue;

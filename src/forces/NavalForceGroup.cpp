@@ -1,6 +1,6 @@
 // Naval force groups: per-fleet and casualty views, steps, colours, morale, odds, admirals, cargo, merging and battle
 // losses.
-#include "units/NavalForceGroup.h"
+#include "forces/NavalForceGroup.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "operations/AttritionTable.h"
 #include "operations/LandBattle.h"
 #include "state/GD.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 

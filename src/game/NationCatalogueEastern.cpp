@@ -4,8 +4,8 @@
 #include "scenario/Scenario.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
-#include "state/NationCatalogueSupport.h"
-#include "state/Nations.h"
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 
 using namespace nation_catalogue;

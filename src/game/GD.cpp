@@ -9,11 +9,11 @@
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "sequence/GameSequence.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
-#include "units/LandForceGroup.h"
+#include "forces/LandForceGroup.h"
 
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }

@@ -11,7 +11,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
 

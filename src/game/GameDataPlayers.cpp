@@ -5,7 +5,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/GameHeader.h"
 #include "state/Nation.h"
 #include "state/Side.h"

@@ -1,6 +1,6 @@
 // The saved form of the nations: the <Nation> element written by each nation, the <Nations>
 // section of the game, and their reader.
-#include "state/NationXML.h"
+#include "game/NationXML.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "infra/XmlExtensions.h"
 #include "infra/XmlText.h"
 #include "state/GD.h"
-#include "state/GameData.h"
+#include "game/GameData.h"
 #include "state/Nation.h"
 
 namespace {
