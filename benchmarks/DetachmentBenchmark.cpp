@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "operations/LandBattle.h"
-#include "operations/MoveManager.h"
+#include "forces/MoveManager.h"
 #include "support/EuropeGame.h"
 #include "units/Leader.h"
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
-#include "infra/LossGameEvent.h"
-#include "infra/RuntimeGameEvent.h"
+#include "operations/LossGameEvent.h"
+#include "state/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
 #include "support/EuropeGame.h"
 

@@ -2,7 +2,7 @@
 // allowances of 2, 4 and 7 (4 with a forced march of 3).
 #include <benchmark/benchmark.h>
 
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "support/EuropeGame.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "operations/LandBattle.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "support/EuropeGame.h"
 
 namespace {

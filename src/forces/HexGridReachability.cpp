@@ -7,7 +7,7 @@
 
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

@@ -10,7 +10,7 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

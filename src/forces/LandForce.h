@@ -12,7 +12,7 @@
 
 #include "forces/Force.h"
 #include "infra/Color.h"
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"

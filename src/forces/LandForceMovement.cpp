@@ -7,7 +7,7 @@
 #include "forces/LandForce.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

@@ -10,7 +10,7 @@
 
 #include "forces/Force.h"
 #include "infra/Enum.h"
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "map/SeaArea.h"
 #include "forces/NavalForceGroup.h"

@@ -11,7 +11,7 @@
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"

@@ -10,7 +10,7 @@
 #include "operations/NavalBattle.h"
 #include "sequence/GameSequence.h"
 #include "game/GameData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
 #include "forces/LandForceGroup.h"

@@ -6,7 +6,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "game/GameData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"

@@ -4,7 +4,7 @@
 #include "infra/LogUtil.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 
 namespace {
 std::shared_ptr<ICloudServices>& InstalledServices() {

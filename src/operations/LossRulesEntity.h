@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 
 class LandForceGroup;
 class NavalForceGroup;

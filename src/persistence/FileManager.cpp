@@ -10,7 +10,7 @@
 #include "infra/PathUtil.h"
 #include "infra/SafeFileName.h"
 #include "state/GD.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 
 namespace fs = std::filesystem;
 

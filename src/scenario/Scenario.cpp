@@ -11,7 +11,7 @@
 #include "scenario/TutorialScenario.h"
 #include "state/GD.h"
 #include "game/GameData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Leader.h"

@@ -5,7 +5,7 @@
 #include "infra/LogUtil.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 
 GameSequence::GameSequence(const std::shared_ptr<Scenario>& scenario) : _Scenario(scenario) {
   if (scenario) {

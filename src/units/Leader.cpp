@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "ai/AI.h"
+#include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "forces/LandForce.h"
 #include "infra/DiceUtil.h"

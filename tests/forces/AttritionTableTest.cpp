@@ -5,7 +5,7 @@
 #include <array>
 
 #include "forces/LossesFixture.h"
-#include "operations/AttritionTable.h"
+#include "forces/AttritionTable.h"
 
 namespace forces_test {
 namespace {

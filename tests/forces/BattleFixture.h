@@ -11,7 +11,7 @@
 
 #include "forces/ForcesFixture.h"
 #include "operations/LandBattle.h"
-#include "operations/MoveManager.h"
+#include "forces/MoveManager.h"
 #include "scenario/Option.h"
 
 namespace forces_test {

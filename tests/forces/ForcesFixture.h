@@ -12,7 +12,7 @@
 
 #include "forces/LandForce.h"
 #include "map/MapTestSupport.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

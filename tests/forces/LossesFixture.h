@@ -8,10 +8,10 @@
 
 #include "forces/ForcesFixture.h"
 #include "forces/NavalForce.h"
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
-#include "infra/LossGameEvent.h"
-#include "infra/RuntimeGameEvent.h"
+#include "operations/LossGameEvent.h"
+#include "state/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "units/NavalUnit.h"

@@ -8,10 +8,10 @@
 
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "infra/GameEntityRulesData.h"
+#include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
-#include "infra/LossGameEvent.h"
-#include "infra/RuntimeGameEvent.h"
+#include "operations/LossGameEvent.h"
+#include "state/RuntimeGameEvent.h"
 #include "map/HexConnection.h"
 #include "map/HexTerrain.h"
 #include "map/MapTestSupport.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "forces/NavalFixture.h"
-#include "operations/MoveOption.h"
+#include "forces/MoveOption.h"
 #include "units/LandUnitGroup.h"
 
 namespace naval_test {

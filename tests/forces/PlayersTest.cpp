@@ -3,7 +3,7 @@
 
 #include "forces/ForcesFixture.h"
 #include "persistence/UserData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 
 namespace {
 

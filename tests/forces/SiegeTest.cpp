@@ -10,7 +10,7 @@
 #include "eventlog/SiegeLogEvent.h"
 #include "forces/ForcesFixture.h"
 #include "operations/LandBattle.h"
-#include "operations/MoveManager.h"
+#include "forces/MoveManager.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "forces/LandForce.h"
-#include "infra/AllianceGameEvent.h"
-#include "infra/BattleGameEvent.h"
+#include "channels/AllianceGameEvent.h"
+#include "channels/BattleGameEvent.h"
 #include "infra/GameEvent.h"
-#include "infra/HUDGameEvent.h"
-#include "infra/LandMoveGameEvent.h"
+#include "channels/HUDGameEvent.h"
+#include "channels/LandMoveGameEvent.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/SceneObject.h"
 #include "forces/LandForce.h"
-#include "infra/MapPieceInterfaces.h"
+#include "channels/MapPieceInterfaces.h"
 #include "map/HexCellView.h"
 
 namespace interface_fakes {

@@ -4,7 +4,7 @@
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
 #include "infra/InterfaceFakes.h"
-#include "infra/LossGameEvent.h"
+#include "operations/LossGameEvent.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "support/TestSupport.h"

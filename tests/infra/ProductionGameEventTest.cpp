@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "infra/GameEvent.h"
-#include "infra/ProductionGameEvent.h"
+#include "channels/ProductionGameEvent.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "infra/GameEvent.h"
 #include "infra/InterfaceFakes.h"
-#include "infra/SelectedMapPieceGameEvent.h"
+#include "channels/SelectedMapPieceGameEvent.h"
 #include "support/TestSupport.h"
 
 using namespace interface_fakes;

@@ -9,7 +9,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "game/GameData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"

@@ -7,17 +7,17 @@
 #include <stdexcept>
 
 #include "infra/GameEvent.h"
-#include "infra/GameGameEvent.h"
+#include "channels/GameGameEvent.h"
 #include "infra/PathUtil.h"
-#include "infra/RuntimeGameEvent.h"
-#include "infra/ScenarioLoadEvent.h"
+#include "state/RuntimeGameEvent.h"
+#include "channels/ScenarioLoadEvent.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
 #include "game/GameData.h"
-#include "state/GameHeader.h"
+#include "persistence/GameHeader.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 

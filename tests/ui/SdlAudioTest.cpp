@@ -14,7 +14,7 @@
 #include "engine/Folders.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
-#include "infra/MusicManager.h"
+#include "hud/MusicManager.h"
 #include "infra/SoundBundle.h"
 #include "support/TestSupport.h"
 

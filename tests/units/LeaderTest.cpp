@@ -1,7 +1,7 @@
 // Leaders: nations and leadership by name, display, casualty checks with scripted dice, replacement and demotion.
 #include <gtest/gtest.h>
 
-#include "ai/AI.h"
+#include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "sequence/GameSequence.h"

@@ -1,0 +1,60 @@
+// The production window's rows: what each producer builds this turn and the naval repairs, with the window's rule rows.
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <memory>
+#include <vector>
+
+#include "state/GameEntityRulesData.h"
+#include "state/GameEntityRulesGameEvent.h"
+#include "infra/InterfaceRef.h"
+#include "state/NationType.h"
+#include "state/LandUnitType.h"
+
+// A production row of the window: one major nation or one group of minor nations.
+class IProductionEntity {
+ public:
+  virtual ~IProductionEntity() = default;
+  virtual NationType nationType() const = 0;
+  virtual MinorNationGroupType minorNationsGroup() const = 0;
+};
+
+// A naval-repair row of the window: one port with damaged ships.
+class INavalRepairEntity {
+ public:
+  virtual ~INavalRepairEntity() = default;
+  // The repair points this row spends, per nation, in the order the nations were met.
+  virtual tsl::ordered_map<NationType, int> NavalRepairPerNation() const = 0;
+};
+
+// The rows are the window's widgets: the channel refers to them and a destroyed row reads as none.
+class ProductionGameEvent : public GameEntityRulesGameEvent {
+ public:
+  using ProductionEntities = std::vector<InterfaceRef<IProductionEntity>>;
+  using NavalRepairEntities = std::vector<InterfaceRef<INavalRepairEntity>>;
+
+  void SetRules(std::shared_ptr<GameEntityRulesList> rules) { _Rules = std::move(rules); }
+  void AddEntity(InterfaceRef<IProductionEntity> entity) { _ProductionEntities->push_back(entity); }
+  void AddEntity(InterfaceRef<INavalRepairEntity> entity) { _NavalRepairEntities->push_back(entity); }
+  // New empty lists: a window that still holds the old ones keeps them as they were.
+  void Clear();
+  void CleanLandProduction() { _ProductionEntities = std::make_shared<ProductionEntities>(); }
+  void ClearNavalRepairEntities() { _NavalRepairEntities = std::make_shared<NavalRepairEntities>(); }
+  // The first production row of that group, or of that nation; null when there is none.
+  IProductionEntity* ProductionEntity(MinorNationGroupType groupType) const;
+  IProductionEntity* ProductionEntity(NationType nationType) const;
+  // The repair points of every naval-repair row added up per nation, nations in the order first met.
+  tsl::ordered_map<NationType, int> NavalRepairPerNation() const;
+
+  const std::shared_ptr<GameEntityRulesList>& rules() const { return _Rules; }
+  const std::shared_ptr<ProductionEntities>& productionEntities() const { return _ProductionEntities; }
+  const std::shared_ptr<NavalRepairEntities>& navalRepairEntities() const { return _NavalRepairEntities; }
+  OrganizeForceStackingType stackingType() const { return _stackingType; }
+
+ private:
+  std::shared_ptr<GameEntityRulesList> _Rules = std::make_shared<GameEntityRulesList>();
+  OrganizeForceStackingType _stackingType = OrganizeForceStackingType::Mixed;
+  std::shared_ptr<ProductionEntities> _ProductionEntities = std::make_shared<ProductionEntities>();
+  std::shared_ptr<NavalRepairEntities> _NavalRepairEntities = std::make_shared<NavalRepairEntities>();
+};

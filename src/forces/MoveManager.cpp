@@ -1,0 +1,43 @@
+// The forwarding of the land move requests to the installed move controller.
+#include "forces/MoveManager.h"
+
+#include <string>
+#include <utility>
+
+#include "forces/LandForce.h"
+#include "infra/LogUtil.h"
+
+namespace {
+
+std::shared_ptr<IMoveController>& Installed() {
+  static std::shared_ptr<IMoveController> controller;
+  return controller;
+}
+
+std::string ForceText(const std::shared_ptr<LandForce>& force) {
+  return force ? "force " + std::to_string(force->number) : std::string("no force");
+}
+
+}  // namespace
+
+void MoveManager::Install(std::shared_ptr<IMoveController> controller) { Installed() = std::move(controller); }
+
+std::shared_ptr<IMoveController> MoveManager::Controller() { return Installed(); }
+
+void MoveManager::AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex) {
+  if (auto controller = Installed()) {
+    controller->AdvanceAfterCombat(force, hex);
+    return;
+  }
+  LogUtil::LogMessage("MoveManager: no move controller; advance of " + ForceText(force) + " into hex " +
+                      std::to_string(hex) + " ignored");
+}
+
+void MoveManager::RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea) {
+  if (auto controller = Installed()) {
+    controller->RetreatAllForcesFromHex(hex, firstForce, bySea);
+    return;
+  }
+  LogUtil::LogMessage("MoveManager: no move controller; retreat from hex " + std::to_string(hex) + " of " +
+                      ForceText(firstForce) + (bySea ? " by sea" : "") + " ignored");
+}

@@ -1,0 +1,40 @@
+// Screen shape and device class: resolution class, aspect ratios, phone or tablet, counter scale.
+#pragma once
+
+#include "infra/Enum.h"
+#include "hud/FontAdapter.h"
+#include "infra/Vector.h"
+
+enum class ScreenResolutionSize { XS = 0, S = 1, M = 2, L = 3 };
+PELLMOOR_ENUM_NAMES(ScreenResolutionSize, XS, S, M, L);
+
+enum class DeviceScreenType { Tablet = 0, Phone = 1, Desktop = 2 };
+PELLMOOR_ENUM_NAMES(DeviceScreenType, Tablet, Phone, Desktop);
+
+class ScreenUtil {
+ public:
+  // Every screen takes its phone and tablet layout: the desktop is served by the tablet layout.
+  static constexpr bool IsMobile() { return true; }
+  // From the screen width recorded in the user settings.
+  static ScreenResolutionSize ResolutionSize();
+  static ScreenResolutionSize ResolutionSize(int screenWidth);
+  static constexpr float ReferenceRatio() { return 1.7777778f; }
+  // Width over height of the screen; the reference ratio for a screen without height.
+  static float AspectRatio();
+  static bool IsNarrowScreen() { return IsNarrowScreen(AspectRatio()); }
+  static bool IsWideScreen() { return IsWideScreen(AspectRatio()); }
+  static bool IsUltraWideScreen() { return IsUltraWideScreen(AspectRatio()); }
+  static bool IsNarrowScreen(float aspectRatio) { return aspectRatio <= 1.5f; }
+  static bool IsWideScreen(float aspectRatio) { return aspectRatio >= 2.2222223f; }
+  static bool IsUltraWideScreen(float aspectRatio) { return aspectRatio >= 3.3333333f; }
+  // A phone up to a diagonal of 6.5 inches, else a tablet unless the screen is twice as long
+  // as it is wide. Desktop is never answered.
+  static DeviceScreenType GetDeviceType();
+  static DeviceScreenType GetDeviceType(int width, int height, float dpi);
+  static float MapPieceIncreaseRatio() { return MapPieceIncreaseRatio(GetDeviceType()); }
+  static float MapPieceIncreaseRatio(DeviceScreenType type);
+  static MobileSizeIncreaseType GetMobileSizeIncreaseType() { return GetMobileSizeIncreaseType(GetDeviceType()); }
+  static MobileSizeIncreaseType GetMobileSizeIncreaseType(DeviceScreenType type);
+  // Whether the point lies on the screen, edges included.
+  static bool IsInScreen(Vector2 mousePos);
+};

@@ -1,9 +1,0 @@
-// Rows of rule checklists.
-#include "infra/GameEntityRulesData.h"
-
-#include "infra/LocalizeManager.h"
-
-GameEntityRulesData GameEntityRulesData::LossStepsDefaultRule(int lossToTake) {
-  return GameEntityRulesData(GameEntityRulesType::LossSteps,
-                             L::Str("CombatLoss_Steps") + " (" + std::to_string(lossToTake) + ")", false, lossToTake);
-}

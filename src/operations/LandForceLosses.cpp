@@ -1,0 +1,215 @@
+// Land forces: step counters, the loss proposal that searches the cheapest valid combination of
+// units, and the attrition roll.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "forces/LandForce.h"
+#include "infra/Combinations.h"
+#include "infra/DiceUtil.h"
+#include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
+#include "operations/LossGameEvent.h"
+#include "forces/AttritionTable.h"
+#include "operations/LandBattle.h"
+#include "operations/LossRulesEntity.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "units/LandUnit.h"
+#include "units/Leader.h"
+
+namespace {
+
+bool IsCombatUnit(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+
+void Mark(const std::vector<LandUnitPtr>& units, bool state) {
+  for (const auto& unit : units) unit->DestroyWithoutRecordingLoss(state);
+}
+
+}  // namespace
+
+int LandForce::CombatSteps(const ::Color& color) const { return landForceGroup().CombatSteps(color); }
+
+int LandForce::CombatSteps(LandUnitType unitType) const {
+  int steps = 0;
+  for (const auto& unit : GetLandUnits())
+    if (unit->type() == unitType && IsCombatUnit(unit)) ++steps;
+  return steps;
+}
+
+int LandForce::SupplyUnits() const {
+  int units = 0;
+  for (const auto& unit : GetLandUnits())
+    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++units;
+  return units;
+}
+
+int LandForce::SupplyUnits(const ::Color& color) const {
+  int units = 0;
+  for (const auto& unit : GetLandUnits())
+    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++units;
+  return units;
+}
+
+std::shared_ptr<::LandUnitGroup> LandForce::PotentialCargoNonLeaderUnits() const {
+  return GetAllLandUnitsAsGroup(
+      [](const LandUnitPtr& unit) { return !dynamic_cast<const Leader*>(unit.get()) && unit->mayBeTransportedBySea; });
+}
+
+int LandForce::CargoValue() const { return LandUnits ? LandUnits->CargoValue() : 0; }
+
+bool LandForce::HasLossToChoose(bool /*ignoreSingleChoice*/) const {
+  for (const auto& unit : GetLandUnits())
+    if (IsCombatUnit(unit) && unit->isDestroyed()) return true;
+  return false;
+}
+
+// Combinations come one at a time and the thresholds apply while they come, so that a loss of 10
+// among 40 units (some 850 million combinations) stops at once instead of listing them. The pool
+// is sorted cheapest first, so an early stop keeps a cheap valid combination.
+bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int lossTotake,
+                                      const std::function<bool()>& isValid,
+                                      const std::function<int(const LandUnitPtr&)>& lossValue) {
+  const std::uint64_t count = Combinations<LandUnitPtr>::CombinationCount(int(pool.size()), lossTotake);
+  int best = 99999;
+  std::vector<std::vector<LandUnitPtr>> chosen;
+  bool found = false;
+  Combinations<LandUnitPtr> combinations(pool, lossTotake);
+  std::uint64_t tried = 0;
+  while (combinations.MoveNext()) {
+    const std::vector<LandUnitPtr>& combination = combinations.Current();
+    Mark(combination, true);
+    ++tried;
+    if (!isValid()) {
+      Mark(combination, false);
+      if (!found && tried >= std::uint64_t(LOSSCHECK_MAXIMUMTRIALS)) {
+        LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
+                            " combinations without a valid one");
+        return false;
+      }
+      continue;
+    }
+    found = true;
+    if (count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_1)) return true;
+    const bool enoughOfTen = count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
+    const bool enoughOfHundred = count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
+                                 count < std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 100;
+    if (enoughOfTen || enoughOfHundred) {
+      Mark(combination, false);
+      Mark(DiceUtil::RandomItemFromCollection(chosen), true);
+      return true;
+    }
+    int value = 0;
+    for (const auto& unit : combination)
+      if (IsCombatUnit(unit)) value += lossValue(unit);
+    if (value < best) {
+      chosen.clear();
+      best = value;
+      chosen.push_back(combination);
+    } else if (value == best) {
+      chosen.push_back(combination);
+    }
+    Mark(combination, false);
+  }
+  if (!chosen.empty()) Mark(DiceUtil::RandomItemFromCollection(chosen), true);
+  return found;
+}
+
+std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
+  auto pool = std::make_shared<::LandUnitGroup>();
+  auto loss = GE::Get<LossGameEvent>();
+  const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
+  const int morale = battle ? battle->Morale(side(), true) : Morale(false);
+
+  auto combatUnits = GetAllLandUnitsAsGroup(IsCombatUnit);
+  int ofMorale = 0;
+  for (const auto& unit : *combatUnits)
+    if (std::static_pointer_cast<CombatLandUnit>(unit)->Morale() == morale) ++ofMorale;
+  const int b = std::min(lossTotake, ofMorale);
+  const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
+
+  // A stack never gives more units than the loss: its units are interchangeable, so more would
+  // only multiply equal combinations.
+  for (const auto& stack : combatUnits->AllStacksGroupingForLossPreComputation()) {
+    int limit = lossTotake;
+    if (battle)
+      for (const auto& unit : *stack)
+        if (std::static_pointer_cast<CombatLandUnit>(unit)->Morale() != morale) {
+          limit = std::max(0, other);
+          break;
+        }
+    if (stack->Count() > limit) stack->RemoveLastItemsFromIndex(limit);
+    pool->AddUnique(stack);
+  }
+  if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
+    for (const auto& unit : GetLandUnits())
+      if (dynamic_cast<const Cavalry*>(unit.get())) pool->AddUnique(unit);
+  if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
+    for (const auto& unit : GetLandUnits())
+      if (unit->nationType() == NationType::FR && unit->type() == LandUnitType::GI) pool->AddUnique(unit);
+  pool->SortByLossValue();
+  return pool;
+}
+
+bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
+  auto loss = GE::Get<LossGameEvent>();
+  if (!loss || !loss->rules() || loss->rules()->empty()) return false;
+  const std::shared_ptr<GameEntityRulesList> rules = loss->rules();
+  loss->SetForces(std::make_shared<LandForceGroup>(landForceGroup()));
+  EnsureUnits();
+  LandUnits->MarkAllUnitsAsDestroyed(false);
+  auto pool = LossCandidatePool(lossTotake, combat);
+
+  // Loss values are taken once per unit, against this force, so that every combination is judged
+  // on the same keys.
+  auto self = Self();
+  std::map<const LandUnit*, int> values;
+  for (const auto& unit : *pool)
+    if (auto step = std::dynamic_pointer_cast<CombatLandUnit>(unit)) values[unit.get()] = step->LossValue(self);
+
+  auto allRowsValid = [&rules]() {
+    for (const auto& row : *rules)
+      if (row && !LossRulesEntity::Validate(*row, nullptr)) return false;
+    return true;
+  };
+  return ChooseLossCombination(pool->ToList(), lossTotake, allRowsValid,
+                               [&values](const LandUnitPtr& unit) { return values[unit.get()]; });
+}
+
+int LandForce::CheckAttrition(int dieRoll) {
+  attrition = 0;
+  if (dieRoll < 1 || dieRoll > 6) {
+    LogUtil::LogMessage("CheckAttrition refused die roll " + std::to_string(dieRoll) + " for force " +
+                        std::to_string(number));
+    return 0;
+  }
+  auto scenario = GD::scenario();
+  if (scenario && !scenario->MayForceSufferAttrition(*this)) return 0;
+  const std::map<int, double> table = AttritionTable::GetTable(*this);
+  const bool doubleAttrition =
+      (scenario && scenario->MayForceSufferDoubleAttrition(*this, dieRoll)) || willGetDoubleAttrition;
+  attrition = table.at(dieRoll);
+  if (doubleAttrition) attrition += table.at(DiceUtil::DX(6));
+  const int loss = attritionLoss();
+  if (loss == 0) return 0;
+  auto event = GE::GetOrCreate<LossGameEvent>();
+  event->Clear();
+  event->lossToTake = loss;
+  BuildAttritionRules();
+  event->SetRules(_LossRules);
+  PreComputeLosses(loss, true);
+  return loss;
+}
+
+void LandForce::BuildAttritionRules() {
+  _LossRules = std::make_shared<GameEntityRulesList>();
+  _LossRules->push_back(
+      std::make_shared<GameEntityRulesData>(GameEntityRulesData::LossStepsDefaultRule(attritionLoss())));
+  if (cavalryAttrition())
+    _LossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
+                                                                L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
+}
