@@ -7,7 +7,7 @@
 #include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
 #include "operations/LossGameEvent.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
 #include "support/EuropeGame.h"
 

@@ -2,7 +2,7 @@
 #include "channels/TutorialGameEvent.h"
 
 #include "infra/LogUtil.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "state/SceneViews.h"
 

@@ -9,13 +9,11 @@
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "operations/LandBattle.h"
 #include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -127,7 +125,7 @@ std::shared_ptr<LandForce> LandForce::Clone() const {
 void LandForce::SetHexNumber(int value) {
   int old = hexNumber();
   Force::SetHexNumber(value);
-  if (old != value) GameData::Instance()->OnForceHexChanged(*this, old);
+  if (old != value) GD::OnForceHexChanged(*this, old);
 }
 
 void LandForce::ResetSupply() {
@@ -155,16 +153,15 @@ LandForceGroup LandForce::Forces(SideType side) {
 
 LandForceGroup LandForce::ForcesInHex(int hexNumber) {
   LandForceGroup forces;
-  for (const auto& force : GameData::Instance()->RegisteredForcesAtHex(hexNumber))
+  for (const auto& force : GD::RegisteredForcesAtHex(hexNumber))
     if (force->Count() > 0) forces.Add(force);
   return forces;
 }
 
 LandForceGroup LandForce::ForcesInHex(SideType side, int hexNumber, bool adjacentHex) {
   LandForceGroup forces;
-  auto game = GameData::Instance();
   if (!adjacentHex) {
-    for (const auto& force : game->RegisteredForcesAtHex(hexNumber))
+    for (const auto& force : GD::RegisteredForcesAtHex(hexNumber))
       if (force->Count() > 0 && force->side() == side) forces.Add(force);
     return forces;
   }
@@ -183,12 +180,6 @@ LandForceGroup LandForce::ForcesInHex(bool friendly, bool adjacentHex) const {
 }
 
 LandUnitPtr LandForce::operator[](int index) const { return LandUnits ? (*LandUnits)[index] : nullptr; }
-
-std::shared_ptr<LandBattle> LandForce::CommittedBattle() const {
-  for (const auto& [number, battle] : GD::landBattles())
-    if (battle && battle->IsForceCommitted(*this)) return battle;
-  return nullptr;
-}
 
 SideType LandForce::GetSide() const {
   if (Count() < 1) return SideType::None;
@@ -509,11 +500,6 @@ std::vector<int> LandForce::AdjacentLandHexesAsInt(bool supplyCheck, bool ignore
 
 void LandForce::Demoralize(int level) { demoralizedLevel = std::min(3, demoralizedLevel + level); }
 
-int LandForce::Morale(bool cityBonus) const {
-  if (auto battle = CommittedBattle()) return battle->Morale(side(), false);
-  return landForceGroup().Morale(demoralizedLevel, cityBonus);
-}
-
 void LandForce::BuildEntrenchment() {
   auto scenario = GD::scenario();
   if (scenario && !scenario->MayForceEntrench(*this)) return;
@@ -541,17 +527,6 @@ int LandForce::attritionLoss() const { return int(std::floor(attrition)); }
 
 bool LandForce::cavalryAttrition() const {
   return std::ceil(attrition) > std::floor(attrition) && CavalrySteps(false) > 0;
-}
-
-// The counter is redrawn with synchView once core has a counter interface to call.
-void LandForce::CleanUp([[maybe_unused]] bool synchView) {
-  if (LandUnits) LandUnits->CleanDestroyedUnits();
-  CheckEntrenchment();
-  if (Count() < 1) {
-    if (CurrentSegmentIs<DeclareCombatSegment>())
-      if (auto battle = CommittedBattle()) GD::DeleteLandBattle(battle->number);
-    GD::RemoveForceFromPlay(Self());
-  }
 }
 
 void LandForce::GlobalCleanUp() {

@@ -6,7 +6,6 @@
 #include "forces/LandForce.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "operations/LandBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

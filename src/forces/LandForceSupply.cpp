@@ -11,7 +11,6 @@
 #include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -30,7 +29,7 @@ struct SupplyCaches {
 
 SupplyCaches& Caches() {
   static SupplyCaches caches;
-  auto game = GameData::Instance();
+  auto game = GD::shared();
   if (caches.game.lock() != game) {
     caches = SupplyCaches();
     caches.game = game;

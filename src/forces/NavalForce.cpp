@@ -9,7 +9,6 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
@@ -261,8 +260,6 @@ int NavalForce::Steps(NavalUnitType unitType, bool ignoreDestroyed) const {
 
 // Battle bookkeeping.
 
-void NavalForce::StartBattle(const NavalBattle& battle) { battleNumber = battle.number; }
-
 void NavalForce::CleanUpBattleData() {
   battleNumber = -1;
   hasWithdrawn = false;
@@ -272,12 +269,6 @@ void NavalForce::CleanUpBattleData() {
 void NavalForce::ResetCasuatyStatus() {
   for (const auto& fleet : GD::GetNavalForces(false))
     for (const auto& unit : fleet->GetNavalUnits()) unit->ResetCasuatyStatus();
-}
-
-std::shared_ptr<NavalBattle> NavalForce::CommittedBattle() const {
-  for (const auto& [number, battle] : GD::navalBattles())
-    if (battle && battle->number == battleNumber) return battle;
-  return nullptr;
 }
 
 bool NavalForce::HasLossToChoose(bool) const {
@@ -296,15 +287,6 @@ void NavalForce::Surrender() {
 // Life in play.
 
 bool NavalForce::IsInPlay() const { return GD::GetNavalForce(number) != nullptr; }
-
-void NavalForce::CleanUp(bool) {
-  RemoveDestroyedUnits();
-  if (Count() > 0) return;
-  if (segment_rules::CurrentSegmentIs<DeclareCombatSegment>())
-    if (auto battle = CommittedBattle()) battle->Cancel();
-  auto self = std::const_pointer_cast<NavalForce>(weak_from_this().lock());
-  if (self) GD::RemoveNavalForceFromPlay(self);
-}
 
 // Places and movement points.
 

@@ -18,6 +18,8 @@
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
 std::shared_ptr<Scenario> GD::scenario() { return shared()->scenario; }
+void GD::OnBeginGame() { shared()->OnBeginGame(); }
+void GD::SetScenario(std::shared_ptr<Scenario> scenario) { shared()->scenario = std::move(scenario); }
 std::shared_ptr<HexGrid> GD::map() { return shared()->GetMap(); }
 std::shared_ptr<IMapView> GD::mapView() { return shared()->mapView(); }
 std::shared_ptr<IHud> GD::hud() { return shared()->hud(); }
@@ -50,6 +52,10 @@ std::shared_ptr<GameHeader> GD::GameHeader() { return shared()->GameHeader(); }
 void GD::SetGameHeader(std::shared_ptr<::GameHeader> gameHeader) { shared()->SetGameHeader(std::move(gameHeader)); }
 
 LandForceGroup GD::GetForces(bool keepEmptyForces) { return shared()->GetForces(keepEmptyForces); }
+const std::vector<std::shared_ptr<LandForce>>& GD::RegisteredForcesAtHex(int hex) {
+  return shared()->RegisteredForcesAtHex(hex);
+}
+void GD::OnForceHexChanged(const LandForce& force, int oldHex) { shared()->OnForceHexChanged(force, oldHex); }
 
 int GD::GetLandLosses(NationType nationType, LandUnitType unitType) {
   return shared()->GetLandLosses(nationType, unitType);

@@ -13,7 +13,7 @@
 #include "channels/GameGameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "scenario/Scenario.h"
-#include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
@@ -13,7 +12,7 @@ using N = NationType;
 using S = SideType;
 
 namespace {
-bool PolishRisingPlayed() { return std::dynamic_pointer_cast<Kosciuszko>(GD::scenario()) != nullptr; }
+bool PolishRisingPlayed() { return GD::scenario() && GD::scenario()->PolishRisingPlayed(); }
 }  // namespace
 
 // Russia.

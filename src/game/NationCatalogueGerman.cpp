@@ -2,7 +2,6 @@
 // dissolving of the states the wars create.
 #include "infra/Colors.h"
 #include "scenario/Scenario.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
 #include "state/GD.h"
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
@@ -169,7 +168,7 @@ Nation_Saxony::Nation_Saxony() : Nation(N::Sa) {}
 
 NationType Nation_Saxony::DefaultAlignedWith() const {
   if (side == S::AntiFrench) return N::PR;
-  if (side == S::Neutral) return std::dynamic_pointer_cast<TheGrandCampaign>(GD::scenario()) ? N::PR : N::FR;
+  if (side == S::Neutral) return GD::scenario() ? GD::scenario()->NeutralSaxonyAlignedWith() : N::FR;
   return N::FR;
 }
 

@@ -5,7 +5,7 @@
 #include "infra/GameEvent.h"
 #include "infra/ListExtensions.h"
 #include "hud/MusicManager.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
 

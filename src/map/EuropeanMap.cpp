@@ -3,18 +3,8 @@
 
 #include <memory>
 
-#include "forces/LandForce.h"
 #include "scenario/Scenario.h"
-#include "scenarios/early/EgyptNavalScenario.h"
-#include "scenarios/early/EgyptScenario.h"
-#include "scenarios/early/Marengo.h"
 #include "state/GD.h"
-
-namespace {
-// The island hex "Walcherin" and the hex it may be reached from by retreat.
-constexpr int kWalcherinCoastHex = 3217;
-constexpr int kWalcherinHex = 3317;
-}  // namespace
 
 EuropeanMap::EuropeanMap(MapType variant) {
   SetGridParameters();
@@ -23,10 +13,7 @@ EuropeanMap::EuropeanMap(MapType variant) {
 
   // The only reading of the scenario: a map built while none is set is the plain configuration.
   std::shared_ptr<Scenario> scenario = GD::scenario();
-  bool marengo = std::dynamic_pointer_cast<Marengo>(scenario) != nullptr;
-  bool egyptScenario = std::dynamic_pointer_cast<EgyptScenario>(scenario) != nullptr ||
-                       std::dynamic_pointer_cast<EgyptNavalScenario>(scenario) != nullptr;
-  HideOffMapHexes(marengo, egyptScenario);
+  HideOffMapHexes(scenario && scenario->KeepAtSeaHexOnMap(), scenario && scenario->OpensEgyptCorner());
 
   LayLandTerrain();
   AddPlaceNames();
@@ -71,11 +58,6 @@ void EuropeanMap::SetViewParameters() {
   mapOverlayMargin_Width = 1.02f;
   mapOverlayMargin_Height = 1.02f;
   mapOverlaySpriteName_Map = "Wexo_Map_Scenarios";
-}
-
-bool EuropeanMap::MayForceRetreatTo(const LandForce& force, int hex) const {
-  if (force.hexNumber() == kWalcherinCoastHex && hex == kWalcherinHex) return true;
-  return HexGrid::MayForceRetreatTo(force, hex);
 }
 
 std::vector<int> EuropeanMap::NilBorder() {

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "scenario/Scenario.h"
@@ -80,15 +79,6 @@ bool HexGrid::GetControl(int hex, SideType side) {
 
 void HexGrid::GetControl(std::string_view name, SideType side) { GetControl(GetHexFromName(name), side); }
 
-void HexGrid::GetControlWithoutEnemy(int hex, SideType side) {
-  int enemySteps = 0;
-  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
-    if (enemy) enemySteps += enemy->CombatSteps(false);
-  if (enemySteps > 0) return;
-  GetControl(hex, side);
-  if (auto scenario = GD::scenario()) scenario->ExpellNeutralUnitsFromTerritory(hex, side);
-}
-
 void HexGrid::GetControlWithoutEnemy(std::string_view name, SideType side) {
   GetControlWithoutEnemy(GetHexFromName(name), side);
 }
@@ -106,25 +96,6 @@ void HexGrid::SetIntialControl(SideType side) {
     if (ControllingSide(hex) == side) SetControl(hex, entry);
 }
 
-std::vector<int> HexGrid::GlobalControlCheck() {
-  std::vector<int> changed;
-  for (const auto& force : GD::GetForces(false)) {
-    if (!force) continue;
-    int hex = force->hexNumber();
-    SideType side = force->side();
-    if (!HasCity(hex) || force->CombatSteps(false) == 0 || ControllingSide(hex) == side) continue;
-    if (force->IsBesieged()) {
-      // Shut in its city, the garrison holds it whatever stands outside the walls.
-      if (GetControl(hex, side)) changed.push_back(hex);
-      continue;
-    }
-    if (LandForce::ForcesInHex(Side::Opposite(side), hex, false).Count() > 0) continue;
-    // A neutral force's change stands but is not reported.
-    if (GetControl(hex, side) && !force->IsNeutral()) changed.push_back(hex);
-  }
-  return changed;
-}
-
 bool HexGrid::HasHexBeenRecaptured(int hex) const {
   auto entry = _ControlledHexes.find(hex);
   return entry != _ControlledHexes.end() && entry->second == HEXGRID_RECAPTURED;
@@ -134,13 +105,6 @@ bool HexGrid::HasHexBeenInitallyControlled(int hex, SideType side) const {
   auto entry = _ControlledHexes.find(hex);
   return entry != _ControlledHexes.end() && entry->second.find(HEXGRID_INITALCONTROL) != std::string::npos &&
          entry->second.find(EnumName(side)) != std::string::npos;
-}
-
-bool HexGrid::IsHexBesieged(int hex) const {
-  if (!HasCity(hex)) return false;
-  for (const auto& force : GD::GetForces(false))
-    if (force && force->hexNumber() == hex && force->IsBesieged()) return true;
-  return false;
 }
 
 int HexGrid::NbControlledProductionCitiesForVictory(SideType side) const {

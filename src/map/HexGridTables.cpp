@@ -4,7 +4,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "forces/LandForce.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
@@ -13,7 +12,6 @@
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
-#include "units/LandUnitGroup.h"
 
 void HexGrid::AddTerrain(TerrainType terrain, int hexNumber) {
   if (auto cell = HexWithNumber(hexNumber)) cell->AddTerrain(terrain);
@@ -173,22 +171,6 @@ bool HexGrid::HasCoastalHex(int hex) const {
                      [hex](const std::shared_ptr<SeaArea>& seaArea) { return seaArea && seaArea->HasCoastalHex(hex); });
 }
 
-bool HexGrid::HexContainsNeutralUnits(int hex) const {
-  auto owner = OwningNation(hex);
-  if (!owner || !owner->IsNeutral()) return false;
-  int combatSteps = 0;
-  for (const auto& force : GD::GetForces(false)) {
-    if (!force || force->hexNumber() != hex) continue;
-    auto single = force->SingleNation();
-    if (!single || single->nationType() != owner->nationType()) continue;
-    bool ownTroops = std::any_of(force->LandUnits->begin(), force->LandUnits->end(), [](const LandUnitPtr& unit) {
-      return unit && unit->expeditionaryForce == NationType::Undefined;
-    });
-    if (ownTroops) combatSteps += force->CombatSteps(false);
-  }
-  return combatSteps > 0;
-}
-
 std::vector<HexConnection> HexGrid::GetHexConnections() const {
   std::vector<HexConnection> connections;
   connections.reserve(_HexConnections.size());
@@ -214,46 +196,6 @@ int HexGrid::ReplacementsPerHex(int hex) const {
 }
 
 void HexGrid::SetReplacementAtHex(int hex, int points) { replacementsPerHex[hex] += points; }
-
-std::shared_ptr<LandUnitGroup> HexGrid::TokenUnitsAtHex(int hex) const {
-  auto found = _TokenUnits.find(hex);
-  if (found != _TokenUnits.end() && found->second) return found->second;
-  return std::make_shared<LandUnitGroup>();
-}
-
-void HexGrid::AddTokenUnit(const std::shared_ptr<LandUnit>& unit, int hex) {
-  if (!unit) return;
-  auto& group = _TokenUnits[hex];
-  if (!group) group = std::make_shared<LandUnitGroup>();
-  if (!group->Contains(unit)) group->Add(unit);
-}
-
-void HexGrid::AddTokenUnit(const std::shared_ptr<LandUnitGroup>& group, int hex) {
-  if (!group) return;
-  for (const auto& unit : group->ToList()) AddTokenUnit(unit, hex);
-}
-
-void HexGrid::RemoveTokenUnit(const std::shared_ptr<LandUnit>& unit, int hex) {
-  if (!unit) return;
-  auto found = _TokenUnits.find(hex);
-  if (found != _TokenUnits.end() && found->second) found->second->RemoveUnit(unit, true);
-}
-
-std::shared_ptr<LandUnitGroup> HexGrid::AllTokenUnits() const {
-  auto all = std::make_shared<LandUnitGroup>();
-  for (const auto& [hex, group] : _TokenUnits)
-    if (group) all->Add(group);
-  return all;
-}
-
-std::vector<int> HexGrid::TokneUnitHexes(const std::shared_ptr<LandUnit>& unit) const {
-  std::vector<int> hexes;
-  for (const auto& [hex, group] : _TokenUnits) {
-    if (!group || group->Count() == 0) continue;
-    if (auto first = group->First(); first && unit && first->IsSimilar(unit)) hexes.push_back(hex);
-  }
-  return hexes;
-}
 
 std::string HexGrid::LimitedSupplySourceKey(const Color& color, int hex) {
   return EnumName(Nation::MajorNationTypeFromColor(color)) + std::to_string(hex);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "forces/NavalForce.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
@@ -80,7 +79,3 @@ std::vector<int> SeaArea::ControlledPorts(int hex, SideType side) {
 }
 
 std::string SeaArea::DisplayedName() const { return L::Str("Sea_" + EnumName(name)); }
-
-bool SeaArea::IsNavalForceAtSeaOrBorderingIt(const NavalForce& fleet) const {
-  return fleet.seaAreaName == name || HasCoastalHex(fleet.hexNumber());
-}

@@ -380,3 +380,25 @@ bool LandForce::MayWithDrawBySea() const {
   return scenario && scenario->MayForceWithdrawBySea(*this) && CurrentSegmentIs<VoluntaryWithdrawalSegment>() &&
          !hasWithdrawn;
 }
+
+std::shared_ptr<LandBattle> LandForce::CommittedBattle() const {
+  for (const auto& [number, battle] : GD::landBattles())
+    if (battle && battle->IsForceCommitted(*this)) return battle;
+  return nullptr;
+}
+
+int LandForce::Morale(bool cityBonus) const {
+  if (auto battle = CommittedBattle()) return battle->Morale(side(), false);
+  return landForceGroup().Morale(demoralizedLevel, cityBonus);
+}
+
+// The counter is redrawn with synchView once core has a counter interface to call.
+void LandForce::CleanUp([[maybe_unused]] bool synchView) {
+  if (LandUnits) LandUnits->CleanDestroyedUnits();
+  CheckEntrenchment();
+  if (Count() < 1) {
+    if (CurrentSegmentIs<DeclareCombatSegment>())
+      if (auto battle = CommittedBattle()) GD::DeleteLandBattle(battle->number);
+    GD::RemoveForceFromPlay(Self());
+  }
+}

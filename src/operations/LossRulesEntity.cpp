@@ -8,7 +8,7 @@
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
 #include "operations/LossGameEvent.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "sequence/GameSequence.h"

@@ -1,28 +1,11 @@
-// The scenario base: factory, sides, reload and options.
+// The scenario base: sides, reload, options, the event keys and the provinces of its year.
 #include "scenario/Scenario.h"
 
-#include <algorithm>
-
-#include "forces/LandForce.h"
-#include "forces/NavalForce.h"
 #include "infra/Constants.h"
 #include "infra/SeparatedText.h"
-#include "map/HexGrid.h"
 #include "scenario/TutorialScenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "persistence/GameHeader.h"
 #include "state/Nation.h"
-#include "state/Side.h"
-#include "units/Leader.h"
-#include "units/NavalUnit.h"
-
-std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {
-  if (name == ScenarioTitle::Help) return std::make_shared<HelpScenario>();
-  return std::make_shared<Scenario>();
-}
-
-std::shared_ptr<HexGrid> Scenario::Map() const { return HexGrid::BuildMap(MapType(map)); }
 
 SideType Scenario::Side(int order) const {
   std::vector<SideType> sides = Sides();
@@ -30,34 +13,7 @@ SideType Scenario::Side(int order) const {
   return sides[std::size_t(order)];
 }
 
-void Scenario::Reload() { GD::shared()->scenario = shared_from_this(); }
-
-NationType Scenario::DefaultOwningNation(int hex) const {
-  auto grid = GD::map();
-  if (!grid) return NationType::Undefined;
-  for (std::string_view place : {Constants::City_Gibraltar, Constants::City_Malta}) {
-    int placeHex = grid->GetHexFromName(place);
-    if (placeHex != -1 && placeHex == hex) return NationType::EN;
-  }
-  return NationType::Undefined;
-}
-
-SideType Scenario::DefaultOwningSide(int hex) const {
-  NationType type = DefaultOwningNation(hex);
-  if (type == NationType::Undefined) return SideType::None;
-  auto nation = GD::GetNation(type);
-  return nation ? nation->side : SideType::None;
-}
-
-int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
-
-int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
-
-bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
-
-bool Scenario::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
-
-bool Scenario::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
+void Scenario::Reload() { GD::SetScenario(shared_from_this()); }
 
 std::vector<OptionType> Scenario::GetOptionNames() const {
   std::vector<OptionType> names;
@@ -91,19 +47,6 @@ std::string Scenario::OptionsToString() const {
   return separated_text::JoinOptions(entries);
 }
 
-void Scenario::ConfirmOptions(GameType type) {
-  auto header = GD::GameHeader();
-  if (!header || type != GameType::Online || header->gameType != GameType::Online) return;
-  std::vector<OptionType> dropped;
-  for (auto& [optionType, option] : options)
-    if (option && option->toBeConfirmed && !option->Confirm()) dropped.push_back(optionType);
-  for (OptionType optionType : dropped) options.erase(optionType);
-}
-
-void Scenario::OnForceDidMove(LandForce& force) {
-  if (force.objectiveHex == force.hexNumber()) force.ClearAIObjective();
-}
-
 std::string Scenario::AnnexedKey(NationType nationType) { return "ANNEXED_" + EnumName(nationType); }
 
 std::string Scenario::ConqueredKey(NationType nationType) { return "CONQUERED_" + EnumName(nationType); }
@@ -127,36 +70,6 @@ bool Scenario::IsVenetiaPartOfAustria() const {
 }
 
 bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
-
-bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {
-  auto grid = GD::map();
-  if (!grid) return false;
-  if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital))
-    return false;
-  SideType side = force.GetSide();
-  if (grid->ControllingSide(hex) != side) return false;
-  auto owner = grid->OwningNation(hex);
-  if (!owner || !owner->isMajor) return false;
-  if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;
-  auto home = Nation::HomeTerritoryByColor(color);
-  if (std::find(home.begin(), home.end(), hex) == home.end()) return false;
-  if (force.hexNumber() == hex) return true;
-  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
-    if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;
-  return true;
-}
-
-int Scenario::ForceGetAttritionBonus(const LandForce& force) const {
-  auto france = GD::GetNation(NationType::FR);
-  if (!france) return 0;
-  const ::Color french = france->color();
-  for (const auto& unit : force.GetLandUnits()) {
-    if (!dynamic_cast<const CombatLandUnit*>(unit.get())) continue;
-    auto nation = unit->ProductionNation();
-    if (!nation || !Nation::SameColor(nation->color(), french)) return 0;
-  }
-  return -1;
-}
 
 int Scenario::AIGarrisonNeedAtHex(int hex) const {
   auto found = aiGarrisonNeeds.find(hex);

@@ -26,7 +26,8 @@ class Nation;
 class NavalForce;
 class NavalUnit;
 
-// Scenario classes override the hooks; the base gives the default answers.
+// Scenario classes override the hooks; the base gives the default answers (those that judge the
+// map, units and forces, and the factory, are in scenarios/ScenarioBase.cpp).
 class Scenario : public std::enable_shared_from_this<Scenario> {
  public:
   virtual ~Scenario() = default;
@@ -142,6 +143,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Whether the Grand Duchy of Warsaw, or the Kingdom of Poland, exists.
   virtual bool GrandDuchyOfPoland() const { return StartYear() > 1807 && StartYear() < 1813; }
   virtual bool KingdomOfPoland() const { return false; }
+  // The Polish rising is played: Poland has its generic leaders, its kingdom takes in Ruthenia.
+  virtual bool PolishRisingPlayed() const { return false; }
+  // The nation a neutral Saxony is aligned with.
+  virtual NationType NeutralSaxonyAlignedWith() const { return NationType::FR; }
   // The nation holding Byalstok, and Silesia.
   virtual NationType ByalstokController() const { return NationType::PR; }
   virtual NationType SilesiaController() const { return NationType::PR; }
@@ -149,6 +154,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Map and cities.
   // The hex where the scenario's forces at sea stand; -1 for none.
   virtual int AtSeaHex() const { return -1; }
+  // The map of Europe keeps the at-sea hex of the campaign of 1800 on the map.
+  virtual bool KeepAtSeaHexOnMap() const { return false; }
+  // The map opens its Egypt corner (only a map variant with Egypt has terrain there).
+  virtual bool OpensEgyptCorner() const { return false; }
   // The owner of a hex that no nation's territory claims: EN for Gibraltar and Malta.
   virtual NationType DefaultOwningNation(int hex) const;
   // The side of that default owner; None when there is none.

@@ -42,6 +42,8 @@ class GD {
   static std::shared_ptr<GameData> shared();
   static void Clear();
   static std::shared_ptr<Scenario> scenario();
+  // Makes the scenario the game's current scenario (what a scenario's Reload does).
+  static void SetScenario(std::shared_ptr<Scenario> scenario);
   static std::shared_ptr<HexGrid> map();
   static std::shared_ptr<IMapView> mapView();
   static std::shared_ptr<IHud> hud();
@@ -57,6 +59,8 @@ class GD {
   static bool LoadGame(int slot);
   static bool LoadTutorial(ScenarioTitle title);
   static bool LoadGame_Online(std::shared_ptr<::GameHeader> header);
+  // Runs a new game's sequence, or resumes a loaded one's, once the game has begun.
+  static void OnBeginGame();
   // Names the current game and saves it.
   static void AddNickNameInGame(const std::string& nickName);
   // Saves the game with the application's version.
@@ -91,6 +95,9 @@ class GD {
   static void RetireForce(const std::shared_ptr<LandForce>& force);
   static void RemoveAllForcesAndTheirUnits();
   static LandForceGroup LocatedForcesFromSideAtHexNumber(SideType side, int hexNumber);
+  // The registry's index of the forces in play by hex, kept in step by OnForceHexChanged.
+  static const std::vector<std::shared_ptr<LandForce>>& RegisteredForcesAtHex(int hex);
+  static void OnForceHexChanged(const LandForce& force, int oldHex);
   static NavalForceGroup GetNavalForces(bool keepEmptyForces);
   static std::vector<int> GetNavalForceNumbers();
   static std::shared_ptr<NavalForce> GetNavalForce(int number);

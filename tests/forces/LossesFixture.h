@@ -11,7 +11,7 @@
 #include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
 #include "operations/LossGameEvent.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "units/NavalUnit.h"

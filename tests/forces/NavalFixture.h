@@ -11,7 +11,7 @@
 #include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
 #include "operations/LossGameEvent.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "map/HexConnection.h"
 #include "map/HexTerrain.h"
 #include "map/MapTestSupport.h"

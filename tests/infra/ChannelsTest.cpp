@@ -7,7 +7,7 @@
 #include "channels/GameGameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "channels/TutorialGameEvent.h"
 #include "online/CloudServices.h"

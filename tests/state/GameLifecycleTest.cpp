@@ -9,7 +9,7 @@
 #include "infra/GameEvent.h"
 #include "channels/GameGameEvent.h"
 #include "infra/PathUtil.h"
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"

@@ -15,4 +15,5 @@ class TheGrandCampaign : public Scenario {
     endYear = 1815;
     endMonth = 8;
   }
+  NationType NeutralSaxonyAlignedWith() const override { return NationType::PR; }
 };

@@ -8,6 +8,7 @@ class EgyptianScenario : public Scenario {
  public:
   // No winter freeze in Egypt.
   bool DoMarshesFreezeInWinter() const override { return false; }
+  bool OpensEgyptCorner() const override { return true; }
 
  protected:
   EgyptianScenario() = default;

@@ -12,4 +12,5 @@ class Kosciuszko : public Scenario {
     map = int(MapType::MapEurope);
     title = ScenarioTitle::Kosciuszko;
   }
+  bool PolishRisingPlayed() const override { return true; }
 };

@@ -18,4 +18,5 @@ class Marengo : public Scenario {
     endYear = 1801;
     endMonth = 1;
   }
+  bool KeepAtSeaHexOnMap() const override { return true; }
 };

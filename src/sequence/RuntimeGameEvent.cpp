@@ -1,10 +1,9 @@
 // The runtime channel's operations.
-#include "state/RuntimeGameEvent.h"
+#include "sequence/RuntimeGameEvent.h"
 
 #include "infra/LogUtil.h"
-#include "state/GD.h"
-#include "game/GameData.h"
 #include "persistence/GameHeader.h"
+#include "state/GD.h"
 
 void RuntimeGameEvent::SendNextSegment() {
   LogUtil::LogMessage("Send Next Segment");
@@ -27,7 +26,7 @@ void RuntimeGameEvent::SendBeginGame() {
   if (GD::IsMultiPlayerGame())
     if (auto header = GD::GameHeader()) header->StartGame();
   onBeginGame.Raise();
-  GD::shared()->OnBeginGame();
+  GD::OnBeginGame();
 }
 
 void RuntimeGameEvent::SendPauseGame() {
