@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "map/HexCell.h"
+#include "map/HexGridTypes.h"
 
 // A hex a force can reach: what it costs, what the force would do there and the hexes it walks.
 class MoveOption {

@@ -6,19 +6,7 @@
 #include <vector>
 
 #include "infra/Enum.h"
-
-// The features of one hex side; a side may carry several.
-enum class HexSideType {
-  None = 0,
-  MountainPass = 1,
-  River = 2,
-  SeaCrossing = 4,
-  Bridge = 8,
-  AllSea = 16,
-  LandOnly = 32
-};
-PELLMOOR_FLAG_NAMES(HexSideType, None, MountainPass, River, SeaCrossing, Bridge, AllSea, LandOnly);
-PELLMOOR_FLAG_OPERATORS(HexSideType)
+#include "map/TerrainType.h"
 
 // One side: its two hex numbers, the lower first, and its features.
 class HexConnection {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "infra/Enum.h"
+#include "map/TerrainType.h"
 #include "state/LandUnitType.h"
 
 namespace engine {
@@ -15,28 +16,6 @@ struct Sprite;
 
 class HexCell;
 class HexGrid;
-
-// The terrain of a hex is a flag set; terrains of one category exclude each other in a hex.
-enum class TerrainType {
-  None = 0,
-  Clear = 1,
-  ClearDesert = 2,
-  Forest = 4,
-  Sand = 8,
-  Swamp = 16,
-  Lake = 32,
-  LowMountain = 64,
-  HighMountain = 128,
-  RiverTail = 256,
-  City = 512,
-  MajorCity = 1024,
-  Capital = 2048,
-  Port = 4096,
-  Hidden = 16384
-};
-PELLMOOR_FLAG_NAMES(TerrainType, None, Clear, ClearDesert, Forest, Sand, Swamp, Lake, LowMountain, HighMountain,
-                    RiverTail, City, MajorCity, Capital, Port, Hidden);
-PELLMOOR_FLAG_OPERATORS(TerrainType)
 
 // Hexes are hex numbers of the current game's grid. The "display" forms give the values the
 // screens explain (never frozen); the rules ask with display false.

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "eventlog/LogEvent.h"
+#include "state/AdmiralName.h"
 #include "state/LeaderName.h"
 #include "units/NavalUnit.h"
-
-enum class AdmiralName { None = 0, Nelson = 1 };
-PELLMOOR_ENUM_NAMES(AdmiralName, None, Nelson);
 
 // An admiral is no step: he moves with his fleet and does not go to the force pool.
 class Admiral : public NavalUnit {
