@@ -34,8 +34,10 @@ PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleI
 // The game state holds every land force in play under its number. Units are held by reference:
 // moving a unit between forces moves the same object; only Clone copies units. A force is created
 // only while a map exists, since its off-map defaults come from the map.
-// Its member functions are spread by concern: LandForce.cpp (state, units, leaders, morale,
-// entrenchment), and one source per section below, named in the section's heading.
+// Its member functions are spread by concern: LandForce.cpp (state, units, leaders, entrenchment),
+// and one source per section below, named in the section's heading. The concerns that ask the
+// battles (battle questions, losses and attrition, sieges, withdrawal, and the battle morale,
+// committed battle and clean-up of the state section) live in operations/, beside the battles.
 class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
  public:
   static constexpr int STACKING_MINORCITY = 4;
@@ -342,7 +344,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // expeditionary forces left out.
   static int NbMovedSPPerNationExceptExpForce(NationType nationType);
 
-  // Losses and attrition (LandForceLosses.cpp). A proposed loss is written as destroyed marks on
+  // Losses and attrition (operations/LandForceLosses.cpp). A proposed loss is written as destroyed marks on
   // the force's own units; the loss window shows and changes them.
   // Combat units of that counter colour, destroyed ones included.
   int CombatSteps(const ::Color& color) const;
@@ -379,7 +381,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The attrition rows built for this force; the loss channel shares the list.
   std::shared_ptr<GameEntityRulesList> _LossRules;
 
-  // Battle questions (LandForceBattle.cpp). A missing battle, segment or option answers false or
+  // Battle questions (operations/LandForceBattle.cpp). A missing battle, segment or option answers false or
   // an empty list; read-only mode answers false where it is named.
   // Attack: a hex not under attack yet, next to the force (or a landing hex of the scenario),
   // across land, holding enemy combat units; a force on the attack hex of a battle attacks only it.
@@ -427,7 +429,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   bool MightWithdrawBeforeBattleRound() const;
   bool MayWithDrawBySea() const;
 
-  // Sieges (LandForceSiege.cpp). Positions are judged against the forces of other sides on the
+  // Sieges (operations/LandForceSiege.cpp). Positions are judged against the forces of other sides on the
   // force's hex; "inside" means inCity.
   static constexpr int MAXIMUM_SIEGE_VALUE = 5;
   // A city hex where every enemy combat unit is shut in (inside or in a besieged position) and at
@@ -449,7 +451,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // outside the walls that no longer besieges (logged; the army's side retreats).
   void CheckBesiegedState();
 
-  // Withdrawal (LandForceWithdrawal.cpp).
+  // Withdrawal (operations/LandForceWithdrawal.cpp).
   static constexpr int WITHDRAWAL_MAXIMUM_RANGE = 10;
   // The hexes the force may withdraw to: the options of the nearest ring (1 to 10) that has any;
   // a force shut in its city withdraws into it. Kept in withDrawalOptionsCache until cleared.

@@ -112,7 +112,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int NonDestroyedSteps() const { return NonDestroyedSquadronSteps() + NonDestroyedTransportSteps(); }
   bool HasCombatShips() const { return SquadronSteps() > 0; }
 
-  // Battle bookkeeping.
+  // Battle bookkeeping (StartBattle, CommittedBattle and CleanUp, which cancels the battle of a
+  // fleet emptied while combat is declared, are in operations/NavalForceBattle.cpp).
   void StartBattle(const NavalBattle& battle);
   void CleanUpBattleData();
   static void ResetCasuatyStatus();
@@ -187,7 +188,7 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   // its battle: a success makes its side the pursuer, a failure ends the pursuit.
   bool RollToPursue() const;
 
-  // Losses, withdrawal and regrouping (NavalForceLosses.cpp).
+  // Losses, withdrawal and regrouping (operations/NavalForceLosses.cpp).
   // Marks which ships are sunk, damaged and captured so that every rule of the loss channel
   // holds at the lowest loss value; captures are carried out when the losses are confirmed.
   bool PreComputeLosses(int lossToTake, int damageToTake, int captured);

@@ -42,6 +42,10 @@ struct HexPairHash {
 
 // A hex number is row * 100 + column. Each built-in map is a subclass whose construction sets the
 // grid parameters, calls InitGrid and lays the map data down.
+// The members that walk the forces or units on the map are defined above them, in the layer they
+// need: the land searches and retreat (forces/HexGridReachability.cpp), supply depots
+// (forces/HexGridSupply.cpp), control taken by forces, besieged cities and neutral garrisons
+// (forces/MapForces.cpp), token units (units/HexGridTokenUnits.cpp).
 class HexGrid {
  public:
   static constexpr std::string_view HEXGRID_RECAPTURED = "*";

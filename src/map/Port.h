@@ -10,6 +10,7 @@
 
 class NavalForce;
 
+// BlockadedBy walks the fleets, so it is defined with them (forces/MapForces.cpp).
 class Port {
  public:
   Port() = default;

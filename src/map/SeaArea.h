@@ -24,6 +24,7 @@ enum class SeaAreaName {
 };
 PELLMOOR_ENUM_NAMES(SeaAreaName, None, BalticSea, NorthSea, WesternMed, EasternMed, AtlanticOcean, RedSea);
 
+// IsNavalForceAtSeaOrBorderingIt asks the fleet, so it is defined with it (forces/MapForces.cpp).
 class SeaArea {
  public:
   // The position (x, z) is where the map view draws the box of the fleets at sea in this area.
