@@ -3,7 +3,7 @@
 
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
-#include "infra/InterfaceFakes.h"
+#include "support/InterfaceFakes.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"

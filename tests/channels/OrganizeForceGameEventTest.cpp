@@ -4,7 +4,7 @@
 
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
-#include "infra/InterfaceFakes.h"
+#include "support/InterfaceFakes.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "operations/LandBattle.h"

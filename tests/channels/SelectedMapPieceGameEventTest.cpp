@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "infra/GameEvent.h"
-#include "infra/InterfaceFakes.h"
+#include "support/InterfaceFakes.h"
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "support/TestSupport.h"
 
