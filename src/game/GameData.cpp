@@ -4,30 +4,30 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "state/AI.h"
+#include "channels/GameGameEvent.h"
+#include "channels/ScenarioLoadEvent.h"
 #include "engine/Folders.h"
 #include "eventlog/LogEventManager.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
-#include "channels/GameGameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
-#include "sequence/RuntimeGameEvent.h"
-#include "channels/ScenarioLoadEvent.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "operations/LandBattle.h"
 #include "persistence/FileManager.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "sequence/GameSequence.h"
-#include "persistence/GameHeader.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/AI.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnitGroup.h"
@@ -130,7 +130,7 @@ void GameData::InitGameData() {
   _NavalForcesSnapshots.clear();
   _LandBattlesSnapshots.clear();
   _LogsSnapshots.clear();
-  _Scenarios.clear();
+  _Scenarios = Scenario::ListOfScenariosAvailabaleToThePlayer();
   nickName.reset();
   _Nations.clear();
   landBattles.clear();

@@ -1,16 +1,17 @@
 // A scene's music.
 #include "hud/SceneMusic.h"
 
+#include "hud/MusicManager.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/ListExtensions.h"
-#include "hud/MusicManager.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "persistence/UserData.h"
+#include "scenario/Scenario.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 
 namespace {
-constexpr const char* kOpeningMarch = "Wexo_LaVictoireEstEnNous";
+constexpr const char* kOpeningMarch = "LaVictoireEstEnNous";
 }
 
 void SceneMusic::Update() {
@@ -41,38 +42,46 @@ void SceneMusic::ResetVolume() {
 std::vector<std::string> SceneMusic::MusicPlayList(SideType) { return {kOpeningMarch}; }
 
 std::vector<std::string> MainMenuMusic::MusicPlayList(SideType) {
-  std::vector<std::string> marches = {"Wexo_DepartGrenadier",
-                                      "Wexo_DistributionVivres",
-                                      "Wexo_GromPobedy",
-                                      "Wexo_HonneurEmpereur",
-                                      "Wexo_KolSlavenAndCalls",
-                                      "Wexo_LaCharge",
-                                      "Wexo_LaGrenadiere",
-                                      "Wexo_Marche1erConsul",
-                                      "Wexo_MarcheBonnetTAPoil",
-                                      "Wexo_MarcheCuirassiers",
-                                      "Wexo_MarcheEclopes",
-                                      "Wexo_MarcheGardeConsulaire",
-                                      "Wexo_MarcheGardeConsuls",
-                                      "Wexo_MarcheGardeLeipzig",
-                                      "Wexo_MarcheGardeWaterloo",
-                                      "Wexo_MarcheGrenadiersACheval",
-                                      "Wexo_MarcheGrognards",
-                                      "Wexo_MarcheImperiale",
-                                      "Wexo_MarcheSacre",
-                                      "Wexo_Marseillaise",
-                                      "Wexo_MarseillaiseInstr",
-                                      "Wexo_PourEmpereur",
-                                      "Wexo_PreobrajenskyMarch",
-                                      "Wexo_Retraite",
-                                      "Wexo_Rappel",
-                                      "Wexo_RetraitesFrancaises",
-                                      "Wexo_ReveilBivouac",
-                                      "Wexo_RigaudonHonneur",
-                                      "Wexo_SalutDesAigles",
-                                      "Wexo_SalutEtandarts",
-                                      "Wexo_VeillonsSalutEmpire"};
+  std::vector<std::string> marches = {"DepartGrenadier",
+                                      "DistributionVivres",
+                                      "GromPobedy",
+                                      "HonneurEmpereur",
+                                      "KolSlavenAndCalls",
+                                      "LaCharge",
+                                      "LaGrenadiere",
+                                      "Marche1erConsul",
+                                      "MarcheBonnetTAPoil",
+                                      "MarcheCuirassiers",
+                                      "MarcheEclopes",
+                                      "MarcheGardeConsulaire",
+                                      "MarcheGardeConsuls",
+                                      "MarcheGardeLeipzig",
+                                      "MarcheGardeWaterloo",
+                                      "MarcheGrenadiersACheval",
+                                      "MarcheGrognards",
+                                      "MarcheImperiale",
+                                      "MarcheSacre",
+                                      "Marseillaise",
+                                      "MarseillaiseInstr",
+                                      "PourEmpereur",
+                                      "PreobrajenskyMarch",
+                                      "Retraite",
+                                      "Rappel",
+                                      "RetraitesFrancaises",
+                                      "ReveilBivouac",
+                                      "RigaudonHonneur",
+                                      "SalutDesAigles",
+                                      "SalutEtandarts",
+                                      "VeillonsSalutEmpire"};
   ListExtensions::Shuffle(marches);
   marches.insert(marches.begin(), kOpeningMarch);
+  return marches;
+}
+
+std::vector<std::string> MapSceneMusic::MusicPlayList(SideType side) {
+  auto scenario = GD::scenario();
+  if (!scenario) return {};
+  std::vector<std::string> marches = scenario->MusicPlayList(side);
+  ListExtensions::Shuffle(marches);
   return marches;
 }

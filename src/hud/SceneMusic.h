@@ -31,3 +31,10 @@ class MainMenuMusic : public SceneMusic {
  public:
   std::vector<std::string> MusicPlayList(SideType side) override;
 };
+
+// The map plays the current scenario's marches for the side, in an order drawn anew each time;
+// nothing without a scenario.
+class MapSceneMusic : public SceneMusic {
+ public:
+  std::vector<std::string> MusicPlayList(SideType side) override;
+};

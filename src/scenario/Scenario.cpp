@@ -1,11 +1,102 @@
-// The scenario base: sides, reload, options, the event keys and the provinces of its year.
+// The scenario base: identity and texts, the calendar, sides, reload, options, the event keys, the
+// kept dice, the automatic victory check and the provinces of its year.
 #include "scenario/Scenario.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "infra/Constants.h"
+#include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
 #include "infra/SeparatedText.h"
 #include "scenario/TutorialScenario.h"
+#include "scenario/VictoryCondition.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+
+void Scenario::InitAfterConstruction() {
+  allianceVP.clear();
+  for (SideType side : Sides()) allianceVP[side] = 0;
+}
+
+std::string Scenario::DisplayTitle(ScenarioTitle scenarioTitle) {
+  return L::Str("Scenario_" + EnumName(scenarioTitle));
+}
+
+std::string Scenario::History() const { return history ? L::Str(*history) : ""; }
+
+std::string Scenario::Notes() const { return notes ? L::Str(*notes) : ""; }
+
+void Scenario::Reload() {
+  GD::SetScenario(shared_from_this());
+  DefineVictoryConditions();
+}
+
+std::string Scenario::DisplayedAlignment(NationType nationType) const {
+  auto nation = GD::GetNation(nationType);
+  return nation ? nation->DisplayedAlignment() : "";
+}
+
+double Scenario::AIAttackThreshold() const {
+  bool defending = std::find(aiStrategies.begin(), aiStrategies.end(), AIStrategy::Defense) != aiStrategies.end();
+  return defending ? 1.0 : 0.15;
+}
+
+// The hedgehogs of the computer raise or lower it for battles at their hexes.
+double Scenario::AIAttackThreshold(const LandBattle&) const { return AIAttackThreshold(); }
+
+std::string Scenario::AllianceVictoryDescription() const {
+  return L::Str("Alliance_Victory_Description") + " (" + std::to_string(AllianceVPNapoleon()) + ") \n" +
+         L::Str("Alliance_Victory_Description2");
+}
+
+bool Scenario::MayDoWNation(NationType nationType) const {
+  auto nation = GD::GetNation(nationType);
+  return nation && nation->TimedNeutrality() < 1 && nation->IsNeutral();
+}
+
+tsl::ordered_map<OptionType, std::shared_ptr<Option>> Scenario::AvailableOptions() const {
+  tsl::ordered_map<OptionType, std::shared_ptr<Option>> available;
+  for (OptionType type :
+       {OptionType::ManoeuvreSurLesArrieres, OptionType::CavalryCharge, OptionType::FrenchImperialGuard})
+    if (auto option = Option::BuildOptionFromName(type)) available[type] = option;
+  return available;
+}
+
+std::vector<std::string> Scenario::MusicPlayList(SideType) const {
+  return {"DepartGrenadier",
+          "DistributionVivres",
+          "GromPobedy",
+          "HonneurEmpereur",
+          "KolSlavenAndCalls",
+          "LaCharge",
+          "LaGrenadiere",
+          "LaVictoireEstEnNous",
+          "Marche1erConsul",
+          "MarcheBonnetTAPoil",
+          "MarcheCuirassiers",
+          "MarcheEclopes",
+          "MarcheGardeConsulaire",
+          "MarcheGardeConsuls",
+          "MarcheGardeLeipzig",
+          "MarcheGardeWaterloo",
+          "MarcheGrenadiersACheval",
+          "MarcheGrognards",
+          "MarcheImperiale",
+          "MarcheSacre",
+          "Marseillaise",
+          "MarseillaiseInstr",
+          "PourEmpereur",
+          "PreobrajenskyMarch",
+          "Retraite",
+          "Rappel",
+          "RetraitesFrancaises",
+          "ReveilBivouac",
+          "RigaudonHonneur",
+          "SalutDesAigles",
+          "SalutEtandarts",
+          "VeillonsSalutEmpire"};
+}
 
 SideType Scenario::Side(int order) const {
   std::vector<SideType> sides = Sides();
@@ -13,7 +104,42 @@ SideType Scenario::Side(int order) const {
   return sides[std::size_t(order)];
 }
 
-void Scenario::Reload() { GD::SetScenario(shared_from_this()); }
+std::string Scenario::StartEndYearMonth() const {
+  return L::Str("Month_Short_" + std::to_string(StartMonth())) + " " + std::to_string(StartYear()) + " - " +
+         L::Str("Month_Short_" + std::to_string(EndMonth())) + " " + std::to_string(EndYear());
+}
+
+// The turns count forward from the start, so the month offset below is never negative for a
+// turn of the game; a turn before the start keeps the same arithmetic.
+int Scenario::AbsoluteMonth(int absoluteTurn) const {
+  int m = StartMonth() + absoluteTurn - 1;
+  return (m - 1) % 12 + 1;
+}
+
+int Scenario::AbsoluteYear(int absoluteTurn) const {
+  int m = StartMonth() + absoluteTurn - 1;
+  return StartYear() + (m - 1) / 12;
+}
+
+bool Scenario::IsHistorical() const { return dynamic_cast<const HistoricalScenario*>(this) != nullptr; }
+
+bool Scenario::IsTutorial() const { return dynamic_cast<const TutorialScenario*>(this) != nullptr; }
+
+std::string Scenario::ConqueredKey(NationType nationType) { return std::string(GCG_CONQUERED) + EnumName(nationType); }
+
+std::string Scenario::InvasionKey(NationType nationType) { return std::string(GCG_INVASION) + EnumName(nationType); }
+
+std::string Scenario::AnnexedKey(NationType nationType) { return std::string(GCG_ANNEXED) + EnumName(nationType); }
+
+int Scenario::NbTimesMPConqered(NationType nationType) const {
+  auto found = events.find(ConqueredKey(nationType));
+  if (found == events.end()) return 0;
+  const std::string& text = found->second;
+  int count = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return count;
+}
 
 std::vector<OptionType> Scenario::GetOptionNames() const {
   std::vector<OptionType> names;
@@ -47,9 +173,37 @@ std::string Scenario::OptionsToString() const {
   return separated_text::JoinOptions(entries);
 }
 
-std::string Scenario::AnnexedKey(NationType nationType) { return "ANNEXED_" + EnumName(nationType); }
+int Scenario::GetSiegeDieRoll(int hex) const {
+  auto found = siegeDieRolls.find(hex);
+  return found == siegeDieRolls.end() ? 0 : found->second;
+}
 
-std::string Scenario::ConqueredKey(NationType nationType) { return "CONQUERED_" + EnumName(nationType); }
+int Scenario::GetAttritionLocalDieRoll(NationType nationType, int mapArea) const {
+  auto found = attritionLocalDieRolls.find({nationType, mapArea});
+  return found == attritionLocalDieRolls.end() ? 0 : found->second;
+}
+
+void Scenario::CheckAutomaticVictory(SideType side) {
+  for (const auto& condition : victoryConditions) {
+    if (!condition || condition->side != side || !condition->GivesAutomaticVictory() || !condition->IsFulfilled())
+      continue;
+    immediateVictoryConditionType = condition->type;
+    LogUtil::LogMessage("Automatic victory " + EnumName(condition->type));
+    GD::Save();
+    return;
+  }
+}
+
+void Scenario::ResetAllianceData() {
+  allianceZero = 0;
+  allianceSeven = 0;
+  allianceVP.clear();
+}
+
+void Scenario::ResetAttritionDieRoll() {
+  attritionGlobalDieRoll = 0;
+  attritionLocalDieRolls.clear();
+}
 
 void Scenario::OnAlignmentChange(Nation& nation) {
   nation.ResetTerritory();
@@ -57,17 +211,11 @@ void Scenario::OnAlignmentChange(Nation& nation) {
 }
 
 // A tutorial keeps Austria whole, whatever its year.
-bool Scenario::DalmatiaPartOfAustria() const {
-  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1813;
-}
+bool Scenario::DalmatiaPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1813; }
 
-bool Scenario::IsTirolPartOfAustria() const {
-  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1813;
-}
+bool Scenario::IsTirolPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1813; }
 
-bool Scenario::IsVenetiaPartOfAustria() const {
-  return dynamic_cast<const TutorialScenario*>(this) || StartYear() < 1806 || StartYear() > 1814;
-}
+bool Scenario::IsVenetiaPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1814; }
 
 bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
 

@@ -1,26 +1,83 @@
-// The scenario base's answers that judge the map, units and forces or read the saved game's
-// header, and the factory that knows every scenario class.
-#include "scenario/Scenario.h"
-
+// The scenario base's answers that judge the map, units, forces and battles, or read the game's
+// sequence and the saved game's header.
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
 #include "infra/Constants.h"
+#include "infra/DiceUtil.h"
+#include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "operations/LandBattle.h"
 #include "persistence/GameHeader.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
 
-std::shared_ptr<Scenario> Scenario::BuildScenario(ScenarioTitle name) {
-  if (name == ScenarioTitle::Help) return std::make_shared<HelpScenario>();
-  return std::make_shared<Scenario>();
+std::shared_ptr<HexGrid> Scenario::Map() const { return HexGrid::BuildMap(MapType(map)); }
+
+void Scenario::PostSetUp() {
+  for (const auto& force : GD::GetForces(false))
+    if (force) ForcePostSetUp(*force);
 }
 
-std::shared_ptr<HexGrid> Scenario::Map() const { return HexGrid::BuildMap(MapType(map)); }
+SideType Scenario::DisplayedControllingSide(int hex) const {
+  auto grid = GD::map();
+  return grid ? grid->ControllingSide(hex) : SideType::None;
+}
+
+bool Scenario::HexDisplayedAsSupplySource(int hex, const ::Color&) const {
+  auto grid = GD::map();
+  return grid && grid->HasCity(hex);
+}
+
+int Scenario::MaxReplacementSPPerHex(int hex) const {
+  auto grid = GD::map();
+  return MaxReplacementSPPerHex() - (grid ? grid->ReplacementsPerHex(hex) : 0);
+}
+
+ProductionTriple Scenario::ProductionPoints(NationType nationType) const {
+  auto sequence = GD::GameSequence();
+  return sequence ? ProductionPoints(nationType, YearMonth(sequence->year, sequence->month)) : ProductionTriple{};
+}
+
+ProductionTriple Scenario::ProductionPoints(MinorNationGroupType minorGroup, SideType side) const {
+  auto sequence = GD::GameSequence();
+  return sequence ? ProductionPoints(minorGroup, side, YearMonth(sequence->year, sequence->month)) : ProductionTriple{};
+}
+
+// A small, supplied stack that no other force draws its supply through advances whole; any other
+// splits over the vacated hexes and its own to lessen attrition.
+void Scenario::AIAdvanceAfterCombat(const LandBattle* battle) {
+  if (!battle) return;
+  LogUtil::LogMessage("AI Advance after combat begin");
+  LandForceGroup forces = battle->CommittedForces(GD::AISide());
+  forces.Shuffle();
+  for (int i = forces.Count() - 1; i >= 0; --i) {
+    auto force = forces[i];
+    if (!force || !force->MayAdvanceAfterCombat(true)) continue;
+    std::vector<int> options = force->AdvanceAfterCombatOptions();
+    if (options.empty()) continue;
+    if (force->IsFullySupplied() && force->CombatSteps(false) < AIAttritonThreshold() && !force->ActAsSupplyDepot()) {
+      MoveManager::AdvanceAfterCombat(force, DiceUtil::RandomItemFromCollection(options));
+    } else {
+      options.push_back(force->hexNumber());
+      force->AIDetachToLessenAttrition(options, true);
+    }
+  }
+  LogUtil::LogMessage("AI Advance after combat end");
+}
+
+void Scenario::AIWithdrawal(const LandBattle& battle) {
+  for (const auto& force : battle.CommittedForces(GD::AISide()))
+    if (force) MoveManager::RetreatAllForcesFromHex(force->hexNumber(), force, false);
+}
 
 NationType Scenario::DefaultOwningNation(int hex) const {
   auto grid = GD::map();

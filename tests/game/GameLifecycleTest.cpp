@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "infra/GameEvent.h"
 #include "channels/GameGameEvent.h"
-#include "infra/PathUtil.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
+#include "game/GameData.h"
+#include "infra/GameEvent.h"
+#include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
-#include "persistence/UserData.h"
-#include "state/GD.h"
-#include "game/GameData.h"
 #include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 
@@ -80,9 +80,11 @@ TEST_F(GameLifecycleTest, NewGameRunsTheSetUpHooksInOrderAndAnnouncesTheGrid) {
   UseMapView();
   GD::NewGame(scenario);
 
+  // Reload rebuilds the victory conditions, which a saved game does not keep.
   std::vector<std::string> expected{
       "ResetMapPieces",  "SetMap",           "Create",    "InitAlignment", "DefineVictoryConditions",
-      "SetUp ProFrench", "SetUp AntiFrench", "PostSetUp", "Reload",        "MapGridInitiated"};
+      "SetUp ProFrench", "SetUp AntiFrench", "PostSetUp", "Reload",        "DefineVictoryConditions",
+      "MapGridInitiated"};
   EXPECT_EQ(scenario->calls, expected);
   EXPECT_EQ(GD::scenario(), scenario);
   EXPECT_TRUE(LogContains("side setUp AntiFrench"));
@@ -91,8 +93,8 @@ TEST_F(GameLifecycleTest, NewGameRunsTheSetUpHooksInOrderAndAnnouncesTheGrid) {
 TEST_F(GameLifecycleTest, ComputerOpponentStrategyIsUpdatedOnlyInGamesAgainstTheComputer) {
   scenario->gameType = GameType::SoloAI;
   GD::NewGame(scenario);
-  ASSERT_GE(scenario->calls.size(), 2u);
-  EXPECT_EQ(scenario->calls[scenario->calls.size() - 2], "Reload");
+  ASSERT_GE(scenario->calls.size(), 3u);
+  EXPECT_EQ(scenario->calls[scenario->calls.size() - 3], "Reload");
   EXPECT_EQ(scenario->calls.back(), "UpdateAIStrategy");
 
   auto solo = std::make_shared<TestScenario>();
@@ -104,7 +106,8 @@ TEST_F(GameLifecycleTest, SetUpFollowsTheScenariosOrderOfSides) {
   scenario->sides = {SideType::AntiFrench, SideType::ProFrench};
   GD::NewGame(scenario);
   std::vector<std::string> expected{
-      "InitAlignment", "DefineVictoryConditions", "SetUp AntiFrench", "SetUp ProFrench", "PostSetUp", "Reload"};
+      "InitAlignment", "DefineVictoryConditions", "SetUp AntiFrench", "SetUp ProFrench", "PostSetUp",
+      "Reload",        "DefineVictoryConditions"};
   EXPECT_EQ(scenario->calls, expected);
 }
 
@@ -114,7 +117,7 @@ TEST_F(GameLifecycleTest, DummyScenarioSendsNoGridEvent) {
   scenario->isDummy = true;
   GD::NewGame(scenario);
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(scenario->calls.back(), "Reload");
+  EXPECT_EQ(scenario->calls[scenario->calls.size() - 2], "Reload");
 }
 
 TEST_F(GameLifecycleTest, RulebookScenarioCreatesNoMapElementsAndNoGridEvent) {

@@ -1,14 +1,18 @@
 // The music player stepped frame by frame: the play list's order and loop, pauses, missing clips, volumes, scene music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/headless/Headless.h"
-#include "infra/ApplicationChannels.h"
-#include "infra/GameEvent.h"
+#include "game/GameData.h"
 #include "hud/MusicManager.h"
 #include "hud/SceneMusic.h"
 #include "hud/SoundTestSupport.h"
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
 
 namespace {
 
@@ -18,9 +22,9 @@ class MusicManagerTest : public sound_test::SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
-    a = Clip("Wexo_A");
-    b = Clip("Wexo_B");
-    c = Clip("Wexo_C");
+    a = Clip("MarchA");
+    b = Clip("MarchB");
+    c = Clip("MarchC");
     player = engine::SceneObject::Create("music")->AddComponent<MusicManager>();
   }
   std::vector<std::string> Played() { return Device().Played(AudioKind::Music); }
@@ -35,14 +39,14 @@ class MusicManagerTest : public sound_test::SoundTest {
 
 TEST_F(MusicManagerTest, APlayListOfThreeNamesPlaysThemInOrderAndStartsAgain) {
   EXPECT_EQ(MusicManager::Instance(), player);
-  player->PlayList({"Wexo_A", "Wexo_B", "Wexo_C"});
+  player->PlayList({"MarchA", "MarchB", "MarchC"});
   engine::Headless::Step(30);
   EXPECT_EQ(Played(), std::vector<std::string>{a});
   EndClip();
   EndClip();
   EndClip();
   EXPECT_EQ(Played(), (std::vector<std::string>{a, b, c, a}));
-  EXPECT_EQ(player->currentAudioClip(), "Wexo_A");
+  EXPECT_EQ(player->currentAudioClip(), "MarchA");
   EXPECT_TRUE(player->activePlayList());
 }
 
@@ -55,14 +59,14 @@ TEST_F(MusicManagerTest, AnEmptyPlayListStaysQuietAndInactive) {
 }
 
 TEST_F(MusicManagerTest, APausedListPlaysNothingUntilANewListStartsFromItsFirstName) {
-  player->PlayList({"Wexo_A", "Wexo_B"});
+  player->PlayList({"MarchA", "MarchB"});
   player->PausePlayList();
   EXPECT_FALSE(player->audioSource()->isPlaying());
   engine::Headless::Step(10);
   EXPECT_EQ(Played(), std::vector<std::string>{a});
-  EXPECT_EQ(player->audioClipsLeftToPlay(), std::vector<std::string>{"Wexo_B"});
+  EXPECT_EQ(player->audioClipsLeftToPlay(), std::vector<std::string>{"MarchB"});
 
-  player->PlayList({"Wexo_C", "Wexo_A"});
+  player->PlayList({"MarchC", "MarchA"});
   EXPECT_EQ(Played(), (std::vector<std::string>{a, c}));
   player->StopPlayList();
   EXPECT_TRUE(player->audioClips().empty());
@@ -72,35 +76,35 @@ TEST_F(MusicManagerTest, APausedListPlaysNothingUntilANewListStartsFromItsFirstN
 }
 
 TEST_F(MusicManagerTest, AMissingClipIsPassedOverAndNotLookedForAgain) {
-  player->PlayList({"Wexo_Gone", "Wexo_A"});
+  player->PlayList({"Gone", "MarchA"});
   EXPECT_TRUE(Played().empty());
   engine::Headless::Step(1);
   EXPECT_EQ(Played(), std::vector<std::string>{a});
   // Even once a file of that name appears, the name stays known as missing for this run.
-  Clip("Wexo_Gone");
+  Clip("Gone");
   EndClip();
-  EXPECT_EQ(player->currentAudioClip(), "Wexo_Gone");
+  EXPECT_EQ(player->currentAudioClip(), "Gone");
   engine::Headless::Step(1);
   EXPECT_EQ(Played(), (std::vector<std::string>{a, a}));
-  EXPECT_TRUE(SoundBundle::IsKnownMissing("Wexo_Gone"));
+  EXPECT_TRUE(SoundBundle::IsKnownMissing("Gone"));
 }
 
 TEST_F(MusicManagerTest, AClipTheBackEndCannotPlayIsNotTriedAgain) {
   Device().SetUndecodable(b);
-  player->PlayList({"Wexo_A", "Wexo_B"});
+  player->PlayList({"MarchA", "MarchB"});
   EndClip();
   engine::Headless::Step(1);
   EndClip();
   engine::Headless::Step(1);
   EXPECT_EQ(Played(), (std::vector<std::string>{a, b, a, a}));
-  EXPECT_TRUE(test_support::LogContains("Wexo_B"));
+  EXPECT_TRUE(test_support::LogContains("MarchB"));
 }
 
 TEST_F(MusicManagerTest, TheMusicVolumeFollowsTheSettingsAtOnce) {
   UD::shared()->musicVolume = 0.25f;
   engine::Headless::Step(1);
   EXPECT_FLOAT_EQ(player->audioSource()->volume(), 0.25f);
-  player->PlayList({"Wexo_A"});
+  player->PlayList({"MarchA"});
   UD::shared()->musicVolume = 0.0f;
   GE::GetOrCreate<OptionGameEvent>()->SetMusicVolume();
   EXPECT_FLOAT_EQ(player->audioSource()->volume(), 0.0f);
@@ -116,29 +120,69 @@ TEST_F(MusicManagerTest, TheMusicVolumeFollowsTheSettingsAtOnce) {
 TEST_F(MusicManagerTest, WithoutAPlayerInTheSceneThereIsNoInstance) {
   player->Object()->Destroy();
   EXPECT_EQ(MusicManager::Instance(), nullptr);
-  MusicManager::StopAudioClip("Wexo_A");
+  MusicManager::StopAudioClip("MarchA");
 }
 
 TEST_F(MusicManagerTest, TheMainMenuAlwaysOpensWithTheSameMarchAndShufflesTheOthers) {
   MainMenuMusic music;
   auto first = music.MusicPlayList(SideType::None);
   ASSERT_EQ(first.size(), 32u);
-  EXPECT_EQ(first.front(), "Wexo_LaVictoireEstEnNous");
+  EXPECT_EQ(first.front(), "LaVictoireEstEnNous");
   EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 32u);
   auto second = music.MusicPlayList(SideType::None);
-  EXPECT_EQ(second.front(), "Wexo_LaVictoireEstEnNous");
+  EXPECT_EQ(second.front(), "LaVictoireEstEnNous");
   EXPECT_NE(first, second);
 }
 
+// A scenario with marches of its own for each side.
+class SideMarchesScenario : public Scenario {
+ public:
+  std::vector<std::string> MusicPlayList(SideType side) const override {
+    if (side == SideType::AntiFrench) return {"PreobrajenskyMarch", "GromPobedy", "KolSlavenAndCalls"};
+    return Scenario::MusicPlayList(side);
+  }
+};
+
+TEST_F(MusicManagerTest, TheMapPlaysTheScenariosMarchesForTheSideInAnOrderDrawnAnew) {
+  GameData::ResetForTests();
+  MapSceneMusic music;
+  EXPECT_TRUE(music.MusicPlayList(SideType::ProFrench).empty()) << "no scenario, no music";
+
+  auto scenario = std::make_shared<SideMarchesScenario>();
+  GD::SetScenario(scenario);
+  auto sorted = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (SideType side : {SideType::ProFrench, SideType::AntiFrench})
+    EXPECT_EQ(sorted(music.MusicPlayList(side)), sorted(scenario->MusicPlayList(side))) << EnumName(side);
+  auto first = music.MusicPlayList(SideType::ProFrench);
+  auto second = music.MusicPlayList(SideType::ProFrench);
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, scenario->MusicPlayList(SideType::ProFrench)) << "shuffled, not the scenario's order";
+  GameData::ResetForTests();
+}
+
+TEST_F(MusicManagerTest, TheScenariosMarchesAreTheMainMenusWithoutAPrefix) {
+  Scenario scenario;
+  auto marches = scenario.MusicPlayList(SideType::None);
+  ASSERT_EQ(marches.size(), 32u);
+  EXPECT_EQ(marches.front(), "DepartGrenadier");
+  EXPECT_EQ(marches.back(), "VeillonsSalutEmpire");
+  for (const auto& name : marches) EXPECT_EQ(name.find('_'), std::string::npos) << name;
+  auto menu = MainMenuMusic().MusicPlayList(SideType::None);
+  EXPECT_EQ(std::set<std::string>(marches.begin(), marches.end()), std::set<std::string>(menu.begin(), menu.end()));
+}
+
 TEST_F(MusicManagerTest, ASceneStartsItsMusicOnItsFirstFrameAndStopsItWhenDisabled) {
-  Clip("Wexo_LaVictoireEstEnNous");
+  Clip("LaVictoireEstEnNous");
   auto scene = engine::SceneObject::Create("scene");
   auto* music = scene->AddComponent<SceneMusic>();
   EXPECT_TRUE(Played().empty());
   engine::Headless::Step(1);
   EXPECT_TRUE(music->init);
   ASSERT_EQ(Played().size(), 1u);
-  EXPECT_NE(Played()[0].find("Wexo_LaVictoireEstEnNous"), std::string::npos);
+  EXPECT_NE(Played()[0].find("LaVictoireEstEnNous"), std::string::npos);
   engine::Headless::Step(3);
   EXPECT_EQ(Played().size(), 1u);
 

@@ -5,7 +5,7 @@
 #include "scenario/Scenario.h"
 
 // So far only the identity and dates of the campaign: neutral Saxony follows Prussia in it.
-class TheGrandCampaign : public Scenario {
+class TheGrandCampaign : public HistoricalScenario {
  public:
   TheGrandCampaign() {
     map = int(MapType::MapeuropeWithWorld);

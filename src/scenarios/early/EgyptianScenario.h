@@ -4,7 +4,7 @@
 #include "scenario/Scenario.h"
 
 // Played on the map with Egypt; the map opens the Egypt corner while one of them is played.
-class EgyptianScenario : public Scenario {
+class EgyptianScenario : public HistoricalScenario {
  public:
   // No winter freeze in Egypt.
   bool DoMarshesFreezeInWinter() const override { return false; }

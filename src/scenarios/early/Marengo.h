@@ -6,7 +6,7 @@
 
 // So far only the identity and dates of the scenario; the map leaves its at-sea hex 1221 on the
 // map while it is played.
-class Marengo : public Scenario {
+class Marengo : public HistoricalScenario {
  public:
   static constexpr int ATSEAHEX = 1221;
 

@@ -1,0 +1,18 @@
+// The campaign of 1806-1807 in Germany and Poland, October 1806 to July 1807.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// So far only the identity and dates of the scenario.
+class NapoleonApogee : public HistoricalScenario {
+ public:
+  NapoleonApogee() {
+    map = int(MapType::MapEurope);
+    title = ScenarioTitle::NapoleonApogee;
+    startYear = 1806;
+    startMonth = 10;
+    endYear = 1807;
+    endMonth = 7;
+  }
+};

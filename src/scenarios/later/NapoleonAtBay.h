@@ -1,0 +1,18 @@
+// The defence of France, January to May 1814.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// So far only the identity and dates of the scenario.
+class NapoleonAtBay : public HistoricalScenario {
+ public:
+  NapoleonAtBay() {
+    map = int(MapType::MapEurope);
+    title = ScenarioTitle::NapoleonAtBay;
+    startYear = 1814;
+    startMonth = 1;
+    endYear = 1814;
+    endMonth = 5;
+  }
+};

@@ -1,0 +1,18 @@
+// The campaign of 1813 in Germany, April to December 1813.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// So far only the identity and dates of the scenario.
+class StruggleOfNations : public HistoricalScenario {
+ public:
+  StruggleOfNations() {
+    map = int(MapType::MapEurope);
+    title = ScenarioTitle::StruggleOfNations;
+    startYear = 1813;
+    startMonth = 4;
+    endYear = 1813;
+    endMonth = 12;
+  }
+};

@@ -1,0 +1,18 @@
+// The campaign of 1812 in Russia, May to December 1812.
+#pragma once
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// So far only the identity and dates of the scenario.
+class TheCampaignInRussia : public HistoricalScenario {
+ public:
+  TheCampaignInRussia() {
+    map = int(MapType::MapEurope);
+    title = ScenarioTitle::Russia;
+    startYear = 1812;
+    startMonth = 5;
+    endYear = 1812;
+    endMonth = 12;
+  }
+};
