@@ -3,10 +3,10 @@
 
 #include "infra/Enum.h"
 
-enum class GameAppType { Wexo = 0 };
-PELLMOOR_ENUM_NAMES(GameAppType, Wexo);
+enum class GameAppType { Pellmoor = 0 };
+PELLMOOR_ENUM_NAMES(GameAppType, Pellmoor);
 
 class GameApp {
  public:
-  static constexpr GameAppType AppType() { return GameAppType::Wexo; }
+  static constexpr GameAppType AppType() { return GameAppType::Pellmoor; }
 };

@@ -57,7 +57,7 @@ void EuropeanMap::SetViewParameters() {
   mapOverlayLocalScale = {8.386f, 8.283f, 1.0f};
   mapOverlayMargin_Width = 1.02f;
   mapOverlayMargin_Height = 1.02f;
-  mapOverlaySpriteName_Map = "Wexo_Map_Scenarios";
+  mapOverlaySpriteName_Map = "Map_Scenarios";
 }
 
 std::vector<int> EuropeanMap::NilBorder() {
@@ -71,7 +71,7 @@ std::vector<int> EuropeanMap::Sinai() {
 
 EuropeanMapWithEgypt::EuropeanMapWithEgypt() : EuropeanMap(MapType::MapEuropeWithEgypt) {
   displayPortBoxes = true;
-  mapOverlaySpriteName_Map = "Wexo_Map_Campaign_Egypt";
+  mapOverlaySpriteName_Map = "Map_Campaign_Egypt";
 }
 
 EuropeanMapWithWorld::EuropeanMapWithWorld() : EuropeanMap(MapType::MapeuropeWithWorld) {

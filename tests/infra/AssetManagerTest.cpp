@@ -139,9 +139,9 @@ TEST_F(AssetManagerTest, AMissingBundleIsLoggedOnceAndTriedAgainAtTheNextRequest
 }
 
 TEST_F(AssetManagerTest, AMissingAssetIsLoggedOnceAndAnswersNone) {
-  EXPECT_EQ(manager->LoadResourceFromBundle<AudioClip>(alpha, "Wexo_Rappel", false), nullptr);
-  EXPECT_EQ(manager->LoadResourceFromBundle<AudioClip>(alpha, "Wexo_Rappel", false), nullptr);
-  EXPECT_EQ(CountLogged("no asset Wexo_Rappel in bundle " + alpha), 1);
+  EXPECT_EQ(manager->LoadResourceFromBundle<AudioClip>(alpha, "Rappel", false), nullptr);
+  EXPECT_EQ(manager->LoadResourceFromBundle<AudioClip>(alpha, "Rappel", false), nullptr);
+  EXPECT_EQ(CountLogged("no asset Rappel in bundle " + alpha), 1);
   // A template is made in code and never lies in a bundle folder.
   EXPECT_EQ(manager->LoadResourceFromBundle<PrefabTemplate>(alpha, "Notes", false), nullptr);
 }
@@ -184,11 +184,11 @@ TEST_F(AssetManagerTest, TheMemoryMapsKeepOneEntryPerPathAndIgnoreEmptyPaths) {
   auto second = std::make_shared<AudioClip>();
   manager->CacheResourceToMemory<AudioClip>("", first);
   EXPECT_EQ(manager->LoadResourceFromMemory<AudioClip>(""), nullptr);
-  manager->CacheResourceToMemory<AudioClip>("Wexo_Rappel", first);
-  manager->CacheResourceToMemory<AudioClip>("Wexo_Rappel", second);
-  EXPECT_EQ(manager->LoadResourceFromMemory<AudioClip>("Wexo_Rappel"), second);
-  EXPECT_EQ(manager->LoadResourceFromMemory<AudioClip>("wexo_rappel"), nullptr) << "keys are case-sensitive";
-  EXPECT_EQ(manager->LoadResourceFromMemory<FontAsset>("Wexo_Rappel"), nullptr) << "each kind has its own map";
+  manager->CacheResourceToMemory<AudioClip>("Rappel", first);
+  manager->CacheResourceToMemory<AudioClip>("Rappel", second);
+  EXPECT_EQ(manager->LoadResourceFromMemory<AudioClip>("Rappel"), second);
+  EXPECT_EQ(manager->LoadResourceFromMemory<AudioClip>("rappel"), nullptr) << "keys are case-sensitive";
+  EXPECT_EQ(manager->LoadResourceFromMemory<FontAsset>("Rappel"), nullptr) << "each kind has its own map";
 }
 
 TEST_F(AssetManagerTest, LoadTextureReportsEmptyAndMissingPathsAndNamesTheTextureAfterItsFile) {
@@ -302,16 +302,16 @@ TEST_F(AssetManagerTest, LoadPrefabCopiesATemplateUnderItsParent) {
 }
 
 TEST_F(AssetManagerTest, AudioClipsAreKeptByPathAndDroppedTogether) {
-  EXPECT_EQ(manager->GetAudioClip("Wexo_Rappel"), nullptr);
+  EXPECT_EQ(manager->GetAudioClip("Rappel"), nullptr);
   EXPECT_EQ(manager->GetAudioClip(""), nullptr);
   auto clip = std::make_shared<AudioClip>();
   manager->AddAudioClip("", clip);
-  manager->AddAudioClip("Wexo_Retraite", nullptr);
-  EXPECT_EQ(manager->GetAudioClip("Wexo_Retraite"), nullptr);
-  manager->AddAudioClip("Wexo_Rappel", clip);
-  EXPECT_EQ(manager->GetAudioClip("Wexo_Rappel"), clip);
+  manager->AddAudioClip("Retraite", nullptr);
+  EXPECT_EQ(manager->GetAudioClip("Retraite"), nullptr);
+  manager->AddAudioClip("Rappel", clip);
+  EXPECT_EQ(manager->GetAudioClip("Rappel"), clip);
   manager->ClearAudioClips();
-  EXPECT_EQ(manager->GetAudioClip("Wexo_Rappel"), nullptr);
+  EXPECT_EQ(manager->GetAudioClip("Rappel"), nullptr);
 }
 
 TEST_F(AssetManagerTest, TheTextureRoutineStoresThePictureAtItsFirstStepAndThenStaysEnded) {

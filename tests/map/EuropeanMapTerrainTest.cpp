@@ -151,7 +151,7 @@ TEST_F(EuropeMapTest, GridAndViewSettings) {
   EXPECT_EQ(grid->mapOverlayLocalScale, Vector3(8.386f, 8.283f, 1.0f));
   EXPECT_FLOAT_EQ(grid->mapOverlayMargin_Width, 1.02f);
   EXPECT_FLOAT_EQ(grid->mapOverlayMargin_Height, 1.02f);
-  EXPECT_EQ(grid->mapOverlaySpriteName_Map, "Wexo_Map_Scenarios");
+  EXPECT_EQ(grid->mapOverlaySpriteName_Map, "Map_Scenarios");
   EXPECT_FALSE(grid->displayPortBoxes);
   EXPECT_FALSE(grid->displayProductionCities);
 }

@@ -36,9 +36,9 @@ TEST_F(EuropeMapTest, FactoryBuildsTheVariantOfEachMapType) {
     bool portBoxes, productionCities;
     const char* picture;
   };
-  const Case cases[] = {{plain, false, false, "Wexo_Map_Scenarios"},
-                        {egypt, true, false, "Wexo_Map_Campaign_Egypt"},
-                        {world, true, true, "Wexo_Map_Scenarios"}};
+  const Case cases[] = {{plain, false, false, "Map_Scenarios"},
+                        {egypt, true, false, "Map_Campaign_Egypt"},
+                        {world, true, true, "Map_Scenarios"}};
   for (const auto& c : cases) {
     // Every variant is saved as the map of Europe.
     EXPECT_EQ(c.grid->mapType, MapType::MapEurope);

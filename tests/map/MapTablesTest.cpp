@@ -236,8 +236,8 @@ TEST_F(EuropeMapTest, NeutralUnitsAreTheOwnersOwnTroopsWithCombatSteps) {
 
 TEST_F(EuropeMapTest, MapPicturesComeFromTheMapsBundle) {
   auto grid = BuildPlain();
-  EXPECT_EQ(grid->mapOverlaySpriteName_Names(true), "Wexo_Map_Scenarios_Big_Names");
-  EXPECT_EQ(grid->mapOverlaySpriteName_Names(false), "Wexo_Map_Scenarios_Small_Names");
+  EXPECT_EQ(grid->mapOverlaySpriteName_Names(true), "Map_Scenarios_Big_Names");
+  EXPECT_EQ(grid->mapOverlaySpriteName_Names(false), "Map_Scenarios_Small_Names");
   std::string path = grid->AssetBundlePath();
   EXPECT_EQ(path.substr(path.size() - std::string("mapeurope").size()), "mapeurope");
 }

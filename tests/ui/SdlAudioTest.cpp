@@ -66,7 +66,7 @@ TEST_F(SdlAudioTest, TheWindowsBackEndPlaysAGeneratedToneAsMusicAndAsEffect) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string sounds = Documents() + "/assets/bundles/sounds";
   test_support::WriteText(sounds + "/Broken.wav", "not a sound");
-  WriteTone(sounds + "/Wexo_Tone.wav", 2.0);
+  WriteTone(sounds + "/Tone.wav", 2.0);
   engine::SetAssetsFolder(Documents() + "/assets");
 
   auto backend = engine::SdlBackend::Open("Pellmoor", 320, 200);
@@ -75,9 +75,9 @@ TEST_F(SdlAudioTest, TheWindowsBackEndPlaysAGeneratedToneAsMusicAndAsEffect) {
   ASSERT_NE(dynamic_cast<engine::SdlAudioDevice*>(&engine::Audio()), nullptr);
 
   auto* music = engine::SceneObject::Create("music")->AddComponent<MusicManager>();
-  music->PlayList({"Wexo_Tone"});
+  music->PlayList({"Tone"});
   auto* effect = engine::SceneObject::Create("effect")->AddComponent<engine::AudioSource>();
-  effect->SetClip(sounds + "/Wexo_Tone.wav");
+  effect->SetClip(sounds + "/Tone.wav");
   ASSERT_TRUE(effect->Play());
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(engine::Engine::Instance().Step());
   EXPECT_TRUE(music->audioSource()->isPlaying());
@@ -99,14 +99,14 @@ TEST_F(SdlAudioTest, TheMusicMovesOnWhenTheToneEnds) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string sounds = Documents() + "/assets/bundles/sounds";
-  WriteTone(sounds + "/Wexo_Short.wav", 0.2);
+  WriteTone(sounds + "/Short.wav", 0.2);
   engine::SetAssetsFolder(Documents() + "/assets");
   auto backend = engine::SdlBackend::Open("Pellmoor", 320, 200);
   ASSERT_NE(backend, nullptr);
   engine::Engine::Instance().SetBackend(std::move(backend));
 
   auto* music = engine::SceneObject::Create("music")->AddComponent<MusicManager>();
-  music->PlayList({"Wexo_Short", "Wexo_Short"});
+  music->PlayList({"Short", "Short"});
   ASSERT_TRUE(music->audioSource()->isPlaying());
   ASSERT_EQ(music->audioClipsLeftToPlay().size(), 1u);
   // Within two seconds the first tone has ended and the second was taken from the list.
