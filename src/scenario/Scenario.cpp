@@ -121,9 +121,13 @@ int Scenario::AbsoluteYear(int absoluteTurn) const {
   return StartYear() + (m - 1) / 12;
 }
 
-bool Scenario::IsHistorical() const { return dynamic_cast<const HistoricalScenario*>(this) != nullptr; }
+bool Scenario::IsHistorical(const Scenario* scenario) {
+  return dynamic_cast<const HistoricalScenario*>(scenario) != nullptr;
+}
 
-bool Scenario::IsTutorial() const { return dynamic_cast<const TutorialScenario*>(this) != nullptr; }
+bool Scenario::IsTutorial(const Scenario* scenario) {
+  return dynamic_cast<const TutorialScenario*>(scenario) != nullptr;
+}
 
 std::string Scenario::ConqueredKey(NationType nationType) { return std::string(GCG_CONQUERED) + EnumName(nationType); }
 
@@ -211,11 +215,11 @@ void Scenario::OnAlignmentChange(Nation& nation) {
 }
 
 // A tutorial keeps Austria whole, whatever its year.
-bool Scenario::DalmatiaPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1813; }
+bool Scenario::DalmatiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813; }
 
-bool Scenario::IsTirolPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1813; }
+bool Scenario::IsTirolPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813; }
 
-bool Scenario::IsVenetiaPartOfAustria() const { return IsTutorial() || StartYear() < 1806 || StartYear() > 1814; }
+bool Scenario::IsVenetiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1814; }
 
 bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
 

@@ -542,8 +542,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // The calendar month and year of an absolute turn (1 is the start month).
   int AbsoluteMonth(int absoluteTurn) const;
   int AbsoluteYear(int absoluteTurn) const;
-  bool IsHistorical() const;
-  bool IsTutorial() const;
+  // Whether the scenario is of those kinds; false for none.
+  static bool IsHistorical(const Scenario* scenario);
+  static bool IsTutorial(const Scenario* scenario);
 
   // Event flags of nations: "CONQUERED_", "INVASION_" or "ANNEXED_" and the nation's name.
   static std::string ConqueredKey(NationType nationType);

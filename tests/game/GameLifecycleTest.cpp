@@ -130,6 +130,17 @@ TEST_F(GameLifecycleTest, RulebookScenarioCreatesNoMapElementsAndNoGridEvent) {
   EXPECT_TRUE(GD::shared()->IsHelpGame());
 }
 
+TEST_F(GameLifecycleTest, EmptyingTheGameBuildsTheCatalogueOfPlayableScenariosAnew) {
+  GD::shared()->InitGameData();
+  auto first = GD::shared()->Scenarios();
+  ASSERT_EQ(first.size(), 16u);
+  EXPECT_EQ(first.front()->title, ScenarioTitle::Kosciuszko);
+  EXPECT_EQ(first.back()->title, ScenarioTitle::TheGrandCampaign);
+  GD::shared()->InitGameData();
+  ASSERT_EQ(GD::shared()->Scenarios().size(), 16u);
+  EXPECT_NE(GD::shared()->Scenarios().front(), first.front());
+}
+
 TEST_F(GameLifecycleTest, SoloGameTakesTheLowestFreeSlot) {
   GD::NewGame(scenario);
   EXPECT_EQ(GD::shared()->saveSlot1P, 1);

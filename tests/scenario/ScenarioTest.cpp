@@ -253,8 +253,10 @@ TEST_F(ScenarioTest, TheRulebookScenarioIsADummyUnderTheCampaignNavalRules) {
   EXPECT_TRUE(help.isDummy);
   EXPECT_EQ(help.title, ScenarioTitle::Help);
   EXPECT_TRUE(help.IsUsingCampaignNavalRules());
-  EXPECT_FALSE(help.IsHistorical());
-  EXPECT_FALSE(help.IsTutorial());
+  EXPECT_FALSE(Scenario::IsHistorical(&help));
+  EXPECT_FALSE(Scenario::IsTutorial(&help));
+  EXPECT_FALSE(Scenario::IsHistorical(nullptr));
+  EXPECT_FALSE(Scenario::IsTutorial(nullptr));
 }
 
 }  // namespace

@@ -110,9 +110,10 @@ TEST(ScenarioFactoryTest, EachTitleBuildsItsClassWithItsDatesMapAndBase) {
     EXPECT_EQ(scenario->EndMonth(), row.endMonth) << name;
     EXPECT_EQ(scenario->map, row.map) << name;
     EXPECT_EQ(BaseKind(*scenario), row.base) << name;
-    EXPECT_EQ(scenario->IsHistorical(), row.base == "Historical" || row.base == "Egyptian" || row.base == "Iberica")
+    EXPECT_EQ(Scenario::IsHistorical(scenario.get()),
+              row.base == "Historical" || row.base == "Egyptian" || row.base == "Iberica")
         << name;
-    EXPECT_EQ(scenario->IsTutorial(), row.base == "Tutorial") << name;
+    EXPECT_EQ(Scenario::IsTutorial(scenario.get()), row.base == "Tutorial") << name;
   }
 }
 
