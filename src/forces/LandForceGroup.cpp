@@ -19,8 +19,6 @@
 namespace {
 bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
 
-bool IsLeader(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const Leader*>(unit.get()); }
-
 bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
   return std::any_of(colors.begin(), colors.end(), [&color](const ::Color& c) { return Nation::SameColor(c, color); });
 }

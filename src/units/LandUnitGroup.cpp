@@ -276,7 +276,7 @@ int LandUnitGroup::CombatSteps(const ::Color& color) const {
 
 int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const { return CountOf<Cavalry>(_Units, ignoreDestroyed); }
 int LandUnitGroup::InfantrySteps() const { return CountOf<Infantry>(_Units, false); }
-int LandUnitGroup::NbLeaders() const { return CountOf<Leader>(_Units, false); }
+int LandUnitGroup::NbLeaders() const { return int(std::count_if(_Units.begin(), _Units.end(), IsLeader)); }
 
 int LandUnitGroup::CargoValue() const {
   int value = 0;

@@ -153,7 +153,7 @@ double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
 double LandUnitGroup::AILeaderLossValue() const {
   double value = 0;
   for (const auto& unit : _Units)
-    if (dynamic_cast<const Leader*>(unit.get())) value += unit->AILossValue(false);
+    if (IsLeader(unit)) value += unit->AILossValue(false);
   return value;
 }
 

@@ -40,6 +40,8 @@ NationType CodedNation(LeaderName name) {
 
 }  // namespace
 
+bool IsLeader(const LandUnitPtr& unit) { return dynamic_cast<const Leader*>(unit.get()) != nullptr; }
+
 Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) { ResetLeaderValues(); }
 
 Leader::Leader(LandUnitType) : Leader(LeaderName::Lambda) {}

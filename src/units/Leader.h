@@ -74,3 +74,6 @@ class Leader : public LandUnit {
  private:
   void ResetLeaderValues();
 };
+
+// Whether the unit is a leader of any kind, named or generic; false for null.
+bool IsLeader(const LandUnitPtr& unit);
