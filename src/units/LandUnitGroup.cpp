@@ -132,7 +132,7 @@ bool LandUnitGroup::RemoveUnit(const LandUnitPtr& aUnit, bool useSimilar) {
       return true;
     }
   }
-  return false;
+  return true;
 }
 
 void LandUnitGroup::Remove(const LandUnitGroupPtr& aUnits) {

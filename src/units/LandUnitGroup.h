@@ -70,7 +70,8 @@ class LandUnitGroup : public GameEntity {
   void AddUnique(const LandUnitGroupPtr& group);
 
   // Removing.
-  // By object (first occurrence), or the last similar unit in group order.
+  // By object (first occurrence), answering whether it was there; or the last similar unit in
+  // group order, answering true even when no unit is similar and nothing is removed.
   bool RemoveUnit(const LandUnitPtr& aUnit, bool useSimilar);
   bool Remove(const LandUnitPtr& aUnit) { return RemoveUnit(aUnit, false); }
   void Remove(const LandUnitGroupPtr& aUnits);
