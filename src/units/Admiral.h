@@ -3,13 +3,14 @@
 
 #include "eventlog/LogEvent.h"
 #include "state/LeaderName.h"
+#include "units/Commander.h"
 #include "units/NavalUnit.h"
 
 enum class AdmiralName { None = 0, Nelson = 1 };
 PELLMOOR_ENUM_NAMES(AdmiralName, None, Nelson);
 
 // An admiral is no step: he moves with his fleet and does not go to the force pool.
-class Admiral : public NavalUnit {
+class Admiral : public NavalUnit, public Commander {
  public:
   static constexpr int CASUALTYTHRESHOLD = 11;
 
@@ -24,11 +25,6 @@ class Admiral : public NavalUnit {
   int PrintedLeaderShip() const { return LeaderShip(); }
   // Generic admirals carry "Lambda" in their name; no admiral name does today.
   bool IsLambda() const;
-
-  void SetStatus(LeaderStatus value) { status = value; }
-  void ResetStatus();
-  void InvolveInCombat(bool state) { hasFoughtThisCombatPhase = state; }
-  void Heal();
 
   // Two dice at the threshold or above injure (or, on a six, kill) him; otherwise he is
   // redeployed when allowed. The resulting status.
@@ -51,9 +47,6 @@ class Admiral : public NavalUnit {
   std::string ToXMLWithoutHeaders() const override;
 
   AdmiralName admiralName = AdmiralName::None;
-  LeaderStatus status = LeaderStatus::None;
-  int monthsInjury = 0;
-  bool hasFoughtThisCombatPhase = false;
 
  private:
   void SetAdmiralDefaults(AdmiralName name);
