@@ -22,6 +22,13 @@ bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const
 bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
   return std::any_of(colors.begin(), colors.end(), [&color](const ::Color& c) { return Nation::SameColor(c, color); });
 }
+
+// The highest leadership of the leaders by that measure; 0 when none is above 0.
+int Best(const std::vector<std::shared_ptr<Leader>>& leaders, int (Leader::*leaderShip)() const) {
+  int best = 0;
+  for (const auto& leader : leaders) best = std::max(best, ((*leader).*leaderShip)());
+  return best;
+}
 }  // namespace
 
 std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const { return AllUnits(); }
@@ -132,17 +139,9 @@ LandForceGroup LandForceGroup::SortedForcesByColor() const {
   return views;
 }
 
-int LandForceGroup::BestPrintedLeaderShip() const {
-  int best = 0;
-  for (const auto& leader : Leaders()) best = std::max(best, leader->PrintedLeaderShip());
-  return best;
-}
+int LandForceGroup::BestPrintedLeaderShip() const { return Best(Leaders(), &Leader::PrintedLeaderShip); }
 
-int LandForceGroup::BestLeaderShip() const {
-  int best = 0;
-  for (const auto& leader : Leaders()) best = std::max(best, leader->LeaderShip());
-  return best;
-}
+int LandForceGroup::BestLeaderShip() const { return Best(Leaders(), &Leader::LeaderShip); }
 
 std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, bool simulation) const {
   std::vector<std::shared_ptr<Leader>> candidates;
