@@ -433,7 +433,7 @@ ForceType LandForce::GetForceType() const {
   auto infantryUnits = std::make_shared<::LandUnitGroup>();
   for (const auto& unit : GetLandUnits()) {
     const LandUnit* raw = unit.get();
-    if (dynamic_cast<const Leader*>(raw)) {
+    if (IsLeader(unit)) {
       ++leaders;
     } else if (dynamic_cast<const Cavalry*>(raw)) {
       ++cavalry;

@@ -183,12 +183,12 @@ int LandForce::MovementAllowanceRemaining() const {
 
 void LandForce::ExpandMovementAllowance(int points, bool leaderOnly) {
   for (const auto& unit : GetLandUnits())
-    if (!leaderOnly || dynamic_cast<const Leader*>(unit.get())) unit->ExpandMovementAllowance(points);
+    if (!leaderOnly || IsLeader(unit)) unit->ExpandMovementAllowance(points);
 }
 
 void LandForce::ExpandAllMovementAllowance(bool includingLeaders) {
   for (const auto& unit : GetLandUnits())
-    if (includingLeaders || !dynamic_cast<const Leader*>(unit.get())) unit->EndMove();
+    if (includingLeaders || !IsLeader(unit)) unit->EndMove();
 }
 
 void LandForce::EndMove(bool includingLeaders) {

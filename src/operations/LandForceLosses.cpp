@@ -56,8 +56,7 @@ int LandForce::SupplyUnits(const ::Color& color) const {
 }
 
 std::shared_ptr<::LandUnitGroup> LandForce::PotentialCargoNonLeaderUnits() const {
-  return GetAllLandUnitsAsGroup(
-      [](const LandUnitPtr& unit) { return !dynamic_cast<const Leader*>(unit.get()) && unit->mayBeTransportedBySea; });
+  return GetAllLandUnitsAsGroup([](const LandUnitPtr& unit) { return !IsLeader(unit) && unit->mayBeTransportedBySea; });
 }
 
 int LandForce::CargoValue() const { return LandUnits ? LandUnits->CargoValue() : 0; }

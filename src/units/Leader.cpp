@@ -8,7 +8,6 @@
 #include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "forces/LandForce.h"
-#include "infra/DiceUtil.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -39,6 +38,8 @@ NationType CodedNation(LeaderName name) {
 }
 
 }  // namespace
+
+bool IsLeader(const LandUnitPtr& unit) { return dynamic_cast<const Leader*>(unit.get()) != nullptr; }
 
 Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) { ResetLeaderValues(); }
 
@@ -153,30 +154,13 @@ std::string Leader::DisplayedName() const {
   return EnumName(leaderName);
 }
 
-void Leader::ResetStatus() {
-  status = LeaderStatus::None;
-  hasFoughtThisCombatPhase = false;
-}
-
-void Leader::Heal() { monthsInjury = std::max(0, monthsInjury - 1); }
-
 LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
   auto scenario = GD::scenario();
-  int roll = DiceUtil::SumDX(6, 2);
-  if (roll >= CASUALTYTHRESHOLD && !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName))) {
-    int die = DiceUtil::DX(6);
-    if (die == 6 && (!scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName))) {
-      status = LeaderStatus::Killed;
-    } else {
-      status = LeaderStatus::Injured;
-      monthsInjury = die;
-    }
+  bool mayBeHurt = !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName));
+  bool mayBeKilled = !scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName);
+  if (RollCasualty(CASUALTYTHRESHOLD, mayBeHurt, mayBeKilled)) {
     RemoveFromMap(true, false);
-    auto entry = std::make_shared<LeaderLogEvent>();
-    entry->leaderName = leaderName;
-    entry->leaderStatus = status;
-    entry->months = monthsInjury;
-    GD::AddLogEvent(entry);
+    GD::AddLogEvent(FateEntry<LeaderLogEvent>(leaderName));
   } else if (mayRedeploy) {
     Redeploy();
   }

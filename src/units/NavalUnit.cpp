@@ -237,7 +237,7 @@ void NavalUnit::Capture() {
   NavalUnitPtr self = Self();
   if (cargo) {
     for (const auto& unit : cargo->ToList())
-      if (dynamic_cast<const Leader*>(unit.get()) || dynamic_cast<const CombatLandUnit*>(unit.get())) unit->Surrender();
+      if (IsLeader(unit) || dynamic_cast<const CombatLandUnit*>(unit.get())) unit->Surrender();
   }
   EmptyCargo();
   // The captor's navy takes the ship over: the former owner no longer holds it either.
