@@ -1,7 +1,6 @@
 // Admirals: their nation and leadership, the casualty check, capture, death when left alone, and their <NU> fields.
 #include "units/Admiral.h"
 
-#include "forces/NavalForce.h"
 #include "infra/XmlText.h"
 #include "state/GD.h"
 
@@ -49,24 +48,6 @@ void Admiral::Redeploy() {
 void Admiral::Surrender() {
   status = LeaderStatus::Captured;
   RemoveFromMap();
-}
-
-void Admiral::RemoveFromMap() {
-  movementAllowanceUsed = 0;
-  auto self = Self();
-  if (auto force = FindForce(); force && self) force->RemoveNavalUnit(self);
-}
-
-void Admiral::KillIfAlone() {
-  auto force = FindForce();
-  if (!force || force->Steps() > 0) return;
-  if (!force->AtSea() && force->AtPort()) return;
-  status = LeaderStatus::Killed;
-  GD::RemoveNavalForceFromPlay(force);
-  auto entry = std::make_shared<AdmiralLogEvent>();
-  entry->leaderName = admiralName;
-  entry->leaderStatus = LeaderStatus::Killed;
-  GD::AddLogEvent(entry);
 }
 
 NavalUnitPtr Admiral::Clone() const {

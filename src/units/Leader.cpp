@@ -7,13 +7,10 @@
 
 #include "state/AI.h"
 #include "eventlog/LogEvent.h"
-#include "forces/LandForce.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 
 namespace {
@@ -165,73 +162,6 @@ LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
     Redeploy();
   }
   return status;
-}
-
-void Leader::Redeploy() {
-  auto force = FindForce();
-  if (!force) return;
-  auto candidates = force->NearestForces(false, true, true);
-  if (!candidates || candidates->Count() == 0) {
-    Surrender();
-    return;
-  }
-  auto target = candidates->RandomItem();
-  if (!target) return;
-  LandUnitPtr self = Self();
-  target->AddLandUnit(self);
-  force->RemoveLandUnit(self);
-}
-
-void Leader::RemoveFromMap(bool mayBeReplacedByGenericLeader, bool demote) {
-  movementAllowanceUsed = 0;
-  auto force = FindForce();
-  if (force) {
-    force->RemoveLandUnit(Self());
-    auto own = nation();
-    if (mayBeReplacedByGenericLeader && own->UnnamedLeadersPool()->Count() > own->UsedUnnamedLeaders()->Count()) {
-      auto candidates = own->AvailableUnnamedLeaders();
-      if (demote) {
-        int printed = PrintedLeaderShip();
-        int target = printed == 0 ? 0 : (printed >= 2 ? 1 : printed - 1);
-        auto ofLevel = [](int level) {
-          return [level](const LandUnitPtr& unit) {
-            auto leader = std::dynamic_pointer_cast<Leader>(unit);
-            return leader && leader->PrintedLeaderShip() == level;
-          };
-        };
-        auto narrowed = candidates->GetAll(ofLevel(target));
-        candidates = narrowed->Count() > 0 ? narrowed : own->AvailableUnnamedLeaders()->GetAll(ofLevel(0));
-      }
-      auto replacement = std::dynamic_pointer_cast<Leader>(candidates->First());
-      if (replacement) {
-        NationType nationType = _NationType;
-        LeaderName replacementName = replacement->leaderName;
-        bool pooled = GD::LandForcePool()
-                          ->GetAll([nationType, replacementName](const LandUnitPtr& unit) {
-                            auto leader = std::dynamic_pointer_cast<Leader>(unit);
-                            return leader && leader->IsLambda() && leader->nationType() == nationType &&
-                                   leader->leaderName == replacementName;
-                          })
-                          ->Count() > 0;
-        if (pooled) GD::RemoveFromForcePool(replacementName);
-        force->AddLandUnit(replacement);
-        if (force->NonDestroyedCombatSteps() == 0) replacement->Redeploy();
-      }
-    }
-  }
-  switch (status) {
-    case LeaderStatus::Captured:
-      GD::CaptureLandUnit(Self());
-      break;
-    case LeaderStatus::Injured:
-      GD::InjureLeader(leaderName, monthsInjury);
-      break;
-    case LeaderStatus::Killed:
-      GD::KillLeader(leaderName);
-      break;
-    default:
-      break;
-  }
 }
 
 void Leader::Demote() {

@@ -5,7 +5,6 @@
 
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
 #include "units/StackCut.h"
