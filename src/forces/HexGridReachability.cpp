@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
 #include "map/HexGrid.h"
 #include "operations/MoveOption.h"
 #include "scenario/Scenario.h"
@@ -193,9 +194,10 @@ int HexGrid::LandDistance(int startHex, int destinationHex, int maxDistance, Lan
   return LandDistance(std::vector<int>{startHex}, destinationHex, maxDistance, force)[startHex];
 }
 
-std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching, bool onlyOneHex,
-                                                             bool scenarioEndCleaning) {
-  ForceSearchScope memo;
+namespace {
+// The search behind ReachableHexesByLandMovement, with the answers of the memo it is given.
+std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching, bool onlyOneHex,
+                                        bool scenarioEndCleaning, LandSearchMemo& memo) {
   auto scenario = GD::scenario();
   auto segment = GD::GameSequence()->CurrentSegment();
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
@@ -210,9 +212,6 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   int base = force.MovementAllowanceRemaining();
   int allowance = base + (useForcedMarching && force.MayForcedMarch() ? 3 : 0);
   int origin = force.hexNumber();
-  // Every adjacency question below moves the force's hex; the guard puts it back however the
-  // search ends.
-  ForceHexScope restoreOrigin(force, origin);
   auto game = GameData::Instance();
   SideType side = force.side();
   SideType enemySide = Side::Opposite(side);
@@ -225,7 +224,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
     homeBound = homeBound || !unit->MayLeaveHomeCountry();
     oneHex = oneHex || unit->OneHexMovement();
   }
-  std::vector<int> originNeighbors = force.AdjacentLandHexesAsInt(origin, false, false);
+  std::vector<int> originNeighbors = force.AdjacentLandHexesAsInt(origin, origin, false, false, memo);
   auto isOriginNeighbor = [&originNeighbors](int hex) {
     return std::find(originNeighbors.begin(), originNeighbors.end(), hex) != originNeighbors.end();
   };
@@ -235,8 +234,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   auto enemyAt = [&](int hex) {
     return enemyCache.Get(hex, [&] {
       for (const auto& other : game->RegisteredForcesAtHex(hex))
-        if (other->Count() > 0 && ForceSearchScope::SideOf(*other) == enemySide && !other->InBesiegedPosition())
-          return true;
+        if (other->Count() > 0 && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) return true;
       return false;
     });
   };
@@ -256,10 +254,9 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
     for (int k : current) {
       if (enemyAt(k)) continue;
       auto cached = adjacencyCache.find(k);
-      if (cached == adjacencyCache.end()) {
-        ForceHexScope atK(force, k);
-        cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, true, true)).first;
-      }
+      // Each hex is expanded as if the force stood on it.
+      if (cached == adjacencyCache.end())
+        cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, k, true, true, memo)).first;
       const std::vector<int> neighbors = cached->second;
       OptionPtr kOption = table.Get(k);
       for (int n : neighbors) {
@@ -327,17 +324,23 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   }
   return options;
 }
+}  // namespace
+
+std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching, bool onlyOneHex,
+                                                             bool scenarioEndCleaning) {
+  LandSearchMemo memo;
+  return ReachableOptions(force, useForcedMarching, onlyOneHex, scenarioEndCleaning, memo);
+}
 
 std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPaths(LandForce& force,
                                                                                     int destinationHex,
                                                                                     bool stopAtOrigin) {
   using PathPtr = std::shared_ptr<ForcedMarchingMoveOption>;
   std::vector<PathPtr> result;
-  ForceSearchScope memo;
+  LandSearchMemo memo;
   int origin = force.hexNumber();
-  ForceHexScope restoreOrigin(force, origin);
   // The computer's cached options are the same search once it keeps them; until then both sides ask it.
-  std::vector<OptionPtr> options = ReachableHexesByLandMovement(force, true, false, false);
+  std::vector<OptionPtr> options = ReachableOptions(force, true, false, false, memo);
   options.push_back(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin));
   OptionPtr destination = MoveOption::GetOption(options, destinationHex);
   if (!destination) return result;
@@ -349,11 +352,8 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
     for (const auto& path : partial) {
       int last = path->hexes.back();
       int lastDistance = MoveOption::GetOption(options, last)->distance;
-      std::vector<int> neighbors;
-      {
-        ForceHexScope atLast(force, last);
-        neighbors = force.AdjacentLandHexesAsInt(last, false, false);
-      }
+      // Walked back from the destination, each hex is asked as if the force stood on it.
+      std::vector<int> neighbors = force.AdjacentLandHexesAsInt(last, last, false, false, memo);
       for (int n : neighbors) {
         OptionPtr option = MoveOption::GetOption(options, n);
         if (!option || (scenario && !scenario->ForceMayMoveIntoHex(force, n)) || option->distance >= lastDistance)
