@@ -141,7 +141,11 @@ const std::vector<int>& HexGrid::AllOnMapHexes() {
 }
 
 bool HexGrid::MayForceRetreatTo(const LandForce& force, int hex) const {
-  HexSideType side = GetHexConnection(force.hexNumber(), hex);
+  return MayForceRetreatTo(force.hexNumber(), hex);
+}
+
+bool HexGrid::MayForceRetreatTo(int fromHex, int hex) const {
+  HexSideType side = GetHexConnection(fromHex, hex);
   return !HasAllFlags(side, HexSideType::SeaCrossing) && !HasAllFlags(side, HexSideType::AllSea);
 }
 

@@ -298,6 +298,11 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   tsl::ordered_map<int, int> DistanceToNearestsupplySource(const ::Color& color, int ignoringHex,
                                                            bool ignoreWithdrawingforcesFromsameBattle,
                                                            bool mayGoThroughenemyLines);
+  // As the first, for the force taken to stand on standingHex: a withdrawal measures its
+  // candidates so, the force staying where it is.
+  tsl::ordered_map<int, int> DistanceToNearestsupplySourceFrom(int standingHex, int ignoringHex,
+                                                               bool ignoreWithdrawingforcesFromsameBattle,
+                                                               bool mayGoThroughenemyLines);
   // The nearest forces with combat units of the side (or the enemy's) within 10 points, else the
   // nearest by air.
   virtual std::shared_ptr<LandForceGroup> NearestForces(bool enemy, bool sameColor, bool leaderRedployment) const;
@@ -623,20 +628,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The supply traces with the answers of one memo, which a supply check shares over its forces.
   static void SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo);
   void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo);
+  // The search behind DistanceToNearestsupplySource, for the force taken to stand on standingHex.
+  tsl::ordered_map<int, int> NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
+                                                       bool mayGoThroughenemyLines);
   // The shared pointer that holds this force, or a non-owning one for a force no pointer holds.
   std::shared_ptr<LandForce> Self() const;
   void EnsureUnits();
-};
-
-// Writes a force's hex for the length of a scope and puts the old hex back however it is left.
-class ForceHexScope {
- public:
-  ForceHexScope(LandForce& force, int hex) : force_(force), saved_(force.hexNumber()) { force.SetHexNumber(hex); }
-  ~ForceHexScope() { force_.SetHexNumber(saved_); }
-  ForceHexScope(const ForceHexScope&) = delete;
-  ForceHexScope& operator=(const ForceHexScope&) = delete;
-
- private:
-  LandForce& force_;
-  int saved_;
 };

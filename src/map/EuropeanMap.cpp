@@ -73,9 +73,9 @@ void EuropeanMap::SetViewParameters() {
   mapOverlaySpriteName_Map = "Wexo_Map_Scenarios";
 }
 
-bool EuropeanMap::MayForceRetreatTo(const LandForce& force, int hex) const {
-  if (force.hexNumber() == kWalcherinCoastHex && hex == kWalcherinHex) return true;
-  return HexGrid::MayForceRetreatTo(force, hex);
+bool EuropeanMap::MayForceRetreatTo(int fromHex, int hex) const {
+  if (fromHex == kWalcherinCoastHex && hex == kWalcherinHex) return true;
+  return HexGrid::MayForceRetreatTo(fromHex, hex);
 }
 
 std::vector<int> EuropeanMap::NilBorder() {

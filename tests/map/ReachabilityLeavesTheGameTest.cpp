@@ -1,6 +1,7 @@
-// Tests that the land searches (reachability, forced-march paths) are questions only: on the map of
-// Europe with several forces, each leaves the registry, the index of forces by hex and every force
-// exactly as it found them, and asks the scenario about each force where it really stands.
+// Tests that the land searches (reachability, forced-march paths, withdrawal options) are questions
+// only: on the map of Europe with several forces, each leaves the registry, the index of forces by
+// hex and every force exactly as it found them, and asks the scenario about each force where it
+// really stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "forces/ForcesFixture.h"
 #include "map/HexGrid.h"
+#include "operations/LandBattle.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ class WatchingScenario : public forces_test::MovementScenario {
   std::vector<int> ForceReachHexesByNavalMove(const LandForce& force) const override {
     Watch(force, "ForceReachHexesByNavalMove");
     return MovementScenario::ForceReachHexesByNavalMove(force);
+  }
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override {
+    Watch(force, "IsCitySupplySource");
+    return MovementScenario::IsCitySupplySource(hex, force, color, forceHex);
+  }
+  bool MayforceRetreatInSameHex(const LandForce& force) const override {
+    Watch(force, "MayforceRetreatInSameHex");
+    return MovementScenario::MayforceRetreatInSameHex(force);
   }
 
   // The hex of each force as the search began, and the questions asked while it stood elsewhere.
@@ -167,6 +177,19 @@ TEST_F(ReachabilityLeavesTheGameTest, ForcedMarchPathsChangeNothing) {
                   [&] { paths = europe->ForcedMarchingPaths(*mover, destination, false).size(); });
   EXPECT_GT(paths, 0u);
   ExpectUntouched("from the origin", [&] { europe->ForcedMarchingPaths(*mover, destination, true); });
+}
+
+TEST_F(ReachabilityLeavesTheGameTest, WithdrawalOptionsChangeNothingButTheForcesOwnCaches) {
+  ExpectUntouched("first ring", [&] { mover->WithdrawalOptions(); });
+  // With the first ring vacated in a battle the second ring is measured hex by hex for supply.
+  auto battle = std::make_shared<LandBattle>();
+  battle->number = 3;
+  GD::AddLandBattle(battle);
+  for (int hex : europe->LandHexesWithinRange(1, 1, paris)) battle->AddVacatedHex(hex, SideType::ProFrench);
+  mover->ClearCache();
+  std::size_t options = 0;
+  ExpectUntouched("second ring", [&] { options = mover->WithdrawalOptions().size(); });
+  EXPECT_GT(options, 0u);
 }
 
 }  // namespace
