@@ -1,7 +1,7 @@
-// Tests that the land searches (reachability, forced-march paths, withdrawal options) are questions
-// only: on the map of Europe with several forces, each leaves the registry, the index of forces by
-// hex and every force exactly as it found them, and asks the scenario about each force where it
-// really stands.
+// Tests that the searches (land reachability, forced-march paths, withdrawal options, fleet moves)
+// are questions only: on the map of Europe with several forces, each leaves the registries, the
+// index of forces by hex and every force exactly as it found them, and asks the scenario about
+// each force where it really stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "forces/ForcesFixture.h"
+#include "forces/NavalForce.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
+#include "units/NavalUnit.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ class WatchingScenario : public forces_test::MovementScenario {
   bool MayforceRetreatInSameHex(const LandForce& force) const override {
     Watch(force, "MayforceRetreatInSameHex");
     return MovementScenario::MayforceRetreatInSameHex(force);
+  }
+  bool NavalForceMayMoveIntoHex(const NavalForce& fleet, int hex) const override {
+    Watch(fleet, "NavalForceMayMoveIntoHex");
+    return MovementScenario::NavalForceMayMoveIntoHex(fleet, hex);
   }
 
   // The hex of each force as the search began, and the questions asked while it stood elsewhere.
@@ -84,11 +90,20 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
     Place(paris + 200, Units(LandUnitType::I, 3, NationType::AU));
     Place(paris - 2, Units(LandUnitType::P, 1));
     Place(paris + 102, Units(LandUnitType::I, 2));
+    brest = europe->GetHexFromName("Brest");
+    fleet = Fleet(brest, 2);
+    Fleet(brest, 1);
   }
 
-  // The registry in order, the index of forces on every hex that holds one, and each force's hex,
-  // units and flags; objects are told apart by address, so a copy put in place of the original
-  // shows.
+  static std::shared_ptr<NavalForce> Fleet(int hex, int squadrons) {
+    auto made = std::make_shared<NavalForce>();
+    made->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::FR, NavalUnitType::S, squadrons));
+    return GD::SetNewNavalForceInPlayInHex(made, hex);
+  }
+
+  // The registries in order, the index of land forces on every hex that holds one, and each
+  // force's hex, units and flags; objects are told apart by address, so a copy put in place of
+  // the original shows.
   static std::vector<std::string> Snapshot() {
     std::vector<std::string> lines;
     auto line = [&lines](auto&&... parts) {
@@ -121,6 +136,13 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
       for (const auto& force : game->RegisteredForcesAtHex(hex)) held << force->number << '@' << force.get() << ',';
       line("hex", hex, held.str());
     }
+    for (int number : GD::GetNavalForceNumbers()) {
+      auto naval = GD::GetNavalForce(number);
+      line("naval", number, naval.get());
+      if (!naval) continue;
+      line(" at", naval->hexNumber(), EnumName(naval->seaAreaName), "moved", naval->hasMoved, naval->lastMoving);
+      for (const auto& unit : naval->GetNavalUnits()) line(" ship", unit.get());
+    }
     return lines;
   }
 
@@ -132,6 +154,7 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
     watching->misplaced.clear();
     watching->questions = 0;
     for (const auto& force : GD::GetForces(true)) watching->standing[force.get()] = force->hexNumber();
+    for (const auto& naval : GD::GetNavalForces(true)) watching->standing[naval.get()] = naval->hexNumber();
     std::vector<std::string> before = Snapshot();
     search();
     std::vector<std::string> after = Snapshot();
@@ -145,7 +168,9 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
   std::shared_ptr<HexGrid> europe;
   std::shared_ptr<WatchingScenario> watching;
   std::shared_ptr<LandForce> mover;
+  std::shared_ptr<NavalForce> fleet;
   int paris = -1;
+  int brest = -1;
 };
 
 TEST_F(ReachabilityLeavesTheGameTest, LandReachabilityAtEveryAllowanceChangesNothing) {
@@ -190,6 +215,16 @@ TEST_F(ReachabilityLeavesTheGameTest, WithdrawalOptionsChangeNothingButTheForces
   std::size_t options = 0;
   ExpectUntouched("second ring", [&] { options = mover->WithdrawalOptions().size(); });
   EXPECT_GT(options, 0u);
+}
+
+TEST_F(ReachabilityLeavesTheGameTest, FleetSearchesChangeNothing) {
+  std::size_t hexes = 0;
+  ExpectUntouched("along the coast", [&] { hexes = fleet->ReachableCoastalHexesBySeaMovement().size(); });
+  EXPECT_GT(hexes, 1u);
+  ExpectUntouched("sea areas and a neighbouring coast", [&] {
+    fleet->ReachableSeaAreasBySeaMovement();
+    fleet->AdjacentCoastalHexes(brest + 1);
+  });
 }
 
 }  // namespace
