@@ -39,9 +39,11 @@ bool IsValidForcedMarchIntermediateOrEnd(int hex, CellMoveStatusType status, con
 // keeps its place and a removed one leaves a hole.
 class OptionTable {
  public:
-  OptionPtr Get(int hex) const {
+  // Null when the hex has no option; the reference holds until the next Put.
+  const OptionPtr& Get(int hex) const {
+    static const OptionPtr none;
     auto found = index_.find(hex);
-    return found == index_.end() ? nullptr : order_[found->second];
+    return found == index_.end() ? none : order_[found->second];
   }
   void Put(const OptionPtr& option) {
     auto found = index_.find(option->hex);
@@ -70,20 +72,28 @@ class OptionTable {
   std::unordered_map<int, std::size_t> index_;
 };
 
-// An answer per hex, computed on the first question of a search.
+// An answer per hex, computed on the first question of a search. A search asks it for every
+// neighbour it meets, so it is kept in bits by hex number, which the map keeps small.
 class HexCache {
  public:
   template <class Compute>
   bool Get(int hex, Compute compute) {
-    auto found = values_.find(hex);
-    if (found != values_.end()) return found->second;
-    bool value = compute();
-    values_.emplace(hex, value);
-    return value;
+    if (hex < 0) return compute();
+    std::size_t at = std::size_t(hex);
+    if (at >= known_.size()) {
+      known_.resize(at + 1);
+      values_.resize(at + 1);
+    }
+    if (!known_[at]) {
+      values_[at] = compute();
+      known_[at] = true;
+    }
+    return values_[at];
   }
 
  private:
-  std::unordered_map<int, bool> values_;
+  std::vector<bool> known_;
+  std::vector<bool> values_;
 };
 
 bool HoldsNonStackingUnit(const LandForce& force) {
@@ -261,7 +271,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       // Each hex is expanded as if the force stood on it.
       if (cached == adjacencyCache.end())
         cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, k, true, true, memo)).first;
-      const std::vector<int> neighbors = cached->second;
+      const std::vector<int>& neighbors = cached->second;
       OptionPtr kOption = table.Get(k);
       for (int n : neighbors) {
         if (n == origin) continue;
@@ -269,7 +279,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
         if (!scenarioAllows(n)) continue;
         if (nonStacking && otherForceAt(n, false)) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
-        int cost = kOption->distance + HexTerrain::LandMoveCost(k, n);
+        int cost = kOption->distance + memo.LandMoveCost(k, n);
         bool enemy = enemyAt(n);
         if (enemy) {
           if (!force.MayOverrun(n)) continue;
@@ -277,7 +287,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        OptionPtr known = table.Get(n);
+        const OptionPtr& known = table.Get(n);
         if (!known || known->distance > distance) {
           std::vector<int> path = kOption->hexPath;
           path.push_back(n);
@@ -370,7 +380,7 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
           std::reverse(found->hexes.begin(), found->hexes.end());
           int extra = -std::max(0, force.MovementAllowanceRemaining() - option->distance);
           for (std::size_t i = 1; i < found->hexes.size(); ++i)
-            extra += HexTerrain::LandMoveCost(found->hexes[i - 1], found->hexes[i]);
+            extra += memo.LandMoveCost(found->hexes[i - 1], found->hexes[i]);
           if (destination->HasMoveStatus(CellMoveStatusType::Overrun)) extra += force.OverrunCost(destinationHex);
           found->distance = extra;
           if (extra <= 3) result.push_back(found);

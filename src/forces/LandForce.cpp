@@ -495,6 +495,7 @@ auto EnterableNeighbours(const LandForce& force, int standingHex, int hexNumber,
   // The all-sea test compares the hex the force stands on with the hex being expanded, so an
   // expanded hex across water from the force yields nothing at all.
   if (!cell || grid->IsHexConnection(standingHex, hexNumber, HexSideType::AllSea)) return kept;
+  kept.reserve(std::size_t(cell->neighborCount()));
   for (int i = cell->neighborCount() - 1; i >= 0; --i) {
     auto slot = cell->GetNeighbor(i);
     if (slot && force.MayMoveIntoHex(hexNumber, slot->hexNumber, supplyCheck, ignoreBorders, memo))

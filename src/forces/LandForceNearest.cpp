@@ -85,7 +85,7 @@ tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex,
         std::vector<int> cost;
         bool beyond = false;
         for (int s : starts) {
-          int c = isStart ? HexTerrain::LandMoveCost(a, s) : pair[{s, h}] + HexTerrain::LandMoveCost(a, h);
+          int c = isStart ? memo.LandMoveCost(a, s) : pair[{s, h}] + memo.LandMoveCost(a, h);
           if (c > limit || c > best[s]) beyond = true;
           cost.push_back(c);
         }

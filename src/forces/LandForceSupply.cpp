@@ -9,7 +9,6 @@
 #include "forces/LandSearchMemo.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "game/GameData.h"
@@ -215,7 +214,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       candidates.Shuffle();
       for (int a : candidates.Hexes()) {
         if (found) break;
-        int cost = a == own ? 0 : best[h] + HexTerrain::LandMoveCost(a, h);
+        int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
         if (cost > range) continue;
         if (grid->OwningSide(a) == SideType::NotInPlay) continue;
         auto owner = memo.OwningNation(a);

@@ -3,6 +3,8 @@
 
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
+#include "map/HexTerrain.h"
+#include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -14,12 +16,25 @@ const std::shared_ptr<Nation>& LandSearchMemo::OwningNation(int hex) {
   return found->second;
 }
 
-SideType LandSearchMemo::SideOf(const LandForce& force) { return ForceAnswers(force).first; }
-
-NationType LandSearchMemo::NationTypeOf(const LandForce& force) { return ForceAnswers(force).second; }
-
-const std::pair<SideType, NationType>& LandSearchMemo::ForceAnswers(const LandForce& force) {
-  auto found = forces_.find(&force);
-  if (found == forces_.end()) found = forces_.emplace(&force, std::make_pair(force.side(), force.nationType())).first;
+SideType LandSearchMemo::SideOf(const LandForce& force) {
+  auto found = sides_.find(&force);
+  if (found == sides_.end()) found = sides_.emplace(&force, force.side()).first;
   return found->second;
+}
+
+NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
+  auto found = nations_.find(&force);
+  if (found == nations_.end()) found = nations_.emplace(&force, force.nationType()).first;
+  return found->second;
+}
+
+int LandSearchMemo::LandMoveCost(int fromHex, int toHex) {
+  if (!grid_) return 1;
+  if (!weatherKnown_) {
+    frozen_ = HexTerrain::IsFrozen();
+    auto scenario = GD::scenario();
+    flood_ = scenario && scenario->IsFlood();
+    weatherKnown_ = true;
+  }
+  return HexTerrain::LandMoveCost(*grid_, fromHex, toHex, frozen_, flood_);
 }
