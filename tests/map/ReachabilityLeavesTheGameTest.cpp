@@ -101,7 +101,7 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
     return GD::SetNewNavalForceInPlayInHex(made, hex);
   }
 
-  // The registries in order, the index of land forces on every hex that holds one, and each
+  // The registries in order, the index of land forces on every hex where it lists one, and each
   // force's hex, units and flags; objects are told apart by address, so a copy put in place of
   // the original shows.
   static std::vector<std::string> Snapshot() {
@@ -111,12 +111,14 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
       ((text << parts << ' '), ...);
       lines.push_back(text.str());
     };
-    std::map<int, bool> hexes;
+    // Every hex of the map, so that an entry left behind on a hex no force stands on shows too.
+    const std::vector<int>& onMap = GD::map()->AllOnMapHexes();
+    std::set<int> hexes(onMap.begin(), onMap.end());
     for (int number : GD::GetForceNumbers()) {
       auto force = GD::GetForce(number);
       line("land", number, force.get());
       if (!force) continue;
-      hexes[force->hexNumber()] = true;
+      hexes.insert(force->hexNumber());
       line(" at", force->hexNumber(), "previous", force->previousHexNumber, force->hexBeforePlayerMove,
            force->lastKnownHex, "moved", force->hasMoved, force->hasForcedMarch, force->hasMovedBySea,
            force->mayUndoMove, "battle", force->battleNumber, force->hasWithdrawn, "city", force->inCity,
@@ -131,10 +133,12 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
         line(" unit", unit.get(), "used", unit->movementAllowanceUsed, "destroyed", unit->isDestroyed());
     }
     auto game = GameData::Instance();
-    for (const auto& [hex, any] : hexes) {
-      std::ostringstream held;
-      for (const auto& force : game->RegisteredForcesAtHex(hex)) held << force->number << '@' << force.get() << ',';
-      line("hex", hex, held.str());
+    for (int hex : hexes) {
+      const auto& held = game->RegisteredForcesAtHex(hex);
+      if (held.empty()) continue;
+      std::ostringstream list;
+      for (const auto& force : held) list << force->number << '@' << force.get() << ',';
+      line("hex", hex, list.str());
     }
     for (int number : GD::GetNavalForceNumbers()) {
       auto naval = GD::GetNavalForce(number);
