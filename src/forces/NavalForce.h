@@ -153,7 +153,9 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   bool MoveStepOver() const;
   bool MayMove(bool allowDetachPossiiblities = false) const;
   bool MightMove() const { return MayMove(false); }
+  // Whether the fleet may enter hex from fromHex (from its own hex unless given).
   bool MayMoveIntoHex(int hex) const;
+  bool MayMoveIntoHex(int fromHex, int hex) const;
   // The neighbours of that hex the fleet could enter were it standing there; none at sea.
   std::vector<int> AdjacentCoastalHexes(int hexNumber) const;
   HexCellGroup AdjacentLandHexes(int hexNumber) const;

@@ -51,19 +51,6 @@ int EnemySquadronsThere(const NavalForce& fleet) {
   return NavalForce::NavalForcesInHex(Side::Opposite(fleet.side()), fleet.hexNumber(), false).SquadronSteps();
 }
 
-// Puts the fleet on another hex for the length of a question, and always back afterwards.
-class HexSwap {
- public:
-  HexSwap(NavalForce& fleet, int hex) : fleet(fleet), saved(fleet.hexNumber()) { fleet.SetHexNumber(hex); }
-  ~HexSwap() { fleet.SetHexNumber(saved); }
-  HexSwap(const HexSwap&) = delete;
-  HexSwap& operator=(const HexSwap&) = delete;
-
- private:
-  NavalForce& fleet;
-  int saved;
-};
-
 bool IsNeutralNation(const NavalForce& fleet) {
   auto nation = fleet.nation();
   return nation && nation->IsNeutral();
@@ -113,7 +100,9 @@ bool NavalForce::MayMove(bool) const {
   return !MoveStepOver();
 }
 
-bool NavalForce::MayMoveIntoHex(int hex) const {
+bool NavalForce::MayMoveIntoHex(int hex) const { return MayMoveIntoHex(hexNumber(), hex); }
+
+bool NavalForce::MayMoveIntoHex(int fromHex, int hex) const {
   auto grid = GD::map();
   if (!grid) return false;
   auto owner = grid->OwningNation(hex);
@@ -124,14 +113,16 @@ bool NavalForce::MayMoveIntoHex(int hex) const {
     return false;
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (!grid->HasCoastalHex(hex)) return false;
-  if (grid->IsHexConnection(hexNumber(), hex, HexSideType::LandOnly) ||
-      grid->IsHexConnection(hexNumber(), hex, HexSideType::River))
+  if (grid->IsHexConnection(fromHex, hex, HexSideType::LandOnly) ||
+      grid->IsHexConnection(fromHex, hex, HexSideType::River))
     return false;
   if (scenario && !scenario->NavalForceMayMoveIntoHex(*this, hex)) return false;
-  // Unescorted transports caught by enemy squadrons may always try to slip away.
+  // Unescorted transports caught by enemy squadrons where they stand (their sea area and the hex
+  // moved from) may always try to slip away.
   if (TransportSteps() > 0 && SquadronSteps() == 0) {
     for (const auto& fleet : GD::GetNavalForces(false))
-      if (fleet && fleet->side() == Side::Opposite(side()) && fleet->SquadronSteps() > 0 && fleet->InSamePlaceAs(*this))
+      if (fleet && fleet->side() == Side::Opposite(side()) && fleet->SquadronSteps() > 0 &&
+          fleet->seaAreaName == seaAreaName && fleet->hexNumber() == fromHex)
         return true;
   }
   if (!HasCargo()) return true;
@@ -155,9 +146,8 @@ HexCellGroup NavalForce::AdjacentLandHexes(int hexNumber) const {
   auto cell = grid ? grid->HexWithNumber(hexNumber) : nullptr;
   if (!cell) return HexCellGroup(kept);
   auto neighbors = cell->GetNeighbors();
-  HexSwap standingThere(const_cast<NavalForce&>(*this), hexNumber);
   for (const auto& neighbor : neighbors)
-    if (neighbor && MayMoveIntoHex(neighbor->hexNumber)) kept.push_back(neighbor);
+    if (neighbor && MayMoveIntoHex(hexNumber, neighbor->hexNumber)) kept.push_back(neighbor);
   return HexCellGroup(kept);
 }
 
