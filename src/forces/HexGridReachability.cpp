@@ -12,7 +12,6 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
 
@@ -226,7 +225,6 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   int base = force.MovementAllowanceRemaining();
   int allowance = base + (useForcedMarching && force.MayForcedMarch() ? 3 : 0);
   int origin = force.hexNumber();
-  auto game = GameData::Instance();
   SideType side = force.side();
   SideType enemySide = Side::Opposite(side);
 
@@ -247,7 +245,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   std::unordered_map<int, std::vector<int>> adjacencyCache;
   auto enemyAt = [&](int hex) {
     return enemyCache.Get(hex, [&] {
-      for (const auto& other : game->RegisteredForcesAtHex(hex))
+      for (const auto& other : GD::RegisteredForcesAtHex(hex))
         if (other->Count() > 0 && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) return true;
       return false;
     });
@@ -256,7 +254,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     return entryCache.Get(hex, [&] { return !scenario || scenario->ForceMayMoveIntoHex(force, hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
-    for (const auto& other : game->RegisteredForcesAtHex(hex))
+    for (const auto& other : GD::RegisteredForcesAtHex(hex))
       if (other.get() != &force && other->Count() > 0 && (!onlyNonStacking || HoldsNonStackingUnit(*other)))
         return true;
     return false;

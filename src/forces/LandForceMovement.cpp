@@ -12,7 +12,6 @@
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -53,7 +52,7 @@ bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool igno
   std::vector<LandUnitPtr> units = GetLandUnits();
   bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
   SideType ownSide = memo.SideOf(*this);
-  for (const auto& other : GameData::Instance()->RegisteredForcesAtHex(hex)) {
+  for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
     if (other.get() == this || other->Count() < 1 || memo.SideOf(*other) != ownSide) continue;
     if (holdsNonStacking) return false;
     for (const auto& unit : *other->LandUnits)

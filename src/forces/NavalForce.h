@@ -175,7 +175,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   bool IsBlockadingAPort(bool countShips) const;
   bool MayRunTheBlockade() const;
 
-  // Interception and pursuit (NavalForceMovement.cpp).
+  // Interception and pursuit (NavalForceMovement.cpp; CanPursue, MayPursue and RollToPursue, which
+  // ask the battle, in operations/NavalForceBattle.cpp).
   bool MayIntercept(bool stationary) const;
   // Whether this fleet may intercept the moving fleet.
   bool MayInterceptDuringNavalMove(const NavalForce& movingForce) const;

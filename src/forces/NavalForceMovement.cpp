@@ -12,7 +12,6 @@
 #include "map/Port.h"
 #include "map/SeaArea.h"
 #include "forces/MoveOption.h"
-#include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
@@ -378,28 +377,4 @@ int NavalForce::MinimumRollToIntercept(SeaAreaName sea) const { return std::max(
 bool NavalForce::RollToIntercept(SeaAreaName sea) const {
   int minimum = MinimumRollToIntercept(sea);
   return DiceUtil::D6() >= minimum;
-}
-
-bool NavalForce::CanPursue() const {
-  auto battle = CommittedBattle();
-  if (!battle || !HasCombatShips()) return false;
-  if (battle->winnerSide != side() || battle->winnerSide == battle->pursuingSide) return false;
-  if (battle->pursuitAttempted || battle->pursuitFailed) return false;
-  return battle->diceRolled;
-}
-
-bool NavalForce::MayPursue() const {
-  auto segment = CurrentSegment();
-  return CanPursue() && segment && std::dynamic_pointer_cast<PursuitSegment>(segment) && segment->side == side();
-}
-
-bool NavalForce::RollToPursue() const {
-  int minimum = MinimumRollToIntercept(seaAreaName);
-  bool success = DiceUtil::D6() >= minimum;
-  if (auto battle = CommittedBattle()) {
-    battle->pursuitAttempted = true;
-    battle->pursuitFailed = !success;
-    battle->pursuingSide = success ? side() : SideType::None;
-  }
-  return success;
 }
