@@ -7,8 +7,8 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
-#include "map/HexGrid.h"
 #include "forces/MoveOption.h"
+#include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

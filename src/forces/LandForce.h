@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "forces/Force.h"
-#include "infra/Color.h"
-#include "state/GameEntityRulesData.h"
-#include "map/HexCellGroup.h"
 #include "forces/LandForceGroup.h"
-#include "units/LandUnitGroup.h"
+#include "infra/Color.h"
+#include "map/HexCellGroup.h"
+#include "state/GameEntityRulesData.h"
 #include "state/LeaderName.h"
+#include "units/LandUnitGroup.h"
 
 class HexCell;
 class HexGrid;
@@ -290,7 +290,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   LandForceGroup CheckSupply();
   void CheckSupplyAndPropagate();
   LandForceGroup ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(bool supplyCheckAlreadyDoneForCurrentForce,
-                                                                           bool onlyForUnsuppliedForces);
+                                                                            bool onlyForUnsuppliedForces);
 
   // Distances and neighbours (LandForceNearest.cpp).
   // For the force's hex and each land neighbour: the cost to the nearest source or supplied friend

@@ -8,9 +8,9 @@
 
 #include "forces/ForceGroup.h"
 #include "infra/Color.h"
+#include "state/LandUnitType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "state/LandUnitType.h"
 
 class LandBattle;
 class LandForce;

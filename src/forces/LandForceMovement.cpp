@@ -5,9 +5,9 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

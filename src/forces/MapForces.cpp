@@ -90,4 +90,3 @@ std::shared_ptr<NavalForce> Port::BlockadedBy() const {
 bool SeaArea::IsNavalForceAtSeaOrBorderingIt(const NavalForce& fleet) const {
   return fleet.seaAreaName == name || HasCoastalHex(fleet.hexNumber());
 }
-

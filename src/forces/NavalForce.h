@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "forces/Force.h"
+#include "forces/NavalForceGroup.h"
 #include "infra/Enum.h"
-#include "state/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "map/SeaArea.h"
-#include "forces/NavalForceGroup.h"
+#include "state/GameEntityRulesData.h"
 #include "units/NavalUnitGroup.h"
 
 class LandUnit;

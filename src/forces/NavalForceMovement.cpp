@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
 #include "infra/DiceUtil.h"
 #include "map/HexCell.h"
@@ -11,7 +12,6 @@
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/Nation.h"

@@ -11,8 +11,8 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/Admiral.h"
-#include "units/Leader.h"
 #include "units/LandUnit.h"
+#include "units/Leader.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 

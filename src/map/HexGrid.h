@@ -179,7 +179,8 @@ class HexGrid {
   // One option per hex the force can reach this phase, its own hex excluded, in the order hexes
   // were first entered.
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching,
-                                                                        bool onlyOneHex, bool scenarioEndCleaning = true);
+                                                                        bool onlyOneHex,
+                                                                        bool scenarioEndCleaning = true);
   // The forced-march paths ending at the destination, each with the extra points (0 to 3) it needs.
   std::vector<std::shared_ptr<ForcedMarchingMoveOption>> ForcedMarchingPaths(LandForce& force, int destinationHex,
                                                                              bool stopAtOrigin);

@@ -9,10 +9,10 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

@@ -1,7 +1,6 @@
 // The fleet in battle: its commitment to a naval battle, the clean-up that cancels one, and the
 // pursuit after it.
 #include "forces/NavalForce.h"
-
 #include "infra/DiceUtil.h"
 #include "operations/NavalBattle.h"
 #include "sequence/CurrentSegment.h"

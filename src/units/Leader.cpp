@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "state/AI.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "state/LeaderName.h"
 #include "units/Commander.h"
 #include "units/LandUnit.h"
-#include "state/LeaderName.h"
 
 // A leader's nation follows from his name. Generic ("Lambda") leaders are interchangeable and may
 // stand several times on the map; every other leader is unique.
