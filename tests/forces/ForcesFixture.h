@@ -140,6 +140,18 @@ class ForcesTest : public map_test::MapTest {
     return text;
   }
 
+  // The map of Europe as the game's map, with France and Austria emptied of their hexes; with
+  // split, France holds the columns west of 29 and Austria the rest.
+  std::shared_ptr<HexGrid> InstallEurope(bool split) {
+    auto europe = HexGrid::BuildMap(MapType::MapEurope);
+    Install(europe);
+    france->hexes.clear();
+    austria->hexes.clear();
+    if (split)
+      for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    return europe;
+  }
+
   static std::vector<std::string> Rows(const std::vector<std::shared_ptr<MoveOption>>& options) {
     std::vector<std::string> rows;
     for (const auto& option : options) rows.push_back(Row(*option));

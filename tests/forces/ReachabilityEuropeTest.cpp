@@ -11,11 +11,7 @@ class ReachabilityEuropeTest : public forces_test::ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    europe = HexGrid::BuildMap(MapType::MapEurope);
-    Install(europe);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    europe = InstallEurope(true);
   }
 
   // The neighbours of the map of Europe in slot order (NE, E, SE, SW, W, NW): rows with an even

@@ -35,11 +35,7 @@ class SupplyTest : public forces_test::ForcesTest {
   void SetUp() override {
     ForcesTest::SetUp();
     supply = UseScenario<SupplyScenario>();
-    europe = HexGrid::BuildMap(MapType::MapEurope);
-    Install(europe);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    europe = InstallEurope(true);
   }
 
   std::shared_ptr<LandForce> French(int hex, int steps) { return Place(hex, Units(LandUnitType::I, steps)); }

@@ -67,10 +67,7 @@ class ReachabilityLeavesTheGameTest : public forces_test::ForcesTest {
  protected:
   void SetUp() override {
     ForcesTest::SetUp();
-    europe = HexGrid::BuildMap(MapType::MapEurope);
-    Install(europe);
-    france->hexes.clear();
-    austria->hexes.clear();
+    europe = InstallEurope(false);
     paris = europe->GetHexFromName("Paris");
     // A neutral nation within a cavalry move of Paris, whose border the entry test asks about.
     auto neutral = GD::GetNation(NationType::Sz);
