@@ -10,11 +10,11 @@
 
 #include "infra/Color.h"
 #include "scenario/Option.h"
-#include "state/ScenarioTitle.h"
 #include "state/GameType.h"
-#include "state/NationType.h"
-#include "state/SideType.h"
 #include "state/LeaderName.h"
+#include "state/NationType.h"
+#include "state/ScenarioTitle.h"
+#include "state/SideType.h"
 
 class CombatLandUnit;
 class LandBattle;
@@ -25,6 +25,7 @@ class Leader;
 class Nation;
 class NavalForce;
 class NavalUnit;
+class Segment;
 
 // Scenario classes override the hooks; the base gives the default answers (those that judge the
 // map, units and forces, and the factory, are in scenarios/ScenarioBase.cpp).
@@ -55,9 +56,26 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual void DefineVictoryConditions() {}
   virtual void SetUp(SideType) {}
   virtual void PostSetUp() {}
+  // The computer places its side's forces in the set-up segment.
+  virtual void AISetUp(SideType) {}
   // Makes this scenario the current scenario of the game state.
   virtual void Reload();
   virtual void UpdateAIStrategy() {}
+  // Marks the game's last turn as cleaned up, when the game ends.
+  void LastTurnCleanUp() { lastTurnCleanUpDone = true; }
+  // The game ended at once on an immediate victory condition.
+  virtual bool HasImmediateVictory() const { return false; }
+
+  // Segment hooks. BeforeSegment runs once a queued segment has been announced, before it runs;
+  // BeforeNextSegment after the current segment's own, when the sequence moves on.
+  virtual void BeforeSegment(Segment&) {}
+  virtual void BeforeNextSegment() {}
+  // True stops the player's next-phase command with the header and message below.
+  virtual bool BlockingWarningBeforeNextSegment() const { return false; }
+  virtual std::string BlockingMessageBeforeNextSegment() const { return ""; }
+  virtual std::string BlockingHeaderMessageBeforeNextSegment() const { return ""; }
+  // The naval segments (interception, naval combat, naval movement, unloading) are in the turn.
+  virtual bool IsUsingCampaignNavalRules() const { return false; }
 
   // Results: the localisation key of the victory level, and the winning side.
   virtual std::string Result() const { return ""; }
@@ -69,6 +87,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool DoMarshesFreezeInWinter() const { return true; }
   virtual bool IsFlood() const { return false; }
   virtual bool UseForcePool() const { return false; }
+  // The reinforcement schedule has an every-month list, and the force pool an events list.
+  virtual bool UseEachMonthRReinforcement() const { return false; }
+  virtual bool UseEventsForcePoolAddition() const { return false; }
 
   // Land units and leaders.
   // The unit's morale; by default its base morale.
@@ -273,6 +294,7 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   SideType aiSide = SideType::None;
   // No real game behind it (the rulebook's scenario).
   bool isDummy = false;
+  bool lastTurnCleanUpDone = false;
   tsl::ordered_map<OptionType, std::shared_ptr<Option>> options;
   bool optionsAtRandom = false;
   // Scenario event flags, saved with the scenario.
