@@ -5,14 +5,15 @@
 #include <unordered_map>
 
 #include "forces/LandForce.h"
+#include "forces/MoveOption.h"
+#include "game/GameData.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -293,6 +294,7 @@ bool LandForce::Move(int destinationHexNumber, std::shared_ptr<std::vector<int>>
   replayMoveHexPath = hexPath ? std::move(hexPath) : std::make_shared<std::vector<int>>();
   hasMoved = true;
   if (bySea) hasMovedBySea = true;
+  ForceDisplayManager::Synchronize(Self(), true);
   if (auto scenario = GD::scenario()) scenario->OnForceDidMove(*this);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -43,6 +44,8 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
+  std::vector<bool> wasFullySupplied;
+  for (const auto& force : scope) wasFullySupplied.push_back(force->IsFullySupplied());
 
   ForceSearchScope search;
   ResetEnemyCache();
@@ -63,6 +66,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
       if (!force->IsFullySupplied())
         for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true);
   }
+  // Only a counter whose supply mark changed is redrawn.
+  for (int i = 0; i < scope.Count(); ++i)
+    if (scope[i]->IsFullySupplied() != wasFullySupplied[std::size_t(i)])
+      ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (const auto& force : inPlay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
 #include "infra/DiceUtil.h"
 #include "map/HexCell.h"
@@ -11,10 +12,10 @@
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "forces/MoveOption.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
+#include "state/ForceDisplayManager.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Admiral.h"
@@ -87,6 +88,7 @@ bool NavalForce::Move(int destinationHex) {
   if (!MayMove()) return false;
   SetHexNumber(destinationHex);
   hasMoved = true;
+  NavalForceDisplayManager::Synchronize(weak_from_this().lock(), true);
   if (auto scenario = GD::scenario()) scenario->OnNavalForceDidMove(*this);
   return true;
 }
