@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "eventlog/LogEventManager.h"
+#include "forces/LandForceGroup.h"
+#include "game/GameData.h"
 #include "infra/Constants.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
-#include "sequence/GameSequence.h"
-#include "game/GameData.h"
 #include "persistence/GameHeader.h"
+#include "sequence/GameSequence.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
-#include "forces/LandForceGroup.h"
 
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
@@ -71,6 +71,10 @@ void GD::RemoveFromForcePool(LeaderName name) { shared()->RemoveFromForcePool(na
 void GD::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { shared()->CaptureLandUnit(unit); }
 void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name, months); }
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
+
+void GD::HeaLLeaders() {
+  for (auto& [name, months] : shared()->injuredLeaders) months = std::max(0, months - 1);
+}
 
 int GD::SavedProductionPoints(NationType nationType, ProductionCityType productionType) {
   const auto& saved = shared()->savedProductionPoints;

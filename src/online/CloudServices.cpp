@@ -2,9 +2,9 @@
 #include "online/CloudServices.h"
 
 #include "infra/LogUtil.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
-#include "persistence/GameHeader.h"
 
 namespace {
 std::shared_ptr<ICloudServices>& InstalledServices() {
@@ -35,6 +35,22 @@ void GM::DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGa
   if (auto services = Services()) return services->DeleteCloudGameEmailMessageId(std::move(game), std::move(callback));
   LogMissingService();
   if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void GM::GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
+                         CloudGameCallback callback) {
+  if (auto services = Services()) return services->GetMyCloudGames(userCloudID, excludedGameID, std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void GM::RefreshMyOnlineGames(const std::string& excludedGameID) {
+  auto user = UD::GetOnlineUser();
+  std::string me = user && user->cloudID ? *user->cloudID : "";
+  GetMyCloudGames(me, excludedGameID, [](GameManagerReturnType returnType) {
+    if (returnType != GameManagerReturnType::OK)
+      LogUtil::LogMessage("Error while updating my games after passign the hand " + EnumName(returnType));
+  });
 }
 
 void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message) {

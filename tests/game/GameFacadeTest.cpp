@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "eventlog/LogEventManager.h"
+#include "game/GameData.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "persistence/GameHeader.h"
+#include "support/TestScenario.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
-#include "support/TestScenario.h"
 
 using namespace test_support;
 
@@ -202,6 +202,16 @@ class CountingBattle : public LandBattle {
   void UpdateVacatedHexStatus() override { ++updates; }
   int updates = 0;
 };
+
+TEST_F(GameFacadeTest, LeadersHealOneMonthAtATimeAndStayInTheTableAtZero) {
+  GD::InjureLeader(LeaderName::Ney, 2);
+  GD::InjureLeader(LeaderName::Lannes, 0);
+  GD::HeaLLeaders();
+  EXPECT_EQ(GD::shared()->injuredLeaders, (std::map<LeaderName, int>{{LeaderName::Ney, 1}, {LeaderName::Lannes, 0}}));
+  GD::HeaLLeaders();
+  GD::HeaLLeaders();
+  EXPECT_EQ(GD::shared()->injuredLeaders, (std::map<LeaderName, int>{{LeaderName::Ney, 0}, {LeaderName::Lannes, 0}}));
+}
 
 TEST_F(GameFacadeTest, VictorySymbolsAreUpdatedForEveryLandBattle) {
   auto first = std::make_shared<CountingBattle>();

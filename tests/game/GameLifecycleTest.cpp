@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "infra/GameEvent.h"
 #include "channels/GameGameEvent.h"
-#include "infra/PathUtil.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
+#include "game/GameData.h"
+#include "infra/GameEvent.h"
+#include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
-#include "persistence/UserData.h"
-#include "state/GD.h"
-#include "game/GameData.h"
 #include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 
@@ -364,6 +364,7 @@ class FakeCloud : public ICloudServices {
   void SendTurnNotice(const std::string& email, const std::string& message) override {
     notices.push_back(email + "|" + message);
   }
+  void GetMyCloudGames(const std::string&, const std::string&, CloudGameCallback) override {}
 
   GameManagerReturnType answer = GameManagerReturnType::OK;
   std::shared_ptr<OnlineGame> game = std::make_shared<OnlineGame>();
