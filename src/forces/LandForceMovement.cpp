@@ -23,14 +23,6 @@ namespace {
 
 using segment_rules::CurrentSegment;
 using segment_rules::CurrentSegmentIs;
-// No segment of that class for that side remains after the current one this turn.
-template <class S>
-bool SegmentAlreadyPastThisTurn(SideType side) {
-  auto sequence = GD::GameSequence();
-  for (auto entry = sequence->segments.upper_bound(sequence->segmentNumber); entry != sequence->segments.end(); ++entry)
-    if (std::dynamic_pointer_cast<S>(entry->second) && entry->second->side == side) return false;
-  return true;
-}
 struct SearchMemo {
   std::shared_ptr<HexGrid> grid = GD::map();
   std::unordered_map<int, std::shared_ptr<Nation>> owners;
@@ -134,7 +126,7 @@ std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovement
 int LandForce::TurnsToReach(int hex) {
   if (hex == hexNumber()) return 1;
   auto sequence = GD::GameSequence();
-  bool lateThisTurn = SegmentAlreadyPastThisTurn<MovementSegment>(side()) || hasMoved;
+  bool lateThisTurn = sequence->SegmentAlreadyPastThisTurn<MovementSegment>(side()) || hasMoved;
   int firstTurn = lateThisTurn ? 2 : 1;
   if (!HasLeader()) {
     std::vector<LandUnitPtr> units = GetLandUnits();

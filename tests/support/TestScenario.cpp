@@ -1,9 +1,10 @@
 // The game-state fixture: every process-wide object of the game state starts anew.
 #include "support/TestScenario.h"
 
-#include "online/CloudServices.h"
-#include "persistence/UserData.h"
 #include "game/GameData.h"
+#include "online/CloudServices.h"
+#include "persistence/FileManager.h"
+#include "persistence/UserData.h"
 #include "state/SceneViews.h"
 
 namespace test_support {
@@ -14,6 +15,7 @@ void ForgetGameState() {
   UD::ResetForTests();
   SceneViews::ResetForTests();
   GM::Install(nullptr);
+  FileManager::ForTests::SetSaveSink(nullptr);
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 // Leaders: nations and leadership by name, display, casualty checks with scripted dice, replacement and demotion.
 #include <gtest/gtest.h>
 
-#include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "sequence/GameSequence.h"
+#include "state/AI.h"
 #include "units/UnitsFixture.h"
 
 using namespace units_test;
@@ -257,6 +257,8 @@ TEST_F(LeaderTest, AILossValueGrowsWithLeadershipAndHalvesInTheLastTurn) {
   GD::shared()->gameSequence = std::make_shared<GameSequence>(scenario);
   GD::shared()->gameSequence->year = 1805;
   GD::shared()->gameSequence->month = 6;
+  // Both sides' sieges of the month are over: the month counts as played.
+  GD::shared()->gameSequence->segmentNumber = GameSequence::ENDOFTURN;
   EXPECT_DOUBLE_EQ(Make(L::Davout)->AILossValue(false), 4);
   EXPECT_DOUBLE_EQ(Make(L::Napoleon)->AILossValue(false), 8);
   scenario->aiSide = SideType::ProFrench;
