@@ -57,7 +57,10 @@ class TurnScenario : public TestScenario {
     auto found = setUpHexes.find(force.number);
     return found == setUpHexes.end() ? std::vector<int>{} : found->second;
   }
-  SideType SideHandlingNeutralSetUp(NationType) const override { return neutralSetUpSide; }
+  SideType SideHandlingNeutralSetUp(NationType nation) const override {
+    auto found = neutralSetUpSides.find(nation);
+    return found == neutralSetUpSides.end() ? SideType::None : found->second;
+  }
 
   bool blocking = false;
   bool naval = false;
@@ -69,7 +72,8 @@ class TurnScenario : public TestScenario {
   bool forcePool = false;
   // Set-up hexes by force number.
   std::map<int, std::vector<int>> setUpHexes;
-  SideType neutralSetUpSide = SideType::None;
+  // The side that sets up a neutral nation's forces, by nation.
+  std::map<NationType, SideType> neutralSetUpSides;
 };
 
 class TurnTest : public GameStateTest {
