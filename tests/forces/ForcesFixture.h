@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "forces/LandForce.h"
-#include "map/MapTestSupport.h"
+#include "forces/LandForceGroup.h"
 #include "forces/MoveOption.h"
+#include "game/GameData.h"
+#include "map/MapTestSupport.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -81,8 +81,9 @@ class ForcesTest : public map_test::MapTest {
     MapTest::SetUp();
     grid = std::make_shared<map_test::TestGrid>(12, 11, 101);
     Install(grid);
-    // An empty game on the grid: registries, pools and nations.
+    // An empty game on the grid: registries, pools and nations; the calendar is given back to it.
     GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
     UseScenario<MovementScenario>();
     france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
     austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
