@@ -13,6 +13,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -174,9 +175,10 @@ int LandForce::MinimumRollToMobilize() const {
   return scenario ? scenario->MinimumRollToMobilize(*this) : 6;
 }
 
-// The counter is brought in line once core has a counter interface to call.
+// Saved at once, so that the roll cannot be repeated by reloading.
 void LandForce::Mobilize() {
   hasMobilized = true;
   if (auto scenario = GD::scenario()) scenario->Mobilize(*this);
+  ForceDisplayManager::Synchronize(Self(), true);
   GD::Save();
 }

@@ -11,6 +11,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -21,14 +22,6 @@ namespace {
 
 using segment_rules::CurrentSegment;
 using segment_rules::CurrentSegmentIs;
-// No segment of that class for that side remains after the current one this turn.
-template <class S>
-bool SegmentAlreadyPastThisTurn(SideType side) {
-  auto sequence = GD::GameSequence();
-  for (auto entry = sequence->segments.upper_bound(sequence->segmentNumber); entry != sequence->segments.end(); ++entry)
-    if (std::dynamic_pointer_cast<S>(entry->second) && entry->second->side == side) return false;
-  return true;
-}
 }  // namespace
 
 bool LandForce::MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) const {
@@ -91,7 +84,7 @@ std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovement
 int LandForce::TurnsToReach(int hex) {
   if (hex == hexNumber()) return 1;
   auto sequence = GD::GameSequence();
-  bool lateThisTurn = SegmentAlreadyPastThisTurn<MovementSegment>(side()) || hasMoved;
+  bool lateThisTurn = sequence->SegmentAlreadyPastThisTurn<MovementSegment>(side()) || hasMoved;
   int firstTurn = lateThisTurn ? 2 : 1;
   if (!HasLeader()) {
     std::vector<LandUnitPtr> units = GetLandUnits();
@@ -251,6 +244,7 @@ bool LandForce::Move(int destinationHexNumber, std::shared_ptr<std::vector<int>>
   replayMoveHexPath = hexPath ? std::move(hexPath) : std::make_shared<std::vector<int>>();
   hasMoved = true;
   if (bySea) hasMovedBySea = true;
+  ForceDisplayManager::Synchronize(Self(), true);
   if (auto scenario = GD::scenario()) scenario->OnForceDidMove(*this);
   return true;
 }

@@ -22,15 +22,6 @@ namespace {
 using segment_rules::CurrentSegment;
 using segment_rules::CurrentSegmentIs;
 
-// A segment of that class for that side is still to come this turn.
-template <class S>
-bool SegmentStillToComeThisTurn(SideType side) {
-  auto sequence = GD::GameSequence();
-  for (auto entry = sequence->segments.upper_bound(sequence->segmentNumber); entry != sequence->segments.end(); ++entry)
-    if (std::dynamic_pointer_cast<S>(entry->second) && entry->second->side == side) return true;
-  return false;
-}
-
 bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
 bool IsExpeditionary(const LandUnitPtr& unit) { return unit->expeditionaryForce != NationType::Undefined; }
 
@@ -299,7 +290,7 @@ void LandForce::RegroupAllLandForcesPerHexAndPerSide(bool separateForcesInCities
   LogUtil::LogMessage("RegroupAllLandForcesPerHexAndPerSide Middle");
   auto sequence = GD::GameSequence();
   // Stacks that came by sea stay apart until the active side's movement has begun.
-  bool seaApart = SegmentStillToComeThisTurn<MovementSegment>(sequence->ActiveSide());
+  bool seaApart = !sequence->SegmentAlreadyPastThisTurn<MovementSegment>(sequence->ActiveSide());
   for (const auto& [hex, forces] : perHex) {
     std::vector<std::pair<std::pair<SideType, int>, LandForceGroup>> perKey;
     for (const auto& force : forces) {

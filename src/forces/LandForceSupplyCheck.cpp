@@ -10,6 +10,7 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -44,6 +45,8 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
+  std::vector<bool> wasFullySupplied;
+  for (const auto& force : scope) wasFullySupplied.push_back(force->IsFullySupplied());
 
   // One memo for the whole check: no owner of a hex and no side of a force changes while it runs.
   LandSearchMemo memo;
@@ -65,6 +68,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
       if (!force->IsFullySupplied())
         for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true, memo);
   }
+  // Only a counter whose supply mark changed is redrawn.
+  for (int i = 0; i < scope.Count(); ++i)
+    if (scope[i]->IsFullySupplied() != wasFullySupplied[std::size_t(i)])
+      ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (const auto& force : inPlay) {

@@ -14,6 +14,7 @@
 #include "map/SeaArea.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
+#include "state/ForceDisplayManager.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/Admiral.h"
@@ -73,6 +74,7 @@ bool NavalForce::Move(int destinationHex) {
   if (!MayMove()) return false;
   SetHexNumber(destinationHex);
   hasMoved = true;
+  NavalForceDisplayManager::Synchronize(weak_from_this().lock(), true);
   if (auto scenario = GD::scenario()) scenario->OnNavalForceDidMove(*this);
   return true;
 }

@@ -72,6 +72,10 @@ void GD::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { shared()->Capt
 void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name, months); }
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
 
+void GD::HeaLLeaders() {
+  for (auto& [name, months] : shared()->injuredLeaders) months = std::max(0, months - 1);
+}
+
 int GD::SavedProductionPoints(NationType nationType, ProductionCityType productionType) {
   const auto& saved = shared()->savedProductionPoints;
   auto found = saved.find({nationType, productionType});

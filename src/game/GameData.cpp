@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "channels/GameGameEvent.h"
+#include "channels/LandMoveGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Folders.h"
 #include "eventlog/LogEventManager.h"
@@ -18,12 +19,14 @@
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "sequence/GameSequence.h"
+#include "sequence/GameSequenceXMLParser.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/AI.h"
 #include "state/Nation.h"
@@ -97,7 +100,8 @@ std::shared_ptr<HexGrid> GameData::GetMap() {
 
 std::shared_ptr<::GameSequence> GameData::GameSequence() const {
   if (gameSequence) return gameSequence;
-  return std::make_shared<::GameSequence>(scenario);
+  if (!_EmptySequence) _EmptySequence = std::make_shared<::GameSequence>();
+  return _EmptySequence;
 }
 
 bool GameData::IsHelpGame() const { return std::dynamic_pointer_cast<HelpScenario>(scenario) != nullptr; }
@@ -137,6 +141,12 @@ void GameData::InitGameData() {
   navalBattles.clear();
   LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
+  // A queued segment of the game left behind must never run in the next one.
+  if (gameSequence) gameSequence->ResetScheduling();
+  gameSequence.reset();
+  _EmptySequence.reset();
+  if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
+  if (auto forcedMarch = GE::Get<LandMoveGameEvent>()) forcedMarch->Reset();
   if (auto ports = portsView()) ports->Clear();
   if (auto seas = seaAreasView()) seas->Clear();
 }
@@ -323,13 +333,18 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<GameData ";
   text += "version=\"" + XmlEscape(updateAppVersion ? VersionManager::AppVersion() : gameDataVersion) + "\" ";
   if (nickName) text += "nickName=\"" + XmlEscape(*nickName) + "\" ";
-  text += ">\n</GameData>\n";
+  text += ">\n";
+  if (gameSequence) text += gameSequence->ToXML();
+  text += "</GameData>\n";
   return text;
 }
 
+// The sequence is built for the scenario already read, whose table it needs.
 void GameData::LoadXML(const pugi::xml_node& root) {
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
   if (auto name = root.attribute("nickName")) nickName = name.as_string();
+  for (const auto& child : root.children())
+    if (auto sequence = GameSequenceXMLParser::Parse(child, scenario)) gameSequence = sequence;
 }
 
 void GameData::StartSimulationMode() {

@@ -50,7 +50,9 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // Forgets the object, so that the next use starts from scratch (tests).
   static void ResetForTests();
 
-  // Lifecycle.
+  // Lifecycle. InitGameData empties every container of the game, its sequence and queue, and the
+  // per-game state kept outside it (the loss and forced-march channels, the force caches), so
+  // that nothing of one game reaches the next.
   void InitGameData();
   void NewGame(std::shared_ptr<Scenario> newScenario);
   void NewGame(ScenarioTitle scenarioName);
@@ -88,7 +90,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::shared_ptr<IHud> hud();
   void SetHUD(std::shared_ptr<IHud> hudManager) { _HUDManager = hudManager; }
 
-  // The game's sequence; without one, a fresh sequence for the scenario that is not kept.
+  // The game's sequence; without one, one stored empty sequence (no table, nothing queued), so
+  // that what a caller sets on it is not lost between calls.
   std::shared_ptr<::GameSequence> GameSequence() const;
   // The rulebook's scenario is being shown.
   bool IsHelpGame() const;
@@ -245,6 +248,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::vector<std::shared_ptr<Scenario>> _Scenarios;
   tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
   std::shared_ptr<HexGrid> _BackUpMap;
+  mutable std::shared_ptr<::GameSequence> _EmptySequence;
 
   // The land forces by hex. Each registered force has a registration rank, and a hex's list is
   // kept in rank order; the index is rebuilt when the registry was changed behind its back.

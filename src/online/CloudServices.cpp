@@ -37,6 +37,22 @@ void GM::DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGa
   if (callback) callback(GameManagerReturnType::ERROR);
 }
 
+void GM::GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
+                         CloudGameCallback callback) {
+  if (auto services = Services()) return services->GetMyCloudGames(userCloudID, excludedGameID, std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void GM::RefreshMyOnlineGames(const std::string& excludedGameID) {
+  auto user = UD::GetOnlineUser();
+  std::string me = user && user->cloudID ? *user->cloudID : "";
+  GetMyCloudGames(me, excludedGameID, [](GameManagerReturnType returnType) {
+    if (returnType != GameManagerReturnType::OK)
+      LogUtil::LogMessage("Error while updating my games after passign the hand " + EnumName(returnType));
+  });
+}
+
 void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message) {
   if (!email) return;
   auto header = GD::GameHeader();

@@ -52,6 +52,10 @@ class ICloudServices {
   virtual void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) = 0;
   // Schedules the your-turn notice to that address.
   virtual void SendTurnNotice(const std::string& email, const std::string& message) = 0;
+  // Re-reads the user's online games, the excluded one left out, and the list of those where it
+  // is the user's turn.
+  virtual void GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
+                               CloudGameCallback callback) = 0;
 };
 
 // The cloud games. Without an installed service every request answers ERROR.
@@ -63,6 +67,11 @@ class GM {
   static void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback);
   static void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
   static void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  static void GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
+                              CloudGameCallback callback);
+  // The signed-in user's games, leaving out the one just handed over (whose document the cloud
+  // may not have written yet); a failure is only logged.
+  static void RefreshMyOnlineGames(const std::string& excludedGameID);
 };
 
 // The turn e-mails.

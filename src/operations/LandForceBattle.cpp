@@ -17,6 +17,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -392,13 +393,15 @@ int LandForce::Morale(bool cityBonus) const {
   return landForceGroup().Morale(demoralizedLevel, cityBonus);
 }
 
-// The counter is redrawn with synchView once core has a counter interface to call.
-void LandForce::CleanUp([[maybe_unused]] bool synchView) {
+// The counter follows also a force that has just left play, which takes it off the map.
+void LandForce::CleanUp(bool synchView) {
+  auto self = Self();
   if (LandUnits) LandUnits->CleanDestroyedUnits();
   CheckEntrenchment();
   if (Count() < 1) {
     if (CurrentSegmentIs<DeclareCombatSegment>())
       if (auto battle = CommittedBattle()) GD::DeleteLandBattle(battle->number);
-    GD::RemoveForceFromPlay(Self());
+    GD::RemoveForceFromPlay(self);
   }
+  if (synchView) ForceDisplayManager::Synchronize(self, true);
 }

@@ -4,6 +4,7 @@
 #include "infra/DiceUtil.h"
 #include "operations/NavalBattle.h"
 #include "sequence/CurrentSegment.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 
 void NavalForce::StartBattle(const NavalBattle& battle) { battleNumber = battle.number; }
@@ -14,13 +15,15 @@ std::shared_ptr<NavalBattle> NavalForce::CommittedBattle() const {
   return nullptr;
 }
 
-void NavalForce::CleanUp(bool) {
-  RemoveDestroyedUnits();
-  if (Count() > 0) return;
-  if (segment_rules::CurrentSegmentIs<DeclareCombatSegment>())
-    if (auto battle = CommittedBattle()) battle->Cancel();
+void NavalForce::CleanUp(bool synchView) {
   auto self = std::const_pointer_cast<NavalForce>(weak_from_this().lock());
-  if (self) GD::RemoveNavalForceFromPlay(self);
+  RemoveDestroyedUnits();
+  if (Count() < 1) {
+    if (segment_rules::CurrentSegmentIs<DeclareCombatSegment>())
+      if (auto battle = CommittedBattle()) battle->Cancel();
+    if (self) GD::RemoveNavalForceFromPlay(self);
+  }
+  if (synchView) NavalForceDisplayManager::Synchronize(self, true);
 }
 
 bool NavalForce::CanPursue() const {

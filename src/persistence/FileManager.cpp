@@ -92,11 +92,21 @@ SaveFileResult FileManager::Write(const std::string& folder, const std::string& 
   return SaveFileResult::Failed;
 }
 
+namespace {
+FileManager::ForTests::Sink& SaveSink() {
+  static FileManager::ForTests::Sink sink;
+  return sink;
+}
+}  // namespace
+
+void FileManager::ForTests::SetSaveSink(Sink sink) { SaveSink() = std::move(sink); }
+
 SaveFileResult FileManager::SaveGameData(int slotNumber, const std::string& xmlData) {
   auto header = GD::GameHeader();
   bool online = header && header->gameType == GameType::Online;
   std::string folder = online ? PathForSaveDirectory(header->gameType, header->gameName) : SlotDirectory(slotNumber);
   std::string file = online ? PathForMultiPlayerGame(header->gameType, header->gameName) : PathForSaveSlot(slotNumber);
+  if (auto& sink = SaveSink()) return sink(file, xmlData);
   SaveFileResult result = Write(folder, file, xmlData);
   if (result != SaveFileResult::Written) return result;
   std::string backUpFolder = PathUtil::Combine(folder, TempSaveDirName);

@@ -1,6 +1,7 @@
 // Save slots and save files: where each game is written, its back-up copies and the next free slot.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "state/GameType.h"
@@ -28,6 +29,13 @@ class FileManager {
   // Writes an online game's document to its local restore file.
   static SaveFileResult CopyOnlineGameDataLocally(const std::string& gameName, const std::string& gameXmlData,
                                                   const std::string& playersXmlData);
+
+  struct ForTests {
+    // Receives each game SaveGameData would write, with the save file's path, in place of the
+    // disk (tests and benchmarks that play many segments); null writes to the disk again.
+    using Sink = std::function<SaveFileResult(const std::string& path, const std::string& xmlData)>;
+    static void SetSaveSink(Sink sink);
+  };
 
  private:
   static std::string SlotDirectory(int slotNumber);

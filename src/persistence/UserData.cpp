@@ -1,6 +1,10 @@
 // The user settings held in memory and the UD facade.
 #include "persistence/UserData.h"
 
+#include <algorithm>
+
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -21,6 +25,17 @@ void UserData::SetLastGame2P(const std::string& gameName) {
 }
 
 void UserData::Save() {}
+
+bool UserData::AchievementDone(const std::string& name) const {
+  return std::find(achievements.begin(), achievements.end(), name) != achievements.end();
+}
+
+void UserData::AddAchievementAndSave(const std::string& name) {
+  if (AchievementDone(name)) return;
+  achievements.push_back(name);
+  Save();
+  GE::GetOrCreate<UserGameEvent>()->UpdateAchievement();
+}
 
 std::shared_ptr<UserData> UD::shared() {
   auto& instance = SharedInstance();
@@ -67,3 +82,7 @@ void UD::UpdatePlayer(std::shared_ptr<Player> player) {
   if (!player || !player->cloudID()) return;
   shared()->playersByCloudID[*player->cloudID()] = std::move(player);
 }
+
+bool UD::AchievementDone(const std::string& name) { return shared()->AchievementDone(name); }
+
+void UD::AddAchievementAndSave(const std::string& name) { shared()->AddAchievementAndSave(name); }

@@ -20,6 +20,9 @@ class UserData {
   // The last game becomes that online game, and the last solo slot -1.
   void SetLastGame2P(const std::string& gameName);
   void Save();
+  bool AchievementDone(const std::string& name) const;
+  // Records the achievement once: saves the settings and tells the interface, only when it is new.
+  void AddAchievementAndSave(const std::string& name);
 
   int lastGameID_1P = -1;
   // Volumes from 0 (silent) to 1.
@@ -34,6 +37,11 @@ class UserData {
   // The signed-in account's id token; kept for the running process only.
   std::string TokenId;
   std::map<std::string, std::shared_ptr<Player>> playersByCloudID;
+  // Scenario titles finished and rulebook chapters read, in the order they were recorded.
+  std::vector<std::string> achievements;
+  // The segment number of the rulebook rule being shown, 0 while none is; kept for the running
+  // process only.
+  int currentRule = 0;
 };
 
 class UD {
@@ -49,4 +57,6 @@ class UD {
   static void RecordOptionsPreferences(const Scenario& scenario);
   static void AddPlayer(std::shared_ptr<Player> player);
   static void UpdatePlayer(std::shared_ptr<Player> player);
+  static bool AchievementDone(const std::string& name);
+  static void AddAchievementAndSave(const std::string& name);
 };

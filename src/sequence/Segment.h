@@ -1,48 +1,353 @@
-// One phase step of a game turn, for one side.
+// One phase step of a game turn, for one side: the protocol every phase follows and the kinds of phase.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infra/Enum.h"
+#include "state/GameEntityRulesData.h"
 #include "state/SideType.h"
 
+namespace engine {
+class SceneObject;
+}
+class Reinforcement;
+
+// The steps a segment records as done; the computer's movement phase runs one step per frame.
+enum class SegmentStepType {
+  None = 0,
+  General = 1,
+  End = 2,
+  AIMove_SupplyCoverage = 3,
+  AIMove_SplitForces = 4,
+  AIMove_InitAttack = 5,
+  AIMove_LandAttacks = 6,
+  AIMove_MoveReserves = 7,
+  AIMove_MoveLeaders = 8
+};
+PELLMOOR_ENUM_NAMES(SegmentStepType, None, General, End, AIMove_SupplyCoverage, AIMove_SplitForces, AIMove_InitAttack,
+                    AIMove_LandAttacks, AIMove_MoveReserves, AIMove_MoveLeaders);
+
+// Each kind of phase overrides the protocol's operations it needs; the others keep the defaults
+// below, which let the sequence run on at once. A segment ends by calling Run of the game's
+// sequence (itself, from a window, or through the player's next-phase command), which only
+// queues the next one: no segment ever runs inside another.
 class Segment {
  public:
+  Segment() = default;
+  explicit Segment(SideType side) : side(side) {}
   virtual ~Segment() = default;
-  // The side whose phase the segment is.
+
+  // The name of the segment's class: the title by default, and the technical log's name for it.
+  virtual std::string ClassName() const { return "Segment"; }
+
+  // A segment that works in steps shows its own completion (0 to 1) in the progress display.
+  virtual bool IsUsingSteps() const { return false; }
+  virtual float StepsCompletion() const { return 0; }
+  // True: nothing at all happens, the sequence runs on.
+  virtual bool Skip() { return false; }
+  // Saves and checks what the phase needs; false means nothing to do, and the sequence runs on.
+  virtual bool PrepareRun() { return true; }
+  // The phase of a side played by the computer; it ends in Run (or Resume) of the sequence.
+  virtual void AIRun();
+  // The phase of a side played by a person; one that waits returns without running the sequence.
+  virtual void PlayerRun();
+  // The computer's battle simulation may use its precomputed outcomes in this segment.
+  virtual bool UseBattleCache() const { return false; }
+  // The segment's weight in the progress display.
+  virtual int TimeValue() const { return 5; }
+  // Called when the sequence leaves the segment, before the scenario's own.
+  virtual void BeforeNextSegment() {}
+  // The next-phase command asks for a confirmation, or refuses with a message.
+  virtual bool ShouldAskConfirmationBeforeNextSegment() const { return false; }
+  virtual std::string ConfirmationMessageBeforeNextSegment() const { return ""; }
+  virtual bool BlockingWarningBeforeNextSegment() const { return false; }
+  virtual std::string BlockingMessageBeforeNextSegment() const { return ""; }
+  // What the player's confirmation does before the phase ends.
+  virtual void AfterConfirmation() {}
+  virtual bool ShouldShowStepIndicator() const { return false; }
+  virtual std::string Title() const { return ClassName(); }
+  virtual std::string Details() const { return ""; }
+  // Above 0: the number to go to; 0: this number again (the next battle); -1: the next number.
+  virtual int CustomNextSegment() { return -1; }
+  // The rows of the rule checklist the loss windows show.
+  virtual GameEntityRulesList RuleSet() { return {}; }
+  // Whether the counter is one the player can act on in this segment (highlight, select-next).
+  virtual bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject*) { return true; }
+
+  // Runs the segment once; only the sequence's RunNextScheduledSegment calls it.
+  void Run();
+  // The hand-over of an online game: true when the turn has just passed to the other device,
+  // which this one then waits for.
+  bool SwitchSide();
+  // Records a step once.
+  void StepPerformed(SegmentStepType step);
+  bool HasStepBeenPerformed(SegmentStepType step) const;
+  void ClearSteps() { performedSteps.clear(); }
+  // Brings every land counter, then every naval counter, in line with its force.
+  void MapPiecesRefresh();
+  // Every force of both sides gets its movement allowance back and its moved flags cleared.
+  void MarkUnitsAsUnmoved();
+  // The title, with the notice that the opponent plays while an online game is only watched.
+  std::string DisplayTitle() const;
+  // Runs the city control check; a fleet in a port that changed hands to the enemy surrenders
+  // when enemy ships face it there and it is too weak to blockade them, else retreats.
+  void CheckFleetsInPort();
+
   SideType side = SideType::None;
+  std::vector<SegmentStepType> performedSteps;
+};
+
+#define PELLMOOR_SEGMENT_CLASS_NAME(Name) \
+  std::string ClassName() const override { return #Name; }
+
+// The placement of a side's forces before the first turn (segments 40 and 50); it does nothing
+// in later months.
+class SetUpSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(SetUpSegment)
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+
+  // In the first side's set-up only: every land force with set-up hexes is put on one of them
+  // at random.
+  void RandomPlacement();
+  // A force of this side, or of a neutral nation this side sets up, has set-up hexes; without
+  // one, only a side of the computer has something to do.
+  bool SomethingToDoThisSegment() const;
+};
+
+// The opening of a side's half of the month (x100).
+class BeginTurnSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(BeginTurnSegment)
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+
+  // The month's force-pool units, once a month (at the pro-French begin-turn) and only when the
+  // scenario uses a force pool.
+  void ForcePoolAddition();
+};
+
+// The close of the month (9000): the calendar moves on and the next month starts at 0.
+class EndOfTurnSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(EndOfTurnSegment)
+  bool PrepareRun() override;
+};
+
+// The segment run once the game is over; after it nothing is scheduled and the game rests.
+class FinalSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(FinalSegment)
+  bool PrepareRun() override;
+  void AIRun() override {}
+  void PlayerRun() override {}
+};
+
+class AttritionRollSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(AttritionRollSegment)
+};
+
+class AttritionSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(AttritionSegment)
 };
 
 // The alliance roll of a side: while it runs, an owner's retaking of a city is reported but not
 // written.
-class AllianceSegment : public Segment {};
+class AllianceSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(AllianceSegment)
+};
 
-// The segment kinds the force rules test for; a rule that asks whether the current segment is one
-// of them also accepts the kinds derived from it.
-// The placement of a side's forces before the first turn (segments 40 and 50).
-class SetUpSegment : public Segment {};
-class MovementSegment : public Segment {};
-class DeclareCombatSegment : public Segment {};
-// The base of the land battle-round segments.
-class BattleRoundSegment : public Segment {};
-class JoinBattleSegment : public BattleRoundSegment {};
-class NavalBattleRoundSegment : public Segment {};
-class CityShelterSegment : public BattleRoundSegment {};
-class LandCombatSegment : public BattleRoundSegment {};
-class CombatLossSegment : public BattleRoundSegment {};
-class VoluntaryWithdrawalSegment : public BattleRoundSegment {};
-class CounterAttackSegment : public BattleRoundSegment {};
-class MandatoryWithdrawalSegment : public BattleRoundSegment {};
-class EndOfBattleRoundSegment : public BattleRoundSegment {};
-class SiegeRollSegment : public Segment {};
-class SiegeSegment : public Segment {};
-class AttritionSegment : public Segment {};
-class BeginTurnSegment : public Segment {};
-class ReinforcementSegment : public Segment {};
-class RemovalSegment : public Segment {};
-class NavalMovementSegment : public Segment {};
-class StationaryInterceptionSegment : public Segment {};
-class UnloadSegment : public Segment {};
-class NavalCombatLossSegment : public NavalBattleRoundSegment {};
-class PursuitSegment : public NavalBattleRoundSegment {};
-class NavalRetreatSegment : public NavalBattleRoundSegment {};
-class StartOfBattleRoundSegment : public BattleRoundSegment {};
-class NavalCombatSegment : public NavalBattleRoundSegment {};
-class EndOfNavalBattleSegment : public NavalBattleRoundSegment {};
+class ProductionSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(ProductionSegment)
+  // The month's reinforcements that offer the player a choice.
+  std::vector<std::shared_ptr<Reinforcement>> choiceReinforcement;
+};
+
+class ReinforcementSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(ReinforcementSegment)
+  std::vector<std::shared_ptr<Reinforcement>> choiceReinforcement;
+  bool allReinforcementPlaced = true;
+};
+
+class RemovalSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(RemovalSegment)
+};
+
+class MovementSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(MovementSegment)
+};
+
+class DeclareCombatSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(DeclareCombatSegment)
+};
+
+class SiegeRollSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(SiegeRollSegment)
+};
+
+class SiegeSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(SiegeSegment)
+};
+
+class StationaryInterceptionSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(StationaryInterceptionSegment)
+};
+
+class NavalMovementSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(NavalMovementSegment)
+};
+
+class UnloadSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(UnloadSegment)
+};
+
+// The base of the land battle-round segments (x600 to x790). The table sets at most one of the
+// role flags, which restrict a segment to the battles where its side is, or is not, the active
+// side and attacks or defends.
+class BattleRoundSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(BattleRoundSegment)
+
+  bool activeSideAndAttacking = false;
+  bool nonActiveSideAndDefending = false;
+  bool activeSideAndDefending = false;
+  bool nonActiveSideAndAttacking = false;
+};
+
+class StartOfBattleRoundSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(StartOfBattleRoundSegment)
+};
+
+class CityShelterSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(CityShelterSegment)
+};
+
+class LandCombatSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(LandCombatSegment)
+};
+
+class CombatLossSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(CombatLossSegment)
+};
+
+class VoluntaryWithdrawalSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(VoluntaryWithdrawalSegment)
+};
+
+class JoinBattleSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(JoinBattleSegment)
+};
+
+// The heaviest step of the round in the progress display.
+class MandatoryWithdrawalSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(MandatoryWithdrawalSegment)
+  int TimeValue() const override { return 10; }
+};
+
+class CounterAttackSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(CounterAttackSegment)
+};
+
+class EndOfBattleRoundSegment : public BattleRoundSegment {
+ public:
+  using BattleRoundSegment::BattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(EndOfBattleRoundSegment)
+};
+
+// The base of the naval battle segments (x220 to x320), under the campaign naval rules.
+class NavalBattleRoundSegment : public Segment {
+ public:
+  using Segment::Segment;
+  PELLMOOR_SEGMENT_CLASS_NAME(NavalBattleRoundSegment)
+};
+
+class NavalCombatSegment : public NavalBattleRoundSegment {
+ public:
+  using NavalBattleRoundSegment::NavalBattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatSegment)
+};
+
+class NavalCombatLossSegment : public NavalBattleRoundSegment {
+ public:
+  using NavalBattleRoundSegment::NavalBattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatLossSegment)
+};
+
+class PursuitSegment : public NavalBattleRoundSegment {
+ public:
+  using NavalBattleRoundSegment::NavalBattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(PursuitSegment)
+};
+
+class NavalRetreatSegment : public NavalBattleRoundSegment {
+ public:
+  using NavalBattleRoundSegment::NavalBattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(NavalRetreatSegment)
+};
+
+class EndOfNavalBattleSegment : public NavalBattleRoundSegment {
+ public:
+  using NavalBattleRoundSegment::NavalBattleRoundSegment;
+  PELLMOOR_SEGMENT_CLASS_NAME(EndOfNavalBattleSegment)
+};
+
+#undef PELLMOOR_SEGMENT_CLASS_NAME

@@ -119,6 +119,8 @@ class GD {
   static void RemoveFromForcePool(LeaderName name);
   static void CaptureLandUnit(const std::shared_ptr<LandUnit>& unit);
   static void InjureLeader(LeaderName name, int months);
+  // One month of healing for every injured leader; a leader at 0 months stays in the table.
+  static void HeaLLeaders();
   static void KillLeader(LeaderName name);
   // Saved production: 0 for a key never saved; a consumption never leaves less than 0, and an
   // amount below 1 or an absent key changes nothing.

@@ -1,11 +1,16 @@
-// What the game state reaches of the interface: the map view, its port and sea-area boxes, the HUD.
+// What the game state reaches of the interface: the map view, its port and sea-area boxes, the HUD, the counters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "state/SideType.h"
+
 class HexGrid;
 class IHexCellView;
+class LandForce;
+class NavalForce;
 
 // The drawn hex map; it holds the map model of the game.
 class IMapView {
@@ -21,6 +26,12 @@ class IMapView {
   virtual std::shared_ptr<IHexCellView> FindCellView(const std::string&) { return nullptr; }
   // Makes the view of the cell with that number and links it to the cell (SetView of the cell).
   virtual void InitView(int) {}
+  // Selects the next counter the current segment gives the player something to do with.
+  virtual void SelectNextMapPiece() {}
+  // Redraws the winter overlays of the map.
+  virtual void DisplayWeather() {}
+  // Clears the move and selection highlights of every hex.
+  virtual void ResetAllMoveHexes() {}
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.
@@ -39,6 +50,22 @@ class IHud {
   virtual void HideCurrentWindow() = 0;
   // Redraws the list of the log window.
   virtual void UpdateLogs() = 0;
+  // Redraws the flag of the side to play.
+  virtual void UpdateFlag() = 0;
+  // Shows the current segment's title and details, where the interface allows it.
+  virtual void ShowStepIndicator() = 0;
+  // False blocks every player action until it is called again with true.
+  virtual void EnableUIInteractions(bool state) = 0;
+  // The banner that opens a side's half of the month.
+  virtual void ShowNewTurnWindow(SideType side) = 0;
+  // The scenario information window on its information tab (the first turn after set-up).
+  virtual void ShowScenarioInformation() = 0;
+  // A warning that only informs: no confirm and no cancel.
+  virtual void ShowBlockingMessage(const std::string& header, const std::string& message) = 0;
+  // Confirm calls onConfirm; cancel does nothing.
+  virtual void AskConfirmation(const std::string& message, std::function<void()> onConfirm) = 0;
+  // Closes the tooltips, dialogs, menus, arrows and hex picker of the phase being left.
+  virtual void ClearForNextPhase() = 0;
 };
 
 // The HUD of a game without interface: the computer's games and the tests.
@@ -47,6 +74,34 @@ class NullHud : public IHud {
   void UpdateView() override {}
   void HideCurrentWindow() override {}
   void UpdateLogs() override {}
+  void UpdateFlag() override {}
+  void ShowStepIndicator() override {}
+  void EnableUIInteractions(bool) override {}
+  void ShowNewTurnWindow(SideType) override {}
+  void ShowScenarioInformation() override {}
+  void ShowBlockingMessage(const std::string&, const std::string&) override {}
+  void AskConfirmation(const std::string&, std::function<void()>) override {}
+  void ClearForNextPhase() override {}
+};
+
+// The counters of the land forces: game logic changes a force, then has its counter follow.
+class ILandForceDisplay {
+ public:
+  virtual ~ILandForceDisplay() = default;
+  // Moves, redraws, creates or removes the counter so that it shows the force as it is now;
+  // refreshWholeUI also redraws its marks (supply, moves left).
+  virtual void Synchronize(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) = 0;
+  virtual void SetOnTop(const std::shared_ptr<LandForce>& force) = 0;
+};
+
+// The counters of the fleets, on hexes, in port boxes and in sea-area boxes.
+class INavalForceDisplay {
+ public:
+  virtual ~INavalForceDisplay() = default;
+  virtual void Synchronize(const std::shared_ptr<NavalForce>& fleet, bool refreshWholeUI) = 0;
+  virtual void SetOnTop(const std::shared_ptr<NavalForce>& fleet) = 0;
+  // Synchronises every fleet's counter.
+  virtual void DisplayAll() = 0;
 };
 
 // The quit button's reaction to the end of a tutorial: leaves the game when the tutorial asks to.
@@ -65,12 +120,18 @@ class SceneViews {
   static void SetSeaAreasView(std::weak_ptr<IMapBoxesView> view) { Slots().seaAreasView = std::move(view); }
   static void SetHud(std::weak_ptr<IHud> hud) { Slots().hud = std::move(hud); }
   static void SetQuitCurrentGame(std::weak_ptr<IQuitCurrentGame> quit) { Slots().quit = std::move(quit); }
+  static void SetLandForceDisplay(std::weak_ptr<ILandForceDisplay> display) { Slots().landForces = std::move(display); }
+  static void SetNavalForceDisplay(std::weak_ptr<INavalForceDisplay> display) {
+    Slots().navalForces = std::move(display);
+  }
 
   static std::shared_ptr<IMapView> MapView() { return Slots().mapView.lock(); }
   static std::shared_ptr<IMapBoxesView> PortsView() { return Slots().portsView.lock(); }
   static std::shared_ptr<IMapBoxesView> SeaAreasView() { return Slots().seaAreasView.lock(); }
   static std::shared_ptr<IHud> Hud() { return Slots().hud.lock(); }
   static std::shared_ptr<IQuitCurrentGame> QuitCurrentGame() { return Slots().quit.lock(); }
+  static std::shared_ptr<ILandForceDisplay> LandForceDisplay() { return Slots().landForces.lock(); }
+  static std::shared_ptr<INavalForceDisplay> NavalForceDisplay() { return Slots().navalForces.lock(); }
 
   static void ResetForTests() { Slots() = {}; }
 
@@ -81,6 +142,8 @@ class SceneViews {
     std::weak_ptr<IMapBoxesView> seaAreasView;
     std::weak_ptr<IHud> hud;
     std::weak_ptr<IQuitCurrentGame> quit;
+    std::weak_ptr<ILandForceDisplay> landForces;
+    std::weak_ptr<INavalForceDisplay> navalForces;
   };
   static Registered& Slots() {
     static Registered registered;

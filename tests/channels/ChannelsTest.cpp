@@ -268,6 +268,7 @@ class Notices : public ICloudServices {
   void SendTurnNotice(const std::string& email, const std::string& message) override {
     sent.push_back(email + "|" + message);
   }
+  void GetMyCloudGames(const std::string&, const std::string&, CloudGameCallback) override {}
   std::vector<std::string> sent;
 };
 

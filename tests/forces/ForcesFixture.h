@@ -81,8 +81,9 @@ class ForcesTest : public map_test::MapTest {
     MapTest::SetUp();
     grid = std::make_shared<map_test::TestGrid>(12, 11, 101);
     Install(grid);
-    // An empty game on the grid: registries, pools and nations.
+    // An empty game on the grid: registries, pools and nations; the calendar is given back to it.
     GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
     UseScenario<MovementScenario>();
     france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
     austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);

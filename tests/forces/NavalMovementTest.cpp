@@ -6,6 +6,8 @@
 
 #include "forces/MoveOption.h"
 #include "forces/NavalFixture.h"
+#include "state/SceneViews.h"
+#include "support/RecordingViews.h"
 #include "units/LandUnitGroup.h"
 
 namespace naval_test {
@@ -173,6 +175,17 @@ TEST_F(NavalMovementTest, OnlyTheFleetMovedLastMayGoOn) {
   admiralOnly->AddNavalUnit(std::make_shared<Admiral>(AdmiralName::None));
   SetSegment<NavalMovementSegment>(1350, SideType::ProFrench);
   EXPECT_FALSE(admiralOnly->MayMove());
+}
+
+TEST_F(NavalMovementTest, AFleetsCounterFollowsItsMoveAndNotARefusedOne) {
+  auto display = std::make_shared<test_support::RecordingNavalForceDisplay>();
+  SceneViews::SetNavalForceDisplay(display);
+  auto fleet = Fleet(N::FR, kBrest, 1);
+  ASSERT_TRUE(fleet->Move(504));
+  EXPECT_EQ(display->synchronized, (std::vector<std::shared_ptr<NavalForce>>{fleet}));
+  SetSegment<MovementSegment>(1570, SideType::ProFrench);
+  EXPECT_FALSE(fleet->Move(503));
+  EXPECT_EQ(display->synchronized.size(), 1u);
 }
 
 TEST_F(NavalMovementTest, BlockadeInPortAndRunningIt) {

@@ -7,6 +7,8 @@
 #include "forces/ForcesFixture.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
+#include "state/SceneViews.h"
+#include "support/RecordingViews.h"
 
 namespace {
 
@@ -371,3 +373,23 @@ TEST_F(NearestForcesGridTest, InOnePassCheaperForcesReplaceDearerOnesAndEqualOne
 }
 
 }  // namespace
+
+TEST_F(SupplyTest, OnlyCountersWhoseSupplyChangedAreRedrawn) {
+  auto display = std::make_shared<test_support::RecordingLandForceDisplay>();
+  SceneViews::SetLandForceDisplay(display);
+  auto depot = French(2514, 2);
+  auto chained = French(2511, 2);
+  auto capital = French(kParis, 2);
+  LandForce::GlobalSupplyCheck();
+  display->synchronized.clear();
+  LandForce::GlobalSupplyCheck();
+  EXPECT_TRUE(display->synchronized.empty()) << "nothing changed";
+
+  depot->SetHexNumber(2914);
+  LandForce::GlobalSupplyCheck();
+  ASSERT_TRUE(chained->IsOutOfSupply(france->color()));
+  EXPECT_NE(std::find(display->synchronized.begin(), display->synchronized.end(), chained),
+            display->synchronized.end());
+  EXPECT_EQ(std::find(display->synchronized.begin(), display->synchronized.end(), capital),
+            display->synchronized.end());
+}

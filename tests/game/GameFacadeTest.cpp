@@ -203,6 +203,16 @@ class CountingBattle : public LandBattle {
   int updates = 0;
 };
 
+TEST_F(GameFacadeTest, LeadersHealOneMonthAtATimeAndStayInTheTableAtZero) {
+  GD::InjureLeader(LeaderName::Ney, 2);
+  GD::InjureLeader(LeaderName::Lannes, 0);
+  GD::HeaLLeaders();
+  EXPECT_EQ(GD::shared()->injuredLeaders, (std::map<LeaderName, int>{{LeaderName::Ney, 1}, {LeaderName::Lannes, 0}}));
+  GD::HeaLLeaders();
+  GD::HeaLLeaders();
+  EXPECT_EQ(GD::shared()->injuredLeaders, (std::map<LeaderName, int>{{LeaderName::Ney, 0}, {LeaderName::Lannes, 0}}));
+}
+
 TEST_F(GameFacadeTest, VictorySymbolsAreUpdatedForEveryLandBattle) {
   auto first = std::make_shared<CountingBattle>();
   first->number = 1;

@@ -7,12 +7,17 @@
 #include <stdexcept>
 
 #include "channels/GameGameEvent.h"
+#include "channels/LandMoveGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
+#include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
@@ -310,17 +315,68 @@ TEST_F(GameLifecycleTest, SimulationModeSurvivesEmptyingButNotAFailureInsideItsS
   EXPECT_FALSE(GD::IsInSimulationMode());
 }
 
-TEST_F(GameLifecycleTest, SequenceWithoutAGameIsAFreshOneForTheScenario) {
+TEST_F(GameLifecycleTest, WithoutASequenceTheGameAnswersOneStoredEmptySequence) {
   auto first = GD::GameSequence();
   EXPECT_EQ(first->year, 1789);
   EXPECT_EQ(first->month, 1);
-  EXPECT_NE(first, GD::GameSequence());
+  EXPECT_TRUE(first->segments.empty());
+  first->segmentNumber = 1570;
+  EXPECT_EQ(GD::GameSequence(), first) << "the same object on every call";
+  EXPECT_EQ(GD::GameSequence()->segmentNumber, 1570);
+  first->Run();
+  EXPECT_EQ(first->scheduledSegmentsCount(), 0) << "nothing to run in an empty table";
 
-  scenario->startYear = 1800;
-  scenario->startMonth = 5;
-  GD::shared()->scenario = scenario;
-  EXPECT_EQ(GD::GameSequence()->year, 1800);
-  EXPECT_EQ(GD::GameSequence()->month, 5);
+  GD::NewGame(scenario);
+  EXPECT_NE(GD::GameSequence(), first);
+  EXPECT_EQ(GD::GameSequence()->segments.size(), 65u);
+  GD::Clear();
+  EXPECT_NE(GD::GameSequence(), first) << "a new game state starts with a new empty sequence";
+  EXPECT_EQ(GD::GameSequence()->segmentNumber, 0);
+}
+
+TEST_F(GameLifecycleTest, TheSavedGameCarriesTheCalendarAndTheCurrentSegment) {
+  scenario->startYear = 1805;
+  scenario->endYear = 1806;
+  GD::NewGame(scenario);
+  auto played = GD::GameSequence();
+  played->month = 3;
+  played->segmentNumber = 1570;
+  std::string text = GD::shared()->ToXML(false);
+  EXPECT_NE(text.find("<GameSequence month=\"3\" year=\"1805\" segmentNumber=\"1570\" "), std::string::npos) << text;
+
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(text.c_str()));
+  GD::shared()->gameSequence.reset();
+  GD::shared()->LoadXML(document.document_element());
+  auto read = GD::GameSequence();
+  EXPECT_NE(read, played);
+  EXPECT_EQ(read->month, 3);
+  EXPECT_EQ(read->segmentNumber, 1570);
+  EXPECT_EQ(read->Scenario(), scenario);
+}
+
+TEST_F(GameLifecycleTest, ANewGameStateLeavesNothingOfThePreviousGameToRunOrRead) {
+  GD::NewGame(scenario);
+  auto previous = GD::GameSequence();
+  previous->Run();
+  ASSERT_EQ(previous->scheduledSegmentsCount(), 1);
+  auto force = std::make_shared<LandForce>();
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->SetForces(std::make_shared<LandForceGroup>(std::vector<std::shared_ptr<LandForce>>{force}));
+  loss->SetLandBattle(std::make_shared<LandBattle>());
+  loss->lossToTake = 3;
+  auto forcedMarch = GE::GetOrCreate<LandMoveGameEvent>();
+  forcedMarch->SendForcedMarchingResult(2, 5, force, nullptr, true, false);
+
+  GD::shared()->InitGameData();
+  EXPECT_EQ(previous->scheduledSegmentsCount(), 0) << "no segment of the old game is left to run";
+  EXPECT_NE(GD::GameSequence(), previous);
+  EXPECT_EQ(GD::GameSequence()->scheduledSegmentsCount(), 0);
+  EXPECT_EQ(loss->forces(), nullptr);
+  EXPECT_EQ(loss->landBattle(), nullptr);
+  EXPECT_EQ(loss->lossToTake, 0);
+  EXPECT_EQ(forcedMarch->force, nullptr);
+  EXPECT_EQ(forcedMarch->dieRoll, 0);
 }
 
 TEST_F(GameLifecycleTest, ComputerGameNeedsAScenarioPlayedAgainstTheComputer) {
@@ -378,6 +434,7 @@ class FakeCloud : public ICloudServices {
   void SendTurnNotice(const std::string& email, const std::string& message) override {
     notices.push_back(email + "|" + message);
   }
+  void GetMyCloudGames(const std::string&, const std::string&, CloudGameCallback) override {}
 
   GameManagerReturnType answer = GameManagerReturnType::OK;
   std::shared_ptr<OnlineGame> game = std::make_shared<OnlineGame>();

@@ -3,6 +3,7 @@
 
 #include "game/GameData.h"
 #include "online/CloudServices.h"
+#include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "state/SceneViews.h"
 
@@ -14,6 +15,7 @@ void ForgetGameState() {
   UD::ResetForTests();
   SceneViews::ResetForTests();
   GM::Install(nullptr);
+  FileManager::ForTests::SetSaveSink(nullptr);
 }
 }  // namespace
 

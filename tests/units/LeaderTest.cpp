@@ -257,6 +257,8 @@ TEST_F(LeaderTest, AILossValueGrowsWithLeadershipAndHalvesInTheLastTurn) {
   GD::shared()->gameSequence = std::make_shared<GameSequence>(scenario);
   GD::shared()->gameSequence->year = 1805;
   GD::shared()->gameSequence->month = 6;
+  // Both sides' sieges of the month are over: the month counts as played.
+  GD::shared()->gameSequence->segmentNumber = GameSequence::ENDOFTURN;
   EXPECT_DOUBLE_EQ(Make(L::Davout)->AILossValue(false), 4);
   EXPECT_DOUBLE_EQ(Make(L::Napoleon)->AILossValue(false), 8);
   scenario->aiSide = SideType::ProFrench;

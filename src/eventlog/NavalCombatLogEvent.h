@@ -1,0 +1,35 @@
+// Log entries of naval combat: the common base and a fleet's withdrawal or surrender.
+#pragma once
+
+#include <memory>
+
+#include "eventlog/LogEvent.h"
+
+class NavalForce;
+enum class SeaAreaName;
+
+// Never created itself; each kind of naval combat entry derives from it.
+class NavalCombatLogEvent : public LogEvent {
+ public:
+  NavalCombatLogEvent() { imageName = "TF_Orders_Naval_Battle"; }
+
+  int battleRound = 1;
+  bool isAttacking = true;
+  // None (0) while the combat was not in a sea area.
+  SeaAreaName sea{};
+  int hex = 0;
+  int battleNumber = 1;
+};
+
+// A fleet withdrew from a port or a battle, or surrendered when it could not.
+class NavalWithdrawLogEvent : public NavalCombatLogEvent {
+ public:
+  NavalWithdrawLogEvent() {
+    imageName = "TF_Orders_Withdraw";
+    isMajor = false;
+  }
+
+  // A copy of the fleet as it was, out of play.
+  std::shared_ptr<NavalForce> force;
+  bool surrender = false;
+};

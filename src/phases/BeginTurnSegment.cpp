@@ -1,0 +1,79 @@
+// The begin-turn segment x100: the save at the start of each side's half, control, unmoved forces,
+// the end of the game, the new-turn banner, and on leaving the force pool and the healing of leaders.
+#include "channels/GameGameEvent.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "forces/NavalForce.h"
+#include "forces/NavalForceGroup.h"
+#include "infra/GameEvent.h"
+#include "infra/LogUtil.h"
+#include "map/HexGrid.h"
+#include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "scenario/Scenario.h"
+#include "scenario/TutorialScenario.h"
+#include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+#include "state/SceneViews.h"
+
+bool BeginTurnSegment::PrepareRun() {
+  auto sequence = GD::GameSequence();
+  LogUtil::LogMessage("YEAR - MONTH - Side =" + std::to_string(sequence->year) + "-" + std::to_string(sequence->month) +
+                      "-" + EnumName(side));
+  GD::Save();
+  if (auto grid = GD::map()) grid->GlobalControlCheck();
+  MarkUnitsAsUnmoved();
+  NavalForce::ResetLastMoving();
+  for (const auto& force : LandForce::Forces(side)) force->hexBeforePlayerMove = force->hexNumber();
+  for (const auto& fleet : NavalForce::NavalForces(side)) fleet->hexBeforePlayerMove = fleet->hexNumber();
+  if (side == SideType::ProFrench)
+    if (auto view = GD::mapView()) view->DisplayWeather();
+  auto scenario = GD::scenario();
+  if (sequence->GameEnds()) {
+    if (scenario) {
+      scenario->LastTurnCleanUp();
+      UD::AddAchievementAndSave(EnumName(scenario->title));
+    }
+    sequence->StopFastAdvanceMode();
+    GD::Save();
+    auto header = GD::GameHeader();
+    if (header && header->gameType == GameType::Online) {
+      auto channel = GE::GetOrCreate<GameGameEvent>();
+      channel->EndOnlineGame(false);
+      channel->OpponentToPlay();
+    }
+  } else if (scenario && GD::IsAIGame() && GD::AISide() == side) {
+    scenario->UpdateAIStrategy();
+  }
+  return true;
+}
+
+// The first turn after set-up opens on the scenario's information instead of the banner.
+void BeginTurnSegment::PlayerRun() {
+  MapPiecesRefresh();
+  GE::GetOrCreate<RuntimeGameEvent>()->SendPlayerPhase();
+  auto sequence = GD::GameSequence();
+  bool tutorial = std::dynamic_pointer_cast<TutorialScenario>(GD::scenario()) != nullptr;
+  if (tutorial || !sequence->SetUpDone() || sequence->AbsoluteTurn(0) != 1)
+    GD::hud()->ShowNewTurnWindow(side);
+  else
+    GD::hud()->ShowScenarioInformation();
+}
+
+// Leaders heal once a month, at the first side's begin-turn.
+void BeginTurnSegment::BeforeNextSegment() {
+  ForcePoolAddition();
+  auto scenario = GD::scenario();
+  if (scenario && side == scenario->Side(0)) GD::HeaLLeaders();
+  GD::Save();
+}
+
+// The month's force-pool entries are placed by the reinforcement rules, which are not part of
+// the game yet; until then a scenario's force pool receives nothing here.
+void BeginTurnSegment::ForcePoolAddition() {
+  auto scenario = GD::scenario();
+  if (!scenario || !scenario->UseForcePool() || side != SideType::ProFrench) return;
+  LogUtil::LogMessage("Force pool addition: no reinforcement schedule to read");
+}

@@ -1,0 +1,72 @@
+// A year of play without interface: both sides played by people who end each phase that waits, one
+// segment a frame, from January to December 1805 and the final segment.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "channels/ScenarioLoadEvent.h"
+#include "engine/Engine.h"
+#include "support/TurnFixture.h"
+#include "units/Leader.h"
+
+namespace {
+
+using test_support::TurnTest;
+
+class HeadlessYearTest : public TurnTest {
+ protected:
+  void HeardStart() {
+    auto game = GD::GameSequence();
+    numbers.push_back(game->segmentNumber);
+    frames.push_back(engine::Engine::Instance().FrameCount());
+    if (game->segmentNumber == 2100) neyInjury.push_back(GD::shared()->injuredLeaders.at(LeaderName::Ney));
+  }
+  void Listen() { GE::GetOrCreate<RuntimeGameEvent>()->onNextSegment.Add(this, &HeadlessYearTest::HeardStart); }
+
+  std::vector<int> numbers;
+  std::vector<long> frames;
+  std::vector<int> neyInjury;
+};
+
+TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFinalSegment) {
+  AddScheduler();
+  Listen();
+  GE::GetOrCreate<ScenarioLoadEvent>()->SetScenario(scenario, false);
+  GD::NewGame(scenario);
+  GD::InjureLeader(LeaderName::Ney, 3);
+  auto game = GD::GameSequence();
+  std::vector<int> month;
+  for (const auto& [number, segment] : game->segments) month.push_back(number);
+  ASSERT_EQ(month.size(), 65u);
+  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+
+  int presses = 0;
+  for (int frame = 0; frame < 2000; ++frame) {
+    engine::Headless::Step(1);
+    if (game->scheduledSegmentsCount() > 0) continue;
+    if (GE::GetOrCreate<RuntimeGameEvent>()->gameEnded()) break;
+    NextPhaseCommand::GoToNextPhase();
+    ++presses;
+  }
+
+  std::vector<int> expected;
+  for (int m = 0; m < 12; ++m) expected.insert(expected.end(), month.begin(), month.end());
+  expected.push_back(0);
+  EXPECT_EQ(numbers, expected) << "twelve months of 65 segments, then the final segment";
+  EXPECT_EQ(scenario->calls.back(), "BeforeSegment FinalSegment 0");
+  EXPECT_EQ(game->year, 1806);
+  EXPECT_EQ(game->month, 1);
+  for (std::size_t i = 1; i < frames.size(); ++i) ASSERT_LT(frames[i - 1], frames[i]) << "two segments in one frame";
+
+  EXPECT_EQ(presses, 24) << "each side's begin-turn waits for the player";
+  EXPECT_EQ(hud->Count("ShowScenarioInformation"), 2);
+  EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
+  EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
+  EXPECT_EQ(saves, 49) << "at the start and end of each begin-turn, and once at the end";
+
+  engine::Headless::Step(10);
+  EXPECT_EQ(numbers.size(), expected.size()) << "the game rests";
+  EXPECT_EQ(game->scheduledSegmentsCount(), 0);
+}
+
+}  // namespace
