@@ -57,7 +57,9 @@ class Handle {
   T* Get() const;
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
-  bool operator==(const Handle& other) const { return !target_.owner_before(other.target_) && !other.target_.owner_before(target_); }
+  bool operator==(const Handle& other) const {
+    return !target_.owner_before(other.target_) && !other.target_.owner_before(target_);
+  }
   // True when this handle once named an object that is now destroyed.
   bool IsDestroyed() const;
 
@@ -90,6 +92,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   SceneObject* FindChild(std::string_view name) const;
   // Moves the object under a new parent (null: a root), keeping it alive.
   void SetParent(SceneObject* parent);
+  // The position among the parent's children (0 for a root); moving it changes the drawing order.
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args);

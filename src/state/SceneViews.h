@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "state/IQuitCurrentGame.h"
+
 class HexGrid;
 class IHexCellView;
 
@@ -47,13 +49,6 @@ class NullHud : public IHud {
   void UpdateView() override {}
   void HideCurrentWindow() override {}
   void UpdateLogs() override {}
-};
-
-// The quit button's reaction to the end of a tutorial: leaves the game when the tutorial asks to.
-class IQuitCurrentGame {
- public:
-  virtual ~IQuitCurrentGame() = default;
-  virtual void ReactToEndTutorial() = 0;
 };
 
 // The interface registers its objects here when its scenes create them; the game state only
