@@ -354,7 +354,7 @@ void UIButton::Paint(UIPaintContext& context) {
   bool hovered = ImGui::IsItemHovered();
   bool held = ImGui::IsItemActive();
   ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-  drawnX_ = min.x, drawnY_ = min.y, drawnWidth_ = base.x, drawnHeight_ = base.y;
+  drawnX = min.x, drawnY = min.y, drawnWidth = base.x, drawnHeight = base.y;
 
   if (hovered != pointerInside_) Defer(this, hovered ? &UIButton::PointerEnter : &UIButton::PointerExit);
   if (held && interactable_ && !longClickSent_ && ImGui::GetIO().MouseDownDuration[0] > 0.6f) {
@@ -411,8 +411,8 @@ void UIButton::EndPaint(UIPaintContext&) {
   if (!paintedChildren_) return;
   ImGui::EndGroup();
   // The button's own place in the layout, again, so that what follows comes after it.
-  ImGui::SetCursorScreenPos(ImVec2(drawnX_, drawnY_));
-  ImGui::Dummy(ImVec2(drawnWidth_, drawnHeight_));
+  ImGui::SetCursorScreenPos(ImVec2(drawnX, drawnY));
+  ImGui::Dummy(ImVec2(drawnWidth, drawnHeight));
 }
 
 void CommandPanelButtonNotification::Paint(UIPaintContext&) {
@@ -447,6 +447,7 @@ void UITextLabel::Paint(UIPaintContext& context) {
   if (alignment == UITextAlignment::Centre) x = origin.x + (width - layout.width) / 2;
   if (alignment == UITextAlignment::Right) x = origin.x + width - margin - layout.width;
   float y = origin.y + (height - layout.height) / 2;
+  drawnX = x, drawnY = y, drawnWidth = layout.width, drawnHeight = layout.height;
   DrawRichText(ImGui::GetWindowDrawList(), layout, x, y, color, 1);
   if (!hasLinks) return;
   ImVec2 mouse = ImGui::GetIO().MousePos;
@@ -489,6 +490,7 @@ void UIImage::Paint(UIPaintContext& context) {
     float dy = halfTurn ? -(rect->pivot.y - 0.5f) * r.height : 0;
     float x0 = context.panelX + r.x + dx;
     float y0 = context.panelY + context.panelHeight - (r.y + r.height) + dy;
+    drawnX = x0, drawnY = y0, drawnWidth = r.width, drawnHeight = r.height;
     list->PushClipRect(ImVec2(0, 0), ImGui::GetIO().DisplaySize, false);
     UIPictures::Draw(list, picture, bundle, x0, y0, x0 + r.width, y0 + r.height, color, halfTurn);
     list->PopClipRect();
@@ -505,6 +507,7 @@ void UIImage::Paint(UIPaintContext& context) {
   ImVec2 a = ImGui::GetItemRectMin();
   ImVec2 centre(a.x + size.x / 2, a.y + size.y / 2);
   ImVec2 half(size.x * scale.x / 2, size.y * scale.y / 2);
+  drawnX = centre.x - half.x, drawnY = centre.y - half.y, drawnWidth = 2 * half.x, drawnHeight = 2 * half.y;
   UIPictures::Draw(list, picture, bundle, centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y,
                    color, false);
 }

@@ -84,6 +84,8 @@ class UIElement : public engine::Component {
   virtual bool PaintsChildren() const { return true; }
   // The size asked for in the layout; 0 lets the content decide.
   Vector2 preferredSize{0, 0};
+  // Where the element was last drawn, in pixels from the top-left corner of the screen.
+  float drawnX = 0, drawnY = 0, drawnWidth = 0, drawnHeight = 0;
   // The object's scale, from its rectangle when it has one.
   Vector2 Scale() const;
 };
@@ -156,7 +158,6 @@ class UIButton : public UIElement, public TextElement {
   bool pointerInside_ = false;
   bool longClickSent_ = false;
   bool paintedChildren_ = false;
-  float drawnX_ = 0, drawnY_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 enum class UITextAlignment { Left, Centre, Right };
