@@ -144,6 +144,7 @@ class MenusWindowTest : public map_test::MapTest {
       button->onClick.Add([count] { ++*count; });
     }
     buttons->Child(1)->GetComponent<UIButton>()->picture = "Icon_Journal";
+    buttons->Child(2)->GetComponent<UIButton>()->picture = "Icon_Settings";
     auto badge = engine::SceneObject::Create("Badge", buttons->Child(1));
     badge->AddComponent<CommandPanelButtonNotification>()->Set(3);
 

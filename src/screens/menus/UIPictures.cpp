@@ -108,6 +108,8 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.fill = ImageUtil::colorMainThemeOrange;
     picture.ink = ImageUtil::colorMainThemeBrown;
     picture.label = what == "Warning" ? "!" : what == "Info" ? "i" : what == "Error" ? "x" : Initials(what);
+    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings"})
+      if (what == figure) picture.shape = figure;
     return picture;
   }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
@@ -148,13 +150,63 @@ ImU32 ToU32(const Color& c, const Color& tint) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a));
 }
 
-void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink) {
+void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 halo = 0) {
   if (label.empty()) return;
   float size = std::min(b.y - a.y, (b.x - a.x) / std::max<float>(1, float(label.size()) * 0.62f)) * 0.6f;
   ImFont* font = UIFonts::Font(true, size);
   if (!font) font = ImGui::GetFont();
   ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, label.c_str());
-  list->AddText(font, size, ImVec2((a.x + b.x - extent.x) / 2, (a.y + b.y - extent.y) / 2), ink, label.c_str());
+  ImVec2 at((a.x + b.x - extent.x) / 2, (a.y + b.y - extent.y) / 2);
+  if (halo)
+    for (ImVec2 offset : {ImVec2(-1, 0), ImVec2(1, 0), ImVec2(0, -1), ImVec2(0, 1), ImVec2(1, 1)})
+      list->AddText(font, size, ImVec2(at.x + offset.x, at.y + offset.y), halo, label.c_str());
+  list->AddText(font, size, at, ink, label.c_str());
+}
+
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+ImVec2 Lerp(ImVec2 a, ImVec2 b, float x, float y) { return ImVec2(a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y); }
+
+// The figures of the common icons, in the icon's ink, inside its rectangle.
+void DrawFigure(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 paper) {
+  float w = b.x - a.x, h = b.y - a.y;
+  float line = std::max(1.5f, std::min(w, h) * 0.09f);
+  auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
+  if (shape == "Edit") {
+    list->AddQuadFilled(at(0.30f, 0.82f), at(0.18f, 0.70f), at(0.66f, 0.22f), at(0.78f, 0.34f), ink);
+    list->AddTriangleFilled(at(0.18f, 0.70f), at(0.30f, 0.82f), at(0.14f, 0.86f), ink);
+    list->AddLine(at(0.58f, 0.30f), at(0.70f, 0.42f), paper, line * 0.7f);
+  } else if (shape == "Lock") {
+    list->AddRectFilled(at(0.22f, 0.46f), at(0.78f, 0.84f), ink, w * 0.06f);
+    list->PathArcTo(at(0.5f, 0.46f), w * 0.2f, 3.14159f, 6.28318f, 16);
+    list->PathStroke(ink, 0, line);
+    list->AddCircleFilled(at(0.5f, 0.62f), w * 0.06f, paper, 12);
+  } else if (shape == "Clear") {
+    list->AddLine(at(0.28f, 0.28f), at(0.72f, 0.72f), ink, line * 1.3f);
+    list->AddLine(at(0.72f, 0.28f), at(0.28f, 0.72f), ink, line * 1.3f);
+  } else if (shape == "Journal") {
+    list->AddQuadFilled(at(0.16f, 0.26f), at(0.48f, 0.32f), at(0.48f, 0.80f), at(0.16f, 0.74f), ink);
+    list->AddQuadFilled(at(0.52f, 0.32f), at(0.84f, 0.26f), at(0.84f, 0.74f), at(0.52f, 0.80f), ink);
+    for (float y : {0.42f, 0.52f, 0.62f}) {
+      list->AddLine(at(0.22f, y), at(0.42f, y + 0.03f), paper, line * 0.5f);
+      list->AddLine(at(0.58f, y + 0.03f), at(0.78f, y), paper, line * 0.5f);
+    }
+  } else if (shape == "Settings") {
+    ImVec2 centre = at(0.5f, 0.5f);
+    float radius = std::min(w, h) * 0.26f;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+      float angle = float(tooth) * 0.785398f;
+      ImVec2 dir(std::cos(angle), std::sin(angle)), side(-dir.y, dir.x);
+      float inner = radius * 0.9f, outer = radius * 1.45f, half = radius * 0.28f;
+      list->AddQuadFilled(ImVec2(centre.x + dir.x * inner + side.x * half, centre.y + dir.y * inner + side.y * half),
+                          ImVec2(centre.x + dir.x * outer + side.x * half, centre.y + dir.y * outer + side.y * half),
+                          ImVec2(centre.x + dir.x * outer - side.x * half, centre.y + dir.y * outer - side.y * half),
+                          ImVec2(centre.x + dir.x * inner - side.x * half, centre.y + dir.y * inner - side.y * half),
+                          ink);
+    }
+    list->AddCircleFilled(centre, radius, ink, 24);
+    list->AddCircleFilled(centre, radius * 0.42f, paper, 16);
+  }
 }
 
 void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b, const Color& tint) {
@@ -170,8 +222,14 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       }
       if (picture.sideBand) list->AddRectFilled(ImVec2(a.x, bottom), b, ToU32(*picture.sideBand, tint));
       list->AddRect(a, b, outline, 0, 0, 1.5f);
-      DrawLabel(list, picture.label.size() <= 2 || picture.bands.size() < 3 ? picture.label : "", a,
-                ImVec2(b.x, bottom), ToU32({0.08f, 0.08f, 0.08f, 1}, tint));
+      if (!picture.label.empty()) {
+        // The label takes the colour that stands out from the band behind it.
+        const Color& behind = picture.bands[picture.bands.size() / 2];
+        bool dark = Luminance(behind) < 0.5f;
+        Color ink = dark ? Color(1, 1, 1, 1) : Color(0.08f, 0.08f, 0.08f, 1);
+        Color halo = dark ? Color(0, 0, 0, 0.7f) : Color(1, 1, 1, 0.7f);
+        DrawLabel(list, picture.label, a, ImVec2(b.x, bottom), ToU32(ink, tint), ToU32(halo, tint));
+      }
       break;
     }
     case DrawnPicture::Kind::Die: {
@@ -204,7 +262,10 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
     case DrawnPicture::Kind::Icon: {
       float rounding = std::min(w, h) * 0.25f;
       list->AddRectFilled(a, b, ToU32(picture.fill, tint), rounding);
-      DrawLabel(list, picture.label, a, b, ToU32(picture.ink, tint));
+      if (picture.shape.empty())
+        DrawLabel(list, picture.label, a, b, ToU32(picture.ink, tint));
+      else
+        DrawFigure(list, picture.shape, a, b, ToU32(picture.ink, tint), ToU32(picture.fill, tint));
       break;
     }
     case DrawnPicture::Kind::Fill:

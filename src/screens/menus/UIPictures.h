@@ -23,6 +23,9 @@ struct DrawnPicture {
   Color fill{0.2f, 0.2f, 0.2f, 1};
   Color ink{1, 1, 1, 1};
   std::string label;
+  // Icons drawn as a figure of their own ("Edit", "Lock", "Clear", "Journal", "Settings"); others
+  // show their label.
+  std::string shape;
 
   bool operator==(const DrawnPicture&) const = default;
 };
