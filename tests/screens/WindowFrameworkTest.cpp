@@ -256,3 +256,39 @@ TEST_F(WindowFrameworkTest, TheInGameMenuIsAModalDialogThatResumeCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardFocusTest, TheFocusWrapsRoundAndAModalPanelKeepsItToItself) {
+  UINavigation navigation;
+  int a = 0, b = 0, c = 0;
+  std::vector<std::string> pressed;
+  auto paint = [&](bool modalShown) {
+    navigation.Register(
+        &a, 0, 0, 0, 10, 10, [&] { pressed.push_back("a"); }, false);
+    navigation.Register(
+        &b, 0, 0, 20, 10, 30, [&] { pressed.push_back("b"); }, false);
+    if (modalShown)
+      navigation.Register(
+          &c, 0, 0, 40, 10, 50, [&] { pressed.push_back("c"); }, true);
+    navigation.BeginFrame();
+  };
+  paint(false);
+  EXPECT_FALSE(navigation.Activate());
+  navigation.Move(1);
+  EXPECT_TRUE(navigation.IsFocused(&a));
+  navigation.Move(1);
+  navigation.Move(1);
+  EXPECT_TRUE(navigation.IsFocused(&a));
+  navigation.Move(-1);
+  EXPECT_TRUE(navigation.IsFocused(&b));
+  paint(true);
+  EXPECT_FALSE(navigation.IsFocused(&b));
+  navigation.Move(1);
+  navigation.Move(1);
+  EXPECT_TRUE(navigation.IsFocused(&c));
+  EXPECT_TRUE(navigation.Activate());
+  EXPECT_EQ(pressed, std::vector<std::string>{"c"});
+}
+
+}  // namespace
