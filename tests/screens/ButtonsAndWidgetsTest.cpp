@@ -7,6 +7,7 @@
 #include "channels/ScenarioLoadEvent.h"
 #include "hud/CommandPanelButtonNotification.h"
 #include "hud/ToggleGroupAdvanced.h"
+#include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/GameHeader.h"
 #include "screens/MenusTestSupport.h"
@@ -14,10 +15,12 @@
 #include "screens/menus/SurrenderButton.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UIEditText.h"
+#include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIMenuButtonBase.h"
 #include "screens/menus/UIRadioButtonGroup.h"
 #include "screens/menus/UISideImageSwitcher.h"
 #include "screens/menus/UIToolkit.h"
+#include "screens/menus/UIWindowShadow.h"
 #include "state/GD.h"
 #include "support/TestSupport.h"
 
@@ -437,6 +440,56 @@ TEST_F(WidgetsTest, TheSideImageShowsTheSecondPictureForThisGamesSides) {
   switcher->_SecondSprite = "HOME_AFR";
   object->SetActive(true);
   EXPECT_EQ(image->picture, "HOME_AFR");
+}
+
+TEST_F(WidgetsTest, AWindowsShadowIsADarkHalfTurnedCopyOfItsBackgroundDrawnFirst) {
+  auto window = engine::SceneObject::Create("Window");
+  engine::SceneObject::Create("Title", window.get());
+  auto backgroundObject = engine::SceneObject::Create("Background", window.get());
+  auto* background = backgroundObject->AddComponent<UIImage>();
+  background->picture = "UI_Fond_OptionsMenu";
+  auto* shadow = window->AddComponent<UIWindowShadow>();
+  shadow->_Background = background;
+  shadow->CreateShadow();
+  ASSERT_TRUE(shadow->_ShadowImage);
+  engine::SceneObject* copy = window->Child(0);
+  EXPECT_EQ(copy->Name(), "Shadow");
+  EXPECT_EQ(shadow->_ShadowImage->picture, "UI_Fond_OptionsMenu");
+  EXPECT_EQ(shadow->_ShadowImage->color, Color(0, 0, 0, 0.6f));
+  auto* rect = copy->GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(rect->rotationZ, 180);
+  EXPECT_FLOAT_EQ(rect->pivot.x, 0.52f);
+  EXPECT_FLOAT_EQ(rect->pivot.y, 0.48f);
+  shadow->shadowTransparency = 0.3f;
+  shadow->UpdateShadow();
+  EXPECT_EQ(shadow->_ShadowImage->color.a, 0.3f);
+  EXPECT_EQ(window->ChildCount(), 3u);
+
+  auto bare = engine::SceneObject::Create("Bare");
+  bare->AddComponent<UIWindowShadow>()->CreateShadow();
+  EXPECT_EQ(bare->ChildCount(), 0u);
+}
+
+TEST_F(WidgetsTest, ALocalizedTextShowsItsKeysTextInItsObjectsFirstTextAndAgainAtAChangeOfLanguage) {
+  auto* button = MakeButton("Resume");
+  auto* localized = button->Object()->AddComponent<UILocalizedText>();
+  EXPECT_EQ(button->caption, L::Str(""));
+  localized->key = "InGameMenu_Resume";
+  button->caption = "stale";
+  GE::GetOrCreate<OptionGameEvent>()->SetNewLanguage();
+  EXPECT_EQ(button->caption, L::Str("InGameMenu_Resume"));
+  button->Object()->SetActive(false);
+  button->caption = "hidden";
+  GE::GetOrCreate<OptionGameEvent>()->SetNewLanguage();
+  EXPECT_EQ(button->caption, "hidden");
+
+  auto* label = engine::SceneObject::Create("Label")->AddComponent<UITextLabel>();
+  auto* text = label->Object()->AddComponent<UIText>();
+  text->SetText("Validate");
+  EXPECT_EQ(label->text, L::Str("Validate"));
+  label->text = "Cancel";
+  text->UpdateText();
+  EXPECT_EQ(label->text, L::Str("Cancel"));
 }
 
 }  // namespace
