@@ -7,15 +7,20 @@
 
 namespace {
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
-         });
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace((unsigned char)text.front())) text.remove_prefix(1);
-  while (!text.empty() && std::isspace((unsigned char)text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -87,37 +92,112 @@ void Pop(std::vector<T>& stack) {
   if (!stack.empty()) stack.pop_back();
 }
 
-// Applies a known tag; false leaves the text shown as written.
-bool ApplyTag(std::string_view tag, ParseState& state, bool& lineBreak) {
+// A recognised tag, read without changing anything, so that an unknown one costs nothing.
+struct TagOp {
+  enum Kind {
+    Bold,
+    EndBold,
+    Italic,
+    EndItalic,
+    Sup,
+    EndSup,
+    ColorOpen,
+    EndColor,
+    SizeOpen,
+    EndSize,
+    LinkOpen,
+    EndLink,
+    Break
+  };
+  Kind kind = Bold;
+  Color color;
+  float size = 0;
+  bool absolute = false;
+  std::string_view link;
+};
+
+std::optional<TagOp> ReadTag(std::string_view tag) {
   tag = Trim(tag);
-  if (EqualsNoCase(tag, "b")) return ++state.bold, true;
-  if (EqualsNoCase(tag, "/b")) return state.bold = std::max(0, state.bold - 1), true;
-  if (EqualsNoCase(tag, "i")) return ++state.italic, true;
-  if (EqualsNoCase(tag, "/i")) return state.italic = std::max(0, state.italic - 1), true;
-  if (EqualsNoCase(tag, "sup")) return ++state.superscript, true;
-  if (EqualsNoCase(tag, "/sup")) return state.superscript = std::max(0, state.superscript - 1), true;
-  if (EqualsNoCase(tag, "/color")) return Pop(state.colors), true;
-  if (EqualsNoCase(tag, "/size")) return Pop(state.sizes), true;
-  if (EqualsNoCase(tag, "/link")) return Pop(state.links), true;
-  if (EqualsNoCase(tag, "br") || EqualsNoCase(tag, "br/") || EqualsNoCase(tag, "br /")) return lineBreak = true, true;
+  TagOp op;
+  auto simple = [&](TagOp::Kind kind) {
+    op.kind = kind;
+    return std::optional<TagOp>(op);
+  };
+  if (EqualsNoCase(tag, "b")) return simple(TagOp::Bold);
+  if (EqualsNoCase(tag, "/b")) return simple(TagOp::EndBold);
+  if (EqualsNoCase(tag, "i")) return simple(TagOp::Italic);
+  if (EqualsNoCase(tag, "/i")) return simple(TagOp::EndItalic);
+  if (EqualsNoCase(tag, "sup")) return simple(TagOp::Sup);
+  if (EqualsNoCase(tag, "/sup")) return simple(TagOp::EndSup);
+  if (EqualsNoCase(tag, "/color")) return simple(TagOp::EndColor);
+  if (EqualsNoCase(tag, "/size")) return simple(TagOp::EndSize);
+  if (EqualsNoCase(tag, "/link")) return simple(TagOp::EndLink);
+  if (EqualsNoCase(tag, "br") || EqualsNoCase(tag, "br/") || EqualsNoCase(tag, "br /")) return simple(TagOp::Break);
   if (auto value = Attribute(tag, "color")) {
     auto color = value->starts_with('#') ? HexColor(*value) : RichText::NamedColor(*value);
-    if (!color) return false;
-    state.colors.push_back(*color);
-    return true;
+    if (!color) return std::nullopt;
+    op.kind = TagOp::ColorOpen;
+    op.color = *color;
+    return op;
   }
   if (auto value = Attribute(tag, "size")) {
     bool percent = value->ends_with('%');
     auto number = ParseFloat(percent ? value->substr(0, value->size() - 1) : *value);
-    if (!number) return false;
-    state.sizes.emplace_back(percent ? *number / 100.0f : *number, !percent);
-    return true;
+    if (!number) return std::nullopt;
+    op.kind = TagOp::SizeOpen;
+    op.size = percent ? *number / 100.0f : *number;
+    op.absolute = !percent;
+    return op;
   }
   if (auto value = Attribute(tag, "link")) {
-    state.links.emplace_back(*value);
-    return true;
+    op.kind = TagOp::LinkOpen;
+    op.link = *value;
+    return op;
   }
-  return false;
+  return std::nullopt;
+}
+
+void Apply(const TagOp& op, ParseState& state) {
+  switch (op.kind) {
+    case TagOp::Bold:
+      ++state.bold;
+      break;
+    case TagOp::EndBold:
+      state.bold = std::max(0, state.bold - 1);
+      break;
+    case TagOp::Italic:
+      ++state.italic;
+      break;
+    case TagOp::EndItalic:
+      state.italic = std::max(0, state.italic - 1);
+      break;
+    case TagOp::Sup:
+      ++state.superscript;
+      break;
+    case TagOp::EndSup:
+      state.superscript = std::max(0, state.superscript - 1);
+      break;
+    case TagOp::ColorOpen:
+      state.colors.push_back(op.color);
+      break;
+    case TagOp::EndColor:
+      Pop(state.colors);
+      break;
+    case TagOp::SizeOpen:
+      state.sizes.emplace_back(op.size, op.absolute);
+      break;
+    case TagOp::EndSize:
+      Pop(state.sizes);
+      break;
+    case TagOp::LinkOpen:
+      state.links.emplace_back(op.link);
+      break;
+    case TagOp::EndLink:
+      Pop(state.links);
+      break;
+    case TagOp::Break:
+      break;
+  }
 }
 
 // The code point at `at` and the position after it; a byte that starts no valid sequence
@@ -156,39 +236,50 @@ std::optional<Color> RichText::NamedColor(std::string_view name) {
 
 std::vector<RichRun> RichText::Parse(std::string_view markup) {
   std::vector<RichRun> runs;
+  runs.reserve(8);
   ParseState state;
   RichRun current;
-  current.style = state.Style();
-  auto flush = [&](bool lineBreak) {
-    if (!current.text.empty() || lineBreak) {
-      current.lineBreak = lineBreak;
+  // The style of the text being gathered is made only when a tag changes it.
+  auto restyle = [&] {
+    RichStyle style = state.Style();
+    if (style == current.style) return;
+    if (!current.text.empty()) {
       runs.push_back(std::move(current));
+      current = RichRun{};
     }
+    current.style = std::move(style);
+  };
+  auto breakLine = [&] {
+    current.lineBreak = true;
+    RichStyle style = current.style;
+    runs.push_back(std::move(current));
     current = RichRun{};
-    current.style = state.Style();
+    current.style = std::move(style);
   };
   for (std::size_t i = 0; i < markup.size();) {
+    std::size_t next = i;
+    while (next < markup.size() && markup[next] != '<' && markup[next] != '&' && markup[next] != '\n' &&
+           markup[next] != '\r')
+      ++next;
+    current.text.append(markup.substr(i, next - i));
+    i = next;
+    if (i >= markup.size()) break;
     char c = markup[i];
     if (c == '<') {
-      std::size_t close = markup.find('>', i + 1);
-      std::size_t reopen = markup.find('<', i + 1);
-      if (close != std::string_view::npos && (reopen == std::string_view::npos || reopen > close)) {
-        ParseState next = state;
-        bool lineBreak = false;
-        if (ApplyTag(markup.substr(i + 1, close - i - 1), next, lineBreak)) {
-          if (lineBreak) {
-            flush(true);
-          } else if (!(next.Style() == current.style)) {
-            if (!current.text.empty()) runs.push_back(std::move(current));
-            current = RichRun{};
-            current.style = next.Style();
+      // A tag ends at the first '>' with no '<' before it.
+      std::size_t close = i + 1;
+      while (close < markup.size() && markup[close] != '>' && markup[close] != '<') ++close;
+      if (close < markup.size() && markup[close] == '>')
+        if (auto op = ReadTag(markup.substr(i + 1, close - i - 1))) {
+          if (op->kind == TagOp::Break) {
+            breakLine();
+          } else {
+            Apply(*op, state);
+            restyle();
           }
-          state = std::move(next);
-          current.style = state.Style();
           i = close + 1;
           continue;
         }
-      }
       current.text += '<';
       ++i;
       continue;
@@ -203,17 +294,16 @@ std::vector<RichRun> RichText::Parse(std::string_view markup) {
           decoded = true;
           break;
         }
-      if (decoded) continue;
-    }
-    if (c == '\n') {
-      flush(true);
-      ++i;
+      if (!decoded) {
+        current.text += '&';
+        ++i;
+      }
       continue;
     }
-    if (c != '\r') current.text += c;
+    if (c == '\n') breakLine();
     ++i;
   }
-  flush(false);
+  if (!current.text.empty()) runs.push_back(std::move(current));
   return runs;
 }
 
