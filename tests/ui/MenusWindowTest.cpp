@@ -60,10 +60,9 @@ class MenusWindowTest : public map_test::MapTest {
   }
   void TearDown() override {
     IHudOperations::Register({});
-    engine::Engine::ResetForTests();
-    UIPictures::ForgetTextures();
+    // The toolkit and the pictures' textures go before the window that the engine owns.
     InterfaceLayer::Uninstall();
-    engine::Engine::Instance().SetBackend(nullptr);
+    engine::Engine::ResetForTests();
     AssetManager::ResetForTests();
     engine::SetAssetsFolder("");
     MapTest::TearDown();
