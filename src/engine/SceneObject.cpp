@@ -79,6 +79,23 @@ void SceneObject::SetParent(SceneObject* parent) {
   RefreshLive();
 }
 
+int SceneObject::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return int(i);
+  return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  if (!parent_ || destroyed_) return;
+  auto& siblings = parent_->children_;
+  auto self = shared_from_this();
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+  std::size_t at = index < 0 ? 0 : std::min(std::size_t(index), siblings.size());
+  siblings.insert(siblings.begin() + std::ptrdiff_t(at), self);
+}
+
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
@@ -91,11 +108,11 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RefreshLive() {
-  bool active = ActiveInHierarchy();
-  // Callbacks may add components; walk by index.
+  // Callbacks may add components, or hide the object they sit on (a button that hides itself
+  // when enabled): walk by index and ask again for each component.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* component = components_[i].get();
-    bool live = active && component->enabled_;
+    bool live = ActiveInHierarchy() && component->enabled_;
     if (live == component->live_) continue;
     component->live_ = live;
     if (live)

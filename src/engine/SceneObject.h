@@ -92,6 +92,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   SceneObject* FindChild(std::string_view name) const;
   // Moves the object under a new parent (null: a root), keeping it alive.
   void SetParent(SceneObject* parent);
+  // The position among the parent's children (0 for a root); moving it changes the drawing order.
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args);

@@ -11,6 +11,8 @@
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "screens/menus/UIFonts.h"
+#include "screens/menus/UIPictures.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ bool InterfaceLayer::Install(engine::SdlBackend& backend) {
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // window layout is ours, not a file beside the program
   ImGui::StyleColorsDark();
+  // The game's fonts come first, so that the first of them is the toolkit's default.
+  UIFonts::Load(*ImGui::GetIO().Fonts);
   if (!ImGui_ImplSDL2_InitForSDLRenderer(backend.Window())) return false;
   if (!ImGui_ImplSDLRenderer_Init(backend.Renderer())) return false;
   state.backend = &backend;
@@ -59,6 +63,8 @@ void InterfaceLayer::Uninstall() {
   LayerState& state = State();
   if (!state.backend) return;
   engine::Engine::Instance().RemoveDrawCallback(state.drawCallback);
+  UIPictures::ForgetTextures();
+  UIFonts::Forget();
   state.backend->RemoveEventListener(state.eventListener);
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();
@@ -72,6 +78,8 @@ int InterfaceLayer::AddPanel(std::function<void()> build) {
   state.panels.emplace_back(id, std::move(build));
   return id;
 }
+
+SDL_Renderer* InterfaceLayer::Renderer() { return State().backend ? State().backend->Renderer() : nullptr; }
 
 void InterfaceLayer::RemovePanel(int id) {
   auto& panels = State().panels;

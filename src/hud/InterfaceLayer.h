@@ -3,6 +3,8 @@
 
 #include <functional>
 
+struct SDL_Renderer;
+
 namespace engine {
 class SdlBackend;
 }
@@ -15,4 +17,6 @@ class InterfaceLayer {
   // Interface code that builds toolkit widgets each frame; returns an id for Remove.
   static int AddPanel(std::function<void()> build);
   static void RemovePanel(int id);
+  // The renderer that pictures become textures of; null before Install.
+  static SDL_Renderer* Renderer();
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "state/IQuitCurrentGame.h"
 #include "state/SideType.h"
 
 class HexGrid;
@@ -102,13 +103,6 @@ class INavalForceDisplay {
   virtual void SetOnTop(const std::shared_ptr<NavalForce>& fleet) = 0;
   // Synchronises every fleet's counter.
   virtual void DisplayAll() = 0;
-};
-
-// The quit button's reaction to the end of a tutorial: leaves the game when the tutorial asks to.
-class IQuitCurrentGame {
- public:
-  virtual ~IQuitCurrentGame() = default;
-  virtual void ReactToEndTutorial() = 0;
 };
 
 // The interface registers its objects here when its scenes create them; the game state only

@@ -1,0 +1,50 @@
+// The in-game menu.
+#include "screens/menus/InGameMenuViewController.h"
+
+#include "infra/ImageUtil.h"
+#include "screens/menus/SurrenderButton.h"
+#include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UILocalizedText.h"
+#include "screens/menus/UIToolkit.h"
+
+namespace {
+engine::SceneObject* MenuButton(engine::SceneObject* parent, const char* name, const char* key) {
+  auto object = engine::SceneObject::Create(name, parent);
+  auto* button = object->AddComponent<UIButton>();
+  button->preferredSize = {340, 46};
+  object->AddComponent<UILocalizedText>()->key = key;
+  object->AddComponent<UIButtonScaleOnMouseOver>();
+  return object.get();
+}
+}  // namespace
+
+InGameMenuViewController* InGameMenuViewController::Build(engine::SceneObject* parent) {
+  auto menu = engine::SceneObject::Create("InGameMenu", parent);
+  auto* panel = menu->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->modal = true;
+  panel->preferredSize = {380, 0};
+
+  auto titleBg = engine::SceneObject::Create("TitleBg", menu.get());
+  auto* band = titleBg->AddComponent<UIBackground>();
+  band->color = ImageUtil::colorMainThemeBrown;
+  band->height = 46;
+  auto title = engine::SceneObject::Create("Title", titleBg.get());
+  auto* titleText = title->AddComponent<UITextLabel>();
+  titleText->alignment = UITextAlignment::Centre;
+  titleText->bold = true;
+  titleText->fontSize = 24;
+  titleText->margin = 10;
+  title->AddComponent<UILocalizedText>()->key = "InGameMenu_Title";
+
+  MenuButton(menu.get(), "Resume", "InGameMenu_Resume")->AddComponent<UIButtonCancel>();
+  MenuButton(menu.get(), "Settings", "InGameMenu_Settings")->AddComponent<UIButtonSettingsInGame>();
+  MenuButton(menu.get(), "RenameDuplicate", "InGameMenu_RenameDuplicate")->AddComponent<UIButtonRenameDuplicate>();
+  MenuButton(menu.get(), "Surrender", "InGameMenu_Surrender")->AddComponent<SurrenderButton>();
+  MenuButton(menu.get(), "QuitToMenu", "InGameMenu_QuitToMenu")->AddComponent<UIButtonQuitCurrentGame>();
+  MenuButton(menu.get(), "Quit", "InGameMenu_Quit")->AddComponent<UIButtonQuit>();
+
+  auto* controller = menu->AddComponent<InGameMenuViewController>();
+  menu->SetActive(false);
+  return controller;
+}

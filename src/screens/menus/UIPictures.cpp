@@ -1,0 +1,308 @@
+// Pictures by name, from files or drawn from data.
+#include "screens/menus/UIPictures.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "hud/InterfaceLayer.h"
+#include "infra/AssetManager.h"
+#include "infra/Colors.h"
+#include "infra/Enum.h"
+#include "infra/ImageUtil.h"
+#include "infra/PathUtil.h"
+#include "screens/menus/UIFonts.h"
+#include "state/Nation.h"
+
+namespace {
+
+// Nations are built once for their colours: asking the game's registry would add them to it.
+const Nation* NationOf(NationType type) {
+  static std::map<NationType, std::shared_ptr<Nation>> built;
+  auto& nation = built[type];
+  if (!nation) nation = Nation::BuildNation(type);
+  return nation.get();
+}
+
+Color SideColor(bool proFrench) {
+  return NationOf(proFrench ? NationType::FR : NationType::EN)->counterBackgroundColor;
+}
+
+Color Darker(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+std::string Initials(std::string_view words) {
+  std::string label;
+  bool start = true;
+  for (char c : words) {
+    if (c == '_' || c == ' ') {
+      start = true;
+      continue;
+    }
+    if (start && label.size() < 2) label += c;
+    start = false;
+  }
+  return label;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
+  DrawnPicture picture;
+  if (name.starts_with("Lambda_")) {
+    std::string_view code = name.substr(7);
+    std::optional<Color> side;
+    if (code.ends_with("_AFR")) side = SideColor(false), code.remove_suffix(4);
+    if (code.ends_with("_PFR")) side = SideColor(true), code.remove_suffix(4);
+    NationType type = ParseEnum<NationType>(std::string(code), NationType::Undefined);
+    if (type == NationType::Undefined || type == NationType::Minor || EnumName(type) != code) return std::nullopt;
+    const Nation* nation = NationOf(type);
+    picture.kind = DrawnPicture::Kind::Flag;
+    Color ground = nation->counterBackgroundColor;
+    Color mark = nation->counterForegroundColor;
+    // A flag whose two colours nearly match would read as one field.
+    if (Nation::SameColor(ground, mark)) mark = Darker(ground, 0.5f);
+    picture.bands = {ground, mark, ground};
+    picture.sideBand = side;
+    picture.label = std::string(code);
+    return picture;
+  }
+  if (name == "HOME_PFR" || name == "HOME_AFR" || name == "HOME_AFRPFR" || name.starts_with("Btn_Play_")) {
+    picture.kind = DrawnPicture::Kind::Flag;
+    bool pro = name == "HOME_PFR" || name == "Btn_Play_PFR";
+    bool anti = name == "HOME_AFR" || name == "Btn_Play_AFR";
+    if (pro)
+      picture.bands = {SideColor(true), Colors::White, SideColor(true)};
+    else if (anti)
+      picture.bands = {SideColor(false), Colors::White, SideColor(false)};
+    else
+      picture.bands = {SideColor(true), SideColor(false)};
+    if (name.starts_with("Btn_Play_")) {
+      picture.label = std::string(name.substr(9));
+      if (picture.label == "Random") picture.label = "?";
+    }
+    return picture;
+  }
+  if (name.starts_with("Dice") && name.size() == 5 && name[4] >= '1' && name[4] <= '6') {
+    picture.kind = DrawnPicture::Kind::Die;
+    picture.pips = name[4] - '0';
+    picture.fill = Colors::White;
+    picture.ink = {0.1f, 0.1f, 0.1f, 1};
+    return picture;
+  }
+  if (Contains(name, "_Seal")) {
+    picture.kind = DrawnPicture::Kind::Seal;
+    bool anti = name.starts_with("AFR");
+    picture.fill = Darker(SideColor(!anti), 0.85f);
+    picture.ink = Colors::White;
+    picture.label = anti ? "AFR" : name.starts_with("PFR") ? "PFR" : Initials(name);
+    return picture;
+  }
+  if (name.starts_with("Icon_")) {
+    picture.kind = DrawnPicture::Kind::Icon;
+    std::string_view what = name.substr(5);
+    picture.fill = ImageUtil::colorMainThemeOrange;
+    picture.ink = ImageUtil::colorMainThemeBrown;
+    picture.label = what == "Warning" ? "!" : what == "Info" ? "i" : what == "Error" ? "x" : Initials(what);
+    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings"})
+      if (what == figure) picture.shape = figure;
+    return picture;
+  }
+  if (Contains(name, "Fond") || Contains(name, "Background")) {
+    picture.kind = DrawnPicture::Kind::Fill;
+    picture.fill = ImageUtil::darkBlueColor();
+    picture.ink = ImageUtil::colorMainThemeBrown;
+    return picture;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+struct TextureEntry {
+  std::shared_ptr<engine::Texture> picture;
+  SDL_Texture* texture = nullptr;
+  bool looked = false;
+};
+
+std::map<std::string, TextureEntry>& Textures() {
+  static std::map<std::string, TextureEntry> textures;
+  return textures;
+}
+
+TextureEntry& FileOf(const std::string& name, const std::string& bundle) {
+  TextureEntry& entry = Textures()[bundle + "/" + name];
+  if (!entry.looked) {
+    entry.looked = true;
+    if (!bundle.empty()) {
+      std::string folder = PathUtil::Combine(PathUtil::StreamingAssetsPath(), bundle);
+      entry.picture = AM::LoadResourceFromBundle<engine::Texture>(folder, name, false);
+    }
+  }
+  return entry;
+}
+
+ImU32 ToU32(const Color& c, const Color& tint) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a));
+}
+
+void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 halo = 0) {
+  if (label.empty()) return;
+  float size = std::min(b.y - a.y, (b.x - a.x) / std::max<float>(1, float(label.size()) * 0.62f)) * 0.6f;
+  ImFont* font = UIFonts::Font(true, size);
+  if (!font) font = ImGui::GetFont();
+  ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, label.c_str());
+  ImVec2 at((a.x + b.x - extent.x) / 2, (a.y + b.y - extent.y) / 2);
+  if (halo)
+    for (ImVec2 offset : {ImVec2(-1, 0), ImVec2(1, 0), ImVec2(0, -1), ImVec2(0, 1), ImVec2(1, 1)})
+      list->AddText(font, size, ImVec2(at.x + offset.x, at.y + offset.y), halo, label.c_str());
+  list->AddText(font, size, at, ink, label.c_str());
+}
+
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+ImVec2 Lerp(ImVec2 a, ImVec2 b, float x, float y) { return ImVec2(a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y); }
+
+// The figures of the common icons, in the icon's ink, inside its rectangle.
+void DrawFigure(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 paper) {
+  float w = b.x - a.x, h = b.y - a.y;
+  float line = std::max(1.5f, std::min(w, h) * 0.09f);
+  auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
+  if (shape == "Edit") {
+    list->AddQuadFilled(at(0.30f, 0.82f), at(0.18f, 0.70f), at(0.66f, 0.22f), at(0.78f, 0.34f), ink);
+    list->AddTriangleFilled(at(0.18f, 0.70f), at(0.30f, 0.82f), at(0.14f, 0.86f), ink);
+    list->AddLine(at(0.58f, 0.30f), at(0.70f, 0.42f), paper, line * 0.7f);
+  } else if (shape == "Lock") {
+    list->AddRectFilled(at(0.22f, 0.46f), at(0.78f, 0.84f), ink, w * 0.06f);
+    list->PathArcTo(at(0.5f, 0.46f), w * 0.2f, 3.14159f, 6.28318f, 16);
+    list->PathStroke(ink, 0, line);
+    list->AddCircleFilled(at(0.5f, 0.62f), w * 0.06f, paper, 12);
+  } else if (shape == "Clear") {
+    list->AddLine(at(0.28f, 0.28f), at(0.72f, 0.72f), ink, line * 1.3f);
+    list->AddLine(at(0.72f, 0.28f), at(0.28f, 0.72f), ink, line * 1.3f);
+  } else if (shape == "Journal") {
+    list->AddQuadFilled(at(0.16f, 0.26f), at(0.48f, 0.32f), at(0.48f, 0.80f), at(0.16f, 0.74f), ink);
+    list->AddQuadFilled(at(0.52f, 0.32f), at(0.84f, 0.26f), at(0.84f, 0.74f), at(0.52f, 0.80f), ink);
+    for (float y : {0.42f, 0.52f, 0.62f}) {
+      list->AddLine(at(0.22f, y), at(0.42f, y + 0.03f), paper, line * 0.5f);
+      list->AddLine(at(0.58f, y + 0.03f), at(0.78f, y), paper, line * 0.5f);
+    }
+  } else if (shape == "Settings") {
+    ImVec2 centre = at(0.5f, 0.5f);
+    float radius = std::min(w, h) * 0.26f;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+      float angle = float(tooth) * 0.785398f;
+      ImVec2 dir(std::cos(angle), std::sin(angle)), side(-dir.y, dir.x);
+      float inner = radius * 0.9f, outer = radius * 1.45f, half = radius * 0.28f;
+      list->AddQuadFilled(ImVec2(centre.x + dir.x * inner + side.x * half, centre.y + dir.y * inner + side.y * half),
+                          ImVec2(centre.x + dir.x * outer + side.x * half, centre.y + dir.y * outer + side.y * half),
+                          ImVec2(centre.x + dir.x * outer - side.x * half, centre.y + dir.y * outer - side.y * half),
+                          ImVec2(centre.x + dir.x * inner - side.x * half, centre.y + dir.y * inner - side.y * half),
+                          ink);
+    }
+    list->AddCircleFilled(centre, radius, ink, 24);
+    list->AddCircleFilled(centre, radius * 0.42f, paper, 16);
+  }
+}
+
+void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b, const Color& tint) {
+  float w = b.x - a.x, h = b.y - a.y;
+  ImU32 outline = ToU32({0.05f, 0.05f, 0.05f, 0.9f}, {1, 1, 1, tint.a});
+  switch (picture.kind) {
+    case DrawnPicture::Kind::Flag: {
+      float bottom = picture.sideBand ? b.y - h * 0.18f : b.y;
+      for (std::size_t i = 0; i < picture.bands.size(); ++i) {
+        float x0 = a.x + w * float(i) / float(picture.bands.size());
+        float x1 = a.x + w * float(i + 1) / float(picture.bands.size());
+        list->AddRectFilled(ImVec2(x0, a.y), ImVec2(x1, bottom), ToU32(picture.bands[i], tint));
+      }
+      if (picture.sideBand) list->AddRectFilled(ImVec2(a.x, bottom), b, ToU32(*picture.sideBand, tint));
+      list->AddRect(a, b, outline, 0, 0, 1.5f);
+      if (!picture.label.empty()) {
+        // The label takes the colour that stands out from the band behind it.
+        const Color& behind = picture.bands[picture.bands.size() / 2];
+        bool dark = Luminance(behind) < 0.5f;
+        Color ink = dark ? Color(1, 1, 1, 1) : Color(0.08f, 0.08f, 0.08f, 1);
+        Color halo = dark ? Color(0, 0, 0, 0.7f) : Color(1, 1, 1, 0.7f);
+        DrawLabel(list, picture.label, a, ImVec2(b.x, bottom), ToU32(ink, tint), ToU32(halo, tint));
+      }
+      break;
+    }
+    case DrawnPicture::Kind::Die: {
+      float rounding = std::min(w, h) * 0.18f;
+      list->AddRectFilled(a, b, ToU32(picture.fill, tint), rounding);
+      list->AddRect(a, b, outline, rounding, 0, 1.5f);
+      static const float spots[7][6][2] = {
+          {},
+          {{0.5f, 0.5f}},
+          {{0.25f, 0.25f}, {0.75f, 0.75f}},
+          {{0.25f, 0.25f}, {0.5f, 0.5f}, {0.75f, 0.75f}},
+          {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}},
+          {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.75f}},
+          {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.75f}}};
+      float radius = std::min(w, h) * 0.09f;
+      for (int i = 0; i < picture.pips; ++i)
+        list->AddCircleFilled(ImVec2(a.x + w * spots[picture.pips][i][0], a.y + h * spots[picture.pips][i][1]), radius,
+                              ToU32(picture.ink, {1, 1, 1, tint.a}), 16);
+      break;
+    }
+    case DrawnPicture::Kind::Seal: {
+      ImVec2 centre((a.x + b.x) / 2, (a.y + b.y) / 2);
+      float radius = std::min(w, h) / 2;
+      list->AddCircleFilled(centre, radius, ToU32(picture.fill, tint), 32);
+      list->AddCircle(centre, radius * 0.82f, ToU32(picture.ink, tint), 32, 2.0f);
+      DrawLabel(list, picture.label, ImVec2(centre.x - radius * 0.6f, centre.y - radius * 0.5f),
+                ImVec2(centre.x + radius * 0.6f, centre.y + radius * 0.5f), ToU32(picture.ink, tint));
+      break;
+    }
+    case DrawnPicture::Kind::Icon: {
+      float rounding = std::min(w, h) * 0.25f;
+      list->AddRectFilled(a, b, ToU32(picture.fill, tint), rounding);
+      if (picture.shape.empty())
+        DrawLabel(list, picture.label, a, b, ToU32(picture.ink, tint));
+      else
+        DrawFigure(list, picture.shape, a, b, ToU32(picture.ink, tint), ToU32(picture.fill, tint));
+      break;
+    }
+    case DrawnPicture::Kind::Fill:
+      list->AddRectFilledMultiColor(a, b, ToU32(picture.fill, tint), ToU32(picture.fill, tint),
+                                    ToU32(picture.ink, tint), ToU32(picture.ink, tint));
+      break;
+  }
+}
+
+}  // namespace
+
+bool UIPictures::Exists(const std::string& name, const std::string& bundle) {
+  if (name.empty()) return false;
+  return FileOf(name, bundle).picture != nullptr || Drawn(name).has_value();
+}
+
+void UIPictures::Draw(ImDrawList* list, const std::string& name, const std::string& bundle, float x0, float y0,
+                      float x1, float y1, const Color& tint, bool halfTurn) {
+  if (name.empty() || !list) return;
+  TextureEntry& file = FileOf(name, bundle);
+  ImVec2 a(x0, y0), b(x1, y1);
+  if (file.picture) {
+    SDL_Renderer* renderer = InterfaceLayer::Renderer();
+    if (!file.texture && renderer && file.picture->native)
+      file.texture = SDL_CreateTextureFromSurface(renderer, static_cast<SDL_Surface*>(file.picture->native.get()));
+    if (file.texture) {
+      ImVec2 uv0 = halfTurn ? ImVec2(1, 1) : ImVec2(0, 0);
+      ImVec2 uv1 = halfTurn ? ImVec2(0, 0) : ImVec2(1, 1);
+      list->AddImage(file.texture, a, b, uv0, uv1, ToU32({1, 1, 1, 1}, tint));
+      return;
+    }
+  }
+  if (auto drawn = Drawn(name)) DrawDrawn(list, *drawn, a, b, tint);
+}
+
+void UIPictures::ForgetTextures() {
+  for (auto& [key, entry] : Textures())
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  Textures().clear();
+}

@@ -1,0 +1,47 @@
+// Pictures by name: files of the asset bundles, and the pictures the game draws from its data when no file exists.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "infra/Color.h"
+
+struct ImDrawList;
+
+// A picture drawn from data: flags as bands of the nation's or side's colours, die faces as
+// pips, seals and icons as labelled shapes, backgrounds as fills.
+struct DrawnPicture {
+  enum class Kind { Flag, Die, Seal, Icon, Fill };
+  Kind kind = Kind::Fill;
+  // Flags: the bands from left to right.
+  std::vector<Color> bands;
+  // A thin band along the bottom of a nation's flag for the side it serves; unset for none.
+  std::optional<Color> sideBand;
+  int pips = 0;
+  Color fill{0.2f, 0.2f, 0.2f, 1};
+  Color ink{1, 1, 1, 1};
+  std::string label;
+  // Icons drawn as a figure of their own ("Edit", "Lock", "Clear", "Journal", "Settings"); others
+  // show their label.
+  std::string shape;
+
+  bool operator==(const DrawnPicture&) const = default;
+};
+
+class UIPictures {
+ public:
+  // The picture drawn for a name without a file: "Lambda_" + nation code (+ "_AFR" or "_PFR"),
+  // "HOME_PFR", "HOME_AFR", "HOME_AFRPFR", "Btn_Play_*", "Dice1".."Dice6", seals ("*_Seal_*"),
+  // icons ("Icon_*") and backgrounds ("*Fond*", "*Background*"). Nullopt for any other name.
+  static std::optional<DrawnPicture> Drawn(std::string_view name);
+  // A file of that name in the bundle, or a picture drawn for the name.
+  static bool Exists(const std::string& name, const std::string& bundle);
+  // Draws the picture into the rectangle, in pixels from the top-left corner, tinted; nothing
+  // for a name that is neither.
+  static void Draw(ImDrawList* drawList, const std::string& name, const std::string& bundle, float x0, float y0,
+                   float x1, float y1, const Color& tint, bool halfTurn);
+  // Drops the textures made for the renderer (the renderer goes away).
+  static void ForgetTextures();
+};
