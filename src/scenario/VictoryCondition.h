@@ -1,6 +1,7 @@
 // A victory condition: the rule object that says whether one side (or nobody, for a draw) has won.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "scenario/VictoryConditionType.h"
@@ -15,8 +16,14 @@ class VictoryCondition {
       : side(conditionSide), type(conditionType) {}
   virtual ~VictoryCondition() = default;
 
+  // A new condition of the class the type names, with its side and type; none for None and for
+  // any value outside the table.
+  static std::shared_ptr<VictoryCondition> BuildCondition(VictoryConditionType type);
+
   // An automatic condition may hold before the game has ended, and then ends it at once.
   virtual bool GivesAutomaticVictory() const { return false; }
+  // Whether the player may play on after the automatic victory, the question asked and the event
+  // key kept when he does; nothing in the game asks them yet.
   virtual bool PlayerMayChooseToGoBeyongAutomaticVictory() const { return false; }
   virtual std::string ConfirmationMessageToGoBeyongAutomaticVictory() const { return ""; }
   virtual std::string ScenarioEventToGoBeyongAutomaticVictory() const { return ""; }
