@@ -9,7 +9,9 @@
 
 // Conditions keep no reference to the game: every test reads the current game. The evaluation
 // rules (MayBeFulfilled, IsFulfilled, DisplayText) are the same for every condition; the
-// classes differ only in their answers to the virtual operations.
+// classes differ only in their answers to the virtual operations. The classes, the factory and
+// the evaluation rules are defined above the model (scenarios/VictoryConditions.h and
+// scenarios/VictoryCondition.cpp).
 class VictoryCondition {
  public:
   VictoryCondition(SideType conditionSide, VictoryConditionType conditionType)

@@ -239,4 +239,45 @@ TEST_F(VictoryResultTest, AnOnlineGameGoingOnIsJudgedLikeAnyOther) {
   EXPECT_TRUE(Holds(T::Waterloo_AFR));
 }
 
+// What the conditions could change: control of every city, the forces and their hexes and siege
+// state, the scenario's events and immediate victory.
+std::string StateOfTheGame() {
+  std::string state;
+  auto grid = GD::map();
+  for (int hex : grid->CityHexes()) state += std::to_string(hex) + EnumName(grid->ControllingSide(hex)) + " ";
+  for (const auto& force : GD::GetForces(true))
+    state += std::to_string(force->number) + "@" + std::to_string(force->hexNumber()) + "/" +
+             std::to_string(force->siegeValue) + (force->inCity ? "c " : " ");
+  for (const auto& [key, value] : GD::scenario()->events) state += key + "=" + value + " ";
+  return state + EnumName(GD::scenario()->immediateVictoryConditionType);
+}
+
+TEST_F(VictoryTest, JudgingEveryScenariosConditionsChangesNothingInTheGame) {
+  for (ScenarioTitle title : EnumValues<ScenarioTitle>()) {
+    auto scenario = Scenario::BuildScenario(title);
+    if (scenario->victoryConditions.empty()) scenario->DefineVictoryConditions();
+    if (scenario->victoryConditions.empty()) continue;
+    view = std::make_shared<map_test::GridHolderView>();
+    SceneViews::SetMapView(view);
+    GD::NewGame(scenario);
+    OnSide(PFR, {NationType::FR});
+    OnSide(AFR, {NationType::AU, NationType::RU, NationType::EN});
+    ShutIn(C::City_Paris, NationType::FR, NationType::EN);
+    ShutIn(C::City_Vienna, NationType::AU, NationType::FR);
+    Place(C::City_Warsaw, NationType::RU, 2, {.supplied = true});
+    scenario->events["GCG_NAPO_END"] = "100";
+    const std::string before = StateOfTheGame();
+    for (bool ended : {false, true}) {
+      if (ended) EndTheGame();
+      for (const auto& condition : scenario->victoryConditions) {
+        condition->DisplayText();
+        condition->IsFulfilled();
+      }
+      scenario->VictoriusSide();
+      scenario->Result();
+      EXPECT_EQ(StateOfTheGame(), before) << EnumName(title) << (ended ? " at the end" : " during play");
+    }
+  }
+}
+
 }  // namespace
