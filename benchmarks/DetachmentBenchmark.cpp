@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "operations/LandBattle.h"
 #include "forces/MoveManager.h"
+#include "operations/LandBattle.h"
 #include "support/EuropeGame.h"
 #include "units/Leader.h"
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
+#include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "sequence/RuntimeGameEvent.h"
-#include "operations/LandBattle.h"
+#include "state/GameEntityRulesData.h"
 #include "support/EuropeGame.h"
 
 namespace {

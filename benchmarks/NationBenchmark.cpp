@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/GameData.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "operations/LandBattle.h"
 #include "forces/MoveOption.h"
+#include "operations/LandBattle.h"
 #include "support/EuropeGame.h"
 
 namespace {

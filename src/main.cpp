@@ -20,7 +20,8 @@ int main() {
   }
   engine::SdlBackend* window = backend.get();
   engine::Engine::Instance().SetBackend(std::move(backend));
-  if (!InterfaceLayer::Install(*window)) LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);
+  if (!InterfaceLayer::Install(*window))
+    LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);
   engine::Engine::Instance().Run();
   InterfaceLayer::Uninstall();
   LogUtil::LogMessage("Pellmoor ends");

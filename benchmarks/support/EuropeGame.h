@@ -2,18 +2,18 @@
 #pragma once
 
 #include <filesystem>
-#include <system_error>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "engine/Folders.h"
 #include "forces/LandForce.h"
+#include "game/GameData.h"
 #include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "units/LandUnit.h"

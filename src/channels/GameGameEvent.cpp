@@ -6,10 +6,10 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudServices.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "persistence/GameHeader.h"
 #include "state/Side.h"
 
 namespace {

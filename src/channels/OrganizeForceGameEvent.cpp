@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "channels/SelectedMapPieceGameEvent.h"
 #include "operations/LandBattle.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "infra/CallbackList.h"
-#include "infra/Enum.h"
-#include "state/GameEntityRulesGameEvent.h"
-#include "infra/InterfaceRef.h"
 #include "channels/MapPieceInterfaces.h"
 #include "forces/LandForceGroup.h"
+#include "infra/CallbackList.h"
+#include "infra/Enum.h"
+#include "infra/InterfaceRef.h"
+#include "state/GameEntityRulesGameEvent.h"
 #include "state/LandUnitType.h"
 
 class LandUnitGroup;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "infra/InterfaceRef.h"
 #include "state/GameEntityRulesData.h"
 #include "state/GameEntityRulesGameEvent.h"
-#include "infra/InterfaceRef.h"
-#include "state/NationType.h"
 #include "state/LandUnitType.h"
+#include "state/NationType.h"
 
 // A production row of the window: one major nation or one group of minor nations.
 class IProductionEntity {

@@ -4,10 +4,10 @@
 #include "channels/GameGameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "persistence/GameHeader.h"
 
 ScenarioLoadEvent::ScenarioLoadEvent(std::shared_ptr<Scenario> scenario, bool loadPreferredOptions) {
   SetScenario(std::move(scenario), loadPreferredOptions);

@@ -3,12 +3,12 @@
 
 #include <memory>
 
+#include "channels/MapPieceInterfaces.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneObjectExtensions.h"
 #include "infra/CallbackList.h"
 #include "infra/GameEvent.h"
 #include "infra/InterfaceRef.h"
-#include "channels/MapPieceInterfaces.h"
 #include "map/HexCellView.h"
 
 // The views, counters and widgets belong to the map view and the windows; the channel only

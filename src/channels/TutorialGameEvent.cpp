@@ -2,8 +2,8 @@
 #include "channels/TutorialGameEvent.h"
 
 #include "infra/LogUtil.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "scenario/TutorialScenario.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "state/SceneViews.h"
 
 bool TutorialGameEvent::MayStart() const { return _Scenario && !_Scenario->tutorialSteps.empty(); }

@@ -1,12 +1,13 @@
 // The documents folder, the assets folder and built-in text resources.
 #include "engine/Folders.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 namespace {

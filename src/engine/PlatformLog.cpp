@@ -21,11 +21,16 @@ Listeners& State() {
 
 const char* TypeLabel(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Exception: return "exception";
-    case LogType::Log: break;
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Exception:
+      return "exception";
+    case LogType::Log:
+      break;
   }
   return "log";
 }

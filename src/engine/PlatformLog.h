@@ -11,7 +11,8 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 class PlatformLog {
  public:
   // Called on the main thread for every message, with its stack trace (empty where none is known).
-  using MessageCallback = std::function<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+  using MessageCallback =
+      std::function<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
 
   static void Log(const std::string& message);
   static void Warning(const std::string& message);

@@ -57,7 +57,9 @@ class Handle {
   T* Get() const;
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
-  bool operator==(const Handle& other) const { return !target_.owner_before(other.target_) && !other.target_.owner_before(target_); }
+  bool operator==(const Handle& other) const {
+    return !target_.owner_before(other.target_) && !other.target_.owner_before(target_);
+  }
   // True when this handle once named an object that is now destroyed.
   bool IsDestroyed() const;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "infra/Enum.h"
+#include "state/LeaderName.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "state/LeaderName.h"
 
 enum class LogMessageType { Full = 0, Start = 1, End = 2 };
 PELLMOOR_ENUM_NAMES(LogMessageType, Full, Start, End);

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 
 namespace {

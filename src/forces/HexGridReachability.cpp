@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "forces/LandForce.h"
-#include "map/HexGrid.h"
+#include "forces/LandSearchMemo.h"
 #include "forces/MoveOption.h"
+#include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
 
@@ -38,9 +38,11 @@ bool IsValidForcedMarchIntermediateOrEnd(int hex, CellMoveStatusType status, con
 // keeps its place and a removed one leaves a hole.
 class OptionTable {
  public:
-  OptionPtr Get(int hex) const {
+  // Null when the hex has no option; the reference holds until the next Put.
+  const OptionPtr& Get(int hex) const {
+    static const OptionPtr none;
     auto found = index_.find(hex);
-    return found == index_.end() ? nullptr : order_[found->second];
+    return found == index_.end() ? none : order_[found->second];
   }
   void Put(const OptionPtr& option) {
     auto found = index_.find(option->hex);
@@ -69,20 +71,28 @@ class OptionTable {
   std::unordered_map<int, std::size_t> index_;
 };
 
-// An answer per hex, computed on the first question of a search.
+// An answer per hex, computed on the first question of a search. A search asks it for every
+// neighbour it meets, so it is kept in bits by hex number, which the map keeps small.
 class HexCache {
  public:
   template <class Compute>
   bool Get(int hex, Compute compute) {
-    auto found = values_.find(hex);
-    if (found != values_.end()) return found->second;
-    bool value = compute();
-    values_.emplace(hex, value);
-    return value;
+    if (hex < 0) return compute();
+    std::size_t at = std::size_t(hex);
+    if (at >= known_.size()) {
+      known_.resize(at + 1);
+      values_.resize(at + 1);
+    }
+    if (!known_[at]) {
+      values_[at] = compute();
+      known_[at] = true;
+    }
+    return values_[at];
   }
 
  private:
-  std::unordered_map<int, bool> values_;
+  std::vector<bool> known_;
+  std::vector<bool> values_;
 };
 
 bool HoldsNonStackingUnit(const LandForce& force) {
@@ -140,7 +150,11 @@ const std::vector<int>& HexGrid::AllOnMapHexes() {
 }
 
 bool HexGrid::MayForceRetreatTo(const LandForce& force, int hex) const {
-  HexSideType side = GetHexConnection(force.hexNumber(), hex);
+  return MayForceRetreatTo(force.hexNumber(), hex);
+}
+
+bool HexGrid::MayForceRetreatTo(int fromHex, int hex) const {
+  HexSideType side = GetHexConnection(fromHex, hex);
   return !HasAllFlags(side, HexSideType::SeaCrossing) && !HasAllFlags(side, HexSideType::AllSea);
 }
 
@@ -193,9 +207,10 @@ int HexGrid::LandDistance(int startHex, int destinationHex, int maxDistance, Lan
   return LandDistance(std::vector<int>{startHex}, destinationHex, maxDistance, force)[startHex];
 }
 
-std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching, bool onlyOneHex,
-                                                             bool scenarioEndCleaning) {
-  ForceSearchScope memo;
+namespace {
+// The search behind ReachableHexesByLandMovement, with the answers of the memo it is given.
+std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching, bool onlyOneHex,
+                                        bool scenarioEndCleaning, LandSearchMemo& memo) {
   auto scenario = GD::scenario();
   auto segment = GD::GameSequence()->CurrentSegment();
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
@@ -210,10 +225,6 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   int base = force.MovementAllowanceRemaining();
   int allowance = base + (useForcedMarching && force.MayForcedMarch() ? 3 : 0);
   int origin = force.hexNumber();
-  // Every adjacency question below moves the force's hex; the guard puts it back however the
-  // search ends.
-  ForceHexScope restoreOrigin(force, origin);
-  auto game = GameData::Instance();
   SideType side = force.side();
   SideType enemySide = Side::Opposite(side);
 
@@ -225,7 +236,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
     homeBound = homeBound || !unit->MayLeaveHomeCountry();
     oneHex = oneHex || unit->OneHexMovement();
   }
-  std::vector<int> originNeighbors = force.AdjacentLandHexesAsInt(origin, false, false);
+  std::vector<int> originNeighbors = force.AdjacentLandHexesAsInt(origin, origin, false, false, memo);
   auto isOriginNeighbor = [&originNeighbors](int hex) {
     return std::find(originNeighbors.begin(), originNeighbors.end(), hex) != originNeighbors.end();
   };
@@ -234,9 +245,8 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   std::unordered_map<int, std::vector<int>> adjacencyCache;
   auto enemyAt = [&](int hex) {
     return enemyCache.Get(hex, [&] {
-      for (const auto& other : game->RegisteredForcesAtHex(hex))
-        if (other->Count() > 0 && ForceSearchScope::SideOf(*other) == enemySide && !other->InBesiegedPosition())
-          return true;
+      for (const auto& other : GD::RegisteredForcesAtHex(hex))
+        if (other->Count() > 0 && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) return true;
       return false;
     });
   };
@@ -244,7 +254,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
     return entryCache.Get(hex, [&] { return !scenario || scenario->ForceMayMoveIntoHex(force, hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
-    for (const auto& other : game->RegisteredForcesAtHex(hex))
+    for (const auto& other : GD::RegisteredForcesAtHex(hex))
       if (other.get() != &force && other->Count() > 0 && (!onlyNonStacking || HoldsNonStackingUnit(*other)))
         return true;
     return false;
@@ -256,11 +266,10 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
     for (int k : current) {
       if (enemyAt(k)) continue;
       auto cached = adjacencyCache.find(k);
-      if (cached == adjacencyCache.end()) {
-        ForceHexScope atK(force, k);
-        cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, true, true)).first;
-      }
-      const std::vector<int> neighbors = cached->second;
+      // Each hex is expanded as if the force stood on it.
+      if (cached == adjacencyCache.end())
+        cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, k, true, true, memo)).first;
+      const std::vector<int>& neighbors = cached->second;
       OptionPtr kOption = table.Get(k);
       for (int n : neighbors) {
         if (n == origin) continue;
@@ -268,7 +277,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
         if (!scenarioAllows(n)) continue;
         if (nonStacking && otherForceAt(n, false)) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
-        int cost = kOption->distance + HexTerrain::LandMoveCost(k, n);
+        int cost = kOption->distance + memo.LandMoveCost(k, n);
         bool enemy = enemyAt(n);
         if (enemy) {
           if (!force.MayOverrun(n)) continue;
@@ -276,7 +285,7 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        OptionPtr known = table.Get(n);
+        const OptionPtr& known = table.Get(n);
         if (!known || known->distance > distance) {
           std::vector<int> path = kOption->hexPath;
           path.push_back(n);
@@ -327,17 +336,23 @@ std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, b
   }
   return options;
 }
+}  // namespace
+
+std::vector<OptionPtr> HexGrid::ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching, bool onlyOneHex,
+                                                             bool scenarioEndCleaning) {
+  LandSearchMemo memo;
+  return ReachableOptions(force, useForcedMarching, onlyOneHex, scenarioEndCleaning, memo);
+}
 
 std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPaths(LandForce& force,
                                                                                     int destinationHex,
                                                                                     bool stopAtOrigin) {
   using PathPtr = std::shared_ptr<ForcedMarchingMoveOption>;
   std::vector<PathPtr> result;
-  ForceSearchScope memo;
+  LandSearchMemo memo;
   int origin = force.hexNumber();
-  ForceHexScope restoreOrigin(force, origin);
   // The computer's cached options are the same search once it keeps them; until then both sides ask it.
-  std::vector<OptionPtr> options = ReachableHexesByLandMovement(force, true, false, false);
+  std::vector<OptionPtr> options = ReachableOptions(force, true, false, false, memo);
   options.push_back(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin));
   OptionPtr destination = MoveOption::GetOption(options, destinationHex);
   if (!destination) return result;
@@ -349,11 +364,8 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
     for (const auto& path : partial) {
       int last = path->hexes.back();
       int lastDistance = MoveOption::GetOption(options, last)->distance;
-      std::vector<int> neighbors;
-      {
-        ForceHexScope atLast(force, last);
-        neighbors = force.AdjacentLandHexesAsInt(last, false, false);
-      }
+      // Walked back from the destination, each hex is asked as if the force stood on it.
+      std::vector<int> neighbors = force.AdjacentLandHexesAsInt(last, last, false, false, memo);
       for (int n : neighbors) {
         OptionPtr option = MoveOption::GetOption(options, n);
         if (!option || (scenario && !scenario->ForceMayMoveIntoHex(force, n)) || option->distance >= lastDistance)
@@ -366,7 +378,7 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
           std::reverse(found->hexes.begin(), found->hexes.end());
           int extra = -std::max(0, force.MovementAllowanceRemaining() - option->distance);
           for (std::size_t i = 1; i < found->hexes.size(); ++i)
-            extra += HexTerrain::LandMoveCost(found->hexes[i - 1], found->hexes[i]);
+            extra += memo.LandMoveCost(found->hexes[i - 1], found->hexes[i]);
           if (destination->HasMoveStatus(CellMoveStatusType::Overrun)) extra += force.OverrunCost(destinationHex);
           found->distance = extra;
           if (extra <= 3) result.push_back(found);

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
@@ -433,7 +434,7 @@ ForceType LandForce::GetForceType() const {
   auto infantryUnits = std::make_shared<::LandUnitGroup>();
   for (const auto& unit : GetLandUnits()) {
     const LandUnit* raw = unit.get();
-    if (dynamic_cast<const Leader*>(raw)) {
+    if (IsLeader(unit)) {
       ++leaders;
     } else if (dynamic_cast<const Cavalry*>(raw)) {
       ++cavalry;
@@ -472,30 +473,55 @@ bool LandForce::AreUnitsWhichCannotLeaveThierNationInInHomeCountry(int hex) cons
   return true;
 }
 
-HexCellGroup LandForce::AdjacentLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) {
-  auto grid = ForceSearchScope::Map();
+namespace {
+
+// The neighbours of hexNumber that the force may enter from there, in slot order, each as
+// make(cell) gives it; they are asked from the last slot to the first.
+template <class Make>
+auto EnterableNeighbours(const LandForce& force, int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+                         LandSearchMemo& memo, Make make) {
+  std::vector<decltype(make(std::shared_ptr<HexCell>()))> kept;
+  const auto& grid = memo.Map();
   auto cell = grid ? grid->HexWithNumber(hexNumber) : nullptr;
-  if (!cell) return {};
-  std::vector<std::shared_ptr<HexCell>> slots = cell->GetNeighbors();
-  int ownHex = this->hexNumber();
-  // The all-sea test compares the force's own hex with the hex being expanded, so an expanded
-  // hex across water from the force yields nothing at all.
-  bool acrossWater = grid->IsHexConnection(ownHex, hexNumber, HexSideType::AllSea);
-  ForceHexScope placed(*this, hexNumber);
-  for (int i = int(slots.size()) - 1; i >= 0; --i) {
-    const auto& slot = slots[std::size_t(i)];
-    if (!slot || acrossWater || !MayMoveIntoHex(slot->hexNumber, supplyCheck, ignoreBorders))
-      slots.erase(slots.begin() + i);
+  // The all-sea test compares the hex the force stands on with the hex being expanded, so an
+  // expanded hex across water from the force yields nothing at all.
+  if (!cell || grid->IsHexConnection(standingHex, hexNumber, HexSideType::AllSea)) return kept;
+  kept.reserve(std::size_t(cell->neighborCount()));
+  for (int i = cell->neighborCount() - 1; i >= 0; --i) {
+    auto slot = cell->GetNeighbor(i);
+    if (slot && force.MayMoveIntoHex(hexNumber, slot->hexNumber, supplyCheck, ignoreBorders, memo))
+      kept.push_back(make(slot));
   }
-  return HexCellGroup(std::move(slots));
+  std::reverse(kept.begin(), kept.end());
+  return kept;
 }
 
-std::vector<int> LandForce::AdjacentLandHexesAsInt(int hexNumber, bool supplyCheck, bool ignoreBorders) {
-  return AdjacentLandHexes(hexNumber, supplyCheck, ignoreBorders).GetHexNumbers();
+}  // namespace
+
+HexCellGroup LandForce::AdjacentLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) const {
+  LandSearchMemo memo;
+  return AdjacentLandHexes(this->hexNumber(), hexNumber, supplyCheck, ignoreBorders, memo);
 }
 
-std::vector<int> LandForce::AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders) {
+HexCellGroup LandForce::AdjacentLandHexes(int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+                                          LandSearchMemo& memo) const {
+  return HexCellGroup(EnterableNeighbours(*this, standingHex, hexNumber, supplyCheck, ignoreBorders, memo,
+                                          [](const std::shared_ptr<HexCell>& cell) { return cell; }));
+}
+
+std::vector<int> LandForce::AdjacentLandHexesAsInt(int hexNumber, bool supplyCheck, bool ignoreBorders) const {
+  LandSearchMemo memo;
+  return AdjacentLandHexesAsInt(this->hexNumber(), hexNumber, supplyCheck, ignoreBorders, memo);
+}
+
+std::vector<int> LandForce::AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders) const {
   return AdjacentLandHexesAsInt(hexNumber(), supplyCheck, ignoreBorders);
+}
+
+std::vector<int> LandForce::AdjacentLandHexesAsInt(int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+                                                   LandSearchMemo& memo) const {
+  return EnterableNeighbours(*this, standingHex, hexNumber, supplyCheck, ignoreBorders, memo,
+                             [](const std::shared_ptr<HexCell>& cell) { return cell->hexNumber; });
 }
 
 void LandForce::Demoralize(int level) { demoralizedLevel = std::min(3, demoralizedLevel + level); }

@@ -11,17 +11,18 @@
 #include <vector>
 
 #include "forces/Force.h"
-#include "infra/Color.h"
-#include "state/GameEntityRulesData.h"
-#include "map/HexCellGroup.h"
 #include "forces/LandForceGroup.h"
-#include "units/LandUnitGroup.h"
+#include "infra/Color.h"
+#include "map/HexCellGroup.h"
+#include "state/GameEntityRulesData.h"
 #include "state/LeaderName.h"
+#include "units/LandUnitGroup.h"
 
 class HexCell;
 class HexGrid;
 class LandBattle;
 class LandForceReplay;
+class LandSearchMemo;
 class Leader;
 class MoveOption;
 class Nation;
@@ -193,10 +194,16 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // is below 1).
   bool AreUnitsWhichCannotLeaveThierNationInInHomeCountry(int hex) const;
 
-  // Adjacency: the neighbours of hexNumber that the force may enter from there.
-  HexCellGroup AdjacentLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders);
-  std::vector<int> AdjacentLandHexesAsInt(int hexNumber, bool supplyCheck, bool ignoreBorders);
-  std::vector<int> AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders);
+  // Adjacency: the neighbours of hexNumber that the force may enter from there. Asked for a force
+  // standing on standingHex (its own hex unless given): nothing is found around a hex across water
+  // from where it stands.
+  HexCellGroup AdjacentLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) const;
+  HexCellGroup AdjacentLandHexes(int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+                                 LandSearchMemo& memo) const;
+  std::vector<int> AdjacentLandHexesAsInt(int hexNumber, bool supplyCheck, bool ignoreBorders) const;
+  std::vector<int> AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders) const;
+  std::vector<int> AdjacentLandHexesAsInt(int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+                                          LandSearchMemo& memo) const;
 
   // Morale.
   int DemoralizedLevel() const { return demoralizedLevel; }
@@ -283,7 +290,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   LandForceGroup CheckSupply();
   void CheckSupplyAndPropagate();
   LandForceGroup ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(bool supplyCheckAlreadyDoneForCurrentForce,
-                                                                           bool onlyForUnsuppliedForces);
+                                                                            bool onlyForUnsuppliedForces);
 
   // Distances and neighbours (LandForceNearest.cpp).
   // For the force's hex and each land neighbour: the cost to the nearest source or supplied friend
@@ -293,6 +300,11 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   tsl::ordered_map<int, int> DistanceToNearestsupplySource(const ::Color& color, int ignoringHex,
                                                            bool ignoreWithdrawingforcesFromsameBattle,
                                                            bool mayGoThroughenemyLines);
+  // As the first, for the force taken to stand on standingHex: a withdrawal measures its
+  // candidates so, the force staying where it is.
+  tsl::ordered_map<int, int> DistanceToNearestsupplySourceFrom(int standingHex, int ignoringHex,
+                                                               bool ignoreWithdrawingforcesFromsameBattle,
+                                                               bool mayGoThroughenemyLines);
   // The nearest forces with combat units of the side (or the enemy's) within 10 points, else the
   // nearest by air.
   virtual std::shared_ptr<LandForceGroup> NearestForces(bool enemy, bool sameColor, bool leaderRedployment) const;
@@ -300,9 +312,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   static void HandleLoneLeaders();
 
   // Movement (LandForceMovement.cpp).
-  // Whether the force may enter hex from its current hex; with supplyCheck the stacking and home
-  // tests are skipped, with ignoreBorders the home test.
-  virtual bool MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders);
+  // Whether the force may enter hex from fromHex (from its own hex unless given); with
+  // supplyCheck the stacking and home tests are skipped, with ignoreBorders the home test.
+  bool MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) const;
+  virtual bool MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool ignoreBorders, LandSearchMemo& memo) const;
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex);
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex,
                                                                         bool scenarioEndCleaning);
@@ -614,40 +627,13 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
  private:
   // The map's off-map hex, or -1 without a map.
   static int OffMapHex();
+  // The supply traces with the answers of one memo, which a supply check shares over its forces.
+  static void SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo);
+  void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo);
+  // The search behind DistanceToNearestsupplySource, for the force taken to stand on standingHex.
+  tsl::ordered_map<int, int> NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
+                                                       bool mayGoThroughenemyLines);
   // The shared pointer that holds this force, or a non-owning one for a force no pointer holds.
   std::shared_ptr<LandForce> Self() const;
   void EnsureUnits();
-};
-
-// Keeps, for the length of one reachability search, the answers that cannot change while it runs:
-// the owner of each hex asked and the side and main nation of each force asked. A search opens one
-// scope; a search run inside another shares the outer one. Without an open scope every answer is
-// computed afresh.
-class ForceSearchScope {
- public:
-  ForceSearchScope();
-  ~ForceSearchScope();
-  ForceSearchScope(const ForceSearchScope&) = delete;
-  ForceSearchScope& operator=(const ForceSearchScope&) = delete;
-
-  static std::shared_ptr<HexGrid> Map();
-  static std::shared_ptr<Nation> OwningNation(int hex);
-  static SideType SideOf(const LandForce& force);
-  static NationType NationTypeOf(const LandForce& force);
-
- private:
-  bool owner_ = false;
-};
-
-// Writes a force's hex for the length of a scope and puts the old hex back however it is left.
-class ForceHexScope {
- public:
-  ForceHexScope(LandForce& force, int hex) : force_(force), saved_(force.hexNumber()) { force.SetHexNumber(hex); }
-  ~ForceHexScope() { force_.SetHexNumber(saved_); }
-  ForceHexScope(const ForceHexScope&) = delete;
-  ForceHexScope& operator=(const ForceHexScope&) = delete;
-
- private:
-  LandForce& force_;
-  int saved_;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "forces/AttritionTable.h"
 #include "forces/LandForce.h"
+#include "forces/MoveManager.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "forces/AttritionTable.h"
-#include "forces/MoveManager.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

@@ -18,37 +18,19 @@
 namespace {
 bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
 
-bool IsLeader(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const Leader*>(unit.get()); }
-
 bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
   return std::any_of(colors.begin(), colors.end(), [&color](const ::Color& c) { return Nation::SameColor(c, color); });
 }
+
+// The highest leadership of the leaders by that measure; 0 when none is above 0.
+int Best(const std::vector<std::shared_ptr<Leader>>& leaders, int (Leader::*leaderShip)() const) {
+  int best = 0;
+  for (const auto& leader : leaders) best = std::max(best, ((*leader).*leaderShip)());
+  return best;
+}
 }  // namespace
 
-LandForceGroup LandForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) const {
-  LandForceGroup views;
-  for (int i = Count() - 1; i >= 0; --i) {
-    const auto& force = _Units[std::size_t(i)];
-    if (!force) continue;
-    std::vector<std::shared_ptr<LandUnit>> units = force->GetLandUnits();
-    auto view = force->CloneWithoutLandUnits();
-    view->number = force->number;
-    view->AddLandUnits(units);
-    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
-      if (!unitPredicate(*unit)) view->RemoveLandUnit(*unit);
-    views.Add(view);
-  }
-  return views;
-}
-
-LandForceGroup LandForceGroup::Clone() const { return CloneTheListAndContent(); }
-
-std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const {
-  auto units = std::make_shared<LandUnitGroup>();
-  for (const auto& force : _Units)
-    if (force) units->Add(force->GetLandUnits());
-  return units;
-}
+std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const { return AllUnits(); }
 
 std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
   std::vector<std::shared_ptr<Leader>> leaders;
@@ -66,53 +48,30 @@ std::shared_ptr<LandUnitGroup> LandForceGroup::DestroyedUnits() const {
 }
 
 int LandForceGroup::CombatSteps(bool ignoreDestroyed) const {
-  int steps = 0;
-  for (const auto& force : _Units)
-    if (force) steps += force->CombatSteps(ignoreDestroyed);
-  return steps;
+  return Sum([ignoreDestroyed](const LandForcePtr& force) { return force->CombatSteps(ignoreDestroyed); });
 }
 
 int LandForceGroup::InfantrySteps(bool ignoreDestroyed) const {
-  int steps = 0;
-  for (const auto& force : _Units)
-    if (force) steps += force->InfantrySteps(ignoreDestroyed);
-  return steps;
+  return Sum([ignoreDestroyed](const LandForcePtr& force) { return force->InfantrySteps(ignoreDestroyed); });
 }
 
 int LandForceGroup::CavalrySteps(bool ignoreDestroyed) const {
-  int steps = 0;
-  for (const auto& force : _Units)
-    if (force) steps += force->CavalrySteps(ignoreDestroyed);
-  return steps;
+  return Sum([ignoreDestroyed](const LandForcePtr& force) { return force->CavalrySteps(ignoreDestroyed); });
 }
 
 int LandForceGroup::CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const {
-  int steps = 0;
-  for (const auto& force : _Units)
-    if (force) steps += force->CombatSteps(unitType, ignoreDestroyed);
-  return steps;
+  return Sum([=](const LandForcePtr& force) { return force->CombatSteps(unitType, ignoreDestroyed); });
 }
 
 int LandForceGroup::LeaderSPCapacity() const {
-  int capacity = 0;
-  for (const auto& force : _Units)
-    if (force) capacity += force->LeaderSPCapacity();
-  return capacity;
+  return Sum([](const LandForcePtr& force) { return force->LeaderSPCapacity(); });
 }
 
 int LandForceGroup::RemainingLeaderSPCapacity() const {
-  int capacity = 0;
-  for (const auto& force : _Units)
-    if (force) capacity += force->RemainingLeaderSPCapacity();
-  return capacity;
+  return Sum([](const LandForcePtr& force) { return force->RemainingLeaderSPCapacity(); });
 }
 
-int LandForceGroup::LandUnitCountByNation(NationType nationType) const {
-  int count = 0;
-  for (const auto& unit : LandUnits()->ToList())
-    if (unit->nationType() == nationType) ++count;
-  return count;
-}
+int LandForceGroup::LandUnitCountByNation(NationType nationType) const { return UnitCountByNation(nationType); }
 
 std::shared_ptr<LandUnitGroup> LandForceGroup::PotentialCargoNonLeaderUnits() const {
   auto units = std::make_shared<LandUnitGroup>();
@@ -128,7 +87,7 @@ int LandForceGroup::CargoValue() const {
   return value;
 }
 
-bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) const { return LandUnits()->Matches(unit); }
+bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) const { return MatchesUnit(unit); }
 
 int LandForceGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   int steps = 0;
@@ -150,30 +109,17 @@ LandForceGroup LandForceGroup::StepLosses() const {
 
 std::vector<::Color> LandForceGroup::MainColors() const {
   std::vector<::Color> nationColors = Nation::NationsColors();
-  std::shared_ptr<LandUnitGroup> units = LandUnits();
-  int best = -1;
-  std::vector<::Color> result;
-  for (const ::Color& color : nationColors) {
-    int steps = CombatSteps(color, false);
-    if (steps > 0 && steps > best) {
-      result = {color};
-      best = steps;
-    } else if (steps > 0 && steps == best) {
-      result.push_back(color);
-    }
-  }
+  auto result = ColorsWithMost(nationColors, [this](const ::Color& color) { return CombatSteps(color, false); });
   if (!result.empty()) return result;
-  for (const ::Color& color : nationColors) {
-    int n = int(std::count_if(units->begin(), units->end(), [&color](const std::shared_ptr<LandUnit>& unit) {
+  std::shared_ptr<LandUnitGroup> units = LandUnits();
+  result = ColorsWithMost(nationColors, [&units](const ::Color& color) {
+    return int(std::count_if(units->begin(), units->end(), [&color](const std::shared_ptr<LandUnit>& unit) {
       return Nation::SameColor(unit->color(), color);
     }));
-    if (n > best) {
-      result = {color};
-      best = n;
-    } else if (n > 0 && n == best) {
-      result.push_back(color);
-    }
-  }
+  });
+  // A force the siege split has not filled yet still has a colour to be supplied for: without
+  // units of any nation colour the first one is answered.
+  if (result.empty() && !nationColors.empty()) result = {nationColors.front()};
   return result;
 }
 
@@ -192,17 +138,9 @@ LandForceGroup LandForceGroup::SortedForcesByColor() const {
   return views;
 }
 
-int LandForceGroup::BestPrintedLeaderShip() const {
-  int best = 0;
-  for (const auto& leader : Leaders()) best = std::max(best, leader->PrintedLeaderShip());
-  return best;
-}
+int LandForceGroup::BestPrintedLeaderShip() const { return Best(Leaders(), &Leader::PrintedLeaderShip); }
 
-int LandForceGroup::BestLeaderShip() const {
-  int best = 0;
-  for (const auto& leader : Leaders()) best = std::max(best, leader->LeaderShip());
-  return best;
-}
+int LandForceGroup::BestLeaderShip() const { return Best(Leaders(), &Leader::LeaderShip); }
 
 std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, bool simulation) const {
   std::vector<std::shared_ptr<Leader>> candidates;

@@ -2,17 +2,16 @@
 // may-move family, the move itself and the end of a move with its leaders split off.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -30,72 +29,31 @@ bool SegmentAlreadyPastThisTurn(SideType side) {
     if (std::dynamic_pointer_cast<S>(entry->second) && entry->second->side == side) return false;
   return true;
 }
-struct SearchMemo {
-  std::shared_ptr<HexGrid> grid = GD::map();
-  std::unordered_map<int, std::shared_ptr<Nation>> owners;
-  std::unordered_map<const LandForce*, std::pair<SideType, NationType>> forces;
-};
-SearchMemo* activeMemo = nullptr;
-
-const std::pair<SideType, NationType>& ForceAnswers(const LandForce& force) {
-  auto found = activeMemo->forces.find(&force);
-  if (found == activeMemo->forces.end())
-    found = activeMemo->forces.emplace(&force, std::make_pair(force.side(), force.nationType())).first;
-  return found->second;
-}
 }  // namespace
 
-ForceSearchScope::ForceSearchScope() {
-  if (activeMemo) return;
-  activeMemo = new SearchMemo();
-  owner_ = true;
+bool LandForce::MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) const {
+  LandSearchMemo memo;
+  return MayMoveIntoHex(hexNumber(), hex, supplyCheck, ignoreBorders, memo);
 }
 
-ForceSearchScope::~ForceSearchScope() {
-  if (!owner_) return;
-  delete activeMemo;
-  activeMemo = nullptr;
-}
-
-std::shared_ptr<HexGrid> ForceSearchScope::Map() { return activeMemo ? activeMemo->grid : GD::map(); }
-
-std::shared_ptr<Nation> ForceSearchScope::OwningNation(int hex) {
-  if (!activeMemo) {
-    auto grid = GD::map();
-    return grid ? grid->OwningNation(hex) : nullptr;
-  }
-  auto found = activeMemo->owners.find(hex);
-  if (found == activeMemo->owners.end())
-    found = activeMemo->owners.emplace(hex, activeMemo->grid ? activeMemo->grid->OwningNation(hex) : nullptr).first;
-  return found->second;
-}
-
-SideType ForceSearchScope::SideOf(const LandForce& force) {
-  return activeMemo ? ForceAnswers(force).first : force.side();
-}
-
-NationType ForceSearchScope::NationTypeOf(const LandForce& force) {
-  return activeMemo ? ForceAnswers(force).second : force.nationType();
-}
-
-bool LandForce::MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) {
-  auto grid = ForceSearchScope::Map();
+bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool ignoreBorders, LandSearchMemo& memo) const {
+  const auto& grid = memo.Map();
   if (!grid) return false;
-  auto owner = ForceSearchScope::OwningNation(hex);
+  const auto& owner = memo.OwningNation(hex);
   if (!owner || owner->IsNotInPlay()) return false;
-  if (owner->nationType() != ForceSearchScope::NationTypeOf(*this) && owner->IsNeutral()) {
+  if (owner->nationType() != memo.NationTypeOf(*this) && owner->IsNeutral()) {
     auto scenario = GD::scenario();
     if (!scenario || !scenario->ForceMayEnterNeutralNation(*this, owner->nationType())) return false;
   }
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
-  if (grid->IsHexConnection(hexNumber(), hex, HexSideType::AllSea)) return false;
+  if (grid->IsHexConnection(fromHex, hex, HexSideType::AllSea)) return false;
   if (supplyCheck) return true;
 
   std::vector<LandUnitPtr> units = GetLandUnits();
   bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
-  SideType ownSide = ForceSearchScope::SideOf(*this);
-  for (const auto& other : GameData::Instance()->RegisteredForcesAtHex(hex)) {
-    if (other.get() == this || other->Count() < 1 || ForceSearchScope::SideOf(*other) != ownSide) continue;
+  SideType ownSide = memo.SideOf(*this);
+  for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
+    if (other.get() == this || other->Count() < 1 || memo.SideOf(*other) != ownSide) continue;
     if (holdsNonStacking) return false;
     for (const auto& unit : *other->LandUnits)
       if (!unit->MayStack()) return false;
@@ -183,12 +141,12 @@ int LandForce::MovementAllowanceRemaining() const {
 
 void LandForce::ExpandMovementAllowance(int points, bool leaderOnly) {
   for (const auto& unit : GetLandUnits())
-    if (!leaderOnly || dynamic_cast<const Leader*>(unit.get())) unit->ExpandMovementAllowance(points);
+    if (!leaderOnly || IsLeader(unit)) unit->ExpandMovementAllowance(points);
 }
 
 void LandForce::ExpandAllMovementAllowance(bool includingLeaders) {
   for (const auto& unit : GetLandUnits())
-    if (includingLeaders || !dynamic_cast<const Leader*>(unit.get())) unit->EndMove();
+    if (includingLeaders || !IsLeader(unit)) unit->EndMove();
 }
 
 void LandForce::EndMove(bool includingLeaders) {

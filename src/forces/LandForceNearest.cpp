@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
@@ -29,18 +30,31 @@ bool EnemyCombatUnitsOn(int hex, SideType side) {
 tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(int ignoringHex,
                                                                     bool ignoreWithdrawingforcesFromsameBattle,
                                                                     bool mayGoThroughenemyLines) {
-  std::vector<::Color> colors = MainColors();
-  ::Color color = colors.empty() ? ::Color{} : colors.front();
-  return DistanceToNearestsupplySource(color, ignoringHex, ignoreWithdrawingforcesFromsameBattle,
-                                       mayGoThroughenemyLines);
+  return DistanceToNearestsupplySourceFrom(hexNumber(), ignoringHex, ignoreWithdrawingforcesFromsameBattle,
+                                           mayGoThroughenemyLines);
 }
 
 tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(const ::Color& color, int ignoringHex, bool,
                                                                     bool mayGoThroughenemyLines) {
+  return NearestSupplySourceSearch(hexNumber(), color, ignoringHex, mayGoThroughenemyLines);
+}
+
+tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySourceFrom(int standingHex, int ignoringHex, bool,
+                                                                        bool mayGoThroughenemyLines) {
+  std::vector<::Color> colors = MainColors();
+  ::Color color = colors.empty() ? ::Color{} : colors.front();
+  return NearestSupplySourceSearch(standingHex, color, ignoringHex, mayGoThroughenemyLines);
+}
+
+// The force's position is `own` throughout, never its hex: a withdrawal measures from hexes the
+// force has not moved to.
+tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
+                                                                bool mayGoThroughenemyLines) {
   const int limit = MAXDISTANCE_CHECK_NEARESTSUPPLY;
-  const int own = hexNumber();
+  const int own = standingHex;
+  LandSearchMemo memo;
   std::vector<int> starts{own};
-  for (int hex : AdjacentLandHexesAsInt(own, true, false)) starts.push_back(hex);
+  for (int hex : AdjacentLandHexesAsInt(own, own, true, false, memo)) starts.push_back(hex);
   std::map<std::pair<int, int>, int> pair;
   tsl::ordered_map<int, int> best;
   for (int s : starts) best[s] = limit;
@@ -51,7 +65,7 @@ tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(const ::Colo
   auto scenario = GD::scenario();
   auto grid = GD::map();
   if (!scenario || !grid || CombatSteps(false) == 0 ||
-      (scenario->IsCitySupplySource(own, *this, color) && own != ignoringHex)) {
+      (scenario->IsCitySupplySource(own, *this, color, own) && own != ignoringHex)) {
     for (auto it = best.begin(); it != best.end(); ++it) it.value() = 0;
     return best;
   }
@@ -65,13 +79,13 @@ tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(const ::Colo
     for (int h : frontier) {
       if (h == ignoringHex && own != ignoringHex) continue;
       if (!mayGoThroughenemyLines && EnemyCombatUnitsOn(h, side)) continue;
-      for (int a : AdjacentLandHexesAsInt(h, true, false)) {
+      for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
         if (a == ignoringHex) continue;
         bool isStart = std::find(starts.begin(), starts.end(), a) != starts.end();
         std::vector<int> cost;
         bool beyond = false;
         for (int s : starts) {
-          int c = isStart ? HexTerrain::LandMoveCost(a, s) : pair[{s, h}] + HexTerrain::LandMoveCost(a, h);
+          int c = isStart ? memo.LandMoveCost(a, s) : pair[{s, h}] + memo.LandMoveCost(a, h);
           if (c > limit || c > best[s]) beyond = true;
           cost.push_back(c);
         }
@@ -80,7 +94,7 @@ tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(const ::Colo
           for (std::size_t i = 0; i < starts.size(); ++i) best[starts[i]] = std::min(best[starts[i]], cost[i]);
           found = true;
         };
-        if (scenario->IsCitySupplySource(a, *this, color)) {
+        if (scenario->IsCitySupplySource(a, *this, color, own)) {
           lower();
         } else if (found) {
           continue;
@@ -117,7 +131,7 @@ tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySource(const ::Colo
     LogUtil::LogMessage("check nearest supply by air on all hexes Cities");
     int nearest = 99999;
     for (int x : grid->AllOnMapHexes())
-      if (scenario->IsCitySupplySource(x, *this, color)) nearest = std::min(nearest, grid->AirDistance(own, x));
+      if (scenario->IsCitySupplySource(x, *this, color, own)) nearest = std::min(nearest, grid->AirDistance(own, x));
     LogUtil::LogMessage("check nearest supply by air on all hexes - supplied forces");
     for (const auto& other : Forces(side))
       if (other.get() != this && !(battleNumber >= 1 && other->battleNumber == battleNumber) &&
@@ -145,15 +159,13 @@ std::shared_ptr<LandForceGroup> LandForce::NearestForces(bool enemy, bool sameCo
   auto isWanted = [&](const LandForcePtr& other) {
     return other.get() != this && other->CombatSteps(false) >= 1 && (!sameColor || sameColour(*other));
   };
-  // The adjacency asks the force's own move rules, which may look at its state but never change it.
-  auto& self = const_cast<LandForce&>(*this);
   std::map<int, int> cost{{origin, 0}};
   std::vector<int> frontier{origin};
   int limit = MAXDISTANCE_CHECK_NEARESTFORCE;
   while (!frontier.empty() && found->Count() == 0) {
     std::vector<int> next;
     for (int h : frontier) {
-      for (int a : self.AdjacentLandHexesAsInt(h, false, false)) {
+      for (int a : AdjacentLandHexesAsInt(h, false, false)) {
         int d = cost[h] + HexTerrain::LandMoveCost(a, h);
         if (d > MAXDISTANCE_CHECK_NEARESTFORCE) continue;
         if (leaderRedployment) {

@@ -32,7 +32,6 @@ bool SegmentStillToComeThisTurn(SideType side) {
 }
 
 bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
-bool IsLeader(const LandUnitPtr& unit) { return dynamic_cast<const Leader*>(unit.get()) != nullptr; }
 bool IsExpeditionary(const LandUnitPtr& unit) { return unit->expeditionaryForce != NationType::Undefined; }
 
 std::shared_ptr<LandForce> TaskForce(const std::vector<LandUnitPtr>& units) {

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "infra/Constants.h"
 #include "infra/LogUtil.h"
 #include "infra/SeparatedText.h"
 #include "state/GD.h"
-#include "forces/LandForceGroup.h"
 #include "units/Leader.h"
 
 namespace {

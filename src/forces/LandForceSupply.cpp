@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -168,10 +168,16 @@ void LandForce::RemoveSupplyForLoneLeader() {
 }
 
 void LandForce::SupplyCheckInternal(bool limitedSupply) {
-  for (const auto& color : Nation::NationsColors()) SupplyCheckInternal(color, limitedSupply);
+  LandSearchMemo memo;
+  for (const auto& color : Nation::NationsColors()) SupplyCheckInternal(color, limitedSupply, memo);
 }
 
 void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply) {
+  LandSearchMemo memo;
+  SupplyCheckInternal(color, limitedSupply, memo);
+}
+
+void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo) {
   auto scenario = GD::scenario();
   auto grid = GD::map();
   if (!scenario || !grid) return;
@@ -202,15 +208,15 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply) {
       if (EnemyOnHex(h, side, EnemyTest::OutsideCity)) continue;
       if (grid->HexContainsNeutralUnits(h)) continue;
       HexCellGroup candidates;
-      if (range >= 1) candidates = AdjacentLandHexes(h, true, false);
+      if (range >= 1) candidates = AdjacentLandHexes(own, h, true, false, memo);
       if (limitedSupply && h == own) candidates.Add(grid->HexWithNumber(own));
       candidates.Shuffle();
       for (int a : candidates.Hexes()) {
         if (found) break;
-        int cost = a == own ? 0 : best[h] + HexTerrain::LandMoveCost(a, h);
+        int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
         if (cost > range) continue;
         if (grid->OwningSide(a) == SideType::NotInPlay) continue;
-        auto owner = ForceSearchScope::OwningNation(a);
+        auto owner = memo.OwningNation(a);
         if (owner && owner->IsNeutral() &&
             !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
           bool foreigner = false;

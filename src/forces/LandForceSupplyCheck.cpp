@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
@@ -44,7 +45,8 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
 
-  ForceSearchScope search;
+  // One memo for the whole check: no owner of a hex and no side of a force changes while it runs.
+  LandSearchMemo memo;
   ResetEnemyCache();
   for (const auto& force : scope) {
     force->ResetSupply();
@@ -54,14 +56,14 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
       force->useLimitedsupplySource[type] = false;
     }
   }
-  SupplyLoopCheck(scope);
+  SupplyLoopCheck(scope, memo);
 
   auto scenario = GD::scenario();
   if (scenario && scenario->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
       if (!force->IsFullySupplied())
-        for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true);
+        for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true, memo);
   }
 
   for (std::size_t c = 0; c < colors.size(); ++c)
@@ -77,6 +79,11 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 }
 
 void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope) {
+  LandSearchMemo memo;
+  SupplyLoopCheck(forceScope, memo);
+}
+
+void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo) {
   for (const auto& color : Nation::NationsColors()) {
     if (forceScope.CombatSteps(color, true) == 0) continue;
     NationType type = Nation::MajorNationTypeFromColor(color);
@@ -92,7 +99,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope) {
                        [](const auto& a, const auto& b) { return a.first > b.first; });
       for (const auto& [order, force] : selected) {
         if (HoldsSteps(*force, color)) force->supplyOrder[type] = pass;
-        force->SupplyCheckInternal(color, false);
+        force->SupplyCheckInternal(color, false, memo);
         force->supplyOrder[type] = force->SupplyOrder(type);
       }
       int supplied = 0;

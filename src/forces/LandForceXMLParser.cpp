@@ -16,6 +16,9 @@
 #include "units/LandUnitGroupXMLParser.h"
 #include "units/Leader.h"
 
+using xml_attribute::Flag;
+using xml_attribute::Text;
+
 namespace {
 
 // A bad value is quoted in the log, cut short so that a hostile file cannot flood it.
@@ -27,10 +30,6 @@ std::string Shown(std::string_view text) {
 void Log(const char* element, const std::string& text) {
   LogUtil::LogMessage(std::string(element) + " element: " + text);
 }
-
-std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-
-bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
 
 // The number of the attribute; the fallback when it is absent or, with a log line, unreadable.
 int Number(const char* tag, const pugi::xml_node& element, const char* name, int fallback) {

@@ -1,13 +1,11 @@
 // What the map asks of the forces standing on it: city control taken by forces, besieged cities,
-// neutral garrisons, port blockades, fleets bordering a sea area and the places a force may
-// retreat to. These walk the forces, so they live above them.
+// neutral garrisons, port blockades and fleets bordering a sea area. These walk the forces, so they live above them.
 #include <algorithm>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
-#include "map/EuropeanMap.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
@@ -16,12 +14,6 @@
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnitGroup.h"
-
-namespace {
-// The island hex "Walcherin" and the hex it may be reached from by retreat.
-constexpr int kWalcherinCoastHex = 3217;
-constexpr int kWalcherinHex = 3317;
-}  // namespace
 
 void HexGrid::GetControlWithoutEnemy(int hex, SideType side) {
   int enemySteps = 0;
@@ -97,9 +89,4 @@ std::shared_ptr<NavalForce> Port::BlockadedBy() const {
 
 bool SeaArea::IsNavalForceAtSeaOrBorderingIt(const NavalForce& fleet) const {
   return fleet.seaAreaName == name || HasCoastalHex(fleet.hexNumber());
-}
-
-bool EuropeanMap::MayForceRetreatTo(const LandForce& force, int hex) const {
-  if (force.hexNumber() == kWalcherinCoastHex && hex == kWalcherinHex) return true;
-  return HexGrid::MayForceRetreatTo(force, hex);
 }

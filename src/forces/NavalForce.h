@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "forces/Force.h"
+#include "forces/NavalForceGroup.h"
 #include "infra/Enum.h"
-#include "state/GameEntityRulesData.h"
 #include "map/HexCellGroup.h"
 #include "map/SeaArea.h"
-#include "forces/NavalForceGroup.h"
+#include "state/GameEntityRulesData.h"
 #include "units/NavalUnitGroup.h"
 
 class LandUnit;
@@ -153,7 +153,9 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   bool MoveStepOver() const;
   bool MayMove(bool allowDetachPossiiblities = false) const;
   bool MightMove() const { return MayMove(false); }
+  // Whether the fleet may enter hex from fromHex (from its own hex unless given).
   bool MayMoveIntoHex(int hex) const;
+  bool MayMoveIntoHex(int fromHex, int hex) const;
   // The neighbours of that hex the fleet could enter were it standing there; none at sea.
   std::vector<int> AdjacentCoastalHexes(int hexNumber) const;
   HexCellGroup AdjacentLandHexes(int hexNumber) const;
@@ -173,7 +175,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   bool IsBlockadingAPort(bool countShips) const;
   bool MayRunTheBlockade() const;
 
-  // Interception and pursuit (NavalForceMovement.cpp).
+  // Interception and pursuit (NavalForceMovement.cpp; CanPursue, MayPursue and RollToPursue, which
+  // ask the battle, in operations/NavalForceBattle.cpp).
   bool MayIntercept(bool stationary) const;
   // Whether this fleet may intercept the moving fleet.
   bool MayInterceptDuringNavalMove(const NavalForce& movingForce) const;

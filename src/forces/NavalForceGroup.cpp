@@ -22,72 +22,20 @@ NavalForceGroup::UnitPredicate OfColor(const ::Color& color) {
   return [color](const NavalUnitPtr& unit) { return unit && Nation::SameColor(unit->Color(), color); };
 }
 
-// The colours, in nation-colour order, at which `steps` is highest and above 0.
-std::vector<::Color> MostSteps(const NavalForceGroup& group, const std::vector<::Color>& colors,
-                               int (NavalForceGroup::*steps)() const) {
-  std::vector<::Color> result;
-  int best = 0;
-  for (const auto& color : colors) {
-    int n = (group.ForEachKeep(OfColor(color)).*steps)();
-    if (n > best) {
-      result = {color};
-      best = n;
-    } else if (n > 0 && n == best) {
-      result.push_back(color);
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
-NavalForceGroup NavalForceGroup::ForEachKeep(const UnitPredicate& unitPredicate) const {
-  NavalForceGroup views;
-  for (int i = Count() - 1; i >= 0; --i) {
-    const auto& fleet = _Units[std::size_t(i)];
-    if (!fleet) continue;
-    auto units = fleet->GetNavalUnits();
-    auto view = fleet->CloneWithoutNavalUnits();
-    view->AddNavalUnits(units);
-    for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
-      if (!unitPredicate(*unit)) view->RemoveNavalUnit(*unit);
-    views.Add(view);
-  }
-  return views;
-}
+std::shared_ptr<NavalUnitGroup> NavalForceGroup::NavalUnits() const { return AllUnits(); }
 
-NavalForceGroup NavalForceGroup::Clone() const { return CloneTheListAndContent(); }
+int NavalForceGroup::NavalUnitCountByNation(NationType nationType) const { return UnitCountByNation(nationType); }
 
-std::shared_ptr<NavalUnitGroup> NavalForceGroup::NavalUnits() const {
-  auto units = std::make_shared<NavalUnitGroup>();
-  for (const auto& fleet : _Units)
-    if (fleet) units->Add(fleet->GetNavalUnits());
-  return units;
-}
-
-int NavalForceGroup::NavalUnitCountByNation(NationType nationType) const {
-  int count = 0;
-  for (const auto& unit : NavalUnits()->ToList())
-    if (unit->nationType() == nationType) ++count;
-  return count;
-}
-
-bool NavalForceGroup::MatchesNavalUnit(const std::shared_ptr<NavalUnit>& unit) const {
-  return NavalUnits()->Matches(unit);
-}
+bool NavalForceGroup::MatchesNavalUnit(const std::shared_ptr<NavalUnit>& unit) const { return MatchesUnit(unit); }
 
 int NavalForceGroup::SquadronSteps() const {
-  int steps = 0;
-  for (const auto& fleet : _Units)
-    if (fleet) steps += fleet->SquadronSteps();
-  return steps;
+  return Sum([](const NavalForcePtr& fleet) { return fleet->SquadronSteps(); });
 }
 
 int NavalForceGroup::TransportSteps() const {
-  int steps = 0;
-  for (const auto& fleet : _Units)
-    if (fleet) steps += fleet->TransportSteps();
-  return steps;
+  return Sum([](const NavalForcePtr& fleet) { return fleet->TransportSteps(); });
 }
 
 NavalForceGroup NavalForceGroup::NewCasualties() const {
@@ -128,9 +76,13 @@ int NavalForceGroup::OddsRatio(int hex) const {
 
 std::vector<::Color> NavalForceGroup::MainColors() const {
   auto colors = Nation::NationsColors();
-  auto result = MostSteps(*this, colors, &NavalForceGroup::SquadronSteps);
+  auto mostOf = [this, &colors](int (NavalForceGroup::*steps)() const) {
+    return ColorsWithMost(colors,
+                          [this, steps](const ::Color& color) { return (ForEachKeep(OfColor(color)).*steps)(); });
+  };
+  auto result = mostOf(&NavalForceGroup::SquadronSteps);
   if (!result.empty()) return result;
-  return MostSteps(*this, colors, &NavalForceGroup::TransportSteps);
+  return mostOf(&NavalForceGroup::TransportSteps);
 }
 
 NavalForceGroup NavalForceGroup::SortedNavalForcesByColor() const {

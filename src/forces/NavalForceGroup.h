@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "forces/ForceGroup.h"
 #include "infra/Color.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "forces/LandForceGroup.h"
 
 class Admiral;
 class LandUnitGroup;
@@ -21,21 +21,9 @@ using NavalForcePtr = std::shared_ptr<NavalForce>;
 // The naval twin of the land force group: it refers to fleets the game state owns, keeps their
 // order and has no sorts. Views and sums never change the fleets; the loss, merge and clean-up
 // operations change the fleets, never the group's list.
-class NavalForceGroup : public UnitGroup<NavalForce, NavalForceGroup> {
+class NavalForceGroup : public ForceGroup<NavalForce, NavalForceGroup, NavalUnit, NavalUnitGroup> {
  public:
-  using UnitPredicate = std::function<bool(const std::shared_ptr<NavalUnit>&)>;
-  using UnitGroup::UnitGroup;
-
-  NavalForceGroup& Remove(const Predicate& predicate) {
-    RemoveIf(predicate);
-    return *this;
-  }
-  using UnitGroup::Remove;
-  // One unit-less clone per fleet, in reverse group order, holding the very unit objects that
-  // satisfy the predicate; empty clones are kept and every view has the number -1.
-  NavalForceGroup ForEachKeep(const UnitPredicate& unitPredicate) const;
-  // Deep copies of every fleet.
-  NavalForceGroup Clone() const;
+  using ForceGroup::ForceGroup;
 
   // Every unit of every fleet, sunk units and admirals included.
   std::shared_ptr<NavalUnitGroup> NavalUnits() const;

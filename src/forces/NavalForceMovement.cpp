@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
 #include "infra/DiceUtil.h"
 #include "map/HexCell.h"
@@ -11,8 +12,6 @@
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "forces/MoveOption.h"
-#include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
@@ -50,19 +49,6 @@ int OwnSquadronsThere(const NavalForce& fleet) {
 int EnemySquadronsThere(const NavalForce& fleet) {
   return NavalForce::NavalForcesInHex(Side::Opposite(fleet.side()), fleet.hexNumber(), false).SquadronSteps();
 }
-
-// Puts the fleet on another hex for the length of a question, and always back afterwards.
-class HexSwap {
- public:
-  HexSwap(NavalForce& fleet, int hex) : fleet(fleet), saved(fleet.hexNumber()) { fleet.SetHexNumber(hex); }
-  ~HexSwap() { fleet.SetHexNumber(saved); }
-  HexSwap(const HexSwap&) = delete;
-  HexSwap& operator=(const HexSwap&) = delete;
-
- private:
-  NavalForce& fleet;
-  int saved;
-};
 
 bool IsNeutralNation(const NavalForce& fleet) {
   auto nation = fleet.nation();
@@ -113,7 +99,9 @@ bool NavalForce::MayMove(bool) const {
   return !MoveStepOver();
 }
 
-bool NavalForce::MayMoveIntoHex(int hex) const {
+bool NavalForce::MayMoveIntoHex(int hex) const { return MayMoveIntoHex(hexNumber(), hex); }
+
+bool NavalForce::MayMoveIntoHex(int fromHex, int hex) const {
   auto grid = GD::map();
   if (!grid) return false;
   auto owner = grid->OwningNation(hex);
@@ -124,14 +112,16 @@ bool NavalForce::MayMoveIntoHex(int hex) const {
     return false;
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (!grid->HasCoastalHex(hex)) return false;
-  if (grid->IsHexConnection(hexNumber(), hex, HexSideType::LandOnly) ||
-      grid->IsHexConnection(hexNumber(), hex, HexSideType::River))
+  if (grid->IsHexConnection(fromHex, hex, HexSideType::LandOnly) ||
+      grid->IsHexConnection(fromHex, hex, HexSideType::River))
     return false;
   if (scenario && !scenario->NavalForceMayMoveIntoHex(*this, hex)) return false;
-  // Unescorted transports caught by enemy squadrons may always try to slip away.
+  // Unescorted transports caught by enemy squadrons where they stand (their sea area and the hex
+  // moved from) may always try to slip away.
   if (TransportSteps() > 0 && SquadronSteps() == 0) {
     for (const auto& fleet : GD::GetNavalForces(false))
-      if (fleet && fleet->side() == Side::Opposite(side()) && fleet->SquadronSteps() > 0 && fleet->InSamePlaceAs(*this))
+      if (fleet && fleet->side() == Side::Opposite(side()) && fleet->SquadronSteps() > 0 &&
+          fleet->seaAreaName == seaAreaName && fleet->hexNumber() == fromHex)
         return true;
   }
   if (!HasCargo()) return true;
@@ -155,9 +145,8 @@ HexCellGroup NavalForce::AdjacentLandHexes(int hexNumber) const {
   auto cell = grid ? grid->HexWithNumber(hexNumber) : nullptr;
   if (!cell) return HexCellGroup(kept);
   auto neighbors = cell->GetNeighbors();
-  HexSwap standingThere(const_cast<NavalForce&>(*this), hexNumber);
   for (const auto& neighbor : neighbors)
-    if (neighbor && MayMoveIntoHex(neighbor->hexNumber)) kept.push_back(neighbor);
+    if (neighbor && MayMoveIntoHex(hexNumber, neighbor->hexNumber)) kept.push_back(neighbor);
   return HexCellGroup(kept);
 }
 
@@ -388,28 +377,4 @@ int NavalForce::MinimumRollToIntercept(SeaAreaName sea) const { return std::max(
 bool NavalForce::RollToIntercept(SeaAreaName sea) const {
   int minimum = MinimumRollToIntercept(sea);
   return DiceUtil::D6() >= minimum;
-}
-
-bool NavalForce::CanPursue() const {
-  auto battle = CommittedBattle();
-  if (!battle || !HasCombatShips()) return false;
-  if (battle->winnerSide != side() || battle->winnerSide == battle->pursuingSide) return false;
-  if (battle->pursuitAttempted || battle->pursuitFailed) return false;
-  return battle->diceRolled;
-}
-
-bool NavalForce::MayPursue() const {
-  auto segment = CurrentSegment();
-  return CanPursue() && segment && std::dynamic_pointer_cast<PursuitSegment>(segment) && segment->side == side();
-}
-
-bool NavalForce::RollToPursue() const {
-  int minimum = MinimumRollToIntercept(seaAreaName);
-  bool success = DiceUtil::D6() >= minimum;
-  if (auto battle = CommittedBattle()) {
-    battle->pursuitAttempted = true;
-    battle->pursuitFailed = !success;
-    battle->pursuingSide = success ? side() : SideType::None;
-  }
-  return success;
 }

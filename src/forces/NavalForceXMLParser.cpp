@@ -11,18 +11,11 @@
 #include "state/GD.h"
 #include "units/NavalUnitGroupXMLParser.h"
 
+using xml_attribute::Flag;
+using xml_attribute::KnownValue;
+using xml_attribute::Text;
+
 namespace {
-
-template <class E>
-E KnownValue(const std::string& text, E fallback) {
-  E value = ParseEnum<E>(text, fallback);
-  auto values = EnumValues<E>();
-  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
-}
-
-std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-
-bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
 
 int Number(const pugi::xml_node& element, const char* name, int fallback) {
   std::string text = Text(element, name);

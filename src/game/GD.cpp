@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "eventlog/LogEventManager.h"
+#include "forces/LandForceGroup.h"
+#include "game/GameData.h"
 #include "infra/Constants.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
-#include "sequence/GameSequence.h"
-#include "game/GameData.h"
 #include "persistence/GameHeader.h"
+#include "sequence/GameSequence.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
-#include "forces/LandForceGroup.h"
 
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }

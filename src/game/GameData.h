@@ -12,11 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "state/ScenarioTitle.h"
-#include "state/NationType.h"
-#include "state/SideType.h"
 #include "state/LandUnitType.h"
 #include "state/LeaderName.h"
+#include "state/NationType.h"
+#include "state/ScenarioTitle.h"
+#include "state/SideType.h"
 
 class GameHeader;
 class GameSequence;

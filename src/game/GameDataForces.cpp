@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
+#include "game/GameData.h"
 #include "infra/LogUtil.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "forces/LandForceGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
 
@@ -287,7 +287,8 @@ std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlay(const std::shared_ptr<Nav
 std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlayInHex(const std::shared_ptr<NavalForce>& force, int hexNumber) {
   return shared()->SetNewNavalForceInPlayInHex(force, hexNumber);
 }
-std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force, SeaAreaName name) {
+std::shared_ptr<NavalForce> GD::SetNewNavalForceInPlayAtSea(const std::shared_ptr<NavalForce>& force,
+                                                            SeaAreaName name) {
   return shared()->SetNewNavalForceInPlayAtSea(force, name);
 }
 void GD::RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force) {

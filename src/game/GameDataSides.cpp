@@ -1,10 +1,10 @@
 // Who plays which side of the game being played, and the game header held by the hub.
-#include "infra/GameEvent.h"
 #include "channels/GameGameEvent.h"
+#include "game/GameData.h"
+#include "infra/GameEvent.h"
+#include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
-#include "game/GameData.h"
-#include "persistence/GameHeader.h"
 #include "state/Side.h"
 
 std::shared_ptr<GameHeader> GameData::GameHeader() const { return GE::GetOrCreate<GameGameEvent>()->gameHeader(); }

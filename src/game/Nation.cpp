@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "game/GameData.h"
 #include "infra/Colors.h"
 #include "infra/ListExtensions.h"
 #include "infra/LocalizeManager.h"
@@ -11,9 +13,7 @@
 #include "map/HexGrid.h"
 #include "map/Territory.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Side.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 

@@ -4,14 +4,14 @@
 
 #include "eventlog/LogEvent.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
+#include "game/GameData.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 

@@ -1,11 +1,11 @@
 // The nation factory, the shared helpers of the country tables, and the countries without land.
+#include "game/GameData.h"
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "game/NationCatalogueSupport.h"
-#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 

@@ -1,10 +1,10 @@
 // The countries of the north and the east: Russia, Poland and its provinces, Sweden and Denmark.
 #include <algorithm>
 
-#include "scenario/Scenario.h"
-#include "state/GD.h"
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
+#include "scenario/Scenario.h"
+#include "state/GD.h"
 #include "units/LandUnitGroup.h"
 
 using namespace nation_catalogue;

@@ -1,10 +1,10 @@
 // The countries of central Europe: Austria, Prussia and the German states, with the forming and
 // dissolving of the states the wars create.
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "infra/Colors.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/NationCatalogueSupport.h"
-#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 
 using namespace nation_catalogue;

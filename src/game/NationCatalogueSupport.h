@@ -9,9 +9,9 @@
 
 #include "infra/NSRange.h"
 #include "map/Territory.h"
+#include "state/LeaderName.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "state/LeaderName.h"
 
 class LandUnitGroup;
 class Nation;

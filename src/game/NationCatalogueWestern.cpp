@@ -1,10 +1,10 @@
 // The countries of the west and the south: France, England, the Low Countries, the Iberian and
 // Italian states, Switzerland, Egypt and Turkey.
+#include "game/NationCatalogueSupport.h"
+#include "game/Nations.h"
 #include "infra/Colors.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/NationCatalogueSupport.h"
-#include "game/Nations.h"
 #include "units/LandUnitGroup.h"
 
 using namespace nation_catalogue;

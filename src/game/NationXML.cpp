@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "game/GameData.h"
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
 #include "infra/XmlExtensions.h"
 #include "infra/XmlText.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 
 namespace {

@@ -75,5 +75,6 @@ int InterfaceLayer::AddPanel(std::function<void()> build) {
 
 void InterfaceLayer::RemovePanel(int id) {
   auto& panels = State().panels;
-  panels.erase(std::remove_if(panels.begin(), panels.end(), [id](const auto& p) { return p.first == id; }), panels.end());
+  panels.erase(std::remove_if(panels.begin(), panels.end(), [id](const auto& p) { return p.first == id; }),
+               panels.end());
 }

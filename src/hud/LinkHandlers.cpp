@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "engine/Screen.h"
+#include "hud/SoundManager.h"
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
-#include "hud/SoundManager.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"

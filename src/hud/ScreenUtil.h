@@ -1,8 +1,8 @@
 // Screen shape and device class: resolution class, aspect ratios, phone or tablet, counter scale.
 #pragma once
 
-#include "infra/Enum.h"
 #include "hud/FontAdapter.h"
+#include "infra/Enum.h"
 #include "infra/Vector.h"
 
 enum class ScreenResolutionSize { XS = 0, S = 1, M = 2, L = 3 };

@@ -37,6 +37,6 @@ std::string Debugger::ExceptionDetails(const std::exception& e) {
   } catch (...) {
     inner = "unknown";
   }
-  return std::string(e.what()) + "\nInnerException: " + inner + "\nMessage: " + e.what() + "\nSource: " +
-         "\nStackTrace: " + "\nTargetSite: ";
+  return std::string(e.what()) + "\nInnerException: " + inner + "\nMessage: " + e.what() +
+         "\nSource: " + "\nStackTrace: " + "\nTargetSite: ";
 }

@@ -21,7 +21,9 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumTraits<E>::entries;
+};
 
 namespace enum_detail {
 template <class E>
@@ -36,12 +38,12 @@ std::string_view Trim(std::string_view text);
 }  // namespace enum_detail
 
 #define PELLMOOR_ENUM_ENTRY(E, member) EnumEntry<E>{E::member, #member},
-#define PELLMOOR_ENUM_TABLE(E, flags, ...)                                                     \
-  template <>                                                                                  \
-  struct EnumTraits<E> {                                                                       \
-    static constexpr bool isFlags = flags;                                                     \
+#define PELLMOOR_ENUM_TABLE(E, flags, ...)                                                                 \
+  template <>                                                                                              \
+  struct EnumTraits<E> {                                                                                   \
+    static constexpr bool isFlags = flags;                                                                 \
     static constexpr EnumEntry<E> entries[] = {PELLMOOR_PP_FOR_EACH(PELLMOOR_ENUM_ENTRY, E, __VA_ARGS__)}; \
-  };                                                                                           \
+  };                                                                                                       \
   static_assert(enum_detail::Ascending<E>(), #E " names must be listed in ascending order")
 
 // Names of a plain enumeration, in declaration order.
@@ -50,12 +52,12 @@ std::string_view Trim(std::string_view text);
 #define PELLMOOR_FLAG_NAMES(E, ...) PELLMOOR_ENUM_TABLE(E, true, __VA_ARGS__)
 
 // Bit operators for flag sets.
-#define PELLMOOR_FLAG_OPERATORS(E)                                                                     \
+#define PELLMOOR_FLAG_OPERATORS(E)                                                                           \
   constexpr E operator|(E a, E b) { return E(std::underlying_type_t<E>(a) | std::underlying_type_t<E>(b)); } \
   constexpr E operator&(E a, E b) { return E(std::underlying_type_t<E>(a) & std::underlying_type_t<E>(b)); } \
   constexpr E operator^(E a, E b) { return E(std::underlying_type_t<E>(a) ^ std::underlying_type_t<E>(b)); } \
-  constexpr E operator~(E a) { return E(~std::underlying_type_t<E>(a)); }                              \
-  constexpr E& operator|=(E& a, E b) { return a = a | b; }                                             \
+  constexpr E operator~(E a) { return E(~std::underlying_type_t<E>(a)); }                                    \
+  constexpr E& operator|=(E& a, E b) { return a = a | b; }                                                   \
   constexpr E& operator&=(E& a, E b) { return a = a & b; }
 
 template <class E>
@@ -127,8 +129,8 @@ E ParseEnum(std::string_view text, E fallback) {
   std::size_t start = 0;
   while (start <= trimmed.size()) {
     std::size_t comma = trimmed.find(',', start);
-    std::string_view piece =
-        enum_detail::Trim(trimmed.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    std::string_view piece = enum_detail::Trim(
+        trimmed.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     bool found = false;
     for (const auto& entry : EnumTraits<E>::entries)
       if (entry.name == piece) {

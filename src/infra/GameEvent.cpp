@@ -10,7 +10,6 @@ GameEventManager*& Slot() {
 }
 }  // namespace
 
-
 GameEventManager& GameEventManager::Instance() {
   if (!Slot()) Slot() = new GameEventManager();
   return *Slot();

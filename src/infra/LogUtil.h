@@ -12,7 +12,7 @@ struct Logs {
   std::string condition;   // the message
   std::string stackTrace;  // empty where none is known
   engine::LogType type = engine::LogType::Log;
-  std::string dateTime;    // already formatted, local time
+  std::string dateTime;  // already formatted, local time
 };
 
 // The file holds the whole run after every entry of the game's own; messages of the platform's
@@ -51,7 +51,7 @@ class LogUtil {
 
   std::vector<Logs> logInfoList;
   int callbackId_ = 0;
-  std::size_t written_ = 0;    // entries already in the file
-  bool fileStarted_ = false;   // this run's file replaced the previous run's
+  std::size_t written_ = 0;   // entries already in the file
+  bool fileStarted_ = false;  // this run's file replaced the previous run's
   bool warnedOnce_ = false;
 };

@@ -158,7 +158,8 @@ bool PathUtil::MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-std::optional<std::vector<FileEntry>> PathUtil::GetAllFilesNameFromPath(const std::string& path, bool inSubdirectories) {
+std::optional<std::vector<FileEntry>> PathUtil::GetAllFilesNameFromPath(const std::string& path,
+                                                                        bool inSubdirectories) {
   return GetAllFilesNameFromPath(path, "*", inSubdirectories);
 }
 
@@ -233,7 +234,8 @@ void PathUtil::CopyDir(const std::string& sourceDirName, const std::string& dest
       PlatformLog::Warning("CopyDir: could not copy " + file.fullName + " to " + target);
   }
   if (copySubDirs)
-    for (const FileEntry& dir : subDirs) CopyDir(dir.fullName, Combine(destDirName, dir.name), true, overwriteFiles, false);
+    for (const FileEntry& dir : subDirs)
+      CopyDir(dir.fullName, Combine(destDirName, dir.name), true, overwriteFiles, false);
 }
 
 bool PathUtil::WriteFileAtomically(const std::string& path, std::string_view content) {

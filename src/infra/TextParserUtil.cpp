@@ -6,14 +6,15 @@
 namespace {
 
 // The colour names of the mark-up, in the order the table lists them.
-constexpr const char* kMarkupColors[] = {"red",   "blue",   "cyan",   "grey",   "lime",    "navy",     "teal",
-                                         "brown", "green",  "black",  "olive",  "white",   "maroon",   "orange",
+constexpr const char* kMarkupColors[] = {"red",    "blue",   "cyan",   "grey",    "lime",     "navy",     "teal",
+                                         "brown",  "green",  "black",  "olive",   "white",    "maroon",   "orange",
                                          "purple", "silver", "yellow", "magenta", "darkblue", "lightblue"};
 
 std::vector<std::pair<std::string, std::string>> BuildTable() {
-  std::vector<std::pair<std::string, std::string>> table = {
-      {"\xC2\xA7", "\n"}, {"{n}", "\n"}, {"{b}", "<b>"}, {"{i}", "<i>"}, {"{/b}", "</b>"}, {"{/i}", "</i>"}};
-  for (const char* color : kMarkupColors) table.emplace_back(std::string("{") + color + "}", std::string("<color=") + color + ">");
+  std::vector<std::pair<std::string, std::string>> table = {{"\xC2\xA7", "\n"}, {"{n}", "\n"},    {"{b}", "<b>"},
+                                                            {"{i}", "<i>"},     {"{/b}", "</b>"}, {"{/i}", "</i>"}};
+  for (const char* color : kMarkupColors)
+    table.emplace_back(std::string("{") + color + "}", std::string("<color=") + color + ">");
   for (const char* color : kMarkupColors) table.emplace_back(std::string("{/") + color + "}", "</color>");
   return table;
 }
@@ -29,13 +30,32 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 // The Windows-1252 code of a character of the escape table, or -1.
 int EscapeCode(std::uint32_t codePoint) {
   switch (codePoint) {
-    case 0x017D: return 0x8E;  // Ž
-    case 0x017E: return 0x9E;  // ž
-    case 0x0178: return 0x9F;  // Ÿ
-    case '#': case '<': case '>': case '{': case '}': case '|': case '^': case '~': case '[': case ']': case '`':
-    case ';': case '?': case '@': case '=': case '&': case '$':
+    case 0x017D:
+      return 0x8E;  // Ž
+    case 0x017E:
+      return 0x9E;  // ž
+    case 0x0178:
+      return 0x9F;  // Ÿ
+    case '#':
+    case '<':
+    case '>':
+    case '{':
+    case '}':
+    case '|':
+    case '^':
+    case '~':
+    case '[':
+    case ']':
+    case '`':
+    case ';':
+    case '?':
+    case '@':
+    case '=':
+    case '&':
+    case '$':
       return int(codePoint);
-    default: break;
+    default:
+      break;
   }
   if ((codePoint >= 0xA1 && codePoint <= 0xAA) || (codePoint >= 0xC0 && codePoint <= 0xD6) ||
       (codePoint >= 0xD9 && codePoint <= 0xF6) || (codePoint >= 0xF9 && codePoint <= 0xFF))

@@ -10,9 +10,26 @@
 
 // The colours ToColor writes, the twenty rich-text colour names in alphabetical order.
 enum class TextColorType {
-  black = 0, blue = 1, brown = 2, cyan = 3, darkblue = 4, green = 5, grey = 6, lightblue = 7, lime = 8,
-  magenta = 9, maroon = 10, navy = 11, olive = 12, orange = 13, purple = 14, red = 15, silver = 16, teal = 17,
-  white = 18, yellow = 19
+  black = 0,
+  blue = 1,
+  brown = 2,
+  cyan = 3,
+  darkblue = 4,
+  green = 5,
+  grey = 6,
+  lightblue = 7,
+  lime = 8,
+  magenta = 9,
+  maroon = 10,
+  navy = 11,
+  olive = 12,
+  orange = 13,
+  purple = 14,
+  red = 15,
+  silver = 16,
+  teal = 17,
+  white = 18,
+  yellow = 19
 };
 PELLMOOR_ENUM_NAMES(TextColorType, black, blue, brown, cyan, darkblue, green, grey, lightblue, lime, magenta, maroon,
                     navy, olive, orange, purple, red, silver, teal, white, yellow);

@@ -6,6 +6,12 @@
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 
+namespace {
+// The island hex "Walcherin" and the hex it may be reached from by retreat.
+constexpr int kWalcherinCoastHex = 3217;
+constexpr int kWalcherinHex = 3317;
+}  // namespace
+
 EuropeanMap::EuropeanMap(MapType variant) {
   SetGridParameters();
   InitGrid();
@@ -58,6 +64,11 @@ void EuropeanMap::SetViewParameters() {
   mapOverlayMargin_Width = 1.02f;
   mapOverlayMargin_Height = 1.02f;
   mapOverlaySpriteName_Map = "Map_Scenarios";
+}
+
+bool EuropeanMap::MayForceRetreatTo(int fromHex, int hex) const {
+  if (fromHex == kWalcherinCoastHex && hex == kWalcherinHex) return true;
+  return HexGrid::MayForceRetreatTo(fromHex, hex);
 }
 
 std::vector<int> EuropeanMap::NilBorder() {

@@ -15,7 +15,8 @@ class EuropeanMap : public HexGrid {
 
   // A force on 3217 may also retreat to the island hex 3317 across their sea crossing (one way
   // only); otherwise the grid's rule.
-  bool MayForceRetreatTo(const LandForce& force, int hex) const override;
+  using HexGrid::MayForceRetreatTo;
+  bool MayForceRetreatTo(int fromHex, int hex) const override;
 
   // Hex lists the Egypt scenarios test forces and cities against; each call gives a new list.
   // The Nile from the delta past Cairo up to Aswan.

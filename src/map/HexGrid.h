@@ -160,11 +160,13 @@ class HexGrid {
   // The on-map hexes whose air distance to hexNumber lies between the two bounds, both included,
   // in either order; by row upward and column eastward.
   std::vector<int> LandHexesWithinRange(int startRange, int endRange, int hexNumber) const;
-  // Whether a retreating force may cross from its hex into hex: not across a sea crossing or water.
-  virtual bool MayForceRetreatTo(const LandForce& force, int hex) const;
+  // Whether a retreating force may cross from fromHex (the force's own hex unless given) into hex:
+  // not across a sea crossing or water.
+  bool MayForceRetreatTo(const LandForce& force, int hex) const;
+  virtual bool MayForceRetreatTo(int fromHex, int hex) const;
 
-  // Distances and land reachability (HexGridReachability.cpp). A search moves the force's hex
-  // while it asks the force's adjacency and always puts it back.
+  // Distances and land reachability (HexGridReachability.cpp). A search asks the force's rules
+  // about the hexes it walks through without moving the force: it changes nothing in the game.
   // Place names are looked up with GetHexFromName; an unknown name measures to hex -1.
   int AirDistance(int hexNumber1, std::string_view name2) const;
   int AirDistance(std::string_view name1, std::string_view name2) const;
@@ -177,7 +179,8 @@ class HexGrid {
   // One option per hex the force can reach this phase, its own hex excluded, in the order hexes
   // were first entered.
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(LandForce& force, bool useForcedMarching,
-                                                                        bool onlyOneHex, bool scenarioEndCleaning = true);
+                                                                        bool onlyOneHex,
+                                                                        bool scenarioEndCleaning = true);
   // The forced-march paths ending at the destination, each with the extra points (0 to 3) it needs.
   std::vector<std::shared_ptr<ForcedMarchingMoveOption>> ForcedMarchingPaths(LandForce& force, int destinationHex,
                                                                              bool stopAtOrigin);

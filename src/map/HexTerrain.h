@@ -44,8 +44,10 @@ class HexTerrain {
   static int LandMoveCost(TerrainType type, bool display);
   static int LandBattleModifier(TerrainType type, bool display);
 
-  // The movement points of entering dest from the adjacent start, through the grid's cache.
+  // The movement points of entering dest from the adjacent start, through the grid's cache; a
+  // search that knows the season and the weather passes them and the grid.
   static int LandMoveCost(int hexNumberStart, int hexNumberDest);
+  static int LandMoveCost(HexGrid& grid, int hexNumberStart, int hexNumberDest, bool frozen, bool flood);
   // The sum of the hex's terrain modifiers; 0 for a hex without a cell.
   static int LandBattleModifier(int hex);
   // The defender's terrain plus a sea crossing's or else a river's modifier; a bridge does not lower it.
@@ -62,7 +64,4 @@ class HexTerrain {
   // The name of the tooltip icon of a production city.
   static std::string ProductionCityTooltipSpriteName(ProductionCityType type);
   static std::shared_ptr<engine::Sprite> ProductionCityTooltipSprite(ProductionCityType type);
-
- private:
-  static int LandMoveCost(HexGrid& grid, int hexNumberStart, int hexNumberDest, bool frozen, bool flood);
 };

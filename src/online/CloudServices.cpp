@@ -2,9 +2,9 @@
 #include "online/CloudServices.h"
 
 #include "infra/LogUtil.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
-#include "persistence/GameHeader.h"
 
 namespace {
 std::shared_ptr<ICloudServices>& InstalledServices() {

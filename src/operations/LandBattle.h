@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "forces/LandForceGroup.h"
 #include "operations/Battle.h"
 #include "state/SideType.h"
-#include "forces/LandForceGroup.h"
 
 class LandForce;
 class Leader;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "forces/MoveOption.h"
 #include "scenario/Option.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "forces/LandForce.h"
-#include "infra/DiceUtil.h"
 #include "forces/AttritionTable.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "infra/DiceUtil.h"
 #include "operations/LandBattle.h"
 #include "state/GD.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "forces/AttritionTable.h"
 #include "forces/LandForce.h"
 #include "infra/Combinations.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "operations/LossGameEvent.h"
-#include "forces/AttritionTable.h"
 #include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
@@ -56,8 +56,7 @@ int LandForce::SupplyUnits(const ::Color& color) const {
 }
 
 std::shared_ptr<::LandUnitGroup> LandForce::PotentialCargoNonLeaderUnits() const {
-  return GetAllLandUnitsAsGroup(
-      [](const LandUnitPtr& unit) { return !dynamic_cast<const Leader*>(unit.get()) && unit->mayBeTransportedBySea; });
+  return GetAllLandUnitsAsGroup([](const LandUnitPtr& unit) { return !IsLeader(unit) && unit->mayBeTransportedBySea; });
 }
 
 int LandForce::CargoValue() const { return LandUnits ? LandUnits->CargoValue() : 0; }

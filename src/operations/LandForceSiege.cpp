@@ -4,10 +4,10 @@
 
 #include "eventlog/SiegeLogEvent.h"
 #include "forces/LandForce.h"
+#include "forces/MoveManager.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "forces/MoveManager.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "forces/MoveOption.h"
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
@@ -60,8 +61,8 @@ class RingSearch {
   // retreat (no sea crossing) into a hex it may enter and that the enemy does not hold.
   bool Reachable(int hex);
   bool MayStep(int from, int to);
-  // The stored supply distance of the hex, computing it with the force set on `measuredFrom`
-  // when the cache has no entry.
+  // The stored supply distance of the hex, computing it for the force taken to stand on
+  // `measuredFrom` when the cache has no entry.
   std::optional<int> Distance(int hex, bool throughEnemyLines, int measuredFrom);
 
   LandForce& force_;
@@ -71,6 +72,7 @@ class RingSearch {
   const int combatSteps_;
   const std::shared_ptr<HexGrid> grid_;
   const std::shared_ptr<Scenario> scenario_;
+  LandSearchMemo memo_;
   std::map<int, bool> enemyRefuses_;
   std::map<int, bool> mayEnter_;
   std::optional<std::map<int, int>> stepsFromStart_;
@@ -88,7 +90,7 @@ bool RingSearch::EnemyRefuses(int hex) {
 bool RingSearch::MayEnter(int hex) {
   auto found = mayEnter_.find(hex);
   if (found != mayEnter_.end()) return found->second;
-  bool may = force_.MayMoveIntoHex(hex, false, false) && scenario_->ForceMayMoveIntoHex(force_, hex) &&
+  bool may = force_.MayMoveIntoHex(start_, hex, false, false, memo_) && scenario_->ForceMayMoveIntoHex(force_, hex) &&
              !grid_->HexContainsNeutralUnits(hex);
   if (may) {
     LandForceGroup friends = LandForce::ForcesInHex(side_, hex, false);
@@ -117,9 +119,7 @@ bool RingSearch::PassesFilter(int hex) {
 }
 
 bool RingSearch::MayStep(int from, int to) {
-  // The entry test and the retreat-crossing rule both read the force's hex as the step's start.
-  ForceHexScope at(force_, from);
-  return grid_->MayForceRetreatTo(force_, to) && force_.MayMoveIntoHex(to, false, false) &&
+  return grid_->MayForceRetreatTo(from, to) && force_.MayMoveIntoHex(from, to, false, false, memo_) &&
          scenario_->ForceMayMoveIntoHex(force_, to) && !grid_->HexContainsNeutralUnits(to);
 }
 
@@ -149,12 +149,9 @@ std::optional<int> RingSearch::Distance(int hex, bool throughEnemyLines, int mea
   auto& cache = force_.distanceToNearestSupplysourceCache;
   auto found = cache.find({hex, throughEnemyLines});
   if (found != cache.end()) return found->second;
-  tsl::ordered_map<int, int> answer;
-  {
-    ForceHexScope at(force_, measuredFrom);
-    bool battleRound = CurrentSegmentIs<BattleRoundSegment>();
-    answer = force_.DistanceToNearestsupplySource(measuredFrom, battleRound, throughEnemyLines);
-  }
+  bool battleRound = CurrentSegmentIs<BattleRoundSegment>();
+  tsl::ordered_map<int, int> answer =
+      force_.DistanceToNearestsupplySourceFrom(measuredFrom, measuredFrom, battleRound, throughEnemyLines);
   for (const auto& [x, value] : answer) cache[{x, throughEnemyLines}] = value;
   auto entry = answer.find(hex);
   if (entry == answer.end()) return std::nullopt;

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "forces/LandForceGroup.h"
 #include "state/GameEntityRulesData.h"
 #include "state/GameEntityRulesGameEvent.h"
-#include "state/SideType.h"
-#include "forces/LandForceGroup.h"
 #include "state/LandUnitType.h"
+#include "state/SideType.h"
 
 class LandBattle;
 class NavalBattle;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "forces/Force.h"
+#include "forces/NavalForceGroup.h"
 #include "operations/Battle.h"
 #include "state/SideType.h"
-#include "forces/NavalForceGroup.h"
 
 class NavalForce;
 class NavalUnitGroup;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "forces/AttritionTable.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "infra/Combinations.h"
@@ -15,12 +16,11 @@
 #include "infra/ListExtensions.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "operations/LossGameEvent.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "forces/AttritionTable.h"
+#include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"

@@ -9,8 +9,8 @@
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "infra/SafeFileName.h"
-#include "state/GD.h"
 #include "persistence/GameHeader.h"
+#include "state/GD.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "state/GameType.h"
 #include "state/Player.h"
 #include "state/ScenarioTitle.h"
-#include "state/GameType.h"
 #include "state/SideType.h"
 
 class GameHeader {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "state/Player.h"
 #include "scenario/Option.h"
+#include "state/Player.h"
 #include "state/ScenarioTitle.h"
 
 class Scenario;

@@ -370,8 +370,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool IsCitySupplySource(int /*hex*/, const ::Color& /*color*/) const { return false; }
   // A major city or capital controlled by the force's side, owned by a major nation (a neutral
   // one only of that colour), in a home territory of that colour, and free of unbesieged enemy
-  // combat steps unless the force itself stands there.
-  virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
+  // combat steps unless the force itself stands there: on forceHex, its own hex unless given (a
+  // withdrawal asks for the hexes it measures from).
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
+  virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const;
   virtual bool IsCitySupplySource(int /*hex*/, NationType) const { return false; }
   virtual bool UseOfLimitedSupplyUnits() const { return false; }
   // Whether a limited source supplies within a range, or only the force standing on it.

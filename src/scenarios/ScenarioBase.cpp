@@ -120,6 +120,10 @@ void Scenario::OnForceDidMove(LandForce& force) {
 }
 
 bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {
+  return IsCitySupplySource(hex, force, color, force.hexNumber());
+}
+
+bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
   auto grid = GD::map();
   if (!grid) return false;
   if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital))
@@ -131,7 +135,7 @@ bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color
   if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;
   auto home = Nation::HomeTerritoryByColor(color);
   if (std::find(home.begin(), home.end(), hex) == home.end()) return false;
-  if (force.hexNumber() == hex) return true;
+  if (forceHex == hex) return true;
   for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
     if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;
   return true;

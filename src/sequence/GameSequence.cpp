@@ -3,9 +3,9 @@
 
 #include "infra/Constants.h"
 #include "infra/LogUtil.h"
+#include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "persistence/GameHeader.h"
 
 GameSequence::GameSequence(const std::shared_ptr<Scenario>& scenario) : _Scenario(scenario) {
   if (scenario) {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "state/ScenarioTitle.h"
-#include "state/NationType.h"
-#include "state/SideType.h"
 #include "state/LandUnitType.h"
 #include "state/LeaderName.h"
+#include "state/NationType.h"
+#include "state/ScenarioTitle.h"
+#include "state/SideType.h"
 
 class GameData;
 class GameHeader;

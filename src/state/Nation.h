@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "infra/Color.h"
+#include "state/LandUnitType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
-#include "state/LandUnitType.h"
 
 class LandUnitGroup;
 struct NSRange;

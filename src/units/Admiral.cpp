@@ -1,10 +1,6 @@
 // Admirals: their nation and leadership, the casualty check, capture, death when left alone, and their <NU> fields.
 #include "units/Admiral.h"
 
-#include <algorithm>
-
-#include "forces/NavalForce.h"
-#include "infra/DiceUtil.h"
 #include "infra/XmlText.h"
 #include "state/GD.h"
 
@@ -33,29 +29,10 @@ void Admiral::SetAdmiralDefaults(AdmiralName name) {
 
 bool Admiral::IsLambda() const { return EnumName(admiralName).find("Lambda") != std::string::npos; }
 
-void Admiral::ResetStatus() {
-  status = LeaderStatus::None;
-  hasFoughtThisCombatPhase = false;
-}
-
-void Admiral::Heal() { monthsInjury = std::max(0, monthsInjury - 1); }
-
 LeaderStatus Admiral::CheckCasualty(bool mayRedeploy) {
-  int roll = DiceUtil::SumDX(6, 2);
-  if (roll >= CASUALTYTHRESHOLD && !IsLambda()) {
-    int die = DiceUtil::DX(6);
-    if (die == 6) {
-      status = LeaderStatus::Killed;
-    } else {
-      status = LeaderStatus::Injured;
-      monthsInjury = die;
-    }
+  if (RollCasualty(CASUALTYTHRESHOLD, !IsLambda(), true)) {
     RemoveFromMap();
-    auto entry = std::make_shared<AdmiralLogEvent>();
-    entry->leaderName = admiralName;
-    entry->leaderStatus = status;
-    entry->months = monthsInjury;
-    GD::AddLogEvent(entry);
+    GD::AddLogEvent(FateEntry<AdmiralLogEvent>(admiralName));
   } else if (mayRedeploy) {
     Redeploy();
   }
@@ -71,24 +48,6 @@ void Admiral::Redeploy() {
 void Admiral::Surrender() {
   status = LeaderStatus::Captured;
   RemoveFromMap();
-}
-
-void Admiral::RemoveFromMap() {
-  movementAllowanceUsed = 0;
-  auto self = Self();
-  if (auto force = FindForce(); force && self) force->RemoveNavalUnit(self);
-}
-
-void Admiral::KillIfAlone() {
-  auto force = FindForce();
-  if (!force || force->Steps() > 0) return;
-  if (!force->AtSea() && force->AtPort()) return;
-  status = LeaderStatus::Killed;
-  GD::RemoveNavalForceFromPlay(force);
-  auto entry = std::make_shared<AdmiralLogEvent>();
-  entry->leaderName = admiralName;
-  entry->leaderStatus = LeaderStatus::Killed;
-  GD::AddLogEvent(entry);
 }
 
 NavalUnitPtr Admiral::Clone() const {

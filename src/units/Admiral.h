@@ -4,10 +4,11 @@
 #include "eventlog/LogEvent.h"
 #include "state/AdmiralName.h"
 #include "state/LeaderName.h"
+#include "units/Commander.h"
 #include "units/NavalUnit.h"
 
 // An admiral is no step: he moves with his fleet and does not go to the force pool.
-class Admiral : public NavalUnit {
+class Admiral : public NavalUnit, public Commander {
  public:
   static constexpr int CASUALTYTHRESHOLD = 11;
 
@@ -22,11 +23,6 @@ class Admiral : public NavalUnit {
   int PrintedLeaderShip() const { return LeaderShip(); }
   // Generic admirals carry "Lambda" in their name; no admiral name does today.
   bool IsLambda() const;
-
-  void SetStatus(LeaderStatus value) { status = value; }
-  void ResetStatus();
-  void InvolveInCombat(bool state) { hasFoughtThisCombatPhase = state; }
-  void Heal();
 
   // Two dice at the threshold or above injure (or, on a six, kill) him; otherwise he is
   // redeployed when allowed. The resulting status.
@@ -49,9 +45,6 @@ class Admiral : public NavalUnit {
   std::string ToXMLWithoutHeaders() const override;
 
   AdmiralName admiralName = AdmiralName::None;
-  LeaderStatus status = LeaderStatus::None;
-  int monthsInjury = 0;
-  bool hasFoughtThisCombatPhase = false;
 
  private:
   void SetAdmiralDefaults(AdmiralName name);

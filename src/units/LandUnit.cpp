@@ -3,15 +3,12 @@
 
 #include <typeinfo>
 
-#include "forces/LandForce.h"
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "infra/XmlText.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
@@ -97,23 +94,6 @@ double LandUnit::AILossValue(bool useMorale) const {
   return 0;
 }
 
-std::shared_ptr<LandForce> LandUnit::FindForce() const {
-  std::vector<std::shared_ptr<LandForce>> holders;
-  for (const auto& force : GD::GetForces(false))
-    if (force && force->LandUnits && force->LandUnits->Contains(this)) holders.push_back(force);
-  if (holders.empty()) return nullptr;
-  if (holders.size() == 1) return holders.front();
-  // A unit belongs to one force; two holders mean a corrupted stack, and one is taken at random.
-  LogUtil::LogMessage("Land unit " + EnumName(_type) + " " + EnumName(_NationType) + " stands in " +
-                      std::to_string(holders.size()) + " forces");
-  return holders[std::size_t(DiceUtil::DX(int(holders.size())) - 1)];
-}
-
-bool LandUnit::InHomeCountry() const {
-  auto force = FindForce();
-  return !force || InHomeCountry(force->hexNumber());
-}
-
 bool LandUnit::InHomeCountry(int hex) const { return nation()->ContainsHex(hex); }
 
 void LandUnit::DestroyRecordLoss(LandUnitLossCause, bool recordLoss) {
@@ -133,11 +113,6 @@ void LandUnit::CleanBeforeenteringForcePool() {
   Resurrect();
   expeditionaryForce = NationType::Undefined;
   foreignWarType = ForeignWarType::None;
-}
-
-void LandUnit::RemoveFromMap() {
-  movementAllowanceUsed = 0;
-  if (auto force = FindForce()) force->RemoveLandUnit(Self());
 }
 
 int LandUnit::DisplayOrder() const {
@@ -275,17 +250,6 @@ int CombatLandUnit::DefaultMorale() const {
 }
 
 int CombatLandUnit::LossValue() const { return LossValue(FindForce()); }
-
-int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
-  int value = DefaultMorale() * 1000;
-  if (dynamic_cast<const Cavalry*>(this)) value += 500;
-  if (IsGuard()) value += 100;
-  auto own = nation();
-  if (own->isMajor) value += 10;
-  if (own->IsNeutral()) value -= 800;
-  if (force && force->IsOutOfSupply(color())) value -= 50;
-  return value;
-}
 
 int CombatLandUnit::ConqueredMorale(int morale) const {
   if (owningNationType != NationType::Undefined) return morale;

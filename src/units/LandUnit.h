@@ -17,8 +17,10 @@ class LandUnitGroup;
 using LandUnitPtr = std::shared_ptr<LandUnit>;
 
 // A unit knows its nation but not its hex or force: its force is found by searching the forces in
-// play for this very object. Units are shared by identity; "the same unit" is the same pointer.
-// No unit is a plain LandUnit.
+// play for this very object. The members that walk the forces (FindForce, the loss value in a
+// force, InHomeCountry, RemoveFromMap, the likeness searches over the map, and Leader's Redeploy
+// and RemoveFromMap) are defined above the forces, in forces/LandUnitInForce.cpp. Units are shared by identity; "the
+// same unit" is the same pointer. No unit is a plain LandUnit.
 class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit> {
  public:
   LandUnitType type() const { return _type; }
@@ -89,7 +91,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   bool lossSettled() const { return _LossSettled; }
   void MarkLossSettled() { _LossSettled = true; }
 
-  // Likeness (see LandUnitSimilarity.cpp).
+  // Likeness (see LandUnitSimilarity.cpp; the searches over the map in forces/LandUnitInForce.cpp).
   bool IsSimilar(const LandUnitPtr& unit) const;
   std::shared_ptr<LandForceGroup> FindForcesWithSimilarUnitsOnMap(bool isDestroyed) const;
   std::shared_ptr<LandForceGroup> FindForcesWithSimilarUnitsOnMap(bool isDestroyed, int hex) const;

@@ -1,111 +1,22 @@
-// Land unit groups: list operations, operators, equality, filters, counts, main nation and group-wide changes.
+// Land unit groups: removals, operators, counts, main nation, leaders and group-wide changes.
 #include "units/LandUnitGroup.h"
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "infra/DiceUtil.h"
-#include "infra/ListExtensions.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/Leader.h"
 
-LandUnitGroup::LandUnitGroup(LandUnitPtr unit) { Add(std::move(unit)); }
-
-LandUnitGroup::LandUnitGroup(const std::vector<LandUnitPtr>& units) { Add(units); }
-
 LandUnitGroup::LandUnitGroup(const std::vector<std::shared_ptr<Leader>>& units) {
   for (const auto& leader : units) Add(leader);
-}
-
-LandUnitGroupPtr LandUnitGroup::BuildWithNIdenticalLandUnit(int n, const LandUnitPtr& aUnit) {
-  auto group = std::make_shared<LandUnitGroup>();
-  group->Add(aUnit, n);
-  return group;
-}
-
-LandUnitGroupPtr LandUnitGroup::Clone() const {
-  auto clone = std::make_shared<LandUnitGroup>();
-  auto sorted = All();
-  for (const auto& unit : *sorted) clone->Add(unit->Clone());
-  return clone;
-}
-
-LandUnitPtr LandUnitGroup::operator[](int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return _Units[std::size_t(index)];
-}
-
-LandUnitGroupPtr LandUnitGroup::GetAll(const Predicate& predicate) const {
-  auto group = std::make_shared<LandUnitGroup>();
-  for (const auto& unit : _Units)
-    if (predicate(unit)) group->_Units.push_back(unit);
-  return group;
-}
-
-void LandUnitGroup::ForEach(const std::function<void(const LandUnitPtr&)>& action) const {
-  for (const auto& unit : std::vector<LandUnitPtr>(_Units)) action(unit);
-}
-
-bool LandUnitGroup::Contains(const LandUnit* unit) const {
-  if (!unit) return false;
-  return std::any_of(_Units.begin(), _Units.end(), [unit](const LandUnitPtr& held) { return held.get() == unit; });
-}
-
-bool LandUnitGroup::Contains(const LandUnitGroupPtr& group) const {
-  if (!group || group->Count() == 0) return false;
-  return std::all_of(group->begin(), group->end(), [this](const LandUnitPtr& unit) { return Contains(unit); });
-}
-
-bool LandUnitGroup::Matches(const LandUnitPtr& unit) const {
-  return std::any_of(_Units.begin(), _Units.end(),
-                     [&unit](const LandUnitPtr& held) { return LandUnit::Equal(held, unit); });
 }
 
 int LandUnitGroup::NbSimilarUnitsContained(const LandUnitPtr& aUnit) const {
   return int(std::count_if(_Units.begin(), _Units.end(),
                            [&aUnit](const LandUnitPtr& unit) { return unit->IsSimilar(aUnit); }));
-}
-
-LandUnitPtr LandUnitGroup::GetRandomUnit() const { return DiceUtil::RandomItemFromCollection(_Units); }
-
-std::map<std::type_index, LandUnitGroupPtr> LandUnitGroup::GetByType() const {
-  std::map<std::type_index, LandUnitGroupPtr> byType;
-  for (const auto& unit : _Units) {
-    auto& group = byType[std::type_index(typeid(*unit))];
-    if (!group) group = std::make_shared<LandUnitGroup>();
-    group->Add(unit);
-  }
-  return byType;
-}
-
-// Adding.
-
-void LandUnitGroup::Add(LandUnitPtr unit) {
-  if (unit) _Units.push_back(std::move(unit));
-}
-
-void LandUnitGroup::Add(const LandUnitGroup* units) {
-  if (!units) return;
-  // Counted first, so that a group added to itself doubles.
-  std::size_t count = units->_Units.size();
-  for (std::size_t i = 0; i < count; ++i) _Units.push_back(units->_Units[i]);
-}
-
-void LandUnitGroup::Add(const std::vector<LandUnitPtr>& units) {
-  for (const auto& unit : units) Add(unit);
-}
-
-void LandUnitGroup::Add(const LandUnitPtr& unit, int quantity) {
-  if (!unit) return;
-  for (int i = 0; i < quantity; ++i) Add(LandUnit::BuildLandUnit(unit));
-}
-
-void LandUnitGroup::AddAtIndex(LandUnitPtr unit, int index) {
-  if (!unit || index < 0 || index >= Count()) return;
-  _Units.insert(_Units.begin() + index, std::move(unit));
 }
 
 void LandUnitGroup::AddUnique(const LandUnitPtr& unit) {
@@ -120,59 +31,9 @@ void LandUnitGroup::AddUnique(const LandUnitGroupPtr& group) {
 // Removing.
 
 bool LandUnitGroup::RemoveUnit(const LandUnitPtr& aUnit, bool useSimilar) {
-  if (!useSimilar) {
-    auto found = std::find(_Units.begin(), _Units.end(), aUnit);
-    if (found == _Units.end()) return false;
-    _Units.erase(found);
-    return true;
-  }
-  for (int i = Count() - 1; i >= 0; --i) {
-    if (_Units[std::size_t(i)]->IsSimilar(aUnit)) {
-      _Units.erase(_Units.begin() + i);
-      return true;
-    }
-  }
-  return false;
-}
-
-void LandUnitGroup::Remove(const LandUnitGroupPtr& aUnits) {
-  if (!aUnits) return;
-  std::vector<LandUnitPtr> others = aUnits->ToList();
-  for (auto unit = others.rbegin(); unit != others.rend(); ++unit) RemoveUnit(*unit, false);
-}
-
-void LandUnitGroup::RemoveGroup(const LandUnitGroupPtr& group, bool useSimilar) {
-  if (!group) return;
-  std::vector<LandUnitPtr> others = group->ToList();
-  for (auto unit = others.rbegin(); unit != others.rend(); ++unit) RemoveUnit(*unit, useSimilar);
-}
-
-void LandUnitGroup::RemoveAt(int index) {
-  if (index < 0 || index >= Count()) return;
-  _Units.erase(_Units.begin() + index);
-}
-
-LandUnitGroup& LandUnitGroup::Remove(const Predicate& predicate) {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (predicate(_Units[std::size_t(i)])) _Units.erase(_Units.begin() + i);
-  return *this;
-}
-
-LandUnitGroup& LandUnitGroup::RemoveLastItemsFromIndex(int index) {
-  if (index <= 0)
-    _Units.clear();
-  else if (index < Count())
-    _Units.resize(std::size_t(index));
-  return *this;
-}
-
-LandUnitGroup& LandUnitGroup::RemoveItemsAtRandom(int number) {
-  if (number >= Count()) {
-    _Units.clear();
-    return *this;
-  }
-  for (int i = 0; i < number; ++i) RemoveAt(DiceUtil::DX(Count()) - 1);
-  return *this;
+  if (!useSimilar) return RemoveFirst(aUnit);
+  RemoveLastSimilar(aUnit);
+  return true;
 }
 
 LandUnitGroupPtr LandUnitGroup::RemoveUnitsAtRandom(int nbUnits) {
@@ -186,73 +47,8 @@ LandUnitGroupPtr LandUnitGroup::RemoveUnitsAtRandom(int nbUnits) {
   return removed;
 }
 
-void LandUnitGroup::RemoveAllUnitsFromTheGame() {
-  for (int i = Count() - 1; i >= 0; --i) _Units.erase(_Units.begin() + i);
-}
-
-// Equality.
-
-bool LandUnitGroup::operator==(const LandUnitGroup& other) const {
-  if (this == &other) return true;
-  if (Count() != other.Count()) return false;
-  for (std::size_t i = 0; i < _Units.size(); ++i)
-    if (!LandUnit::Equal(_Units[i], other._Units[i])) return false;
-  return true;
-}
-
-bool LandUnitGroup::Equal(const LandUnitGroupPtr& a, const LandUnitGroupPtr& b) {
-  if (!a || !b) return !a && !b;
-  return *a == *b;
-}
-
-// Order. Keys are computed once per unit before sorting: a key may look up a force at random,
-// and a comparison that changes its answer during a sort is undefined behaviour.
-
-void LandUnitGroup::Sort(const std::function<int(const LandUnitPtr&, const LandUnitPtr&)>& comparer) {
-  std::sort(_Units.begin(), _Units.end(),
-            [&comparer](const LandUnitPtr& a, const LandUnitPtr& b) { return comparer(a, b) < 0; });
-}
-
-LandUnitGroup& LandUnitGroup::SortByDisplayOrder() {
-  std::vector<std::pair<int, LandUnitPtr>> keyed;
-  for (const auto& unit : _Units) keyed.emplace_back(unit->DisplayOrder(), unit);
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
-  return *this;
-}
-
-LandUnitGroupPtr LandUnitGroup::All() const {
-  auto sorted = std::make_shared<LandUnitGroup>(_Units);
-  sorted->SortByDisplayOrder();
-  return sorted;
-}
-
-void LandUnitGroup::Shuffle() { ListExtensions::Shuffle(_Units); }
-
-// Filters.
-
-LandUnitGroupPtr LandUnitGroup::Moved() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return unit->moved; });
-}
-
-LandUnitGroupPtr LandUnitGroup::Unmoved() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return !unit->moved; });
-}
-
-LandUnitGroupPtr LandUnitGroup::DestroyedUnits() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return unit->destroyed; });
-}
-
-LandUnitGroupPtr LandUnitGroup::NonDestroyedUnits() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return !unit->destroyed; });
-}
-
 LandUnitGroupPtr LandUnitGroup::Infantries() const {
   return All()->GetAll([](const LandUnitPtr& unit) { return dynamic_cast<const Infantry*>(unit.get()) != nullptr; });
-}
-
-bool LandUnitGroup::ContainsAUnitWhichHasMoved() const {
-  return std::any_of(_Units.begin(), _Units.end(), [](const LandUnitPtr& unit) { return unit->moved; });
 }
 
 // Counts.
@@ -276,19 +72,7 @@ int LandUnitGroup::CombatSteps(const ::Color& color) const {
 
 int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const { return CountOf<Cavalry>(_Units, ignoreDestroyed); }
 int LandUnitGroup::InfantrySteps() const { return CountOf<Infantry>(_Units, false); }
-int LandUnitGroup::NbLeaders() const { return CountOf<Leader>(_Units, false); }
-
-int LandUnitGroup::CargoValue() const {
-  int value = 0;
-  for (const auto& unit : _Units) value += unit->CargoValue();
-  return value;
-}
-
-double LandUnitGroup::ProductionCost() const {
-  double cost = 0;
-  for (const auto& unit : _Units) cost += unit->ProductionCost();
-  return cost;
-}
+int LandUnitGroup::NbLeaders() const { return int(std::count_if(_Units.begin(), _Units.end(), IsLeader)); }
 
 // Nation, side, colours and leaders.
 
@@ -319,8 +103,6 @@ std::shared_ptr<Nation> LandUnitGroup::MainNation() const {
   if (!_Units.empty()) return _Units.front()->nation();
   return candidate;
 }
-
-NationType LandUnitGroup::nationType() const { return MainNation()->nationType(); }
 
 SideType LandUnitGroup::GetSide() const { return _Units.empty() ? SideType::None : _Units.front()->GetSide(); }
 
@@ -375,14 +157,6 @@ int LandUnitGroup::BestLeaderShip() const {
 
 // Group-wide changes.
 
-void LandUnitGroup::MarkAllUnitsAsDestroyed(bool state) {
-  for (const auto& unit : _Units) unit->destroyed = state;
-}
-
-void LandUnitGroup::MarkAllUnitsForForeignWar(ForeignWarType warType, bool state) {
-  for (const auto& unit : _Units) unit->foreignWarType = state ? warType : ForeignWarType::None;
-}
-
 void LandUnitGroup::DestroyAllUnits(LandUnitLossCause cause) {
   auto scenario = GD::scenario();
   auto intact = NonDestroyedUnits();
@@ -392,18 +166,6 @@ void LandUnitGroup::DestroyAllUnits(LandUnitLossCause cause) {
     unit->DestroyRecordLoss(cause, true);
     if (scenario) scenario->OnLandUnitDestroyed(unit);
     unit->MarkLossSettled();
-  }
-}
-
-void LandUnitGroup::DestroyUnitsCause(int numberOfUnits, LandUnitLossCause cause) {
-  if (numberOfUnits >= NonDestroyedUnits()->Count()) {
-    DestroyAllUnits(cause);
-    return;
-  }
-  for (int i = 0; i < numberOfUnits; ++i) {
-    auto intact = NonDestroyedUnits();
-    LandUnitPtr unit = (*intact)[DiceUtil::DX(intact->Count()) - 1];
-    if (unit) unit->DestroyRecordLoss(cause, true);
   }
 }
 
@@ -435,13 +197,6 @@ std::string LandUnitGroup::MovementSoundClipName() const {
   double share = 100.0 * cavalry / CombatSteps(false);
   int p = int(std::nearbyint(share));
   return DiceUtil::D100() <= p ? "SND_Movement_Land_Cavalry" : "SND_Movement_Land_Infantry";
-}
-
-std::string LandUnitGroup::ToXML() const {
-  std::string text;
-  for (const auto& stack : AllStacksForSaving())
-    if (stack->Count() > 0) text += stack->First()->ToXML(stack->Count());
-  return text;
 }
 
 // Operators.

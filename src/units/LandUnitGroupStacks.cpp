@@ -1,4 +1,4 @@
-// Land unit groups cut into stacks (display, saving, losses, organisation), the loss order and loss values.
+// Land unit groups cut into stacks for losses and organisation, the loss order and loss values.
 #include <algorithm>
 #include <tuple>
 
@@ -13,19 +13,6 @@ const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<co
 
 }  // namespace
 
-std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks() const {
-  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) { return LandUnit::Equal(first, unit); });
-}
-
-// A stack is saved as its first unit and a count, so only units that the first unit's element
-// describes exactly may share it; otherwise a reload or an undo would hand back movement points or
-// change a unit's expeditionary status.
-std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksForSaving() const {
-  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
-    return LandUnit::Equal(first, unit) && first->ToXMLWithoutHeaders() == unit->ToXMLWithoutHeaders();
-  });
-}
-
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputation() const {
   return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
     auto stackStep = AsCombat(first);
@@ -36,36 +23,20 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputat
 
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType stackingType, int requiredStepLoss,
                                                        bool cavalryLoss) const {
-  std::vector<LandUnitGroupPtr> compact = AllStacks();
-  if (stackingType == OrganizeForceStackingType::Compact) return compact;
-  std::vector<LandUnitGroupPtr> result;
-  if (stackingType == OrganizeForceStackingType::Single) {
-    for (const auto& stack : compact)
-      for (const auto& unit : *stack) result.push_back(std::make_shared<LandUnitGroup>(unit));
-    return result;
-  }
-  for (const auto& stack : compact) {
-    if (stack->NbLeaders() > 0) {
-      result.push_back(stack);
-      continue;
-    }
-    int q = 0;
-    if (stackingType == OrganizeForceStackingType::Losses) {
-      auto steps = stack->GetAll([](const LandUnitPtr& unit) { return AsCombat(unit) != nullptr; });
-      if (steps->Count() > 0) {
-        auto first = AsCombat(steps->First());
-        int k = int(std::count_if(_Units.begin(), _Units.end(), [first](const LandUnitPtr& unit) {
-          auto step = AsCombat(unit);
-          return step && first->IsSimilarTo(*step);
-        }));
-        int e = cavalryLoss && !dynamic_cast<const Cavalry*>(first) ? 1 : 0;
-        q = std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
-      }
-    }
-    CutStack(
-        *stack, q, [this](int total) { return StackSize(total); }, result);
-  }
-  return result;
+  return CutByStacking(stackingType, [&](const LandUnitGroup& stack) {
+    // A stack with a leader is never split.
+    if (stack.NbLeaders() > 0) return -1;
+    if (stackingType != OrganizeForceStackingType::Losses) return 0;
+    auto steps = stack.GetAll([](const LandUnitPtr& unit) { return AsCombat(unit) != nullptr; });
+    if (steps->Count() == 0) return 0;
+    auto first = AsCombat(steps->First());
+    int k = int(std::count_if(_Units.begin(), _Units.end(), [first](const LandUnitPtr& unit) {
+      auto step = AsCombat(unit);
+      return step && first->IsSimilarTo(*step);
+    }));
+    int e = cavalryLoss && !dynamic_cast<const Cavalry*>(first) ? 1 : 0;
+    return std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
+  });
 }
 
 int LandUnitGroup::StackSize(int totalSize) const {
@@ -74,16 +45,6 @@ int LandUnitGroup::StackSize(int totalSize) const {
   if (withSupply && totalSize > 5) return 5;
   if (withSupply && totalSize >= 3) return 2;
   return (totalSize + 1) / 2;
-}
-
-void LandUnitGroup::SelectSubGroup(int quantity, std::vector<LandUnitGroupPtr>& selection, int& remainingUnitsToSort,
-                                   std::vector<LandUnitPtr>& alreadySelected) const {
-  selection.push_back(SubGroup(quantity, alreadySelected));
-  remainingUnitsToSort -= quantity;
-}
-
-LandUnitGroupPtr LandUnitGroup::SubGroup(int nbOfUnits, std::vector<LandUnitPtr>& alreadySelected) const {
-  return TakeSubGroup<LandUnitGroup>(_Units, nbOfUnits, alreadySelected);
 }
 
 // The loss order.
@@ -97,12 +58,6 @@ int LandUnitGroup::CompareLandUnitByLossValue::Compare(const LandUnitPtr& a1, co
   auto key1 = std::make_pair(c1->LossValue(), a1->DisplayOrder());
   auto key2 = std::make_pair(c2->LossValue(), a2->DisplayOrder());
   return key1 < key2 ? -1 : (key2 < key1 ? 1 : 0);
-}
-
-int LandUnitGroup::CompareLandUnitBydisplayOrder::Compare(const LandUnitPtr& a1, const LandUnitPtr& a2) {
-  int o1 = a1->DisplayOrder();
-  int o2 = a2->DisplayOrder();
-  return o1 < o2 ? -1 : (o1 > o2 ? 1 : 0);
 }
 
 // The loss value looks up the unit's force (at random if several hold it), so each key is taken
@@ -153,7 +108,7 @@ double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
 double LandUnitGroup::AILeaderLossValue() const {
   double value = 0;
   for (const auto& unit : _Units)
-    if (dynamic_cast<const Leader*>(unit.get())) value += unit->AILossValue(false);
+    if (IsLeader(unit)) value += unit->AILossValue(false);
   return value;
 }
 
@@ -162,21 +117,6 @@ double LandUnitGroup::AISmallerLossValue() const {
   for (const auto& unit : _Units)
     if (AsCombat(unit)) smallest = std::min(smallest, unit->AILossValue(false));
   return smallest;
-}
-
-std::vector<LandUnitGroupPtr> LandUnitGroup::PowerSet() const {
-  std::vector<LandUnitGroupPtr> subsets;
-  int n = Count();
-  if (n > 30) return subsets;
-  unsigned long total = 1ul << n;
-  subsets.reserve(total);
-  for (unsigned long bits = 0; bits < total; ++bits) {
-    auto subset = std::make_shared<LandUnitGroup>();
-    for (int position = 0; position < n; ++position)
-      if (bits & (1ul << position)) subset->Add(_Units[std::size_t(position)]);
-    subsets.push_back(subset);
-  }
-  return subsets;
 }
 
 std::string LandUnitGroup::LandBattleSimulationKey() const {

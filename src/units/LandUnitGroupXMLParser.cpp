@@ -8,39 +8,20 @@
 #include "infra/StringExtensions.h"
 #include "units/Leader.h"
 
-namespace {
-
-// A member of the enumeration named or numbered by the text; the fallback for anything else.
-template <class E>
-E KnownValue(const char* text, E fallback) {
-  E value = ParseEnum<E>(text, fallback);
-  auto values = EnumValues<E>();
-  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
-}
-
-std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-
-int Number(const pugi::xml_node& element, const char* name, int fallback, int low, int high) {
-  return std::clamp(StringExtensions::ToInt(Text(element, name), fallback), low, high);
-}
-
-}  // namespace
+using xml_attribute::Flag;
+using xml_attribute::KnownValue;
+using xml_attribute::Number;
+using xml_attribute::Text;
 
 bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead) {
-  units = std::make_shared<LandUnitGroup>();
-  if (std::string(element.name()) != "LU") return false;
+  if (!Begin(element, "LU")) return false;
   LandUnitType type = KnownValue(element.attribute("t").as_string(), LandUnitType::None);
   if (type == LandUnitType::None) return false;
 
   NationType nationType = KnownValue(element.attribute("n").as_string(), NationType::FR);
   NationType owner = KnownValue(element.attribute("on").as_string(), NationType::Undefined);
   NationType expeditionary = KnownValue(element.attribute("ef").as_string(), NationType::Undefined);
-  std::string quantityText = Text(element, "q");
-  int quantity = quantityText.empty() ? 1 : StringExtensions::ToInt(quantityText, 0);
-  if (quantity > MAXQUANTITY) {
-    LogUtil::LogMessage("LU element: quantity " + quantityText + " cut to " + std::to_string(MAXQUANTITY));
-    quantity = MAXQUANTITY;
-  }
+  int quantity = Quantity(element, "LU", 1);
 
   LeaderName leaderName = KnownValue(element.attribute("ln").as_string(), LeaderName::None);
   if (leaderName != LeaderName::None) {
@@ -57,7 +38,7 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
     for (int i = 0; i < quantity; ++i) {
       auto leader = std::make_shared<Leader>(leaderName);
       leader->monthsInjury = Number(element, "mi", 0, 0, 99);
-      leader->hasFoughtThisCombatPhase = !Text(element, "hf").empty();
+      leader->hasFoughtThisCombatPhase = Flag(element, "hf");
       leader->lastloyaltyCheck = StringExtensions::ToInt(Text(element, "ll"), -1);
       leader->status = KnownValue(element.attribute("s").as_string(), LeaderStatus::None);
       leader->expeditionaryForce = expeditionary;
@@ -73,10 +54,7 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
     }
   }
 
-  if (!Text(element, "x").empty()) units->MarkAllUnitsAsDestroyed(true);
-  if (!Text(element, "mau").empty()) {
-    int used = Number(element, "mau", 0, 0, 99);
-    for (const auto& unit : *units) unit->movementAllowanceUsed = used;
-  }
+  if (Flag(element, "x")) units->MarkAllUnitsAsDestroyed(true);
+  ReadMovementAllowanceUsed(element);
   return true;
 }

@@ -4,18 +4,14 @@
 #include <pugixml.hpp>
 
 #include "units/LandUnitGroup.h"
+#include "units/UnitGroupXMLParser.h"
 
 // A saved game comes from outside (a file, or the other player's device): quantities are bounded,
 // unknown names fall back to their defaults and a unique leader is built at most once.
-class LandUnitGroupXMLParser {
+class LandUnitGroupXMLParser : public UnitGroupXMLParser<LandUnitGroup> {
  public:
-  // The most units one element may build; a larger quantity is cut to it.
-  static constexpr int MAXQUANTITY = 100;
-
   // Reads one element into a new `units` group; false when the element is not a recognised <LU>.
   // Named leaders already present in `alreadyRead` (the units read so far for the same holder)
   // are dropped.
   bool Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead = nullptr);
-
-  LandUnitGroupPtr units = std::make_shared<LandUnitGroup>();
 };

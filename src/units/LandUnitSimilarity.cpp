@@ -1,12 +1,10 @@
 // Likeness of land units, the searches of the map for like units, and what a counter shows.
 #include <algorithm>
 
-#include "forces/LandForce.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
@@ -65,64 +63,6 @@ bool CombatLandUnit::IsSimilarForLosscomputation(const CombatLandUnit& unit) con
 
 // Searches of the map. Like the per-force views of force groups, the copies come in reverse
 // table order and hold the map's own unit objects.
-
-std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool isDestroyed) const {
-  auto found = std::make_shared<LandForceGroup>();
-  auto forces = GD::GetForces(false);
-  for (int i = forces.Count() - 1; i >= 0; --i) {
-    auto force = forces[i];
-    auto copy = std::make_shared<LandForce>();
-    copy->number = force->number;
-    copy->SetNationType(force->nationType());
-    copy->SetHexNumber(force->hexNumber());
-    for (const auto& unit : *force->LandUnits)
-      if (unit->IsSimilar(Self()) && unit->destroyed == isDestroyed) copy->LandUnits->Add(unit);
-    if (copy->Count() > 0) found->Add(copy);
-  }
-  return found;
-}
-
-std::shared_ptr<LandForceGroup> LandUnit::FindForcesWithSimilarUnitsOnMap(bool isDestroyed, int hex) const {
-  auto onHex = std::make_shared<LandForceGroup>();
-  auto found = FindForcesWithSimilarUnitsOnMap(isDestroyed);
-  for (const auto& force : *found)
-    if (force->hexNumber() == hex) onHex->Add(force);
-  return onHex;
-}
-
-namespace {
-std::shared_ptr<LandUnitGroup> UnitsOf(const LandForceGroup& forces) {
-  auto units = std::make_shared<LandUnitGroup>();
-  for (const auto& force : forces) units->Add(force->LandUnits);
-  return units;
-}
-}  // namespace
-
-std::shared_ptr<LandUnitGroup> LandUnit::FindSimilarUnitsOnMap(bool isDestroyed) const {
-  return UnitsOf(*FindForcesWithSimilarUnitsOnMap(isDestroyed));
-}
-
-std::shared_ptr<LandUnitGroup> LandUnit::FindSimilarUnitsOnMap(bool isDestroyed, int hex) const {
-  return UnitsOf(*FindForcesWithSimilarUnitsOnMap(isDestroyed, hex));
-}
-
-std::vector<int> LandUnit::FindHexesWithSimilarUnitsOnMap(bool isDestroyed) const {
-  std::vector<int> hexes;
-  auto found = FindForcesWithSimilarUnitsOnMap(isDestroyed);
-  for (const auto& force : *found)
-    if (std::find(hexes.begin(), hexes.end(), force->hexNumber()) == hexes.end()) hexes.push_back(force->hexNumber());
-  return hexes;
-}
-
-std::vector<LandUnitType> LandUnit::FindTypesOfSimilarUnitsOnMap(bool isDestroyed) const {
-  std::vector<LandUnitType> types;
-  auto found = FindSimilarUnitsOnMap(isDestroyed);
-  for (const auto& unit : *found)
-    if (std::find(types.begin(), types.end(), unit->type()) == types.end()) types.push_back(unit->type());
-  return types;
-}
-
-// Counter pictures.
 
 std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::string& eraSuffix) const {
   if (_type == LandUnitType::P && _NationType == NationType::Po && dynamic_cast<const Infantry*>(this))

@@ -5,16 +5,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "state/AI.h"
 #include "eventlog/LogEvent.h"
-#include "forces/LandForce.h"
-#include "infra/DiceUtil.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "state/AI.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 
 namespace {
@@ -39,6 +35,8 @@ NationType CodedNation(LeaderName name) {
 }
 
 }  // namespace
+
+bool IsLeader(const LandUnitPtr& unit) { return dynamic_cast<const Leader*>(unit.get()) != nullptr; }
 
 Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) { ResetLeaderValues(); }
 
@@ -153,101 +151,17 @@ std::string Leader::DisplayedName() const {
   return EnumName(leaderName);
 }
 
-void Leader::ResetStatus() {
-  status = LeaderStatus::None;
-  hasFoughtThisCombatPhase = false;
-}
-
-void Leader::Heal() { monthsInjury = std::max(0, monthsInjury - 1); }
-
 LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
   auto scenario = GD::scenario();
-  int roll = DiceUtil::SumDX(6, 2);
-  if (roll >= CASUALTYTHRESHOLD && !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName))) {
-    int die = DiceUtil::DX(6);
-    if (die == 6 && (!scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName))) {
-      status = LeaderStatus::Killed;
-    } else {
-      status = LeaderStatus::Injured;
-      monthsInjury = die;
-    }
+  bool mayBeHurt = !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName));
+  bool mayBeKilled = !scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName);
+  if (RollCasualty(CASUALTYTHRESHOLD, mayBeHurt, mayBeKilled)) {
     RemoveFromMap(true, false);
-    auto entry = std::make_shared<LeaderLogEvent>();
-    entry->leaderName = leaderName;
-    entry->leaderStatus = status;
-    entry->months = monthsInjury;
-    GD::AddLogEvent(entry);
+    GD::AddLogEvent(FateEntry<LeaderLogEvent>(leaderName));
   } else if (mayRedeploy) {
     Redeploy();
   }
   return status;
-}
-
-void Leader::Redeploy() {
-  auto force = FindForce();
-  if (!force) return;
-  auto candidates = force->NearestForces(false, true, true);
-  if (!candidates || candidates->Count() == 0) {
-    Surrender();
-    return;
-  }
-  auto target = candidates->RandomItem();
-  if (!target) return;
-  LandUnitPtr self = Self();
-  target->AddLandUnit(self);
-  force->RemoveLandUnit(self);
-}
-
-void Leader::RemoveFromMap(bool mayBeReplacedByGenericLeader, bool demote) {
-  movementAllowanceUsed = 0;
-  auto force = FindForce();
-  if (force) {
-    force->RemoveLandUnit(Self());
-    auto own = nation();
-    if (mayBeReplacedByGenericLeader && own->UnnamedLeadersPool()->Count() > own->UsedUnnamedLeaders()->Count()) {
-      auto candidates = own->AvailableUnnamedLeaders();
-      if (demote) {
-        int printed = PrintedLeaderShip();
-        int target = printed == 0 ? 0 : (printed >= 2 ? 1 : printed - 1);
-        auto ofLevel = [](int level) {
-          return [level](const LandUnitPtr& unit) {
-            auto leader = std::dynamic_pointer_cast<Leader>(unit);
-            return leader && leader->PrintedLeaderShip() == level;
-          };
-        };
-        auto narrowed = candidates->GetAll(ofLevel(target));
-        candidates = narrowed->Count() > 0 ? narrowed : own->AvailableUnnamedLeaders()->GetAll(ofLevel(0));
-      }
-      auto replacement = std::dynamic_pointer_cast<Leader>(candidates->First());
-      if (replacement) {
-        NationType nationType = _NationType;
-        LeaderName replacementName = replacement->leaderName;
-        bool pooled = GD::LandForcePool()
-                          ->GetAll([nationType, replacementName](const LandUnitPtr& unit) {
-                            auto leader = std::dynamic_pointer_cast<Leader>(unit);
-                            return leader && leader->IsLambda() && leader->nationType() == nationType &&
-                                   leader->leaderName == replacementName;
-                          })
-                          ->Count() > 0;
-        if (pooled) GD::RemoveFromForcePool(replacementName);
-        force->AddLandUnit(replacement);
-        if (force->NonDestroyedCombatSteps() == 0) replacement->Redeploy();
-      }
-    }
-  }
-  switch (status) {
-    case LeaderStatus::Captured:
-      GD::CaptureLandUnit(Self());
-      break;
-    case LeaderStatus::Injured:
-      GD::InjureLeader(leaderName, monthsInjury);
-      break;
-    case LeaderStatus::Killed:
-      GD::KillLeader(leaderName);
-      break;
-    default:
-      break;
-  }
 }
 
 void Leader::Demote() {

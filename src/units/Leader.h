@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "units/LandUnit.h"
 #include "state/LeaderName.h"
+#include "units/Commander.h"
+#include "units/LandUnit.h"
 
 // A leader's nation follows from his name. Generic ("Lambda") leaders are interchangeable and may
 // stand several times on the map; every other leader is unique.
-class Leader : public LandUnit {
+class Leader : public LandUnit, public Commander {
  public:
   static constexpr int CASUALTYTHRESHOLD = 12;
 
@@ -43,11 +44,6 @@ class Leader : public LandUnit {
   double AILossValue(bool useMorale) const override;
   std::string ToXMLWithoutHeaders() const override;
 
-  void SetStatus(LeaderStatus value) { status = value; }
-  void ResetStatus();
-  void InvolveInCombat(bool state) { hasFoughtThisCombatPhase = state; }
-  void Heal();
-
   // Two dice after a battle round: on 12 a named leader may be injured (or killed on a further 6)
   // and leaves the map; otherwise he may be redeployed. Answers the resulting status.
   LeaderStatus CheckCasualty(bool mayRedeploy);
@@ -65,12 +61,12 @@ class Leader : public LandUnit {
 
   // The name is `name` of the rules; the entity's name text stays the class name.
   LeaderName leaderName = LeaderName::Lambda;
-  LeaderStatus status = LeaderStatus::None;
-  int monthsInjury = 0;
-  bool hasFoughtThisCombatPhase = false;
   // The absolute turn of the last loyalty test; -1 for never.
   int lastloyaltyCheck = -1;
 
  private:
   void ResetLeaderValues();
 };
+
+// Whether the unit is a leader of any kind, named or generic; false for null.
+bool IsLeader(const LandUnitPtr& unit);

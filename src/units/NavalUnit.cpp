@@ -4,17 +4,13 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "forces/LandForce.h"
-#include "forces/NavalForce.h"
 #include "infra/DiceUtil.h"
 #include "infra/XmlText.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "units/Admiral.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnitGroup.h"
@@ -85,21 +81,7 @@ void NavalUnit::DestroyWithoutRecordingLoss(bool state) {
   damageStatus = state ? NavalUnitDamageStatus::Sunk : NavalUnitDamageStatus::None;
 }
 
-void NavalUnit::CleanBeforeenteringForcePool() {
-  damageStatus = NavalUnitDamageStatus::None;
-  foreignWarType = ForeignWarType::None;
-}
-
 // Place and identity.
-
-std::shared_ptr<NavalForce> NavalUnit::FindForce() const {
-  std::vector<std::shared_ptr<NavalForce>> holders;
-  for (const auto& fleet : GD::GetNavalForces(false))
-    if (fleet && fleet->NavalUnits && fleet->NavalUnits->Contains(this)) holders.push_back(fleet);
-  if (holders.empty()) return nullptr;
-  if (holders.size() == 1) return holders.front();
-  return holders[std::size_t(DiceUtil::DX(int(holders.size())) - 1)];
-}
 
 bool NavalUnit::IsAdmiral() const { return dynamic_cast<const Admiral*>(this) || _type == NavalUnitType::Admiral; }
 
@@ -233,24 +215,6 @@ int NavalUnit::CargoCapacity() const {
 
 // Capture.
 
-void NavalUnit::Capture() {
-  NavalUnitPtr self = Self();
-  if (cargo) {
-    for (const auto& unit : cargo->ToList())
-      if (dynamic_cast<const Leader*>(unit.get()) || dynamic_cast<const CombatLandUnit*>(unit.get())) unit->Surrender();
-  }
-  EmptyCargo();
-  // The captor's navy takes the ship over: the former owner no longer holds it either.
-  SideType formerSide = GetSide();
-  _NationType = formerSide == SideType::AntiFrench ? NationType::FR : NationType::EN;
-  owningNationType = NationType::Undefined;
-  if (self) {
-    if (auto force = FindForce()) force->RemoveNavalUnit(self);
-    GD::AddToForcePool(self);
-  }
-  buildStatus = NavalUnitBuildStatus::LaidDown;
-}
-
 // Production.
 
 double NavalUnit::ProductionCost() const {
@@ -290,36 +254,12 @@ bool NavalUnit::Equal(const NavalUnitPtr& uA, const NavalUnitPtr& uB) {
 
 // Searches of the map.
 
-std::shared_ptr<NavalForceGroup> NavalUnit::FindForcesWithSimilarUnitsOnMap(const Predicate& predicate) const {
-  auto found = std::make_shared<NavalForceGroup>();
-  NavalUnitPtr self = Self();
-  if (!self) return found;
-  auto fleets = GD::GetNavalForces(false).ToList();
-  // The views come in the reverse of the fleets' order, as every per-fleet view does.
-  for (auto fleet = fleets.rbegin(); fleet != fleets.rend(); ++fleet) {
-    if (!*fleet) continue;
-    auto view = (*fleet)->CloneWithoutNavalUnits();
-    for (const auto& unit : (*fleet)->GetNavalUnits())
-      if (unit && unit->IsSimilar(self) && (!predicate || predicate(unit))) view->AddNavalUnit(unit);
-    if (view->Count() > 0) found->Add(view);
-  }
-  return found;
-}
-
 std::shared_ptr<NavalForceGroup> NavalUnit::FindForcesWithSimilarUnitsOnMap() const {
   return FindForcesWithSimilarUnitsOnMap(Predicate());
 }
 
 std::shared_ptr<NavalForceGroup> NavalUnit::FindForcesWithSimilarUnitsOnMap(NavalUnitDamageStatus status) const {
   return FindForcesWithSimilarUnitsOnMap([status](const NavalUnitPtr& unit) { return unit->damageStatus == status; });
-}
-
-std::shared_ptr<NavalUnitGroup> NavalUnit::FindSimilarUnitsOnMap(const Predicate& predicate) const {
-  auto units = std::make_shared<NavalUnitGroup>();
-  auto views = FindForcesWithSimilarUnitsOnMap(predicate);
-  for (const auto& view : *views)
-    for (const auto& unit : view->GetNavalUnits()) units->Add(unit);
-  return units;
 }
 
 std::shared_ptr<NavalUnitGroup> NavalUnit::FindSimilarUnitsOnMap() const { return FindSimilarUnitsOnMap(Predicate()); }
@@ -415,31 +355,6 @@ std::string NavalUnit::ToXML(int quantity) const {
 // The port placeholder.
 
 NavalDummyUnit::NavalDummyUnit(NavalUnitType type) : NavalUnit(type, "NavalDummyUnit") { isDummy = true; }
-
-void NavalDummyUnit::AddCargo(const std::shared_ptr<LandUnit>& unit) {
-  if (!unit) return;
-  NavalUnit::AddCargo(unit);
-  if (_type == NavalUnitType::Port) NavalForce::UnloadAtHex(unit, hexNumber());
-}
-
-void NavalDummyUnit::RemoveCargo(const std::shared_ptr<LandUnit>& unit) {
-  if (!unit) return;
-  NavalUnit::RemoveCargo(unit);
-  if (_type != NavalUnitType::Port) return;
-  if (auto force = unit->FindForce()) force->RemoveLandUnit(unit);
-}
-
-void NavalDummyUnit::RemoveDummyCargo() {
-  if (!cargo) return;
-  auto carried = cargo->ToList();
-  for (auto unit = carried.rbegin(); unit != carried.rend(); ++unit) {
-    if (!dynamic_cast<const SupplyUnit*>(unit->get()) && !dynamic_cast<const ProductionPointUnit*>(unit->get()))
-      continue;
-    auto force = (*unit)->FindForce();
-    RemoveCargo(*unit);
-    if (force) force->CleanUp(true);
-  }
-}
 
 std::shared_ptr<NavalUnitGroup> operator+(const NavalUnitPtr& uA, const NavalUnitPtr& uB) {
   if (!uA && !uB) return nullptr;

@@ -34,7 +34,10 @@ enum class NavalUnitLossCause { None = 0, Attrition = 1, Combat = 2 };
 PELLMOOR_ENUM_NAMES(NavalUnitLossCause, None, Attrition, Combat);
 
 // Like land units, a naval unit knows neither its hex nor its fleet: the fleet is found by
-// searching the fleets in play for this very object. The ship owns its cargo group; the land
+// searching the fleets in play for this very object. The members that walk the fleets (FindForce,
+// the likeness searches, Capture, CleanBeforeenteringForcePool, a dummy transport's cargo, and
+// Admiral's KillIfAlone and RemoveFromMap) are defined above the fleets, in
+// forces/NavalUnitInFleet.cpp. The ship owns its cargo group; the land
 // units in it are shared objects.
 class NavalUnit : public GameEntity, public std::enable_shared_from_this<NavalUnit> {
  public:

@@ -11,21 +11,12 @@
 #include "units/Admiral.h"
 #include "units/LandUnitGroupXMLParser.h"
 
+using xml_attribute::Flag;
+using xml_attribute::KnownValue;
+using xml_attribute::Number;
+using xml_attribute::Text;
+
 namespace {
-
-// A member of the enumeration named or numbered by the text; the fallback for anything else.
-template <class E>
-E KnownValue(const std::string& text, E fallback) {
-  E value = ParseEnum<E>(text, fallback);
-  auto values = EnumValues<E>();
-  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
-}
-
-std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-
-int Number(const pugi::xml_node& element, const char* name, int fallback, int low, int high) {
-  return std::clamp(StringExtensions::ToInt(Text(element, name), fallback), low, high);
-}
 
 // The most cargo points the ship may carry in any season: a cargo loaded before winter and read
 // back in winter is not lost.
@@ -38,25 +29,19 @@ int MostCargo(const NavalUnit& ship) {
 }  // namespace
 
 bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
-  units = std::make_shared<NavalUnitGroup>();
-  if (std::string(element.name()) != "NU") return false;
+  if (!Begin(element, "NU")) return false;
   NavalUnitType type = KnownValue(Text(element, "t"), NavalUnitType::None);
   if (type == NavalUnitType::None) return false;
 
   NationType nationType = KnownValue(Text(element, "n"), NationType::FR);
   NationType owner = KnownValue(Text(element, "on"), NationType::Undefined);
-  std::string quantityText = Text(element, "q");
-  int quantity = std::max(0, StringExtensions::ToInt(quantityText, 0));
-  if (quantity > MAXQUANTITY) {
-    LogUtil::LogMessage("NU element: quantity " + quantityText + " cut to " + std::to_string(MAXQUANTITY));
-    quantity = MAXQUANTITY;
-  }
+  int quantity = Quantity(element, "NU", 0);
 
   AdmiralName admiralName = KnownValue(Text(element, "ln"), AdmiralName::None);
   if (admiralName != AdmiralName::None) {
     auto admiral = std::make_shared<Admiral>(admiralName);
     admiral->monthsInjury = Number(element, "mi", 0, 0, 99);
-    admiral->hasFoughtThisCombatPhase = !Text(element, "hf").empty();
+    admiral->hasFoughtThisCombatPhase = Flag(element, "hf");
     admiral->status = KnownValue(Text(element, "s"), LeaderStatus::None);
     units->Add(admiral);
   } else if (quantity > 0) {
@@ -73,10 +58,7 @@ bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
     }
   }
 
-  if (!Text(element, "mau").empty()) {
-    int used = Number(element, "mau", 0, 0, 99);
-    for (const auto& unit : *units) unit->movementAllowanceUsed = used;
-  }
+  ReadMovementAllowanceUsed(element);
 
   auto cargoChildren = element.children("LU");
   if (units->Count() != 1) {

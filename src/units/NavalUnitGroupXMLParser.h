@@ -4,16 +4,12 @@
 #include <pugixml.hpp>
 
 #include "units/NavalUnitGroup.h"
+#include "units/UnitGroupXMLParser.h"
 
 // A saved game comes from outside: quantities are bounded, unknown names fall back to their
 // defaults, and a ship takes only the cargo it has room for.
-class NavalUnitGroupXMLParser {
+class NavalUnitGroupXMLParser : public UnitGroupXMLParser<NavalUnitGroup> {
  public:
-  // The most units one element may build; a larger quantity is cut to it.
-  static constexpr int MAXQUANTITY = 100;
-
   // Reads one element into a new `units` group; false when the element is not a recognised <NU>.
   bool Parse(const pugi::xml_node& element);
-
-  NavalUnitGroupPtr units = std::make_shared<NavalUnitGroup>();
 };

@@ -1,20 +1,20 @@
 // The runtime, load-request, game, tutorial and application channels.
 #include <gtest/gtest.h>
 
-#include "eventlog/LogEventManager.h"
-#include "infra/ApplicationChannels.h"
-#include "infra/GameEvent.h"
 #include "channels/GameGameEvent.h"
-#include "infra/LocalizeManager.h"
-#include "infra/LogUtil.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "channels/TutorialGameEvent.h"
-#include "online/CloudServices.h"
-#include "persistence/UserData.h"
-#include "state/GD.h"
+#include "eventlog/LogEventManager.h"
 #include "game/GameData.h"
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
+#include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;

@@ -2,13 +2,13 @@
 // concerned.
 #include <gtest/gtest.h>
 
-#include "forces/NavalForce.h"
-#include "infra/GameEvent.h"
-#include "support/InterfaceFakes.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "channels/SelectedMapPieceGameEvent.h"
+#include "forces/NavalForce.h"
+#include "infra/GameEvent.h"
 #include "operations/LandBattle.h"
 #include "state/GD.h"
+#include "support/InterfaceFakes.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"

@@ -1,8 +1,8 @@
 // The production window's rows: look-ups by nation and group, naval repairs summed per nation, fresh lists on clear.
 #include <gtest/gtest.h>
 
-#include "infra/GameEvent.h"
 #include "channels/ProductionGameEvent.h"
+#include "infra/GameEvent.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The selection channel: hexes, counters and widgets picked by the player, and destroyed ones reading as none.
 #include <gtest/gtest.h>
 
+#include "channels/SelectedMapPieceGameEvent.h"
 #include "infra/GameEvent.h"
 #include "support/InterfaceFakes.h"
-#include "channels/SelectedMapPieceGameEvent.h"
 #include "support/TestSupport.h"
 
 using namespace interface_fakes;

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "forces/LossesFixture.h"
 #include "forces/AttritionTable.h"
+#include "forces/LossesFixture.h"
 
 namespace forces_test {
 namespace {

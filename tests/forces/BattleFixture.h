@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "forces/ForcesFixture.h"
-#include "operations/LandBattle.h"
 #include "forces/MoveManager.h"
+#include "operations/LandBattle.h"
 #include "scenario/Option.h"
 
 namespace forces_test {

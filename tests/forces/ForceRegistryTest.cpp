@@ -5,8 +5,8 @@
 #include "forces/ForcesFixture.h"
 #include "forces/NavalForce.h"
 #include "map/SeaArea.h"
-#include "units/NavalUnit.h"
 #include "support/TestSupport.h"
+#include "units/NavalUnit.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "forces/LandForce.h"
-#include "map/MapTestSupport.h"
+#include "forces/LandForceGroup.h"
 #include "forces/MoveOption.h"
+#include "game/GameData.h"
+#include "map/MapTestSupport.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
-#include "forces/LandForceGroup.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"

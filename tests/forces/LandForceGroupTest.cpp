@@ -108,6 +108,20 @@ TEST_F(LandForceGroupTest, TheGroupBattleLeaderComesFromTheLargestForceAndTiesAr
   EXPECT_EQ(Group({Place(707, {Named(LeaderName::Ney)})}).BattleLeader(), nullptr);
 }
 
+TEST_F(LandForceGroupTest, BestLeadershipIsTheHighestOverTheLeadersOfEveryForce) {
+  auto napoleon = Named(LeaderName::Napoleon);
+  napoleon->SetStatus(LeaderStatus::Redeployed);
+  auto first = Place(606, Join(Units(LandUnitType::I, 1), {Named(LeaderName::Ney)}));
+  auto second = Place(607, {Named(LeaderName::Davout), napoleon});
+  LandForceGroup group = Group({first, second});
+  // A redeployed leader keeps his printed value but lends no leadership.
+  EXPECT_EQ(group.BestPrintedLeaderShip(), 3);
+  EXPECT_EQ(group.BestLeaderShip(), 2);
+  LandForceGroup leaderless = Group({Place(608, Units(LandUnitType::I, 2))});
+  EXPECT_EQ(leaderless.BestPrintedLeaderShip(), 0);
+  EXPECT_EQ(leaderless.BestLeaderShip(), 0);
+}
+
 TEST_F(LandForceGroupTest, PowerSetHoldsEverySubgroupByPositionBits) {
   auto a = Place(606, Units(LandUnitType::I, 1));
   auto b = Place(607, Units(LandUnitType::I, 1));

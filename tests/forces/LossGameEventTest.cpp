@@ -3,10 +3,10 @@
 
 #include "forces/NavalForce.h"
 #include "infra/GameEvent.h"
-#include "support/InterfaceFakes.h"
-#include "operations/LossGameEvent.h"
 #include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
 #include "operations/NavalBattle.h"
+#include "support/InterfaceFakes.h"
 #include "support/TestSupport.h"
 
 using interface_fakes::SidedForce;

@@ -8,12 +8,12 @@
 
 #include "forces/ForcesFixture.h"
 #include "forces/NavalForce.h"
-#include "state/GameEntityRulesData.h"
 #include "infra/GameEvent.h"
-#include "operations/LossGameEvent.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
 #include "operations/NavalBattle.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GameEntityRulesData.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 

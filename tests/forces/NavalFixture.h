@@ -8,23 +8,23 @@
 
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "state/GameEntityRulesData.h"
+#include "forces/NavalForceGroup.h"
+#include "game/GameData.h"
 #include "infra/GameEvent.h"
-#include "operations/LossGameEvent.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "map/HexConnection.h"
 #include "map/HexTerrain.h"
 #include "map/MapTestSupport.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
+#include "operations/LossGameEvent.h"
 #include "operations/NavalBattle.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "game/GameData.h"
+#include "state/GameEntityRulesData.h"
 #include "state/Nation.h"
 #include "units/Admiral.h"
 #include "units/LandUnit.h"
-#include "forces/NavalForceGroup.h"
 
 namespace naval_test {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "forces/NavalFixture.h"
 #include "forces/MoveOption.h"
+#include "forces/NavalFixture.h"
 #include "units/LandUnitGroup.h"
 
 namespace naval_test {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "forces/ForcesFixture.h"
-#include "persistence/UserData.h"
 #include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
 
 namespace {
 

@@ -199,9 +199,9 @@ TEST_F(ReachabilityTest, AForceHoldingAUnitThatCannotMoveGetsNoOption) {
 // A force whose entry test fails on one hex, as a rule raising an error would.
 class FailingForce : public LandForce {
  public:
-  bool MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) override {
+  bool MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool ignoreBorders, LandSearchMemo& memo) const override {
     if (hex == failOn) throw std::runtime_error("entry test failed");
-    return LandForce::MayMoveIntoHex(hex, supplyCheck, ignoreBorders);
+    return LandForce::MayMoveIntoHex(fromHex, hex, supplyCheck, ignoreBorders, memo);
   }
   int failOn = -1;
 };

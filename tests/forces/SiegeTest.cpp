@@ -9,8 +9,8 @@
 
 #include "eventlog/SiegeLogEvent.h"
 #include "forces/ForcesFixture.h"
-#include "operations/LandBattle.h"
 #include "forces/MoveManager.h"
+#include "operations/LandBattle.h"
 
 namespace {
 

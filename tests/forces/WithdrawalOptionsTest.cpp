@@ -18,7 +18,7 @@ constexpr int kStart = 606;
 // Supply sources where the tests put them; the force's own hex may be made a withdrawal option.
 class WithdrawalScenario : public forces_test::MovementScenario {
  public:
-  bool IsCitySupplySource(int hex, const LandForce&, const ::Color&) const override {
+  bool IsCitySupplySource(int hex, const LandForce&, const ::Color&, int) const override {
     return everywhere || sources.contains(hex);
   }
   bool MayforceRetreatInSameHex(const LandForce&) const override { return sameHex; }

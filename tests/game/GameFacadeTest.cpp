@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "eventlog/LogEventManager.h"
+#include "game/GameData.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "persistence/GameHeader.h"
+#include "support/TestScenario.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
-#include "support/TestScenario.h"
 
 using namespace test_support;
 

@@ -4,11 +4,11 @@
 
 #include "eventlog/LogEvent.h"
 #include "forces/LandForce.h"
+#include "game/GameData.h"
+#include "game/Nations.h"
 #include "map/HexGrid.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "game/Nations.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "game/GameData.h"
+#include "game/Nations.h"
 #include "infra/Colors.h"
 #include "map/HexGrid.h"
 #include "scenarios/campaigns/TheGrandCampaign.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "game/Nations.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/GameData.h"
+#include "game/Nations.h"
 #include "map/HexGrid.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
-#include "game/GameData.h"
-#include "game/Nations.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "forces/LandForce.h"
+#include "game/GameData.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
 #include "infra/NSRange.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
 

@@ -4,10 +4,10 @@
 
 #include <pugixml.hpp>
 
-#include "state/GD.h"
 #include "game/GameData.h"
-#include "state/Nation.h"
 #include "game/NationXML.h"
+#include "state/GD.h"
+#include "state/Nation.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Folders.h"
-#include "infra/ApplicationChannels.h"
 #include "hud/FontAdapter.h"
+#include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"

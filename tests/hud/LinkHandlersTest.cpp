@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Screen.h"
+#include "game/GameData.h"
 #include "hud/LinkHandlers.h"
 #include "map/HexGrid.h"
 #include "map/MapTestSupport.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 

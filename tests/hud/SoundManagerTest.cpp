@@ -3,10 +3,10 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/Headless.h"
-#include "infra/ApplicationChannels.h"
-#include "infra/GameEvent.h"
 #include "hud/SoundManager.h"
 #include "hud/SoundTestSupport.h"
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
 
 namespace {
 

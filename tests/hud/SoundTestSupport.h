@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Folders.h"
 #include "hud/MusicManager.h"
-#include "infra/SoundBundle.h"
 #include "hud/SoundManager.h"
+#include "infra/SoundBundle.h"
 #include "persistence/UserData.h"
 #include "support/TestSupport.h"
 

@@ -6,10 +6,10 @@
 
 #include "engine/Folders.h"
 #include "engine/headless/Headless.h"
+#include "hud/TranslateScene.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "infra/TextElement.h"
-#include "hud/TranslateScene.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/Headless.h"
+#include "hud/UISafeArea.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
-#include "hud/UISafeArea.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -32,8 +32,8 @@ TEST(EnumTest, ParsingTakesNamesNumbersAndCommaJoinedNames) {
     int expected;
   };
   const Case cases[] = {
-      {"AntiFrench", 6}, {" Both ", 7}, {"5", 5}, {"-1", -1}, {"antifrench", 0}, {"", 0}, {"Nobody", 0},
-      {"ProFrench,AntiFrench", 7},  // the union of the numbers
+      {"AntiFrench", 6}, {" Both ", 7}, {"5", 5},      {"-1", -1},
+      {"antifrench", 0}, {"", 0},       {"Nobody", 0}, {"ProFrench,AntiFrench", 7},  // the union of the numbers
   };
   for (const auto& c : cases) EXPECT_EQ(int(ParseEnum(c.text, TestSide::None)), c.expected) << c.text;
   EXPECT_EQ(ParseEnum("Clear, Swamp", TestTerrain::Port), TestTerrain::Clear | TestTerrain::Swamp);
@@ -83,8 +83,14 @@ TEST(SafeFileNameTest, OutsideTextBecomesOneNameComponent) {
     std::string in, out;
   };
   const Case cases[] = {
-      {"My game", "My game"},   {"../../etc/passwd", ".._.._etc_passwd"}, {"..", "_"}, {".", "_"}, {"", "_"},
-      {"a\\b:c*d?e", "a_b_c_d_e"}, {"name. ", "name"}, {"K\xC3\xB6nigsberg", "K\xC3\xB6nigsberg"},
+      {"My game", "My game"},
+      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"..", "_"},
+      {".", "_"},
+      {"", "_"},
+      {"a\\b:c*d?e", "a_b_c_d_e"},
+      {"name. ", "name"},
+      {"K\xC3\xB6nigsberg", "K\xC3\xB6nigsberg"},
   };
   for (const auto& c : cases) EXPECT_EQ(ToSafeFileName(c.in), c.out) << c.in;
   std::string longName(300, 'x');

@@ -57,8 +57,8 @@ TEST_F(PathUtilTest, DirIsEmptyCountsFilesOnly) {
 
 TEST_F(PathUtilTest, ListingAMissingFolderGivesNullAndOneWarning) {
   std::vector<std::string> warnings;
-  int id = engine::PlatformLog::AddMessageCallback(
-      [&](const std::string& text, const std::string&, engine::LogType type) {
+  int id =
+      engine::PlatformLog::AddMessageCallback([&](const std::string& text, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) warnings.push_back(text);
       });
   EXPECT_FALSE(PathUtil::GetAllFilesNameFromPath(Documents() + "/missing", false).has_value());

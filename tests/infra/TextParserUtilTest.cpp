@@ -53,8 +53,8 @@ TEST(TextParserUtilTest, EscapeFilePathUsesWindows1252Codes) {
       {"a b", "a b"},
       {"100%", "100%"},
       {"#<>{}|^~[]`;?@=&$", "%23%3C%3E%7B%7D%7C%5E%7E%5B%5D%60%3B%3F%40%3D%26%24"},
-      {"\xC5\xBD\xC5\xBE\xC5\xB8", "%8E%9E%9F"},           // Ž ž Ÿ
-      {"\xC2\xA1\xC2\xAA\xC2\xAB\xC2\xBF", "%A1%AA\xC2\xAB\xC2\xBF"},  // ¡ ª escaped, « ¿ kept
+      {"\xC5\xBD\xC5\xBE\xC5\xB8", "%8E%9E%9F"},                                  // Ž ž Ÿ
+      {"\xC2\xA1\xC2\xAA\xC2\xAB\xC2\xBF", "%A1%AA\xC2\xAB\xC2\xBF"},             // ¡ ª escaped, « ¿ kept
       {"\xC3\x80\xC3\x96\xC3\x97\xC3\x98\xC3\x99", "%C0%D6\xC3\x97\xC3\x98%D9"},  // × and Ø kept
       {"\xC3\xB6\xC3\xB7\xC3\xB8\xC3\xB9\xC3\xBF", "%F6\xC3\xB7\xC3\xB8%F9%FF"},  // ÷ and ø kept
   };

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/GameData.h"
 #include "map/EuropeanMap.h"
 #include "map/MapTestSupport.h"
-#include "game/GameData.h"
 
 namespace map_test {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "game/GameData.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
-#include "game/GameData.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 

@@ -1,10 +1,10 @@
 // The side tables: opposites, main nations, colours and the names that show a side.
 #include <gtest/gtest.h>
 
+#include "game/GameData.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "support/TestScenario.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "channels/MapPieceInterfaces.h"
 #include "engine/SceneObject.h"
 #include "forces/LandForce.h"
-#include "channels/MapPieceInterfaces.h"
 #include "map/HexCellView.h"
 
 namespace interface_fakes {

@@ -1,9 +1,9 @@
 // The game-state fixture: every process-wide object of the game state starts anew.
 #include "support/TestScenario.h"
 
+#include "game/GameData.h"
 #include "online/CloudServices.h"
 #include "persistence/UserData.h"
-#include "game/GameData.h"
 #include "state/SceneViews.h"
 
 namespace test_support {

@@ -1,8 +1,7 @@
 // The real window: it opens, draws frames with the interface toolkit, and its picture can be read back.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

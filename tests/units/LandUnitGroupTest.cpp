@@ -92,9 +92,30 @@ TEST_F(LandUnitGroupTest, RemovingBySimilarityTakesTheLastSimilarUnit) {
   auto group = Group({first, cavalry, last});
   EXPECT_TRUE(group->RemoveUnit(Unit(T::I), true));
   EXPECT_EQ(group->ToList(), (std::vector<LandUnitPtr>{first, cavalry}));
-  EXPECT_FALSE(group->RemoveUnit(Unit(T::GI, N::AU), true));
   EXPECT_FALSE(group->RemoveUnit(Unit(T::I), false));
   EXPECT_EQ(group->Count(), 2);
+}
+
+TEST_F(LandUnitGroupTest, RemovingByLikenessAnswersTrueWhenNoUnitIsAlike) {
+  auto infantry = Unit(T::I);
+  auto cavalry = Unit(T::C);
+  struct Case {
+    const char* what;
+    std::vector<LandUnitPtr> held;
+    LandUnitPtr asked;
+  };
+  const Case cases[] = {
+      {"a step of another kind and nation", {infantry, cavalry}, Unit(T::GI, N::AU)},
+      {"a leader among steps", {infantry, cavalry}, std::make_shared<Leader>(L::Ney)},
+      {"another named leader", {std::make_shared<Leader>(L::Davout)}, std::make_shared<Leader>(L::Ney)},
+      {"no unit", {infantry, cavalry}, nullptr},
+      {"an empty group", {}, Unit(T::I)},
+  };
+  for (const auto& c : cases) {
+    auto group = Group(c.held);
+    EXPECT_TRUE(group->RemoveUnit(c.asked, true)) << c.what;
+    EXPECT_EQ(group->ToList(), c.held) << c.what;
+  }
 }
 
 TEST_F(LandUnitGroupTest, RandomRemovals) {

@@ -1,10 +1,10 @@
 // Leaders: nations and leadership by name, display, casualty checks with scripted dice, replacement and demotion.
 #include <gtest/gtest.h>
 
-#include "state/AI.h"
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "sequence/GameSequence.h"
+#include "state/AI.h"
 #include "units/UnitsFixture.h"
 
 using namespace units_test;

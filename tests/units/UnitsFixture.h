@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "game/GameData.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
-#include "game/GameData.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"

@@ -57,9 +57,7 @@ bool SdlBackend::PumpEvents() {
   return keepRunning;
 }
 
-double SdlBackend::Now() {
-  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
-}
+double SdlBackend::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 void SdlBackend::Draw() {
   SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);

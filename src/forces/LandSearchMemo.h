@@ -1,0 +1,42 @@
+// The answers that cannot change while one land search runs, kept once asked.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "state/NationType.h"
+#include "state/SideType.h"
+
+class HexGrid;
+class LandForce;
+class Nation;
+
+// The map, the owner of each hex asked, the side and main nation of each force asked, and the
+// season and weather that set move costs. A search owns one and hands it to every rule it asks,
+// so that a search run inside another shares the outer one's; a rule asked on its own makes one
+// for itself. Nothing a search does changes these answers; a memo kept past the search that made
+// it could be wrong.
+class LandSearchMemo {
+ public:
+  LandSearchMemo();
+  LandSearchMemo(const LandSearchMemo&) = delete;
+  LandSearchMemo& operator=(const LandSearchMemo&) = delete;
+
+  // The game's map when the memo was made; null without one.
+  const std::shared_ptr<HexGrid>& Map() const { return grid_; }
+  const std::shared_ptr<Nation>& OwningNation(int hex);
+  SideType SideOf(const LandForce& force);
+  NationType NationTypeOf(const LandForce& force);
+  // The land move cost between neighbours in the season and weather of the search.
+  int LandMoveCost(int fromHex, int toHex);
+
+ private:
+  std::shared_ptr<HexGrid> grid_;
+  std::unordered_map<int, std::shared_ptr<Nation>> owners_;
+  // Apart, as a search asks the side of many forces but the nation of the moving one alone.
+  std::unordered_map<const LandForce*, SideType> sides_;
+  std::unordered_map<const LandForce*, NationType> nations_;
+  bool weatherKnown_ = false;
+  bool frozen_ = false;
+  bool flood_ = false;
+};

@@ -1,0 +1,70 @@
+// The frame shared by the readers of the <LU> and <NU> elements, and the attribute readings of every
+// unit and force reader of a saved game.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "infra/Enum.h"
+#include "infra/LogUtil.h"
+#include "infra/StringExtensions.h"
+
+namespace xml_attribute {
+
+// The text of the attribute; empty when the element does not carry it.
+inline std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
+
+// Flags are written only when set, whatever their text.
+inline bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
+
+// The number written, else the fallback, held within low and high.
+inline int Number(const pugi::xml_node& element, const char* name, int fallback, int low, int high) {
+  return std::clamp(StringExtensions::ToInt(Text(element, name), fallback), low, high);
+}
+
+// A member of the enumeration named or numbered by the text; the fallback for anything else.
+template <class E>
+E KnownValue(std::string_view text, E fallback) {
+  E value = ParseEnum<E>(text, fallback);
+  auto values = EnumValues<E>();
+  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
+}
+
+}  // namespace xml_attribute
+
+// One element is one stack of units of the group type: a saved game comes from outside, so the
+// quantity is bounded and every unit read gets the points spent that the element writes.
+template <class Group>
+class UnitGroupXMLParser {
+ public:
+  // The most units one element may build; a larger quantity is cut to it.
+  static constexpr int MAXQUANTITY = 100;
+
+  std::shared_ptr<Group> units = std::make_shared<Group>();
+
+ protected:
+  // Starts a new, empty group of units; whether the element is one of that tag.
+  bool Begin(const pugi::xml_node& element, const char* tag) {
+    units = std::make_shared<Group>();
+    return std::string_view(element.name()) == tag;
+  }
+
+  // The quantity `q`: `absent` when not written, 0 for anything below, cut to MAXQUANTITY.
+  static int Quantity(const pugi::xml_node& element, const char* tag, int absent) {
+    std::string text = xml_attribute::Text(element, "q");
+    int quantity = text.empty() ? absent : std::max(0, StringExtensions::ToInt(text, 0));
+    if (quantity <= MAXQUANTITY) return quantity;
+    LogUtil::LogMessage(std::string(tag) + " element: quantity " + text + " cut to " + std::to_string(MAXQUANTITY));
+    return MAXQUANTITY;
+  }
+
+  // The movement points spent, `mau`, for every unit read, when the element writes them.
+  void ReadMovementAllowanceUsed(const pugi::xml_node& element) const {
+    if (xml_attribute::Text(element, "mau").empty()) return;
+    int used = xml_attribute::Number(element, "mau", 0, 0, 99);
+    for (const auto& unit : *units) unit->movementAllowanceUsed = used;
+  }
+};
