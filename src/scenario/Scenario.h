@@ -55,8 +55,9 @@ struct ProductionTriple {
 };
 
 // Scenario classes override the hooks; the base gives the default answers, which are the rules
-// of the plain game. Defaults that judge the map, units and forces, and the factory, are defined
-// above the model (scenarios/ScenarioBase.cpp, scenarios/ScenarioFactory.cpp).
+// of the plain game. Defaults that judge the map, units and forces, the factory, and the victory
+// that reads the end of the game are defined above the model (scenarios/ScenarioBase.cpp,
+// scenarios/ScenarioFactory.cpp, scenarios/ScenarioVictory.cpp).
 class Scenario : public std::enable_shared_from_this<Scenario> {
  public:
   // Event-flag keys of the diplomacy screen, set to "1" when the player attempts an alignment or
@@ -399,11 +400,18 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual int EndGameModifier() const { return 0; }
 
   // 7. Victory points.
+  // A new list of the scenario's sources of victory points each time it is asked.
   virtual std::vector<std::shared_ptr<VictoryItem>> VictoryItems() const { return {}; }
+  // The side's victory conditions as the scenario information shows them; None for the draw.
   virtual std::string VictoryConditionsText(SideType) const { return ""; }
-  // The localisation key of the victory level, and the winning side.
-  virtual std::string Result() const { return ""; }
-  virtual SideType VictoriusSide() const { return SideType::None; }
+  // The localisation key of the victory level: an ended online game's stored level, else
+  // "Victory_Overwhelming" when the lowest score is under 1 or at most half the highest, else
+  // "Victory_Draw".
+  virtual std::string Result() const;
+  // The winner: an ended online game's stored winner; the side of the condition that ended the
+  // game at once; None while the game goes on; then the first side condition that holds, else
+  // the first fallback condition's side.
+  virtual SideType VictoriusSide() const;
 
   // 8. Segment hooks: before each segment runs, and after the current segment's own when the
   // sequence moves on.
@@ -589,6 +597,14 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // The first of the side's automatic conditions that holds ends the game at once: its type is
   // kept and the game saved. None checks the conditions of no side.
   void CheckAutomaticVictory(SideType side);
+  // Appends the condition the factory builds for the type; a scenario's definition of its
+  // conditions adds them in the order they are judged.
+  void AddVictoryCondition(VictoryConditionType type);
+  bool HasVictoryCondition(VictoryConditionType type) const;
+  // The sum of the side's applicable item scores, the halves rounded to the even neighbour.
+  int TotalVPForSide(SideType side) const;
+  // Marks the last turn as cleaned up when the game ends; no rule reads the mark.
+  void LastTurnCleanUp() { lastTurnCleanUpDone = true; }
 
   // Resets.
   void ResetAllianceData();

@@ -1,6 +1,7 @@
 // A victory condition: the rule object that says whether one side (or nobody, for a draw) has won.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "scenario/VictoryConditionType.h"
@@ -8,15 +9,23 @@
 
 // Conditions keep no reference to the game: every test reads the current game. The evaluation
 // rules (MayBeFulfilled, IsFulfilled, DisplayText) are the same for every condition; the
-// classes differ only in their answers to the virtual operations.
+// classes differ only in their answers to the virtual operations. The classes, the factory and
+// the evaluation rules are defined above the model (scenarios/VictoryConditions.h and
+// scenarios/VictoryCondition.cpp).
 class VictoryCondition {
  public:
   VictoryCondition(SideType conditionSide, VictoryConditionType conditionType)
       : side(conditionSide), type(conditionType) {}
   virtual ~VictoryCondition() = default;
 
+  // A new condition of the class the type names, with its side and type; none for None and for
+  // any value outside the table.
+  static std::shared_ptr<VictoryCondition> BuildCondition(VictoryConditionType type);
+
   // An automatic condition may hold before the game has ended, and then ends it at once.
   virtual bool GivesAutomaticVictory() const { return false; }
+  // Whether the player may play on after the automatic victory, the question asked and the event
+  // key kept when he does; nothing in the game asks them yet.
   virtual bool PlayerMayChooseToGoBeyongAutomaticVictory() const { return false; }
   virtual std::string ConfirmationMessageToGoBeyongAutomaticVictory() const { return ""; }
   virtual std::string ScenarioEventToGoBeyongAutomaticVictory() const { return ""; }

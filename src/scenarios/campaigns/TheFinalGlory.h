@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the campaign.
+// So far the identity, dates and victory conditions of the campaign.
 class TheFinalGlory : public HistoricalScenario {
  public:
   TheFinalGlory() {
@@ -14,5 +14,11 @@ class TheFinalGlory : public HistoricalScenario {
     startMonth = 5;
     endYear = 1814;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type : {VictoryConditionType::FinalGlory_Paris, VictoryConditionType::FinalGlory_Russia,
+                                      VictoryConditionType::DenyProFrenchVictory})
+      AddVictoryCondition(type);
   }
 };

@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the campaign: neutral Saxony follows Prussia in it.
+// So far the identity, dates and victory conditions of the campaign: neutral Saxony follows Prussia in it.
 class TheGrandCampaign : public HistoricalScenario {
  public:
   TheGrandCampaign() {
@@ -16,4 +16,15 @@ class TheGrandCampaign : public HistoricalScenario {
     endMonth = 8;
   }
   NationType NeutralSaxonyAlignedWith() const override { return NationType::PR; }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_EN,
+          VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_RU,
+          VictoryConditionType::GrandCampaign_PFR_MarginalPossibleAutomatic,
+          VictoryConditionType::GrandCampaign_PFR_Marginal, VictoryConditionType::GrandCampaign_AFR_Marginal,
+          VictoryConditionType::GrandCampaign_AFR_DecisiveAutomtic, VictoryConditionType::GrandCampaign_AFR_Decisive,
+          VictoryConditionType::GrandCampaign_Draw})
+      AddVictoryCondition(type);
+  }
 };

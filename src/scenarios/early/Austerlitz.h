@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class Austerlitz : public HistoricalScenario {
  public:
   Austerlitz() {
@@ -14,5 +14,11 @@ class Austerlitz : public HistoricalScenario {
     startMonth = 8;
     endYear = 1805;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyProFrenchVictory, VictoryConditionType::Austerlitz_Vienna})
+      AddVictoryCondition(type);
   }
 };

@@ -14,4 +14,11 @@ class EgyptNavalScenario : public EgyptianScenario {
     endYear = 1799;
     endMonth = 10;
   }
+  void DefineVictoryConditions() override {
+    EgyptianScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::Egypt_AFRDecisive, VictoryConditionType::Egypt_AFRMarginal, VictoryConditionType::Draw,
+          VictoryConditionType::EgyptNaval_PFRDecisive, VictoryConditionType::EgyptNaval_PFRMarginal})
+      AddVictoryCondition(type);
+  }
 };

@@ -17,4 +17,11 @@ class EgyptScenario : public EgyptianScenario {
     endYear = 1799;
     endMonth = 10;
   }
+  void DefineVictoryConditions() override {
+    EgyptianScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::Egypt_AFRDecisive, VictoryConditionType::Egypt_AFRMarginal, VictoryConditionType::Draw,
+          VictoryConditionType::Egypt_PFRDecisive, VictoryConditionType::Egypt_PFRMarginal})
+      AddVictoryCondition(type);
+  }
 };

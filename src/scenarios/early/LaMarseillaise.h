@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class LaMarseillaise : public HistoricalScenario {
  public:
   LaMarseillaise() {
@@ -14,5 +14,11 @@ class LaMarseillaise : public HistoricalScenario {
     startMonth = 4;
     endYear = 1792;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type : {VictoryConditionType::Vienna, VictoryConditionType::Paris,
+                                      VictoryConditionType::LaMarseillaise, VictoryConditionType::DenyProFrenchVictory})
+      AddVictoryCondition(type);
   }
 };

@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario; the map leaves its at-sea hex 1221 on the
+// So far the identity, dates and victory conditions of the scenario; the map leaves its at-sea hex 1221 on the
 // map while it is played.
 class Marengo : public HistoricalScenario {
  public:
@@ -19,4 +19,12 @@ class Marengo : public HistoricalScenario {
     endMonth = 1;
   }
   bool KeepAtSeaHexOnMap() const override { return true; }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyProFrenchVictory, VictoryConditionType::Marengo_AustriaNeutral,
+          VictoryConditionType::Marengo_France, VictoryConditionType::Marengo_NorthernItaly,
+          VictoryConditionType::Marengo_ViennaBudapest})
+      AddVictoryCondition(type);
+  }
 };

@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class TheItalianCampaignIntroductory : public HistoricalScenario {
  public:
   TheItalianCampaignIntroductory() {
@@ -14,5 +14,11 @@ class TheItalianCampaignIntroductory : public HistoricalScenario {
     startMonth = 5;
     endYear = 1796;
     endMonth = 9;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyProFrenchVictory, VictoryConditionType::TheItalianCampaign_France})
+      AddVictoryCondition(type);
   }
 };

@@ -4,8 +4,17 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// Never built by itself; so far it only sets the map.
+// Never built by itself; so far it sets the map and the victory conditions both scenarios list.
 class IbericaScenario : public HistoricalScenario {
+ public:
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::PeninsulaWar_PFR, VictoryConditionType::PeninsulaWar_AutoPFR,
+          VictoryConditionType::PeninsulaWar_AutoAFR, VictoryConditionType::Draw})
+      AddVictoryCondition(type);
+  }
+
  protected:
   IbericaScenario() { map = int(MapType::MapEurope); }
 };

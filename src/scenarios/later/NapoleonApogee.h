@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class NapoleonApogee : public HistoricalScenario {
  public:
   NapoleonApogee() {
@@ -14,5 +14,11 @@ class NapoleonApogee : public HistoricalScenario {
     startMonth = 10;
     endYear = 1807;
     endMonth = 7;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyAntiFrenchVictory, VictoryConditionType::NapoleonApogee_AFR})
+      AddVictoryCondition(type);
   }
 };

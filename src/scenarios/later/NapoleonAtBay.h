@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class NapoleonAtBay : public HistoricalScenario {
  public:
   NapoleonAtBay() {
@@ -14,5 +14,11 @@ class NapoleonAtBay : public HistoricalScenario {
     startMonth = 1;
     endYear = 1814;
     endMonth = 5;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyAntiFrenchVictory, VictoryConditionType::NapoleonAtBay_AFR})
+      AddVictoryCondition(type);
   }
 };

@@ -3,7 +3,7 @@
 
 #include "scenarios/later/IbericaScenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class SpainScenario : public IbericaScenario {
  public:
   SpainScenario() {

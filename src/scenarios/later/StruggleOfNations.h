@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class StruggleOfNations : public HistoricalScenario {
  public:
   StruggleOfNations() {
@@ -14,5 +14,11 @@ class StruggleOfNations : public HistoricalScenario {
     startMonth = 4;
     endYear = 1813;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::DenyProFrenchVictory, VictoryConditionType::StruggleOfNations_PFR})
+      AddVictoryCondition(type);
   }
 };

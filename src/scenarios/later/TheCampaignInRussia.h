@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class TheCampaignInRussia : public HistoricalScenario {
  public:
   TheCampaignInRussia() {
@@ -14,5 +14,11 @@ class TheCampaignInRussia : public HistoricalScenario {
     startMonth = 5;
     endYear = 1812;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::Russia_AFR, VictoryConditionType::Russia_PFR, VictoryConditionType::Draw})
+      AddVictoryCondition(type);
   }
 };

@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class Wagram : public HistoricalScenario {
  public:
   Wagram() {
@@ -14,5 +14,10 @@ class Wagram : public HistoricalScenario {
     startMonth = 3;
     endYear = 1809;
     endMonth = 10;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type : {VictoryConditionType::DenyProFrenchVictory, VictoryConditionType::Wagram_PFR})
+      AddVictoryCondition(type);
   }
 };

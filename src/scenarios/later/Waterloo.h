@@ -4,7 +4,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far only the identity and dates of the scenario.
+// So far the identity, dates and victory conditions of the scenario.
 class Waterloo : public HistoricalScenario {
  public:
   Waterloo() {
@@ -14,5 +14,10 @@ class Waterloo : public HistoricalScenario {
     startMonth = 6;
     endYear = 1815;
     endMonth = 12;
+  }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type : {VictoryConditionType::DenyAntiFrenchVictory, VictoryConditionType::Waterloo_AFR})
+      AddVictoryCondition(type);
   }
 };
