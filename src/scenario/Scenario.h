@@ -119,8 +119,6 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // 2. Set-up and alignment.
   virtual void PostSetUp();
   virtual void AISetUp(SideType) {}
-  // Marks the game's last turn as cleaned up; called by the begin-turn and final segments.
-  void LastTurnCleanUp() { lastTurnCleanUpDone = true; }
   // The game ended at once on an immediate victory condition.
   bool HasImmediateVictory() const { return immediateVictoryConditionType != VictoryConditionType::None; }
   // The side that places the units of that neutral nation during set-up.
