@@ -120,3 +120,5 @@ SaveFileResult FileManager::CopyOnlineGameDataLocally(const std::string& gameNam
                                                       const std::string&) {
   return Write(PathForSaveDirectory(GameType::Online, gameName), PathForOnlineRestoreFile(gameName), gameXmlData);
 }
+
+std::string FileManager::PathForUserData() { return PathUtil::Combine(PathUtil::GameFolder(), "UserData.xml"); }

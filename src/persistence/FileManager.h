@@ -19,6 +19,8 @@ class FileManager {
   static std::string PathForSaveSlot(int slotNumber);
   static std::string PathForMultiPlayerGame(GameType gameType, const std::string& gameName);
   static std::string PathForOnlineRestoreFile(const std::string& gameName);
+  // The user settings file "UserData.xml" in the game folder.
+  static std::string PathForUserData();
 
   // The lowest of slots 1 to 99 without a save; when all are taken, the oldest save is
   // deleted and its slot answered.
