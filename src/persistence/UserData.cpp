@@ -14,6 +14,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NumberText.h"
 #include "infra/PathUtil.h"
 #include "infra/SeparatedText.h"
 #include "scenario/Scenario.h"
@@ -63,17 +64,10 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
-std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
+using xml_attribute::Flag;
+using xml_attribute::Text;
 
-std::optional<int> WholeNumber(std::string_view text) {
-  std::string_view trimmed = enum_detail::Trim(text);
-  if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
-  int value = 0;
-  auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-  if (trimmed.empty() || ec != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> WholeNumber(std::string_view text) { return number_text::ParseInt(text); }
 
 // Written with a point whatever the locale; a decimal comma of a hand-edited file reads as well.
 std::optional<float> DecimalNumber(std::string_view text) {
@@ -593,14 +587,14 @@ bool UserXMLParser::Parse(const pugi::xml_node& element) {
   user->email = Text(element, "email");
   user->name = Text(element, "name");
   if (auto id = Text(element, "cloudID"); !id.empty()) user->cloudID = id;
-  user->occurence = WholeNumber(Text(element, "occurence")).value_or(0);
+  user->occurence = xml_attribute::WholeNumber(element, "occurence");
   return true;
 }
 
 bool PlayerXMLParser::Parse(const pugi::xml_node& element) {
   if (std::string_view(element.name()) != "Player") return false;
   player = std::make_shared<Player>();
-  player->side = ParseEnum<SideType>(Text(element, "side"), SideType::None);
+  player->side = xml_attribute::Enumeration(element, "side", SideType::None);
   player->archived = Flag(element, "archived");
   bool read = false;
   for (auto child : element.children()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/FileManager.h"
+#include "persistence/XMLParser.h"
 #include "scenario/Option.h"
 #include "state/GameType.h"
 #include "state/Player.h"
@@ -146,23 +147,23 @@ class UserData {
 };
 
 // Reads a <User> element into `user`.
-class UserXMLParser {
+class UserXMLParser : public XMLParser {
  public:
-  bool Parse(const pugi::xml_node& element);
+  bool Parse(const pugi::xml_node& element) override;
   std::shared_ptr<User> user;
 };
 
 // Reads a <Player> element, or its older form without a <User> child, into `player`.
-class PlayerXMLParser {
+class PlayerXMLParser : public XMLParser {
  public:
-  bool Parse(const pugi::xml_node& element);
+  bool Parse(const pugi::xml_node& element) override;
   std::shared_ptr<Player> player;
 };
 
 // Reads the <Player> children, and those of <Players> children, of an element into `players`.
-class PlayersXMLParser {
+class PlayersXMLParser : public XMLParser {
  public:
-  bool Parse(const pugi::xml_node& element);
+  bool Parse(const pugi::xml_node& element) override;
   std::vector<std::shared_ptr<Player>> players;
 };
 
