@@ -17,6 +17,7 @@
 #include "infra/NumberText.h"
 #include "infra/PathUtil.h"
 #include "infra/SeparatedText.h"
+#include "persistence/CredentialStore.h"
 #include "scenario/Scenario.h"
 
 namespace {
@@ -327,7 +328,8 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
   musicVolume = Volume(element, "musicVolume");
   if (auto text = Text(element, "lastGameID_1P"); !text.empty()) lastGameID_1P = WholeNumber(text).value_or(0);
   if (auto text = Text(element, "lastGameID_2P"); !text.empty()) lastGameID_2P = text;
-  if (auto text = Text(element, "refreshToken"); !text.empty()) refreshToken_ = text;
+  // Files written before kept the token here; it moves into the store.
+  if (auto text = Text(element, "refreshToken"); !text.empty()) CredentialStore::Current().SetRefreshToken(text);
   if (auto text = Text(element, "Achievements"); !text.empty())
     achievements = SplitList(text, MaximumAchievements, "achievements");
   if (auto text = Text(element, "options"); !text.empty()) ReadOptions(text);
@@ -460,8 +462,10 @@ void UserData::SendSoundsVolume() { GE::GetOrCreate<OptionGameEvent>()->SetSound
 
 void UserData::SendMusicVolume() { GE::GetOrCreate<OptionGameEvent>()->SetMusicVolume(); }
 
+std::optional<std::string> UserData::RefreshToken() const { return CredentialStore::Current().RefreshToken(); }
+
 void UserData::SetRefreshToken(std::optional<std::string> token) {
-  refreshToken_ = std::move(token);
+  CredentialStore::Current().SetRefreshToken(std::move(token));
   Save();
 }
 
@@ -650,6 +654,7 @@ std::shared_ptr<UserData> UD::shared() {
 void UD::ResetForTests() {
   SharedInstance().reset();
   UserData::ForTests::SetWriter(nullptr);
+  CredentialStore::Install(nullptr);
 }
 
 std::shared_ptr<User> UD::GetOnlineUser() {

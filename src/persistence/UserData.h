@@ -60,7 +60,8 @@ class UserData {
   void SendSoundsVolume();
   void SendMusicVolume();
 
-  const std::optional<std::string>& RefreshToken() const { return refreshToken_; }
+  // Kept in the credential store, never in the settings file.
+  std::optional<std::string> RefreshToken() const;
   void SetRefreshToken(std::optional<std::string> token);
   void SetTokenId(std::string token) { TokenId = std::move(token); }
 
@@ -141,7 +142,6 @@ class UserData {
   void ReadOptions(const std::string& text);
   void KeepTitleOrder(ScenarioTitle title);
 
-  std::optional<std::string> refreshToken_;
   // The titles of stickyOptions in the order they were first recorded, as the file writes them.
   std::vector<ScenarioTitle> stickyOrder_;
 };

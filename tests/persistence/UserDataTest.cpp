@@ -5,6 +5,7 @@
 
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
+#include "persistence/CredentialStore.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "support/InterfaceFakes.h"
@@ -206,11 +207,44 @@ TEST_F(UserDataTest, ListsAreCutAtTheirBounds) {
   EXPECT_TRUE(test_support::LogContains("cut to 100"));
 }
 
+// Records what reaches the store, as a platform's secure store would keep it.
+struct FakeCredentialStore : CredentialStore {
+  std::optional<std::string> RefreshToken() override { return token; }
+  void SetRefreshToken(std::optional<std::string> value) override {
+    token = std::move(value);
+    ++writes;
+  }
+  std::optional<std::string> token;
+  int writes = 0;
+};
+
 TEST_F(UserDataTest, AnOlderFileLosesItsRefreshTokenAtOnce) {
-  auto data = LoadedWithRoot("screenWidth=\"800\" screenHeight=\"600\" refreshToken=\"secret-42\"");
-  EXPECT_EQ(data->RefreshToken(), std::optional<std::string>("secret-42"));
+  // A fresh process with an older file, and the platform's store behind it.
+  std::filesystem::create_directories(std::filesystem::path(SettingsPath()).parent_path());
+  WriteText(SettingsPath(),
+            "<UserData screenWidth=\"800\" screenHeight=\"600\" refreshToken=\"secret-42\" ></UserData>");
+  UD::ResetForTests();
+  auto store = std::make_shared<FakeCredentialStore>();
+  CredentialStore::Install(store);
+  auto data = UD::shared();
+  CredentialStore::Install(nullptr);
+  EXPECT_EQ(store->token, std::optional<std::string>("secret-42"));
+  EXPECT_EQ(store->writes, 1);
   EXPECT_EQ(ReadText(SettingsPath()).find("secret-42"), std::string::npos);
   for (const auto& line : test_support::LoggedMessages()) EXPECT_EQ(line.find("secret-42"), std::string::npos);
+}
+
+TEST_F(UserDataTest, ANewRefreshTokenGoesToTheStoreAndNeverToTheFile) {
+  auto store = std::make_shared<FakeCredentialStore>();
+  CredentialStore::Install(store);
+  auto data = UD::shared();
+  data->SetRefreshToken("secret-43");
+  EXPECT_EQ(data->RefreshToken(), std::optional<std::string>("secret-43"));
+  EXPECT_EQ(ReadText(SettingsPath()).find("secret-43"), std::string::npos);
+  data->SetRefreshToken(std::nullopt);
+  EXPECT_FALSE(store->token);
+  CredentialStore::Install(nullptr);
+  for (const auto& line : test_support::LoggedMessages()) EXPECT_EQ(line.find("secret-43"), std::string::npos);
 }
 
 TEST_F(UserDataTest, AFailedWriteLeavesTheOldFileWholeAndReportsAccessDenied) {
