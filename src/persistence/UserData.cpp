@@ -646,7 +646,14 @@ std::string PlayerToXML(const Player& player) {
 
 std::shared_ptr<UserData> UD::shared() {
   auto& instance = SharedInstance();
-  if (!instance) instance = std::make_shared<UserData>();
+  if (!instance) {
+    instance = std::make_shared<UserData>();
+    // The localisation asks for the saved language without reaching up to the settings itself.
+    LocalizeManager::savedLanguageCode = [] {
+      const auto& settings = SharedInstance();
+      return settings ? settings->language : std::string();
+    };
+  }
   if (!instance->hasBeenLoaded) instance->InitUserData();
   return instance;
 }

@@ -5,6 +5,7 @@
 
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
 #include "persistence/CredentialStore.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
@@ -92,6 +93,15 @@ TEST_F(UserDataTest, ASetterRewritesTheFileAndAReloadGivesTheSameValues) {
   // Writing what was read and reading it again changes nothing more.
   std::string rewritten = again->ToXML();
   EXPECT_EQ(LoadedFrom(rewritten)->ToXML(), rewritten);
+}
+
+TEST_F(UserDataTest, TheLocalisationReadsTheSavedLanguage) {
+  auto data = LoadedWithRoot("language=\"FR\" screenWidth=\"800\" screenHeight=\"600\"");
+  ASSERT_TRUE(LocalizeManager::savedLanguageCode);
+  EXPECT_EQ(LocalizeManager::savedLanguageCode(), "FR");
+  data->SetLanguage("DE");
+  EXPECT_EQ(LocalizeManager::savedLanguageCode(), "DE");
+  EXPECT_TRUE(test_support::LogContains("User Data - sendLanguage=DE"));
 }
 
 TEST_F(UserDataTest, AttributesLeftOutReadAsTheFileConventionSays) {
