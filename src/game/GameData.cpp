@@ -59,6 +59,8 @@ GameData::GameData() {
   landForcePoolTemp = std::make_shared<LandUnitGroup>();
   navalForcePool = std::make_shared<NavalUnitGroup>();
   navalForcePoolTemp = std::make_shared<NavalUnitGroup>();
+  // The settings sit below the run of a game and reach its read/write-error notification here.
+  UserData::onReadWriteError = [] { GE::GetOrCreate<RuntimeGameEvent>()->SendReadWriteError(); };
 }
 GameData::~GameData() = default;
 

@@ -6,10 +6,12 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "game/GameData.h"
+#include "infra/AssetManager.h"
 #include "infra/Colors.h"
 #include "infra/ListExtensions.h"
 #include "infra/LocalizeManager.h"
 #include "infra/NSRange.h"
+#include "infra/PathData.h"
 #include "map/HexGrid.h"
 #include "map/Territory.h"
 #include "state/GD.h"
@@ -70,6 +72,11 @@ NationType Nation::Patron() const {
 std::string Nation::Flag() const {
   if (_nationType == NationType::Undefined || _nationType == NationType::Minor) return "";
   return "Lambda_" + EnumName(_nationType);
+}
+
+std::shared_ptr<engine::Sprite> Nation::EtendardSprite() const {
+  return AM::LoadResourceFromBundle<engine::Sprite>(PathData::AssetBundlePath(PathData::LandBundleName),
+                                                    "Lambda_" + EnumName(_nationType), true);
 }
 
 std::string Nation::Prefix() const { return EnumName(_nationType); }

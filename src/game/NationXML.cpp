@@ -8,8 +8,6 @@
 
 #include "game/GameData.h"
 #include "infra/LogUtil.h"
-#include "infra/NumberText.h"
-#include "infra/XmlExtensions.h"
 #include "infra/XmlText.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -22,14 +20,6 @@ void AppendAttribute(std::string& text, const char* name, const std::string& val
   text += "\" ";
 }
 
-// A member of the enumeration named by the text (by name or by number); anything else,
-// numbers outside the table included, gives the fallback.
-template <class E>
-E KnownMember(const std::string& text, E fallback) {
-  E parsed = ParseEnum<E>(text, fallback);
-  auto members = EnumValues<E>();
-  return std::find(members.begin(), members.end(), parsed) != members.end() ? parsed : fallback;
-}
 }  // namespace
 
 std::string Nation::ToXML() const {
@@ -67,24 +57,26 @@ bool NationXMLParser::Parse(const pugi::xml_node& nations) {
 
 bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   if (node.type() != pugi::node_element || std::strcmp(node.name(), "Nation") != 0) return false;
-  auto read = [&node](const char* name) { return XmlExtensions::GetAttributeByItemName(node, name); };
+  auto read = [&node](const char* name) { return xml_attribute::Text(node, name); };
   std::string typeText = read("t");
-  NationType type = KnownMember(typeText, NationType::Undefined);
+  NationType type = xml_attribute::KnownValue(typeText, NationType::Undefined);
   if (type == NationType::Undefined && typeText != EnumName(NationType::Undefined))
     LogUtil::LogMessage("NationXMLParser: unknown nation \"" + typeText + "\", read into Undefined");
   auto nation = GD::GetNation(type);
 
-  nation->side = KnownMember(read("s"), SideType::NotInPlay);
-  if (std::string text = read("ob"); !text.empty()) nation->occupiedBy = KnownMember(text, SideType::None);
-  if (std::string text = read("at"); !text.empty()) nation->alignmentType = KnownMember(text, AlignmentType::None);
+  nation->side = xml_attribute::KnownValue(read("s"), SideType::NotInPlay);
+  if (std::string text = read("ob"); !text.empty())
+    nation->occupiedBy = xml_attribute::KnownValue(text, SideType::None);
+  if (std::string text = read("at"); !text.empty())
+    nation->alignmentType = xml_attribute::KnownValue(text, AlignmentType::None);
   // The game never holds an entry level outside 0 to 13, nor a count of turns below -1 (none).
   if (std::string text = read("el"); !text.empty())
-    nation->entryLevel = std::clamp(number_text::ParseIntOr(text, 0), 0, 13);
+    nation->entryLevel = std::clamp(StringExtensions::ToInt(text, 0), 0, 13);
   if (std::string text = read("tn"); !text.empty())
-    nation->timedNeutrality = std::max(number_text::ParseIntOr(text, 0), -1);
-  if (std::string text = read("ppr"); !text.empty()) nation->ppReceived = number_text::ParseIntOr(text, 0);
+    nation->timedNeutrality = std::max(StringExtensions::ToInt(text, 0), -1);
+  if (std::string text = read("ppr"); !text.empty()) nation->ppReceived = StringExtensions::ToInt(text, 0);
   if (std::string text = read("lcat"); !text.empty())
-    nation->lastConqueredAbsoluteTurn = std::max(number_text::ParseIntOr(text, 0), -1);
-  nation->conqueringNationType = KnownMember(read("cnt"), NationType::Undefined);
+    nation->lastConqueredAbsoluteTurn = std::max(StringExtensions::ToInt(text, 0), -1);
+  nation->conqueringNationType = xml_attribute::KnownValue(read("cnt"), NationType::Undefined);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "infra/LocalizeManager.h"
 #include "infra/PathUtil.h"
 #include "infra/TextElement.h"
+#include "persistence/UserData.h"
 
 namespace {
 TextElement* TextOf(const engine::Component& adapter) {
@@ -15,6 +16,10 @@ TextElement* TextOf(const engine::Component& adapter) {
   return adapter.Object()->GetComponent<TextElement>();
 }
 }  // namespace
+
+void FontAdapter::ReadUserSettings() {
+  noHandFont = [] { return UD::shared()->noHandFont; };
+}
 
 void FontAdapter::OnEnable() {
   UpdateFontSize();

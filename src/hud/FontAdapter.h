@@ -48,6 +48,8 @@ class FontAdapter : public engine::Component {
 
   // Whether the user turned the hand-written font off (the user settings install it).
   static inline std::function<bool()> noHandFont;
+  // Makes noHandFont follow the user settings (done once when the interface starts).
+  static void ReadUserSettings();
 
   // The bundle and font-asset names; the hand-written font is part of the screens' design.
   static constexpr const char* FontsBundleName = "fonts";

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "hud/FontAdapter.h"
 #include "screens/menus/UIFonts.h"
 #include "screens/menus/UIPictures.h"
 
@@ -54,6 +55,7 @@ bool InterfaceLayer::Install(engine::SdlBackend& backend) {
   if (!ImGui_ImplSDL2_InitForSDLRenderer(backend.Window())) return false;
   if (!ImGui_ImplSDLRenderer_Init(backend.Renderer())) return false;
   state.backend = &backend;
+  FontAdapter::ReadUserSettings();
   state.eventListener = backend.AddEventListener([](const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); });
   state.drawCallback = engine::Engine::Instance().AddDrawCallback(DrawFrame);
   return true;

@@ -7,12 +7,8 @@
 
 #include "infra/AssetManager.h"
 #include "infra/LogUtil.h"
+#include "infra/PathData.h"
 #include "infra/RandomSource.h"
-
-namespace {
-// The resource path of a die-face picture.
-std::string PathToDice(int value) { return "Sprites/Dice/Dice" + std::to_string(value); }
-}  // namespace
 
 int DiceUtil::DX(int x) {
   if (x < 1) return 0;
@@ -62,5 +58,5 @@ double DiceUtil::Probability2D6(int value) {
 }
 
 std::shared_ptr<engine::Sprite> DiceUtil::SpriteD6(int value) {
-  return AM::LoadResource<engine::Sprite>(PathToDice(value));
+  return AM::LoadResource<engine::Sprite>(PathData::PathToDice(value));
 }

@@ -12,6 +12,7 @@
 
 #include "engine/SceneObject.h"
 #include "infra/Enum.h"
+#include "infra/PathData.h"
 
 // The platform's system languages. Their names are the column names of the translations, and
 // their numbers index the culture table.
@@ -79,7 +80,7 @@ using LocalizedTable = tsl::ordered_map<std::string, std::string>;
 class LocalizeManager : public engine::Component {
  public:
   // The built-in text resource of every translation.
-  static constexpr const char* PathToTranslationFile = "Translations";
+  static constexpr const char* PathToTranslationFile = PathData::PathToTranslationFile;
 
   // The language code saved in the user settings ("" when none), which the settings install.
   static inline std::function<std::string()> savedLanguageCode;

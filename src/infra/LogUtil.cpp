@@ -11,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "infra/PathData.h"
 #include "infra/PathUtil.h"
 
 namespace {
@@ -59,10 +60,10 @@ LogUtil::LogUtil() {
 
 LogUtil::~LogUtil() { engine::PlatformLog::RemoveMessageCallback(callbackId_); }
 
-std::string LogUtil::LogFilePath() { return PathUtil::Combine(PathUtil::GameFolder(), "TechnicalLog.txt"); }
+std::string LogUtil::LogFilePath() { return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogFileName); }
 
 std::string LogUtil::PreviousLogFilePath() {
-  return PathUtil::Combine(PathUtil::GameFolder(), "PreviousTechnicalLog.txt");
+  return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogPrevioussFileName);
 }
 
 std::string LogUtil::OwnTimeStamp() {

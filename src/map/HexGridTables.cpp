@@ -6,6 +6,7 @@
 
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/PathData.h"
 #include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "map/SeaArea.h"
@@ -231,9 +232,7 @@ void HexGrid::ResetLimitedSupplySources(SideType side) {
       if (key->find(EnumName(type)) != std::string::npos) _LimitedSupplySources.erase(*key);
 }
 
-std::string HexGrid::AssetBundlePath() const {
-  return PathUtil::Combine(PathUtil::StreamingAssetsPath(), assetBundleName);
-}
+std::string HexGrid::AssetBundlePath() const { return PathData::AssetBundlePath(assetBundleName); }
 
 std::string HexGrid::mapOverlaySpriteName_Names(bool big) const {
   return mapOverlaySpriteName_Map + (big ? "_Big_Names" : "_Small_Names");

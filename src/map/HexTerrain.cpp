@@ -6,6 +6,7 @@
 #include "engine/Pictures.h"
 #include "infra/AssetManager.h"
 #include "infra/LocalizeManager.h"
+#include "infra/PathData.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
@@ -283,5 +284,5 @@ std::string HexTerrain::ProductionCityTooltipSpriteName(ProductionCityType type)
 }
 
 std::shared_ptr<engine::Sprite> HexTerrain::ProductionCityTooltipSprite(ProductionCityType type) {
-  return AM::LoadResource<engine::Sprite>("Sprites/Map/" + ProductionCityTooltipSpriteName(type));
+  return AM::LoadResource<engine::Sprite>(PathData::PathToMap(ProductionCityTooltipSpriteName(type)));
 }

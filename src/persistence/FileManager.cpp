@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "infra/LogUtil.h"
+#include "infra/PathData.h"
 #include "infra/PathUtil.h"
 #include "infra/SafeFileName.h"
 #include "persistence/GameHeader.h"
@@ -119,4 +120,49 @@ SaveFileResult FileManager::SaveGameData(int slotNumber, const std::string& xmlD
 SaveFileResult FileManager::CopyOnlineGameDataLocally(const std::string& gameName, const std::string& gameXmlData,
                                                       const std::string&) {
   return Write(PathForSaveDirectory(GameType::Online, gameName), PathForOnlineRestoreFile(gameName), gameXmlData);
+}
+
+namespace {
+bool IsBeta() { return FileManager::productName.find("BETA") != std::string::npos; }
+}  // namespace
+
+std::string FileManager::UserDataFileName() {
+  return IsBeta() ? PathData::UserDataFileName_BETA : PathData::UserDataFileName;
+}
+
+std::string FileManager::PathForUserData() {
+  std::string folder = PathUtil::GameFolder();
+  std::string current = PathUtil::Combine(folder, UserDataFileName());
+  if (PathUtil::FileExists(current)) return current;
+  std::string previous = IsBeta() ? PathData::UserDataFileName_BETA_Previous : PathData::UserDataFileName_Previous;
+  // A copy that fails leaves the settings at their defaults, which is no reason to stop.
+  if (!previous.empty()) {
+    std::string previousPath = PathUtil::Combine(folder, previous);
+    if (PathUtil::FileExists(previousPath)) PathUtil::CopyFile(previousPath, current, false);
+  }
+  return current;
+}
+
+std::string FileManager::PathForTechnicalLog() {
+  return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogFileName);
+}
+
+std::string FileManager::PathForTechnicalLogPrevious() {
+  return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogPrevioussFileName);
+}
+
+std::string FileManager::MyEscapeURL(std::string_view url) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (unsigned char c : url) {
+    bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (letterOrDigit || c == '-' || c == '_' || c == '.' || c == '~') {
+      escaped += char(c);
+    } else {
+      escaped += '%';
+      escaped += Hex[c >> 4];
+      escaped += Hex[c & 15];
+    }
+  }
+  return escaped;
 }

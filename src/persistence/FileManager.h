@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "state/GameType.h"
 
@@ -19,6 +20,15 @@ class FileManager {
   static std::string PathForSaveSlot(int slotNumber);
   static std::string PathForMultiPlayerGame(GameType gameType, const std::string& gameName);
   static std::string PathForOnlineRestoreFile(const std::string& gameName);
+  // The product name of this build; one whose name holds "BETA" keeps settings of its own.
+  static inline std::string productName = "Pellmoor";
+  static std::string UserDataFileName();
+  // The user settings file in the game folder; a beta build first copies the release file once.
+  static std::string PathForUserData();
+  static std::string PathForTechnicalLog();
+  static std::string PathForTechnicalLogPrevious();
+  // Every byte outside the unreserved characters of a URL percent-encoded, a blank as "%20".
+  static std::string MyEscapeURL(std::string_view url);
 
   // The lowest of slots 1 to 99 without a save; when all are taken, the oldest save is
   // deleted and its slot answered.

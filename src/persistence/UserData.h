@@ -1,13 +1,19 @@
 // What the game remembers about its user outside any game, reached through the facade UD.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "persistence/FileManager.h"
+#include "persistence/XMLParser.h"
 #include "scenario/Option.h"
+#include "state/GameType.h"
 #include "state/Player.h"
 #include "state/ScenarioTitle.h"
 
@@ -15,34 +21,155 @@ class Scenario;
 
 class UserData {
  public:
+  static constexpr int maximumNumberOfOnlineGamePerPlayer = 20;
+  static constexpr const char* Achievement_SUPPORT = "Support";
+  static constexpr const char* Achievement_SURVEY = "Survey";
+  // What a settings file may hold before the rest is cut (a hand-edited or hostile file).
+  static constexpr std::size_t MaximumFileSize = 1024 * 1024;
+  static constexpr std::size_t MaximumAchievements = 1000;
+  static constexpr std::size_t MaximumPlayersPerMap = 200;
+  static constexpr std::size_t MaximumIdsPerList = 100;
+
+  // The defaults, then the settings file.
+  void InitUserData();
+  // Reads the settings file (writing it first when missing) and applies language, screen and volumes.
+  void Load();
+  // Rewrites the whole settings file; an access-denied failure is logged and answered.
+  SaveFileResult Save();
+  // The whole text of the settings file.
+  std::string ToXML() const;
+  void LoadXML(const pugi::xml_node& element);
+  // Whether the element was a UserData element.
+  bool Parse(const pugi::xml_node& element);
+
+  void SetEmail(const std::string& value);
+  void SetUserName(const std::string& value);
+  void SetLanguage(const std::string& code);
+  const std::string& GetLanguage() const { return language; }
+  void SetResolution(int width, int height, bool fullScreen, int refreshRate);
+  void SetFullScreen(bool state);
+  void SetSoundsVolume(float value);
+  void SetMusicVolume(float value);
+  void SetNoHandFont(bool state);
+  void SetMapEffects(bool state);
+  void SetRange(bool state);
+  void SetLocalAttrition(bool state);
+  void SetAutoLosses(bool state);
+  void SendLanguage();
+  void SendResolution();
+  void SendSoundsVolume();
+  void SendMusicVolume();
+
+  // Kept in the credential store, never in the settings file.
+  std::optional<std::string> RefreshToken() const;
+  void SetRefreshToken(std::optional<std::string> token);
+  void SetTokenId(std::string token) { TokenId = std::move(token); }
+
+  bool LastGameWas2P() const { return lastGameID_2P.has_value(); }
   // The last game becomes that solo slot, and the last online game none.
   void SetLastGameSolo(int slot);
   // The last game becomes that online game, and the last solo slot -1.
   void SetLastGame2P(const std::string& gameName);
-  void Save();
+
+  void AddPlayer(std::shared_ptr<Player> player);
+  void UpdatePlayer(std::shared_ptr<Player> player);
+  void DeletePlayer(const std::string& email);
+  std::shared_ptr<Player> GetPlayer(const std::optional<std::string>& key) const;
+
+  bool LimitOfOnlineGamesReached() const;
+  void CreateOnlineGame(const std::string& gameID);
+  void PlayOnlineGame(const std::string& gameID);
+  void LeaveOnlineGame(const std::string& gameID);
+
+  void RecordOptionsPreferences(ScenarioTitle scenarioTitle, const std::vector<OptionType>& optionNames);
+  void RecordOptionsPreferences(const Scenario* scenario);
+  std::vector<OptionType> GetOptionsPreferences(ScenarioTitle title) const;
+
   bool AchievementDone(const std::string& name) const;
   // Records the achievement once: saves the settings and tells the interface, only when it is new.
   void AddAchievementAndSave(const std::string& name);
 
-  int lastGameID_1P = -1;
-  // Volumes from 0 (silent) to 1.
-  float musicVolume = 0.5f;
-  float soundsVolume = 0.5f;
-  // The screen width in pixels recorded in the settings.
+  std::string language = "EN";
   int screenWidth = 1920;
+  int screenHeight = 1080;
+  int screenRefreshRate = 0;
+  bool fullScreen = true;
+  // Volumes from 0 (silent) to 1.
+  float soundsVolume = 0.5f;
+  float musicVolume = 0.5f;
+  bool toolTips = true;
+  bool noHandFont = false;
+  bool mapEffects = false;
+  // A desktop build always shows the range simulator.
+  bool rangeSimulator = true;
+  bool localAttrition = false;
+  bool autoLosses = false;
+  std::string email;
+  std::string userName = "me";
+  int lastGameID_1P = -1;
   std::optional<std::string> lastGameID_2P;
+  // Scenario titles finished, rulebook chapters read and messages seen, in the order recorded.
+  std::vector<std::string> achievements;
   // Options last chosen: scenario-scope ones under the scenario's title, game-scope ones under None.
   std::map<ScenarioTitle, std::vector<OptionType>> stickyOptions;
+  std::vector<std::string> onlineGameIDs;
+  std::vector<std::string> newOnlineGameIDs;
   std::shared_ptr<User> user = std::make_shared<User>();
-  // The signed-in account's id token; kept for the running process only.
-  std::string TokenId;
+  std::map<std::string, std::shared_ptr<Player>> playersByEmail;
   std::map<std::string, std::shared_ptr<Player>> playersByCloudID;
-  // Scenario titles finished and rulebook chapters read, in the order they were recorded.
-  std::vector<std::string> achievements;
-  // The segment number of the rulebook rule being shown, 0 while none is; kept for the running
-  // process only.
+
+  // Kept for the running process only.
+  std::string TokenId;
+  int navalInterception_MaxAttempts = 1;
+  // The segment number of the rulebook rule being shown, 0 while none is.
   int currentRule = 0;
+  bool hasBeenLoaded = false;
+
+  // Raised when the settings file cannot be written for lack of access; the game layer turns it
+  // into the read/write-error notification.
+  static inline std::function<void()> onReadWriteError;
+
+  struct ForTests {
+    // Writes the settings file in place of the disk (a failing disk in tests); null writes to the disk.
+    using Writer = std::function<SaveFileResult(const std::string& path, const std::string& text)>;
+    static void SetWriter(Writer writer);
+  };
+
+ private:
+  void ParseUserData(const pugi::xml_node& element);
+  bool ParseUser(const pugi::xml_node& element);
+  bool ParsePlayer(const pugi::xml_node& element);
+  void ReadOptions(const std::string& text);
+  void KeepTitleOrder(ScenarioTitle title);
+
+  // The titles of stickyOptions in the order they were first recorded, as the file writes them.
+  std::vector<ScenarioTitle> stickyOrder_;
 };
+
+// Reads a <User> element into `user`.
+class UserXMLParser : public XMLParser {
+ public:
+  bool Parse(const pugi::xml_node& element) override;
+  std::shared_ptr<User> user;
+};
+
+// Reads a <Player> element, or its older form without a <User> child, into `player`.
+class PlayerXMLParser : public XMLParser {
+ public:
+  bool Parse(const pugi::xml_node& element) override;
+  std::shared_ptr<Player> player;
+};
+
+// Reads the <Player> children, and those of <Players> children, of an element into `players`.
+class PlayersXMLParser : public XMLParser {
+ public:
+  bool Parse(const pugi::xml_node& element) override;
+  std::vector<std::shared_ptr<Player>> players;
+};
+
+// The XML text of a user and of a player, as the settings file and the game header write them.
+std::string UserToXML(const User& user);
+std::string PlayerToXML(const Player& player);
 
 class UD {
  public:
@@ -52,11 +179,27 @@ class UD {
 
   // The signed-in user of this device; null when nobody is signed in.
   static std::shared_ptr<User> GetOnlineUser();
+  static SaveFileResult Save() { return shared()->Save(); }
+  static std::string GetLanguage() { return shared()->language; }
+  static void SetLocalAttrition(bool state) { shared()->SetLocalAttrition(state); }
+  static void SetAutoLosses(bool state) { shared()->SetAutoLosses(state); }
+  // A new player; an online game's player is the signed-in user.
+  static std::shared_ptr<Player> ThisPlayer(GameType gameType);
+  static bool LastGameWas2P() { return shared()->LastGameWas2P(); }
+  static void SetLastGameSolo(int slot) { shared()->SetLastGameSolo(slot); }
+  static void SetLastGame2P(const std::string& id) { shared()->SetLastGame2P(id); }
   // The option types the user last chose for a scenario title; empty when none.
   static std::vector<OptionType> GetOptionsPreferences(ScenarioTitle scenarioTitle);
   static void RecordOptionsPreferences(const Scenario& scenario);
+  static void RecordOptionsPreferences(ScenarioTitle title, const std::vector<OptionType>& optionNames);
   static void AddPlayer(std::shared_ptr<Player> player);
   static void UpdatePlayer(std::shared_ptr<Player> player);
   static bool AchievementDone(const std::string& name);
   static void AddAchievementAndSave(const std::string& name);
+  static bool LimitOfOnlineGamesReached() { return shared()->LimitOfOnlineGamesReached(); }
+  static void CreateOnlineGame(const std::string& id) { shared()->CreateOnlineGame(id); }
+  static void PlayOnlineGame(const std::string& id) { shared()->PlayOnlineGame(id); }
+  static void LeaveOnlineGame(const std::string& id) { shared()->LeaveOnlineGame(id); }
+  static void ResetNewOnlineGames() { shared()->newOnlineGameIDs.clear(); }
+  static void ResetOnlineGames() { shared()->onlineGameIDs.clear(); }
 };

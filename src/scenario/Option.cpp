@@ -17,6 +17,9 @@ std::shared_ptr<Option> Option::BuildOptionFromName(OptionType type) {
   else
     option = std::make_shared<Option>();
   option->name = type;
+  if (type == OptionType::CavalryCharge || type == OptionType::FrenchImperialGuard ||
+      type == OptionType::ManoeuvreSurLesArrieres)
+    option->scope = OptionScope::Game;
   return option;
 }
 

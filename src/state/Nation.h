@@ -11,6 +11,10 @@
 #include "state/NationType.h"
 #include "state/SideType.h"
 
+namespace engine {
+struct Sprite;
+}
+
 class LandUnitGroup;
 struct NSRange;
 class Territory;
@@ -58,6 +62,8 @@ class Nation {
   // The colour of a counter whose morale fell to zero in battle.
   virtual ::Color ZeroMoraleDuringBattleColor() const;
   virtual std::string Flag() const;
+  // The nation's standard, from the land bundle; never the flag's override.
+  std::shared_ptr<engine::Sprite> EtendardSprite() const;
   // The start of the symbol names of the nation's counters.
   virtual std::string Prefix() const;
   virtual void ResetTerritory() { hexes.clear(); }

@@ -12,6 +12,8 @@ struct User {
   std::optional<std::string> cloudID;
   std::string email;
   std::string name;
+  // Tells apart players of the same name; 0 when none.
+  int occurence = 0;
 };
 
 class Player {

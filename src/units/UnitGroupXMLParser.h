@@ -1,5 +1,4 @@
-// The frame shared by the readers of the <LU> and <NU> elements, and the attribute readings of every
-// unit and force reader of a saved game.
+// The frame shared by the readers of the <LU> and <NU> elements.
 #pragma once
 
 #include <algorithm>
@@ -11,29 +10,7 @@
 #include "infra/Enum.h"
 #include "infra/LogUtil.h"
 #include "infra/StringExtensions.h"
-
-namespace xml_attribute {
-
-// The text of the attribute; empty when the element does not carry it.
-inline std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
-
-// Flags are written only when set, whatever their text.
-inline bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
-
-// The number written, else the fallback, held within low and high.
-inline int Number(const pugi::xml_node& element, const char* name, int fallback, int low, int high) {
-  return std::clamp(StringExtensions::ToInt(Text(element, name), fallback), low, high);
-}
-
-// A member of the enumeration named or numbered by the text; the fallback for anything else.
-template <class E>
-E KnownValue(std::string_view text, E fallback) {
-  E value = ParseEnum<E>(text, fallback);
-  auto values = EnumValues<E>();
-  return std::find(values.begin(), values.end(), value) != values.end() ? value : fallback;
-}
-
-}  // namespace xml_attribute
+#include "persistence/XMLParser.h"
 
 // One element is one stack of units of the group type: a saved game comes from outside, so the
 // quantity is bounded and every unit read gets the points spent that the element writes.

@@ -11,6 +11,7 @@
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "infra/TextElement.h"
+#include "persistence/UserData.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -137,6 +138,19 @@ TEST_F(FontAdapterTest, WithTheHandWrittenFontOffEachHandWrittenTypeTakesItsPlai
     FontAdapter::noHandFont = [] { return true; };
     EXPECT_EQ(adapter.GetFontType(), c.plain) << EnumName(c.type);
   }
+}
+
+TEST_F(FontAdapterTest, TheHandWrittenFontFollowsTheUserSettings) {
+  UD::ResetForTests();
+  FontAdapter::ReadUserSettings();
+  FontAdapter adapter;
+  adapter._FontType = FontType::M;
+  EXPECT_EQ(adapter.GetFontType(), FontType::M);
+  UD::shared()->SetNoHandFont(true);
+  EXPECT_EQ(adapter.GetFontType(), FontType::Standard_M);
+  UD::shared()->SetNoHandFont(false);
+  EXPECT_EQ(adapter.GetFontType(), FontType::M);
+  UD::ResetForTests();
 }
 
 TEST_F(FontAdapterTest, TheFontAssetNameDependsOnLanguageStyleAndDevice) {
