@@ -59,8 +59,11 @@ GameData::GameData() {
   landForcePoolTemp = std::make_shared<LandUnitGroup>();
   navalForcePool = std::make_shared<NavalUnitGroup>();
   navalForcePoolTemp = std::make_shared<NavalUnitGroup>();
+  Nation::BumpOwnershipVersion();
 }
-GameData::~GameData() = default;
+
+// A registry that comes or goes changes every owner answer the map's table holds.
+GameData::~GameData() { Nation::BumpOwnershipVersion(); }
 
 std::shared_ptr<GameData> GameData::Instance() {
   auto& instance = SharedInstance();
@@ -137,6 +140,7 @@ void GameData::InitGameData() {
   _Scenarios = Scenario::ListOfScenariosAvailabaleToThePlayer();
   nickName.reset();
   _Nations.clear();
+  Nation::BumpOwnershipVersion();
   landBattles.clear();
   navalBattles.clear();
   LandForce::ResetEnemyCache();
@@ -357,6 +361,7 @@ std::shared_ptr<Nation> GameData::GetNation(NationType type) {
   if (found != _Nations.end()) return found->second;
   auto built = Nation::BuildNation(type);
   _Nations.insert({type, built});
+  Nation::BumpOwnershipVersion();
   return built;
 }
 
@@ -428,5 +433,7 @@ void GameData::KillLeader(LeaderName name) {
 }
 
 void GameData::SetNation(const std::shared_ptr<Nation>& nation) {
-  if (nation) _Nations[nation->nationType()] = nation;
+  if (!nation) return;
+  _Nations[nation->nationType()] = nation;
+  Nation::BumpOwnershipVersion();
 }
