@@ -61,8 +61,11 @@ GameData::GameData() {
   navalForcePoolTemp = std::make_shared<NavalUnitGroup>();
   // The settings sit below the run of a game and reach its read/write-error notification here.
   UserData::onReadWriteError = [] { GE::GetOrCreate<RuntimeGameEvent>()->SendReadWriteError(); };
+  Nation::BumpOwnershipVersion();
 }
-GameData::~GameData() = default;
+
+// A registry that comes or goes changes every owner answer the map's table holds.
+GameData::~GameData() { Nation::BumpOwnershipVersion(); }
 
 std::shared_ptr<GameData> GameData::Instance() {
   auto& instance = SharedInstance();
@@ -139,6 +142,7 @@ void GameData::InitGameData() {
   _Scenarios = Scenario::ListOfScenariosAvailabaleToThePlayer();
   nickName.reset();
   _Nations.clear();
+  Nation::BumpOwnershipVersion();
   landBattles.clear();
   navalBattles.clear();
   LandForce::ResetEnemyCache();
@@ -359,6 +363,7 @@ std::shared_ptr<Nation> GameData::GetNation(NationType type) {
   if (found != _Nations.end()) return found->second;
   auto built = Nation::BuildNation(type);
   _Nations.insert({type, built});
+  Nation::BumpOwnershipVersion();
   return built;
 }
 
@@ -430,5 +435,7 @@ void GameData::KillLeader(LeaderName name) {
 }
 
 void GameData::SetNation(const std::shared_ptr<Nation>& nation) {
-  if (nation) _Nations[nation->nationType()] = nation;
+  if (!nation) return;
+  _Nations[nation->nationType()] = nation;
+  Nation::BumpOwnershipVersion();
 }

@@ -223,7 +223,9 @@ void Nation::AddTerritory(const std::vector<int>& hexNumbers) {
 }
 
 void Nation::AddTerritory(int hexNumber) {
-  if (!ContainsHex(hexNumber)) hexes.push_back(hexNumber);
+  if (ContainsHex(hexNumber)) return;
+  hexes.push_back(hexNumber);
+  BumpOwnershipVersion();
 }
 
 void Nation::AddTerritory(const NSRange& range) {
@@ -234,7 +236,9 @@ void Nation::RemoveTerritory(const std::vector<int>& hexNumbers) {
   for (int hex : hexNumbers) RemoveTerritory(hex);
 }
 
-void Nation::RemoveTerritory(int hexNumber) { std::erase(hexes, hexNumber); }
+void Nation::RemoveTerritory(int hexNumber) {
+  if (std::erase(hexes, hexNumber) > 0) BumpOwnershipVersion();
+}
 
 void Nation::RemoveTerritory(const NSRange& range) {
   for (int i = 0; i < range.length; ++i) RemoveTerritory(range.location + i);
@@ -263,6 +267,13 @@ std::vector<int> Nation::HomeTerritoryByColor(const ::Color& color) {
   }
   return result;
 }
+
+namespace {
+std::uint64_t ownershipVersion = 0;
+}  // namespace
+
+std::uint64_t Nation::OwnershipVersion() { return ownershipVersion; }
+void Nation::BumpOwnershipVersion() { ++ownershipVersion; }
 
 std::vector<std::shared_ptr<Nation>> Nation::AllNations() { return GD::AllNations(); }
 

@@ -32,6 +32,7 @@ class LandUnitGroup;
 class MoveOption;
 class Nation;
 class Port;
+class Scenario;
 class SeaArea;
 
 struct HexPairHash {
@@ -295,7 +296,10 @@ class HexGrid {
 
   // City control. A hex belongs to the first formed nation in play whose territory holds it, else
   // the first unformed one, else the scenario's default owner.
+  // The answer comes from a table per hex, rebuilt when a territory, the registry, a nation's side,
+  // the scenario or the game's map changed; OwningNationByScan is the plain scan it must match.
   std::shared_ptr<Nation> OwningNation(int hex) const;
+  std::shared_ptr<Nation> OwningNationByScan(int hex) const;
   SideType OwningSide(int hex) const;
   // None for a hex that is not a city; the owner's side unless a control entry names another.
   SideType ControllingSide(int hex) const;
@@ -385,4 +389,25 @@ class HexGrid {
   std::optional<std::vector<int>> allOnMapHexes;
   // The frozen and flood conditions of the costs in landMoveCostCache.
   std::optional<std::pair<bool, bool>> landMoveCostCacheConditions;
+
+  // What the owner table's answers were computed from. The registry's nations are held with the
+  // side and the territory buffer they had, so a direct assignment to either is seen too.
+  struct OwnerTableNation {
+    std::shared_ptr<Nation> nation;
+    SideType side = SideType::NotInPlay;
+    const int* territoryData = nullptr;
+    std::size_t territorySize = 0;
+  };
+  bool OwnerTableIsCurrent() const;
+  void RebuildOwnerTable() const;
+  mutable std::vector<OwnerTableNation> ownerTableNations;
+  mutable std::uint64_t ownerTableVersion = 0;
+  // Weak, so the table keeps neither alive; a weak pointer's control block outlives the object,
+  // so a new scenario or map at the old address still differs.
+  mutable std::weak_ptr<Scenario> ownerTableScenario;
+  mutable std::weak_ptr<HexGrid> ownerTableMap;
+  mutable bool ownerTableBuilt = false;
+  // Per hex number: whether the owner is known, and the owner (null for none).
+  mutable std::vector<char> ownerKnown;
+  mutable std::vector<std::shared_ptr<Nation>> owners;
 };

@@ -26,7 +26,7 @@ bool InAllianceSegment() {
 }
 }  // namespace
 
-std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
+std::shared_ptr<Nation> HexGrid::OwningNationByScan(int hex) const {
   std::vector<std::shared_ptr<Nation>> nations = GD::AllNations();
   for (const auto& nation : nations)
     if (nation && nation->IsInPlay() && !nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
@@ -34,6 +34,73 @@ std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
     if (nation && nation->IsInPlay() && nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
   auto scenario = GD::scenario();
   return GD::GetNation(scenario ? scenario->DefaultOwningNation(hex) : NationType::Undefined);
+}
+
+namespace {
+// Hex numbers beyond this are answered by the scan; the maps' numbers stay far below it.
+constexpr int kOwnerTableLimit = 1 << 16;
+
+template <typename T>
+bool SameOwner(const std::weak_ptr<T>& held, const std::shared_ptr<T>& current) {
+  return !held.owner_before(current) && !current.owner_before(held);
+}
+}  // namespace
+
+bool HexGrid::OwnerTableIsCurrent() const {
+  if (!ownerTableBuilt || ownerTableVersion != Nation::OwnershipVersion()) return false;
+  if (!SameOwner(ownerTableScenario, GD::scenario()) || !SameOwner(ownerTableMap, GD::map())) return false;
+  for (const auto& entry : ownerTableNations) {
+    Nation* nation = entry.nation.get();
+    if (!nation) continue;
+    if (nation->side != entry.side || nation->hexes.data() != entry.territoryData ||
+        nation->hexes.size() != entry.territorySize)
+      return false;
+    // The scan builds an empty territory on every call, and a rule may have made it non-empty.
+    if (nation->IsInPlay() && nation->hexes.empty()) {
+      nation->ResetTerritory();
+      if (!nation->hexes.empty()) return false;
+    }
+  }
+  return true;
+}
+
+void HexGrid::RebuildOwnerTable() const {
+  std::vector<std::shared_ptr<Nation>> nations = GD::AllNations();
+  for (const auto& nation : nations)
+    if (nation && nation->IsInPlay() && nation->hexes.empty()) nation->ResetTerritory();
+  ownerTableNations.clear();
+  for (const auto& nation : nations) {
+    OwnerTableNation entry{nation};
+    if (nation) {
+      entry.side = nation->side;
+      entry.territoryData = nation->hexes.data();
+      entry.territorySize = nation->hexes.size();
+    }
+    ownerTableNations.push_back(std::move(entry));
+  }
+  ownerTableVersion = Nation::OwnershipVersion();
+  ownerTableScenario = GD::scenario();
+  ownerTableMap = GD::map();
+  std::fill(ownerKnown.begin(), ownerKnown.end(), char{0});
+  for (auto& owner : owners) owner.reset();
+  ownerTableBuilt = true;
+}
+
+std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
+  if (!OwnerTableIsCurrent()) RebuildOwnerTable();
+  if (hex < 0 || hex >= kOwnerTableLimit) return OwningNationByScan(hex);
+  auto index = static_cast<std::size_t>(hex);
+  if (index < ownerKnown.size() && ownerKnown[index]) return owners[index];
+  auto owner = OwningNationByScan(hex);
+  // The scan may have built a nation (the default owner, a territory); the next call rebuilds.
+  if (ownerTableVersion != Nation::OwnershipVersion()) return owner;
+  if (index >= ownerKnown.size()) {
+    ownerKnown.resize(index + 1, char{0});
+    owners.resize(index + 1);
+  }
+  ownerKnown[index] = 1;
+  owners[index] = owner;
+  return owner;
 }
 
 SideType HexGrid::OwningSide(int hex) const {

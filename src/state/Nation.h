@@ -1,6 +1,7 @@
 // One country of the game: its side, standing, counter colours, territory and the registry look-ups.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,7 +67,11 @@ class Nation {
   std::shared_ptr<engine::Sprite> EtendardSprite() const;
   // The start of the symbol names of the nation's counters.
   virtual std::string Prefix() const;
-  virtual void ResetTerritory() { hexes.clear(); }
+  virtual void ResetTerritory() {
+    if (hexes.empty()) return;
+    hexes.clear();
+    BumpOwnershipVersion();
+  }
   // The side whose player spends the nation's production, and moves its units.
   virtual SideType SideControllingProduction();
   SideType SideControllingMovement() { return SideControllingProduction(); }
@@ -176,6 +181,12 @@ class Nation {
   virtual std::vector<int> ProductionCityHexes(ProductionCityType type);
   // The three kinds, Production, Landwehr then Naval, each hex once.
   std::vector<int> ProductionCityHexes();
+
+  // Moves on every change of a territory and of the registry (a nation built, replaced or the
+  // registry cleared): the map's owner table rebuilds when it moves. Side changes need no bump,
+  // the table compares each nation's side itself, as the tests and the loader assign it directly.
+  static std::uint64_t OwnershipVersion();
+  static void BumpOwnershipVersion();
 
   // Registry look-ups. The filtered ones scan from the last nation to the first, so their
   // results come in reverse registry order.
