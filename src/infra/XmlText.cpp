@@ -1,7 +1,8 @@
 // Escaping of attribute values and texts in the hand-written XML of saved files.
 #include "infra/XmlText.h"
 
-std::string XmlEscape(std::string_view text) {
+namespace {
+std::string Escaped(std::string_view text, bool apostrophe) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -18,9 +19,20 @@ std::string XmlEscape(std::string_view text) {
       case '"':
         out += "&quot;";
         break;
+      case '\'':
+        if (apostrophe)
+          out += "&apos;";
+        else
+          out += c;
+        break;
       default:
         out += c;
     }
   }
   return out;
 }
+}  // namespace
+
+std::string XmlEscape(std::string_view text) { return Escaped(text, false); }
+
+std::string XmlEscapeWithApostrophe(std::string_view text) { return Escaped(text, true); }

@@ -6,3 +6,5 @@
 
 // `&`, `<`, `>` and `"` become entities; every other character is kept.
 std::string XmlEscape(std::string_view text);
+// The same, with the apostrophe also as an entity, so that either attribute quoting reads it back.
+std::string XmlEscapeWithApostrophe(std::string_view text);

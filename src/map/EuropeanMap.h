@@ -5,8 +5,6 @@
 
 #include "map/HexGrid.h"
 
-class LandForce;
-
 // The whole map is laid down by the constructor. Two corners depend on the scenario of the game
 // being set up (read from the game state when the map is built) and one on the variant built.
 class EuropeanMap : public HexGrid {

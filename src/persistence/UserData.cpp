@@ -17,6 +17,7 @@
 #include "infra/NumberText.h"
 #include "infra/PathUtil.h"
 #include "infra/SeparatedText.h"
+#include "infra/XmlText.h"
 #include "persistence/CredentialStore.h"
 #include "scenario/Scenario.h"
 
@@ -35,34 +36,6 @@ std::shared_ptr<UserData>& SharedInstance() {
 UserData::ForTests::Writer& TestWriter() {
   static UserData::ForTests::Writer writer;
   return writer;
-}
-
-// Text values also escape the apostrophe, so that any attribute quoting reads them back.
-std::string Escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 using xml_attribute::Flag;
@@ -110,7 +83,7 @@ std::vector<std::string> SplitList(const std::string& text, std::size_t limit, c
 std::string JoinList(const std::vector<std::string>& entries) {
   std::string text;
   for (const auto& entry : entries)
-    if (!entry.empty()) text += Escape(entry) + ListSeparator;
+    if (!entry.empty()) text += XmlEscapeWithApostrophe(entry) + ListSeparator;
   return text;
 }
 
@@ -245,7 +218,7 @@ std::string UserData::ToXML() const {
     s += name;
     s += "=\"" + value + "\" ";
   };
-  attribute("language", Escape(language));
+  attribute("language", XmlEscapeWithApostrophe(language));
   attribute("screenWidth", std::to_string(screenWidth));
   attribute("screenHeight", std::to_string(screenHeight));
   attribute("screenrefreshRate", std::to_string(screenRefreshRate));
@@ -257,13 +230,13 @@ std::string UserData::ToXML() const {
   if (localAttrition) attribute("localAttrition", "YES"), s += "\n";
   if (autoLosses) attribute("autoLosses", "YES"), s += "\n";
   s += "\n";
-  attribute("email", Escape(email));
-  attribute("userName", Escape(userName));
+  attribute("email", XmlEscapeWithApostrophe(email));
+  attribute("userName", XmlEscapeWithApostrophe(userName));
   attribute("soundsVolume", WriteDecimal(soundsVolume));
   attribute("musicVolume", WriteDecimal(musicVolume));
   s += "\n";
   attribute("lastGameID_1P", std::to_string(lastGameID_1P));
-  attribute("lastGameID_2P", Escape(lastGameID_2P.value_or("")));
+  attribute("lastGameID_2P", XmlEscapeWithApostrophe(lastGameID_2P.value_or("")));
   if (!achievements.empty()) s += "\n", attribute("Achievements", JoinList(achievements));
   if (!stickyOptions.empty()) {
     std::string options;
@@ -630,8 +603,9 @@ bool PlayersXMLParser::Parse(const pugi::xml_node& element) {
 }
 
 std::string UserToXML(const User& user) {
-  std::string s = "<User email=\"" + Escape(user.email) + "\" name=\"" + Escape(user.name) + "\" ";
-  if (user.cloudID && !user.cloudID->empty()) s += "cloudID=\"" + Escape(*user.cloudID) + "\" ";
+  std::string s = "<User email=\"" + XmlEscapeWithApostrophe(user.email) + "\" name=\"" +
+                  XmlEscapeWithApostrophe(user.name) + "\" ";
+  if (user.cloudID && !user.cloudID->empty()) s += "cloudID=\"" + XmlEscapeWithApostrophe(*user.cloudID) + "\" ";
   if (user.occurence > 0) s += "occurence=\"" + std::to_string(user.occurence) + "\" ";
   return s + "/>";
 }

@@ -78,6 +78,11 @@ TEST(XmlTextTest, EscapesTheFourSpecialCharacters) {
   EXPECT_EQ(XmlEscape("Paris"), "Paris");
 }
 
+TEST(XmlTextTest, TheApostropheStaysUnlessAskedFor) {
+  EXPECT_EQ(XmlEscape("d'Erlon"), "d'Erlon");
+  EXPECT_EQ(XmlEscapeWithApostrophe("d'Erlon & \"Ney\" <b>"), "d&apos;Erlon &amp; &quot;Ney&quot; &lt;b&gt;");
+}
+
 TEST(SafeFileNameTest, OutsideTextBecomesOneNameComponent) {
   struct Case {
     std::string in, out;
