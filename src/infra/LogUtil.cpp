@@ -158,7 +158,7 @@ void LogUtil::InitLogs() {
   log.fileStarted_ = false;
 }
 
-const std::vector<Logs>& LogUtil::Entries() { return Instance().logInfoList; }
+const std::deque<Logs>& LogUtil::Entries() { return Instance().logInfoList; }
 
 void LogUtil::LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
   logInfoList.push_back(Logs{condition, stackTrace, type, PlatformTimeStamp()});

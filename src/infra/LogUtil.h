@@ -1,9 +1,9 @@
 // The technical log: every entry of the run, kept in memory and in "TechnicalLog.txt".
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "engine/PlatformLog.h"
 
@@ -27,7 +27,7 @@ class LogUtil {
   // The whole log text in 7-bit ASCII: each character outside ASCII becomes "?".
   static std::string ToBytes();
   static void InitLogs();
-  static const std::vector<Logs>& Entries();
+  static const std::deque<Logs>& Entries();
 
   // The handler of the platform's log messages: kept in the list, written with the next entry.
   void LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type);
@@ -49,7 +49,8 @@ class LogUtil {
   void Write();
   static std::string Block(const Logs& entry);
 
-  std::vector<Logs> logInfoList;
+  // A deque: a long run appends thousands of entries, and a vector doubling would stall a frame.
+  std::deque<Logs> logInfoList;
   int callbackId_ = 0;
   std::size_t written_ = 0;   // entries already in the file
   bool fileStarted_ = false;  // this run's file replaced the previous run's
