@@ -386,3 +386,132 @@ TEST_F(UndoSnapshotsTest, SimulationModeKeepsOneLandSnapshotAndSuppressesLogEntr
 }
 
 }  // namespace
+
+namespace {
+
+// A land move on the map of Europe and its undo, twice: the forces, their units, hexes and supply
+// paths, the declared battle, the log and the land pool end as they began.
+class EuropeUndoTest : public UndoSnapshotsTest {
+ protected:
+  void SetUp() override {
+    UndoSnapshotsTest::SetUp();
+    InstallEurope(true);
+  }
+
+  struct State {
+    std::string forces;
+    std::string fleets;
+    std::vector<std::shared_ptr<LogEvent>> log;
+    std::string pool;
+    std::vector<int> battleHexes;
+    bool operator==(const State&) const = default;
+  };
+
+  static void ExpectSame(const State& now, const State& start) {
+    EXPECT_EQ(now.forces, start.forces);
+    EXPECT_EQ(now.fleets, start.fleets);
+    EXPECT_EQ(now.log, start.log);
+    EXPECT_EQ(now.pool, start.pool);
+    EXPECT_EQ(now.battleHexes, start.battleHexes);
+  }
+
+  // A force as the rules see it: an empty supply path and none at all answer alike, and the
+  // saved form keeps only the non-empty ones.
+  static std::string Described(const LandForce& force) {
+    std::string text = std::to_string(force.number) + " h" + std::to_string(force.hexNumber()) + " ph" +
+                       std::to_string(force.previousHexNumber) + " bn" + std::to_string(force.battleNumber) +
+                       (force.hasMoved ? " moved" : "") + " " + force.landUnits()->ToXML();
+    for (NationType type : {NationType::FR, NationType::AU}) {
+      text += " " + EnumName(type) + (force.IsOutOfSupply(type) ? " out" : " in") + " order" +
+              std::to_string(force.SupplyOrder(type)) + " path";
+      if (auto path = force.supplyPath.find(type); path != force.supplyPath.end())
+        for (int hex : path->second) text += "," + std::to_string(hex);
+    }
+    return text + "\n";
+  }
+
+  State Now() const {
+    std::string forces;
+    for (const auto& force : GD::GetForces(false)) forces += Described(*force);
+    State state{forces, game->GetNavalForcesXML(), GD::GetLogEvents(), GD::LandForcePoolUncloned()->ToXML(), {}};
+    for (const auto& force : GD::GetLandBattle(1)->AllCommittedForces())
+      state.battleHexes.push_back(force->hexNumber());
+    return state;
+  }
+
+  // What the land movement phase records when it starts, and again after each accepted move.
+  static void RecordLandMove() {
+    GD::RecordForceSnapshot();
+    GD::RecordNavalForceSnapshot();
+    GD::RecordLogsSnapshot();
+    GD::RecordLandForcePoolSnapshot();
+  }
+  static void UndoLandMove() {
+    GD::RestoreForcesFromLastSnapshot();
+    GD::RestoreLogsFromLastSnapshot();
+    GD::RestoreLandForcePoolFromLastSnapshot();
+  }
+
+  static std::shared_ptr<LandForce> ForceAt(int hex) {
+    for (const auto& force : GD::GetForces(false))
+      if (force->hexNumber() == hex) return force;
+    return nullptr;
+  }
+
+  void PlayerMove(int from, int to, U lost) {
+    auto force = ForceAt(from);
+    ASSERT_NE(force, nullptr);
+    force->previousHexNumber = from;
+    auto path = std::make_shared<std::vector<int>>(std::vector<int>{from, to});
+    ASSERT_TRUE(force->Move(to, path, false));
+    force->CheckSupplyAndPropagate();
+    Entry("moved");
+    GD::AddToForcePool(Units(lost, 1)[0]);
+    GD::ApplyTempLossAndForcePool();
+    RecordLandMove();
+  }
+};
+
+TEST_F(EuropeUndoTest, MoveUndoMoveUndoEndsWhereItBegan) {
+  constexpr int kParis = 2516;
+  // Cavalry moves without a leader.
+  Place(2514, Units(U::C, 2));
+  Place(2511, Units(U::C, 2));
+  auto attacker = Place(3213, Join({std::make_shared<Leader>(LeaderName::Ney)}, Units(U::I, 2)));
+  auto defender = Place(3313, Units(U::I, 3, NationType::AU));
+  auto battle = std::make_shared<LandBattle>();
+  battle->number = 1;
+  battle->attackerSide = SideType::ProFrench;
+  battle->attackHexNumber = 3213;
+  battle->defenseHexNumber = 3313;
+  attacker->battleNumber = defender->battleNumber = 1;
+  GD::AddLandBattle(battle);
+  LandForce::GlobalSupplyCheck();
+  ASSERT_FALSE(ForceAt(2511)->supplyPath.empty());
+  Entry("the phase begins");
+  GD::AddToForcePool(Units(U::C, 1)[0]);
+  GD::ApplyTempLossAndForcePool();
+  GD::EmptyForceSnapshots();
+  GD::EmptyNavalForceSnapshots();
+  GD::EmptyLogsSnapshots();
+  GD::EmptyLandForcePoolSnapshots();
+  RecordLandMove();
+  const State start = Now();
+  ASSERT_EQ(start.battleHexes, (std::vector<int>{3213, 3313}));
+
+  PlayerMove(2514, 2914, U::I);
+  ASSERT_NE(Now(), start);
+  UndoLandMove();
+  ExpectSame(Now(), start);
+  EXPECT_EQ(ForceAt(kParis), nullptr);
+
+  PlayerMove(2511, 2512, U::L);
+  ASSERT_NE(Now(), start);
+  UndoLandMove();
+  ExpectSame(Now(), start);
+  EXPECT_EQ(game->forceSnapshotsCount(), 1);
+  EXPECT_EQ(game->logsSnapshotsCount(), 1);
+  EXPECT_EQ(game->landForcePoolSnapshotsCount(), 1);
+}
+
+}  // namespace
