@@ -41,3 +41,7 @@ void MoveManager::RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandFor
   LogUtil::LogMessage("MoveManager: no move controller; retreat from hex " + std::to_string(hex) + " of " +
                       ForceText(firstForce) + (bySea ? " by sea" : "") + " ignored");
 }
+
+void MoveManager::ForgetForces() {
+  if (auto controller = Installed()) controller->ForgetForces();
+}

@@ -14,6 +14,9 @@ class IMoveController {
   // The retreat from the hex of the given force and, outside the city-shelter step, of the other
   // forces of its side there.
   virtual void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea) = 0;
+  // Lets go of every force it holds: an undo has replaced them all. A controller that keeps no
+  // force between calls has nothing to let go of.
+  virtual void ForgetForces() {}
 };
 
 // Forwards to the installed controller. Without one a call is logged in the technical log and
@@ -26,4 +29,6 @@ class MoveManager {
 
   static void AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex);
   static void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea);
+  // The installed controller forgets its forces; nothing without one.
+  static void ForgetForces();
 };

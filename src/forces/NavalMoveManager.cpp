@@ -30,3 +30,7 @@ void NavalMoveManager::AutoRetreat(const std::shared_ptr<NavalForce>& fleet) {
   LogUtil::LogMessage("NavalMoveManager: no naval move controller; retreat of " +
                       (fleet ? "fleet " + std::to_string(fleet->number) : std::string("no fleet")) + " ignored");
 }
+
+void NavalMoveManager::ForgetForces() {
+  if (auto controller = Installed()) controller->ForgetForces();
+}

@@ -11,6 +11,8 @@ class INavalMoveController {
   virtual ~INavalMoveController() = default;
   // The fleet retreats to a withdrawal port or sea of its own, or surrenders when it has none.
   virtual void AutoRetreat(const std::shared_ptr<NavalForce>& fleet) = 0;
+  // Lets go of every fleet it holds: an undo has replaced them all.
+  virtual void ForgetForces() {}
 };
 
 // Forwards to the installed controller. Without one a call is logged in the technical log and
@@ -22,4 +24,5 @@ class NavalMoveManager {
   static std::shared_ptr<INavalMoveController> Controller();
 
   static void AutoRetreat(const std::shared_ptr<NavalForce>& fleet);
+  static void ForgetForces();
 };

@@ -8,6 +8,7 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "scenario/Scenario.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/Admiral.h"
@@ -102,6 +103,8 @@ void Admiral::KillIfAlone() {
   if (!force || force->Steps() > 0) return;
   if (!force->AtSea() && force->AtPort()) return;
   status = LeaderStatus::Killed;
+  GD::KillAdmiral(admiralName);
+  NavalForceDisplayManager::Synchronize(force, true);
   GD::RemoveNavalForceFromPlay(force);
   auto entry = std::make_shared<AdmiralLogEvent>();
   entry->leaderName = admiralName;
@@ -112,5 +115,21 @@ void Admiral::KillIfAlone() {
 void Admiral::RemoveFromMap() {
   movementAllowanceUsed = 0;
   auto self = Self();
-  if (auto force = FindForce(); force && self) force->RemoveNavalUnit(self);
+  if (auto force = FindForce(); force && self) {
+    force->RemoveNavalUnit(self);
+    NavalForceDisplayManager::Synchronize(force, true);
+  }
+  switch (status) {
+    case LeaderStatus::Captured:
+      GD::CaptureAdmiral(admiralName);
+      break;
+    case LeaderStatus::Injured:
+      GD::InjureAdmiral(admiralName, monthsInjury);
+      break;
+    case LeaderStatus::Killed:
+      GD::KillAdmiral(admiralName);
+      break;
+    default:
+      break;
+  }
 }

@@ -72,21 +72,14 @@ void GD::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { shared()->Capt
 void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name, months); }
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
 
-void GD::HeaLLeaders() {
-  for (auto& [name, months] : shared()->injuredLeaders) months = std::max(0, months - 1);
-}
+void GD::HeaLLeaders() { shared()->HeaLLeaders(); }
 
 int GD::SavedProductionPoints(NationType nationType, ProductionCityType productionType) {
-  const auto& saved = shared()->savedProductionPoints;
-  auto found = saved.find({nationType, productionType});
-  return found == saved.end() ? 0 : found->second;
+  return shared()->SavedProductionPoints(nationType, productionType);
 }
 
 void GD::ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, int pts) {
-  auto& saved = shared()->savedProductionPoints;
-  auto found = saved.find(key);
-  if (pts <= 0 || found == saved.end()) return;
-  found->second = std::max(0, found->second - pts);
+  shared()->ConsumeSavedProduction(key, pts);
 }
 
 const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& GD::landBattles() { return shared()->landBattles; }
@@ -96,8 +89,11 @@ std::shared_ptr<NavalBattle> GD::currentNavalBattle() { return shared()->current
 
 void GD::AddLandBattle(std::shared_ptr<LandBattle> battle) {
   if (!battle) return;
+  auto game = shared();
   int number = battle->number;
-  shared()->landBattles[number] = std::move(battle);
+  // The computer's trial moves must leave no battle behind them.
+  if (game->IsInSimulationMode() && !game->landBattles.contains(number)) return;
+  game->landBattles[number] = std::move(battle);
 }
 
 void GD::AddNavalBattle(std::shared_ptr<NavalBattle> battle) {

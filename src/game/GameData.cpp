@@ -123,6 +123,11 @@ void GameData::InitGameData() {
   injuredLeaders.clear();
   AI::leader_uncoveredMoves = 0;
   killedLeaders.clear();
+  injuredAdmirals.clear();
+  killedAdmirals.clear();
+  capturedAdmirals.clear();
+  dynamicLandReinforcements.clear();
+  dynamicNavalReinforcements.clear();
   savedProductionPoints.clear();
   landForcePool = std::make_shared<LandUnitGroup>();
   landForcePoolTemp = std::make_shared<LandUnitGroup>();
@@ -288,6 +293,8 @@ void GameData::Save(bool updateAppVersion) {
   if (isInSimulationMode) return;
   if (std::dynamic_pointer_cast<HelpScenario>(scenario) || std::dynamic_pointer_cast<TutorialScenario>(scenario))
     return;
+  // A saved game holds no temporary loss or pool entry.
+  ApplyTempLossAndForcePool();
   auto header = GameHeader();
   bool online = header && header->gameType == GameType::Online;
   if (online) {
@@ -353,9 +360,11 @@ void GameData::LoadXML(const pugi::xml_node& root) {
     if (auto sequence = GameSequenceXMLParser::Parse(child, scenario)) gameSequence = sequence;
 }
 
+// The computer's trial moves are undone from this one snapshot of the land forces.
 void GameData::StartSimulationMode() {
   isInSimulationMode = true;
   _ForcesSnapshots.clear();
+  RecordForceSnapshot();
 }
 
 std::shared_ptr<Nation> GameData::GetNation(NationType type) {

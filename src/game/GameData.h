@@ -4,6 +4,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,14 +13,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sequence/GameSequence.h"
+#include "state/AdmiralName.h"
 #include "state/LandUnitType.h"
 #include "state/LeaderName.h"
 #include "state/NationType.h"
 #include "state/ScenarioTitle.h"
 #include "state/SideType.h"
 
+class Admiral;
 class GameHeader;
-class GameSequence;
 class HexGrid;
 class IHud;
 class IMapBoxesView;
@@ -29,6 +32,8 @@ class LandForce;
 class LandForceGroup;
 class LandUnit;
 class LandUnitGroup;
+class Leader;
+class LogEvent;
 class LogEventManager;
 class Nation;
 class NavalBattle;
@@ -165,17 +170,134 @@ class GameData : public std::enable_shared_from_this<GameData> {
   static std::string LandUnitLossKey(NationType nationType, LandUnitType unitType);
   int GetLandLosses(NationType nationType, LandUnitType unitType) const;
   void AddLandLoss(NationType nationType, LandUnitType unitType, int quantity);
+  // A replacement arrived: the committed count goes down, and a count below 1 leaves the table.
+  void RemoveLandLoss(NationType nationType, LandUnitType unitType, int quantity);
   void AddToForcePool(const std::shared_ptr<LandUnit>& unit);
   void AddToForcePool(const std::shared_ptr<NavalUnit>& unit);
   void ApplyTempLossAndForcePool();
   // A new group of clones of the pool's units, in display order.
   std::shared_ptr<LandUnitGroup> LandForcePool() const;
+  std::shared_ptr<NavalUnitGroup> NavalForcePool() const;
   // Removes the last unit of the pool similar to a new leader of that name.
   void RemoveFromForcePool(LeaderName name);
   // Prisoners and leaders' fates; each object, resp. name, is recorded once.
   void CaptureLandUnit(const std::shared_ptr<LandUnit>& unit);
   void InjureLeader(LeaderName name, int months);
   void KillLeader(LeaderName name);
+
+  // The rest of the records (GameDataRecords.cpp): removal from the committed pools only, so
+  // that a unit still waiting in a temporary pool stays there until it is committed.
+  void RemoveFromForcePool(const std::shared_ptr<LandUnit>& unit);
+  void RemoveFromForcePool(const std::shared_ptr<LandUnitGroup>& units);
+  void RemoveFromForcePool(const std::function<bool(const std::shared_ptr<LandUnit>&)>& predicate);
+  void RemoveFromForcePool(const std::shared_ptr<NavalUnit>& unit);
+  void RemoveFromForcePool(const std::shared_ptr<NavalUnitGroup>& units);
+  // Readies the pools for production: the committed land pool and the waiting ships are cleaned.
+  void CleanForcePool();
+  // Units the rules schedule for a later month. A month stays in the table once added; a new
+  // month stores the caller's very group, so that units added to it later arrive too.
+  std::shared_ptr<LandUnitGroup> DynamicLandReinforcement(const YearMonth& ym) const;
+  std::shared_ptr<NavalUnitGroup> DynamicNavalReinforcement(const YearMonth& ym) const;
+  // The units of every month from the current one on, month after month in table order.
+  std::shared_ptr<LandUnitGroup> DynamicLandReinforcementToCome() const;
+  void AddDynamicLandReinforcement(const YearMonth& ym, const std::shared_ptr<LandUnitGroup>& units);
+  void AddDynamicNavalReinforcement(const YearMonth& ym, const std::shared_ptr<NavalUnitGroup>& units);
+  void RemoveLandDynamicReinforcement(const YearMonth& ym, const std::shared_ptr<LandUnitGroup>& units);
+  void RemoveLandDynamicReinforcement(const YearMonth& ym, SideType side);
+  void RemoveLandDynamicReinforcement(const YearMonth& ym,
+                                      const std::function<bool(const std::shared_ptr<LandUnit>&)>& predicate);
+  void RemoveNavalDynamicReinforcement(const YearMonth& ym, const std::shared_ptr<NavalUnitGroup>& units);
+  void RemoveNavalDynamicReinforcement(const YearMonth& ym, SideType side);
+  void RemoveNavalDynamicReinforcement(const YearMonth& ym,
+                                       const std::function<bool(const std::shared_ptr<NavalUnit>&)>& predicate);
+  // Production kept for later: 0 points with add change nothing, 0 without add reset the key;
+  // the cap is the scenario's for the key.
+  int SavedProductionPoints(NationType nationType, ProductionCityType productionType) const;
+  void SaveProduction(std::pair<NationType, ProductionCityType> key, int pts, bool add, bool checkMaximumStorage);
+  void ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, int pts);
+
+  // Leaders and admirals out of play, and the prisoners (GameDataLeaders.cpp).
+  void RemoveInjuredLeader(LeaderName name);
+  // One month of healing for every injured leader; a leader at 0 months stays in the table.
+  void HeaLLeaders();
+  // New counters, one per record: the injured with their months, the killed with status Killed.
+  std::vector<std::shared_ptr<Leader>> InjuredLeaders() const;
+  bool IsLeaderKilled(LeaderName name) const;
+  std::vector<std::shared_ptr<Leader>> KilledLeaders() const;
+  // The first leader, in unit order, of each force in play that holds one.
+  std::vector<std::shared_ptr<Leader>> AllLeadersOnMap() const;
+  // On the map, killed, injured (however long ago), a prisoner, in the committed pool, or among
+  // the dynamic reinforcements still to come, asked in that order.
+  bool HasLeaderEverBeenOnPlay(LeaderName leaderName) const;
+  // The leader objects among the prisoners, each marked Captured on the way.
+  std::vector<std::shared_ptr<Leader>> CapturedLeaders() const;
+  // Matching units of the forces in play, the prisoners, the committed pool (clones) and the
+  // reinforcements to come, in that order.
+  std::shared_ptr<LandUnitGroup> GetLandUnitsEverywhere(
+      const std::function<bool(const std::shared_ptr<LandUnit>&)>& predicate) const;
+  void CaptureLandUnits(const std::shared_ptr<LandUnitGroup>& units);
+  // The prisoners' group itself.
+  std::shared_ptr<LandUnitGroup> GetCapturedLandUnits() const { return capturedLandUnits; }
+  std::shared_ptr<LandUnitGroup> GetCapturedLandUnits(
+      const std::function<bool(const std::shared_ptr<LandUnit>&)>& predicate) const;
+  // Releases a prisoner; with backToForcePool, into the committed pool when its kind and the
+  // scenario allow it. A freed leader's status is None again.
+  void FreeLandUnit(const std::shared_ptr<LandUnit>& unit, bool backToForcePool);
+  void FreeLeader(LeaderName name, bool backToForcePool);
+  std::shared_ptr<LandUnitGroup> FreeLandUnits(const std::function<bool(const std::shared_ptr<LandUnit>&)>& predicate,
+                                               bool backToForcePool);
+  // The <Captured> element.
+  std::string GetCapturedLandUnitsXML() const;
+  void InjureAdmiral(AdmiralName name, int months);
+  void RemoveInjuredAdmiral(AdmiralName name);
+  void HealAdmirals();
+  std::vector<std::shared_ptr<Admiral>> InjuredAdmirals() const;
+  void KillAdmiral(AdmiralName name);
+  bool IsAdmiralKilled(AdmiralName name) const;
+  std::vector<std::shared_ptr<Admiral>> KilledAdmirals() const;
+  void CaptureAdmiral(AdmiralName name);
+  // New counters, one per captured name, with status Captured.
+  std::vector<std::shared_ptr<Admiral>> CapturedAdmirals() const;
+  // The first admiral of that name in the fleets in play; null when none.
+  std::shared_ptr<Admiral> FindAdmiral(AdmiralName leaderName) const;
+  // The first admiral of each fleet in play that holds one.
+  std::vector<std::shared_ptr<Admiral>> AllAdmiralsOnMap() const;
+
+  // Undo snapshots (GameDataSnapshots.cpp). Each list holds the state when it was last emptied
+  // and recorded, then one entry per accepted action; the last entry is the current state.
+  void RecordForceSnapshot();
+  void RecordNavalForceSnapshot();
+  void RecordLogsSnapshot();
+  void RecordLandForcePoolSnapshot();
+  void EmptyForceSnapshots() { _ForcesSnapshots.clear(); }
+  void EmptyNavalForceSnapshots() { _NavalForcesSnapshots.clear(); }
+  void EmptyLogsSnapshots() { _LogsSnapshots.clear(); }
+  void EmptyLandForcePoolSnapshots() { _LandForcePoolSnapshots.clear(); }
+  void ClearLastForceSnapshot();
+  void ClearLastNavalForceSnapshot();
+  void ClearLastLogsSnapshot();
+  void ClearLastLandForcePoolSnapshot();
+  // Back to the first entry, which is then recorded again as the only one.
+  void RestoreForcesFromFirstSnapshot();
+  void RestoreNavalForcesFromFirstSnapshot();
+  void RestoreLogsFromFirstSnapshot();
+  void RestoreLandForcePoolFromFirstSnapshot();
+  // Back to the entry before the last, which is dropped; with fewer than three entries, back to
+  // the first.
+  void RestoreForcesFromLastSnapshot();
+  void RestoreNavalForcesFromLastSnapshot();
+  void RestoreLogsFromLastSnapshot();
+  void RestoreLandForcePoolFromLastSnapshot();
+  int forceSnapshotsCount() const { return int(_ForcesSnapshots.size()); }
+  int navalForceSnapshotsCount() const { return int(_NavalForcesSnapshots.size()); }
+  int logsSnapshotsCount() const { return int(_LogsSnapshots.size()); }
+  int landForcePoolSnapshotsCount() const { return int(_LandForcePoolSnapshots.size()); }
+  // The <NavalForces> section, also the naval undo snapshot: every fleet holding units.
+  std::string GetNavalForcesXML() const;
+  // Read a section text with the saved game's readers; the forces enter play with fresh numbers.
+  // False, with a log line and nothing changed, when the text is no such section.
+  bool LoadLandForcesFromXML(const std::string& xml);
+  bool LoadNavalForcesFromXML(const std::string& xml);
   // Puts a country object in the registry in place of the one of its type (set-ups and tests).
   void SetNation(const std::shared_ptr<Nation>& nation);
 
@@ -213,7 +335,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::vector<std::shared_ptr<LandUnitGroup>> _LandForcePoolSnapshots;
   std::vector<std::string> _NavalForcesSnapshots;
   std::vector<std::string> _LandBattlesSnapshots;
-  std::vector<std::string> _LogsSnapshots;
+  // The log's entries themselves, without the temporary messages, which an undo leaves alone.
+  std::vector<std::vector<std::shared_ptr<LogEvent>>> _LogsSnapshots;
   std::shared_ptr<Scenario> scenario;
   std::shared_ptr<::GameSequence> gameSequence;
   tsl::ordered_map<int, std::shared_ptr<LandBattle>> landBattles;
@@ -227,6 +350,12 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // Injured leaders with the months of injury left, and the killed leaders.
   std::map<LeaderName, int> injuredLeaders;
   std::vector<LeaderName> killedLeaders;
+  std::map<AdmiralName, int> injuredAdmirals;
+  std::vector<AdmiralName> killedAdmirals;
+  std::vector<AdmiralName> capturedAdmirals;
+  // Units scheduled by the rules, by month, in the order the months were first added.
+  std::vector<std::pair<YearMonth, std::shared_ptr<LandUnitGroup>>> dynamicLandReinforcements;
+  std::vector<std::pair<YearMonth, std::shared_ptr<NavalUnitGroup>>> dynamicNavalReinforcements;
   std::shared_ptr<LandUnitGroup> landForcePool;
   std::shared_ptr<LandUnitGroup> landForcePoolTemp;
   std::shared_ptr<NavalUnitGroup> navalForcePool;
@@ -240,6 +369,16 @@ class GameData : public std::enable_shared_from_this<GameData> {
   int saveSlot1P = 0;
 
  private:
+  // The first leader of that name in the forces in play, registry order; null when none.
+  std::shared_ptr<Leader> LeaderOnMap(LeaderName name) const;
+  // What refers into the land forces or the fleets is let go or pointed at the restored ones, and
+  // the counters are built again.
+  void AfterLandForcesRestored();
+  void AfterNavalForcesRestored();
+  // The first entry, or the one before the last, of a list put back (GameDataSnapshots.cpp).
+  void RestoreForcesFromSnapshot(std::size_t index, bool fromFirst);
+  void RestoreNavalForcesFromSnapshot(std::size_t index, bool fromFirst);
+
   std::shared_ptr<LogEventManager> _LogEventManager;
   std::weak_ptr<IMapView> _Map;
   std::weak_ptr<IMapBoxesView> _PortsView;

@@ -16,6 +16,9 @@ class ForceDisplayManager {
   static void SetOnTop(const std::shared_ptr<LandForce>& force) {
     if (auto display = SceneViews::LandForceDisplay(); display && force) display->SetOnTop(force);
   }
+  static void RebuildAll() {
+    if (auto display = SceneViews::LandForceDisplay()) display->RebuildAll();
+  }
 };
 
 class NavalForceDisplayManager {
@@ -29,5 +32,8 @@ class NavalForceDisplayManager {
   }
   static void DisplayAll() {
     if (auto display = SceneViews::NavalForceDisplay()) display->DisplayAll();
+  }
+  static void RemoveAll() {
+    if (auto display = SceneViews::NavalForceDisplay()) display->RemoveAll();
   }
 };

@@ -3,18 +3,21 @@
 
 #include <tsl/ordered_map.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "state/AdmiralName.h"
 #include "state/LandUnitType.h"
 #include "state/LeaderName.h"
 #include "state/NationType.h"
 #include "state/ScenarioTitle.h"
 #include "state/SideType.h"
 
+class Admiral;
 class GameData;
 class GameHeader;
 class GameSequence;
@@ -26,6 +29,7 @@ class LandForce;
 class LandForceGroup;
 class LandUnit;
 class LandUnitGroup;
+class Leader;
 class LogEvent;
 class LogEventManager;
 class MessageLogEvent;
@@ -34,8 +38,10 @@ class NavalBattle;
 class NavalForce;
 class NavalForceGroup;
 class NavalUnit;
+class NavalUnitGroup;
 enum class SeaAreaName;
 class Scenario;
+struct YearMonth;
 
 class GD {
  public:
@@ -127,12 +133,96 @@ class GD {
   static int SavedProductionPoints(NationType nationType, ProductionCityType productionType);
   static void ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, int pts);
 
+  // The rest of the records (GDRecords.cpp); see GameData for what each keeps.
+  using LandUnitPredicate = std::function<bool(const std::shared_ptr<LandUnit>&)>;
+  using NavalUnitPredicate = std::function<bool(const std::shared_ptr<NavalUnit>&)>;
+  static void RemoveLandLoss(NationType nationType, LandUnitType unitType, int quantity);
+  // The pool itself; LandForcePool and NavalForcePool answer clones.
+  static std::shared_ptr<LandUnitGroup> LandForcePoolUncloned();
+  static std::shared_ptr<NavalUnitGroup> NavalForcePool();
+  // A null group is ignored.
+  static void AddToForcePool(const std::vector<std::shared_ptr<LandUnit>>& units);
+  static void AddToForcePool(const std::shared_ptr<LandUnitGroup>& units);
+  static void AddToForcePool(const std::vector<std::shared_ptr<NavalUnit>>& units);
+  static void AddToForcePool(const std::shared_ptr<NavalUnitGroup>& units);
+  static void RemoveFromForcePool(const std::shared_ptr<LandUnit>& unit);
+  static void RemoveFromForcePool(const std::shared_ptr<LandUnitGroup>& units);
+  static void RemoveFromForcePool(const std::vector<std::shared_ptr<LandUnit>>& units);
+  static void RemoveFromForcePool(const LandUnitPredicate& predicate);
+  static void RemoveFromForcePool(const std::shared_ptr<NavalUnit>& unit);
+  static void RemoveFromForcePool(const std::shared_ptr<NavalUnitGroup>& units);
+  static void RemoveFromForcePool(const std::vector<std::shared_ptr<NavalUnit>>& units);
+  static void CleanForcePool();
+  // The group of that month, or a new empty group that is not stored.
+  static std::shared_ptr<LandUnitGroup> DynamicLandReinforcement(const YearMonth& ym);
+  static std::shared_ptr<NavalUnitGroup> DynamicNavalReinforcement(const YearMonth& ym);
+  static std::shared_ptr<LandUnitGroup> DynamicLandReinforcementToCome();
+  static void AddDynamicLandReinforcement(const YearMonth& ym, const std::shared_ptr<LandUnitGroup>& units);
+  static void AddDynamicNavalReinforcement(const YearMonth& ym, const std::shared_ptr<NavalUnitGroup>& units);
+  static void RemoveLandDynamicReinforcement(const YearMonth& ym, const std::shared_ptr<LandUnitGroup>& units);
+  static void RemoveLandDynamicReinforcement(const YearMonth& ym, SideType side);
+  static void RemoveLandDynamicReinforcement(const YearMonth& ym, const LandUnitPredicate& predicate);
+  static void RemoveNavalDynamicReinforcement(const YearMonth& ym, const std::shared_ptr<NavalUnitGroup>& units);
+  static void RemoveNavalDynamicReinforcement(const YearMonth& ym, SideType side);
+  static void RemoveNavalDynamicReinforcement(const YearMonth& ym, const NavalUnitPredicate& predicate);
+  static void SaveProduction(std::pair<NationType, ProductionCityType> key, int pts, bool add,
+                             bool checkMaximumStorage);
+  static void RemoveInjuredLeader(LeaderName name);
+  static std::vector<std::shared_ptr<Leader>> InjuredLeaders();
+  static bool IsLeaderKilled(LeaderName name);
+  static std::vector<std::shared_ptr<Leader>> KilledLeaders();
+  static std::vector<std::shared_ptr<Leader>> AllLeadersOnMap();
+  static bool HasLeaderEverBeenOnPlay(LeaderName leaderName);
+  static std::vector<std::shared_ptr<Leader>> CapturedLeaders();
+  static std::shared_ptr<LandUnitGroup> GetLandUnitsEverywhere(const LandUnitPredicate& predicate);
+  static void CaptureLandUnits(const std::shared_ptr<LandUnitGroup>& units);
+  // The prisoners' group itself; with a predicate, a new group of the matching prisoners.
+  static std::shared_ptr<LandUnitGroup> GetCapturedLandUnits();
+  static std::shared_ptr<LandUnitGroup> GetCapturedLandUnits(const LandUnitPredicate& predicate);
+  static void FreeLandUnit(const std::shared_ptr<LandUnit>& unit, bool backToForcePool);
+  static void FreeLeader(LeaderName name, bool backToForcePool);
+  static std::shared_ptr<LandUnitGroup> FreeLandUnits(const LandUnitPredicate& predicate, bool backToForcePool);
+  static void InjureAdmiral(AdmiralName name, int months);
+  static void RemoveInjuredAdmiral(AdmiralName name);
+  static void HealAdmirals();
+  static std::vector<std::shared_ptr<Admiral>> InjuredAdmirals();
+  static void KillAdmiral(AdmiralName name);
+  static bool IsAdmiralKilled(AdmiralName name);
+  static std::vector<std::shared_ptr<Admiral>> KilledAdmirals();
+  static void CaptureAdmiral(AdmiralName name);
+  static std::vector<std::shared_ptr<Admiral>> CapturedAdmirals();
+  static std::shared_ptr<Admiral> FindAdmiral(AdmiralName leaderName);
+  static std::vector<std::shared_ptr<Admiral>> AllAdmiralsOnMap();
+
+  // Undo snapshots of the land forces, the fleets, the log and the land pool (GDRecords.cpp).
+  static void RecordForceSnapshot();
+  static void RecordNavalForceSnapshot();
+  static void RecordLogsSnapshot();
+  static void RecordLandForcePoolSnapshot();
+  static void EmptyForceSnapshots();
+  static void EmptyNavalForceSnapshots();
+  static void EmptyLogsSnapshots();
+  static void EmptyLandForcePoolSnapshots();
+  static void ClearLastForceSnapshot();
+  static void ClearLastNavalForceSnapshot();
+  static void ClearLastLogsSnapshot();
+  static void ClearLastLandForcePoolSnapshot();
+  static void RestoreForcesFromFirstSnapshot();
+  static void RestoreForcesFromLastSnapshot();
+  static void RestoreNavalForcesFromFirstSnapshot();
+  static void RestoreNavalForcesFromLastSnapshot();
+  static void RestoreLogsFromFirstSnapshot();
+  static void RestoreLogsFromLastSnapshot();
+  static void RestoreLandForcePoolFromFirstSnapshot();
+  static void RestoreLandForcePoolFromLastSnapshot();
+
   // Battles in progress, by battle number.
   static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();
   static const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& navalBattles();
   static std::shared_ptr<LandBattle> currentLandBattle();
   static std::shared_ptr<NavalBattle> currentNavalBattle();
-  // Enters the battle under its number, replacing a battle of the same number.
+  // Enters the battle under its number, replacing a battle of the same number; in simulation
+  // mode a battle of a new number is not entered.
   static void AddLandBattle(std::shared_ptr<LandBattle> battle);
   static void AddNavalBattle(std::shared_ptr<NavalBattle> battle);
   static std::shared_ptr<LandBattle> GetLandBattle(int number);

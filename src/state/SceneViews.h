@@ -93,6 +93,8 @@ class ILandForceDisplay {
   // refreshWholeUI also redraws its marks (supply, moves left).
   virtual void Synchronize(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) = 0;
   virtual void SetOnTop(const std::shared_ptr<LandForce>& force) = 0;
+  // Drops every land counter and builds one for each force in play (an undo replaced them all).
+  virtual void RebuildAll() = 0;
 };
 
 // The counters of the fleets, on hexes, in port boxes and in sea-area boxes.
@@ -103,6 +105,8 @@ class INavalForceDisplay {
   virtual void SetOnTop(const std::shared_ptr<NavalForce>& fleet) = 0;
   // Synchronises every fleet's counter.
   virtual void DisplayAll() = 0;
+  // Takes every fleet's counter off the map.
+  virtual void RemoveAll() = 0;
 };
 
 // The interface registers its objects here when its scenes create them; the game state only

@@ -76,18 +76,26 @@ class RecordingLandForceDisplay : public ILandForceDisplay {
  public:
   void Synchronize(const std::shared_ptr<LandForce>& force, bool) override { synchronized.push_back(force); }
   void SetOnTop(const std::shared_ptr<LandForce>& force) override { onTop.push_back(force); }
+  void RebuildAll() override { ++rebuildAll; }
   std::vector<std::shared_ptr<LandForce>> synchronized;
   std::vector<std::shared_ptr<LandForce>> onTop;
+  int rebuildAll = 0;
 };
 
 class RecordingNavalForceDisplay : public INavalForceDisplay {
  public:
   void Synchronize(const std::shared_ptr<NavalForce>& fleet, bool) override { synchronized.push_back(fleet); }
   void SetOnTop(const std::shared_ptr<NavalForce>& fleet) override { onTop.push_back(fleet); }
-  void DisplayAll() override { ++displayAll; }
+  void DisplayAll() override {
+    ++displayAll;
+    calls.push_back("DisplayAll");
+  }
+  void RemoveAll() override { calls.push_back("RemoveAll"); }
   std::vector<std::shared_ptr<NavalForce>> synchronized;
   std::vector<std::shared_ptr<NavalForce>> onTop;
   int displayAll = 0;
+  // DisplayAll and RemoveAll in the order they came.
+  std::vector<std::string> calls;
 };
 
 // Records the fleets sent on an automatic retreat; moves nothing.
