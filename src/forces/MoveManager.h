@@ -1,4 +1,4 @@
-// The entry point of the land move controllers that the force rules call: advance and retreat.
+// The entry point of the land move controllers that the force rules call: advance and retreats.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,9 @@ class IMoveController {
   // The retreat from the hex of the given force and, outside the city-shelter step, of the other
   // forces of its side there.
   virtual void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea) = 0;
+  // The force retreats on its own to one of its withdrawal options drawn at random. A controller
+  // that cannot retreat on its own logs the request and leaves the force where it is.
+  virtual void AutoRetreat(const std::shared_ptr<LandForce>& force);
 };
 
 // Forwards to the installed controller. Without one a call is logged in the technical log and
@@ -26,4 +29,5 @@ class MoveManager {
 
   static void AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex);
   static void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea);
+  static void AutoRetreat(const std::shared_ptr<LandForce>& force);
 };
