@@ -244,6 +244,23 @@ TEST_F(ParticipationTest, ACancelledBattleKeepsNoLargeStackVictoryHexOrRound) {
   EXPECT_EQ(battle->logRound, 0);
 }
 
+TEST_F(ParticipationTest, AStackEmptiedWhileAttacksAreDeclaredCallsItsAttackOff) {
+  auto hud = std::make_shared<test_support::RecordingHud>();
+  SceneViews::SetHud(hud);
+  auto joiner = Place(504, Units(LT::I, 1));
+  Commit(joiner, *battle, false);
+  joiner->RemoveAllLandUnits();
+  joiner->CleanUp(true);
+  EXPECT_NE(GD::GetLandBattle(1), nullptr) << "outside the declaration the battle goes on";
+
+  SetSegment<DeclareCombatSegment>(1590, S::ProFrench);
+  attacker->RemoveAllLandUnits();
+  attacker->CleanUp(true);
+  EXPECT_EQ(GD::GetLandBattle(1), nullptr);
+  EXPECT_EQ(defender->battleNumber, -1) << "the defender is not left committed to a battle gone";
+  EXPECT_EQ(hud->Count("RefreshContextalMenuLand"), 1);
+}
+
 // The alliance hexes of battle 1 with a recording view on every cell of the grid.
 class AllianceHexesTest : public ParticipationTest {
  protected:
