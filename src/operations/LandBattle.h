@@ -16,7 +16,7 @@ class Leader;
 // every committed-force list is computed afresh from the forces in play. The rounds, combat tables
 // and saved element are not built yet; the fields they will need keep their names here. Joining,
 // withdrawing, the counter-attack, calling off and the victory markers live in
-// LandBattleParticipation.cpp.
+// LandBattleParticipation.cpp, the leaders and the large-stack record in LandBattleStacksAndLeaders.cpp.
 class LandBattle : public Battle {
  public:
   // The hex both battle hexes hold until the battle is set up.

@@ -57,7 +57,8 @@ struct ProductionTriple {
 // Scenario classes override the hooks; the base gives the default answers, which are the rules
 // of the plain game. Defaults that judge the map, units and forces, the factory, and the victory
 // that reads the end of the game are defined above the model (scenarios/ScenarioBase.cpp,
-// scenarios/ScenarioFactory.cpp, scenarios/ScenarioVictory.cpp).
+// scenarios/ScenarioFactory.cpp, scenarios/ScenarioVictory.cpp), and so is the alliance rule with
+// what a change of sides does to the forces (scenarios/ScenarioAlliance.cpp).
 class Scenario : public std::enable_shared_from_this<Scenario> {
  public:
   // Event-flag keys of the diplomacy screen, set to "1" when the player attempts an alignment or

@@ -342,4 +342,26 @@ TEST_F(AllianceHexesTest, AnAbandonedLargeStackShowsTheEnemysVictoryUntilItIsNoL
   EXPECT_EQ(views[506]->statusUpdates, 2);
 }
 
+// A controller that only advances and retreats on the player's choices.
+class ChoicesOnlyController : public IMoveController {
+ public:
+  void AdvanceAfterCombat(const std::shared_ptr<LandForce>&, int) override {}
+  void RetreatAllForcesFromHex(int, const std::shared_ptr<LandForce>&, bool) override {}
+};
+
+TEST_F(ParticipationTest, AnAutomaticRetreatGoesToTheControllerOrIsLoggedAndTheForceStays) {
+  const std::string number = std::to_string(attacker->number);
+  MoveManager::AutoRetreat(attacker);
+  EXPECT_TRUE(test_support::LogContains("automatic retreat of force " + number + " ignored"));
+  MoveManager::Install(std::make_shared<ChoicesOnlyController>());
+  MoveManager::AutoRetreat(attacker);
+  EXPECT_TRUE(test_support::LogContains("retreats no force on its own; force " + number + " stays"));
+  EXPECT_EQ(attacker->hexNumber(), 505);
+
+  auto recorder = std::make_shared<forces_test::RecordingMoveController>();
+  MoveManager::Install(recorder);
+  MoveManager::AutoRetreat(attacker);
+  EXPECT_EQ(recorder->calls, std::vector<std::string>{"auto retreat " + number});
+}
+
 }  // namespace
