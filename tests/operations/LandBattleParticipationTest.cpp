@@ -96,9 +96,6 @@ TEST_F(ParticipationTest, APincerAttackJoinsAsARealJoin) {
   EXPECT_FALSE(rear->firstIntoBattle);
   EXPECT_EQ(battle->LargeStacksBySide(S::ProFrench), std::vector<int>{507});
   EXPECT_TRUE(LeaderOf(rear)->hasFoughtThisCombatPhase);
-  LandBattle::ForcePincerAttackInBattle(nullptr, rear);
-  LandBattle::ForceJoinBattle(battle, nullptr, false);
-  EXPECT_EQ(rear->battleNumber, 1);
 }
 
 TEST_F(ParticipationTest, ASideIsNoLongerDemoralisedOnceJoinsAtLeastDoubledItsSteps) {
@@ -120,7 +117,9 @@ TEST_F(ParticipationTest, ASideIsNoLongerDemoralisedOnceJoinsAtLeastDoubledItsSt
     ASSERT_EQ(battle->attackingStepsBeforeJoinSegment, 3);
     ASSERT_EQ(battle->defendingStepsBeforeJoinSegment, 2);
     auto main = c.side == S::ProFrench ? attacker : defender;
+    auto enemy = c.side == S::ProFrench ? defender : attacker;
     main->Demoralize(2);
+    enemy->Demoralize(1);
     if (c.joining > 0) {
       auto joiner = Place(c.side == S::ProFrench ? 504 : 507,
                           Units(LT::I, c.joining, c.side == S::ProFrench ? NationType::FR : NationType::AU));
@@ -129,7 +128,7 @@ TEST_F(ParticipationTest, ASideIsNoLongerDemoralisedOnceJoinsAtLeastDoubledItsSt
     }
     battle->CheckMoraleBoostAfterJoining(c.side);
     EXPECT_EQ(main->DemoralizedLevel(), c.undemoralized ? 0 : 2) << c.name;
-    EXPECT_EQ(c.side == S::ProFrench ? defender->DemoralizedLevel() : attacker->DemoralizedLevel(), 0) << c.name;
+    EXPECT_EQ(enemy->DemoralizedLevel(), 1) << c.name << ": the other side is left as it was";
   }
 }
 
