@@ -20,6 +20,10 @@ std::string ForceText(const std::shared_ptr<LandForce>& force) {
 
 }  // namespace
 
+void IMoveController::AutoRetreat(const std::shared_ptr<LandForce>& force) {
+  LogUtil::LogMessage("MoveManager: the move controller retreats no force on its own; " + ForceText(force) + " stays");
+}
+
 void MoveManager::Install(std::shared_ptr<IMoveController> controller) { Installed() = std::move(controller); }
 
 std::shared_ptr<IMoveController> MoveManager::Controller() { return Installed(); }
@@ -44,4 +48,12 @@ void MoveManager::RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandFor
 
 void MoveManager::ForgetForces() {
   if (auto controller = Installed()) controller->ForgetForces();
+}
+
+void MoveManager::AutoRetreat(const std::shared_ptr<LandForce>& force) {
+  if (auto controller = Installed()) {
+    controller->AutoRetreat(force);
+    return;
+  }
+  LogUtil::LogMessage("MoveManager: no move controller; automatic retreat of " + ForceText(force) + " ignored");
 }

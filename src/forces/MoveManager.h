@@ -1,4 +1,4 @@
-// The entry point of the land move controllers that the force rules call: advance and retreat.
+// The entry point of the land move controllers that the force rules call: advance and retreats.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,9 @@ class IMoveController {
   // Lets go of every force it holds: an undo has replaced them all. A controller that keeps no
   // force between calls has nothing to let go of.
   virtual void ForgetForces() {}
+  // The force retreats on its own to one of its withdrawal options drawn at random. A controller
+  // that cannot retreat on its own logs the request and leaves the force where it is.
+  virtual void AutoRetreat(const std::shared_ptr<LandForce>& force);
 };
 
 // Forwards to the installed controller. Without one a call is logged in the technical log and
@@ -31,4 +34,5 @@ class MoveManager {
   static void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea);
   // The installed controller forgets its forces; nothing without one.
   static void ForgetForces();
+  static void AutoRetreat(const std::shared_ptr<LandForce>& force);
 };

@@ -171,31 +171,11 @@ std::shared_ptr<LandBattle> LandBattle::GetBattleStartedFromHex(int hex) {
   return nullptr;
 }
 
-void LandBattle::ForceJoinBattle(const std::shared_ptr<LandBattle>& battle, const std::shared_ptr<LandForce>& force,
-                                 bool /*simu*/) {
-  if (!battle || !force) return;
-  force->firstIntoBattle = false;
-  force->battleNumber = battle->number;
-  // The large-stack record and the leaders' commitment come with the battle rounds.
-}
-
-void LandBattle::ForcePincerAttackInBattle(const std::shared_ptr<LandBattle>& battle,
-                                           const std::shared_ptr<LandForce>& force) {
-  if (!battle || !force) return;
-  force->CheckSupplyAndPropagate();
-  ForceJoinBattle(battle, force, false);
-}
-
-void LandBattle::Cancel() {
-  for (const auto& force : AllCommittedForces()) force->CleanUpBattleData();
-  GD::DeleteLandBattle(number);
-  SetDefaultValues();
-}
-
 void LandBattle::SetDefaultValues() {
   attackHexNumber = defenseHexNumber = OUT_OF_MAP_HEX;
   attackerSide = SideType::None;
-  round = 0;
+  round = logRound = 0;
+  ClearVictoryHexes();
   vacatedHexesPerSide.clear();
   combatOccuredThisRound = false;
   attackingLeader = defendingLeader = nullptr;

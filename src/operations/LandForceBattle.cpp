@@ -399,8 +399,10 @@ void LandForce::CleanUp(bool synchView) {
   if (LandUnits) LandUnits->CleanDestroyedUnits();
   CheckEntrenchment();
   if (Count() < 1) {
+    // An attack declared with a stack that is now gone is called off, so that no force stays
+    // committed to a battle the table no longer holds.
     if (CurrentSegmentIs<DeclareCombatSegment>())
-      if (auto battle = CommittedBattle()) GD::DeleteLandBattle(battle->number);
+      if (auto battle = CommittedBattle()) battle->Cancel();
     GD::RemoveForceFromPlay(self);
   }
   if (synchView) ForceDisplayManager::Synchronize(self, true);

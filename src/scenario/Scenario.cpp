@@ -209,11 +209,6 @@ void Scenario::ResetAttritionDieRoll() {
   attritionLocalDieRolls.clear();
 }
 
-void Scenario::OnAlignmentChange(Nation& nation) {
-  nation.ResetTerritory();
-  nation.TakeControlOverTerritory(nation.side);
-}
-
 // A tutorial keeps Austria whole, whatever its year.
 bool Scenario::DalmatiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813; }
 

@@ -57,7 +57,8 @@ struct ProductionTriple {
 // Scenario classes override the hooks; the base gives the default answers, which are the rules
 // of the plain game. Defaults that judge the map, units and forces, the factory, and the victory
 // that reads the end of the game are defined above the model (scenarios/ScenarioBase.cpp,
-// scenarios/ScenarioFactory.cpp, scenarios/ScenarioVictory.cpp).
+// scenarios/ScenarioFactory.cpp, scenarios/ScenarioVictory.cpp), and so is the alliance rule with
+// what a change of sides does to the forces (scenarios/ScenarioAlliance.cpp).
 class Scenario : public std::enable_shared_from_this<Scenario> {
  public:
   // Event-flag keys of the diplomacy screen, set to "1" when the player attempts an alignment or
@@ -219,10 +220,13 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual void AIScriptedMoves() {}
   virtual std::shared_ptr<LandUnitGroup> AIChooseReinforcementStack(const Reinforcement&) const { return nullptr; }
 
-  // 5. Alliance and diplomacy.
-  virtual bool AllianceMaySideRoll(SideType) const { return false; }
+  // 5. Alliance and diplomacy (scenarios/ScenarioAlliance.cpp). The side the alliance modifier
+  // favours rolls in its alliance segment: the anti-French side on a positive modifier when a
+  // seven may occur, the pro-French side on a negative one when a zero may; never on the first
+  // turn, nor outside the scenario's roll window.
+  virtual bool AllianceMaySideRoll(SideType side) const;
   // Why no side rolls this turn; none when one may.
-  virtual std::optional<std::string> AllianceReasonToNotRoll() const { return std::nullopt; }
+  virtual std::optional<std::string> AllianceReasonToNotRoll() const;
   virtual bool AlliancePhaseDeleted() const { return false; }
   virtual bool AllianceMayZeroOccur() const { return false; }
   virtual std::string AllianceOnZeroDescription() const { return ""; }
@@ -256,10 +260,34 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual bool AllianceUseMajorPower() const { return false; }
   virtual int AllianceNationBonusForSide(SideType, NationType) const { return 0; }
   // Told after a nation entered the war (once the set-up is done) or reverted to neutrality: the
-  // nation's territory is rebuilt and its side takes back the empty hexes of it.
+  // nation's territory is rebuilt, its side takes back the empty hexes of it, and the forces of
+  // both sides that now share a hex are split apart.
   virtual void OnAlignmentChange(Nation& nation);
   virtual double AIAllianceVictoryMaxValue(SideType) const { return 1; }
-  virtual double AIAllianceVictoryMulitplier(SideType /*favoringSide*/, int /*increase*/) const { return 0; }
+  // How much more the favoured side's alliance result is worth to the computer than its
+  // enemy's, once the modifier moved by increase.
+  virtual double AIAllianceVictoryMulitplier(SideType favoringSide, int increase) const;
+
+  // The alliance modifier: positive favours the anti-French side. The unlimited one is cached
+  // until ResetAllianceCache; the other is it bounded to -4..+4.
+  int AllianceDRM() const { return AllianceDRM(AllianceDRMUnlimited()); }
+  static int AllianceDRM(int modifier);
+  int AllianceDRMUnlimited() const;
+  // The side's alliance points, 0 when it has none.
+  int AllianceVP(SideType side) const;
+  void AllianceVPIncrease(SideType side, int value);
+  // The major powers of the side, and the scenario's minor-nation groups wholly aligned with it.
+  int AllianceMajorPowers(SideType side) const;
+  std::string AllianceMajorPowerDescription() const;
+  // The nation's side takes the hexes of its rebuilt territory that no force of another side holds.
+  void RestoreNationControlOverEmptyTerritory(Nation& nation);
+  // Splits the stacks and fleets holding units of the nation by colour, regroups each side, and
+  // makes the weaker of two sides sharing a hex retreat (leaders left alone redeploy).
+  void SplitForcesAfterAlignmentChange(Nation& nation);
+  // The computer's worth of an alliance result at a modifier relative to the favoured side: 0
+  // when that side's result cannot occur or the modifier is outside -2..8.
+  double AIAllianceVictoryValue(SideType favoringSide, int relativeModifier) const;
+  int AIAllianceVictoryRelativeModifier(SideType increaseTowardSide, int increase) const;
 
   // 6. Movement, naval moves, supply, attrition, set-up of forces, morale, the computer's
   // withdrawal choices and the definition of the victory conditions.
@@ -513,6 +541,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual double AISideLossReduction(const LandBattle&, SideType) const { return 0; }
   // Whether a person chooses the units that take losses, or they are taken automatically.
   virtual bool MayChooseLosses() const { return true; }
+  // The same for the combat losses of a round, which the automatic-losses option also takes.
+  bool MayChooseCombatLosses() const { return MayChooseLosses() && !IsOptionPlayed(OptionType::AutoLosses); }
   // A notice that the unit was destroyed.
   virtual void OnLandUnitDestroyed(const std::shared_ptr<LandUnit>&) {}
   // A notice that the ship was sunk and left its fleet.
@@ -650,7 +680,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   int allianceRollStart_Month = 1;
   int allianceRollEnd_Year = 1815;
   int allianceRollEnd_Month = 12;
-  int allianceDRMUnlimitedCache = ALLIANCE_NOCACHE;
+  // A memo of AllianceDRMUnlimited, which a question may fill.
+  mutable int allianceDRMUnlimitedCache = ALLIANCE_NOCACHE;
   std::vector<std::shared_ptr<ForeignWar>> foreignWars;
   int attritionGlobalDieRoll = 0;
   struct NationAreaHash {

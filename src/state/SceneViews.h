@@ -67,6 +67,8 @@ class IHud {
   virtual void AskConfirmation(const std::string& message, std::function<void()> onConfirm) = 0;
   // Closes the tooltips, dialogs, menus, arrows and hex picker of the phase being left.
   virtual void ClearForNextPhase() = 0;
+  // Rebuilds the land part of the open map context menu, after the battles it offers changed.
+  virtual void RefreshContextalMenuLand() = 0;
 };
 
 // The HUD of a game without interface: the computer's games and the tests.
@@ -83,6 +85,7 @@ class NullHud : public IHud {
   void ShowBlockingMessage(const std::string&, const std::string&) override {}
   void AskConfirmation(const std::string&, std::function<void()>) override {}
   void ClearForNextPhase() override {}
+  void RefreshContextalMenuLand() override {}
 };
 
 // The counters of the land forces: game logic changes a force, then has its counter follow.

@@ -53,6 +53,9 @@ class RecordingMoveController : public IMoveController {
     calls.push_back("retreat " + std::to_string(hex) + " " + std::to_string(firstForce ? firstForce->number : -1) +
                     (bySea ? " sea" : ""));
   }
+  void AutoRetreat(const std::shared_ptr<LandForce>& force) override {
+    calls.push_back("auto retreat " + std::to_string(force ? force->number : -1));
+  }
   std::vector<std::string> calls;
 };
 

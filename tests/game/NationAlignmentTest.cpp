@@ -119,25 +119,32 @@ TEST_F(NationAlignmentTest, TheScenarioHearsOfEntriesOnlyAfterTheSetUpButOfEvery
   EXPECT_EQ(scenario->alignmentNotices, (std::vector<N>{N::Sw, N::Sw}));
 }
 
-TEST_F(NationAlignmentTest, RevertingToNeutralityGivesTheCitiesBackWhateverStandsThere) {
+TEST_F(NationAlignmentTest, RevertingToNeutralityGivesTheCitiesBackButTroopsStandingThereRetakeThem) {
   Nation_(N::FR, S::ProFrench);
   auto hesse = Nation_(N::He, S::AntiFrench);
   hesse->alignmentType = AlignmentType::Invasion;
   hesse->conqueringNationType = N::PR;
   auto grid = GD::map();
   grid->SetControl(Cassel(), "ProFrench");
-  PlaceForce(N::FR, Cassel(), 2);
+  auto french = PlaceForce(N::FR, Cassel(), 2);
   ASSERT_EQ(grid->ControllingSide(Cassel()), S::ProFrench);
 
   hesse->RevertToNeutrality(true);
   EXPECT_EQ(hesse->side, S::Neutral);
   EXPECT_EQ(hesse->alignmentType, AlignmentType::None);
   EXPECT_EQ(hesse->conqueringNationType, N::Undefined);
-  EXPECT_EQ(grid->ControllingSide(Cassel()), S::Neutral);
+  // The scenario's notice ends with the map's control check, where the French troops take the
+  // city they stand in again.
+  EXPECT_EQ(grid->ControllingSide(Cassel()), S::ProFrench);
   auto log = WarLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0]->onside, S::Neutral);
   EXPECT_EQ(log[0]->nationType, N::He);
+
+  GD::RemoveForceFromPlay(french);
+  hesse->side = S::AntiFrench;
+  hesse->RevertToNeutrality(false);
+  EXPECT_EQ(grid->ControllingSide(Cassel()), S::Neutral) << "nobody holds the city any more";
 }
 
 TEST_F(NationAlignmentTest, EnteringTheWarRetakesTheEmptyCitiesOfTheTerritory) {

@@ -73,12 +73,16 @@ class CellView : public IHexCellView {
   void ShowForce(bool) override {}
   void ShowNavalForce(bool) override {}
   std::shared_ptr<IMapPieceStack> stack() const override { return stack_; }
+  void UpdateStatus(bool) override { ++statusUpdates; }
 
   // The counters of the hex, top first.
   void Put(std::vector<engine::Handle<engine::SceneObject>> pieces) {
     if (!stack_) stack_ = std::make_shared<Stack>();
     stack_->pieces = std::move(pieces);
   }
+
+  // How many times the cell's overlays were redrawn.
+  int statusUpdates = 0;
 
  private:
   std::shared_ptr<Stack> stack_;

@@ -34,6 +34,7 @@ class RecordingHud : public IHud {
     pendingConfirmation = std::move(onConfirm);
   }
   void ClearForNextPhase() override { calls.push_back("ClearForNextPhase"); }
+  void RefreshContextalMenuLand() override { calls.push_back("RefreshContextalMenuLand"); }
 
   // Presses confirm on the pending question; false when none is pending.
   bool Confirm() {
