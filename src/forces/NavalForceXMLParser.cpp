@@ -6,7 +6,6 @@
 
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
-#include "infra/StringExtensions.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "units/NavalUnitGroupXMLParser.h"

@@ -73,13 +73,11 @@ TEST_F(WindowModeTest, WithoutTheWindowModeInstalledARequestIsOnlyRecorded) {
 TEST_F(WindowModeTest, FramesAreHeldToTheTargetRate) {
   engine::InstallSdlWindowMode(window);
   engine::WindowModes::SetTargetFrameRate(30);
-  ASSERT_TRUE(engine::Engine::Instance().Step());
   Uint64 start = SDL_GetPerformanceCounter();
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(engine::Engine::Instance().Step());
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(engine::Engine::Instance().Step());
   double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-  // Three frames at 30 a second take a tenth of a second at least (less a millisecond a frame
-  // that the wait rounds off).
-  EXPECT_GE(seconds, 0.095);
+  // Four frames at 30 a second: the last one starts a tenth of a second after the first at least.
+  EXPECT_GE(seconds, 0.099);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void InstallSdlWindowMode(SDL_Window* window) {
     }
     Uint64 frequency = SDL_GetPerformanceFrequency();
     if (*next > now) {
-      SDL_Delay(Uint32((*next - now) * 1000 / frequency));
+      // Rounded up: waking a little late keeps the rate, waking early would exceed it.
+      SDL_Delay(Uint32(((*next - now) * 1000 + frequency - 1) / frequency));
       now = SDL_GetPerformanceCounter();
     }
     // After a long frame the next one is timed from now rather than hurrying to catch up.
