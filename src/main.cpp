@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/PlatformLog.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlWindowMode.h"
 #include "hud/InterfaceLayer.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
@@ -19,6 +20,8 @@ int main() {
     return 1;
   }
   engine::SdlBackend* window = backend.get();
+  // The window takes the screen mode of the user settings from the moment they are read.
+  engine::InstallSdlWindowMode(window->Window());
   engine::Engine::Instance().SetBackend(std::move(backend));
   if (!InterfaceLayer::Install(*window))
     LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);

@@ -110,11 +110,10 @@ std::shared_ptr<std::vector<int>> MovePath(const char* tag, const pugi::xml_node
   return std::make_shared<std::vector<int>>(Hexes(tag, "rmhp", Text(element, "rmhp"), Constants::Separator2));
 }
 
-// Unknown names read as Undefined.
+// A nation by name or number; unknown ones read as Undefined.
 NationType NationNamed(const char* tag, const char* name, std::string_view text) {
-  NationType type = ParseEnum<NationType>(text, NationType::Undefined);
-  auto values = EnumValues<NationType>();
-  if (std::find(values.begin(), values.end(), type) != values.end() && EnumName(type) == text) return type;
+  NationType type = xml_attribute::KnownValue(text, NationType::Undefined);
+  if (type != NationType::Undefined || text == EnumName(NationType::Undefined)) return type;
   Log(tag, std::string(name) + ": nation " + Shown(text) + " is unknown and reads as Undefined");
   return NationType::Undefined;
 }

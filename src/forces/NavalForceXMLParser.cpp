@@ -6,21 +6,16 @@
 
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
-#include "infra/StringExtensions.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "units/NavalUnitGroupXMLParser.h"
 
+using xml_attribute::Enumeration;
 using xml_attribute::Flag;
-using xml_attribute::KnownValue;
 using xml_attribute::Text;
+using xml_attribute::WholeNumber;
 
 namespace {
-
-int Number(const pugi::xml_node& element, const char* name, int fallback) {
-  std::string text = Text(element, name);
-  return text.empty() ? fallback : StringExtensions::ToInt(text, 0);
-}
 
 // The sea area a fleet read at sea stands in: the one named when the map lists it, else the
 // map's first.
@@ -39,13 +34,13 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   if (std::string(element.name()) != "NF") return nullptr;
   auto fleet = std::make_shared<NavalForce>();
 
-  int hex = Number(element, "h", 0);
+  int hex = WholeNumber(element, "h", 0);
   auto grid = GD::map();
   if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
     hex = NavalForce::ATSEAHEX;
   }
-  SeaAreaName seaAreaName = KnownValue(Text(element, "san"), SeaAreaName::None);
+  SeaAreaName seaAreaName = Enumeration(element, "san", SeaAreaName::None);
   if (hex == NavalForce::ATSEAHEX) {
     SeaAreaName placed = SeaOnTheMap(seaAreaName);
     if (placed != seaAreaName)
@@ -57,22 +52,22 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
       LogUtil::LogMessage("NF element: the sea area of a fleet on hex " + std::to_string(hex) + " is ignored");
     fleet->PlaceAtHex(hex);
   }
-  fleet->hexBeforePlayerMove = Number(element, "hbm", 0);
+  fleet->hexBeforePlayerMove = WholeNumber(element, "hbm", 0);
   std::string nick = Text(element, "nm");
   if (!nick.empty()) fleet->nickName = nick;
   fleet->hasMoved = Flag(element, "hm");
   fleet->lastMoving = Flag(element, "lm");
-  fleet->battleNumber = Number(element, "bn", -1);
+  fleet->battleNumber = WholeNumber(element, "bn", -1);
   fleet->hasWithdrawn = Flag(element, "hw");
   fleet->hasRunTheBlockade = Flag(element, "hrb");
   fleet->hasFailedToRunTheBlockade = Flag(element, "hfrb");
   fleet->hasIntercepted = Flag(element, "hi");
-  fleet->navalInterceptionMode = KnownValue(Text(element, "nim"), NavalInterceptionMode::Never);
-  fleet->navalInterceptionMinRatio = KnownValue(Text(element, "niminr"), NavalRatioType::R1vs1);
-  fleet->navalInterceptionMaxRatio = KnownValue(Text(element, "nimaxr"), NavalRatioType::R2vs1);
+  fleet->navalInterceptionMode = Enumeration(element, "nim", NavalInterceptionMode::Never);
+  fleet->navalInterceptionMinRatio = Enumeration(element, "niminr", NavalRatioType::R1vs1);
+  fleet->navalInterceptionMaxRatio = Enumeration(element, "nimaxr", NavalRatioType::R2vs1);
   fleet->navalInterception_ExtendRatioAgainstWeakTarget = Flag(element, "nier");
-  fleet->navalInterceptionPriority = KnownValue(Text(element, "nip"), NavalInterceptionPriorityType::Medium);
-  fleet->attrition = std::clamp(Number(element, "att", 0), 0, 99);
+  fleet->navalInterceptionPriority = Enumeration(element, "nip", NavalInterceptionPriorityType::Medium);
+  fleet->attrition = std::clamp(WholeNumber(element, "att", 0), 0, 99);
 
   if (putInPlay) GD::SetNewNavalForceInPlay(fleet);
 

@@ -57,26 +57,23 @@ bool NationXMLParser::Parse(const pugi::xml_node& nations) {
 
 bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   if (node.type() != pugi::node_element || std::strcmp(node.name(), "Nation") != 0) return false;
-  auto read = [&node](const char* name) { return xml_attribute::Text(node, name); };
-  std::string typeText = read("t");
+  using xml_attribute::Enumeration;
+  using xml_attribute::Present;
+  using xml_attribute::WholeNumber;
+  std::string typeText = xml_attribute::Text(node, "t");
   NationType type = xml_attribute::KnownValue(typeText, NationType::Undefined);
   if (type == NationType::Undefined && typeText != EnumName(NationType::Undefined))
     LogUtil::LogMessage("NationXMLParser: unknown nation \"" + typeText + "\", read into Undefined");
   auto nation = GD::GetNation(type);
 
-  nation->side = xml_attribute::KnownValue(read("s"), SideType::NotInPlay);
-  if (std::string text = read("ob"); !text.empty())
-    nation->occupiedBy = xml_attribute::KnownValue(text, SideType::None);
-  if (std::string text = read("at"); !text.empty())
-    nation->alignmentType = xml_attribute::KnownValue(text, AlignmentType::None);
+  nation->side = Enumeration(node, "s", SideType::NotInPlay);
+  if (Present(node, "ob")) nation->occupiedBy = Enumeration(node, "ob", SideType::None);
+  if (Present(node, "at")) nation->alignmentType = Enumeration(node, "at", AlignmentType::None);
   // The game never holds an entry level outside 0 to 13, nor a count of turns below -1 (none).
-  if (std::string text = read("el"); !text.empty())
-    nation->entryLevel = std::clamp(StringExtensions::ToInt(text, 0), 0, 13);
-  if (std::string text = read("tn"); !text.empty())
-    nation->timedNeutrality = std::max(StringExtensions::ToInt(text, 0), -1);
-  if (std::string text = read("ppr"); !text.empty()) nation->ppReceived = StringExtensions::ToInt(text, 0);
-  if (std::string text = read("lcat"); !text.empty())
-    nation->lastConqueredAbsoluteTurn = std::max(StringExtensions::ToInt(text, 0), -1);
-  nation->conqueringNationType = xml_attribute::KnownValue(read("cnt"), NationType::Undefined);
+  if (Present(node, "el")) nation->entryLevel = std::clamp(WholeNumber(node, "el"), 0, 13);
+  if (Present(node, "tn")) nation->timedNeutrality = std::max(WholeNumber(node, "tn"), -1);
+  if (Present(node, "ppr")) nation->ppReceived = WholeNumber(node, "ppr");
+  if (Present(node, "lcat")) nation->lastConqueredAbsoluteTurn = std::max(WholeNumber(node, "lcat"), -1);
+  nation->conqueringNationType = Enumeration(node, "cnt", NationType::Undefined);
   return true;
 }

@@ -13,8 +13,9 @@ PELLMOOR_ENUM_NAMES(DeviceScreenType, Tablet, Phone, Desktop);
 
 class ScreenUtil {
  public:
-  // Every screen takes its phone and tablet layout: the desktop is served by the tablet layout.
-  static constexpr bool IsMobile() { return true; }
+  // This build runs in a desktop window: the phone and tablet layouts are never taken, and the
+  // window mode of the settings is applied.
+  static constexpr bool IsMobile() { return false; }
   // From the screen width recorded in the user settings.
   static ScreenResolutionSize ResolutionSize();
   static ScreenResolutionSize ResolutionSize(int screenWidth);

@@ -22,9 +22,13 @@ void GameEventManager::ResetForTests() {
 
 void GameEventManager::Add(std::shared_ptr<GameEvent> gameEvent) {
   if (!gameEvent) return;
-  const std::type_info& type = typeid(*gameEvent);
-  for (const auto& registered : events_)
-    if (registered && typeid(*registered) == type) return;
+  const GameEvent& added = *gameEvent;
+  const std::type_info& type = typeid(added);
+  for (const auto& registered : events_) {
+    if (!registered) continue;
+    const GameEvent& known = *registered;
+    if (typeid(known) == type) return;
+  }
   events_.push_back(std::move(gameEvent));
 }
 

@@ -34,7 +34,9 @@ engine::Component* PrefabManager::GetComponent(const std::string& templateClass,
   auto prefab = Find(typeid(void), templateClass, fullPath);
   engine::SceneObject* copy = prefab && prefab->make ? prefab->make(parent) : nullptr;
   if (!copy) return nullptr;
-  for (const auto& component : copy->Components())
-    if (IsNamed(typeid(*component), templateClass)) return component.get();
+  for (const auto& component : copy->Components()) {
+    const auto& made = *component;
+    if (IsNamed(typeid(made), templateClass)) return component.get();
+  }
   return nullptr;
 }

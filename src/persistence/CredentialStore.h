@@ -12,10 +12,14 @@ class CredentialStore {
   // None clears the token.
   virtual void SetRefreshToken(std::optional<std::string> token) = 0;
 
-  // The store of this process; the memory store until another one is installed.
+  // The store of this process: until another one is installed, the one PlatformStore chooses
+  // at the first use.
   static CredentialStore& Current();
-  // Installs a store (a platform's secure store, or a fake in tests); null goes back to memory.
+  // Installs a store (a fake in tests); null installs a memory store.
   static void Install(std::shared_ptr<CredentialStore> store);
+  // The desktop's Secret Service when one answers on the session bus within a short wait, else a
+  // memory store (the user signs in again next run); one log line says which.
+  static std::shared_ptr<CredentialStore> PlatformStore();
 };
 
 // Keeps the token for the running process only.

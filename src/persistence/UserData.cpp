@@ -9,6 +9,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/WindowMode.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Enum.h"
 #include "infra/GameEvent.h"
@@ -110,13 +111,18 @@ SaveFileResult WriteToDisk(const std::string& path, const std::string& text) {
   return SaveFileResult::Written;
 }
 
+// A damaged file may hold any number of players; beyond the bound they are dropped with one log
+// line per map.
 template <class Map>
-void AddCapped(Map& players, const std::string& key, std::shared_ptr<Player> player) {
-  if (players.size() >= UserData::MaximumPlayersPerMap) {
-    LogUtil::LogMessage("User Data: players cut to " + std::to_string(UserData::MaximumPlayersPerMap));
+void AddCapped(Map& players, const char* what, bool& cutLogged, const std::string& key,
+               std::shared_ptr<Player> player) {
+  if (players.size() < UserData::MaximumPlayersPerMap) {
+    players.emplace(key, std::move(player));
     return;
   }
-  players.emplace(key, std::move(player));
+  if (cutLogged) return;
+  cutLogged = true;
+  LogUtil::LogMessage("User Data: " + std::string(what) + " cut to " + std::to_string(UserData::MaximumPlayersPerMap));
 }
 
 }  // namespace
@@ -267,9 +273,10 @@ void UserData::LoadXML(const pugi::xml_node& element) {
 bool UserData::Parse(const pugi::xml_node& element) {
   if (std::string_view(element.name()) != "UserData") return false;
   ParseUserData(element);
+  PlayerCuts cuts;
   for (auto child : element.children()) {
     if (ParseUser(child)) continue;
-    ParsePlayer(child);
+    ParsePlayer(child, cuts);
   }
   return true;
 }
@@ -338,15 +345,16 @@ bool UserData::ParseUser(const pugi::xml_node& element) {
   return true;
 }
 
-bool UserData::ParsePlayer(const pugi::xml_node& element) {
+bool UserData::ParsePlayer(const pugi::xml_node& element, PlayerCuts& cuts) {
   PlayerXMLParser parser;
   if (!parser.Parse(element)) return false;
   // Reading adds without rewriting the file each time.
   auto player = parser.player;
   if (auto id = player->cloudID()) {
-    if (!playersByCloudID.contains(*id)) AddCapped(playersByCloudID, *id, player);
+    if (!playersByCloudID.contains(*id))
+      AddCapped(playersByCloudID, "players by cloud id", cuts.byCloudID, *id, player);
   } else if (!player->user->email.empty() && !playersByEmail.contains(player->user->email)) {
-    AddCapped(playersByEmail, player->user->email, player);
+    AddCapped(playersByEmail, "players by e-mail", cuts.byEmail, player->user->email, player);
   }
   return true;
 }
@@ -429,7 +437,12 @@ void UserData::SendLanguage() {
   GE::GetOrCreate<OptionGameEvent>()->SetNewLanguage();
 }
 
-void UserData::SendResolution() { GE::GetOrCreate<OptionGameEvent>()->ApplyResolution(); }
+void UserData::SendResolution() {
+  engine::WindowModes::SetTargetFrameRate(FramesPerSecond);
+  // This build runs in a desktop window, which takes the mode; phones and tablets keep their screen.
+  engine::WindowModes::Request({screenWidth, screenHeight, fullScreen, screenRefreshRate});
+  GE::GetOrCreate<OptionGameEvent>()->ApplyResolution();
+}
 
 void UserData::SendSoundsVolume() { GE::GetOrCreate<OptionGameEvent>()->SetSoundsVolume(); }
 

@@ -29,6 +29,8 @@ class UserData {
   static constexpr std::size_t MaximumAchievements = 1000;
   static constexpr std::size_t MaximumPlayersPerMap = 200;
   static constexpr std::size_t MaximumIdsPerList = 100;
+  // The frame rate the game holds whatever the screen mode.
+  static constexpr int FramesPerSecond = 30;
 
   // The defaults, then the settings file.
   void InitUserData();
@@ -138,7 +140,12 @@ class UserData {
  private:
   void ParseUserData(const pugi::xml_node& element);
   bool ParseUser(const pugi::xml_node& element);
-  bool ParsePlayer(const pugi::xml_node& element);
+  // Whether each map of players was already found full while reading one file.
+  struct PlayerCuts {
+    bool byCloudID = false;
+    bool byEmail = false;
+  };
+  bool ParsePlayer(const pugi::xml_node& element, PlayerCuts& cuts);
   void ReadOptions(const std::string& text);
   void KeepTitleOrder(ScenarioTitle title);
 

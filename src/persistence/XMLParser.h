@@ -30,8 +30,12 @@ namespace xml_attribute {
 // The text of the attribute, looked up by its exact name; empty when the element does not carry it.
 inline std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(); }
 
+// Whether the element carries the attribute with some text; an attribute read "unchanged" is
+// assigned only then.
+inline bool Present(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
+
 // Flags are written only when set, whatever their text.
-inline bool Flag(const pugi::xml_node& element, const char* name) { return !Text(element, name).empty(); }
+inline bool Flag(const pugi::xml_node& element, const char* name) { return Present(element, name); }
 
 // A decimal 32-bit whole number, sign and surrounding blanks allowed; the fallback for empty
 // text, anything else than a number, or a number out of range.

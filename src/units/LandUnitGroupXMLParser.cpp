@@ -5,25 +5,23 @@
 #include <string>
 
 #include "infra/LogUtil.h"
-#include "infra/StringExtensions.h"
 #include "units/Leader.h"
 
+using xml_attribute::Enumeration;
 using xml_attribute::Flag;
-using xml_attribute::KnownValue;
 using xml_attribute::Number;
-using xml_attribute::Text;
 
 bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead) {
   if (!Begin(element, "LU")) return false;
-  LandUnitType type = KnownValue(element.attribute("t").as_string(), LandUnitType::None);
+  LandUnitType type = Enumeration(element, "t", LandUnitType::None);
   if (type == LandUnitType::None) return false;
 
-  NationType nationType = KnownValue(element.attribute("n").as_string(), NationType::FR);
-  NationType owner = KnownValue(element.attribute("on").as_string(), NationType::Undefined);
-  NationType expeditionary = KnownValue(element.attribute("ef").as_string(), NationType::Undefined);
+  NationType nationType = Enumeration(element, "n", NationType::FR);
+  NationType owner = Enumeration(element, "on", NationType::Undefined);
+  NationType expeditionary = Enumeration(element, "ef", NationType::Undefined);
   int quantity = Quantity(element, "LU", 1);
 
-  LeaderName leaderName = KnownValue(element.attribute("ln").as_string(), LeaderName::None);
+  LeaderName leaderName = Enumeration(element, "ln", LeaderName::None);
   if (leaderName != LeaderName::None) {
     bool unique = !Leader::IsUnNamed(leaderName);
     if (unique && alreadyRead) {
@@ -39,8 +37,8 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
       auto leader = std::make_shared<Leader>(leaderName);
       leader->monthsInjury = Number(element, "mi", 0, 0, 99);
       leader->hasFoughtThisCombatPhase = Flag(element, "hf");
-      leader->lastloyaltyCheck = StringExtensions::ToInt(Text(element, "ll"), -1);
-      leader->status = KnownValue(element.attribute("s").as_string(), LeaderStatus::None);
+      leader->lastloyaltyCheck = xml_attribute::WholeNumber(element, "ll", -1);
+      leader->status = Enumeration(element, "s", LeaderStatus::None);
       leader->expeditionaryForce = expeditionary;
       units->Add(leader);
     }

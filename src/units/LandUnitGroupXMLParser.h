@@ -11,7 +11,8 @@
 class LandUnitGroupXMLParser : public UnitGroupXMLParser<LandUnitGroup> {
  public:
   // Reads one element into a new `units` group; false when the element is not a recognised <LU>.
-  // Named leaders already present in `alreadyRead` (the units read so far for the same holder)
-  // are dropped.
-  bool Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead = nullptr);
+  bool Parse(const pugi::xml_node& element) override { return Parse(element, nullptr); }
+  // The same, dropping named leaders already present in `alreadyRead` (the units read so far for
+  // the same holder).
+  bool Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead);
 };

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "infra/LogUtil.h"
-#include "infra/StringExtensions.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "units/Admiral.h"
 #include "units/LandUnitGroupXMLParser.h"
 
+using xml_attribute::Enumeration;
 using xml_attribute::Flag;
 using xml_attribute::KnownValue;
 using xml_attribute::Number;
@@ -30,23 +30,23 @@ int MostCargo(const NavalUnit& ship) {
 
 bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
   if (!Begin(element, "NU")) return false;
-  NavalUnitType type = KnownValue(Text(element, "t"), NavalUnitType::None);
+  NavalUnitType type = Enumeration(element, "t", NavalUnitType::None);
   if (type == NavalUnitType::None) return false;
 
-  NationType nationType = KnownValue(Text(element, "n"), NationType::FR);
-  NationType owner = KnownValue(Text(element, "on"), NationType::Undefined);
+  NationType nationType = Enumeration(element, "n", NationType::FR);
+  NationType owner = Enumeration(element, "on", NationType::Undefined);
   int quantity = Quantity(element, "NU", 0);
 
-  AdmiralName admiralName = KnownValue(Text(element, "ln"), AdmiralName::None);
+  AdmiralName admiralName = Enumeration(element, "ln", AdmiralName::None);
   if (admiralName != AdmiralName::None) {
     auto admiral = std::make_shared<Admiral>(admiralName);
     admiral->monthsInjury = Number(element, "mi", 0, 0, 99);
     admiral->hasFoughtThisCombatPhase = Flag(element, "hf");
-    admiral->status = KnownValue(Text(element, "s"), LeaderStatus::None);
+    admiral->status = Enumeration(element, "s", LeaderStatus::None);
     units->Add(admiral);
   } else if (quantity > 0) {
     units = NavalUnit::BuildNavalUnits(nationType, type, quantity);
-    NavalUnitDamageStatus damage = KnownValue(Text(element, "ds"), NavalUnitDamageStatus::None);
+    NavalUnitDamageStatus damage = Enumeration(element, "ds", NavalUnitDamageStatus::None);
     std::string build = Text(element, "bs");
     std::string before = Text(element, "dsb");
     for (const auto& unit : *units) {

@@ -11,5 +11,5 @@
 class NavalUnitGroupXMLParser : public UnitGroupXMLParser<NavalUnitGroup> {
  public:
   // Reads one element into a new `units` group; false when the element is not a recognised <NU>.
-  bool Parse(const pugi::xml_node& element);
+  bool Parse(const pugi::xml_node& element) override;
 };

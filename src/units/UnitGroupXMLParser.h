@@ -9,13 +9,12 @@
 
 #include "infra/Enum.h"
 #include "infra/LogUtil.h"
-#include "infra/StringExtensions.h"
 #include "persistence/XMLParser.h"
 
 // One element is one stack of units of the group type: a saved game comes from outside, so the
 // quantity is bounded and every unit read gets the points spent that the element writes.
 template <class Group>
-class UnitGroupXMLParser {
+class UnitGroupXMLParser : public XMLParser {
  public:
   // The most units one element may build; a larger quantity is cut to it.
   static constexpr int MAXQUANTITY = 100;
@@ -32,7 +31,7 @@ class UnitGroupXMLParser {
   // The quantity `q`: `absent` when not written, 0 for anything below, cut to MAXQUANTITY.
   static int Quantity(const pugi::xml_node& element, const char* tag, int absent) {
     std::string text = xml_attribute::Text(element, "q");
-    int quantity = text.empty() ? absent : std::max(0, StringExtensions::ToInt(text, 0));
+    int quantity = text.empty() ? absent : std::max(0, xml_attribute::WholeNumber(element, "q"));
     if (quantity <= MAXQUANTITY) return quantity;
     LogUtil::LogMessage(std::string(tag) + " element: quantity " + text + " cut to " + std::to_string(MAXQUANTITY));
     return MAXQUANTITY;

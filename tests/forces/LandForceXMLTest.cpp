@@ -323,6 +323,12 @@ TEST_F(LandForceXMLTest, DamagedValuesFallBackWithALogLine) {
        "so: order \"zz\" is not a number"},
       {"lss=\"Foo\"", [](const LandForce& f) { return f.useLimitedsupplySource.at(N::Undefined); },
        "nation \"Foo\" is unknown"},
+      // A nation by its decimal value, as every enumeration of a saved game.
+      {"lss=\"" + std::to_string(int(N::AU)) + "\"",
+       [](const LandForce& f) {
+         return f.useLimitedsupplySource.size() == 1 && f.useLimitedsupplySource.contains(N::AU);
+       },
+       ""},
       {"rmhp=\"2415 ; 99999 ;  ; 2516\"",
        [](const LandForce& f) {
          return *f.replayMoveHexPath == Path{2415, 2516};

@@ -217,7 +217,8 @@ TEST_F(NavalForceTest, ReaderDefaultsAndBadInput) {
   EXPECT_EQ(plain->number, -1);
   EXPECT_EQ(plain->Count(), 1);
 
-  auto unknown = Read("<NF h=\"505\" nim=\"Sometimes\" niminr=\"R9vs1\" nip=\"Urgent\" hm=\"\" />", false);
+  auto unknown = Read("<NF h=\"505\" nim=\"Sometimes\" niminr=\"R9vs1\" nip=\"Urgent\" hm=\"\" bn=\"2x\" />", false);
+  EXPECT_EQ(unknown->battleNumber, -1);
   EXPECT_EQ(unknown->navalInterceptionMode, NavalInterceptionMode::Never);
   EXPECT_EQ(unknown->navalInterceptionMinRatio, NavalRatioType::R1vs1);
   EXPECT_EQ(unknown->navalInterceptionPriority, NavalInterceptionPriorityType::Medium);
@@ -243,6 +244,11 @@ TEST_F(NavalForceTest, ReaderDefaultsAndBadInput) {
   }
   EXPECT_TRUE(test_support::LogContains("is not on the map"));
   EXPECT_EQ(Read("<LF h=\"505\" />", false), nullptr);
+
+  // Enumerations read by their decimal value as well as by name.
+  auto numbered =
+      Read("<NF h=\"505\" nim=\"" + std::to_string(int(NavalInterceptionMode::Conditional)) + "\" />", false);
+  EXPECT_EQ(numbered->navalInterceptionMode, NavalInterceptionMode::Conditional);
 }
 
 TEST_F(NavalForceTest, TheListReaderPutsEveryFleetInPlay) {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                              DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}));
 
 TEST_F(ScreenUtilTest, DesktopKeepsFullSizeCountersAndFonts) {
-  EXPECT_TRUE(ScreenUtil::IsMobile());
+  EXPECT_FALSE(ScreenUtil::IsMobile());
   EXPECT_FLOAT_EQ(ScreenUtil::MapPieceIncreaseRatio(DeviceScreenType::Desktop), 1.0f);
   EXPECT_EQ(ScreenUtil::GetMobileSizeIncreaseType(DeviceScreenType::Desktop), MobileSizeIncreaseType::None);
 }

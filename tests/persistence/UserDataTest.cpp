@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "engine/WindowMode.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -149,6 +151,44 @@ TEST_F(UserDataTest, FullScreenResetsTheRefreshRate) {
   data->SetFullScreen(true);
   EXPECT_EQ(data->screenRefreshRate, 0);
   EXPECT_TRUE(data->fullScreen);
+}
+
+TEST_F(UserDataTest, TheScreenModeGoesToTheWindowAtThirtyFramesASecond) {
+  interface_fakes::Counter applied;
+  GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Add(&applied, &interface_fakes::Counter::Heard);
+  auto data = LoadedWithRoot("screenWidth=\"1280\" screenHeight=\"720\" screenrefreshRate=\"75\"");
+  EXPECT_EQ(engine::WindowModes::TargetFrameRate(), UserData::FramesPerSecond);
+  EXPECT_EQ(UserData::FramesPerSecond, 30);
+  ASSERT_FALSE(engine::WindowModes::Requested().empty());
+  EXPECT_EQ(engine::WindowModes::Requested().back(), (engine::WindowMode{1280, 720, false, 75}));
+  EXPECT_EQ(applied.count, 1);
+
+  const std::pair<std::function<void()>, engine::WindowMode> changes[] = {
+      {[&] { data->SetFullScreen(true); }, {1280, 720, true, 0}},
+      {[&] { data->SetResolution(1024, 768, false, 60); }, {1024, 768, false, 60}},
+      {[&] { data->SetResolution(0, -5, true, -1); }, {1920, 1080, true, 0}},
+  };
+  int count = applied.count;
+  for (const auto& [change, mode] : changes) {
+    change();
+    EXPECT_EQ(engine::WindowModes::Requested().back(), mode);
+    EXPECT_EQ(applied.count, ++count);
+  }
+}
+
+TEST_F(UserDataTest, AFirstFileThatCannotBeWrittenStopsTheLoadBeforeAnythingIsApplied) {
+  interface_fakes::Counter applied;
+  GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Add(&applied, &interface_fakes::Counter::Heard);
+  int raised = 0;
+  UserData::onReadWriteError = [&raised] { ++raised; };
+  UserData::ForTests::SetWriter([](const std::string&, const std::string&) { return SaveFileResult::AccessDenied; });
+  auto data = UD::shared();
+  UserData::onReadWriteError = nullptr;
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(applied.count, 0);
+  EXPECT_TRUE(engine::WindowModes::Requested().empty());
+  EXPECT_TRUE(data->hasBeenLoaded);
+  EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
 TEST_F(UserDataTest, OnlineIdsReadBackExactlyAndTheLimitIsTwentyDistinctGames) {

@@ -137,8 +137,9 @@ TEST_P(DeviceFactorTest, CountersGrowWithTheDeviceFactor) {
   layout->cellSize = {50, 60};
   grid->AddComponent<UIMapPieceLayoutGroup>();
   engine::Engine::Instance().Step();
-  EXPECT_FLOAT_EQ(layout->cellSize.x, 50 * GetParam().ratio * GetParam().ratio);
-  EXPECT_FLOAT_EQ(layout->cellSize.y, 60 * GetParam().ratio * GetParam().ratio);
+  // The grid of counters grows on phones and tablets only; a desktop window keeps its cells.
+  EXPECT_FLOAT_EQ(layout->cellSize.x, 50);
+  EXPECT_FLOAT_EQ(layout->cellSize.y, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceFactorTest,
@@ -149,10 +150,12 @@ INSTANTIATE_TEST_SUITE_P(Devices, DeviceFactorTest,
 TEST_F(CounterRowsTest, SetRowsFixesTheGridsRowCount) {
   auto* row = MakeRow(2, true);
   auto* grid = rowObject->AddComponent<UIGridLayout>();
+  grid->spacing.x = 4;
   row->SetRows(2);
   EXPECT_EQ(grid->constraint, UIGridLayout::Constraint::FixedRowCount);
   EXPECT_EQ(grid->constraintCount, 2);
-  EXPECT_FLOAT_EQ(grid->spacing.x, 15);
+  // The wider spacing is for fingers; the desktop keeps the grid's own.
+  EXPECT_FLOAT_EQ(grid->spacing.x, 4);
 }
 
 TEST_F(CounterRowsTest, TheGridRelaysItsCountersEventsAndRemembersTheLastCounter) {

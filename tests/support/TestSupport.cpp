@@ -8,9 +8,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Folders.h"
+#include "engine/WindowMode.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/RandomSource.h"
+#include "persistence/CredentialStore.h"
 
 namespace test_support {
 
@@ -25,6 +27,9 @@ void PellmoorTest::SetUp() {
   LogUtil::ResetForTests();
   GameEventManager::ResetForTests();
   engine::Engine::ResetForTests();
+  engine::WindowModes::ResetForTests();
+  // A token set by a test never reaches the keyring of the machine that runs it.
+  CredentialStore::Install(nullptr);
   RandomSource::ForTests::Reset();
   RandomSource::ForTests::Seed(20261226);
 }
