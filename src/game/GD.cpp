@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "eventlog/LogEventManager.h"
+#include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/Constants.h"
@@ -14,6 +15,7 @@
 #include "sequence/GameSequence.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
+#include "units/Leader.h"
 
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
@@ -71,6 +73,13 @@ void GD::RemoveFromForcePool(LeaderName name) { shared()->RemoveFromForcePool(na
 void GD::CaptureLandUnit(const std::shared_ptr<LandUnit>& unit) { shared()->CaptureLandUnit(unit); }
 void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name, months); }
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
+
+std::shared_ptr<Leader> GD::FindLeader(LeaderName leaderName) {
+  for (const auto& force : GetForces(false))
+    for (const auto& leader : force->Leaders())
+      if (leader && leader->leaderName == leaderName) return leader;
+  return nullptr;
+}
 
 void GD::HeaLLeaders() {
   for (auto& [name, months] : shared()->injuredLeaders) months = std::max(0, months - 1);

@@ -26,6 +26,7 @@ class LandForce;
 class LandForceGroup;
 class LandUnit;
 class LandUnitGroup;
+class Leader;
 class LogEvent;
 class LogEventManager;
 class MessageLogEvent;
@@ -122,6 +123,8 @@ class GD {
   // One month of healing for every injured leader; a leader at 0 months stays in the table.
   static void HeaLLeaders();
   static void KillLeader(LeaderName name);
+  // The first leader of that name in the non-empty land forces, in registry order; null when none.
+  static std::shared_ptr<Leader> FindLeader(LeaderName leaderName);
   // Saved production: 0 for a key never saved; a consumption never leaves less than 0, and an
   // amount below 1 or an absent key changes nothing.
   static int SavedProductionPoints(NationType nationType, ProductionCityType productionType);
