@@ -54,6 +54,7 @@ std::shared_ptr<GameHeader> GD::GameHeader() { return shared()->GameHeader(); }
 void GD::SetGameHeader(std::shared_ptr<::GameHeader> gameHeader) { shared()->SetGameHeader(std::move(gameHeader)); }
 
 LandForceGroup GD::GetForces(bool keepEmptyForces) { return shared()->GetForces(keepEmptyForces); }
+const tsl::ordered_map<int, std::shared_ptr<LandForce>>& GD::RegisteredForces() { return shared()->_Forces; }
 const std::vector<std::shared_ptr<LandForce>>& GD::RegisteredForcesAtHex(int hex) {
   return shared()->RegisteredForcesAtHex(hex);
 }

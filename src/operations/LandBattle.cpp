@@ -77,13 +77,44 @@ std::shared_ptr<LandUnitGroup> LandBattle::LostUnitsThisRound(SideType side) con
 
 bool LandBattle::IsForceCommitted(const LandForce& force) const { return force.battleNumber == number; }
 
+LandBattle::QueryScope::QueryScope(const LandBattle& battle) : battle(battle) { ++battle.queryDepth; }
+
+LandBattle::QueryScope::~QueryScope() {
+  if (--battle.queryDepth == 0) {
+    battle.committedMemoValid = false;
+    battle.committedMemo.clear();
+  }
+}
+
+// The computer asks these thousands of times a turn: the registry is walked in place, and only the
+// few forces of this battle are copied.
+const LandBattle::CommittedList& LandBattle::Committed() const {
+  if (queryDepth > 0 && committedMemoValid) return committedMemo;
+  committedMemo.clear();
+  for (const auto& [key, force] : GD::RegisteredForces())
+    if (force && IsForceCommitted(*force) && force->Count() > 0) committedMemo.push_back({force, force->side()});
+  committedMemoValid = queryDepth > 0;
+  return committedMemo;
+}
+
+SideType LandBattle::SideOf(const LandForce& force) const {
+  if (queryDepth > 0)
+    for (const auto& entry : Committed())
+      if (entry.force.get() == &force) return entry.side;
+  return force.side();
+}
+
 LandForceGroup LandBattle::AllCommittedForces() const {
-  return GD::GetForces(false).With(
-      [this](const std::shared_ptr<LandForce>& force) { return force && IsForceCommitted(*force); });
+  LandForceGroup committed;
+  for (const auto& entry : Committed()) committed.Add(entry.force);
+  return committed;
 }
 
 LandForceGroup LandBattle::AllCommittedForces(SideType side) const {
-  return AllCommittedForces().With([side](const std::shared_ptr<LandForce>& force) { return force->side() == side; });
+  LandForceGroup committed;
+  for (const auto& entry : Committed())
+    if (entry.side == side) committed.Add(entry.force);
+  return committed;
 }
 
 LandForceGroup LandBattle::CommittedForces(SideType side) const {
@@ -169,16 +200,27 @@ int LandBattle::Morale(SideType side, bool ignoreDemoralization) const {
 
 int LandBattle::RatioCombatSteps(const LandForceGroup& forces) const {
   int steps = 0;
-  SideType defender = defenderSide();
-  for (const auto& force : forces) {
-    if (force->side() == defender) {
-      steps += force->CombatSteps(false) * (force->inCity ? 2 : 1);
-      continue;
-    }
-    int supplied = force->SuppliedCombatSteps();
-    int unsupplied = force->OutOfSupplyCombatSteps();
-    steps += supplied + (unsupplied + 1) / 2;
+  for (const auto& force : forces) steps += RatioCombatSteps(*force);
+  return steps;
+}
+
+int LandBattle::RatioCombatSteps(const LandForce& force) const {
+  CommittedForce* memo = nullptr;
+  if (queryDepth > 0) {
+    Committed();
+    for (auto& entry : committedMemo)
+      if (entry.force.get() == &force) memo = &entry;
+    if (memo && memo->ratioSteps >= 0) return memo->ratioSteps;
   }
+  int steps = 0;
+  if ((memo ? memo->side : force.side()) == defenderSide()) {
+    steps = force.CombatSteps(false) * (force.inCity ? 2 : 1);
+  } else {
+    int supplied = force.SuppliedCombatSteps();
+    int unsupplied = force.CombatSteps(false) - supplied;
+    steps = supplied + (unsupplied + 1) / 2;
+  }
+  if (memo) memo->ratioSteps = steps;
   return steps;
 }
 
@@ -204,6 +246,7 @@ double LandBattle::RawRatio() const {
 }
 
 bool LandBattle::AttackersAreLargerOrEqual() const {
+  QueryScope scope(*this);
   return RatioCombatSteps(AttackingForces()) >= RatioCombatSteps(DefendingForces());
 }
 
@@ -223,6 +266,7 @@ int LandBattle::SmallerCombatSteps() const {
 }
 
 BattleRatioType LandBattle::LargerForceVSSmallerForceRatio() const {
+  QueryScope scope(*this);
   int a = RatioCombatSteps(AttackingForces());
   int b = RatioCombatSteps(DefendingForces());
   auto scenario = GD::scenario();
@@ -244,6 +288,7 @@ BattleRatioType LandBattle::RatioClass(int largerSteps, int smallerSteps, double
 }
 
 int LandBattle::AttackerModifier() const {
+  QueryScope scope(*this);
   auto scenario = GD::scenario();
   bool assault = IsAssault();
   SideType defender = defenderSide();

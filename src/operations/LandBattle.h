@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forces/LandForceGroup.h"
@@ -238,4 +239,36 @@ class LandBattle : public Battle {
   std::map<SideType, std::vector<int>> victoryHexesPerSide;
   // A withdrawing force already lost a step to enemy cavalry in this battle; not saved.
   bool lossDuetoEnemyCav = false;
+
+  // While one question of the round is answered (the modifier, the odds, the round itself), the
+  // battle's forces, their sides and their ratio steps cannot change: each is worked out once for
+  // the whole question instead of once per look-up. A caller asking several questions in a row
+  // without changing the game (the computer weighing an attack) may hold one scope over all of them.
+  class QueryScope {
+   public:
+    explicit QueryScope(const LandBattle& battle);
+    ~QueryScope();
+    QueryScope(const QueryScope&) = delete;
+    QueryScope& operator=(const QueryScope&) = delete;
+
+   private:
+    const LandBattle& battle;
+  };
+
+ private:
+  struct CommittedForce {
+    std::shared_ptr<LandForce> force;
+    SideType side;
+    // The force's ratio steps; -1 until asked.
+    int ratioSteps = -1;
+  };
+  using CommittedList = std::vector<CommittedForce>;
+  // The committed forces with their sides, in registry order, walked afresh outside a question.
+  const CommittedList& Committed() const;
+  SideType SideOf(const LandForce& force) const;
+  int RatioCombatSteps(const LandForce& force) const;
+
+  mutable CommittedList committedMemo;
+  mutable bool committedMemoValid = false;
+  mutable int queryDepth = 0;
 };

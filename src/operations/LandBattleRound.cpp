@@ -48,6 +48,8 @@ void LandBattle::RollDice() {
 }
 
 void LandBattle::ResolveRound() {
+  // The round changes only the battle: its forces stay as they are until it is resolved.
+  QueryScope scope(*this);
   SideType defender = defenderSide();
   if (frenchImperialGuard)
     GD::AddLogEvent(CombatEntry<FrenchImperialGuardLogEvent>(*this, attackerSide == SideType::ProFrench));

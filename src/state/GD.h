@@ -83,6 +83,8 @@ class GD {
 
   // Forces.
   static LandForceGroup GetForces(bool keepEmptyForces);
+  // The registry itself, in registry order, empty forces included: for walks that must not copy it.
+  static const tsl::ordered_map<int, std::shared_ptr<LandForce>>& RegisteredForces();
   // The registry's forwards (GameDataForces.cpp).
   static std::vector<int> GetForceNumbers();
   static std::shared_ptr<LandForce> GetForce(int number);

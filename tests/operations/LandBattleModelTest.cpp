@@ -417,3 +417,29 @@ TEST_F(LandBattleModelTest, ClearingAVacatedHexTakesItsVictoryMarkersOff) {
 }
 
 }  // namespace
+
+namespace {
+
+class LandBattleQueryTest : public OperationsTest {};
+
+TEST_F(LandBattleQueryTest, AnswersFollowTheForcesOnceAQuestionIsOver) {
+  auto battle = AddBattle(1, 505, 506, SideType::ProFrench);
+  Fighting(battle, 505, French(LT::I, 6));
+  auto defender = Fighting(battle, 506, Austrian(LT::I, 3));
+  EXPECT_EQ(battle->LargerForceVSSmallerForceRatio(), BattleRatioType::R2vs1);
+  EXPECT_EQ(battle->AttackerModifier(), 0);
+  defender->AddLandUnits(Austrian(LT::I, 3));
+  EXPECT_EQ(battle->LargerForceVSSmallerForceRatio(), BattleRatioType::R1vs1);
+  auto joiner = Fighting(battle, 507, Austrian(LT::I, 6), false);
+  EXPECT_FALSE(battle->AttackersAreLargerOrEqual());
+  // Within one scope the answers stay those of its first look at the forces.
+  {
+    LandBattle::QueryScope scope(*battle);
+    EXPECT_EQ(battle->LargerSide(), SideType::AntiFrench);
+    joiner->CleanUpBattleData();
+    EXPECT_EQ(battle->LargerSide(), SideType::AntiFrench);
+  }
+  EXPECT_EQ(battle->LargerSide(), SideType::ProFrench) << "6 against 6 once the joiner has left";
+}
+
+}  // namespace
