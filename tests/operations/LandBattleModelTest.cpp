@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "map/HexCell.h"
+#include "operations/NavalBattle.h"
 #include "operations/OperationsFixture.h"
 #include "units/Leader.h"
 
@@ -440,6 +441,89 @@ TEST_F(LandBattleQueryTest, AnswersFollowTheForcesOnceAQuestionIsOver) {
     EXPECT_EQ(battle->LargerSide(), SideType::AntiFrench);
   }
   EXPECT_EQ(battle->LargerSide(), SideType::ProFrench) << "6 against 6 once the joiner has left";
+}
+
+}  // namespace
+
+namespace {
+
+class LandBattleBookkeepingTest : public OperationsTest {};
+
+TEST_F(LandBattleBookkeepingTest, TheDiceTakeTheLargerSidesLeaderColourElseOneOfItsMainColours) {
+  auto battle = AddBattle(1, 505, 506, SideType::ProFrench);
+  auto french = Fighting(battle, 505, French(LT::I, 2));
+  Fighting(battle, 506, Austrian(LT::I, 5));
+  auto mack = std::make_shared<Leader>(LeaderName::Mack);
+  battle->defendingLeader = mack;
+  EXPECT_EQ(battle->DieColor(), mack->Color());
+  battle->defendingLeader = nullptr;
+  // The Austrians alone make the larger force: one colour, drawn with a one-sided die.
+  EXPECT_EQ(battle->DieColor(), austria->CounterBackgroundColor());
+  battle->attackingLeader = std::make_shared<Leader>(LeaderName::Ney);
+  EXPECT_EQ(battle->DieColor(), austria->CounterBackgroundColor()) << "the smaller side's leader does not count";
+}
+
+TEST_F(LandBattleBookkeepingTest, ACloneKeepsItsClassItsNumberAndWhetherItIsOver) {
+  auto battle = AddBattle(7, 505, 506, SideType::ProFrench);
+  battle->isOver = true;
+  battle->dieRoll1 = 4;
+  auto copy = battle->Clone();
+  ASSERT_TRUE(copy->IsLandBattle());
+  EXPECT_EQ(copy->number, 7);
+  EXPECT_TRUE(copy->isOver);
+  EXPECT_EQ(copy->attackerSide, SideType::None);
+  EXPECT_EQ(copy->dieRoll1, 0);
+  EXPECT_EQ(std::static_pointer_cast<LandBattle>(copy)->defenseHexNumber, LandBattle::OUT_OF_MAP_HEX);
+  NavalBattle naval;
+  naval.number = 3;
+  EXPECT_TRUE(naval.Clone()->IsNavalBattle());
+  EXPECT_EQ(naval.Clone()->number, 3);
+}
+
+TEST_F(LandBattleBookkeepingTest, RoundsCountForTheRulesAndForThePlayersApart) {
+  LandBattle battle;
+  battle.IncreaseRound();
+  battle.IncreaseRound();
+  EXPECT_EQ(battle.Round(), 2);
+  EXPECT_EQ(battle.DisplayedRound(), 2);
+  EXPECT_EQ(battle.SetRound(0), 0);
+  battle.IncreaseRound();
+  EXPECT_EQ(battle.Round(), 1);
+  EXPECT_EQ(battle.DisplayedRound(), 3);
+}
+
+TEST_F(LandBattleBookkeepingTest, SideReadsGiveTheAttackersFieldsOnlyToTheAttacker) {
+  auto battle = AddBattle(1, 505, 506, SideType::ProFrench);
+  battle->attackerMorale = 3;
+  battle->defenderMorale = 1;
+  battle->attackerLostUnits->Add(LandUnit::BuildLandUnit(NationType::FR, LT::I));
+  EXPECT_EQ(battle->MoraleUsedDuringBattleRound(SideType::ProFrench), 3);
+  EXPECT_EQ(battle->MoraleUsedDuringBattleRound(SideType::Neutral), 1);
+  EXPECT_EQ(battle->LostUnitsThisRound(SideType::ProFrench), battle->attackerLostUnits);
+  EXPECT_EQ(battle->LostUnitsThisRound(SideType::AntiFrench), battle->defenderLostUnits);
+  auto other = battle->LostUnitsThisRound(SideType::Neutral);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->Count(), 0);
+  EXPECT_NE(other, battle->defenderLostUnits);
+}
+
+TEST_F(LandBattleBookkeepingTest, ABattleIsFoundByItsDefendedHexBeforeTheHexItCameFrom) {
+  auto first = AddBattle(1, 505, 506, SideType::ProFrench);
+  auto second = AddBattle(2, 506, 507, SideType::ProFrench);
+  EXPECT_EQ(LandBattle::GetBattleFromInitialHexes(506), first);
+  EXPECT_EQ(LandBattle::GetBattleFromInitialHexes(505), first);
+  EXPECT_EQ(LandBattle::GetBattleFromInitialHexes(507), second);
+  EXPECT_EQ(LandBattle::GetBattleFromInitialHexes(808), nullptr);
+}
+
+TEST_F(LandBattleBookkeepingTest, TheDefenderIsReadyOnlyAfterTheRollInItsOwnSegment) {
+  auto battle = AddBattle(1, 505, 506, SideType::ProFrench);
+  SetSegment<CombatLossSegment>(1660, SideType::AntiFrench);
+  EXPECT_FALSE(battle->DefenderReadyOnly());
+  battle->combatOccuredThisRound = true;
+  EXPECT_TRUE(battle->DefenderReadyOnly());
+  SetSegment<CombatLossSegment>(1640, SideType::ProFrench);
+  EXPECT_FALSE(battle->DefenderReadyOnly());
 }
 
 }  // namespace
