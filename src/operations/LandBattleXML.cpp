@@ -51,7 +51,7 @@ std::string HexMapText(const std::map<SideType, std::vector<int>>& lists, bool o
   return text;
 }
 
-void Drop(const std::string& what) { LogUtil::LogMessage("LB element: " + what + " dropped"); }
+void Drop(const std::string& what) { LogUtil::LogMessage("LB element: " + what + "; dropped"); }
 
 // A hex of the game's map, or the off-map hex.
 bool IsBattleHex(int hex) {
@@ -65,7 +65,7 @@ int HexAttribute(const pugi::xml_node& element, const char* name) {
   if (text.empty()) return LandBattle::OUT_OF_MAP_HEX;
   int hex = StringExtensions::ToInt(text, 0);
   if (IsBattleHex(hex) && StringExtensions::ToInt(text, 1) == hex) return hex;
-  Drop(std::string(name) + " \"" + text + "\", no hex of the map");
+  Drop(std::string(name) + " \"" + text + "\" is no hex of the map");
   return LandBattle::OUT_OF_MAP_HEX;
 }
 
@@ -87,12 +87,12 @@ void ReadHexMap(const pugi::xml_node& element, const char* name, bool positiveOn
       if (positiveOnly && part.empty()) continue;
       int hex = StringExtensions::ToInt(part, 0);
       if (StringExtensions::ToInt(part, 1) != hex) {
-        Drop(std::string(name) + " hex \"" + part + "\", no number,");
+        Drop(std::string(name) + " hex \"" + part + "\" is no number");
         continue;
       }
       if (positiveOnly && hex < 1) continue;
       if (!IsBattleHex(hex)) {
-        Drop(std::string(name) + " hex " + part + ", not on the map,");
+        Drop(std::string(name) + " hex " + part + " is not on the map");
         continue;
       }
       if (++counts[side] > LandBattleXMLParser::MAXLISTLENGTH) {
@@ -111,7 +111,7 @@ std::shared_ptr<Leader> LeaderAttribute(const pugi::xml_node& element, const cha
   if (text.empty()) return nullptr;
   LeaderName leaderName = battle_xml::KnownName(element, name, LeaderName::None);
   auto leader = leaderName == LeaderName::None ? nullptr : GD::FindLeader(leaderName);
-  if (!leader) Drop(std::string(name) + " \"" + text + "\", no leader on the map,");
+  if (!leader) Drop(std::string(name) + " \"" + text + "\" names no leader on the map");
   return leader;
 }
 
@@ -220,7 +220,7 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
     if (part.empty()) continue;
     int hex = StringExtensions::ToInt(part, 0);
     if (StringExtensions::ToInt(part, 1) != hex || !IsBattleHex(hex)) {
-      Drop("rh hex \"" + part + "\"");
+      Drop("rh hex \"" + part + "\" is no hex of the map");
       continue;
     }
     if (int(battle.reinforcementHexes.size()) >= MAXLISTLENGTH) {
@@ -234,7 +234,7 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
     if (part.empty()) continue;
     SideType side = xml_attribute::KnownValue<SideType>(part, SideType::None);
     if (side == SideType::None) {
-      Drop("cc side \"" + part + "\"");
+      Drop("cc side \"" + part + "\" is no side");
       continue;
     }
     // A side charges once a round; a repeat adds nothing.

@@ -205,7 +205,7 @@ TEST_F(LandBattleXMLTest, ALeaderNoLongerOnTheMapReadsAsNoLeader) {
   ASSERT_NE(battle->attackingLeader, nullptr);
   EXPECT_EQ(battle->attackingLeader->leaderName, LeaderName::Ney);
   EXPECT_EQ(battle->defendingLeader, nullptr);
-  EXPECT_TRUE(test_support::LogContains("dln \"Mack\", no leader on the map"));
+  EXPECT_TRUE(test_support::LogContains("dln \"Mack\" names no leader on the map"));
   auto unknown = Read("<LB n=\"3\" aln=\"Caesar\"  ></LB>");
   ASSERT_NE(unknown, nullptr);
   EXPECT_EQ(unknown->attackingLeader, nullptr);
