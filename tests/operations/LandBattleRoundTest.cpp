@@ -117,6 +117,17 @@ TEST_F(LandBattleRoundTest, AnAssaultedGarrisonWhoseMoraleFallsToZeroLosesEveryS
   }
 }
 
+TEST_F(LandBattleRoundTest, NoSideLosesMoreStepsThanItsFightingForcesHold) {
+  // A scenario that adds to the losses instead of taking them off.
+  rules->lossReduction[SideType::ProFrench] = -10;
+  rules->lossReduction[SideType::AntiFrench] = -10;
+  SetUpBattle(French(LT::I, 3), Austrian(LT::I, 2));
+  ScriptRolls({2, 4});
+  battle->ResolveRound();
+  EXPECT_EQ(battle->attackerLoss, 3);
+  EXPECT_EQ(battle->defenderLoss, 2);
+}
+
 TEST_F(LandBattleRoundTest, ARollLogsTheRoundPreparesTheDefendersLossesAndSaves) {
   SetUpBattle(French(LT::I, 12), Join(Austrian(LT::I, 4), Austrian(LT::C, 1)));
   GD::GameSequence()->segmentNumber = 1630;
