@@ -54,7 +54,8 @@ std::string Battle::ToXMLWithOutHeader() const {
 std::string Battle::ToXML() const { return "<Battle" + ToXMLWithOutHeader() + " />\n"; }
 
 void Battle::ParseBattle(const pugi::xml_node& element) {
-  number = battle_xml::BoundedNumber(element, "n", 0, LandBattle::MAXBATTLENUMBER, 0);
+  // The table readers judge the number, and skip the whole battle when it is out of range.
+  number = xml_attribute::WholeNumber(element, "n", 0);
   isOver = xml_attribute::Flag(element, "io");
   attackerSide = battle_xml::KnownName(element, "as", SideType::None);
   round = battle_xml::BoundedNumber(element, "r", 0, MAXROUND, 0);

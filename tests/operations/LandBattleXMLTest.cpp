@@ -276,6 +276,10 @@ TEST_F(LandBattleXMLTest, ABattleNumberOutsideOneToAHundredSkipsTheElement) {
   EXPECT_EQ(GD::GetLandBattle(100)->defenseHexNumber, 1305);
   EXPECT_NE(GD::GetLandBattle(1), nullptr);
   EXPECT_TRUE(test_support::LogContains("battle number 101 outside 1 to 100; battle skipped"));
+  int lines = 0;
+  for (const auto& message : test_support::LoggedMessages())
+    if (message.find("101") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1) << "one line for the one battle dropped";
 }
 
 TEST_F(LandBattleXMLTest, ALaterBattleOfTheSameNumberReplacesTheEarlierOne) {
