@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "eventlog/LogEventManager.h"
+#include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/Constants.h"
@@ -14,6 +15,7 @@
 #include "sequence/GameSequence.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
+#include "units/Leader.h"
 
 std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
@@ -52,6 +54,7 @@ std::shared_ptr<GameHeader> GD::GameHeader() { return shared()->GameHeader(); }
 void GD::SetGameHeader(std::shared_ptr<::GameHeader> gameHeader) { shared()->SetGameHeader(std::move(gameHeader)); }
 
 LandForceGroup GD::GetForces(bool keepEmptyForces) { return shared()->GetForces(keepEmptyForces); }
+const tsl::ordered_map<int, std::shared_ptr<LandForce>>& GD::RegisteredForces() { return shared()->_Forces; }
 const std::vector<std::shared_ptr<LandForce>>& GD::RegisteredForcesAtHex(int hex) {
   return shared()->RegisteredForcesAtHex(hex);
 }
@@ -73,6 +76,8 @@ void GD::InjureLeader(LeaderName name, int months) { shared()->InjureLeader(name
 void GD::KillLeader(LeaderName name) { shared()->KillLeader(name); }
 
 void GD::HeaLLeaders() { shared()->HeaLLeaders(); }
+
+std::shared_ptr<Leader> GD::FindLeader(LeaderName leaderName) { return shared()->LeaderOnMap(leaderName); }
 
 int GD::SavedProductionPoints(NationType nationType, ProductionCityType productionType) {
   return shared()->SavedProductionPoints(nationType, productionType);

@@ -150,6 +150,7 @@ void GameData::InitGameData() {
   Nation::BumpOwnershipVersion();
   landBattles.clear();
   navalBattles.clear();
+  CombatLossSegment::ResetCache();
   LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
   // A queued segment of the game left behind must never run in the next one.

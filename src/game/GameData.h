@@ -368,9 +368,10 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The solo save slot; 0 when none, -1 for a tutorial position.
   int saveSlot1P = 0;
 
- private:
   // The first leader of that name in the forces in play, registry order; null when none.
   std::shared_ptr<Leader> LeaderOnMap(LeaderName name) const;
+
+ private:
   // What refers into the land forces or the fleets is let go or pointed at the restored ones, and
   // the counters are built again.
   void AfterLandForcesRestored();

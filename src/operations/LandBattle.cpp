@@ -1,24 +1,120 @@
-// The land battle's committed forces, odds, morale, end tests, vacated hexes and look-ups.
+// The land battle's creation, committed forces, leaders, odds, morale, modifier, markers and look-ups.
 #include "operations/LandBattle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "forces/LandForce.h"
+#include "infra/DiceUtil.h"
+#include "infra/LogUtil.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "map/HexTerrain.h"
+#include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
-SideType LandBattle::defenderSide() const { return Side::Opposite(attackerSide); }
+namespace {
+
+bool Contains(const std::vector<int>& hexes, int hex) {
+  return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+}
+
+std::vector<int> ListOf(const std::map<SideType, std::vector<int>>& lists, SideType side) {
+  auto found = lists.find(side);
+  return found == lists.end() ? std::vector<int>{} : found->second;
+}
+
+}  // namespace
+
+std::shared_ptr<LandBattle> LandBattle::Init(const std::shared_ptr<LandForce>& attackingForce, int hexNumber) {
+  if (!attackingForce) return nullptr;
+  int free = GetFreeBattleNumberForThisTurn();
+  if (free == 0) {
+    // A number in use belongs to a live battle, which must not be replaced.
+    LogUtil::LogMessage("LandBattle.Init: all " + std::to_string(MAXBATTLENUMBER) +
+                        " battle numbers are in use; no battle at hex " + std::to_string(hexNumber) + " from force " +
+                        std::to_string(attackingForce->number));
+    return nullptr;
+  }
+  auto battle = std::make_shared<LandBattle>();
+  battle->defenseHexNumber = hexNumber;
+  battle->attackHexNumber = attackingForce->hexNumber();
+  battle->attackerSide = attackingForce->side();
+  battle->number = free;
+  attackingForce->CleanUpBattleData();
+  attackingForce->StartBattle(*battle);
+  for (const auto& force : LandForce::ForcesInHex(battle->defenderSide(), hexNumber, false)) {
+    force->CleanUpBattleData();
+    force->StartBattle(*battle);
+    battle->CheckLargeStack(*force);
+  }
+  battle->CheckLargeStack(*attackingForce);
+  battle->attackingLeader = battle->defendingLeader = nullptr;
+  battle->AssignLeaders(true);
+  battle->AssignLeaders(false);
+  battle->CommitLeaders(true);
+  battle->lossDuetoEnemyCav = false;
+  if (!GD::IsInSimulationMode()) GD::AddLandBattle(battle);
+  return battle;
+}
+
+int LandBattle::GetFreeBattleNumberForThisTurn() {
+  const auto& table = GD::landBattles();
+  for (int candidate = 1; candidate <= MAXBATTLENUMBER; ++candidate)
+    if (table.find(candidate) == table.end()) return candidate;
+  return 0;
+}
+
+std::shared_ptr<LandUnitGroup> LandBattle::LostUnitsThisRound(SideType side) const {
+  if (side == attackerSide) return attackerLostUnits;
+  if (side == defenderSide()) return defenderLostUnits;
+  return std::make_shared<LandUnitGroup>();
+}
 
 bool LandBattle::IsForceCommitted(const LandForce& force) const { return force.battleNumber == number; }
 
+LandBattle::QueryScope::QueryScope(const LandBattle& battle) : battle(battle) { ++battle.queryDepth; }
+
+LandBattle::QueryScope::~QueryScope() {
+  if (--battle.queryDepth == 0) {
+    battle.committedMemoValid = false;
+    battle.committedMemo.clear();
+  }
+}
+
+// The computer asks these thousands of times a turn: the registry is walked in place, and only the
+// few forces of this battle are copied.
+const LandBattle::CommittedList& LandBattle::Committed() const {
+  if (queryDepth > 0 && committedMemoValid) return committedMemo;
+  committedMemo.clear();
+  for (const auto& [key, force] : GD::RegisteredForces())
+    if (force && IsForceCommitted(*force) && force->Count() > 0) committedMemo.push_back({force, force->side()});
+  committedMemoValid = queryDepth > 0;
+  return committedMemo;
+}
+
+SideType LandBattle::SideOf(const LandForce& force) const {
+  if (queryDepth > 0)
+    for (const auto& entry : Committed())
+      if (entry.force.get() == &force) return entry.side;
+  return force.side();
+}
+
 LandForceGroup LandBattle::AllCommittedForces() const {
-  return GD::GetForces(false).With(
-      [this](const std::shared_ptr<LandForce>& force) { return force && IsForceCommitted(*force); });
+  LandForceGroup committed;
+  for (const auto& entry : Committed()) committed.Add(entry.force);
+  return committed;
 }
 
 LandForceGroup LandBattle::AllCommittedForces(SideType side) const {
-  return AllCommittedForces().With([side](const std::shared_ptr<LandForce>& force) { return force->side() == side; });
+  LandForceGroup committed;
+  for (const auto& entry : Committed())
+    if (entry.side == side) committed.Add(entry.force);
+  return committed;
 }
 
 LandForceGroup LandBattle::CommittedForces(SideType side) const {
@@ -74,6 +170,25 @@ bool LandBattle::IsAssault() const {
   return inside;
 }
 
+void LandBattle::AssignLeaders(bool attack) {
+  if (attack)
+    attackingLeader = AttackingForces().BattleLeader(this);
+  else
+    defendingLeader = DefendingForces().BattleLeader(this);
+}
+
+void LandBattle::AssignLeaders() {
+  attackingLeader = defendingLeader = nullptr;
+  AssignLeaders(true);
+  AssignLeaders(false);
+}
+
+void LandBattle::CommitLeaders(bool state) {
+  for (const auto& force : AllCommittedForces())
+    for (const auto& leader : force->Leaders())
+      if (leader) leader->InvolveInCombat(state);
+}
+
 int LandBattle::Morale(SideType side, bool ignoreDemoralization) const {
   int level = 0;
   if (!ignoreDemoralization)
@@ -85,51 +200,118 @@ int LandBattle::Morale(SideType side, bool ignoreDemoralization) const {
 
 int LandBattle::RatioCombatSteps(const LandForceGroup& forces) const {
   int steps = 0;
-  SideType defender = defenderSide();
-  for (const auto& force : forces) {
-    if (force->side() == defender) {
-      steps += force->CombatSteps(false) * (force->inCity ? 2 : 1);
-      continue;
-    }
-    int supplied = force->SuppliedCombatSteps();
-    int unsupplied = force->OutOfSupplyCombatSteps();
-    steps += supplied + (unsupplied + 1) / 2;
-  }
+  for (const auto& force : forces) steps += RatioCombatSteps(*force);
   return steps;
 }
 
+int LandBattle::RatioCombatSteps(const LandForce& force) const {
+  CommittedForce* memo = nullptr;
+  if (queryDepth > 0) {
+    Committed();
+    for (auto& entry : committedMemo)
+      if (entry.force.get() == &force) memo = &entry;
+    if (memo && memo->ratioSteps >= 0) return memo->ratioSteps;
+  }
+  int steps = 0;
+  if ((memo ? memo->side : force.side()) == defenderSide()) {
+    steps = force.CombatSteps(false) * (force.inCity ? 2 : 1);
+  } else {
+    int supplied = force.SuppliedCombatSteps();
+    int unsupplied = force.CombatSteps(false) - supplied;
+    steps = supplied + (unsupplied + 1) / 2;
+  }
+  if (memo) memo->ratioSteps = steps;
+  return steps;
+}
+
+int LandBattle::EntranchmentInUse() const {
+  if (IsAssault()) return 0;
+  auto main = MainForce(defenderSide());
+  return main && main->IsEntrenched() ? 1 : 0;
+}
+
+bool LandBattle::IsPincerAttack() const {
+  if (round != 1) return false;
+  return AttackingForces().Has(
+      [](const std::shared_ptr<LandForce>& force) { return force->hasAttemptedAPincerAttackWithSucess; });
+}
+
 double LandBattle::RawRatio() const {
-  double a = RatioCombatSteps(AttackingForces());
-  double b = RatioCombatSteps(DefendingForces());
-  // Both sides empty give no number, which the odds read as even.
-  return std::max(a, b) / std::min(a, b);
+  int a = RatioCombatSteps(AttackingForces());
+  int b = RatioCombatSteps(DefendingForces());
+  int larger = std::max(a, b);
+  int smaller = std::min(a, b);
+  if (smaller > 0) return double(larger) / double(smaller);
+  return larger > 0 ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
 }
 
-bool LandBattle::RequireADieRoll() const {
-  return AttackingForces().CombatSteps(false) >= 1 && DefendingForces().CombatSteps(false) > 0;
+bool LandBattle::AttackersAreLargerOrEqual() const {
+  QueryScope scope(*this);
+  return RatioCombatSteps(AttackingForces()) >= RatioCombatSteps(DefendingForces());
 }
 
-bool LandBattle::ASideHasBeenEliminated() const {
-  auto fighting = [](const LandForceGroup& forces) {
-    return forces.Has(
-        [](const std::shared_ptr<LandForce>& force) { return force->firstIntoBattle && force->CombatSteps(true) > 0; });
-  };
-  return !fighting(DefendingForces(true)) || !fighting(AttackingForces(true));
+SideType LandBattle::LargerSide() const { return AttackersAreLargerOrEqual() ? attackerSide : defenderSide(); }
+SideType LandBattle::SmallerSide() const { return AttackersAreLargerOrEqual() ? defenderSide() : attackerSide; }
+LandForceGroup LandBattle::LargerForce() const {
+  return AttackersAreLargerOrEqual() ? AttackingForces() : DefendingForces();
+}
+LandForceGroup LandBattle::SmallerForce() const {
+  return AttackersAreLargerOrEqual() ? DefendingForces() : AttackingForces();
+}
+int LandBattle::LargerForceCombatSteps() const { return RatioCombatSteps(LargerForce()); }
+int LandBattle::SmallerForceCombatSteps() const { return RatioCombatSteps(SmallerForce()); }
+
+int LandBattle::SmallerCombatSteps() const {
+  return std::min(AttackingForces().CombatSteps(false), DefendingForces().CombatSteps(false));
 }
 
-bool LandBattle::IsLastRound() const {
-  if (AllCommittedForces(attackerSide).Count() == 0 || AllCommittedForces(defenderSide()).Count() == 0) return true;
-  LandForceGroup defenders = DefendingForces(true);
-  LandForceGroup attackers = AttackingForces(true);
-  if (!defenders.Has([](const std::shared_ptr<LandForce>& force) {
-        return force->firstIntoBattle && (!force->hasWithdrawn || force->inCity);
-      }))
-    return true;
-  if (!attackers.Has(
-          [](const std::shared_ptr<LandForce>& force) { return force->firstIntoBattle && !force->hasWithdrawn; }))
-    return true;
-  // Tests 4 and 5 of the round's end (no force first into battle) are implied by the two above.
-  return !combatOccuredThisRound && !counterAttack;
+BattleRatioType LandBattle::LargerForceVSSmallerForceRatio() const {
+  QueryScope scope(*this);
+  int a = RatioCombatSteps(AttackingForces());
+  int b = RatioCombatSteps(DefendingForces());
+  auto scenario = GD::scenario();
+  return RatioClass(std::max(a, b), std::min(a, b), scenario ? scenario->HighestRatio() : 4.0);
+}
+
+BattleRatioType LandBattle::RatioClass(int largerSteps, int smallerSteps, double highestRatio) {
+  // Two empty sides have no ratio at all: even odds.
+  if (largerSteps <= 0) return BattleRatioType::R1vs1;
+  // A cap that is no number caps nothing.
+  double cap = std::isnan(highestRatio) ? std::numeric_limits<double>::infinity() : highestRatio;
+  // Against no step at all the ratio is infinite, which only the cap bounds.
+  double r = smallerSteps > 0 ? double(largerSteps) / double(smallerSteps) : std::numeric_limits<double>::infinity();
+  if (cap < r) r = cap;
+  if (r >= 4) return BattleRatioType::R4vs1;
+  if (r >= 2) return BattleRatioType::R2vs1;
+  if (r >= 1.5) return BattleRatioType::R3vs2;
+  return BattleRatioType::R1vs1;
+}
+
+int LandBattle::AttackerModifier() const {
+  QueryScope scope(*this);
+  auto scenario = GD::scenario();
+  bool assault = IsAssault();
+  SideType defender = defenderSide();
+  int m = assault ? 0 : -HexTerrain::LandBattleModifier(attackHexNumber, defenseHexNumber);
+  if (attackingLeader) m += attackingLeader->LeaderShip();
+  if (defendingLeader) m -= defendingLeader->LeaderShip();
+  m += Morale(attackerSide, false) - Morale(defender, false);
+  m -= EntranchmentInUse();
+  if (assault && scenario) m -= scenario->CityAssaultDefenderDRM(defenseHexNumber);
+  if (IsPincerAttack()) m += 1;
+  if (std::find(cavalryCharge.begin(), cavalryCharge.end(), attackerSide) != cavalryCharge.end()) m += 1;
+  if (std::find(cavalryCharge.begin(), cavalryCharge.end(), defender) != cavalryCharge.end()) m -= 1;
+  if (scenario) m += scenario->SideBattleDRM(attackerSide) - scenario->SideBattleDRM(defender);
+  return BoundedModifier(m);
+}
+
+int LandBattle::BoundedModifier(int terms) { return std::clamp(terms, -MAXDRM, MAXDRM); }
+
+::Color LandBattle::DieColor() const {
+  if (auto leader = Leader(LargerSide())) return leader->Color();
+  std::vector<::Color> colors = LargerForce().MainColors();
+  if (colors.empty()) return Battle::DieColor();
+  return colors[std::size_t(DiceUtil::DX(int(colors.size())) - 1)];
 }
 
 void LandBattle::AddVacatedHex(int hex, SideType bySide) {
@@ -144,9 +326,60 @@ void LandBattle::RemoveVacatedHex(int hex, SideType bySide) {
   hexes.erase(std::remove(hexes.begin(), hexes.end(), hex), hexes.end());
 }
 
-std::vector<int> LandBattle::VacatedHexesBySide(SideType side) const {
+std::vector<int> LandBattle::VacatedHexesBySide(SideType side) const { return ListOf(vacatedHexesPerSide, side); }
+
+void LandBattle::ClearVacatedHexes(SideType side) {
   auto found = vacatedHexesPerSide.find(side);
-  return found == vacatedHexesPerSide.end() ? std::vector<int>{} : found->second;
+  if (found == vacatedHexesPerSide.end()) return;
+  if (auto grid = GD::map())
+    for (int hex : found->second)
+      if (auto cell = grid->HexWithNumber(hex)) {
+        cell->RemoveStatus(CellStatusType::VictoryPFR);
+        cell->RemoveStatus(CellStatusType::VictoryAFR);
+      }
+  found->second = {};
+}
+
+void LandBattle::ClearVacatedHexes() {
+  std::vector<SideType> sides;
+  if (auto scenario = GD::scenario())
+    sides = scenario->Sides();
+  else
+    for (const auto& [side, hexes] : vacatedHexesPerSide) sides.push_back(side);
+  for (SideType side : sides) ClearVacatedHexes(side);
+}
+
+bool LandBattle::AllianceMarkersInUse() {
+  auto scenario = GD::scenario();
+  return scenario && scenario->AllianceInUse() && !scenario->AlliancePhaseDeleted();
+}
+
+void LandBattle::CheckLargeStack(const LandForce& force) {
+  if (force.CombatSteps(false) < LARGESTACKTHRESHOLD) return;
+  AddLargeStack(force.hexNumber(), force.side());
+  if (force.HasLeader(LeaderName::Napoleon)) napoleonHex = force.hexNumber();
+}
+
+void LandBattle::AddLargeStack(int hex, SideType bySide) {
+  if (!AllianceMarkersInUse()) return;
+  auto& hexes = largeStacksPerSide[bySide];
+  if (!Contains(hexes, hex)) hexes.push_back(hex);
+}
+
+std::vector<int> LandBattle::LargeStacksBySide(SideType side) const { return ListOf(largeStacksPerSide, side); }
+
+void LandBattle::AddVictoryHex(int hex, SideType bySide) {
+  if (!AllianceMarkersInUse()) return;
+  auto& hexes = victoryHexesPerSide[bySide];
+  if (!Contains(hexes, hex)) hexes.push_back(hex);
+}
+
+std::vector<int> LandBattle::VictoryHexesBySide(SideType side) const { return ListOf(victoryHexesPerSide, side); }
+
+void LandBattle::ClearVictoryHexes() {
+  largeStacksPerSide.clear();
+  victoryHexesPerSide.clear();
+  napoleonHex = OUT_OF_MAP_HEX;
 }
 
 std::vector<int> LandBattle::VacatedHexesBySideInAllBattles(SideType side) {
@@ -171,16 +404,69 @@ std::shared_ptr<LandBattle> LandBattle::GetBattleStartedFromHex(int hex) {
   return nullptr;
 }
 
+std::shared_ptr<LandBattle> LandBattle::GetBattleFromInitialHexes(int hex) {
+  if (auto battle = GetBattleAtHex(hex)) return battle;
+  return GetBattleStartedFromHex(hex);
+}
+
 void LandBattle::SetDefaultValues() {
   attackHexNumber = defenseHexNumber = OUT_OF_MAP_HEX;
+  reinforcementHexes = {};
   attackerSide = SideType::None;
   round = logRound = 0;
   ClearVictoryHexes();
-  vacatedHexesPerSide.clear();
+  ClearVacatedHexes();
+  CleanBattleRound();
+  lossDuetoEnemyCav = false;
+}
+
+void LandBattle::CleanBattleRound() {
+  ClearVacatedHexes();
+  modifier = dieRoll1 = dieRoll2 = 0;
   combatOccuredThisRound = false;
   attackingLeader = defendingLeader = nullptr;
-  attackerLoss = defenderLoss = attackerMoraleLoss = defenderMoraleLoss = 0;
+  ClearSPLoss();
+  attackerMoraleLoss = defenderMoraleLoss = 0;
+  attackerMorale = defenderMorale = 0;
   counterAttack = false;
+  lastSegmentNumberDone = 0;
+  // A battle not yet numbered has no forces; forces out of battle carry -1.
+  if (number != 0)
+    for (const auto& force : AllCommittedForces())
+      force->hasAttemptedAPincerAttack = force->hasAttemptedAPincerAttackWithSucess = false;
   frenchImperialGuard = false;
-  cavalryCharge.clear();
+  cavalryCharge = {};
+}
+
+void LandBattle::ClearSPLoss() {
+  attackerLoss = defenderLoss = 0;
+  attackerLostUnits = std::make_shared<LandUnitGroup>();
+  defenderLostUnits = std::make_shared<LandUnitGroup>();
+}
+
+std::shared_ptr<LandBattle> LandBattle::CloneForLogs() const {
+  auto copy = std::make_shared<LandBattle>();
+  copy->attackHexNumber = attackHexNumber;
+  copy->defenseHexNumber = defenseHexNumber;
+  copy->number = number;
+  copy->attackerSide = attackerSide;
+  copy->round = round;
+  copy->logRound = logRound;
+  copy->attackingLeader = attackingLeader;
+  copy->defendingLeader = defendingLeader;
+  copy->ratio = ratio;
+  copy->modifier = modifier;
+  copy->dieRoll1 = dieRoll1;
+  copy->dieRoll2 = dieRoll2;
+  copy->attackerLoss = attackerLoss;
+  copy->defenderLoss = defenderLoss;
+  copy->attackerMoraleLoss = attackerMoraleLoss;
+  copy->defenderMoraleLoss = defenderMoraleLoss;
+  copy->attackerMorale = attackerMorale;
+  copy->defenderMorale = defenderMorale;
+  copy->counterAttack = counterAttack;
+  copy->lossDuetoEnemyCav = lossDuetoEnemyCav;
+  copy->frenchImperialGuard = frenchImperialGuard;
+  copy->cavalryCharge = cavalryCharge;
+  return copy;
 }

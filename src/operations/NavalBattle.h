@@ -31,7 +31,8 @@ class NavalBattle : public Battle {
   // its defaults.
   void Cancel();
 
-  SideType attackerSide = SideType::None;
+  bool IsNavalBattle() const override { return true; }
+
   // The morale each side fires with in the current round.
   int attackerMorale = 0;
   int defenderMorale = 0;

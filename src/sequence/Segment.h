@@ -1,6 +1,7 @@
 // One phase step of a game turn, for one side: the protocol every phase follows and the kinds of phase.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,16 @@ class CombatLossSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(CombatLossSegment)
+
+  // The loss rows of the side in the loss channel's battle (operations/CombatLossRuleSet.cpp):
+  // built once per battle, side and round, pruned from the last row until the side's forces can
+  // take the loss under them, then kept in ruleSetCache.
+  static std::shared_ptr<GameEntityRulesList> RuleSet(SideType side);
+  // The battle number followed by the side's name ("3ProFrench").
+  static std::string RuleSetKey(int battleNumber, SideType side);
+  // Emptied at the end of each battle round and when a game is cleared.
+  static void ResetCache() { ruleSetCache.clear(); }
+  static inline std::map<std::string, std::shared_ptr<GameEntityRulesList>> ruleSetCache;
 };
 
 class VoluntaryWithdrawalSegment : public BattleRoundSegment {

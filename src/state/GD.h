@@ -88,6 +88,8 @@ class GD {
 
   // Forces.
   static LandForceGroup GetForces(bool keepEmptyForces);
+  // The registry itself, in registry order, empty forces included: for walks that must not copy it.
+  static const tsl::ordered_map<int, std::shared_ptr<LandForce>>& RegisteredForces();
   // The registry's forwards (GameDataForces.cpp).
   static std::vector<int> GetForceNumbers();
   static std::shared_ptr<LandForce> GetForce(int number);
@@ -128,6 +130,8 @@ class GD {
   // One month of healing for every injured leader; a leader at 0 months stays in the table.
   static void HeaLLeaders();
   static void KillLeader(LeaderName name);
+  // The first leader of that name in the non-empty land forces, in registry order; null when none.
+  static std::shared_ptr<Leader> FindLeader(LeaderName leaderName);
   // Saved production: 0 for a key never saved; a consumption never leaves less than 0, and an
   // amount below 1 or an absent key changes nothing.
   static int SavedProductionPoints(NationType nationType, ProductionCityType productionType);

@@ -1,0 +1,27 @@
+// The land combat tables: the result of a roll at given odds, the steps a result letter costs and its morale loss.
+#pragma once
+
+#include <array>
+
+#include "infra/Enum.h"
+#include "operations/Battle.h"
+#include "state/SideType.h"
+
+class LandBattle;
+
+// The result letter of one side: D1 to D3 also cost morale, L costs steps only, OneOrZero costs
+// one step when the strength that scales the loss is more than three steps.
+enum class CombatLossType { None = 0, OneOrZero = 1, L = 2, D1 = 3, D2 = 4, D3 = 5 };
+PELLMOOR_ENUM_NAMES(CombatLossType, None, OneOrZero, L, D1, D2, D3);
+
+// The tables are pure but for the scenario's loss reduction; the computer's simulated rounds call
+// them with strengths of their own.
+class LandBattleTables {
+ public:
+  // Two letters, the larger force's first; the roll is read within 2 to 12.
+  static std::array<CombatLossType, 2> CombatResult(BattleRatioType ratio, int dieRoll);
+  // The steps the letter costs a side, scaled by strengthPoints; with a battle the scenario's
+  // reduction for that side is taken off, never below 0.
+  static int CombatLoss(const LandBattle* battle, SideType side, CombatLossType type, int strengthPoints);
+  static int MoraleLoss(CombatLossType type);
+};
