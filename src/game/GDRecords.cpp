@@ -130,3 +130,8 @@ void GD::RestoreLogsFromFirstSnapshot() { shared()->RestoreLogsFromFirstSnapshot
 void GD::RestoreLogsFromLastSnapshot() { shared()->RestoreLogsFromLastSnapshot(); }
 void GD::RestoreLandForcePoolFromFirstSnapshot() { shared()->RestoreLandForcePoolFromFirstSnapshot(); }
 void GD::RestoreLandForcePoolFromLastSnapshot() { shared()->RestoreLandForcePoolFromLastSnapshot(); }
+void GD::RecordLandBattlesSnapshot() { shared()->RecordLandBattlesSnapshot(); }
+void GD::EmptyLandBattlesSnapshots() { shared()->EmptyLandBattlesSnapshots(); }
+void GD::ClearLastLandBattlesSnapshot() { shared()->ClearLastLandBattlesSnapshot(); }
+void GD::RestoreLandBattlesFromFirstSnapshot() { shared()->RestoreLandBattlesFromFirstSnapshot(); }
+void GD::RestoreLandBattlesFromLastSnapshot() { shared()->RestoreLandBattlesFromLastSnapshot(); }

@@ -269,35 +269,44 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void RecordNavalForceSnapshot();
   void RecordLogsSnapshot();
   void RecordLandForcePoolSnapshot();
+  void RecordLandBattlesSnapshot();
   void EmptyForceSnapshots() { _ForcesSnapshots.clear(); }
   void EmptyNavalForceSnapshots() { _NavalForcesSnapshots.clear(); }
   void EmptyLogsSnapshots() { _LogsSnapshots.clear(); }
   void EmptyLandForcePoolSnapshots() { _LandForcePoolSnapshots.clear(); }
+  void EmptyLandBattlesSnapshots() { _LandBattlesSnapshots.clear(); }
   void ClearLastForceSnapshot();
   void ClearLastNavalForceSnapshot();
   void ClearLastLogsSnapshot();
   void ClearLastLandForcePoolSnapshot();
+  void ClearLastLandBattlesSnapshot();
   // Back to the first entry, which is then recorded again as the only one.
   void RestoreForcesFromFirstSnapshot();
   void RestoreNavalForcesFromFirstSnapshot();
   void RestoreLogsFromFirstSnapshot();
   void RestoreLandForcePoolFromFirstSnapshot();
+  void RestoreLandBattlesFromFirstSnapshot();
   // Back to the entry before the last, which is dropped; with fewer than three entries, back to
   // the first.
   void RestoreForcesFromLastSnapshot();
   void RestoreNavalForcesFromLastSnapshot();
   void RestoreLogsFromLastSnapshot();
   void RestoreLandForcePoolFromLastSnapshot();
+  void RestoreLandBattlesFromLastSnapshot();
   int forceSnapshotsCount() const { return int(_ForcesSnapshots.size()); }
   int navalForceSnapshotsCount() const { return int(_NavalForcesSnapshots.size()); }
   int logsSnapshotsCount() const { return int(_LogsSnapshots.size()); }
   int landForcePoolSnapshotsCount() const { return int(_LandForcePoolSnapshots.size()); }
+  int landBattlesSnapshotsCount() const { return int(_LandBattlesSnapshots.size()); }
   // The <NavalForces> section, also the naval undo snapshot: every fleet holding units.
   std::string GetNavalForcesXML() const;
+  // The <LandBattles> section, also the battles' undo snapshot: every battle of the table.
+  std::string GetLandBattlesXML() const;
   // Read a section text with the saved game's readers; the forces enter play with fresh numbers.
   // False, with a log line and nothing changed, when the text is no such section.
   bool LoadLandForcesFromXML(const std::string& xml);
   bool LoadNavalForcesFromXML(const std::string& xml);
+  bool LoadLandBattlesFromXML(const std::string& xml);
   // Puts a country object in the registry in place of the one of its type (set-ups and tests).
   void SetNation(const std::shared_ptr<Nation>& nation);
 
@@ -379,6 +388,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The first entry, or the one before the last, of a list put back (GameDataSnapshots.cpp).
   void RestoreForcesFromSnapshot(std::size_t index, bool fromFirst);
   void RestoreNavalForcesFromSnapshot(std::size_t index, bool fromFirst);
+  void RestoreLandBattlesFromSnapshot(std::size_t index, bool fromFirst);
 
   std::shared_ptr<LogEventManager> _LogEventManager;
   std::weak_ptr<IMapView> _Map;

@@ -18,6 +18,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
+#include "operations/LandBattleXMLParser.h"
 #include "operations/LossGameEvent.h"
 #include "state/ForceDisplayManager.h"
 #include "state/SceneViews.h"
@@ -190,6 +191,72 @@ void GameData::AfterNavalForcesRestored() {
   }
   NavalForceDisplayManager::RemoveAll();
   NavalForceDisplayManager::DisplayAll();
+}
+
+// Land battles. Forces refer to their battle by number, so a battle read back serves the forces
+// of the same snapshot moment; the land forces are restored before the battles.
+
+std::string GameData::GetLandBattlesXML() const { return LandBattle::LandBattlesToXML(); }
+
+void GameData::RecordLandBattlesSnapshot() { _LandBattlesSnapshots.push_back(GetLandBattlesXML()); }
+
+void GameData::ClearLastLandBattlesSnapshot() {
+  if (!_LandBattlesSnapshots.empty()) _LandBattlesSnapshots.pop_back();
+}
+
+bool GameData::LoadLandBattlesFromXML(const std::string& xml) {
+  pugi::xml_document document;
+  if (!ParseSection(document, xml, "LandBattles")) return false;
+  // The table is being put back, not added to: simulation mode must not drop battles that
+  // already existed before the computer's trial moves.
+  bool simulating = isInSimulationMode;
+  isInSimulationMode = false;
+  LandBattlesXMLParser().Parse(document.document_element());
+  isInSimulationMode = simulating;
+  return true;
+}
+
+void GameData::RestoreLandBattlesFromSnapshot(std::size_t index, bool fromFirst) {
+  // A damaged text leaves the battles as they were.
+  pugi::xml_document document;
+  if (!ParseSection(document, _LandBattlesSnapshots[index], "LandBattles")) return;
+  std::string text = _LandBattlesSnapshots[index];
+  int current = currentLandBattle ? currentLandBattle->number : 0;
+  landBattles.clear();
+  LoadLandBattlesFromXML(text);
+  // The battle being fought is the restored battle of its number, not the one replaced.
+  auto found = landBattles.find(current);
+  currentLandBattle = found == landBattles.end() ? nullptr : found->second;
+  if (fromFirst) {
+    _LandBattlesSnapshots.clear();
+    RecordLandBattlesSnapshot();
+  } else {
+    _LandBattlesSnapshots.pop_back();
+  }
+  ForceDisplayManager::RebuildAll();
+  for (const auto& [number, battle] : landBattles)
+    if (battle) battle->UpdateVacatedHexStatus();
+  if (fromFirst)
+    LogUtil::LogMessage("RestoreLandBattlesFromFristsnapshot battles.Count=" + std::to_string(landBattles.size()));
+}
+
+void GameData::RestoreLandBattlesFromFirstSnapshot() {
+  if (_LandBattlesSnapshots.empty()) {
+    landBattles.clear();
+    currentLandBattle.reset();
+    return;
+  }
+  RestoreLandBattlesFromSnapshot(0, true);
+}
+
+void GameData::RestoreLandBattlesFromLastSnapshot() {
+  std::size_t n = _LandBattlesSnapshots.size();
+  if (n == 0) return;
+  if (n < 3) {
+    RestoreLandBattlesFromFirstSnapshot();
+    return;
+  }
+  RestoreLandBattlesFromSnapshot(n - 2, false);
 }
 
 // The log. Its temporary messages are no part of the snapshots and stay as they are.

@@ -9,6 +9,7 @@
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
+#include "map/HexCellView.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
@@ -336,6 +337,7 @@ void LandBattle::ClearVacatedHexes(SideType side) {
       if (auto cell = grid->HexWithNumber(hex)) {
         cell->RemoveStatus(CellStatusType::VictoryPFR);
         cell->RemoveStatus(CellStatusType::VictoryAFR);
+        if (auto view = cell->view()) view->UpdateStatus(false);
       }
   found->second = {};
 }

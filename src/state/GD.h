@@ -198,7 +198,8 @@ class GD {
   static std::shared_ptr<Admiral> FindAdmiral(AdmiralName leaderName);
   static std::vector<std::shared_ptr<Admiral>> AllAdmiralsOnMap();
 
-  // Undo snapshots of the land forces, the fleets, the log and the land pool (GDRecords.cpp).
+  // Undo snapshots of the land forces, the fleets, the land battles, the log and the land pool
+  // (GDRecords.cpp).
   static void RecordForceSnapshot();
   static void RecordNavalForceSnapshot();
   static void RecordLogsSnapshot();
@@ -219,6 +220,11 @@ class GD {
   static void RestoreLogsFromLastSnapshot();
   static void RestoreLandForcePoolFromFirstSnapshot();
   static void RestoreLandForcePoolFromLastSnapshot();
+  static void RecordLandBattlesSnapshot();
+  static void EmptyLandBattlesSnapshots();
+  static void ClearLastLandBattlesSnapshot();
+  static void RestoreLandBattlesFromFirstSnapshot();
+  static void RestoreLandBattlesFromLastSnapshot();
 
   // Battles in progress, by battle number.
   static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();

@@ -259,6 +259,89 @@ TEST_F(UndoSnapshotsTest, ADeclaredBattleFindsItsForcesHexesAndLeaderAfterAnUndo
   EXPECT_EQ(Hexes(), (std::vector<int>{606, 607, 605}));
 }
 
+// A battle between two placed forces, committed to it and entered in the table.
+std::shared_ptr<LandBattle> Battle(int number, const std::shared_ptr<LandForce>& attacker,
+                                   const std::shared_ptr<LandForce>& defender) {
+  auto battle = std::make_shared<LandBattle>();
+  battle->number = number;
+  battle->attackerSide = SideType::ProFrench;
+  battle->attackHexNumber = attacker->hexNumber();
+  battle->defenseHexNumber = defender->hexNumber();
+  for (const auto& force : {attacker, defender}) {
+    force->battleNumber = number;
+    force->firstIntoBattle = true;
+  }
+  GD::AddLandBattle(battle);
+  return battle;
+}
+
+std::vector<int> BattleNumbers() {
+  std::vector<int> numbers;
+  for (const auto& [number, battle] : GD::landBattles()) numbers.push_back(number);
+  return numbers;
+}
+
+TEST_F(UndoSnapshotsTest, BattlesGoBackStepByStepAsTheyWereWrittenWithTheirLeadersOnTheMap) {
+  auto ney = std::make_shared<Leader>(LeaderName::Ney);
+  auto first = Battle(1, Place(606, Join({ney}, Units(U::I, 2))), Place(607, Units(U::I, 2, NationType::AU)));
+  first->attackingLeader = ney;
+  GD::RecordLandBattlesSnapshot();
+  const std::string s0 = game->GetLandBattlesXML();
+  first->IncreaseRound();
+  Battle(2, Place(505, Units(U::C, 1)), Place(506, Units(U::I, 1, NationType::AU)));
+  GD::RecordLandBattlesSnapshot();
+  const std::string s1 = game->GetLandBattlesXML();
+  GD::shared()->currentLandBattle = first;
+  GD::DeleteLandBattle(2);
+  GD::RecordLandBattlesSnapshot();
+
+  GD::RestoreLandBattlesFromLastSnapshot();
+
+  EXPECT_EQ(BattleNumbers(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(game->GetLandBattlesXML(), s1);
+  EXPECT_EQ(game->landBattlesSnapshotsCount(), 2);
+  EXPECT_NE(GD::GetLandBattle(1), first) << "the table holds the battles read back";
+  EXPECT_EQ(GD::currentLandBattle(), GD::GetLandBattle(1)) << "the battle being fought is the restored one";
+  EXPECT_EQ(GD::GetLandBattle(1)->attackingLeader, ney) << "the leader is the one on the map";
+  EXPECT_EQ(landDisplay->rebuildAll, 1);
+
+  GD::RestoreLandBattlesFromLastSnapshot();
+
+  EXPECT_EQ(BattleNumbers(), std::vector<int>{1});
+  EXPECT_EQ(game->GetLandBattlesXML(), s0);
+  EXPECT_EQ(game->landBattlesSnapshotsCount(), 1) << "the first entry is recorded again as the new start";
+  EXPECT_TRUE(test_support::LogContains("RestoreLandBattlesFromFristsnapshot battles.Count=1"));
+}
+
+TEST_F(UndoSnapshotsTest, ADamagedBattleSnapshotChangesNothingAndAnEmptyListEmptiesTheTable) {
+  auto battle = Battle(1, Place(606, Units(U::I, 2)), Place(607, Units(U::I, 2, NationType::AU)));
+  game->_LandBattlesSnapshots = {"<LandBattles>\n<LB n=\"1\"", game->GetLandBattlesXML()};
+
+  GD::RestoreLandBattlesFromLastSnapshot();
+
+  EXPECT_EQ(GD::GetLandBattle(1), battle);
+  EXPECT_EQ(game->landBattlesSnapshotsCount(), 2);
+  EXPECT_TRUE(test_support::LogContains("Snapshot of LandBattles is damaged"));
+
+  GD::EmptyLandBattlesSnapshots();
+  GD::RestoreLandBattlesFromLastSnapshot();
+  EXPECT_EQ(GD::GetLandBattle(1), battle) << "undoing one step with no entry does nothing";
+  GD::RestoreLandBattlesFromFirstSnapshot();
+  EXPECT_TRUE(GD::landBattles().empty()) << "going back to the start empties the table first";
+}
+
+TEST_F(UndoSnapshotsTest, BattlesPutBackDuringTheComputersTrialMovesAreKept) {
+  Battle(1, Place(606, Units(U::I, 2)), Place(607, Units(U::I, 2, NationType::AU)));
+  GD::RecordLandBattlesSnapshot();
+  GD::StartSimulationMode();
+
+  GD::RestoreLandBattlesFromFirstSnapshot();
+
+  EXPECT_EQ(BattleNumbers(), std::vector<int>{1});
+  EXPECT_TRUE(GD::IsInSimulationMode());
+  GD::EndSimulationMode();
+}
+
 class FleetUndoTest : public UndoSnapshotsTest {
  protected:
   std::shared_ptr<NavalForce> Fleet(int hex, int squadrons) {
