@@ -62,11 +62,14 @@ void BeginTurnSegment::PlayerRun() {
     GD::hud()->ShowScenarioInformation();
 }
 
-// Leaders heal once a month, at the first side's begin-turn.
+// Leaders and admirals heal once a month, at the first side's begin-turn.
 void BeginTurnSegment::BeforeNextSegment() {
   ForcePoolAddition();
   auto scenario = GD::scenario();
-  if (scenario && side == scenario->Side(0)) GD::HeaLLeaders();
+  if (scenario && side == scenario->Side(0)) {
+    GD::HeaLLeaders();
+    GD::HealAdmirals();
+  }
   GD::Save();
 }
 

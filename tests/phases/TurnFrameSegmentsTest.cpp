@@ -185,14 +185,17 @@ TEST_F(TurnFrameSegmentsTest, ATutorialOpensOnTheBannerFromItsFirstTurn) {
   EXPECT_EQ(hud->calls, (std::vector<std::string>{"ShowNewTurnWindow ProFrench"}));
 }
 
-TEST_F(TurnFrameSegmentsTest, LeadersHealOnceAMonthWhenTheFirstSideLeavesItsBeginTurn) {
+TEST_F(TurnFrameSegmentsTest, LeadersAndAdmiralsHealOnceAMonthWhenTheFirstSideLeavesItsBeginTurn) {
   GD::InjureLeader(LeaderName::Ney, 3);
+  GD::InjureAdmiral(AdmiralName::Nelson, 2);
   At(4, 1100);
   SegmentAt(1100)->BeforeNextSegment();
   EXPECT_EQ(GD::shared()->injuredLeaders.at(LeaderName::Ney), 2);
+  EXPECT_EQ(GD::shared()->injuredAdmirals.at(AdmiralName::Nelson), 1);
   At(4, 2100);
   SegmentAt(2100)->BeforeNextSegment();
   EXPECT_EQ(GD::shared()->injuredLeaders.at(LeaderName::Ney), 2);
+  EXPECT_EQ(GD::shared()->injuredAdmirals.at(AdmiralName::Nelson), 1);
   EXPECT_EQ(saves, 2);
 }
 
