@@ -1,0 +1,61 @@
+// The drawn map under the cell views: sea, terrain, hex sides, territories, cities, ports and names, drawn
+// from the map model because no picture of the map exists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Drawing.h"
+#include "engine/SceneObject.h"
+
+class HexCell;
+class HexGrid;
+
+// The static layers are built once per map; the territory layer again when sides or territories change.
+// Names of capitals and major cities show at every zoom, the other names from the middle zoom in.
+class MapBackdrop : public engine::Component {
+ public:
+  static constexpr const char* SortingLayer = "Map";
+  // The camera height up to which the names of smaller places show.
+  static constexpr float minorNamesMaxHeight = 125.0f;
+
+  // Builds every layer for the map under this component's object; a null map clears them.
+  void Build(std::shared_ptr<HexGrid> map);
+  // Draws the owners' tints and borders again from the map's owner table.
+  void RebuildTerritory();
+  // Shows the smaller places' names when the camera is low enough.
+  void FollowCamera(const engine::Camera& camera);
+  void Update() override { FollowCamera(engine::MainCamera()); }
+
+  std::shared_ptr<const engine::Mesh> seaMesh() const { return sea_; }
+  std::shared_ptr<const engine::Mesh> terrainMesh() const { return terrain_; }
+  std::shared_ptr<const engine::Mesh> territoryMesh() const { return territory_; }
+  std::shared_ptr<const engine::Mesh> sidesMesh() const { return sides_; }
+  std::shared_ptr<const engine::Mesh> placesMesh() const { return places_; }
+  // The objects holding the labels: capitals and major cities, the other places, the sea areas.
+  engine::SceneObject* majorNames() const { return majorNames_; }
+  engine::SceneObject* minorNames() const { return minorNames_; }
+  engine::SceneObject* seaNames() const { return seaNames_; }
+
+  // The colours the map is drawn in.
+  static engine::Rgba SeaColor();
+  static engine::Rgba RiverColor();
+  // The fill of a hex by its terrain.
+  static engine::Rgba TerrainColor(const HexCell& cell);
+
+ private:
+  engine::SceneObject* Layer(const std::string& name, int order);
+  void BuildSea();
+  void BuildTerrain();
+  void BuildSides();
+  void BuildPlaces();
+  void BuildNames();
+
+  std::shared_ptr<HexGrid> map_;
+  std::shared_ptr<engine::Mesh> sea_, terrain_, territory_, sides_, places_;
+  engine::SceneObject* territoryLayer_ = nullptr;
+  engine::SceneObject* majorNames_ = nullptr;
+  engine::SceneObject* minorNames_ = nullptr;
+  engine::SceneObject* seaNames_ = nullptr;
+};
