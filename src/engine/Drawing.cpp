@@ -110,17 +110,28 @@ float Camera::FocalLength() const {
   return half > 0 ? float(height) * 0.5f / half : 1.0f;
 }
 
-std::optional<Vec3> Camera::WorldToScreenPoint(const Vec3& point) const {
-  Vec3 right, up, forward;
-  Basis(right, up, forward);
-  Vec3 d = point - position;
-  float depth = d.x * forward.x + d.y * forward.y + d.z * forward.z;
-  if (depth < kNearPlane) return std::nullopt;
-  float xc = d.x * right.x + d.y * right.y + d.z * right.z;
-  float yc = d.x * up.x + d.y * up.y + d.z * up.z;
-  float focal = FocalLength() / depth;
-  return Vec3{float(width) * 0.5f + xc * focal, float(height) * 0.5f + yc * focal, depth};
+Camera::Projection Camera::Projector() const {
+  Vec3 right;
+  Projection projection;
+  Basis(right, projection.up, projection.forward);
+  projection.position = position;
+  projection.focal = FocalLength();
+  projection.centreX = float(width) * 0.5f;
+  projection.centreY = float(height) * 0.5f;
+  return projection;
 }
+
+std::optional<Vec3> Camera::Projection::operator()(const Vec3& point) const {
+  Vec3 d = point - position;
+  float depth = d.y * forward.y + d.z * forward.z;
+  if (depth < kNearPlane) return std::nullopt;
+  // The camera's right is east, +x.
+  float yc = d.y * up.y + d.z * up.z;
+  float scale = focal / depth;
+  return Vec3{centreX + d.x * scale, centreY + yc * scale, depth};
+}
+
+std::optional<Vec3> Camera::WorldToScreenPoint(const Vec3& point) const { return Projector()(point); }
 
 Camera::Ray Camera::ScreenPointToRay(const Vec2& screen) const {
   Vec3 right, up, forward;
@@ -214,8 +225,9 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
   // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
   std::vector<std::uint8_t> outside(count);
   const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
   for (std::size_t i = 0; i < count; ++i) {
-    auto screen = camera_.WorldToScreenPoint(mesh->vertices[i] + offset);
+    auto screen = project(mesh->vertices[i] + offset);
     if (!screen) {
       outside[i] = 16;
       continue;

@@ -54,6 +54,8 @@ struct Mesh {
   std::vector<int> indices;
   std::shared_ptr<Texture> texture;
   std::vector<MeshPart> parts;
+  // The triangles do not overlap where their colours differ, so a back end may draw them in any order.
+  bool unordered = false;
 
   void Clear();
   int AddVertex(const Vec3& position, Rgba color);
@@ -94,8 +96,16 @@ class Camera {
   Ray ScreenPointToRay(const Vec2& screen) const;
   // Where the ray through the screen point meets the ground plane y = 0; none when it never does.
   std::optional<Vec3> ScreenPointToGround(const Vec2& screen) const;
-  // The pixels per world unit along the ground at the point under the screen's centre.
+  // The distance in pixels from the eye to the screen: a unit at depth d spans FocalLength() / d pixels.
   float FocalLength() const;
+
+  // The projection worked out once for many points.
+  struct Projection {
+    Vec3 position, up, forward;
+    float focal = 1, centreX = 0, centreY = 0;
+    std::optional<Vec3> operator()(const Vec3& point) const;
+  };
+  Projection Projector() const;
 
  private:
   void Basis(Vec3& right, Vec3& up, Vec3& forward) const;

@@ -32,7 +32,7 @@ const Rgba kRiver = C(0.16f, 0.40f, 0.80f);
 const Rgba kBridge = C(0.33f, 0.22f, 0.12f);
 const Rgba kCrossing = C(0.10f, 0.22f, 0.50f);
 const Rgba kPass = C(0.40f, 0.18f, 0.08f);
-const Rgba kBorder = C(0.42f, 0.12f, 0.36f, 0.85f);
+const Rgba kBorder = C(0.45f, 0.16f, 0.40f);
 const Rgba kInk = C(0.10f, 0.09f, 0.08f);
 const Rgba kWhite = C(1, 1, 1);
 
@@ -128,6 +128,33 @@ bool AreNeighbours(const Vec3& first, const Vec3& second) {
 
 int SideKey(int first, int second) { return std::min(first, second) * 10000 + std::max(first, second); }
 
+// Meshes by colour in the order the colours were first asked for. Drawn one after the other, they keep the
+// order that matters (a tree's dark foot before its light top) while every colour comes out in one run.
+class ColourPasses {
+ public:
+  Mesh& For(Rgba color) {
+    for (auto& [c, mesh] : passes_)
+      if (c == color) return mesh;
+    passes_.emplace_back(color, Mesh{});
+    return passes_.back().second;
+  }
+  void AppendTo(Mesh& into) const {
+    for (const auto& [color, mesh] : passes_) {
+      int base = int(into.vertices.size()), firstIndex = int(into.indices.size());
+      into.vertices.insert(into.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+      into.colors.insert(into.colors.end(), mesh.colors.begin(), mesh.colors.end());
+      for (int index : mesh.indices) into.indices.push_back(base + index);
+      for (engine::MeshPart part : mesh.parts) {
+        part.firstIndex += firstIndex;
+        into.parts.push_back(std::move(part));
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<Rgba, Mesh>> passes_;
+};
+
 enum class Ground { Clear, Desert, Forest, Sand, Swamp, Lake, LowMountain, HighMountain };
 
 Ground GroundOf(const HexCell& cell) {
@@ -141,20 +168,22 @@ Ground GroundOf(const HexCell& cell) {
   return Ground::Clear;
 }
 
-void Trees(Mesh& mesh, const Vec3& c) {
+void Trees(ColourPasses& passes, const Vec3& c) {
   static const float spots[][2] = {{-3.8f, 1.8f}, {0.6f, 4.0f}, {3.9f, 0.9f}, {-1.4f, -2.4f}, {2.6f, -3.6f}};
   const Rgba dark = C(0.16f, 0.38f, 0.18f), light = C(0.24f, 0.50f, 0.25f);
   for (const auto& s : spots) {
     Vec3 p = c + Vec3{s[0], 0, s[1]};
-    Triangle(mesh, p + Vec3{0, 0, 2.4f}, p + Vec3{1.5f, 0, -0.6f}, p + Vec3{-1.5f, 0, -0.6f}, dark);
-    Triangle(mesh, p + Vec3{0, 0, 3.2f}, p + Vec3{1.0f, 0, 1.0f}, p + Vec3{-1.0f, 0, 1.0f}, light);
-    Stroke(mesh, p + Vec3{0, 0, -0.6f}, p + Vec3{0, 0, -1.4f}, 0.3f, C(0.36f, 0.25f, 0.14f));
+    const Rgba trunk = C(0.36f, 0.25f, 0.14f);
+    Triangle(passes.For(dark), p + Vec3{0, 0, 2.4f}, p + Vec3{1.5f, 0, -0.6f}, p + Vec3{-1.5f, 0, -0.6f}, dark);
+    Triangle(passes.For(light), p + Vec3{0, 0, 3.2f}, p + Vec3{1.0f, 0, 1.0f}, p + Vec3{-1.0f, 0, 1.0f}, light);
+    Stroke(passes.For(trunk), p + Vec3{0, 0, -0.6f}, p + Vec3{0, 0, -1.4f}, 0.3f, trunk);
   }
 }
 
-void Hachures(Mesh& mesh, const Vec3& c) {
+void Hachures(ColourPasses& passes, const Vec3& c) {
   static const float spots[][2] = {{-3.4f, 1.6f}, {2.6f, 2.8f}, {-0.4f, -2.6f}, {4.0f, -1.8f}};
   const Rgba ink = C(0.48f, 0.34f, 0.20f);
+  Mesh& mesh = passes.For(ink);
   for (const auto& s : spots) {
     Vec3 p = c + Vec3{s[0], 0, s[1]};
     Vec3 top = p + Vec3{0, 0, 1.3f};
@@ -166,7 +195,7 @@ void Hachures(Mesh& mesh, const Vec3& c) {
   }
 }
 
-void Peaks(Mesh& mesh, const Vec3& c) {
+void Peaks(ColourPasses& passes, const Vec3& c) {
   static const float spots[][3] = {{-2.6f, 0.6f, 1.0f}, {2.4f, 1.6f, 1.2f}, {0.4f, -3.0f, 0.85f}};
   const Rgba rock = C(0.40f, 0.31f, 0.25f), shade = C(0.30f, 0.23f, 0.19f);
   for (const auto& s : spots) {
@@ -175,17 +204,18 @@ void Peaks(Mesh& mesh, const Vec3& c) {
     Vec3 apex = p + Vec3{0, 0, 3.6f * k}, left = p + Vec3{-2.6f * k, 0, -1.2f * k},
          right = p + Vec3{2.6f * k, 0, -1.2f * k};
     Vec3 base = p + Vec3{0, 0, -1.2f * k};
-    Triangle(mesh, apex, base, left, rock);
-    Triangle(mesh, apex, right, base, shade);
+    Triangle(passes.For(rock), apex, base, left, rock);
+    Triangle(passes.For(shade), apex, right, base, shade);
     // The snow cap: the top third of the peak.
     Vec3 capLeft = apex + (left - apex) * 0.34f, capRight = apex + (right - apex) * 0.34f;
-    Triangle(mesh, apex, capRight, capLeft, kWhite);
+    Triangle(passes.For(kWhite), apex, capRight, capLeft, kWhite);
   }
 }
 
-void Tufts(Mesh& mesh, const Vec3& c) {
+void Tufts(ColourPasses& passes, const Vec3& c) {
   static const float spots[][2] = {{-3.6f, 1.8f}, {1.2f, 3.6f}, {3.6f, -0.6f}, {-1.2f, -2.8f}, {-4.4f, -2.0f}};
   const Rgba ink = C(0.16f, 0.36f, 0.34f);
+  Mesh& mesh = passes.For(ink);
   for (const auto& s : spots) {
     Vec3 p = c + Vec3{s[0], 0, s[1]};
     Stroke(mesh, p + Vec3{-1.6f, 0, 0}, p + Vec3{1.6f, 0, 0}, 0.16f, ink);
@@ -195,11 +225,11 @@ void Tufts(Mesh& mesh, const Vec3& c) {
   }
 }
 
-void Dots(Mesh& mesh, const Vec3& c) {
+void Dots(ColourPasses& passes, const Vec3& c) {
   static const float spots[][2] = {{-4.2f, 1.2f}, {-1.6f, 3.8f}, {1.8f, 2.6f},   {4.4f, 0.4f},   {-2.4f, -1.2f},
                                    {0.6f, -0.2f}, {2.8f, -2.8f}, {-0.6f, -4.2f}, {-4.6f, -2.4f}, {0.4f, 5.6f}};
   const Rgba ink = C(0.66f, 0.52f, 0.30f);
-  for (const auto& s : spots) Circle(mesh, c + Vec3{s[0], 0, s[1]}, 0.45f, ink, 6);
+  for (const auto& s : spots) Circle(passes.For(ink), c + Vec3{s[0], 0, s[1]}, 0.45f, ink, 6);
 }
 
 // A five-pointed star, point up.
@@ -255,6 +285,13 @@ bool HasAnyFlag(HexSideType value, HexSideType flags) { return ToUnderlying(valu
 
 bool IsLand(const std::shared_ptr<HexCell>& cell) { return cell && !cell->HasTerrain(TerrainType::Hidden); }
 
+Rgba Mix(Rgba a, Rgba b, float t) {
+  auto channel = [t](std::uint8_t x, std::uint8_t y) {
+    return std::uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), 255};
+}
+
 }  // namespace
 
 Rgba MapBackdrop::SeaColor() { return kSea; }
@@ -294,17 +331,18 @@ engine::SceneObject* MapBackdrop::Layer(const std::string& name, int order) {
 void MapBackdrop::Build(std::shared_ptr<HexGrid> map) {
   if (!Object()) return;
   while (Object()->ChildCount() > 0) Object()->Child(Object()->ChildCount() - 1)->Destroy();
-  territoryLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
-  sea_ = terrain_ = territory_ = sides_ = places_ = nullptr;
+  territoryLayer_ = bordersLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
+  labels_.clear();
+  labelScale_ = 0;
+  sea_ = terrain_ = territory_ = borders_ = sides_ = places_ = nullptr;
   map_ = std::move(map);
   if (!map_) return;
   BuildSea();
   BuildTerrain();
-  territoryLayer_ = Layer("Territories", 2);
-  RebuildTerritory();
   BuildSides();
   BuildPlaces();
   BuildNames();
+  RebuildTerritory();
 }
 
 void MapBackdrop::BuildSea() {
@@ -317,25 +355,57 @@ void MapBackdrop::BuildSea() {
   }
   if (minX > maxX) minX = maxX = minZ = maxZ = 0;
   // Far beyond the map's edge, so that the camera at its limits sees water only.
-  const float margin = 600;
+  const float margin = 400;
   sea_ = std::make_shared<Mesh>();
   sea_->name = "Sea";
+  sea_->unordered = true;
   sea_->BeginPart("sea", 0, kSea);
-  int i = sea_->AddVertex({minX - margin, 0, maxZ + margin}, kSea);
-  sea_->AddVertex({maxX + margin, 0, maxZ + margin}, kSea);
-  sea_->AddVertex({maxX + margin, 0, minZ - margin}, kSea);
-  sea_->AddVertex({minX - margin, 0, minZ - margin}, kSea);
-  sea_->AddTriangle(i, i + 1, i + 2);
-  sea_->AddTriangle(i, i + 2, i + 3);
+  // In tiles, so that a tilted camera keeps the water in front of it: a triangle reaching behind the
+  // camera is not drawn.
+  const float tile = 40;
+  float x0 = minX - margin, z0 = minZ - margin;
+  int columns = int(std::ceil((maxX - minX + 2 * margin) / tile));
+  int rows = int(std::ceil((maxZ - minZ + 2 * margin) / tile));
+  for (int row = 0; row <= rows; ++row)
+    for (int column = 0; column <= columns; ++column)
+      sea_->AddVertex({x0 + float(column) * tile, 0, z0 + float(row) * tile}, kSea);
+  // A tile that land covers whole is left out: every point of it lies in a hex whose centre is within the
+  // outer radius, so when all such hexes are land, no water shows there.
+  auto coveredByLand = [this](float left, float bottom, float size) {
+    const float reach = HexMetrics::outerRadius;
+    bool any = false;
+    for (int i = 0; i < map_->hexCount(); ++i) {
+      auto cell = map_->Item(i);
+      if (!cell) continue;
+      Vec3 p = CentreOf(*map_, *cell);
+      if (p.x < left - reach || p.x > left + size + reach || p.z < bottom - reach || p.z > bottom + size + reach)
+        continue;
+      if (!IsLand(cell)) return false;
+      any = true;
+    }
+    return any;
+  };
+  const float inside = 2 * HexMetrics::outerRadius;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      float left = x0 + float(column) * tile, bottom = z0 + float(row) * tile;
+      if (left > minX + inside && left + tile < maxX - inside && bottom > minZ + inside &&
+          bottom + tile < maxZ - inside && coveredByLand(left, bottom, tile))
+        continue;
+      int i = row * (columns + 1) + column;
+      sea_->AddTriangle(i, i + 1, i + columns + 2);
+      sea_->AddTriangle(i, i + columns + 2, i + columns + 1);
+    }
   sea_->EndPart();
   Layer("Sea", 0)->GetComponent<engine::MeshRenderer>()->mesh = sea_;
-}
 
-void MapBackdrop::BuildTerrain() {
-  terrain_ = std::make_shared<Mesh>();
-  terrain_->name = "Terrain";
-  Mesh& mesh = *terrain_;
-  // Shallow water along the coasts first, so that the land covers its inner edge.
+  // Shallow water along the coasts, lightening the sea toward the land.
+  auto shallows = std::make_shared<Mesh>();
+  shallows->name = "Shallows";
+  // The outer step first, so that the inner one lies over it where the steps of two sides meet.
+  const Rgba offshore = Mix(kShallow, kSea, 0.5f);
+  ColourPasses steps;
+  steps.For(offshore);
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
     if (!IsLand(cell)) continue;
@@ -346,74 +416,102 @@ void MapBackdrop::BuildTerrain() {
       Vec3 other = CentreOf(*map_, *neighbour);
       if (!AreNeighbours(centre, other)) continue;
       Side side = SideBetween(centre, other);
-      Rgba clearWater = kSea;
-      clearWater.a = 0;
-      Band(mesh, side.a, side.b, side.across, 4.0f, kShallow, clearWater);
+      // Two steps of depth, as sea charts shade them.
+      Vec3 out = side.across * 2.2f;
+      Band(steps.For(offshore), side.a + out, side.b + out, side.across, 2.0f, offshore, offshore);
+      Band(steps.For(kShallow), side.a - side.across * 0.1f, side.b - side.across * 0.1f, side.across, 2.3f, kShallow,
+           kShallow);
     }
   }
+  steps.AppendTo(*shallows);
+  Layer("Shallows", 1)->GetComponent<engine::MeshRenderer>()->mesh = shallows;
+}
+
+void MapBackdrop::BuildTerrain() {
+  terrain_ = std::make_shared<Mesh>();
+  terrain_->name = "Terrain";
+  terrain_->unordered = true;
+  ColourPasses patterns;
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
     if (!IsLand(cell)) continue;
     Vec3 centre = CentreOf(*map_, *cell);
     Rgba fill = TerrainColor(*cell);
-    mesh.BeginPart("fill", cell->hexNumber, fill);
+    terrain_->BeginPart("fill", cell->hexNumber, fill);
     // A touch over the full size, so that neighbouring fills leave no seam.
-    Hexagon(mesh, centre, 1.01f, fill);
-    mesh.EndPart();
-    Ground ground = GroundOf(*cell);
-    if (ground == Ground::Clear || ground == Ground::Desert) continue;
-    mesh.BeginPart("pattern", cell->hexNumber, fill);
-    switch (ground) {
+    Hexagon(*terrain_, centre, 1.01f, fill);
+    terrain_->EndPart();
+    switch (GroundOf(*cell)) {
       case Ground::Forest:
-        Trees(mesh, centre);
+        Trees(patterns, centre);
         break;
       case Ground::LowMountain:
-        Hachures(mesh, centre);
+        Hachures(patterns, centre);
         break;
       case Ground::HighMountain:
-        Peaks(mesh, centre);
+        Peaks(patterns, centre);
         break;
       case Ground::Swamp:
-        Tufts(mesh, centre);
+        Tufts(patterns, centre);
         break;
       case Ground::Sand:
-        Dots(mesh, centre);
+        Dots(patterns, centre);
         break;
-      case Ground::Lake:
-        Hexagon(mesh, centre, 0.72f, C(0.62f, 0.80f, 0.93f));
+      case Ground::Lake: {
+        Rgba deep = C(0.62f, 0.80f, 0.93f);
+        Hexagon(patterns.For(deep), centre, 0.72f, deep);
         break;
+      }
       default:
         break;
     }
-    mesh.EndPart();
   }
-  Layer("Terrain", 1)->GetComponent<engine::MeshRenderer>()->mesh = terrain_;
+  // The fills are shown through the territory layer, which gives owned hexes their tint.
+  territoryLayer_ = Layer("Terrain", 2);
+  auto drawn = std::make_shared<Mesh>();
+  drawn->name = "Terrain patterns";
+  patterns.AppendTo(*drawn);
+  Layer("Terrain patterns", 4)->GetComponent<engine::MeshRenderer>()->mesh = drawn;
+}
+
+engine::Rgba MapBackdrop::TintedColor(const HexCell& cell, const Color& nationColor) {
+  return Mix(TerrainColor(cell), Rgba::FromFloats(nationColor.r, nationColor.g, nationColor.b), tintStrength);
 }
 
 void MapBackdrop::RebuildTerritory() {
   if (!map_ || !territoryLayer_) return;
   auto mesh = std::make_shared<Mesh>();
-  mesh->name = "Territories";
   std::vector<std::shared_ptr<Nation>> owners(std::size_t(map_->hexCount()));
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
     if (IsLand(cell)) owners[std::size_t(i)] = map_->OwningNation(cell->hexNumber);
   }
+  if (!terrain_) return;
   auto ownerOf = [&](const std::shared_ptr<HexCell>& cell) -> std::shared_ptr<Nation> {
     return IsLand(cell) ? map_->OwningNation(cell->hexNumber) : nullptr;
   };
-  for (int i = 0; i < map_->hexCount(); ++i) {
-    auto cell = map_->Item(i);
-    const auto& owner = owners[std::size_t(i)];
+  // The fills of the terrain again, each owned hex's in its ground colour mixed with its owner's: one
+  // opaque layer draws far faster than a translucent tint over the fills.
+  *mesh = *terrain_;
+  mesh->name = "Territories";
+  std::vector<engine::MeshPart> tints;
+  for (const auto& part : terrain_->parts) {
+    if (part.tag != "fill") continue;
+    auto cell = map_->HexWithNumber(part.key);
+    if (!cell) continue;
+    auto owner = map_->OwningNation(part.key);
     if (!owner) continue;
     Color color = owner->color();
     // A nation without a colour of its own is left untinted.
     if (!(color.a > 0)) continue;
-    Rgba tint = Rgba::FromFloats(color.r, color.g, color.b, 0.22f);
-    mesh->BeginPart("tint", cell->hexNumber, tint);
-    Hexagon(*mesh, CentreOf(*map_, *cell), 1.0f, tint);
-    mesh->EndPart();
+    Rgba tint = TintedColor(*cell, color);
+    for (int k = part.firstIndex; k < part.firstIndex + part.indexCount; ++k)
+      mesh->colors[std::size_t(mesh->indices[std::size_t(k)])] = tint;
+    tints.push_back(engine::MeshPart{"tint", part.key, part.firstIndex, part.indexCount, tint});
   }
+  mesh->parts.insert(mesh->parts.end(), tints.begin(), tints.end());
+  auto borders = std::make_shared<Mesh>();
+  borders->name = "Borders";
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
     if (!IsLand(cell)) continue;
@@ -426,19 +524,28 @@ void MapBackdrop::RebuildTerritory() {
       Vec3 other = CentreOf(*map_, *neighbour);
       if (!AreNeighbours(centre, other)) continue;
       Side side = SideBetween(centre, other);
-      mesh->BeginPart("border", SideKey(cell->hexNumber, neighbour->hexNumber), kBorder);
-      Stroke(*mesh, side.a, side.b, 0.55f, kBorder);
-      mesh->EndPart();
+      borders->BeginPart("border", SideKey(cell->hexNumber, neighbour->hexNumber), kBorder);
+      Stroke(*borders, side.a, side.b, 0.55f, kBorder);
+      borders->EndPart();
     }
   }
   territory_ = mesh;
+  borders_ = borders;
   territoryLayer_->GetComponent<engine::MeshRenderer>()->mesh = territory_;
+  if (!bordersLayer_) bordersLayer_ = Layer("Borders", 5);
+  bordersLayer_->GetComponent<engine::MeshRenderer>()->mesh = borders_;
 }
 
 void MapBackdrop::BuildSides() {
   sides_ = std::make_shared<Mesh>();
   sides_->name = "Hex sides";
-  Mesh& mesh = *sides_;
+  // By kind, so that each colour is drawn in one run: coasts, then crossings, rivers, bridges and passes.
+  ColourPasses passes;
+  passes.For(kCoast);
+  passes.For(kCrossing);
+  passes.For(kRiver);
+  passes.For(kBridge);
+  passes.For(kPass);
   // Coasts: a dark line where land meets a hidden cell.
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
@@ -450,6 +557,7 @@ void MapBackdrop::BuildSides() {
       Vec3 other = CentreOf(*map_, *neighbour);
       if (!AreNeighbours(centre, other)) continue;
       Side side = SideBetween(centre, other);
+      Mesh& mesh = passes.For(kCoast);
       mesh.BeginPart("coast", SideKey(cell->hexNumber, neighbour->hexNumber), kCoast);
       // Slightly longer than the side, so that the corners of a coast close.
       Vec3 along = (side.b - side.a) * 0.04f;
@@ -469,6 +577,7 @@ void MapBackdrop::BuildSides() {
     int key = SideKey(hexes.first, hexes.second);
     if (HasAnyFlag(type, HexSideType::SeaCrossing)) {
       // Dashes from one hex toward the other across the water.
+      Mesh& mesh = passes.For(kCrossing);
       mesh.BeginPart("crossing", key, kCrossing);
       Vec3 from = a + (b - a) * 0.18f, to = a + (b - a) * 0.82f;
       const int dashes = 5;
@@ -487,12 +596,14 @@ void MapBackdrop::BuildSides() {
     }
     Side side = SideBetween(a, b);
     if (HasAnyFlag(type, HexSideType::River)) {
+      Mesh& mesh = passes.For(kRiver);
       mesh.BeginPart("river", key, kRiver);
       Vec3 along = (side.b - side.a) * 0.03f;
       Stroke(mesh, side.a - along, side.b + along, 0.8f, kRiver);
       mesh.EndPart();
     }
     if (HasAnyFlag(type, HexSideType::Bridge)) {
+      Mesh& mesh = passes.For(kBridge);
       mesh.BeginPart("bridge", key, kBridge);
       Stroke(mesh, side.middle - side.across * 2.0f, side.middle + side.across * 2.0f, 0.6f, kBridge);
       Vec3 rail = (side.b - side.a) * (0.9f / HexMetrics::outerRadius);
@@ -502,6 +613,7 @@ void MapBackdrop::BuildSides() {
     }
     if (HasAnyFlag(type, HexSideType::MountainPass)) {
       // A chevron across the side, pointing from the first hex into the second.
+      Mesh& mesh = passes.For(kPass);
       mesh.BeginPart("pass", key, kPass);
       Vec3 along = (side.b - side.a) * (1.6f / HexMetrics::outerRadius);
       Vec3 tip = side.middle + side.across * 1.4f, back = side.middle - side.across * 1.0f;
@@ -510,7 +622,8 @@ void MapBackdrop::BuildSides() {
       mesh.EndPart();
     }
   }
-  Layer("Hex sides", 3)->GetComponent<engine::MeshRenderer>()->mesh = sides_;
+  passes.AppendTo(*sides_);
+  Layer("Hex sides", 6)->GetComponent<engine::MeshRenderer>()->mesh = sides_;
 }
 
 void MapBackdrop::BuildPlaces() {
@@ -523,7 +636,10 @@ void MapBackdrop::BuildPlaces() {
     Vec3 c = CentreOf(*map_, *cell);
     if (cell->HasTerrain(TerrainType::Port)) {
       mesh.BeginPart("port", cell->hexNumber, C(0.07f, 0.18f, 0.42f));
-      Anchor(mesh, c + TowardTheSea(*map_, *cell) * 5.2f);
+      Vec3 toward = TowardTheSea(*map_, *cell);
+      // Not straight south, where the place's name is written.
+      if (toward.z < -0.3f) toward = toward.x < 0 ? Vec3{-0.96f, 0, -0.28f} : Vec3{0.96f, 0, -0.28f};
+      Anchor(mesh, c + toward * 5.4f);
       mesh.EndPart();
     }
     if (cell->HasTerrain(TerrainType::Capital)) {
@@ -550,17 +666,17 @@ void MapBackdrop::BuildPlaces() {
       mesh.EndPart();
     }
   }
-  Layer("Places", 4)->GetComponent<engine::MeshRenderer>()->mesh = places_;
+  Layer("Places", 7)->GetComponent<engine::MeshRenderer>()->mesh = places_;
 }
 
 void MapBackdrop::BuildNames() {
   majorNames_ = engine::SceneObject::Create("Names", Object()).get();
   minorNames_ = engine::SceneObject::Create("Names Minor", Object()).get();
   seaNames_ = engine::SceneObject::Create("Sea Names", Object()).get();
-  auto label = [](engine::SceneObject* holder, const Vec3& at, std::string text, float size, bool bold) {
+  auto label = [this](engine::SceneObject* holder, const Vec3& at, std::string text, float size, bool bold) {
     auto* renderer = holder->AddComponent<engine::TextRenderer>();
     renderer->sortingLayerName = SortingLayer;
-    renderer->sortingOrder = 6;
+    renderer->sortingOrder = 8;
     renderer->position = at;
     renderer->text = std::move(text);
     renderer->pixelSize = size;
@@ -568,6 +684,7 @@ void MapBackdrop::BuildNames() {
     renderer->color = C(0.10f, 0.08f, 0.06f);
     renderer->halo = C(1.0f, 0.98f, 0.92f, 0.85f);
     renderer->anchor = engine::TextAnchor::Top;
+    labels_.emplace_back(renderer, size);
     return renderer;
   };
   for (const auto& [hex, key] : map_->_NamesOnMap) {
@@ -625,6 +742,13 @@ void MapBackdrop::BuildNames() {
 }
 
 void MapBackdrop::FollowCamera(const engine::Camera& camera) {
+  // Names grow a little as the camera comes down, so that they keep their weight beside the marks.
+  float height = std::max(camera.position.y, 1.0f);
+  float scale = std::clamp(std::sqrt(minorNamesMaxHeight / height), 1.0f, 1.45f);
+  if (scale != labelScale_) {
+    labelScale_ = scale;
+    for (auto& [text, base] : labels_) text->pixelSize = std::round(base * scale);
+  }
   if (minorNames_) {
     bool show = camera.position.y <= minorNamesMaxHeight + 1e-3f;
     if (minorNames_->ActiveSelf() != show) minorNames_->SetActive(show);

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Drawing.h"
 #include "engine/SceneObject.h"
+#include "infra/Color.h"
 
 class HexCell;
 class HexGrid;
@@ -29,8 +31,11 @@ class MapBackdrop : public engine::Component {
   void Update() override { FollowCamera(engine::MainCamera()); }
 
   std::shared_ptr<const engine::Mesh> seaMesh() const { return sea_; }
+  // The fills of the land hexes in their terrain colours, built once per map.
   std::shared_ptr<const engine::Mesh> terrainMesh() const { return terrain_; }
+  // The same fills as drawn: owned hexes tinted, with a "tint" part for each of them.
   std::shared_ptr<const engine::Mesh> territoryMesh() const { return territory_; }
+  std::shared_ptr<const engine::Mesh> bordersMesh() const { return borders_; }
   std::shared_ptr<const engine::Mesh> sidesMesh() const { return sides_; }
   std::shared_ptr<const engine::Mesh> placesMesh() const { return places_; }
   // The objects holding the labels: capitals and major cities, the other places, the sea areas.
@@ -43,6 +48,10 @@ class MapBackdrop : public engine::Component {
   static engine::Rgba RiverColor();
   // The fill of a hex by its terrain.
   static engine::Rgba TerrainColor(const HexCell& cell);
+  // How much of the owner's colour the tint of a hex takes.
+  static constexpr float tintStrength = 0.22f;
+  // The fill of a hex owned by a nation of that colour: its terrain's colour mixed with the nation's.
+  static engine::Rgba TintedColor(const HexCell& cell, const Color& nationColor);
 
  private:
   engine::SceneObject* Layer(const std::string& name, int order);
@@ -53,9 +62,13 @@ class MapBackdrop : public engine::Component {
   void BuildNames();
 
   std::shared_ptr<HexGrid> map_;
-  std::shared_ptr<engine::Mesh> sea_, terrain_, territory_, sides_, places_;
+  std::shared_ptr<engine::Mesh> sea_, terrain_, territory_, borders_, sides_, places_;
   engine::SceneObject* territoryLayer_ = nullptr;
+  engine::SceneObject* bordersLayer_ = nullptr;
   engine::SceneObject* majorNames_ = nullptr;
   engine::SceneObject* minorNames_ = nullptr;
   engine::SceneObject* seaNames_ = nullptr;
+  // Every label with the size it has at the middle zoom and above.
+  std::vector<std::pair<engine::TextRenderer*, float>> labels_;
+  float labelScale_ = 0;
 };

@@ -111,15 +111,21 @@ TEST_F(MapBackdropTest, OneFillPerLandHexInItsTerrainColourAndOneStrokePerRiverS
   const auto& frame = FrameOver(*map, 2729, 1400);
   const engine::DrawItem* terrain = Item(frame, "Terrain");
   ASSERT_NE(terrain, nullptr);
-  ASSERT_EQ(terrain->mesh, backdrop->terrainMesh());
+  // The fills are drawn with their owners' tints.
+  ASSERT_EQ(terrain->mesh, backdrop->territoryMesh());
 
-  std::map<int, engine::Rgba> fills;
+  std::map<int, engine::Rgba> fills, tints;
+  for (const auto& part : terrain->mesh->parts)
+    if (part.tag == "tint") tints[part.key] = part.color;
   for (const auto& part : terrain->mesh->parts)
     if (part.tag == "fill") {
       EXPECT_TRUE(fills.emplace(part.key, part.color).second) << "two fills for " << part.key;
-      // The part's triangles are in its colour.
-      EXPECT_EQ(terrain->colors[std::size_t(terrain->mesh->indices[std::size_t(part.firstIndex)])], part.color);
+      // The part's triangles are drawn in its tint, or in its terrain colour when the hex has none.
+      engine::Rgba drawn = terrain->colors[std::size_t(terrain->mesh->indices[std::size_t(part.firstIndex)])];
+      EXPECT_EQ(drawn, tints.count(part.key) ? tints[part.key] : part.color) << part.key;
     }
+  EXPECT_GT(tints.size(), 1000u);
+  EXPECT_EQ(backdrop->terrainMesh()->PartCount("fill"), int(fills.size()));
   const auto& land = map->AllOnMapHexes();
   ASSERT_GT(land.size(), 1000u);
   EXPECT_EQ(fills.size(), land.size());
@@ -222,17 +228,23 @@ TEST_F(MapBackdropTest, LandIsTintedByItsOwnerWithBordersBetweenNationsAndRebuil
   ASSERT_TRUE(austria && france);
   ASSERT_EQ(tints(vienna).size(), 1u);
   Color au = austria->color();
-  EXPECT_EQ(tints(vienna)[0], engine::Rgba::FromFloats(au.r, au.g, au.b, 0.22f));
+  auto viennaCell = map->HexWithNumber(vienna);
+  const engine::Rgba austrian = MapBackdrop::TintedColor(*viennaCell, au);
+  EXPECT_EQ(tints(vienna)[0], austrian);
+  // The ground's colour moved a fifth of the way toward the nation's.
+  engine::Rgba ground = MapBackdrop::TerrainColor(*viennaCell);
+  EXPECT_NEAR(austrian.g, ground.g + (au.g * 255 - ground.g) * MapBackdrop::tintStrength, 1.0);
+  EXPECT_NE(austrian, ground);
   EXPECT_NE(tints(vienna)[0], tints(paris).at(0));
-  EXPECT_GT(backdrop->territoryMesh()->PartCount("border"), 50);
+  EXPECT_GT(backdrop->bordersMesh()->PartCount("border"), 50);
 
   austria->RemoveTerritory(vienna);
   france->AddTerritory(vienna);
   auto before = backdrop->territoryMesh();
-  EXPECT_EQ(tints(vienna)[0], engine::Rgba::FromFloats(au.r, au.g, au.b, 0.22f)) << "rebuilt only when asked";
+  EXPECT_EQ(tints(vienna)[0], austrian) << "rebuilt only when asked";
   backdrop->RebuildTerritory();
   EXPECT_NE(backdrop->territoryMesh(), before);
-  EXPECT_EQ(tints(vienna), tints(paris));
+  EXPECT_EQ(tints(vienna).at(0), MapBackdrop::TintedColor(*viennaCell, france->color()));
   // The static layers are kept.
   EXPECT_EQ(backdrop->terrainMesh()->PartCount("fill"), int(map->AllOnMapHexes().size()));
 
