@@ -55,10 +55,15 @@ void Fan(Mesh& mesh, const Vec3& centre, const std::vector<Vec3>& ring, Rgba col
   for (int i = 0; i < n; ++i) mesh.AddTriangle(middle, first + i, first + (i + 1) % n);
 }
 
+// Four triangles, a cap, two across the middle and a cap: half the rows of a fan from the centre, which
+// matters to a renderer filling row by row.
 void Hexagon(Mesh& mesh, const Vec3& centre, float scale, Rgba color) {
-  std::vector<Vec3> ring;
-  for (int i = 0; i < 6; ++i) ring.push_back(centre + Corner(i) * scale);
-  Fan(mesh, centre, ring, color);
+  int first = int(mesh.vertices.size());
+  for (int i = 0; i < 6; ++i) mesh.AddVertex(centre + Corner(i) * scale, color);
+  mesh.AddTriangle(first + 0, first + 1, first + 5);
+  mesh.AddTriangle(first + 5, first + 1, first + 2);
+  mesh.AddTriangle(first + 5, first + 2, first + 4);
+  mesh.AddTriangle(first + 4, first + 2, first + 3);
 }
 
 void Circle(Mesh& mesh, const Vec3& centre, float radius, Rgba color, int segments = 16) {
