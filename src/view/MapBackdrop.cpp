@@ -336,7 +336,7 @@ engine::SceneObject* MapBackdrop::Layer(const std::string& name, int order) {
 void MapBackdrop::Build(std::shared_ptr<HexGrid> map) {
   if (!Object()) return;
   while (Object()->ChildCount() > 0) Object()->Child(Object()->ChildCount() - 1)->Destroy();
-  territoryLayer_ = bordersLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
+  territoryLayer_ = bordersLayer_ = gridLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
   labels_.clear();
   labelScale_ = 0;
   sea_ = terrain_ = territory_ = borders_ = sides_ = places_ = nullptr;
@@ -473,6 +473,25 @@ void MapBackdrop::BuildTerrain() {
   }
   // The fills are shown through the territory layer, which gives owned hexes their tint.
   territoryLayer_ = Layer("Terrain", 2);
+  // A faint line along every side between two land hexes, drawn once from the lower-numbered hex.
+  auto grid = std::make_shared<Mesh>();
+  grid->name = "Hex grid";
+  const Rgba line = C(0.10f, 0.12f, 0.06f, 0.16f);
+  for (int i = 0; i < map_->hexCount(); ++i) {
+    auto cell = map_->Item(i);
+    if (!IsLand(cell)) continue;
+    Vec3 centre = CentreOf(*map_, *cell);
+    for (int d = 0; d < 6; ++d) {
+      auto neighbour = cell->GetNeighbor(d);
+      if (!IsLand(neighbour) || neighbour->hexNumber < cell->hexNumber) continue;
+      Vec3 other = CentreOf(*map_, *neighbour);
+      if (!AreNeighbours(centre, other)) continue;
+      Side side = SideBetween(centre, other);
+      Stroke(*grid, side.a, side.b, 0.22f, line);
+    }
+  }
+  gridLayer_ = Layer("Hex grid", 4);
+  gridLayer_->GetComponent<engine::MeshRenderer>()->mesh = grid;
   auto drawn = std::make_shared<Mesh>();
   drawn->name = "Terrain patterns";
   patterns.AppendTo(*drawn);
@@ -753,6 +772,10 @@ void MapBackdrop::FollowCamera(const engine::Camera& camera) {
   if (scale != labelScale_) {
     labelScale_ = scale;
     for (auto& [text, base] : labels_) text->pixelSize = std::round(base * scale);
+  }
+  if (gridLayer_) {
+    bool show = camera.position.y <= gridMaxHeight + 1e-3f;
+    if (gridLayer_->ActiveSelf() != show) gridLayer_->SetActive(show);
   }
   if (minorNames_) {
     bool show = camera.position.y <= minorNamesMaxHeight + 1e-3f;

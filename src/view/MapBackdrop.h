@@ -21,12 +21,14 @@ class MapBackdrop : public engine::Component {
   static constexpr const char* SortingLayer = "Map";
   // The camera height up to which the names of smaller places show.
   static constexpr float minorNamesMaxHeight = 125.0f;
+  // The camera height up to which the faint lines between land hexes show; higher up they only add noise.
+  static constexpr float gridMaxHeight = 125.0f;
 
   // Builds every layer for the map under this component's object; a null map clears them.
   void Build(std::shared_ptr<HexGrid> map);
   // Draws the owners' tints and borders again from the map's owner table.
   void RebuildTerritory();
-  // Shows the smaller places' names when the camera is low enough.
+  // Shows the smaller places' names and the hex grid when the camera is low enough, and sizes the names.
   void FollowCamera(const engine::Camera& camera);
   void Update() override { FollowCamera(engine::MainCamera()); }
 
@@ -65,6 +67,7 @@ class MapBackdrop : public engine::Component {
   std::shared_ptr<engine::Mesh> sea_, terrain_, territory_, borders_, sides_, places_;
   engine::SceneObject* territoryLayer_ = nullptr;
   engine::SceneObject* bordersLayer_ = nullptr;
+  engine::SceneObject* gridLayer_ = nullptr;
   engine::SceneObject* majorNames_ = nullptr;
   engine::SceneObject* minorNames_ = nullptr;
   engine::SceneObject* seaNames_ = nullptr;

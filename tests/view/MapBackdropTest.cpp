@@ -208,8 +208,18 @@ TEST_F(MapBackdropTest, OneMarkPerCityAndPortAndTheNamesShownAtEachZoom) {
   EXPECT_NE(std::find(minor.begin(), minor.end(), "Amiens"), minor.end());
   EXPECT_EQ(std::find(minor.begin(), minor.end(), "Moscow"), minor.end());
   EXPECT_LT(int(minor.size()), minorNames);
+  EXPECT_NE(Item(middle, "Hex grid"), nullptr);
   const auto& above = FrameOver(*map, 2516, MapBackdrop::minorNamesMaxHeight + 10);
   EXPECT_TRUE(Labels(above, "Names Minor").empty());
+  EXPECT_EQ(Item(above, "Hex grid"), nullptr);
+  // Names grow as the camera comes down, and keep their size from the middle zoom up.
+  float low = 0, middleSize = 0;
+  for (const auto& item : FrameOver(*map, 2516, 50))
+    if (item.text == "Paris") low = item.pixelSize;
+  for (const auto& item : FrameOver(*map, 2516, 200))
+    if (item.text == "Paris") middleSize = item.pixelSize;
+  EXPECT_EQ(middleSize, 16);
+  EXPECT_GT(low, middleSize);
 }
 
 TEST_F(MapBackdropTest, LandIsTintedByItsOwnerWithBordersBetweenNationsAndRebuiltWhenTerritoriesChange) {

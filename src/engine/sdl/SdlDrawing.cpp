@@ -61,7 +61,10 @@ SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target) : SdlItemDrawer(renderer) {
-  if (fillByRows_ && target && target->format && target->format->BytesPerPixel == 4) target_ = target;
+  const SDL_PixelFormat* format = target ? target->format : nullptr;
+  if (fillByRows_ && format && format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 &&
+      format->Bloss == 0)
+    target_ = target;
 }
 
 SdlItemDrawer::~SdlItemDrawer() { ForgetTextures(); }
@@ -119,18 +122,37 @@ void SdlItemDrawer::FlushSpans() {
     // What the renderer still holds is drawn first, so that the order of the items is kept.
     SDL_RenderFlush(renderer_);
     bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
-    const Uint32 value = SDL_MapRGBA(target_->format, spanColor_.r, spanColor_.g, spanColor_.b, 255);
     auto* base = static_cast<std::uint8_t*>(target_->pixels);
-    for (const SDL_Rect& row : spans_) {
-      auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
-      std::fill_n(pixel, row.w, value);
+    const SDL_PixelFormat& format = *target_->format;
+    if (spanColor_.a == 255) {
+      const Uint32 value = SDL_MapRGBA(target_->format, spanColor_.r, spanColor_.g, spanColor_.b, 255);
+      for (const SDL_Rect& row : spans_) {
+        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
+        std::fill_n(pixel, row.w, value);
+      }
+    } else {
+      // Over each pixel by the colour's alpha, channel by channel.
+      const Uint32 a = spanColor_.a, keep = 255 - a;
+      const Uint32 r = spanColor_.r * a, g = spanColor_.g * a, b = spanColor_.b * a;
+      for (const SDL_Rect& row : spans_) {
+        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
+        for (int x = 0; x < row.w; ++x) {
+          Uint32 p = pixel[x];
+          Uint32 pr = (p & format.Rmask) >> format.Rshift, pg = (p & format.Gmask) >> format.Gshift,
+                 pb = (p & format.Bmask) >> format.Bshift;
+          pr = (pr * keep + r + 127) / 255;
+          pg = (pg * keep + g + 127) / 255;
+          pb = (pb * keep + b + 127) / 255;
+          pixel[x] = (p & format.Amask) | (pr << format.Rshift) | (pg << format.Gshift) | (pb << format.Bshift);
+        }
+      }
     }
     if (locked) SDL_UnlockSurface(target_);
     spans_.clear();
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, spanColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, spanColor_.a);
   SDL_RenderFillRects(renderer_, spans_.data(), int(spans_.size()));
   spans_.clear();
 }
@@ -165,14 +187,15 @@ void SdlItemDrawer::DrawMesh(const DrawItem& item) {
                           sizeof(int));
     return;
   }
-  // In software: one-coloured opaque triangles as rows of pixels, one call per run of a colour (per colour
-  // for a mesh whose triangles may come in any order); the others with SDL_RenderGeometry, in order.
+  // In software: one-coloured triangles as rows of pixels, one call per run of a colour (per colour for a
+  // mesh whose triangles may come in any order); the others with SDL_RenderGeometry, in order.
   const bool unordered = item.mesh && item.mesh->unordered;
   unorderedSpans_.clear();
   for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
     int a = item.indices[t], b = item.indices[t + 1], c = item.indices[t + 2];
     Rgba ca = item.colors[std::size_t(a)], cb = item.colors[std::size_t(b)], cc = item.colors[std::size_t(c)];
-    if (ca == cb && ca == cc && ca.a == 255) {
+    // One colour: rows of pixels, blended when the colour is translucent.
+    if (ca == cb && ca == cc) {
       FlushGeometry(item);
       std::vector<SDL_Rect>* rows = &spans_;
       if (unordered) {
