@@ -12,6 +12,7 @@
 #include "infra/LocalizeManager.h"
 #include "map/EuropeanMap.h"
 #include "map/HexGrid.h"
+#include "scenarios/early/EgyptScenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
@@ -287,6 +288,27 @@ TEST_F(MapBackdropTest, SidesOffTheMapAndNamesOnHiddenCellsAreSkippedWithOneLogL
   EXPECT_EQ(count("Atlantis"), 1);
   for (const auto& renderer : backdrop->minorNames()->Components())
     EXPECT_NE(static_cast<const engine::TextRenderer*>(renderer.get())->text, "Atlantis");
+}
+
+TEST_F(MapBackdropTest, TheEgyptCornerIsDrawnWithItsNamesAndTheNile) {
+  // The corner is laid open by the Egypt scenarios.
+  GD::shared()->scenario = std::make_shared<EgyptScenario>();
+  auto map = HexGrid::BuildMap(MapType::MapEuropeWithEgypt);
+  ASSERT_NE(map, nullptr);
+  MapBackdrop* backdrop = Backdrop(map);
+  EXPECT_EQ(backdrop->terrainMesh()->PartCount("fill"), int(map->AllOnMapHexes().size()));
+  const int cairo = map->GetHexFromName("Cairo");
+  ASSERT_GT(cairo, 0);
+  const auto& frame = FrameOver(*map, cairo, 100);
+  auto names = Labels(frame, "Names");
+  auto minor = Labels(frame, "Names Minor");
+  names.insert(names.end(), minor.begin(), minor.end());
+  for (const char* place : {"Cairo", "Beni Suef", "Alexandria", "Rosetta"})
+    EXPECT_NE(std::find(names.begin(), names.end(), place), names.end()) << place;
+  int nile = 0;
+  for (const auto& part : backdrop->sidesMesh()->parts)
+    if (part.tag == "river" && (part.key / 10000 == cairo || part.key % 10000 == cairo)) ++nile;
+  EXPECT_GT(nile, 0) << "the Nile passes Cairo";
 }
 
 TEST_F(MapBackdropTest, EveryPlaceNameOfBothMapsHasAnEnglishText) {
