@@ -73,7 +73,9 @@ TEST_F(SoftwareDrawingTest, TwoTrianglesOfARectangleCoverItsPixelsOnceWithAndWit
           ++blues;
         else if (!(c == Rgba{0, 0, 0, 255}))
           ++others;
-        if (!inside) EXPECT_EQ(c, (Rgba{0, 0, 0, 255})) << x << "," << y << " direct " << direct;
+        if (!inside) {
+          EXPECT_EQ(c, (Rgba{0, 0, 0, 255})) << x << "," << y << " direct " << direct;
+        }
       }
     // Every pixel of the 20 x 20 rectangle is filled, none along the diagonal left out, none outside.
     EXPECT_EQ(reds + blues, 400) << "direct " << direct;
