@@ -137,7 +137,8 @@ TEST_F(SeaAreaPortTest, AFleetAtSeaOrOnTheCoastBordersTheSea) {
   EXPECT_TRUE(atlantic->IsNavalForceAtSeaOrBorderingIt(fleet));
   fleet.PlaceAtHex(kPlymouth);
   EXPECT_FALSE(atlantic->IsNavalForceAtSeaOrBorderingIt(fleet));
-  EXPECT_EQ(atlantic->DisplayedName().find("Sea_AtlanticOcean") != std::string::npos, true);
+  // The name comes from the translations by the key "Sea_" and the area's name.
+  EXPECT_EQ(atlantic->DisplayedName(), "Atlantic Ocean");
 }
 
 }  // namespace

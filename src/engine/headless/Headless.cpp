@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/Screen.h"
+
 namespace engine {
 
 bool HeadlessBackend::PumpEvents() {
@@ -10,7 +12,14 @@ bool HeadlessBackend::PumpEvents() {
   return true;
 }
 
-void HeadlessBackend::Draw() { Engine::Instance().RunDrawCallbacks(); }
+void HeadlessBackend::Draw() {
+  Camera& camera = MainCamera();
+  ScreenInfo screen = Screen::Current();
+  camera.width = screen.width;
+  camera.height = screen.height;
+  lastFrame_ = CollectFrame(camera);
+  Engine::Instance().RunDrawCallbacks();
+}
 
 void Headless::Install(double frameSeconds) {
   if (dynamic_cast<HeadlessBackend*>(Engine::Instance().GetBackend())) return;
@@ -20,6 +29,12 @@ void Headless::Install(double frameSeconds) {
 void Headless::Step(int frames) {
   if (!Engine::Instance().GetBackend()) Install();
   for (int i = 0; i < frames; ++i) Engine::Instance().Step();
+}
+
+const std::vector<DrawItem>& Headless::LastFrame() {
+  static const std::vector<DrawItem> none;
+  auto* backend = dynamic_cast<HeadlessBackend*>(Engine::Instance().GetBackend());
+  return backend ? backend->LastFrame() : none;
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
     PlatformLog::Error(std::string("SDL could not create a renderer: ") + SDL_GetError());
     return nullptr;
   }
+  backend->drawer_ = std::make_unique<SdlItemDrawer>(backend->renderer_);
   SetPictureLoader(std::make_shared<SdlPictureLoader>());
   if (auto audio = SdlAudioDevice::Open()) SetAudioDevice(audio);
   InstallSdlScreen(backend->window_);
@@ -38,6 +39,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
 }
 
 SdlBackend::~SdlBackend() {
+  drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -62,6 +64,14 @@ double SdlBackend::Now() { return double(SDL_GetPerformanceCounter()) / double(S
 void SdlBackend::Draw() {
   SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
   SDL_RenderClear(renderer_);
+  Camera& camera = MainCamera();
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
+    camera.width = width;
+    camera.height = height;
+  }
+  // The map's items first, so that the interface windows lie over them.
+  drawer_->Draw(CollectFrame(camera));
   Engine::Instance().RunDrawCallbacks();
   if (!screenshotPath_.empty()) {
     screenshotWritten_ = WriteScreenshot(screenshotPath_);

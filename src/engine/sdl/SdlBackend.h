@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/sdl/SdlDrawing.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -26,6 +27,8 @@ class SdlBackend : public Backend {
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
+  // Draws the scene's items with the main camera under whatever the draw callbacks add.
+  SdlItemDrawer* ItemDrawer() const { return drawer_.get(); }
 
   // Every SDL event is offered to the listeners in order, before the engine handles it.
   int AddEventListener(std::function<void(const SDL_Event&)> listener);
@@ -40,6 +43,7 @@ class SdlBackend : public Backend {
   SdlBackend() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlItemDrawer> drawer_;
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
   int nextListener_ = 1;
   std::string screenshotPath_;

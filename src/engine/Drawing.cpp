@@ -1,0 +1,307 @@
+// The drawing layer: layers, the camera's projection and the collection of a frame's items.
+#include "engine/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
+// Points nearer to the camera than this are behind it for drawing.
+constexpr float kNearPlane = 0.05f;
+
+std::uint8_t Channel(float value) {
+  if (!(value > 0)) return 0;
+  if (value >= 1) return 255;
+  return std::uint8_t(std::lround(value * 255.0f));
+}
+
+std::vector<std::string> DefaultLayerNames() {
+  return {"Background", "Default", "Map", "MapOverlay", "Counters", "Arrows", "Effects", "Foreground"};
+}
+
+std::vector<std::string>& LayerNames() {
+  static std::vector<std::string> names = DefaultLayerNames();
+  return names;
+}
+
+std::shared_ptr<FontSource>& FontSlot() {
+  static std::shared_ptr<FontSource> source;
+  return source;
+}
+
+void CollectTree(const SceneObject& object, const Camera& camera, FrameBuilder& frame) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  for (const auto& component : object.Components()) {
+    auto* renderer = dynamic_cast<const Renderer*>(component.get());
+    if (renderer && renderer->IsLive()) renderer->Emit(camera, frame);
+  }
+  for (const auto& child : object.Children()) CollectTree(*child, camera, frame);
+}
+
+}  // namespace
+
+Rgba Rgba::FromFloats(float red, float green, float blue, float alpha) {
+  return {Channel(red), Channel(green), Channel(blue), Channel(alpha)};
+}
+
+void Mesh::Clear() {
+  vertices.clear();
+  colors.clear();
+  uvs.clear();
+  indices.clear();
+  parts.clear();
+}
+
+int Mesh::AddVertex(const Vec3& position, Rgba color) {
+  vertices.push_back(position);
+  colors.push_back(color);
+  return int(vertices.size()) - 1;
+}
+
+void Mesh::AddTriangle(int a, int b, int c) {
+  indices.push_back(a);
+  indices.push_back(b);
+  indices.push_back(c);
+}
+
+void Mesh::BeginPart(std::string tag, int key, Rgba color) {
+  parts.push_back(MeshPart{std::move(tag), key, int(indices.size()), 0, color});
+}
+
+void Mesh::EndPart() {
+  if (!parts.empty()) parts.back().indexCount = int(indices.size()) - parts.back().firstIndex;
+}
+
+int Mesh::PartCount(std::string_view tag) const {
+  return int(std::count_if(parts.begin(), parts.end(), [tag](const MeshPart& part) { return part.tag == tag; }));
+}
+
+const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }
+
+void SortingLayers::SetNames(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  LayerNames() = std::move(names);
+}
+
+int SortingLayers::IndexOf(std::string_view name) {
+  const auto& names = LayerNames();
+  auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) found = std::find(names.begin(), names.end(), "Default");
+  return int(found - names.begin());
+}
+
+void SortingLayers::ResetForTests() { LayerNames() = DefaultLayerNames(); }
+
+void Camera::Basis(Vec3& right, Vec3& up, Vec3& forward) const {
+  float p = pitch * kDegrees;
+  right = {1, 0, 0};
+  forward = {0, -std::sin(p), std::cos(p)};
+  up = {0, std::cos(p), std::sin(p)};
+}
+
+float Camera::FocalLength() const {
+  float half = std::tan(fieldOfView * 0.5f * kDegrees);
+  return half > 0 ? float(height) * 0.5f / half : 1.0f;
+}
+
+Camera::Projection Camera::Projector() const {
+  Vec3 right;
+  Projection projection;
+  Basis(right, projection.up, projection.forward);
+  projection.position = position;
+  projection.focal = FocalLength();
+  projection.centreX = float(width) * 0.5f;
+  projection.centreY = float(height) * 0.5f;
+  return projection;
+}
+
+std::optional<Vec3> Camera::Projection::operator()(const Vec3& point) const {
+  Vec3 d = point - position;
+  float depth = d.y * forward.y + d.z * forward.z;
+  if (depth < kNearPlane) return std::nullopt;
+  // The camera's right is east, +x.
+  float yc = d.y * up.y + d.z * up.z;
+  float scale = focal / depth;
+  return Vec3{centreX + d.x * scale, centreY + yc * scale, depth};
+}
+
+std::optional<Vec3> Camera::WorldToScreenPoint(const Vec3& point) const { return Projector()(point); }
+
+Camera::Ray Camera::ScreenPointToRay(const Vec2& screen) const {
+  Vec3 right, up, forward;
+  Basis(right, up, forward);
+  float focal = FocalLength();
+  float xc = (screen.x - float(width) * 0.5f) / focal;
+  float yc = (screen.y - float(height) * 0.5f) / focal;
+  Vec3 direction = right * xc + up * yc + forward;
+  float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+  return Ray{position, direction * (1.0f / length)};
+}
+
+std::optional<Vec3> Camera::ScreenPointToGround(const Vec2& screen) const {
+  Ray ray = ScreenPointToRay(screen);
+  if (!(ray.direction.y < 0) || position.y <= 0) return std::nullopt;
+  float t = -ray.origin.y / ray.direction.y;
+  Vec3 ground = ray.origin + ray.direction * t;
+  ground.y = 0;
+  return ground;
+}
+
+Camera& MainCamera() {
+  static Camera camera;
+  return camera;
+}
+
+void MeshRenderer::Emit(const Camera&, FrameBuilder& frame) const {
+  if (mesh) frame.AddMesh(*this, mesh, position);
+}
+
+void SpriteRenderer::Emit(const Camera&, FrameBuilder& frame) const {
+  if (!sprite || !sprite->texture || sprite->texture->width <= 0 || sprite->texture->height <= 0) return;
+  auto quad = std::make_shared<Mesh>();
+  float hx = size.x * 0.5f, hz = size.y * 0.5f;
+  float tw = float(sprite->texture->width), th = float(sprite->texture->height);
+  float u0 = sprite->x / tw, u1 = (sprite->x + sprite->width) / tw;
+  float v0 = sprite->y / th, v1 = (sprite->y + sprite->height) / th;
+  // The picture's top edge lies to the north.
+  quad->AddVertex({-hx, 0, hz}, tint);
+  quad->AddVertex({hx, 0, hz}, tint);
+  quad->AddVertex({hx, 0, -hz}, tint);
+  quad->AddVertex({-hx, 0, -hz}, tint);
+  quad->uvs = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  quad->AddTriangle(0, 1, 2);
+  quad->AddTriangle(0, 2, 3);
+  quad->texture = sprite->texture;
+  frame.AddMesh(*this, quad, position);
+}
+
+void TextRenderer::Emit(const Camera& camera, FrameBuilder& frame) const {
+  if (text.empty()) return;
+  auto screen = camera.WorldToScreenPoint(position);
+  if (!screen) return;
+  DrawItem item;
+  item.kind = DrawItemKind::Text;
+  item.text = text;
+  item.at = {screen->x + pixelOffset.x, float(camera.height) - screen->y + pixelOffset.y};
+  // Labels far outside the viewport are left out; a label's width is not known here, so the margin is wide.
+  float margin = pixelSize * 20;
+  if (item.at.x < -margin || item.at.x > float(camera.width) + margin || item.at.y < -margin ||
+      item.at.y > float(camera.height) + margin)
+    return;
+  item.pixelSize = pixelSize;
+  item.color = color;
+  item.halo = halo;
+  item.bold = bold;
+  item.italic = italic;
+  item.anchor = anchor;
+  frame.AddItem(*this, std::move(item));
+}
+
+void FrameBuilder::Stamp(const Renderer& source, DrawItem& item) const {
+  item.layer = SortingLayers::IndexOf(source.sortingLayerName);
+  item.order = source.sortingOrder;
+  if (source.Object()) item.objectName = source.Object()->Name();
+}
+
+void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset) {
+  DrawItem item;
+  item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
+  item.mesh = mesh;
+  item.texture = mesh->texture;
+  const std::size_t count = mesh->vertices.size();
+  item.points.resize(count);
+  item.colors = mesh->colors;
+  item.colors.resize(count, Rgba{255, 255, 255, 255});
+  if (mesh->texture) {
+    item.uvs = mesh->uvs;
+    item.uvs.resize(count);
+  }
+  // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
+  std::vector<std::uint8_t> outside(count);
+  const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto screen = project(mesh->vertices[i] + offset);
+    if (!screen) {
+      outside[i] = 16;
+      continue;
+    }
+    Vec2 raster{screen->x, h - screen->y};
+    item.points[i] = raster;
+    std::uint8_t code = 0;
+    if (raster.x < 0) code |= 1;
+    if (raster.x > w) code |= 2;
+    if (raster.y < 0) code |= 4;
+    if (raster.y > h) code |= 8;
+    outside[i] = code;
+  }
+  item.indices.reserve(mesh->indices.size());
+  for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+    int a = mesh->indices[t], b = mesh->indices[t + 1], c = mesh->indices[t + 2];
+    if (a < 0 || b < 0 || c < 0 || std::size_t(a) >= count || std::size_t(b) >= count || std::size_t(c) >= count)
+      continue;
+    std::uint8_t ca = outside[std::size_t(a)], cb = outside[std::size_t(b)], cc = outside[std::size_t(c)];
+    if ((ca | cb | cc) & 16) continue;
+    if (ca & cb & cc) continue;
+    item.indices.push_back(a);
+    item.indices.push_back(b);
+    item.indices.push_back(c);
+  }
+  if (item.indices.empty()) return;
+  AddItem(source, std::move(item));
+}
+
+void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
+  Stamp(source, item);
+  items_.push_back(std::move(item));
+}
+
+std::vector<DrawItem> FrameBuilder::Finish() {
+  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  return std::move(items_);
+}
+
+std::vector<DrawItem> CollectFrame(const Camera& camera) {
+  FrameBuilder frame(camera);
+  for (const auto& root : Engine::Instance().Roots()) CollectTree(*root, camera, frame);
+  return frame.Finish();
+}
+
+FontSource* Fonts() { return FontSlot().get(); }
+
+void SetFontSource(std::shared_ptr<FontSource> source) { FontSlot() = std::move(source); }
+
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    char32_t value = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = length > 0 && i + std::size_t(length) <= text.size();
+    for (int k = 1; ok && k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
+      if ((next >> 6) != 0x2) ok = false;
+      value = (value << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(value);
+    i += std::size_t(length);
+  }
+  return out;
+}
+
+}  // namespace engine

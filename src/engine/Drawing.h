@@ -1,0 +1,239 @@
+// The drawing layer: meshes, sprites and text placed in the map plane, sorted by layer and order, projected by
+// the camera into the items a back end draws.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Pictures.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  bool operator==(const Vec2&) const = default;
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  bool operator==(const Vec3&) const = default;
+  Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  Vec3 operator*(float f) const { return {x * f, y * f, z * f}; }
+};
+
+// A colour in bytes, laid out as the back ends take it.
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  bool operator==(const Rgba&) const = default;
+  // Channels from 0 to 1, clamped and rounded.
+  static Rgba FromFloats(float red, float green, float blue, float alpha = 1.0f);
+};
+
+// A run of a mesh's index list that draws one thing of the picture (one hex's fill, one river side);
+// the back ends ignore it, tests and tools read what a mesh shows through it.
+struct MeshPart {
+  std::string tag;
+  int key = 0;
+  int firstIndex = 0;
+  int indexCount = 0;
+  Rgba color;
+};
+
+// Triangles with a colour per vertex and, with a texture, texture coordinates per vertex.
+struct Mesh {
+  std::string name;
+  std::vector<Vec3> vertices;
+  std::vector<Rgba> colors;
+  std::vector<Vec2> uvs;
+  std::vector<int> indices;
+  std::shared_ptr<Texture> texture;
+  std::vector<MeshPart> parts;
+  // The triangles do not overlap where their colours differ, so a back end may draw them in any order.
+  bool unordered = false;
+
+  void Clear();
+  int AddVertex(const Vec3& position, Rgba color);
+  void AddTriangle(int a, int b, int c);
+  // Opens a part at the current end of the index list; EndPart closes the last one opened.
+  void BeginPart(std::string tag, int key, Rgba color);
+  void EndPart();
+  int PartCount(std::string_view tag) const;
+};
+
+// The sorting layers, bottom first; a name that is not listed draws on "Default".
+class SortingLayers {
+ public:
+  static const std::vector<std::string>& Names();
+  static void SetNames(std::vector<std::string> names);
+  static int IndexOf(std::string_view name);
+  static void ResetForTests();
+};
+
+// The perspective camera over the map plane: at a position, turned down from the horizontal by the pitch
+// (90 looks straight down), looking north (+z) with east (+x) to the right. Screen points have their
+// origin at the bottom-left corner of the viewport.
+class Camera {
+ public:
+  Vec3 position{0, 100, 0};
+  float pitch = 90;
+  float fieldOfView = 60;
+  int width = 1920;
+  int height = 1080;
+
+  struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+  };
+
+  // The screen point (x, y) and the depth along the view; none for a point behind the camera.
+  std::optional<Vec3> WorldToScreenPoint(const Vec3& point) const;
+  Ray ScreenPointToRay(const Vec2& screen) const;
+  // Where the ray through the screen point meets the ground plane y = 0; none when it never does.
+  std::optional<Vec3> ScreenPointToGround(const Vec2& screen) const;
+  // The distance in pixels from the eye to the screen: a unit at depth d spans FocalLength() / d pixels.
+  float FocalLength() const;
+
+  // The projection worked out once for many points.
+  struct Projection {
+    Vec3 position, up, forward;
+    float focal = 1, centreX = 0, centreY = 0;
+    std::optional<Vec3> operator()(const Vec3& point) const;
+  };
+  Projection Projector() const;
+
+ private:
+  void Basis(Vec3& right, Vec3& up, Vec3& forward) const;
+};
+
+// The camera the frame is drawn with.
+Camera& MainCamera();
+
+enum class TextAnchor { Center, Left, Right, Top, Bottom };
+
+class FrameBuilder;
+
+// What a scene object draws; it draws while it is live. The position is in the map plane's frame.
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  Vec3 position;
+
+  virtual void Emit(const Camera& camera, FrameBuilder& frame) const = 0;
+};
+
+class MeshRenderer : public Renderer {
+ public:
+  std::shared_ptr<const Mesh> mesh;
+  void Emit(const Camera& camera, FrameBuilder& frame) const override;
+};
+
+// A picture lying flat on the map plane, centred on the position.
+class SpriteRenderer : public Renderer {
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Vec2 size{10, 10};
+  Rgba tint{255, 255, 255, 255};
+  void Emit(const Camera& camera, FrameBuilder& frame) const override;
+};
+
+// A line of text in the game's font, of a fixed size on screen, anchored at its projected position.
+class TextRenderer : public Renderer {
+ public:
+  std::string text;
+  float pixelSize = 14;
+  Rgba color{0, 0, 0, 255};
+  // A thin outline that keeps the text readable on any ground; none when its alpha is 0.
+  Rgba halo{255, 255, 255, 0};
+  bool bold = false;
+  bool italic = false;
+  TextAnchor anchor = TextAnchor::Center;
+  // Moves the text on screen from its anchor, in pixels (x right, y down).
+  Vec2 pixelOffset;
+  void Emit(const Camera& camera, FrameBuilder& frame) const override;
+};
+
+enum class DrawItemKind { Mesh, Sprite, Text };
+
+// One thing to draw in raster pixels (origin at the top-left corner, y down), in drawing order.
+struct DrawItem {
+  DrawItemKind kind = DrawItemKind::Mesh;
+  int layer = 0;
+  int order = 0;
+  std::string objectName;
+  // Meshes and sprites: the projected vertices, their colours and texture coordinates, the triangles
+  // that reach the viewport.
+  std::vector<Vec2> points;
+  std::vector<Rgba> colors;
+  std::vector<Vec2> uvs;
+  std::vector<int> indices;
+  std::shared_ptr<Texture> texture;
+  std::shared_ptr<const Mesh> mesh;
+  // Text.
+  std::string text;
+  Vec2 at;
+  float pixelSize = 0;
+  Rgba color;
+  Rgba halo;
+  bool bold = false;
+  bool italic = false;
+  TextAnchor anchor = TextAnchor::Center;
+};
+
+class FrameBuilder {
+ public:
+  explicit FrameBuilder(const Camera& camera) : camera_(camera) {}
+  // Projects the mesh, moved by offset, keeping the triangles that are in front of the camera and touch
+  // the viewport.
+  void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset);
+  void AddItem(const Renderer& source, DrawItem item);
+  std::vector<DrawItem> Finish();
+
+ private:
+  void Stamp(const Renderer& source, DrawItem& item) const;
+  const Camera& camera_;
+  std::vector<DrawItem> items_;
+};
+
+// The items of every live renderer under the engine's roots, in tree order, stably sorted by sorting
+// layer and order.
+std::vector<DrawItem> CollectFrame(const Camera& camera);
+
+// The glyphs of the game's font, for back ends that draw text themselves.
+struct GlyphQuad {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+struct FontAtlas {
+  int width = 0;
+  int height = 0;
+  // RGBA, white glyphs in the alpha channel.
+  std::vector<std::uint8_t> pixels;
+};
+
+class FontSource {
+ public:
+  virtual ~FontSource() = default;
+  virtual const FontAtlas& Atlas() const = 0;
+  // The quads of the UTF-8 text with its top-left corner at the origin, in pixels (y down), and its size.
+  virtual Vec2 Layout(std::string_view text, float pixelSize, bool bold, bool italic,
+                      std::vector<GlyphQuad>& quads) const = 0;
+  // Whether italic text has a face of its own; without one the back end slants the upright glyphs.
+  virtual bool HasItalic() const { return false; }
+};
+
+// The font of the running interface; null before the interface installs one (text is then not drawn).
+FontSource* Fonts();
+void SetFontSource(std::shared_ptr<FontSource> source);
+
+// Characters of UTF-8 text; a broken sequence yields U+FFFD and moves on by one byte.
+std::vector<char32_t> DecodeUtf8(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+// Draws a frame's items on an SDL renderer.
+#include "engine/sdl/SdlDrawing.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Rgba) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+
+// Labels not drawn for this many frames give their pictures back.
+constexpr long kLabelFrames = 600;
+constexpr std::size_t kMaxLabels = 2048;
+
+std::uint32_t Packed(Rgba c) {
+  return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+void AnchorOffset(TextAnchor anchor, float width, float height, float& dx, float& dy) {
+  dx = anchor == TextAnchor::Left ? 0 : anchor == TextAnchor::Right ? -width : -width * 0.5f;
+  dy = anchor == TextAnchor::Top ? 0 : anchor == TextAnchor::Bottom ? -height : -height * 0.5f;
+}
+
+// Appends the pixel rows of a triangle, by the rule that a pixel belongs to the triangles covering its
+// centre, so that neighbouring triangles neither overlap nor leave gaps.
+void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, std::vector<SDL_Rect>& rows) {
+  if (a.y > b.y) std::swap(a, b);
+  if (b.y > c.y) std::swap(b, c);
+  if (a.y > b.y) std::swap(a, b);
+  if (!(c.y > a.y)) return;
+  int first = std::max(0, int(std::ceil(a.y - 0.5f)));
+  int last = std::min(height, int(std::ceil(c.y - 0.5f)));
+  const float longSlope = (c.x - a.x) / (c.y - a.y);
+  const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+  const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
+  const float fullWidth = float(width);
+  for (int row = first; row < last; ++row) {
+    float y = float(row) + 0.5f;
+    float xLong = a.x + (y - a.y) * longSlope;
+    float xShort = y < b.y ? a.x + (y - a.y) * upperSlope : b.x + (y - b.y) * lowerSlope;
+    float left = std::clamp(std::min(xLong, xShort) - 0.5f, -1.0f, fullWidth);
+    float right = std::clamp(std::max(xLong, xShort) - 0.5f, -1.0f, fullWidth);
+    // The first pixel whose centre is not left of the edge: ceil, done on values known to be above -1.
+    int x0 = int(left + 1.0f) - (float(int(left + 1.0f)) - 1.0f == left ? 1 : 0);
+    int x1 = int(right + 1.0f) - (float(int(right + 1.0f)) - 1.0f == right ? 1 : 0);
+    x0 = std::max(0, x0);
+    x1 = std::min(width, x1);
+    if (x1 > x0) rows.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+  }
+}
+
+}  // namespace
+
+SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) fillByRows_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target) : SdlItemDrawer(renderer) {
+  const SDL_PixelFormat* format = target ? target->format : nullptr;
+  if (fillByRows_ && format && format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 &&
+      format->Bloss == 0)
+    target_ = target;
+}
+
+SdlItemDrawer::~SdlItemDrawer() { ForgetTextures(); }
+
+void SdlItemDrawer::ForgetTextures() {
+  for (auto& [key, entry] : textures_)
+    if (entry.second) SDL_DestroyTexture(entry.second);
+  textures_.clear();
+  for (auto& [key, label] : labels_)
+    if (label.texture) SDL_DestroyTexture(label.texture);
+  labels_.clear();
+  labelAtlas_ = nullptr;
+}
+
+SDL_Texture* SdlItemDrawer::TextureFor(const std::shared_ptr<Texture>& texture) {
+  if (!texture || !texture->native) return nullptr;
+  auto found = textures_.find(texture.get());
+  if (found != textures_.end()) {
+    if (found->second.first.lock() == texture) return found->second.second;
+    if (found->second.second) SDL_DestroyTexture(found->second.second);
+    textures_.erase(found);
+  }
+  auto* surface = static_cast<SDL_Surface*>(texture->native.get());
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  textures_[texture.get()] = {texture, made};
+  return made;
+}
+
+void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) {
+  ++frame_;
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return;
+  for (const DrawItem& item : items) {
+    if (item.kind == DrawItemKind::Text)
+      DrawText(item);
+    else
+      DrawMesh(item);
+  }
+  // Pictures of labels that left the screen long ago go, so that the cache stays small.
+  if (labels_.size() > kMaxLabels / 2) {
+    for (auto it = labels_.begin(); it != labels_.end();) {
+      if (frame_ - it->second.lastUsed > kLabelFrames || labels_.size() > kMaxLabels) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = labels_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void SdlItemDrawer::FlushSpans() {
+  if (spans_.empty()) return;
+  if (target_ && target_->w >= width_ && target_->h >= height_) {
+    // What the renderer still holds is drawn first, so that the order of the items is kept.
+    SDL_RenderFlush(renderer_);
+    bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+    auto* base = static_cast<std::uint8_t*>(target_->pixels);
+    const SDL_PixelFormat& format = *target_->format;
+    if (spanColor_.a == 255) {
+      const Uint32 value = SDL_MapRGBA(target_->format, spanColor_.r, spanColor_.g, spanColor_.b, 255);
+      for (const SDL_Rect& row : spans_) {
+        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
+        std::fill_n(pixel, row.w, value);
+      }
+    } else {
+      // Over each pixel by the colour's alpha, channel by channel.
+      const Uint32 a = spanColor_.a, keep = 255 - a;
+      const Uint32 r = spanColor_.r * a, g = spanColor_.g * a, b = spanColor_.b * a;
+      for (const SDL_Rect& row : spans_) {
+        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
+        for (int x = 0; x < row.w; ++x) {
+          Uint32 p = pixel[x];
+          Uint32 pr = (p & format.Rmask) >> format.Rshift, pg = (p & format.Gmask) >> format.Gshift,
+                 pb = (p & format.Bmask) >> format.Bshift;
+          pr = (pr * keep + r + 127) / 255;
+          pg = (pg * keep + g + 127) / 255;
+          pb = (pb * keep + b + 127) / 255;
+          pixel[x] = (p & format.Amask) | (pr << format.Rshift) | (pg << format.Gshift) | (pb << format.Bshift);
+        }
+      }
+    }
+    if (locked) SDL_UnlockSurface(target_);
+    spans_.clear();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, spanColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, spanColor_.a);
+  SDL_RenderFillRects(renderer_, spans_.data(), int(spans_.size()));
+  spans_.clear();
+}
+
+void SdlItemDrawer::FlushGeometry(const DrawItem& item) {
+  if (geometry_.empty()) return;
+  bool opaque = true;
+  for (int index : geometry_)
+    if (item.colors[std::size_t(index)].a != 255) {
+      opaque = false;
+      break;
+    }
+  // Without a texture the renderer's own blend mode applies; blending is slow in software, so only
+  // translucent triangles ask for it.
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometryRaw(renderer_, nullptr, &item.points[0].x, sizeof(Vec2),
+                        reinterpret_cast<const SDL_Color*>(item.colors.data()), sizeof(Rgba), nullptr, 0,
+                        int(item.points.size()), geometry_.data(), int(geometry_.size()), sizeof(int));
+  geometry_.clear();
+}
+
+void SdlItemDrawer::DrawMesh(const DrawItem& item) {
+  if (item.points.empty() || item.indices.empty()) return;
+  if (item.kind == DrawItemKind::Sprite || !fillByRows_) {
+    SDL_Texture* texture = item.kind == DrawItemKind::Sprite ? TextureFor(item.texture) : nullptr;
+    if (item.kind == DrawItemKind::Sprite && !texture) return;
+    const float* uv = texture && item.uvs.size() == item.points.size() ? &item.uvs[0].x : nullptr;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer_, texture, &item.points[0].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(item.colors.data()), sizeof(Rgba), uv,
+                          uv ? sizeof(Vec2) : 0, int(item.points.size()), item.indices.data(), int(item.indices.size()),
+                          sizeof(int));
+    return;
+  }
+  // In software: one-coloured triangles as rows of pixels, one call per run of a colour (per colour for a
+  // mesh whose triangles may come in any order); the others with SDL_RenderGeometry, in order.
+  const bool unordered = item.mesh && item.mesh->unordered;
+  unorderedSpans_.clear();
+  for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+    int a = item.indices[t], b = item.indices[t + 1], c = item.indices[t + 2];
+    Rgba ca = item.colors[std::size_t(a)], cb = item.colors[std::size_t(b)], cc = item.colors[std::size_t(c)];
+    // One colour: rows of pixels, blended when the colour is translucent.
+    if (ca == cb && ca == cc) {
+      FlushGeometry(item);
+      std::vector<SDL_Rect>* rows = &spans_;
+      if (unordered) {
+        auto found = std::find_if(unorderedSpans_.begin(), unorderedSpans_.end(),
+                                  [ca](const auto& entry) { return entry.first == ca; });
+        if (found == unorderedSpans_.end()) {
+          unorderedSpans_.emplace_back(ca, std::vector<SDL_Rect>{});
+          found = unorderedSpans_.end() - 1;
+        }
+        rows = &found->second;
+      } else if (!(ca == spanColor_) && !spans_.empty()) {
+        FlushSpans();
+      }
+      if (!unordered) spanColor_ = ca;
+      TriangleRows(item.points[std::size_t(a)], item.points[std::size_t(b)], item.points[std::size_t(c)], width_,
+                   height_, *rows);
+    } else {
+      FlushSpans();
+      geometry_.insert(geometry_.end(), {a, b, c});
+    }
+  }
+  FlushSpans();
+  FlushGeometry(item);
+  for (auto& [color, rows] : unorderedSpans_) {
+    spanColor_ = color;
+    spans_.swap(rows);
+    FlushSpans();
+  }
+}
+
+const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
+  FontSource* fonts = Fonts();
+  if (!fonts) return nullptr;
+  const FontAtlas& atlas = fonts->Atlas();
+  if (labelAtlas_ != &atlas) {
+    for (auto& [key, label] : labels_)
+      if (label.texture) SDL_DestroyTexture(label.texture);
+    labels_.clear();
+    labelAtlas_ = &atlas;
+  }
+  LabelKey key{item.text,        int(std::lround(item.pixelSize * 4)), item.bold, item.italic, Packed(item.color),
+               Packed(item.halo)};
+  auto found = labels_.find(key);
+  if (found != labels_.end()) {
+    found->second.lastUsed = frame_;
+    return &found->second;
+  }
+  quads_.clear();
+  Vec2 size = fonts->Layout(item.text, item.pixelSize, item.bold, item.italic, quads_);
+  const bool slant = item.italic && !fonts->HasItalic();
+  const int pad = item.halo.a > 0 ? 2 : 0;
+  const float slantWidth = slant ? 0.2f * size.y : 0;
+  Label label;
+  label.width = int(std::ceil(size.x + slantWidth)) + 2 * pad;
+  label.height = int(std::ceil(size.y)) + 2 * pad;
+  label.lastUsed = frame_;
+  if (label.width <= 2 * pad || label.height <= 2 * pad || atlas.width <= 0) return nullptr;
+  // Coverage of the letters, sampled from the atlas with bilinear filtering.
+  std::vector<float> ink(std::size_t(label.width) * std::size_t(label.height), 0.0f);
+  auto atlasAlpha = [&atlas](int x, int y) {
+    x = std::clamp(x, 0, atlas.width - 1);
+    y = std::clamp(y, 0, atlas.height - 1);
+    return float(atlas.pixels[(std::size_t(y) * std::size_t(atlas.width) + std::size_t(x)) * 4 + 3]) / 255.0f;
+  };
+  for (const GlyphQuad& q : quads_) {
+    int x0 = int(std::floor(q.x0)), x1 = int(std::ceil(q.x1)), y0 = int(std::floor(q.y0)), y1 = int(std::ceil(q.y1));
+    float qw = q.x1 - q.x0, qh = q.y1 - q.y0;
+    if (!(qw > 0) || !(qh > 0)) continue;
+    for (int y = y0; y < y1; ++y) {
+      float fy = (float(y) + 0.5f - q.y0) / qh;
+      if (fy < 0 || fy > 1) continue;
+      float ay = (q.v0 + (q.v1 - q.v0) * fy) * float(atlas.height) - 0.5f;
+      int shift = slant ? int(std::lround(0.2f * (size.y - float(y)))) : 0;
+      for (int x = x0; x < x1; ++x) {
+        float fx = (float(x) + 0.5f - q.x0) / qw;
+        if (fx < 0 || fx > 1) continue;
+        float ax = (q.u0 + (q.u1 - q.u0) * fx) * float(atlas.width) - 0.5f;
+        int ix = int(std::floor(ax)), iy = int(std::floor(ay));
+        float tx = ax - float(ix), ty = ay - float(iy);
+        float v = (atlasAlpha(ix, iy) * (1 - tx) + atlasAlpha(ix + 1, iy) * tx) * (1 - ty) +
+                  (atlasAlpha(ix, iy + 1) * (1 - tx) + atlasAlpha(ix + 1, iy + 1) * tx) * ty;
+        int px = x + pad + shift, py = y + pad;
+        if (px < 0 || py < 0 || px >= label.width || py >= label.height) continue;
+        float& cell = ink[std::size_t(py) * std::size_t(label.width) + std::size_t(px)];
+        cell = std::max(cell, v);
+      }
+    }
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < label.height; ++y)
+    for (int x = 0; x < label.width; ++x) {
+      float letter = ink[std::size_t(y) * std::size_t(label.width) + std::size_t(x)];
+      // The halo: the letters grown by a pixel and a half.
+      float around = 0;
+      if (pad > 0)
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int sx = x + dx, sy = y + dy;
+            if (sx < 0 || sy < 0 || sx >= label.width || sy >= label.height) continue;
+            float weight = dx != 0 && dy != 0 ? 0.7f : 1.0f;
+            around = std::max(around, weight * ink[std::size_t(sy) * std::size_t(label.width) + std::size_t(sx)]);
+          }
+      float haloAlpha = std::min(1.0f, around * 1.6f) * float(item.halo.a) / 255.0f;
+      float textAlpha = letter * float(item.color.a) / 255.0f;
+      float alpha = textAlpha + haloAlpha * (1 - textAlpha);
+      std::uint8_t* p = pixels + y * surface->pitch + x * 4;
+      if (!(alpha > 0)) {
+        p[0] = p[1] = p[2] = p[3] = 0;
+        continue;
+      }
+      auto mix = [&](std::uint8_t text, std::uint8_t halo) {
+        return std::uint8_t(std::lround((float(text) * textAlpha + float(halo) * haloAlpha * (1 - textAlpha)) / alpha));
+      };
+      p[0] = mix(item.color.r, item.halo.r);
+      p[1] = mix(item.color.g, item.halo.g);
+      p[2] = mix(item.color.b, item.halo.b);
+      p[3] = std::uint8_t(std::lround(alpha * 255));
+    }
+  label.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!label.texture) return nullptr;
+  SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+  float dx = 0, dy = 0;
+  AnchorOffset(item.anchor, size.x, size.y, dx, dy);
+  label.originX = float(pad) - dx;
+  label.originY = float(pad) - dy;
+  return &labels_.emplace(std::move(key), label).first->second;
+}
+
+void SdlItemDrawer::DrawText(const DrawItem& item) {
+  const Label* label = LabelFor(item);
+  if (!label) return;
+  SDL_Rect target{int(std::lround(item.at.x - label->originX)), int(std::lround(item.at.y - label->originY)),
+                  label->width, label->height};
+  if (target.x >= width_ || target.y >= height_ || target.x + target.w <= 0 || target.y + target.h <= 0) return;
+  SDL_RenderCopy(renderer_, label->texture, nullptr, &target);
+}
+
+}  // namespace engine

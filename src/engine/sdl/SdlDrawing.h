@@ -1,0 +1,72 @@
+// Draws a frame's items on an SDL renderer: meshes and sprites with SDL_RenderGeometry, labels as textures made
+// from the font atlas.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Drawing.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlItemDrawer {
+ public:
+  explicit SdlItemDrawer(SDL_Renderer* renderer);
+  // A software renderer drawing into that surface: rows of one-coloured opaque triangles are then written
+  // straight into its pixels, which is many times faster than the renderer's own filling.
+  SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target);
+  ~SdlItemDrawer();
+  SdlItemDrawer(const SdlItemDrawer&) = delete;
+  SdlItemDrawer& operator=(const SdlItemDrawer&) = delete;
+
+  // Draws the items in their order; the camera's viewport should be the renderer's output size.
+  void Draw(const std::vector<DrawItem>& items);
+  // Forgets the textures made for pictures and labels (a new renderer, pictures or font reloaded).
+  void ForgetTextures();
+  // How many label pictures are kept.
+  std::size_t CachedLabels() const { return labels_.size(); }
+
+ private:
+  struct Label {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    // The anchor's pixel in the picture, halo included.
+    float originX = 0, originY = 0;
+    long lastUsed = 0;
+  };
+  using LabelKey = std::tuple<std::string, int, bool, bool, std::uint32_t, std::uint32_t>;
+
+  SDL_Texture* TextureFor(const std::shared_ptr<Texture>& texture);
+  void DrawMesh(const DrawItem& item);
+  void DrawText(const DrawItem& item);
+  const Label* LabelFor(const DrawItem& item);
+  void FlushSpans();
+  void FlushGeometry(const DrawItem& item);
+
+  SDL_Renderer* renderer_;
+  // A software renderer fills one-coloured opaque triangles fastest as rows of pixels.
+  bool fillByRows_ = false;
+  SDL_Surface* target_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::map<const Texture*, std::pair<std::weak_ptr<Texture>, SDL_Texture*>> textures_;
+  std::map<LabelKey, Label> labels_;
+  const FontAtlas* labelAtlas_ = nullptr;
+  long frame_ = 0;
+  // Scratch buffers kept between frames.
+  std::vector<SDL_Rect> spans_;
+  Rgba spanColor_;
+  std::vector<std::pair<Rgba, std::vector<SDL_Rect>>> unorderedSpans_;
+  std::vector<int> geometry_;
+  std::vector<GlyphQuad> quads_;
+};
+
+}  // namespace engine

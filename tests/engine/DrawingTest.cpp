@@ -1,0 +1,202 @@
+// The drawing layer: the camera's projection and ground ray, culling, sorting layers and the recorded frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/Drawing.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/headless/Headless.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::Camera;
+using engine::DrawItem;
+using engine::DrawItemKind;
+using engine::Mesh;
+using engine::Vec2;
+using engine::Vec3;
+
+Camera At(Vec3 position, float pitch, int width = 1280, int height = 800) {
+  Camera camera;
+  camera.position = position;
+  camera.pitch = pitch;
+  camera.width = width;
+  camera.height = height;
+  return camera;
+}
+
+TEST(Camera, GroundPointsProjectAndComeBackOverPitchesAndHeights) {
+  for (float pitch : {60.0f, 67.5f, 75.0f, 82.5f, 90.0f}) {
+    for (float height : {50.0f, 125.0f, 200.0f}) {
+      Camera camera = At({-710.1408f, height, -420}, pitch);
+      // A grid of screen points: each reaches the ground, and the ground point projects back onto it.
+      for (float sx : {0.0f, 320.0f, 640.0f, 1279.0f})
+        for (float sy : {0.0f, 200.0f, 400.0f, 799.0f}) {
+          auto ground = camera.ScreenPointToGround({sx, sy});
+          ASSERT_TRUE(ground) << pitch << " " << height << " " << sx << "," << sy;
+          EXPECT_EQ(ground->y, 0.0f);
+          auto back = camera.WorldToScreenPoint(*ground);
+          ASSERT_TRUE(back);
+          EXPECT_NEAR(back->x, sx, 0.05f) << pitch << " " << height;
+          EXPECT_NEAR(back->y, sy, 0.05f) << pitch << " " << height;
+        }
+    }
+  }
+}
+
+TEST(Camera, LookingStraightDownTheCentreIsUnderTheCameraNorthIsUpAndEastIsRight) {
+  Camera camera = At({100, 200, -50}, 90);
+  auto centre = camera.ScreenPointToGround({640, 400});
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->x, 100, 1e-3f);
+  EXPECT_NEAR(centre->z, -50, 1e-3f);
+  auto north = camera.WorldToScreenPoint({100, 0, -40});
+  auto east = camera.WorldToScreenPoint({110, 0, -50});
+  ASSERT_TRUE(north && east);
+  EXPECT_GT(north->y, 400);
+  EXPECT_NEAR(north->x, 640, 1e-3f);
+  EXPECT_GT(east->x, 640);
+  // Vertical field of view 60 degrees: half the screen's height covers height * tan 30 on the ground.
+  auto top = camera.ScreenPointToGround({640, 800});
+  ASSERT_TRUE(top);
+  EXPECT_NEAR(top->z - (-50), 200 * std::tan(30 * 3.14159265f / 180), 1e-2f);
+}
+
+TEST(Camera, ATiltedCameraSeesTheGroundAheadOfItAndNothingBehind) {
+  Camera camera = At({0, 100, 0}, 60);
+  auto centre = camera.ScreenPointToGround({640, 400});
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->z, 100 / std::tan(60 * 3.14159265f / 180), 1e-2f);
+  EXPECT_FALSE(camera.WorldToScreenPoint({0, 200, -300}));
+  // Turned down by 20 degrees only, the top of a 60-degree view looks above the horizon.
+  Camera flat = At({0, 100, 0}, 20);
+  EXPECT_FALSE(flat.ScreenPointToGround({640, 799}));
+  EXPECT_TRUE(flat.ScreenPointToGround({640, 0}));
+}
+
+class DrawingTest : public test_support::PellmoorTest {
+ protected:
+  void SetUp() override {
+    PellmoorTest::SetUp();
+    engine::SortingLayers::ResetForTests();
+    engine::Screen::SetForTests({1280, 800, 96, engine::ScreenOrientation::LandscapeLeft, {0, 0, 1280, 800}});
+    engine::MainCamera() = At({0, 100, 0}, 90);
+  }
+  void TearDown() override {
+    engine::Screen::ResetForTests();
+    engine::SortingLayers::ResetForTests();
+    PellmoorTest::TearDown();
+  }
+
+  static std::shared_ptr<Mesh> Square(float x, float z, float half, engine::Rgba color) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->BeginPart("square", 1, color);
+    mesh->AddVertex({x - half, 0, z + half}, color);
+    mesh->AddVertex({x + half, 0, z + half}, color);
+    mesh->AddVertex({x + half, 0, z - half}, color);
+    mesh->AddVertex({x - half, 0, z - half}, color);
+    mesh->AddTriangle(0, 1, 2);
+    mesh->AddTriangle(0, 2, 3);
+    mesh->EndPart();
+    return mesh;
+  }
+
+  static engine::MeshRenderer* Add(engine::SceneObject* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                                   const std::string& layer, int order) {
+    auto object = engine::SceneObject::Create(name, parent);
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->sortingLayerName = layer;
+    renderer->sortingOrder = order;
+    return renderer;
+  }
+};
+
+TEST_F(DrawingTest, ItemsDrawByLayerThenOrderThenTreeOrder) {
+  auto root = engine::SceneObject::Create("Map");
+  Add(root.get(), "counter", Square(0, 0, 5, {}), "Counters", 0);
+  Add(root.get(), "sea", Square(0, 0, 5, {}), "Map", 0);
+  Add(root.get(), "unknown layer", Square(0, 0, 5, {}), "No such layer", 7);
+  Add(root.get(), "terrain", Square(0, 0, 5, {}), "Map", 1);
+  Add(root.get(), "terrain twin", Square(0, 0, 5, {}), "Map", 1);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  std::vector<std::string> names;
+  for (const DrawItem& item : items) names.push_back(item.objectName);
+  // "Default" lies below "Map": an unknown layer name draws there.
+  EXPECT_EQ(names, (std::vector<std::string>{"unknown layer", "sea", "terrain", "terrain twin", "counter"}));
+  engine::SortingLayers::SetNames({"Counters", "Map"});
+  EXPECT_EQ(engine::SortingLayers::Names(), (std::vector<std::string>{"Default", "Counters", "Map"}));
+  items = engine::CollectFrame(engine::MainCamera());
+  EXPECT_EQ(items.back().objectName, "terrain twin");
+}
+
+TEST_F(DrawingTest, InactiveObjectsAndDisabledRenderersDrawNothingAndOffScreenTrianglesAreLeftOut) {
+  auto root = engine::SceneObject::Create("Map");
+  Add(root.get(), "hidden", Square(0, 0, 5, {}), "Map", 0)->Object()->SetActive(false);
+  Add(root.get(), "disabled", Square(0, 0, 5, {}), "Map", 0)->SetEnabled(false);
+  Add(root.get(), "far away", Square(5000, 0, 5, {}), "Map", 0);
+  auto both = std::make_shared<Mesh>(*Square(0, 0, 5, {}));
+  // A second square far off screen in the same mesh: only the first one's two triangles stay.
+  auto far = Square(5000, 0, 5, {});
+  for (const auto& v : far->vertices) both->AddVertex(v, {});
+  for (int index : far->indices) both->indices.push_back(index + 4);
+  Add(root.get(), "half", both, "Map", 0);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].objectName, "half");
+  EXPECT_EQ(items[0].indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+  // The square of side 10 under a camera at 100: 10 * focal / 100 pixels, centred on the screen.
+  float focal = engine::MainCamera().FocalLength();
+  EXPECT_NEAR(items[0].points[1].x - items[0].points[0].x, 10 * focal / 100, 1e-3f);
+  EXPECT_NEAR(items[0].points[0].x, 640 - 5 * focal / 100, 1e-3f);
+  // North is up on screen: the northern edge has the smaller raster y.
+  EXPECT_LT(items[0].points[0].y, items[0].points[3].y);
+}
+
+TEST_F(DrawingTest, TheHeadlessBackEndRecordsEachFrameWithTheScreenSizedCamera) {
+  auto root = engine::SceneObject::Create("Map");
+  Add(root.get(), "terrain", Square(0, 0, 5, {10, 20, 30, 255}), "Map", 0);
+  auto* label = root->AddComponent<engine::TextRenderer>();
+  label->text = "Königsberg";
+  label->position = {0, 0, -6};
+  label->italic = true;
+  engine::Headless::Step();
+  const auto& frame = engine::Headless::LastFrame();
+  ASSERT_EQ(frame.size(), 2u);
+  EXPECT_EQ(engine::MainCamera().width, 1280);
+  EXPECT_EQ(engine::MainCamera().height, 800);
+  // Both on "Default" and "Map"; the text object is the root, drawn on "Default" below the mesh.
+  EXPECT_EQ(frame[0].kind, DrawItemKind::Text);
+  EXPECT_EQ(frame[0].text, "Königsberg");
+  EXPECT_TRUE(frame[0].italic);
+  EXPECT_NEAR(frame[0].at.x, 640, 1e-3f);
+  EXPECT_GT(frame[0].at.y, 400);
+  EXPECT_EQ(frame[1].kind, DrawItemKind::Mesh);
+  EXPECT_EQ(frame[1].colors[0], (engine::Rgba{10, 20, 30, 255}));
+  ASSERT_EQ(frame[1].mesh->parts.size(), 1u);
+  EXPECT_EQ(frame[1].mesh->PartCount("square"), 1);
+
+  root->Destroy();
+  engine::Headless::Step();
+  EXPECT_TRUE(engine::Headless::LastFrame().empty());
+}
+
+TEST(Utf8, LatinLettersDecodeAndBrokenBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(engine::DecodeUtf8("Kö"), (std::vector<char32_t>{U'K', U'ö'}));
+  EXPECT_EQ(engine::DecodeUtf8("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
+  EXPECT_EQ(engine::DecodeUtf8("\xFF"
+                               "b"),
+            (std::vector<char32_t>{0xFFFD, U'b'}));
+  EXPECT_EQ(engine::DecodeUtf8("\xE2\x82\xAC"), (std::vector<char32_t>{0x20AC}));
+}
+
+TEST(Colours, FloatChannelsRoundAndClamp) {
+  EXPECT_EQ(engine::Rgba::FromFloats(1, 0.2f, -1, 2), (engine::Rgba{255, 51, 0, 255}));
+  EXPECT_EQ(engine::Rgba::FromFloats(NAN, 0.5f, 0.5f, 0), (engine::Rgba{0, 128, 128, 0}));
+}
+
+}  // namespace

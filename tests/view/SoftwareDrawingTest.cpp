@@ -1,0 +1,142 @@
+// Items drawn by the SDL back end into a software renderer on a surface: rows of opaque triangles meet
+// without gaps or overlaps, order and blending are kept, labels are written.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Drawing.h"
+#include "engine/sdl/SdlDrawing.h"
+#include "view/MapFont.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::Rgba;
+using engine::Vec2;
+
+class SoftwareDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  void TearDown() override {
+    engine::SetFontSource(nullptr);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  Rgba At(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  static DrawItem Triangles(std::vector<Vec2> points, std::vector<Rgba> colors, std::vector<int> indices,
+                            bool unordered = false) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->unordered = unordered;
+    DrawItem item;
+    item.points = std::move(points);
+    item.colors = std::move(colors);
+    item.indices = std::move(indices);
+    item.mesh = mesh;
+    return item;
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SoftwareDrawingTest, TwoTrianglesOfARectangleCoverItsPixelsOnceWithAndWithoutTheSurface) {
+  for (bool direct : {true, false}) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    engine::SdlItemDrawer drawer = direct ? engine::SdlItemDrawer(renderer, surface) : engine::SdlItemDrawer(renderer);
+    const Rgba red{200, 10, 10, 255}, blue{10, 10, 200, 255};
+    // Two halves of the rectangle from (10, 5) to (30, 25) in different colours, sharing the diagonal.
+    drawer.Draw({Triangles({{10, 5}, {30, 5}, {30, 25}, {10, 25}}, {red, red, red, blue}, {0, 1, 2}),
+                 Triangles({{10, 5}, {30, 5}, {30, 25}, {10, 25}}, {blue, blue, blue, blue}, {0, 2, 3})});
+    SDL_RenderFlush(renderer);
+    int reds = 0, blues = 0, others = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Rgba c = At(x, y);
+        bool inside = x >= 10 && x < 30 && y >= 5 && y < 25;
+        if (c == red)
+          ++reds;
+        else if (c == blue)
+          ++blues;
+        else if (!(c == Rgba{0, 0, 0, 255}))
+          ++others;
+        if (!inside) {
+          EXPECT_EQ(c, (Rgba{0, 0, 0, 255})) << x << "," << y << " direct " << direct;
+        }
+      }
+    // Every pixel of the 20 x 20 rectangle is filled, none along the diagonal left out, none outside.
+    EXPECT_EQ(reds + blues, 400) << "direct " << direct;
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(At(29, 6), red);
+    EXPECT_EQ(At(11, 24), blue);
+  }
+}
+
+TEST_F(SoftwareDrawingTest, LaterTrianglesLieOverEarlierOnesAndTranslucentOnesBlend) {
+  engine::SdlItemDrawer drawer(renderer, surface);
+  const Rgba green{0, 200, 0, 255}, white{255, 255, 255, 255}, halfWhite{255, 255, 255, 128};
+  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
+    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
+  };
+  DrawItem both = square(0, 0, 20, 20, green);
+  // A second square in the same mesh, over the first one's corner.
+  for (Vec2 p : std::vector<Vec2>{{10, 10}, {30, 10}, {30, 30}, {10, 30}}) {
+    both.points.push_back(p);
+    both.colors.push_back(white);
+  }
+  for (int index : {4, 5, 6, 4, 6, 7}) both.indices.push_back(index);
+  drawer.Draw({both, square(40, 0, 60, 20, green), square(40, 0, 60, 20, halfWhite)});
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(At(5, 5), green);
+  EXPECT_EQ(At(15, 15), white);
+  Rgba mixed = At(50, 10);
+  EXPECT_NEAR(mixed.r, 128, 3);
+  EXPECT_NEAR(mixed.g, 227, 3);
+}
+
+TEST_F(SoftwareDrawingTest, ALabelIsWrittenAtItsAnchorInItsColourAndKeptForTheNextFrame) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  engine::SetFontSource(font);
+  engine::SdlItemDrawer drawer(renderer, surface);
+  DrawItem label;
+  label.kind = engine::DrawItemKind::Text;
+  label.text = "Kö";
+  label.at = {32, 24};
+  label.pixelSize = 15;
+  label.color = {255, 255, 0, 255};
+  label.anchor = engine::TextAnchor::Center;
+  drawer.Draw({label});
+  drawer.Draw({label});
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(drawer.CachedLabels(), 1u);
+  int yellow = 0, left = 0, right = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      Rgba c = At(x, y);
+      if (c.r > 200 && c.g > 200 && c.b < 60) {
+        ++yellow;
+        (x < 32 ? left : right)++;
+      }
+    }
+  EXPECT_GT(yellow, 20);
+  // Centred on its anchor: ink on both sides of it.
+  EXPECT_GT(left, 5);
+  EXPECT_GT(right, 5);
+  EXPECT_EQ(At(2, 2), (Rgba{0, 0, 0, 255}));
+}
+
+}  // namespace
