@@ -8,6 +8,7 @@
 #include "infra/Vector.h"
 
 class HexCell;
+class ILandForceCounter;
 
 // The counters drawn on one hex.
 class IMapPieceStack {
@@ -36,4 +37,8 @@ class IHexCellView {
   virtual void ShowForce(bool state) = 0;
   virtual void ShowNavalForce(bool state) = 0;
   virtual std::shared_ptr<IMapPieceStack> stack() const = 0;
+  // The number of the hex drawn; -1 for a view of no hex.
+  virtual int hexNumber() const { return -1; }
+  // Puts the counter into the hex's stack.
+  virtual void Add(ILandForceCounter&) {}
 };
