@@ -216,7 +216,9 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
       auto rules = std::make_shared<GameEntityRulesList>();
       rules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesData::LossStepsDefaultRule(steps)));
       loss->SetRules(rules);
-      part.force->PreComputeLosses(steps, false);
+      if (!part.force->PreComputeLosses(steps, false))
+        LogUtil::LogMessage("Forced march: no loss of " + std::to_string(steps) + " found for force " +
+                            std::to_string(part.force->number));
     }
 
   std::vector<Part*> walking;
