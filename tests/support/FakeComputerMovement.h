@@ -28,6 +28,7 @@ class FakeComputerMovement : public IComputerMovement {
   // Performs the first missing step, as the computer's movement does, land attacks in `rounds` rounds.
   void MoveLandForces(Segment& segment) override {
     ++runs;
+    completions.push_back(segment.StepsCompletion());
     if (segment.HasStepBeenPerformed(SegmentStepType::End)) return;
     for (SegmentStepType step : {SegmentStepType::AIMove_SupplyCoverage, SegmentStepType::AIMove_InitAttack,
                                  SegmentStepType::AIMove_SplitForces, SegmentStepType::AIMove_LandAttacks,
@@ -53,6 +54,8 @@ class FakeComputerMovement : public IComputerMovement {
   int rounds = 3;
   int landAttackRounds = 0;
   int runs = 0;
+  // The segment's completion as each step began.
+  std::vector<float> completions;
   std::vector<std::string> calls;
 };
 
