@@ -89,6 +89,16 @@ TEST_F(LandMoveControllerTest, RefusedDropsChangeNothing) {
   EXPECT_EQ(hud->Count("UpdateMoveBadge"), 0);
 }
 
+TEST_F(LandMoveControllerTest, AStackWithASupplyUnitHasNoAllowanceAndGoesNowhereByLand) {
+  auto force =
+      Place(606, Join(Units(LandUnitType::C, 2), {LandUnit::BuildLandUnit(NationType::FR, LandUnitType::Supply)}));
+  EXPECT_EQ(force->MovementAllowanceRemaining(), 0);
+  EXPECT_FALSE(force->MayForcedMarch());
+  EXPECT_TRUE(force->ReachableHexesByLandMovement(true, false, true).empty());
+  Drop(force, 707);
+  EXPECT_EQ(force->hexNumber(), 606);
+}
+
 TEST_F(LandMoveControllerTest, AnOverrunOfTwoForcesLogsEachAndPlaysTheSoundOnce) {
   auto force = Cavalry(8);
   Place(707, Units(LandUnitType::I, 1, NationType::AU));
