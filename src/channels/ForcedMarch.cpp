@@ -174,7 +174,7 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
     force->RemoveLandUnit(unit);
     part->AddLandUnit(unit);
   }
-  // Leaders go with the part that goes furthest.
+  // Leaders follow the Guard part, else the French part.
   auto leaderPart = guardPart->Count() > 0 ? guardPart : frenchPart->Count() > 0 ? frenchPart : nullptr;
   if (leaderPart)
     for (const auto& leader : force->Leaders()) {
@@ -195,8 +195,6 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
     detached.Add(part);
   }
   if (force->Count() > 0) parts.push_back({force, normalResult});
-  // The force itself may be emptied and leave play; keep it alive until the march is done.
-  std::shared_ptr<LandForce> keep = force;
   force->DetachTaskForces(detached);
   for (auto& part : parts) part.force->previousHexNumber = origin;
   _ForcesFM.clear();

@@ -16,8 +16,8 @@ void LandMoveGameEvent::SendForcedMarchingResult(int extraMPAttempted, int dieRo
   onForcedMarchingAttempted.Raise();
 }
 
-// The game state resets the channel whenever a game starts or is loaded; the move controller's
-// forced march belongs to the game being left, so it goes too.
+// The game state resets the channel whenever a game starts or is loaded and whenever an undo
+// replaces the forces; the move controller's forced march belongs to the forces left, so it goes too.
 void LandMoveGameEvent::Reset() {
   force = nullptr;
   forcedMarchingPath = std::make_shared<ForcedMarchingMoveOption>();

@@ -205,6 +205,32 @@ TEST_F(ForcedMarchTest, TheComputersMarchIsResolvedInsideItsMove) {
   EXPECT_TRUE(force->hasForcedMarch);
 }
 
+TEST_F(ForcedMarchTest, AnOverrunAtTheEndOfAMarchHappensOnlyWhenThePartsGetThere) {
+  struct Case {
+    int roll;
+    int hex;
+    int enemies;
+  };
+  for (const Case& c : {Case{6, 707, 1}, Case{1, 807, 0}}) {
+    GD::RemoveAllForcesAndTheirUnits();
+    auto computer = std::make_shared<test_support::FakeComputerMovement>();
+    ComputerMovement::Install(computer);
+    auto force = Army();
+    Place(807, Units(LandUnitType::I, 1, NationType::AU));
+    computer->options = force->ReachableHexesByLandMovement(true, false, true);
+    auto option = MoveOption::GetOption(computer->options, 807);
+    ASSERT_TRUE(option);
+    ASSERT_TRUE(option->HasMoveStatus(CellMoveStatusType::Overrun | CellMoveStatusType::ForcedMarch2));
+    auto paths = grid->ForcedMarchingPaths(*force, 807, false);
+    ASSERT_FALSE(paths.empty());
+    computer->path = paths.front();
+    test_support::ScriptRolls({c.roll});
+    MoveManager::MoveOnMapByAI(force, 807, true);
+    EXPECT_EQ(force->hexNumber(), c.hex) << "roll " << c.roll;
+    EXPECT_EQ(LandForce::ForcesInHex(SideType::AntiFrench, 807, false).Count(), c.enemies) << "roll " << c.roll;
+  }
+}
+
 TEST_F(ForcedMarchTest, ANewGameFindsNoneOfTheLastGamesMarch) {
   auto force = Army();
   Drop(force, 907);
