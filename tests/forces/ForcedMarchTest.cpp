@@ -245,6 +245,18 @@ TEST_F(ForcedMarchTest, ANewGameFindsNoneOfTheLastGamesMarch) {
   ASSERT_TRUE(channel->forcedMarchingPath);
   EXPECT_TRUE(channel->forcedMarchingPath->hexes.empty());
   EXPECT_EQ(channel->force, nullptr);
+
+  // The second game: the same map and rules, a new army.
+  GameData::Instance()->gameSequence = sequence;
+  GameData::Instance()->scenario = movement;
+  france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+  austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+  GD::GetNation(NationType::It)->side = SideType::ProFrench;
+  auto second = Army();
+  Drop(second, 807);
+  ASSERT_EQ(hud->Count("ShowForcedMarchWindow"), 1) << "the one path to 807, none of the first game's";
+  EXPECT_EQ(hud->forcedMarchForce, second);
+  EXPECT_EQ(hud->forcedMarchPath->hexes, (std::vector<int>{707, 807}));
 }
 
 }  // namespace
