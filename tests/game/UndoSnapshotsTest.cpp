@@ -183,6 +183,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, DamagedSnapshotTest,
                                            DamagedCase{"Empty", "", "Snapshot of LandForces is damaged"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UndoSnapshotsTest, SectionTextsAreReadOnlyUnderTheirOwnRootAndAddForcesWithFreshNumbers) {
+  auto kept = Place(606, Units(U::I, 1));
+  const std::string text = game->GetLandForcesXML();
+  EXPECT_FALSE(game->LoadLandForcesFromXML("<NavalForces>" + text.substr(12)));
+  EXPECT_FALSE(game->LoadNavalForcesFromXML(text));
+  EXPECT_EQ(GD::GetForceNumbers(), std::vector<int>{1});
+
+  EXPECT_TRUE(game->LoadLandForcesFromXML(text));
+
+  EXPECT_EQ(GD::GetForceNumbers(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(GD::GetForce(1), kept);
+  EXPECT_EQ(Hexes(), (std::vector<int>{606, 606}));
+}
+
 TEST_F(UndoSnapshotsTest, ADamagedFleetSnapshotTakesNoCounterOffTheMap) {
   auto fleet = std::make_shared<NavalForce>();
   fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::FR, NavalUnitType::S, 1));
