@@ -179,7 +179,7 @@ void OverrunFor(const std::shared_ptr<LandForce>& force, int hex, const std::sha
       LogUtil::LogMessage("Overrun OK");
       auto entry = std::make_shared<OverrunLogEvent>();
       entry->hex = hex;
-      entry->overruningForce = loggedForce;
+      entry->overruningForce = loggedForce->Clone();
       entry->overrunForce = overrun->Clone();
       entry->side = SideType::Both;
       GD::AddLogEvent(entry);

@@ -110,6 +110,15 @@ TEST_F(LandMoveControllerTest, AnOverrunOfTwoForcesLogsEachAndPlaysTheSoundOnce)
   EXPECT_EQ(force->hexNumber(), 707);
   EXPECT_EQ(Positions(), (std::vector<std::string>{"707:8"}));
   EXPECT_EQ(OverrunEntries(), 2);
+  for (const auto& entry : GD::GetLogEvents())
+    if (auto overrun = std::dynamic_pointer_cast<OverrunLogEvent>(entry)) {
+      EXPECT_EQ(overrun->hex, 707);
+      EXPECT_EQ(overrun->side, SideType::Both);
+      ASSERT_TRUE(overrun->overruningForce && overrun->overrunForce);
+      EXPECT_EQ(overrun->overruningForce->Count(), 8);
+      EXPECT_EQ(overrun->overrunForce->Count(), 1);
+      EXPECT_NE(overrun->overruningForce, force) << "the entry keeps a copy";
+    }
   EXPECT_EQ(sounds->played, (std::vector<std::string>{"SND_Order_Overrun"}));
   EXPECT_EQ(force->MovementAllowanceRemaining(), 2) << "a point for the hex and one for the overrun";
 }
