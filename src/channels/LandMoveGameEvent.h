@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "forces/MoveOption.h"
 #include "infra/CallbackList.h"
 #include "infra/GameEvent.h"
 
 class LandForce;
-class ForcedMarchingMoveOption;
 
 class LandMoveGameEvent : public GameEvent {
  public:
@@ -24,6 +24,6 @@ class LandMoveGameEvent : public GameEvent {
   bool useFrenchModifier = false;
   bool useFrenchGuardModifier = false;
   int extraMPAttempted = 0;
-  // None until an attempt was sent.
-  std::shared_ptr<ForcedMarchingMoveOption> forcedMarchingPath;
+  // An empty path until an attempt was sent.
+  std::shared_ptr<ForcedMarchingMoveOption> forcedMarchingPath = std::make_shared<ForcedMarchingMoveOption>();
 };

@@ -16,6 +16,8 @@ class ILandForceCounter {
  public:
   virtual ~ILandForceCounter() = default;
   virtual std::shared_ptr<LandForce> landForce() const = 0;
+  // The counter shows one of its move-status marks: the map view marks forces that may still move.
+  virtual bool ShowsMoveStatus() const { return false; }
 };
 
 // A counter of a fleet.

@@ -7,6 +7,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
@@ -17,22 +18,6 @@
 
 namespace {
 using OptionPtr = std::shared_ptr<MoveOption>;
-
-// A forced march may start from a hex reached normally, or from an enemy hex the force may overrun.
-bool IsValidForcedMarchStart(int hex, CellMoveStatusType status, const LandForce& force) {
-  if (HasAllFlags(status, CellMoveStatusType::MoveOK) || HasAllFlags(status, CellMoveStatusType::MoveOrigin))
-    return true;
-  if (HasAllFlags(status, CellMoveStatusType::Overrun)) return force.MayOverrun(hex);
-  return false;
-}
-
-bool IsValidForcedMarchIntermediateOrEnd(int hex, CellMoveStatusType status, const LandForce& force) {
-  if (HasAllFlags(status, CellMoveStatusType::ForcedMarch1) || HasAllFlags(status, CellMoveStatusType::ForcedMarch2) ||
-      HasAllFlags(status, CellMoveStatusType::ForcedMarch3))
-    return force.MayForcedMarch();
-  if (HasAllFlags(status, CellMoveStatusType::Overrun)) return force.MayOverrun(hex);
-  return false;
-}
 
 // The options of one search in the order their hexes were first entered; a replacing option
 // keeps its place and a removed one leaves a hole.
@@ -370,7 +355,7 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
         OptionPtr option = MoveOption::GetOption(options, n);
         if (!option || (scenario && !scenario->ForceMayMoveIntoHex(force, n)) || option->distance >= lastDistance)
           continue;
-        bool complete = stopAtOrigin ? n == origin : IsValidForcedMarchStart(n, option->status, force);
+        bool complete = stopAtOrigin ? n == origin : MoveManager::IsValidForcedMarchStart(n, option->status, force);
         if (complete) {
           auto found = path->Clone();
           found->AddHex(n);
@@ -382,7 +367,7 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
           if (destination->HasMoveStatus(CellMoveStatusType::Overrun)) extra += force.OverrunCost(destinationHex);
           found->distance = extra;
           if (extra <= 3) result.push_back(found);
-        } else if (stopAtOrigin || IsValidForcedMarchIntermediateOrEnd(n, option->status, force)) {
+        } else if (stopAtOrigin || MoveManager::IsValidForcedMarchIntermediateOrEnd(n, option->status, force)) {
           auto longer = path->Clone();
           longer->AddHex(n);
           longer->isValid = false;

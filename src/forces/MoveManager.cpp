@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "forces/LandForce.h"
+#include "forces/MoveManagerSingleton.h"
 #include "infra/LogUtil.h"
 
 namespace {
@@ -57,3 +58,45 @@ void MoveManager::AutoRetreat(const std::shared_ptr<LandForce>& force) {
   }
   LogUtil::LogMessage("MoveManager: no move controller; automatic retreat of " + ForceText(force) + " ignored");
 }
+
+void MoveManager::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell) {
+  MoveManagerSingleton::Instance().MoveOnMapByPlayer(mp, cell);
+}
+
+void MoveManager::SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell) {
+  MoveManagerSingleton::Instance().SetUpMove(mp, cell);
+}
+
+void MoveManager::MoveOnMapByAI(const std::shared_ptr<LandForce>& force, int destinationHex, bool useCache) {
+  MoveManagerSingleton::Instance().MoveOnMapByAI(force, destinationHex, useCache, false);
+}
+
+void MoveManager::MoveOnMapByAIBySea(const std::shared_ptr<LandForce>& force, int destinationHex) {
+  MoveManagerSingleton::Instance().MoveOnMapByAIBySea(force, destinationHex);
+}
+
+bool MoveManager::IsValidMove(CellMoveStatusType status, const LandForce& force) {
+  return MoveManagerSingleton::IsValidMove(status, force);
+}
+
+bool MoveManager::IsValidForcedMarchStart(int hex, CellMoveStatusType status, const LandForce& force) {
+  return MoveManagerSingleton::IsValidForcedMarchStart(hex, status, force);
+}
+
+bool MoveManager::IsValidForcedMarchIntermediateOrEnd(int hex, CellMoveStatusType status, const LandForce& force) {
+  return MoveManagerSingleton::IsValidForcedMarchIntermediateOrEnd(hex, status, force);
+}
+
+int MoveManager::DestinationHex() { return MoveManagerSingleton::Instance().DestinationHex(); }
+
+void MoveManager::MovePieceForce(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell) {
+  MoveManagerSingleton::Instance().MovePieceForce(mp, cell);
+}
+
+void MoveManager::UndoMove(const std::shared_ptr<LandForce>& force) {
+  MoveManagerSingleton::Instance().UndoMove(force);
+}
+
+void MoveManager::UndoAllMoves() { MoveManagerSingleton::Instance().UndoAllMoves(); }
+
+void MoveManager::ResetGameState() { MoveManagerSingleton::Instance().ResetGameState(); }

@@ -1,8 +1,14 @@
-// The entry point of the land move controllers that the force rules call: advance and retreats.
+// The entry point of the land move controllers: the moves of the player and the computer, undo,
+// and the advance and retreat that the force rules call.
 #pragma once
 
 #include <memory>
 
+#include "infra/InterfaceRef.h"
+#include "map/HexGridTypes.h"
+
+class IHexCellView;
+class ILandForceCounter;
 class LandForce;
 
 // What a land move controller does when the rules move a force after combat.
@@ -26,6 +32,9 @@ class IMoveController {
 // nothing moves, so a rule that moves forces never fails on a missing controller.
 class MoveManager {
  public:
+  // The most extra movement points a forced march adds.
+  static constexpr int ForcedMarchingMaximumMP = 3;
+
   // Replaces the controller; null removes it.
   static void Install(std::shared_ptr<IMoveController> controller);
   static std::shared_ptr<IMoveController> Controller();
@@ -35,4 +44,19 @@ class MoveManager {
   // The installed controller forgets its forces; nothing without one.
   static void ForgetForces();
   static void AutoRetreat(const std::shared_ptr<LandForce>& force);
+
+  // The land move controller (MoveManagerSingleton), one for the process.
+  static void MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
+  static void SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
+  static void MoveOnMapByAI(const std::shared_ptr<LandForce>& force, int destinationHex, bool useCache);
+  static void MoveOnMapByAIBySea(const std::shared_ptr<LandForce>& force, int destinationHex);
+  static bool IsValidMove(CellMoveStatusType status, const LandForce& force);
+  static bool IsValidForcedMarchStart(int hex, CellMoveStatusType status, const LandForce& force);
+  static bool IsValidForcedMarchIntermediateOrEnd(int hex, CellMoveStatusType status, const LandForce& force);
+  static int DestinationHex();
+  static void MovePieceForce(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
+  static void UndoMove(const std::shared_ptr<LandForce>& force);
+  static void UndoAllMoves();
+  // Forgets the forced march of a game being left.
+  static void ResetGameState();
 };

@@ -9,6 +9,8 @@
 // A hex a force can reach: what it costs, what the force would do there and the hexes it walks.
 class MoveOption {
  public:
+  // The map's off-map hex, reached by no move.
+  MoveOption();
   MoveOption(int hexNumber, int distanceValue, CellMoveStatusType statusValue)
       : hex(hexNumber), distance(distanceValue), status(statusValue) {}
   MoveOption(int hexNumber, int distanceValue, CellMoveStatusType statusValue, std::vector<int> path)
@@ -22,15 +24,20 @@ class MoveOption {
   // ForcedMarch1 needs a depth of 1 or more, ForcedMarch2 of 2 or more, ForcedMarch3 exactly 3;
   // any other option suits every depth.
   bool IsCompatibleWithForcedMarching(int depth) const;
+  // The fewest extra movement points (0 to 3) with which the option is reached; -1 for none.
+  int ExtraMPNeeded() const;
+  bool RequiredForcedMarching() const { return ExtraMPNeeded() > 0; }
 
   // The first option of the list on that hex, or null.
   static std::shared_ptr<MoveOption> GetOption(const std::vector<std::shared_ptr<MoveOption>>& options, int hexNumber);
   static bool ContainsHexNumber(const std::vector<std::shared_ptr<MoveOption>>& options, int hexNumber);
+  // The hexes of the options, in list order.
+  static std::vector<int> Hexes(const std::vector<std::shared_ptr<MoveOption>>& options);
 
   int hex = 0;
   // Movement points spent to reach the hex.
   int distance = 0;
-  CellMoveStatusType status = CellMoveStatusType::None;
+  CellMoveStatusType status = CellMoveStatusType::NoMove;
   // From the start hex to `hex`.
   std::vector<int> hexPath;
 };
@@ -45,6 +52,9 @@ class ForcedMarchingMoveOption {
 
   std::shared_ptr<ForcedMarchingMoveOption> Clone() const { return std::make_shared<ForcedMarchingMoveOption>(*this); }
   void AddHex(int hex) { hexes.push_back(hex); }
+  bool ContainsHex(int hex) const;
+  // Every hex of the selection lies on the path; an empty selection always does.
+  bool ContainsHexes(const std::vector<int>& selectedHexes) const;
 
   std::vector<int> hexes;
   int distance = 0;

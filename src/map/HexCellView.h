@@ -8,6 +8,7 @@
 #include "infra/Vector.h"
 
 class HexCell;
+class ILandForceCounter;
 
 // The counters drawn on one hex.
 class IMapPieceStack {
@@ -39,4 +40,8 @@ class IHexCellView {
   // Redraws the overlays of the hex from the cell's status (control, supply, tokens, victory
   // markers); with updateWording its tooltip texts are written again too.
   virtual void UpdateStatus(bool /*updateWording*/) {}
+  // The number of the hex drawn; -1 for a view of no hex.
+  virtual int hexNumber() const { return -1; }
+  // Puts the counter into the hex's stack.
+  virtual void Add(ILandForceCounter&) {}
 };

@@ -397,14 +397,20 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual double AIVolontaryWithdrawThreshold(const LandBattle&) const { return 0; }
   // Whether the city in the hex supplies: the city for a force of the major nation of that
   // colour standing on it; for the force and colour; for a force of that nation.
-  virtual bool IsCitySupplySource(int /*hex*/, const ::Color& /*color*/) const { return false; }
+  virtual bool IsCitySupplySource(int hex, const ::Color& color) const;
   // A major city or capital controlled by the force's side, owned by a major nation (a neutral
   // one only of that colour), in a home territory of that colour, and free of unbesieged enemy
   // combat steps unless the force itself stands there: on forceHex, its own hex unless given (a
   // withdrawal asks for the hexes it measures from).
   bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
   virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const;
-  virtual bool IsCitySupplySource(int /*hex*/, NationType) const { return false; }
+  virtual bool IsCitySupplySource(int hex, NationType nationType) const;
+  // The city hexes that supply the nation, within maxDistanceByAir of one of its forces with
+  // combat units; in map order. The computer's supply model starts from them.
+  std::vector<int> MainSupplySources(NationType nationType, int maxDistanceByAir) const;
+  // The current segment's side: each of its forces with supply units becomes a limited supply
+  // source of its colour and loses those units; the forces around re-trace their supply.
+  void ConvertSupplyUnitdsToLimitedSupplysources();
   virtual bool UseOfLimitedSupplyUnits() const { return false; }
   // Whether a limited source supplies within a range, or only the force standing on it.
   virtual bool LimitedSupplyUnitsInland() const { return false; }

@@ -129,7 +129,8 @@ bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color
   if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital))
     return false;
   SideType side = force.GetSide();
-  if (grid->ControllingSide(hex) != side) return false;
+  // A dummy force asks about the city itself, whoever holds it.
+  if (!force.isDummy && grid->ControllingSide(hex) != side) return false;
   auto owner = grid->OwningNation(hex);
   if (!owner || !owner->isMajor) return false;
   if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;

@@ -202,10 +202,32 @@ class RemovalSegment : public Segment {
   PELLMOOR_SEGMENT_CLASS_NAME(RemovalSegment)
 };
 
+// The land movement phase of a side (x570): a person moves forces with undo; the computer moves
+// in steps, one per frame, with a progress display.
 class MovementSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(MovementSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool UseBattleCache() const override { return true; }
+  bool IsUsingSteps() const override;
+  float StepsCompletion() const override;
+  // The first run saves, records General and queues the segment once more, so the phase runs twice.
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  // Entrenchment, supply flags and replays of the side's forces, the temporary losses, the
+  // battle table and the fleets in ports that changed hands.
+  void BeforeNextSegment() override;
+  GameEntityRulesList RuleSet() override;
+  // Only for a person who has moved no force of the side, nor a neutral one.
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+
+  static std::string Force_Valid_MovementSteps_Key();
 };
 
 class DeclareCombatSegment : public Segment {

@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "state/IQuitCurrentGame.h"
+#include "state/MapSelector.h"
 #include "state/SideType.h"
 
+class ForcedMarchingMoveOption;
 class HexGrid;
 class IHexCellView;
 class LandForce;
+class LossChoiceRequest;
 class NavalForce;
 
 // The drawn hex map; it holds the map model of the game.
@@ -33,6 +37,13 @@ class IMapView {
   virtual void DisplayWeather() {}
   // Clears the move and selection highlights of every hex.
   virtual void ResetAllMoveHexes() {}
+  // The view of the hex, made when it has none yet; none without a drawn map.
+  virtual std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int) { return nullptr; }
+  // The arrows of the forced-march paths still offered to the player.
+  virtual void ShowForcedMarchPaths(const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>&) {}
+  virtual void HideForcedMarchPaths() {}
+  // The game's hex picker; none without a drawn map.
+  virtual std::shared_ptr<IMapSelector> MapSelector_() { return nullptr; }
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.
@@ -69,6 +80,23 @@ class IHud {
   virtual void ClearForNextPhase() = 0;
   // Rebuilds the land part of the open map context menu, after the battles it offers changed.
   virtual void RefreshContextalMenuLand() = 0;
+  // Redraws the map button of the command panel with the number of forces still to move.
+  virtual void UpdateMoveBadge() {}
+  // False hides the command panel.
+  virtual void ShowCommandPanel(bool) {}
+  // The forced-march window on the force and the chosen path; its rules are ForcedMarchChoice's.
+  virtual void ShowForcedMarchWindow(const std::shared_ptr<LandForce>&,
+                                     const std::shared_ptr<ForcedMarchingMoveOption>&) {}
+  // The loss window on the request; validating it runs LossChoiceRequest::Validate.
+  virtual void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>&) {}
+};
+
+// The sound effects the rules play (an overrun, a move).
+class ISoundEffects {
+ public:
+  virtual ~ISoundEffects() = default;
+  // A duration of -1 plays the effect to its end.
+  virtual void PlayAudioClip(const std::string& name, float duration) = 0;
 };
 
 // The HUD of a game without interface: the computer's games and the tests.
@@ -125,6 +153,7 @@ class SceneViews {
   static void SetNavalForceDisplay(std::weak_ptr<INavalForceDisplay> display) {
     Slots().navalForces = std::move(display);
   }
+  static void SetSoundEffects(std::weak_ptr<ISoundEffects> sounds) { Slots().sounds = std::move(sounds); }
 
   static std::shared_ptr<IMapView> MapView() { return Slots().mapView.lock(); }
   static std::shared_ptr<IMapBoxesView> PortsView() { return Slots().portsView.lock(); }
@@ -133,6 +162,11 @@ class SceneViews {
   static std::shared_ptr<IQuitCurrentGame> QuitCurrentGame() { return Slots().quit.lock(); }
   static std::shared_ptr<ILandForceDisplay> LandForceDisplay() { return Slots().landForces.lock(); }
   static std::shared_ptr<INavalForceDisplay> NavalForceDisplay() { return Slots().navalForces.lock(); }
+  static std::shared_ptr<ISoundEffects> SoundEffects() { return Slots().sounds.lock(); }
+  // Plays the effect when the interface registered its player; nothing otherwise.
+  static void PlayAudioClip(const std::string& name, float duration) {
+    if (auto sounds = SoundEffects()) sounds->PlayAudioClip(name, duration);
+  }
 
   static void ResetForTests() { Slots() = {}; }
 
@@ -145,6 +179,7 @@ class SceneViews {
     std::weak_ptr<IQuitCurrentGame> quit;
     std::weak_ptr<ILandForceDisplay> landForces;
     std::weak_ptr<INavalForceDisplay> navalForces;
+    std::weak_ptr<ISoundEffects> sounds;
   };
   static Registered& Slots() {
     static Registered registered;

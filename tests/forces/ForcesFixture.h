@@ -41,6 +41,8 @@ class MovementScenario : public map_test::TerrainScenario {
     return kept;
   }
   bool ForceMayForcedMarch(const LandForce&) const override { return mayForcedMarch; }
+  bool ForceMustForcedMarch(const LandForce&) const override { return mustForcedMarch; }
+  int ForcedMarchDRM(const LandForce&) const override { return forcedMarchDRM; }
   bool ForceMayEnterNeutralNation(const LandForce&, NationType) const override { return mayEnterNeutral; }
   bool MayForceLandMoveAfterNavalMove(const LandForce&) const override { return landMoveAfterNaval; }
   std::vector<int> ForceReachHexesByNavalMove(const LandForce&) const override { return bySea; }
@@ -59,6 +61,8 @@ class MovementScenario : public map_test::TerrainScenario {
   std::set<int> blockedHexes;
   std::optional<std::set<int>> lateAllowed;
   bool mayForcedMarch = true;
+  bool mustForcedMarch = false;
+  int forcedMarchDRM = 0;
   bool mayEnterNeutral = false;
   bool landMoveAfterNaval = false;
   std::vector<int> bySea;

@@ -40,29 +40,38 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
   ASSERT_EQ(month.size(), 65u);
   GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
 
-  int presses = 0;
+  int presses = 0, confirmations = 0;
   for (int frame = 0; frame < 2000; ++frame) {
     engine::Headless::Step(1);
     if (game->scheduledSegmentsCount() > 0) continue;
     if (GE::GetOrCreate<RuntimeGameEvent>()->gameEnded()) break;
     NextPhaseCommand::GoToNextPhase();
+    // Nobody moves, so each movement phase asks before it ends.
+    if (hud->Confirm()) ++confirmations;
     ++presses;
   }
 
+  // The movement segment's first run queues it once more, so it starts twice in each half.
   std::vector<int> expected;
-  for (int m = 0; m < 12; ++m) expected.insert(expected.end(), month.begin(), month.end());
+  for (int m = 0; m < 12; ++m)
+    for (int number : month) {
+      expected.push_back(number);
+      if (number % 1000 == 570) expected.push_back(number);
+    }
   expected.push_back(0);
-  EXPECT_EQ(numbers, expected) << "twelve months of 65 segments, then the final segment";
+  EXPECT_EQ(numbers, expected) << "twelve months of 65 segments, the movement twice, then the final segment";
   EXPECT_EQ(scenario->calls.back(), "BeforeSegment FinalSegment 0");
   EXPECT_EQ(game->year, 1806);
   EXPECT_EQ(game->month, 1);
   for (std::size_t i = 1; i < frames.size(); ++i) ASSERT_LT(frames[i - 1], frames[i]) << "two segments in one frame";
 
-  EXPECT_EQ(presses, 24) << "each side's begin-turn waits for the player";
+  EXPECT_EQ(presses, 48) << "each side's begin-turn and movement wait for the player";
+  EXPECT_EQ(confirmations, 24);
+  EXPECT_EQ(hud->Count("AskConfirmation Step_Move_Warning"), 24);
   EXPECT_EQ(hud->Count("ShowScenarioInformation"), 2);
   EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
   EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
-  EXPECT_EQ(saves, 49) << "at the start and end of each begin-turn, and once at the end";
+  EXPECT_EQ(saves, 73) << "at the start and end of each begin-turn, at each movement's first run, and once at the end";
 
   engine::Headless::Step(10);
   EXPECT_EQ(numbers.size(), expected.size()) << "the game rests";

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "channels/LossChoice.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalMoveManager.h"
 #include "infra/Enum.h"
+#include "map/HexCellView.h"
 #include "state/SceneViews.h"
 
 namespace test_support {
@@ -45,6 +49,20 @@ class RecordingHud : public IHud {
     return true;
   }
   void Cancel() { pendingConfirmation = nullptr; }
+  void UpdateMoveBadge() override { calls.push_back("UpdateMoveBadge"); }
+  void ShowCommandPanel(bool animated) override {
+    calls.push_back(animated ? "ShowCommandPanel true" : "ShowCommandPanel false");
+  }
+  void ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
+                             const std::shared_ptr<ForcedMarchingMoveOption>& path) override {
+    calls.push_back("ShowForcedMarchWindow");
+    forcedMarchForce = force;
+    forcedMarchPath = path;
+  }
+  void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override {
+    calls.push_back("ShowLossChoice");
+    lossChoice = request;
+  }
   int Count(const std::string& call) const {
     int count = 0;
     for (const auto& made : calls) count += made == call ? 1 : 0;
@@ -53,6 +71,80 @@ class RecordingHud : public IHud {
 
   std::vector<std::string> calls;
   std::function<void()> pendingConfirmation;
+  // What the last forced-march window and loss window were opened on.
+  std::shared_ptr<LandForce> forcedMarchForce;
+  std::shared_ptr<ForcedMarchingMoveOption> forcedMarchPath;
+  std::shared_ptr<LossChoiceRequest> lossChoice;
+};
+
+// A hex picker driven by the test: Pick stands for the player's click on a hex.
+class FakeMapSelector : public IMapSelector {
+ public:
+  void Clear() override {
+    onStart = nullptr;
+    onSelect = nullptr;
+    onStop = nullptr;
+    lastSelectedHex = -1;
+    doubleClicked = false;
+  }
+  void Start(const std::string& text) override {
+    if (started) return;
+    started = true;
+    prompt = text;
+    ++starts;
+    if (onStart) onStart();
+  }
+  void Stop() override {
+    started = false;
+    auto stop = onStop;
+    if (stop) stop();
+    onStart = nullptr;
+    onSelect = nullptr;
+    onStop = nullptr;
+  }
+  bool Started() const override { return started; }
+  void Pick(int hex, bool isDoubleClick) {
+    lastSelectedHex = hex;
+    doubleClicked = isDoubleClick;
+    if (onSelect) onSelect(hex, isDoubleClick);
+  }
+
+  bool started = false;
+  int starts = 0;
+  std::string prompt;
+};
+
+// A hex view that knows its hex and counts the counters put into it.
+class NumberedCellView : public IHexCellView {
+ public:
+  explicit NumberedCellView(int hex) : hex_(hex) {}
+  void SetCell(std::weak_ptr<HexCell>) override {}
+  void InitView() override {}
+  void SetPosition(const Vector3&) override {}
+  Vector3 localPosition() const override { return {}; }
+  Vector3 position() const override { return {}; }
+  void SetLabel(const std::string&) override {}
+  Vector3 size() const override { return {}; }
+  void SetUV(const Vector2&) override {}
+  void SetDistance(int, DirectionType) override {}
+  void ClearDistance() override {}
+  void ShowForce(bool) override {}
+  void ShowNavalForce(bool) override {}
+  std::shared_ptr<IMapPieceStack> stack() const override { return nullptr; }
+  int hexNumber() const override { return hex_; }
+  void Add(ILandForceCounter&) override { ++added; }
+
+  int added = 0;
+
+ private:
+  int hex_;
+};
+
+// Records the sound effects played.
+class RecordingSounds : public ISoundEffects {
+ public:
+  void PlayAudioClip(const std::string& name, float) override { played.push_back(name); }
+  std::vector<std::string> played;
 };
 
 // Holds the map model and records the view's calls of the turn's rules.
@@ -65,8 +157,20 @@ class RecordingMapView : public IMapView {
   void SelectNextMapPiece() override { calls.push_back("SelectNextMapPiece"); }
   void DisplayWeather() override { calls.push_back("DisplayWeather"); }
   void ResetAllMoveHexes() override { calls.push_back("ResetAllMoveHexes"); }
+  std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hex) override {
+    auto& cell = cells[hex];
+    if (!cell) cell = std::make_shared<NumberedCellView>(hex);
+    return cell;
+  }
+  void ShowForcedMarchPaths(const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>& paths) override {
+    calls.push_back("ShowForcedMarchPaths " + std::to_string(paths.size()));
+  }
+  void HideForcedMarchPaths() override { calls.push_back("HideForcedMarchPaths"); }
+  std::shared_ptr<IMapSelector> MapSelector_() override { return selector; }
 
   std::vector<std::string> calls;
+  std::map<int, std::shared_ptr<NumberedCellView>> cells;
+  std::shared_ptr<FakeMapSelector> selector = std::make_shared<FakeMapSelector>();
 
  private:
   std::shared_ptr<HexGrid> map_;

@@ -1,0 +1,18 @@
+// The log entry of an overrun: a moving force eliminated an enemy force on the hex it entered.
+#pragma once
+
+#include <memory>
+
+#include "eventlog/LogEvent.h"
+
+class LandForce;
+
+class OverrunLogEvent : public LogEvent {
+ public:
+  OverrunLogEvent() { imageName = "TF_Orders_Overrun"; }
+
+  int hex = -1;
+  // Copies taken at the overrun, so that the entry keeps the forces as they stood.
+  std::shared_ptr<LandForce> overruningForce;
+  std::shared_ptr<LandForce> overrunForce;
+};

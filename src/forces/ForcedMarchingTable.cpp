@@ -1,0 +1,61 @@
+// The forced-march table, its die modifier and the reading of its results.
+#include "forces/ForcedMarchingTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "forces/LandForce.h"
+#include "map/HexGrid.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+
+namespace {
+// By modified roll (rows 1 to 6) and extra points tried (columns 1 to 3).
+constexpr double kTable[6][3] = {{1, 2, 3}, {1, 2, 3}, {1, 2, 2.1}, {1, 1.1, 1.1}, {1, 0, 0}, {0, 0, 0}};
+}  // namespace
+
+double ForcedMarchingTable::Result(int extraMP, int modifiedRoll) {
+  if (extraMP < 1 || extraMP > 3) return 0;
+  int row = std::clamp(modifiedRoll, 1, 6);
+  return kTable[row - 1][extraMP - 1];
+}
+
+std::map<int, double> ForcedMarchingTable::GetTable(int extraMP, const LandForce& force, bool useFrenchModifier,
+                                                    bool useFrenchGuardModifier) {
+  int modifier = Modifier(force, useFrenchModifier, useFrenchGuardModifier);
+  std::map<int, double> table;
+  for (int roll = 1; roll <= 6; ++roll) table[roll] = Result(extraMP, roll + modifier);
+  return table;
+}
+
+int ForcedMarchingTable::Modifier(const LandForce& force, bool useFrenchModifier, bool useFrenchGuardModifier) {
+  int modifier = 0;
+  if (auto sequence = GD::GameSequence()) {
+    // November to February; the month before the first (0) counts as winter too.
+    if (unsigned(sequence->month - 3) > 7u) ++modifier;
+  }
+  if (force.outOfsupplyAtTheStartOfTheMovementPhase) ++modifier;
+  if (auto grid = GD::map()) {
+    int area = grid->GetMapArea(force.hexNumber());
+    if (area == 1 || area == 4) ++modifier;
+  }
+  if (useFrenchGuardModifier)
+    modifier += FORCEDMARCHING_FRENCHGUARDMODIFIER;
+  else if (useFrenchModifier)
+    modifier += FORCEDMARCHING_FRENCHMODIFIER;
+  if (auto scenario = GD::scenario()) modifier += scenario->ForcedMarchDRM(force);
+  return modifier;
+}
+
+int ForcedMarchingTable::ExtraMP(double result) { return int(std::floor(result)); }
+
+int ForcedMarchingTable::StepLosses(double result) { return int(std::nearbyint((result - std::floor(result)) * 10)); }
+
+double ForcedMarchingTable::ChanceToSuceed(int extraMP, const LandForce& force, bool useFrenchModifier,
+                                           bool useFrenchGuardModifier) {
+  int count = 0;
+  for (const auto& [roll, result] : GetTable(extraMP, force, useFrenchModifier, useFrenchGuardModifier))
+    if (ExtraMP(result) == extraMP) ++count;
+  return count / 6.0;
+}

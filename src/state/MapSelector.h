@@ -1,0 +1,29 @@
+// The map's hex picker: a prompt bar while the player picks hexes, and the callbacks of the rule that asked.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The rules start a selection, and hear of each pick and of its end through the callbacks; the
+// map view draws the prompt and turns clicks into picks.
+class IMapSelector {
+ public:
+  virtual ~IMapSelector() = default;
+  // Forgets the callbacks and the last pick, without calling onStop.
+  virtual void Clear() = 0;
+  // Starts a selection with the prompt bar, unless one runs already; calls onStart.
+  virtual void Start(const std::string& prompt) = 0;
+  // Ends the selection, calls onStop, then forgets the callbacks.
+  virtual void Stop() = 0;
+  virtual bool Started() const = 0;
+
+  std::function<void()> onStart;
+  // The picked hex and whether the pick was a double click.
+  std::function<void(int, bool)> onSelect;
+  std::function<void()> onStop;
+  // The hex of the last pick; -1 for none.
+  int lastSelectedHex = -1;
+  bool doubleClicked = false;
+  // While false, hovering a stack does not open its inspection.
+  bool InspectMapPiecesOnMouseOverStacks = true;
+};
