@@ -28,13 +28,17 @@ void MoveManagerSingleton::ReplaceMoveSnapshots() {
   GD::RecordLandForcePoolSnapshot();
 }
 
+// The battles' list starts afresh too: an undo restores the battles from their own list, which
+// would otherwise still hold the retreats of the last combat phase.
 void MoveManagerSingleton::StartPhaseSnapshots() {
   GD::EmptyForceSnapshots();
   GD::EmptyNavalForceSnapshots();
+  GD::EmptyLandBattlesSnapshots();
   GD::EmptyLogsSnapshots();
   GD::EmptyLandForcePoolSnapshots();
   GD::RecordForceSnapshot();
   GD::RecordNavalForceSnapshot();
+  GD::RecordLandBattlesSnapshot();
   GD::RecordLogsSnapshot();
   GD::RecordLandForcePoolSnapshot();
 }
@@ -44,6 +48,7 @@ void MoveManagerSingleton::UndoMove(const std::shared_ptr<LandForce>&) {
   if (auto view = GD::mapView()) view->ResetAllMoveHexes();
   GD::RestoreForcesFromLastSnapshot();
   GD::hud()->UpdateMoveBadge();
+  GD::RestoreLandBattlesFromLastSnapshot();
   GD::RestoreLogsFromLastSnapshot();
   GD::RestoreLandForcePoolFromLastSnapshot();
   AfterUndo();
@@ -55,6 +60,7 @@ void MoveManagerSingleton::UndoAllMoves() {
   if (auto view = GD::mapView()) view->ResetAllMoveHexes();
   GD::RestoreForcesFromFirstSnapshot();
   GD::hud()->UpdateMoveBadge();
+  GD::RestoreLandBattlesFromFirstSnapshot();
   GD::RestoreLogsFromFirstSnapshot();
   GD::RestoreLandForcePoolFromFirstSnapshot();
   AfterUndo();

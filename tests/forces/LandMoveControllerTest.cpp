@@ -4,6 +4,7 @@
 #include "channels/LandMoveGameEvent.h"
 #include "forces/MoveControllerFixture.h"
 #include "infra/GameEvent.h"
+#include "operations/LandBattle.h"
 #include "support/TestSupport.h"
 
 namespace forces_test {
@@ -184,6 +185,24 @@ TEST_F(LandMoveControllerTest, UndoAllGoesBackOverSeveralMoves) {
   Drop(GD::GetForces(false)[0], 808);
   Drop(GD::GetForces(false)[0], 909);
   MoveManager::UndoAllMoves();
+  EXPECT_EQ(Positions(), (std::vector<std::string>{"606:3"}));
+}
+
+TEST_F(LandMoveControllerTest, UndoingAMoveNeverBringsBackTheBattlesOfAnEarlierPhase) {
+  Cavalry(3);
+  auto earlier = std::make_shared<LandBattle>();
+  earlier->number = 1;
+  GD::AddLandBattle(earlier);
+  GD::RecordLandBattlesSnapshot();
+  GD::ClearLandBattles();
+  BeginPhase();
+  Drop(GD::GetForces(false)[0], 707);
+  Drop(GD::GetForces(false)[0], 808);
+
+  MoveManager::UndoMove(nullptr);
+  EXPECT_TRUE(GD::landBattles().empty());
+  MoveManager::UndoAllMoves();
+  EXPECT_TRUE(GD::landBattles().empty());
   EXPECT_EQ(Positions(), (std::vector<std::string>{"606:3"}));
 }
 
