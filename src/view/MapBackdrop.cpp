@@ -290,6 +290,24 @@ bool HasAnyFlag(HexSideType value, HexSideType flags) { return ToUnderlying(valu
 
 bool IsLand(const std::shared_ptr<HexCell>& cell) { return cell && !cell->HasTerrain(TerrainType::Hidden); }
 
+// Calls visit(landCell, hiddenNeighbour, side) for every side where a land hex meets a hidden
+// cell that really lies beside it on the plane.
+template <class Visit>
+void ForEachCoastSide(const HexGrid& map, Visit&& visit) {
+  for (int i = 0; i < map.hexCount(); ++i) {
+    auto cell = map.Item(i);
+    if (!IsLand(cell)) continue;
+    Vec3 centre = CentreOf(map, *cell);
+    for (int d = 0; d < 6; ++d) {
+      auto neighbour = cell->GetNeighbor(d);
+      if (!neighbour || !neighbour->HasTerrain(TerrainType::Hidden)) continue;
+      Vec3 other = CentreOf(map, *neighbour);
+      if (!AreNeighbours(centre, other)) continue;
+      visit(*cell, *neighbour, SideBetween(centre, other));
+    }
+  }
+}
+
 Rgba Mix(Rgba a, Rgba b, float t) {
   auto channel = [t](std::uint8_t x, std::uint8_t y) {
     return std::uint8_t(std::lround(float(x) + (float(y) - float(x)) * t));
@@ -411,23 +429,13 @@ void MapBackdrop::BuildSea() {
   const Rgba offshore = Mix(kShallow, kSea, 0.5f);
   ColourPasses steps;
   steps.For(offshore);
-  for (int i = 0; i < map_->hexCount(); ++i) {
-    auto cell = map_->Item(i);
-    if (!IsLand(cell)) continue;
-    Vec3 centre = CentreOf(*map_, *cell);
-    for (int d = 0; d < 6; ++d) {
-      auto neighbour = cell->GetNeighbor(d);
-      if (!neighbour || !neighbour->HasTerrain(TerrainType::Hidden)) continue;
-      Vec3 other = CentreOf(*map_, *neighbour);
-      if (!AreNeighbours(centre, other)) continue;
-      Side side = SideBetween(centre, other);
-      // Two steps of depth, as sea charts shade them.
-      Vec3 out = side.across * 2.2f;
-      Band(steps.For(offshore), side.a + out, side.b + out, side.across, 2.0f, offshore, offshore);
-      Band(steps.For(kShallow), side.a - side.across * 0.1f, side.b - side.across * 0.1f, side.across, 2.3f, kShallow,
-           kShallow);
-    }
-  }
+  ForEachCoastSide(*map_, [&](const HexCell&, const HexCell&, const Side& side) {
+    // Two steps of depth, as sea charts shade them.
+    Vec3 out = side.across * 2.2f;
+    Band(steps.For(offshore), side.a + out, side.b + out, side.across, 2.0f, offshore, offshore);
+    Band(steps.For(kShallow), side.a - side.across * 0.1f, side.b - side.across * 0.1f, side.across, 2.3f, kShallow,
+         kShallow);
+  });
   steps.AppendTo(*shallows);
   Layer("Shallows", 1)->GetComponent<engine::MeshRenderer>()->mesh = shallows;
 }
@@ -571,24 +579,14 @@ void MapBackdrop::BuildSides() {
   passes.For(kBridge);
   passes.For(kPass);
   // Coasts: a dark line where land meets a hidden cell.
-  for (int i = 0; i < map_->hexCount(); ++i) {
-    auto cell = map_->Item(i);
-    if (!IsLand(cell)) continue;
-    Vec3 centre = CentreOf(*map_, *cell);
-    for (int d = 0; d < 6; ++d) {
-      auto neighbour = cell->GetNeighbor(d);
-      if (!neighbour || !neighbour->HasTerrain(TerrainType::Hidden)) continue;
-      Vec3 other = CentreOf(*map_, *neighbour);
-      if (!AreNeighbours(centre, other)) continue;
-      Side side = SideBetween(centre, other);
-      Mesh& mesh = passes.For(kCoast);
-      mesh.BeginPart("coast", SideKey(cell->hexNumber, neighbour->hexNumber), kCoast);
-      // Slightly longer than the side, so that the corners of a coast close.
-      Vec3 along = (side.b - side.a) * 0.04f;
-      Stroke(mesh, side.a - along, side.b + along, 0.45f, kCoast);
-      mesh.EndPart();
-    }
-  }
+  ForEachCoastSide(*map_, [&](const HexCell& cell, const HexCell& neighbour, const Side& side) {
+    Mesh& mesh = passes.For(kCoast);
+    mesh.BeginPart("coast", SideKey(cell.hexNumber, neighbour.hexNumber), kCoast);
+    // Slightly longer than the side, so that the corners of a coast close.
+    Vec3 along = (side.b - side.a) * 0.04f;
+    Stroke(mesh, side.a - along, side.b + along, 0.45f, kCoast);
+    mesh.EndPart();
+  });
   for (const auto& [hexes, type] : map_->_HexConnections) {
     auto first = map_->HexWithNumber(hexes.first);
     auto second = map_->HexWithNumber(hexes.second);
