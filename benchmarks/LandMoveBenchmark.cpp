@@ -28,27 +28,7 @@ class Counter : public engine::Component, public ILandForceCounter {
   std::shared_ptr<LandForce> force_;
 };
 
-class Cell : public IHexCellView {
- public:
-  explicit Cell(int hex) : hex_(hex) {}
-  void SetCell(std::weak_ptr<HexCell>) override {}
-  void InitView() override {}
-  void SetPosition(const Vector3&) override {}
-  Vector3 localPosition() const override { return {}; }
-  Vector3 position() const override { return {}; }
-  void SetLabel(const std::string&) override {}
-  Vector3 size() const override { return {}; }
-  void SetUV(const Vector2&) override {}
-  void SetDistance(int, DirectionType) override {}
-  void ClearDistance() override {}
-  void ShowForce(bool) override {}
-  void ShowNavalForce(bool) override {}
-  std::shared_ptr<IMapPieceStack> stack() const override { return nullptr; }
-  int hexNumber() const override { return hex_; }
-
- private:
-  int hex_;
-};
+using Cell = NullHexCellView;
 
 struct MoveGame {
   MoveGame() : europe(LandUnitType::C) {

@@ -45,3 +45,27 @@ class IHexCellView {
   // Puts the counter into the hex's stack.
   virtual void Add(ILandForceCounter&) {}
 };
+
+// A cell view that draws nothing: a hex seen by the rules where no map view exists (the
+// computer's games, benchmarks, tests).
+class NullHexCellView : public IHexCellView {
+ public:
+  explicit NullHexCellView(int hex = -1) : hex_(hex) {}
+  void SetCell(std::weak_ptr<HexCell>) override {}
+  void InitView() override {}
+  void SetPosition(const Vector3&) override {}
+  Vector3 localPosition() const override { return {}; }
+  Vector3 position() const override { return {}; }
+  void SetLabel(const std::string&) override {}
+  Vector3 size() const override { return {}; }
+  void SetUV(const Vector2&) override {}
+  void SetDistance(int, DirectionType) override {}
+  void ClearDistance() override {}
+  void ShowForce(bool) override {}
+  void ShowNavalForce(bool) override {}
+  std::shared_ptr<IMapPieceStack> stack() const override { return nullptr; }
+  int hexNumber() const override { return hex_; }
+
+ private:
+  int hex_;
+};

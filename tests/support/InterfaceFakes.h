@@ -58,20 +58,8 @@ class Stack : public IMapPieceStack, public IMapPieceStackContents {
   std::vector<engine::Handle<engine::SceneObject>> pieces;
 };
 
-class CellView : public IHexCellView {
+class CellView : public NullHexCellView {
  public:
-  void SetCell(std::weak_ptr<HexCell>) override {}
-  void InitView() override {}
-  void SetPosition(const Vector3&) override {}
-  Vector3 localPosition() const override { return {}; }
-  Vector3 position() const override { return {}; }
-  void SetLabel(const std::string&) override {}
-  Vector3 size() const override { return {}; }
-  void SetUV(const Vector2&) override {}
-  void SetDistance(int, DirectionType) override {}
-  void ClearDistance() override {}
-  void ShowForce(bool) override {}
-  void ShowNavalForce(bool) override {}
   std::shared_ptr<IMapPieceStack> stack() const override { return stack_; }
   void UpdateStatus(bool) override { ++statusUpdates; }
 

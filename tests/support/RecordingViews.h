@@ -115,29 +115,12 @@ class FakeMapSelector : public IMapSelector {
 };
 
 // A hex view that knows its hex and counts the counters put into it.
-class NumberedCellView : public IHexCellView {
+class NumberedCellView : public NullHexCellView {
  public:
-  explicit NumberedCellView(int hex) : hex_(hex) {}
-  void SetCell(std::weak_ptr<HexCell>) override {}
-  void InitView() override {}
-  void SetPosition(const Vector3&) override {}
-  Vector3 localPosition() const override { return {}; }
-  Vector3 position() const override { return {}; }
-  void SetLabel(const std::string&) override {}
-  Vector3 size() const override { return {}; }
-  void SetUV(const Vector2&) override {}
-  void SetDistance(int, DirectionType) override {}
-  void ClearDistance() override {}
-  void ShowForce(bool) override {}
-  void ShowNavalForce(bool) override {}
-  std::shared_ptr<IMapPieceStack> stack() const override { return nullptr; }
-  int hexNumber() const override { return hex_; }
+  explicit NumberedCellView(int hex) : NullHexCellView(hex) {}
   void Add(ILandForceCounter&) override { ++added; }
 
   int added = 0;
-
- private:
-  int hex_;
 };
 
 // Records the sound effects played.
