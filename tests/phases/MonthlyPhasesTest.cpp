@@ -381,6 +381,23 @@ TEST_F(MonthlyPhasesTest, ThePersonSeesTheSiegeWindowOnlyWhenSomethingWasResolve
   EXPECT_EQ((*hud->siegeForces)[0], garrison);
 }
 
+TEST_F(MonthlyPhasesTest, TheSiegeSegmentTestsTheAutomaticVictoryOfBothSidesAndOfNoSide) {
+  const SideType sides[] = {SideType::ProFrench, SideType::AntiFrench, SideType::None};
+  for (SideType winner : sides) {
+    monthly->victoryConditions.clear();
+    monthly->immediateVictoryConditionType = VictoryConditionType::None;
+    auto condition = std::make_shared<AutomaticCondition>(winner, VictoryConditionType::Marengo_France);
+    condition->holds = false;
+    monthly->victoryConditions.push_back(condition);
+    auto segment = SetSegment<SiegeSegment>(2805, SideType::AntiFrench);
+    segment->PrepareRun();
+    EXPECT_FALSE(monthly->HasImmediateVictory()) << EnumName(winner);
+    condition->holds = true;
+    segment->PrepareRun();
+    EXPECT_EQ(monthly->immediateVictoryConditionType, VictoryConditionType::Marengo_France) << EnumName(winner);
+  }
+}
+
 TEST_F(MonthlyPhasesTest, LeavingTheSiegeSegmentResetsTheAllianceCache) {
   monthly->SetAllianceDRMUnlimitedCache(3);
   auto segment = SetSegment<SiegeSegment>(2805, SideType::AntiFrench);
