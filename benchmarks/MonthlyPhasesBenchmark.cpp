@@ -50,26 +50,38 @@ void BM_AttritionSegmentOnASix(benchmark::State& state) {
 }
 BENCHMARK(BM_AttritionSegmentOnASix)->Unit(benchmark::kMillisecond);
 
-// Five French garrisons shut in cities by twelve-step Austrian armies; every siege holds on its 6,
+// Five French garrisons shut in French cities by twelve-step Austrian armies; every siege holds on its 6,
 // and each pass starts from the same sieges.
+struct Siege {
+  std::shared_ptr<LandForce> garrison;
+  std::shared_ptr<LandForce> army;
+};
+
+// Built once: the library calls a benchmark more than once, and every call must find the same
+// five sieges.
+const std::vector<Siege>& Sieges() {
+  static const std::vector<Siege> sieges = [] {
+    Game();
+    auto grid = GD::map();
+    std::vector<Siege> made;
+    for (int hex : grid->AllOnMapHexes()) {
+      if (made.size() == 5) break;
+      // Cities of French territory, which France controls: a garrison in an enemy city is no siege.
+      if (!grid->HasCity(hex) || HexGrid::ColumnFromHex(hex) >= 29 || LandForce::ForcesInHex(hex).Count() > 0) continue;
+      auto garrison = std::make_shared<LandForce>(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
+      GD::SetNewForceInPlayInHex(garrison, hex);
+      auto army = std::make_shared<LandForce>(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::I));
+      while (army->Count() < 12) army->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::I));
+      GD::SetNewForceInPlayInHex(army, hex);
+      made.push_back({garrison, army});
+    }
+    return made;
+  }();
+  return sieges;
+}
+
 void BM_SiegeSegmentWithFiveBesiegedCities(benchmark::State& state) {
-  Game();
-  auto grid = GD::map();
-  struct Siege {
-    std::shared_ptr<LandForce> garrison;
-    std::shared_ptr<LandForce> army;
-  };
-  std::vector<Siege> sieges;
-  for (int hex : grid->AllOnMapHexes()) {
-    if (sieges.size() == 5) break;
-    if (!grid->HasCity(hex) || LandForce::ForcesInHex(hex).Count() > 0) continue;
-    auto garrison = std::make_shared<LandForce>(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
-    GD::SetNewForceInPlayInHex(garrison, hex);
-    auto army = std::make_shared<LandForce>(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::I));
-    while (army->Count() < 12) army->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::I));
-    GD::SetNewForceInPlayInHex(army, hex);
-    sieges.push_back({garrison, army});
-  }
+  const auto& sieges = Sieges();
   auto scenario = GD::scenario();
   auto segment = UseSegment<SiegeSegment>(2805, SideType::AntiFrench);
   int resolved = 0;
