@@ -294,6 +294,8 @@ TEST_F(MonthlyPhasesTest, AnAIScoreLeavingAttritionAtZeroDoesNotDisturbTheSegmen
 TEST_F(MonthlyPhasesTest, SiegeValuesClimbToFiveOverTheBesiegersHalfTurns) {
   auto garrison = BesiegedGarrison(0);
   garrison->siegeValue = 0;
+  monthly->SetSiegeDieRoll(kCity, 2);
+  monthly->SetSiegeDieRoll(1012, 3);
   std::vector<int> values;
   for (int half = 0; half < 6; ++half) {
     auto roll = SetSegment<SiegeRollSegment>(2800, SideType::AntiFrench);
@@ -303,6 +305,7 @@ TEST_F(MonthlyPhasesTest, SiegeValuesClimbToFiveOverTheBesiegersHalfTurns) {
     EXPECT_EQ(monthly->GetSiegeDieRoll(kCity), 6);
   }
   EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 5}));
+  EXPECT_EQ(monthly->GetSiegeDieRoll(1012), 3) << "a roll of a hex not rolled again is kept";
 }
 
 TEST_F(MonthlyPhasesTest, AGarrisonSurrendersWhenItsSiegeValueReachesTheRoll) {
@@ -491,12 +494,12 @@ TEST_F(MonthlyPhasesTest, TheProductionDieIsKeptUntilTheAllianceSegmentClearsIt)
   auto production = SetSegment<ProductionSegment>(1540, SideType::ProFrench);
   ScriptRolls({4});
   EXPECT_FALSE(production->PrepareRun()) << "no force pool";
+  EXPECT_EQ(saves, 1);
   EXPECT_EQ(ProductionSegment::DieRoll(), 4);
   ScriptRolls({2});
   production->PrepareRun();
   EXPECT_EQ(ProductionSegment::DieRoll(), 4) << "resumed after a save: the same die";
   EXPECT_EQ(test_support::ScriptedRollsLeft(), 1u);
-  test_support::SeedRandom(7);
 
   SetSegment<AllianceSegment>(2520, SideType::AntiFrench)->BeforeNextSegment();
   EXPECT_EQ(ProductionSegment::DieRoll(), 0);
