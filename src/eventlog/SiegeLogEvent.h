@@ -4,10 +4,17 @@
 #include <string>
 
 #include "eventlog/LogEvent.h"
+#include "infra/LocalizeManager.h"
 
 class SiegeLogEvent : public LogEvent {
  public:
   SiegeLogEvent() { imageName = "TF_Orders_Besiege"; }
+
+  // The garrison holds only on a roll above its siege value.
+  std::string Message() const override {
+    if (broken) return L::Str("Siege_Broken");
+    return L::Str(dieRoll > siegeValue ? "Siege_Hold" : "Siege_Surrender");
+  }
 
   SideType rollingSide = SideType::AntiFrench;
   int dieRoll = 1;

@@ -28,6 +28,7 @@
 #include "sequence/GameSequence.h"
 #include "sequence/GameSequenceXMLParser.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
 #include "state/AI.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
@@ -116,6 +117,8 @@ void GameData::InitGameData() {
   if (auto grid = GetMap()) grid->InitData();
   if (view) view->ResetMapPieces();
   hud();
+  // The production die belongs to one game: a new game must not inherit the last game's.
+  ProductionSegment::ResetDieRoll();
   _LogEventManager = std::make_shared<LogEventManager>();
   landUnitsLost.clear();
   landUnitsLostTemp.clear();
@@ -355,6 +358,8 @@ std::string GameData::ToXML(bool updateAppVersion) const {
 
 // The sequence is built for the scenario already read, whose table it needs.
 void GameData::LoadXML(const pugi::xml_node& root) {
+  // A save without a die (none rolled when it was made) must not keep the die of the game before.
+  ProductionSegment::ResetDieRoll();
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
   if (auto name = root.attribute("nickName")) nickName = name.as_string();
   for (const auto& child : root.children())

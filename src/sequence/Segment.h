@@ -13,6 +13,7 @@
 namespace engine {
 class SceneObject;
 }
+class LandForceGroup;
 class Reinforcement;
 
 // The steps a segment records as done; the computer's movement phase runs one step per frame.
@@ -160,16 +161,34 @@ class FinalSegment : public Segment {
   void PlayerRun() override {}
 };
 
+// The month's attrition dice of a side's half (x500), stored on the scenario; it never waits.
 class AttritionRollSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(AttritionRollSegment)
+  bool PrepareRun() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
 };
 
+// Attrition of a side (x505): the map tidied, every land force checked against the die, naval
+// attrition on a 6, and the loss window for a person; the computer keeps the pre-computed losses.
 class AttritionSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(AttritionSegment)
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  GameEntityRulesList RuleSet() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+
+  // Both sides' land forces lose their demoralisation.
+  static void RemoveDemoralization();
+  void OnLossChosen();
 };
 
 // The alliance roll of a side: while it runs, an owner's retaking of a city is reported but not
@@ -178,12 +197,33 @@ class AllianceSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(AllianceSegment)
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  // Commits the pools, clears the production die and tests every automatic victory.
+  void BeforeNextSegment() override;
+  // The side's alliance die, when the scenario's alliance rule lets it roll now.
+  void Roll();
 };
 
+// The production phase of a side (x540): the force pool rebuilt with the month's points.
 class ProductionSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(ProductionSegment)
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  // Some nation or producing minor group of the side has points this month, and the pool
+  // holds units of the side.
+  bool SomethingToDoThisSegment() const;
+
+  // The production die of the current half: rolled by the first production segment after it was
+  // cleared, kept through a save, and per game (a new or loaded game starts from 0).
+  static int DieRoll() { return dieRoll; }
+  static void SetDieRoll(int value) { dieRoll = value; }
+  static void ResetDieRoll() { dieRoll = 0; }
+  static inline int dieRoll = 0;
   // The month's reinforcements that offer the player a choice.
   std::vector<std::shared_ptr<Reinforcement>> choiceReinforcement;
 };
@@ -236,16 +276,29 @@ class DeclareCombatSegment : public Segment {
   PELLMOOR_SEGMENT_CLASS_NAME(DeclareCombatSegment)
 };
 
+// The siege values of the enemy garrisons rise, and one die per besieged city is stored (x800).
 class SiegeRollSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(SiegeRollSegment)
+  bool PrepareRun() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
 };
 
+// The sieges of the active side are resolved against the stored dice (x805).
 class SiegeSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(SiegeSegment)
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  std::string Title() const override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+
+  // The enemy forces whose siege this pass resolved, rebuilt by each PrepareRun.
+  std::shared_ptr<LandForceGroup> besiegedForces;
 };
 
 class StationaryInterceptionSegment : public Segment {

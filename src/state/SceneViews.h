@@ -8,12 +8,14 @@
 
 #include "state/IQuitCurrentGame.h"
 #include "state/MapSelector.h"
+#include "state/NationType.h"
 #include "state/SideType.h"
 
 class ForcedMarchingMoveOption;
 class HexGrid;
 class IHexCellView;
 class LandForce;
+class LandForceGroup;
 class LossChoiceRequest;
 class NavalForce;
 
@@ -89,6 +91,13 @@ class IHud {
                                      const std::shared_ptr<ForcedMarchingMoveOption>&) {}
   // The loss window on the request; validating it runs LossChoiceRequest::Validate.
   virtual void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>&) {}
+  // The siege window on the garrisons whose siege was just resolved, held or surrendered.
+  virtual void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>&) {}
+  // The alliance and diplomacy screen.
+  virtual void ShowAllianceWindow() {}
+  // The production window on the side's producing nations and minor groups; its confirmation
+  // runs the sequence on.
+  virtual void ShowProductionWindow(const std::vector<NationType>&, const std::vector<MinorNationGroupType>&) {}
 };
 
 // The sound effects the rules play (an overrun, a move).

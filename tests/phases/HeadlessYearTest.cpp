@@ -71,7 +71,10 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
   EXPECT_EQ(hud->Count("ShowScenarioInformation"), 2);
   EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
   EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
-  EXPECT_EQ(saves, 73) << "at the start and end of each begin-turn, at each movement's first run, and once at the end";
+  // 73 from the begin-turns, the movements and the end; then each half's attrition, alliance,
+  // production and siege segments save once.
+  EXPECT_EQ(saves, 73 + 24 * 4) << "at the start and end of each begin-turn, at each movement's first run, at each "
+                                   "attrition, alliance, production and siege segment, and once at the end";
 
   engine::Headless::Step(10);
   EXPECT_EQ(numbers.size(), expected.size()) << "the game rests";

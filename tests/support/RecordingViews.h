@@ -63,6 +63,17 @@ class RecordingHud : public IHud {
     calls.push_back("ShowLossChoice");
     lossChoice = request;
   }
+  void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override {
+    calls.push_back("ShowSiegeWindow");
+    siegeForces = forces;
+  }
+  void ShowAllianceWindow() override { calls.push_back("ShowAllianceWindow"); }
+  void ShowProductionWindow(const std::vector<NationType>& nations,
+                            const std::vector<MinorNationGroupType>& groups) override {
+    calls.push_back("ShowProductionWindow");
+    productionNations = nations;
+    productionGroups = groups;
+  }
   int Count(const std::string& call) const {
     int count = 0;
     for (const auto& made : calls) count += made == call ? 1 : 0;
@@ -75,6 +86,10 @@ class RecordingHud : public IHud {
   std::shared_ptr<LandForce> forcedMarchForce;
   std::shared_ptr<ForcedMarchingMoveOption> forcedMarchPath;
   std::shared_ptr<LossChoiceRequest> lossChoice;
+  // What the last siege and production windows were opened on.
+  std::shared_ptr<LandForceGroup> siegeForces;
+  std::vector<NationType> productionNations;
+  std::vector<MinorNationGroupType> productionGroups;
 };
 
 // A hex picker driven by the test: Pick stands for the player's click on a hex.
