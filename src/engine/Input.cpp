@@ -101,7 +101,7 @@ void Input::Apply(const InputEvent& event) {
     case Kind::TouchDown: {
       auto found =
           std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.id == event.touchId; });
-      if (found != s.touches.end() || s.touches.size() >= maxTouches) return;
+      if (found != s.touches.end()) return;
       s.touches.push_back(Touch{event.touchId, event.position, {}, false});
       return;
     }

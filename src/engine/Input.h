@@ -169,7 +169,6 @@ class Input {
   // The wheel axis gives this much per notch rolled forward in the frame.
   static constexpr float wheelAxisPerNotch = 0.25f;
   static constexpr int buttonCount = 3;
-  static constexpr std::size_t maxTouches = 2;
 
   // Clears what lasts one frame (presses, releases, the wheel, touch movements); the engine calls it
   // before the back end hands over the frame's events.
@@ -188,7 +187,7 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 
-  // The fingers down, in the order they touched; a third and later finger are not tracked.
+  // The fingers down, in the order they touched; the map reads the first two and counts the rest.
   static const std::vector<Touch>& Touches();
   static std::size_t TouchCount() { return Touches().size(); }
 
