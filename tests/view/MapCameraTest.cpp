@@ -513,6 +513,21 @@ TEST_F(MapCameraTest, TheMapEffectsListenerHearsTheSettingOnlyWhileEnabled) {
   EXPECT_EQ(options->onMapEffectsChanged.Count(), 0u);
 }
 
+TEST_F(MapCameraTest, TheEngineRunsTheCameraAfterTheFrameUpdatesOnTheScriptedInput) {
+  camera->SetProfil("Mobile");
+  camera->currentProfil().zoomPos = 0.5f;
+  Place({0, 125, 0});
+  engine::ScriptedInput::Send(InputEvent::PointerMove({640, 400}));
+  engine::ScriptedInput::Send(InputEvent::KeyDown(KeyCode::D));
+  engine::ScriptedInput::Send(InputEvent::KeyUp(KeyCode::D), 30);
+  // The first frame starts the camera on the desktop profile, whose zoom position 0 comes with it.
+  engine::Headless::Step(40);
+  EXPECT_TRUE(camera->currentProfil().useKeyboardMove);
+  EXPECT_EQ(camera->currentProfil().zoomPos, 0);
+  // 29 frames of a 60th of a second after the first, which has no duration, at the lowest height's speed.
+  EXPECT_NEAR(camera->position().x, 70.0f * 29 / 60, 0.01f);
+}
+
 TEST(InputManagerTest, APinchBeyondTenPixelsGivesADirectionReversedInAWindow) {
   auto two = [](float spread) {
     std::vector<engine::Touch> touches(2);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,7 @@ class MapCameraWindowTest : public GameStateTest {
   }
   void TearDown() override {
     if (window) {
+      if (panel) InterfaceLayer::RemovePanel(panel);
       InterfaceLayer::Uninstall();
       engine::SetFontSource(nullptr);
       engine::Engine::Instance().SetBackend(nullptr);
@@ -126,6 +128,7 @@ class MapCameraWindowTest : public GameStateTest {
   std::shared_ptr<HexGrid> map;
   MapCamera* camera = nullptr;
   MapRect limits;
+  int panel = 0;
 };
 
 TEST_F(MapCameraWindowTest, KeysWheelAndDragMoveTheDrawnMapWithinItsLimits) {
@@ -210,6 +213,43 @@ TEST_F(MapCameraWindowTest, KeysWheelAndDragMoveTheDrawnMapWithinItsLimits) {
   Steps(1);
   Shoot("camera_7_east_limit.png");
   EXPECT_FLOAT_EQ(camera->position().x, east);
+}
+
+TEST_F(MapCameraWindowTest, OverAWindowOfTheInterfaceTheKeysAndTheWheelMoveNothing) {
+  panel = InterfaceLayer::AddPanel([] {
+    ImGui::SetNextWindowPos(ImVec2(20, 20));
+    ImGui::SetNextWindowSize(ImVec2(400, 300));
+    ImGui::Begin("Over the map");
+    ImGui::Text("The map stays still under this window");
+    ImGui::End();
+  });
+  Steps(2);
+  camera->currentProfil().zoomPos = 0.5f;
+  camera->SetPosition({0, 125, 0});
+  camera->CenterOn(CentreOf("Vienna"));
+  SDL_WarpMouseInWindow(window->Window(), 200, 150);
+  Motion(200, 150);
+  Steps(5);
+  ASSERT_TRUE(engine::Input::PointerOverInterface());
+  Vector3 before = camera->position();
+  float pitch = camera->pitch();
+  Key(SDLK_a, true);
+  Wheel(1);
+  Steps(20);
+  Key(SDLK_a, false);
+  Steps(1);
+  Shoot("camera_8_over_interface.png");
+  EXPECT_EQ(camera->position(), before);
+  EXPECT_EQ(camera->pitch(), pitch);
+  // Off the window the same key pans again.
+  SDL_WarpMouseInWindow(window->Window(), 800, 500);
+  Motion(800, 500);
+  Steps(5);
+  ASSERT_FALSE(engine::Input::PointerOverInterface());
+  Key(SDLK_a, true);
+  Steps(20);
+  Key(SDLK_a, false);
+  EXPECT_LT(camera->position().x, before.x - 1);
 }
 
 }  // namespace
