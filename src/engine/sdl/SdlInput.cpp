@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
+// The top row of pixels is height - 1, so that a pointer there lies inside the upper edge zone.
 Vec2 FromWindow(SDL_Window* window, int x, int y) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  return {float(x), float(height - y)};
+  return {float(x), float(height - 1 - y)};
 }
 
 Vec2 FromTouch(SDL_Window* window, float x, float y) {
