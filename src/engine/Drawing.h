@@ -17,6 +17,8 @@ namespace engine {
 struct Vec2 {
   float x = 0, y = 0;
   bool operator==(const Vec2&) const = default;
+  Vec2 operator+(const Vec2& o) const { return {x + o.x, y + o.y}; }
+  Vec2 operator-(const Vec2& o) const { return {x - o.x, y - o.y}; }
 };
 
 struct Vec3 {

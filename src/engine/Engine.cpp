@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/headless/Headless.h"
 
@@ -25,6 +26,8 @@ Engine& Engine::Instance() {
 }
 
 void Engine::ResetForTests() {
+  Input::ResetForTests();
+  ScriptedInput::ResetForTests();
   auto& slot = InstanceSlot();
   if (!slot) return;
   auto roots = slot->roots_;
@@ -37,6 +40,7 @@ void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move
 
 bool Engine::Step() {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  Input::BeginFrame();
   if (!backend_->PumpEvents()) quitRequested_ = true;
   if (quitRequested_) return false;
 
@@ -49,6 +53,8 @@ bool Engine::Step() {
   inFrame_ = true;
   auto roots = roots_;
   for (auto& root : roots) UpdateTree(root);
+  roots = roots_;
+  for (auto& root : roots) LateUpdateTree(root);
 
   std::vector<Delayed> due;
   for (auto it = delayed_.begin(); it != delayed_.end();) {
@@ -94,6 +100,19 @@ void Engine::UpdateTree(const std::shared_ptr<SceneObject>& object) {
   }
   auto children = object->children_;
   for (auto& child : children) UpdateTree(child);
+}
+
+void Engine::LateUpdateTree(const std::shared_ptr<SceneObject>& object) {
+  if (object->destroyed_ || !object->activeSelf_) return;
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* component = object->components_[i].get();
+    // A component added during this frame's updates waits for its Start in the next frame.
+    if (!component->live_ || !component->started_) continue;
+    component->LateUpdate();
+    if (object->destroyed_) return;
+  }
+  auto children = object->children_;
+  for (auto& child : children) LateUpdateTree(child);
 }
 
 int Engine::DelayedCall(float delaySeconds, std::function<void()> call) {

@@ -30,7 +30,8 @@ class Engine {
   void SetBackend(std::unique_ptr<Backend> backend);
   Backend* GetBackend() const { return backend_.get(); }
 
-  // One frame: Update of every live component in tree order, then the due delayed calls, then
+  // One frame: the input of the frame, Update of every live component in tree order, then their
+  // LateUpdate, then the due delayed calls, then
   // the destructions asked for during the frame, then drawing. False when the back end quits.
   bool Step();
   // Frames until the back end quits or Quit is called.
@@ -64,6 +65,7 @@ class Engine {
   void RemoveRoot(SceneObject* object);
   void QueueDestroy(SceneObject* object);
   void UpdateTree(const std::shared_ptr<SceneObject>& object);
+  void LateUpdateTree(const std::shared_ptr<SceneObject>& object);
 
   struct Delayed {
     int id;

@@ -29,6 +29,8 @@ class Component {
   // Called before the first Update.
   virtual void Start() {}
   virtual void Update() {}
+  // Called once per frame after every component's Update (cameras that follow what the frame moved).
+  virtual void LateUpdate() {}
   virtual void OnDestroy() {}
   // Called once when the application begins to quit, before objects are torn down.
   virtual void OnApplicationQuit() {}

@@ -5,11 +5,13 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/sdl/SdlBackend.h"
 #include "hud/FontAdapter.h"
 #include "screens/menus/UIFonts.h"
@@ -30,11 +32,30 @@ LayerState& State() {
   return state;
 }
 
+// Whether a shown window of the toolkit covers the point, given from the bottom-left corner.
+bool WindowCovers(engine::Vec2 point) {
+  ImGuiContext* context = ImGui::GetCurrentContext();
+  if (!context) return false;
+  ImVec2 at(point.x, ImGui::GetIO().DisplaySize.y - point.y);
+  for (ImGuiWindow* window : context->Windows)
+    if (window->WasActive && !window->Hidden && window->Rect().Contains(at)) return true;
+  return false;
+}
+
+// The map asks the input layer, not the toolkit, whether the pointer or a finger is over the interface.
+void ShareCaptureFlags() {
+  engine::Input::SetPointerOverInterface(ImGui::GetIO().WantCaptureMouse);
+  const auto& touches = engine::Input::Touches();
+  for (std::size_t i = 0; i < touches.size(); ++i)
+    engine::Input::SetTouchOverInterface(i, WindowCovers(touches[i].position));
+}
+
 void DrawFrame() {
   LayerState& state = State();
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  ShareCaptureFlags();
   auto panels = state.panels;
   for (auto& [id, build] : panels) build();
   ImGui::Render();
@@ -71,6 +92,7 @@ void InterfaceLayer::Uninstall() {
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
+  engine::Input::SetPointerOverInterface(false);
   state = LayerState{};
 }
 

@@ -1,6 +1,8 @@
 // Screen shape and device class: resolution class, aspect ratios, phone or tablet, counter scale.
 #pragma once
 
+#include <optional>
+
 #include "hud/FontAdapter.h"
 #include "infra/Enum.h"
 #include "infra/Vector.h"
@@ -38,4 +40,9 @@ class ScreenUtil {
   static MobileSizeIncreaseType GetMobileSizeIncreaseType(DeviceScreenType type);
   // Whether the point lies on the screen, edges included.
   static bool IsInScreen(Vector2 mousePos);
+  // Where the ray of the map camera through the screen point meets the horizontal plane through
+  // planePoint; none when it runs parallel to it, meets it behind the camera, or no map camera exists.
+  static std::optional<Vector3> HitPointFromScreenHit(Vector2 point, Vector3 planePoint = {});
+  // Whether the pointer's ray meets the horizontal plane through planePoint.
+  static bool IsMouseOverTransform(Vector3 planePoint = {});
 };

@@ -3,12 +3,14 @@
 
 #include <memory>
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
 
 namespace engine {
 
 bool HeadlessBackend::PumpEvents() {
   now_ += frameSeconds_;
+  ScriptedInput::Deliver();
   return true;
 }
 

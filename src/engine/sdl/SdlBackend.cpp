@@ -8,6 +8,7 @@
 
 #include "engine/PlatformLog.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPictures.h"
 #include "engine/sdl/SdlScreen.h"
 
@@ -51,6 +52,8 @@ bool SdlBackend::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     auto listeners = listeners_;
     for (auto& [id, listener] : listeners) listener(event);
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID == SDL_GetWindowID(window_))
+      FeedSdlInput(event, window_);
     if (event.type == SDL_QUIT) keepRunning = false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
         event.window.windowID == SDL_GetWindowID(window_))

@@ -1,0 +1,35 @@
+// The game's access to input.
+#include "view/InputManager.h"
+
+#include <cmath>
+
+#include "screens/menus/IHudOperations.h"
+
+namespace {
+
+float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+Vector2 InputManager::GetMousePosition() {
+  engine::Vec2 at = engine::Input::MousePosition();
+  return {at.x, at.y};
+}
+
+InputManager::ZoomDirection InputManager::GetTouchZoom() {
+  auto hud = IHudOperations::Registered();
+  return TouchZoom(engine::Input::Touches(), hud && hud->CurrentWindow() != nullptr);
+}
+
+InputManager::ZoomDirection InputManager::TouchZoom(const std::vector<engine::Touch>& touches, bool windowShown) {
+  if (touches.size() != 2) return ZoomDirection::None;
+  const engine::Touch& t0 = touches[0];
+  const engine::Touch& t1 = touches[1];
+  float change =
+      Distance(t0.position, t1.position) - Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
+  // In a window the same spread enlarges the content (the event log) instead of bringing the map closer.
+  if (windowShown) change = -change;
+  if (change > 10) return ZoomDirection::ZoomOut;
+  if (change < -10) return ZoomDirection::ZoomIn;
+  return ZoomDirection::None;
+}
