@@ -151,6 +151,7 @@ void GameData::InitGameData() {
   landBattles.clear();
   navalBattles.clear();
   CombatLossSegment::ResetCache();
+  NavalCombatLossSegment::ResetCache();
   LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
   // A queued segment of the game left behind must never run in the next one.

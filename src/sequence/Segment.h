@@ -363,6 +363,15 @@ class NavalCombatLossSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatLossSegment)
+
+  // The loss rows of the side in the loss channel's naval battle (operations/NavalBattleRuleSet.cpp):
+  // built once per battle and side, pruned from the last row until the side's fleets can take the
+  // losses under them, then kept in ruleSetCache.
+  static std::shared_ptr<GameEntityRulesList> RuleSet(SideType side);
+  // The battle number followed by the side's name ("3ProFrench").
+  static std::string CacheKey(int battleNumber, SideType side);
+  static void ResetCache() { ruleSetCache.clear(); }
+  static inline std::map<std::string, std::shared_ptr<GameEntityRulesList>> ruleSetCache;
 };
 
 class PursuitSegment : public NavalBattleRoundSegment {

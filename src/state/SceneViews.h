@@ -15,7 +15,9 @@ class HexGrid;
 class IHexCellView;
 class LandForce;
 class LossChoiceRequest;
+class NavalBattle;
 class NavalForce;
+enum class SeaAreaName;
 
 // The drawn hex map; it holds the map model of the game.
 class IMapView {
@@ -52,6 +54,8 @@ class IMapBoxesView {
   virtual ~IMapBoxesView() = default;
   virtual void Create(const HexGrid& map) = 0;
   virtual void Clear() = 0;
+  // Centres the map on the sea area's box.
+  virtual void CenterMapOn(SeaAreaName) {}
 };
 
 // The root of the in-game interface.
@@ -89,6 +93,16 @@ class IHud {
                                      const std::shared_ptr<ForcedMarchingMoveOption>&) {}
   // The loss window on the request; validating it runs LossChoiceRequest::Validate.
   virtual void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>&) {}
+  // The naval battle window on the battle; its die roll runs NavalBattle::PlayRound.
+  virtual void ShowNavalBattleWindow(const std::shared_ptr<NavalBattle>&) {}
+  // The naval move window on the fleet.
+  virtual void ShowNavalMoveWindow(const std::shared_ptr<NavalForce>&) {}
+  // The interception dialog on the fleet: a stationary interception, or in a pursuit segment a pursuit roll.
+  virtual void ShowInterceptionWindow(const std::shared_ptr<NavalForce>&) {}
+  // The run-the-blockade dialog of the moving fleet against the blockaders of the port.
+  virtual void ShowBlockadeWindow(const std::shared_ptr<NavalForce>&, const std::shared_ptr<NavalForce>&) {}
+  // Rebuilds the sea part of the open map context menu, after the naval battles it offers changed.
+  virtual void RefreshContextalMenuSea() {}
 };
 
 // The sound effects the rules play (an overrun, a move).
