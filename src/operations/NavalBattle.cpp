@@ -316,7 +316,7 @@ NavalForceGroup NavalBattle::AllCommittedForces(SideType side) const {
 }
 
 std::shared_ptr<NavalUnitGroup> NavalBattle::NavalUnitScope(SideType side) const {
-  auto committed = CommittedForces(side);
+  auto committed = AllCommittedForces(side);
   NavalUnitType kind = committed.SquadronSteps() > 0 ? NavalUnitType::S : NavalUnitType::T;
   auto scope = std::make_shared<NavalUnitGroup>();
   for (const auto& unit : committed.NavalUnits()->ToList())
@@ -335,7 +335,7 @@ int NavalBattle::NbUnitsDestroyed(NavalCombatLossType result, SideType side) con
     case R::K:
       return std::min(1, NavalUnitScope(side)->Count());
     case R::AllK:
-      return CommittedForces(side).NavalUnits()->Count();
+      return AllCommittedForces(side).NavalUnits()->Count();
     default:
       return 0;
   }
@@ -348,7 +348,7 @@ int NavalBattle::NbUnitsCaptured(NavalCombatLossType result, SideType side) cons
     case R::C:
       return std::min(1, NavalUnitScope(side)->Count());
     case R::AllC:
-      return CommittedForces(side).NavalUnits()->Count();
+      return AllCommittedForces(side).NavalUnits()->Count();
     default:
       return 0;
   }
@@ -401,7 +401,7 @@ void NavalBattle::AssignLeaders() {
 }
 
 std::shared_ptr<NavalForce> NavalBattle::MainForce(SideType side) const {
-  auto committed = CommittedForces(side);
+  auto committed = AllCommittedForces(side);
   return committed.Count() > 0 ? committed[0] : nullptr;
 }
 

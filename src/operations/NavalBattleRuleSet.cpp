@@ -50,7 +50,7 @@ std::shared_ptr<GameEntityRulesList> NavalCombatLossSegment::RuleSet(SideType si
   // No side can lose more ships than it has: the damage gives way to what sinks and is taken.
   if (sunk + captured + damaged > units) damaged = std::max(0, units - (sunk + captured));
 
-  NavalForceGroup fleets = battle->CommittedForces(side);
+  NavalForceGroup fleets = battle->AllCommittedForces(side);
   int casualties = battle->Casualties(side);
   auto rules = std::make_shared<GameEntityRulesList>();
   if (captured > 0)
