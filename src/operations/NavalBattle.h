@@ -56,6 +56,20 @@ class NavalBattle : public Battle {
                                            bool isStationaryInterception) {
     return Init(attackingForce, nullptr, isStationaryInterception);
   }
+  // The rules of the interception and blockade dialogs (NavalBattleDialogs.cpp). Each roll is
+  // stored before the sequence moves on; a battle that cannot begin (no number free) leaves the
+  // fleets as they are.
+  // A stationary interception by the fleet against every enemy fleet in its sea area: true when
+  // it succeeded and the battle began, and the sequence is advanced; a failure is logged.
+  static bool StationaryInterception(const std::shared_ptr<NavalForce>& fleet);
+  // The pursuit roll of the fleet in its battle: a success starts a new round; either way the
+  // sequence is advanced.
+  static bool Pursue(const std::shared_ptr<NavalForce>& fleet);
+  // The run of a blockade: the die read on the blockade table; a Fight begins a battle of the
+  // blockaders against the runner at the port hex, which is the answer (null on Escape).
+  static std::shared_ptr<NavalBattle> RunTheBlockade(const std::shared_ptr<NavalForce>& runner,
+                                                     const std::shared_ptr<NavalForce>& blockaders, int portHex,
+                                                     RunTheBlockadeDirection direction, int* dieRoll = nullptr);
   // The lowest number of 1..100 no battle of the table uses; 0 when all are used.
   static int GetFreeBattleNumberForThisTurn();
 
