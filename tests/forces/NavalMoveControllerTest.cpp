@@ -245,5 +245,40 @@ TEST_F(NavalMoveControllerTest, AMoveToACoastalHexSpendsItsCostAndAnUnreachableH
   EXPECT_EQ(french->hexNumber(), kBrest);
 }
 
+TEST_F(NavalMoveControllerTest, WithEveryBattleNumberTakenASuccessfulInterceptionBeginsNothingAndTheMoveGoesOn) {
+  for (int n = 1; n <= NavalBattle::MAXBATTLENUMBER; ++n) {
+    auto existing = std::make_shared<NavalBattle>();
+    existing->number = n;
+    GD::AddNavalBattle(existing);
+  }
+  auto french = FleetAtSea(N::FR, S::NorthSea, 2);
+  Interceptor(S::BalticSea, NavalInterceptionPriorityType::Low, 3);
+  RandomSource::ForTests::ScriptNextDraws({10, 6});
+  NavalMoveManager::MoveToSeaArea(french, S::AtlanticOcean);
+  EXPECT_EQ(french->seaAreaName, S::AtlanticOcean);
+  EXPECT_EQ(french->battleNumber, -1);
+  EXPECT_EQ(GD::navalBattles().size(), std::size_t(NavalBattle::MAXBATTLENUMBER));
+  EXPECT_EQ(GD::GameSequence()->segmentNumber, 1350);
+}
+
+TEST_F(NavalMoveControllerTest, ARunnerThatEscapesFightsNoneAndOneThatFailsMeetsTheBlockadersAtThePort) {
+  GD::GameSequence()->month = 6;
+  auto runner = FleetAtSea(N::FR, S::AtlanticOcean, 1);
+  auto blockaders = FleetAtSea(N::EN, S::AtlanticOcean, 2);
+  int roll = 0;
+  RandomSource::ForTests::ScriptNextDraws({5});
+  EXPECT_EQ(NavalBattle::RunTheBlockade(runner, blockaders, kBrest, RunTheBlockadeDirection::Entry, &roll), nullptr);
+  EXPECT_EQ(roll, 5);
+  EXPECT_TRUE(GD::navalBattles().empty());
+  RandomSource::ForTests::ScriptNextDraws({4});
+  auto battle = NavalBattle::RunTheBlockade(runner, blockaders, kBrest, RunTheBlockadeDirection::Entry, &roll);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->attackerSide, SideType::AntiFrench);
+  EXPECT_EQ(battle->hexNumber, kBrest);
+  EXPECT_EQ(battle->blockadedSide, SideType::ProFrench);
+  EXPECT_EQ(battle->blockadeRunDirection, RunTheBlockadeDirection::Entry);
+  EXPECT_TRUE(battle->IsForceCommitted(*runner));
+}
+
 }  // namespace
 }  // namespace naval_test
