@@ -33,3 +33,35 @@ class NavalWithdrawLogEvent : public NavalCombatLogEvent {
   std::shared_ptr<NavalForce> force;
   bool surrender = false;
 };
+
+class NavalBattle;
+
+// A round of a naval battle: the battle as it stood after the round.
+class NavalBattleLogEvent : public NavalCombatLogEvent {
+ public:
+  std::shared_ptr<NavalBattle> battle;
+};
+
+// One interception attempt against a moving fleet; a failed one is shown only to the interceptor's side.
+class InterceptionLogEvent : public NavalCombatLogEvent {
+ public:
+  InterceptionLogEvent() { imageName = "TF_Orders_Naval_Interception"; }
+
+  // Copies of both fleets as they were at the attempt.
+  std::shared_ptr<NavalForce> interceptedForce;
+  std::shared_ptr<NavalForce> interceptingForce;
+  bool success = false;
+};
+
+// Production points a nation delivered to another by sea.
+class LendLeaseLogEvent : public LogEvent {
+ public:
+  LendLeaseLogEvent(NationType giving, NationType receiving, int points)
+      : givingNation(giving), receivingNation(receiving), points(points) {
+    imageName = "TF_Orders_Naval_Transport";
+  }
+
+  NationType givingNation;
+  NationType receivingNation;
+  int points;
+};

@@ -34,3 +34,28 @@ void NavalMoveManager::AutoRetreat(const std::shared_ptr<NavalForce>& fleet) {
 void NavalMoveManager::ForgetForces() {
   if (auto controller = Installed()) controller->ForgetForces();
 }
+
+void NavalMoveManager::MoveToHex(const std::shared_ptr<NavalForce>& fleet, int hex) {
+  if (auto controller = Installed()) controller->MoveToHex(fleet, hex);
+}
+
+void NavalMoveManager::MoveToSeaArea(const std::shared_ptr<NavalForce>& fleet, SeaAreaName sea) {
+  if (auto controller = Installed()) controller->MoveToSeaArea(fleet, sea);
+}
+
+int NavalMoveManager::MovementCostToHex(const std::shared_ptr<NavalForce>& fleet, int hex) {
+  auto controller = Installed();
+  return controller ? controller->MovementCostToHex(fleet, hex) : 0;
+}
+
+void NavalMoveManager::Retreat(const std::shared_ptr<NavalForce>& fleet) {
+  if (auto controller = Installed()) controller->Retreat(fleet);
+}
+
+void NavalMoveManager::UndoMove(const std::shared_ptr<NavalForce>& fleet) {
+  if (auto controller = Installed()) controller->UndoMove(fleet);
+}
+
+void NavalMoveManager::UndoAllMoves() {
+  if (auto controller = Installed()) controller->UndoAllMoves();
+}

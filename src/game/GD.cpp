@@ -91,6 +91,9 @@ const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& GD::landBattles() { re
 const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& GD::navalBattles() { return shared()->navalBattles; }
 std::shared_ptr<LandBattle> GD::currentLandBattle() { return shared()->currentLandBattle; }
 std::shared_ptr<NavalBattle> GD::currentNavalBattle() { return shared()->currentNavalBattle; }
+void GD::SetCurrentNavalBattle(std::shared_ptr<NavalBattle> battle) {
+  shared()->currentNavalBattle = std::move(battle);
+}
 
 void GD::AddLandBattle(std::shared_ptr<LandBattle> battle) {
   if (!battle) return;

@@ -12,6 +12,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
+#include "forces/NavalMoveManagerSingleton.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
@@ -154,6 +155,9 @@ void GameData::InitGameData() {
   landBattles.clear();
   navalBattles.clear();
   CombatLossSegment::ResetCache();
+  NavalCombatLossSegment::ResetCache();
+  // The naval move controller holds the fleet of a retreat under way, which belongs to this game only.
+  NavalMoveManagerSingleton::InstallIntoFacade();
   LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
   // A queued segment of the game left behind must never run in the next one.

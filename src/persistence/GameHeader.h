@@ -41,4 +41,7 @@ class GameHeader {
   std::string options;
   bool optionsAtRandom = false;
   GameType gameType = GameType::Solo;
+  // The interception attempts against a moving fleet at each sea area, set by the game's creator
+  // for both players of an online game.
+  int navalInterception_MaxAttempts = 1;
 };

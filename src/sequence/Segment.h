@@ -14,6 +14,7 @@ namespace engine {
 class SceneObject;
 }
 class LandForceGroup;
+class NavalBattle;
 class Reinforcement;
 
 // The steps a segment records as done; the computer's movement phase runs one step per frame.
@@ -305,18 +306,48 @@ class StationaryInterceptionSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(StationaryInterceptionSegment)
+  // The naval segments (phases/NavalMovementSegments.cpp).
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  // Whether a fleet of the side may intercept where it stands; the map is centred on the first.
+  bool SomethingToDoThisSegment();
+  bool PrepareRun() override { return SomethingToDoThisSegment(); }
+  void PlayerRun() override;
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  // With no battle begun the naval battle segments are passed over.
+  int CustomNextSegment() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
 };
 
 class NavalMovementSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalMovementSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  void PlayerRun() override;
+  void CenterMap();
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  // While a fleet of the side is at sea with cargo the phase cannot be left.
+  bool BlockingWarningBeforeNextSegment() const override;
+  std::string BlockingMessageBeforeNextSegment() const override;
+  // An interception begun during a move sends the sequence back to the side's naval combat.
+  int CustomNextSegment() override;
+  void BeforeNextSegment() override;
 };
 
 class UnloadSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(UnloadSegment)
+  // Saves, forces weak blockaders away and unloads; never waits for the player.
+  bool PrepareRun() override;
+  static void CheckBlockade();
+  void AutoUnload();
 };
 
 // The base of the land battle-round segments (x600 to x790). The table sets at most one of the
@@ -404,36 +435,99 @@ class NavalBattleRoundSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalBattleRoundSegment)
+  // The naval battle segments (phases/NavalBattleSegments.cpp).
+  virtual bool SomethingToDoThisSegment(const NavalBattle&) { return true; }
+  // The battles of the table not over that this segment has something to do with, in table order.
+  std::vector<std::shared_ptr<NavalBattle>> ActiveBattlesForThisSegment();
+  std::shared_ptr<NavalBattle> NavalBattleToProcess();
+  // Records the segment in the current battle, then makes the first battle to process current
+  // when none is.
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override { return -1; }
+  // The nearest naval combat segment below the current number, of any side.
+  int NextBattleSegmentNumber() const;
 };
 
 class NavalCombatSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
 };
 
 class NavalCombatLossSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatLossSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  // The casualties were pre-selected with the round: nothing waits for the player.
+  bool PrepareRun() override { return false; }
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject*) override { return false; }
+  void BeforeNextSegment() override;
+  // Removes the round's losses, in the opposite side's segment only.
+  void CleanLosses();
+  bool AChoiceToMake(SideType) const { return false; }
+  GameEntityRulesList RuleSet() override;
+
+  // The loss rows of the side in the loss channel's naval battle (operations/NavalBattleRuleSet.cpp):
+  // built once per battle and side, pruned from the last row until the side's fleets can take the
+  // losses under them, then kept in ruleSetCache.
+  static std::shared_ptr<GameEntityRulesList> RuleSet(SideType side);
+  // The battle number followed by the side's name ("3ProFrench").
+  static std::string CacheKey(int battleNumber, SideType side);
+  static void ResetCache() { ruleSetCache.clear(); }
+  static inline std::map<std::string, std::shared_ptr<GameEntityRulesList>> ruleSetCache;
 };
 
 class PursuitSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(PursuitSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  // Marks the pursuit failed when none is allowed.
+  bool SomethingToDoThisSegment(const NavalBattle& battle) override;
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  // A pursuit under way by the round's winner sends the battle back to its combat segment.
+  int CustomNextSegment() override;
 };
 
 class NavalRetreatSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(NavalRetreatSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegment(const NavalBattle& battle) override;
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  void AfterConfirmation() override;
 };
 
 class EndOfNavalBattleSegment : public NavalBattleRoundSegment {
  public:
   using NavalBattleRoundSegment::NavalBattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(EndOfNavalBattleSegment)
+  bool PrepareRun() override { return false; }
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject*) override { return false; }
+  void BeforeNextSegment() override;
+  void EndBattles();
+  // Always the next number: the table has been cleared by then, so the sequence goes on to naval
+  // movement, also after the battles of a stationary interception.
+  int CustomNextSegment() override;
+
+  bool stationaryInterception = false;
 };
 
 #undef PELLMOOR_SEGMENT_CLASS_NAME

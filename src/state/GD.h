@@ -231,6 +231,8 @@ class GD {
   static const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& navalBattles();
   static std::shared_ptr<LandBattle> currentLandBattle();
   static std::shared_ptr<NavalBattle> currentNavalBattle();
+  // Null forgets the battle being worked on.
+  static void SetCurrentNavalBattle(std::shared_ptr<NavalBattle> battle);
   // Enters the battle under its number, replacing a battle of the same number; in simulation
   // mode a battle of a new number is not entered.
   static void AddLandBattle(std::shared_ptr<LandBattle> battle);

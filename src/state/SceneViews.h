@@ -17,7 +17,9 @@ class IHexCellView;
 class LandForce;
 class LandForceGroup;
 class LossChoiceRequest;
+class NavalBattle;
 class NavalForce;
+enum class SeaAreaName;
 
 // The drawn hex map; it holds the map model of the game.
 class IMapView {
@@ -54,6 +56,8 @@ class IMapBoxesView {
   virtual ~IMapBoxesView() = default;
   virtual void Create(const HexGrid& map) = 0;
   virtual void Clear() = 0;
+  // Centres the map on the sea area's box.
+  virtual void CenterMapOn(SeaAreaName) {}
 };
 
 // The root of the in-game interface.
@@ -98,6 +102,16 @@ class IHud {
   // The production window on the side's producing nations and minor groups; its confirmation
   // runs the sequence on.
   virtual void ShowProductionWindow(const std::vector<NationType>&, const std::vector<MinorNationGroupType>&) {}
+  // The naval battle window on the battle; its die roll runs NavalBattle::PlayRound.
+  virtual void ShowNavalBattleWindow(const std::shared_ptr<NavalBattle>&) {}
+  // The naval move window on the fleet.
+  virtual void ShowNavalMoveWindow(const std::shared_ptr<NavalForce>&) {}
+  // The interception dialog on the fleet: a stationary interception, or in a pursuit segment a pursuit roll.
+  virtual void ShowInterceptionWindow(const std::shared_ptr<NavalForce>&) {}
+  // The run-the-blockade dialog of the moving fleet against the blockaders of the port.
+  virtual void ShowBlockadeWindow(const std::shared_ptr<NavalForce>&, const std::shared_ptr<NavalForce>&) {}
+  // Rebuilds the sea part of the open map context menu, after the naval battles it offers changed.
+  virtual void RefreshContextalMenuSea() {}
 };
 
 // The sound effects the rules play (an overrun, a move).

@@ -81,4 +81,42 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
   EXPECT_EQ(game->scheduledSegmentsCount(), 0);
 }
 
+TEST_F(HeadlessYearTest, UnderTheCampaignNavalRulesAFleetlessYearPassesTheNavalBattleSegmentsOver) {
+  scenario->naval = true;
+  AddScheduler();
+  Listen();
+  GE::GetOrCreate<ScenarioLoadEvent>()->SetScenario(scenario, false);
+  GD::NewGame(scenario);
+  GD::InjureLeader(LeaderName::Ney, 3);
+  auto game = GD::GameSequence();
+  std::vector<int> month;
+  for (const auto& [number, segment] : game->segments) month.push_back(number);
+  ASSERT_EQ(month.size(), 87u);
+  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+
+  int presses = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    engine::Headless::Step(1);
+    if (game->scheduledSegmentsCount() > 0) continue;
+    if (GE::GetOrCreate<RuntimeGameEvent>()->gameEnded()) break;
+    NextPhaseCommand::GoToNextPhase();
+    hud->Confirm();
+    ++presses;
+  }
+
+  // With no fleet to intercept and no battle begun, each x200 jumps to the naval movement x350.
+  std::vector<int> expected;
+  for (int m = 0; m < 12; ++m)
+    for (int number : month) {
+      int inHalf = number % 1000;
+      if (inHalf > 200 && inHalf < 350) continue;
+      expected.push_back(number);
+      if (inHalf == 570) expected.push_back(number);
+    }
+  expected.push_back(0);
+  EXPECT_EQ(numbers, expected);
+  EXPECT_EQ(presses, 72) << "the naval movement of each half waits for the player too";
+  EXPECT_EQ(hud->Count("AskConfirmation Step_Move_Warning"), 48);
+}
+
 }  // namespace
