@@ -104,8 +104,7 @@ void BM_HexWithNumber(benchmark::State& state) {
       },
       [&] {
         for (int number : numbers) benchmark::DoNotOptimize(flat.Cell(number));
-      },
-      200);
+      });
   state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
 }
 BENCHMARK(BM_HexWithNumber);
@@ -124,8 +123,7 @@ void BM_CellWithNumber(benchmark::State& state) {
       },
       [&] {
         for (int number : numbers) benchmark::DoNotOptimize(flat.Cell(number));
-      },
-      200);
+      });
   state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
 }
 BENCHMARK(BM_CellWithNumber);
@@ -154,8 +152,7 @@ void BM_AdjacentHexes(benchmark::State& state) {
       },
       [&] {
         for (int number : numbers) benchmark::DoNotOptimize(flat.Neighbours(number));
-      },
-      100);
+      });
   state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
 }
 BENCHMARK(BM_AdjacentHexes);
@@ -174,8 +171,7 @@ void BM_AdjacentLandHexes(benchmark::State& state) {
       },
       [&] {
         for (int number : numbers) benchmark::DoNotOptimize(flat.Land(number));
-      },
-      100);
+      });
   state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
 }
 BENCHMARK(BM_AdjacentLandHexes);
@@ -195,8 +191,7 @@ void BM_AdjacentLandHexesAsInt(benchmark::State& state) {
       },
       [&] {
         for (int number : numbers) benchmark::DoNotOptimize(flat.Land(number));
-      },
-      100);
+      });
   state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
 }
 BENCHMARK(BM_AdjacentLandHexesAsInt);

@@ -155,7 +155,7 @@ void BM_ReachableHexesByLandMovement(benchmark::State& state) {
   }
   state.counters["ratio"] =
       TimeRatio([&] { benchmark::DoNotOptimize(game.mover->ReachableHexesByLandMovement(forcedMarch, false).data()); },
-                [&] { benchmark::DoNotOptimize(flat.Search(allowance).data()); }, 200);
+                [&] { benchmark::DoNotOptimize(flat.Search(allowance).data()); });
 }
 BENCHMARK(BM_ReachableHexesByLandMovement)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,8 @@
 namespace {
 // Far above any built-in map; a larger array would be a parameter error.
 constexpr long long kMaxCells = 1'000'000;
+// Hex numbers of the built-in maps stay far below this; a table by number stops there.
+constexpr int kMaxTabledHexNumber = 1 << 17;
 // Every step of a direction moves a row or a column, so a real line ends long before this.
 constexpr int kMaxDirectionSteps = 10'000;
 
@@ -38,6 +40,7 @@ void HexGrid::InitGrid() {
   _HexConnections.clear();
   _Cells.clear();
   neighborTableBuilt = false;
+  indexByNumber.clear();
   landMoveCostCache.clear();
   int width = numberOfHexesInWidth;
   int height = numberOfHexesInHeight;
@@ -67,6 +70,7 @@ std::shared_ptr<HexCell> HexGrid::CreateCell(int x, int z, int i) {
   cell->SetPosition(x, z);
   if (i >= 0 && i < hexCount()) _Cells[std::size_t(i)] = cell;
   neighborTableBuilt = false;
+  indexByNumber.clear();
   cell->ResetTerrain(defaultTerrain);
 
   // Links go to the cells made before: the one to the east and the row to the north. The
@@ -166,9 +170,20 @@ std::shared_ptr<HexCell> HexGrid::Item(int index) const {
 }
 
 int HexGrid::IndexOfHex(int hexNumber) const {
+  // The table by number answers at once for every cell still bearing its number.
+  if (!neighborTableBuilt && !buildingNeighborTable && !_Cells.empty()) BuildNeighborTable();
+  if (hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
+    int index = indexByNumber[std::size_t(hexNumber)];
+    if (index >= 0 && _Cells[std::size_t(index)]->hexNumber == hexNumber) return index;
+  }
+  return IndexOfHexByPlace(hexNumber);
+}
+
+int HexGrid::IndexOfHexByPlace(int hexNumber) const {
   // The array is regular, so a number's place follows from it: its offset from hexOffset is
   // (rows from the first row) * 100 + (columns from the first column). That decomposition is
-  // unique while rows are at most 100 hexes wide; wider arrays repeat numbers and are searched.
+  // unique while rows are at most 100 hexes wide, so a number outside the array names no cell
+  // (off-map numbers are asked often); wider arrays repeat numbers and are searched.
   int width = numberOfHexesInWidth;
   int height = numberOfHexesInHeight;
   if (width > 0 && width <= 100 && !_Cells.empty()) {
@@ -196,13 +211,24 @@ HexCell* HexGrid::CellWithNumber(int hexNumber) const {
 }
 
 void HexGrid::BuildNeighborTable() const {
+  buildingNeighborTable = true;
+  indexByNumber.clear();
+  std::vector<int> byNumber;
+  for (std::size_t i = 0; i < _Cells.size(); ++i) {
+    if (!_Cells[i]) continue;
+    int number = _Cells[i]->hexNumber;
+    if (number < 0 || number >= kMaxTabledHexNumber) continue;
+    if (std::size_t(number) >= byNumber.size()) byNumber.resize(std::size_t(number) + 1, -1);
+    int place = IndexOfHexByPlace(number);
+    byNumber[std::size_t(number)] = place;
+  }
   neighborIndices.assign(_Cells.size(), {-1, -1, -1, -1, -1, -1});
   for (std::size_t i = 0; i < _Cells.size(); ++i) {
     if (!_Cells[i]) continue;
     for (int slot = 0; slot < _Cells[i]->neighborCount() && slot < 6; ++slot) {
       auto neighbor = _Cells[i]->GetNeighbor(slot);
       if (!neighbor) continue;
-      int index = IndexOfHex(neighbor->hexNumber);
+      int index = IndexOfHexByPlace(neighbor->hexNumber);
       // A number shared by two cells (arrays wider than 100) is resolved by identity.
       if (index < 0 || _Cells[std::size_t(index)] != neighbor)
         for (std::size_t j = 0; j < _Cells.size(); ++j)
@@ -210,7 +236,9 @@ void HexGrid::BuildNeighborTable() const {
       neighborIndices[i][std::size_t(slot)] = index;
     }
   }
+  indexByNumber = std::move(byNumber);
   neighborTableBuilt = true;
+  buildingNeighborTable = false;
 }
 
 const std::array<int, 6>& HexGrid::NeighborIndices(int index) const {

@@ -431,11 +431,16 @@ class HexGrid {
   // The neighbour table follows the cells; the sea-side masks follow the side table, seen through
   // its size and the count of sides added, as tests and set-up code may also clear it directly.
   void BuildNeighborTable() const;
+  // The index from the number's place in the array, or by a search where numbers repeat.
+  int IndexOfHexByPlace(int hexNumber) const;
   void RefreshSeaSideMasks() const;
 
   std::vector<std::shared_ptr<HexCell>> _Cells;
   mutable std::vector<std::array<int, 6>> neighborIndices;
   mutable bool neighborTableBuilt = false;
+  mutable bool buildingNeighborTable = false;
+  // Cell index by hex number (-1 for none), filled with the neighbour table.
+  mutable std::vector<int> indexByNumber;
   mutable std::vector<std::uint8_t> seaSideMasks;
   std::uint64_t hexConnectionsAdded = 0;
   mutable std::uint64_t seaSideMasksAdded = UINT64_MAX;

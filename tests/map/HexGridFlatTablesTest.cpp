@@ -85,6 +85,22 @@ TEST(HexGridFlatTables, LookUpsOutsideTheArrayAnswerNothing) {
   }
 }
 
+TEST(HexGridFlatTables, RenumberedCellsAreFoundByTheirNewNumber) {
+  TestGrid grid(4, 4, 101);
+  auto fifth = grid.Item(5);
+  int oldNumber = fifth->hexNumber;
+  int sixthNumber = grid.Item(6)->hexNumber;
+  ASSERT_EQ(grid.HexWithNumber(oldNumber), fifth);
+  // The cell now shares the number of its neighbour, which keeps it: the last cell of the array
+  // bearing a number is the one found.
+  fifth->SetCellID(sixthNumber);
+  EXPECT_EQ(grid.HexWithNumber(oldNumber), nullptr);
+  EXPECT_EQ(grid.IndexOfHex(sixthNumber), 6);
+  grid.Item(6)->SetCellID(9000);
+  EXPECT_EQ(grid.HexWithNumber(sixthNumber), fifth);
+  EXPECT_EQ(grid.CellWithNumber(sixthNumber), fifth.get());
+}
+
 TEST(HexGridFlatTables, CostCacheKeepsNeighbourAndFarPairsApart) {
   TestGrid grid(4, 4, 101);
   auto& cache = grid.landMoveCostCache;
