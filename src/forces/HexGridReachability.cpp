@@ -2,7 +2,9 @@
 // reach this phase, and the forced-march paths to a hex.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <unordered_map>
 
 #include "forces/LandForce.h"
@@ -56,28 +58,143 @@ class OptionTable {
   std::unordered_map<int, std::size_t> index_;
 };
 
-// An answer per hex, computed on the first question of a search. A search asks it for every
-// neighbour it meets, so it is kept in bits by hex number, which the map keeps small.
-class HexCache {
+// What one reachability search knows of a hex, valid while its stamp is the search's.
+struct HexSlot {
+  std::uint32_t seen = 0;
+  int distance = 0;
+  // The hex the best distance came from.
+  int parent = 0;
+  std::uint32_t enemyStamp = 0;
+  bool enemy = false;
+  std::uint32_t entryStamp = 0;
+  bool entry = false;
+  std::uint32_t neighborsStamp = 0;
+  int neighborsBegin = 0;
+  int neighborsCount = 0;
+  // How often the hex stands in the list of the next pass, while nextPass is the current pass.
+  std::uint32_t nextPass = 0;
+  int inNext = 0;
+};
+
+// The per-hex state of a search, by hex number (which the map keeps small), kept between
+// searches and made current by a new stamp, so that a search clears nothing.
+class SearchScratch {
  public:
-  template <class Compute>
-  bool Get(int hex, Compute compute) {
-    if (hex < 0) return compute();
+  void Begin(int origin) {
+    if (++stamp_ == 0) {
+      std::fill(slots_.begin(), slots_.end(), HexSlot());
+      stamp_ = 1;
+    }
+    entered.clear();
+    store_.clear();
+    NewPass();
+    Enter(origin, 0, origin);
+  }
+  HexSlot& Slot(int hex) {
     std::size_t at = std::size_t(hex);
-    if (at >= known_.size()) {
-      known_.resize(at + 1);
-      values_.resize(at + 1);
+    if (at >= slots_.size()) slots_.resize(at + 1);
+    return slots_[at];
+  }
+  // Records the distance when the hex has none yet or a longer one; true when it did.
+  bool Enter(int hex, int distance, int from) {
+    if (hex < 0) return false;
+    HexSlot& slot = Slot(hex);
+    if (slot.seen == stamp_ && slot.distance <= distance) return false;
+    if (slot.seen != stamp_) entered.push_back(hex);
+    slot.seen = stamp_;
+    slot.distance = distance;
+    slot.parent = from;
+    return true;
+  }
+  // The list of the next pass starts empty.
+  void NewPass() {
+    if (++pass_ == 0) {
+      for (auto& slot : slots_) slot.nextPass = 0;
+      pass_ = 1;
     }
-    if (!known_[at]) {
-      values_[at] = compute();
-      known_[at] = true;
+  }
+  void AddToNext(std::vector<int>& next, int hex) {
+    next.push_back(hex);
+    HexSlot& slot = Slot(hex);
+    if (slot.nextPass != pass_) {
+      slot.nextPass = pass_;
+      slot.inNext = 0;
     }
-    return values_[at];
+    ++slot.inNext;
+  }
+  // Takes the first entry of the hex out of the list, if it has one.
+  void RemoveFromNext(std::vector<int>& next, int hex) {
+    if (hex < 0) return;
+    HexSlot& slot = Slot(hex);
+    if (slot.nextPass != pass_ || slot.inNext == 0) return;
+    next.erase(std::find(next.begin(), next.end(), hex));
+    --slot.inNext;
+  }
+  template <class Compute>
+  bool Answer(int hex, std::uint32_t HexSlot::*stamp, bool HexSlot::*value, Compute compute) {
+    if (hex < 0) return compute();
+    HexSlot& slot = Slot(hex);
+    if (slot.*stamp != stamp_) {
+      bool answer = compute();
+      // Computing may have asked of another hex and grown the table.
+      HexSlot& again = Slot(hex);
+      again.*value = answer;
+      again.*stamp = stamp_;
+      return answer;
+    }
+    return slot.*value;
+  }
+  template <class Compute>
+  void Neighbours(int hex, Compute compute, const int*& first, int& count) {
+    HexSlot& slot = Slot(hex);
+    if (slot.neighborsStamp != stamp_) {
+      std::vector<int> found = compute();
+      HexSlot& again = Slot(hex);
+      again.neighborsBegin = int(store_.size());
+      again.neighborsCount = int(found.size());
+      again.neighborsStamp = stamp_;
+      store_.insert(store_.end(), found.begin(), found.end());
+    }
+    const HexSlot& known = Slot(hex);
+    first = store_.data() + known.neighborsBegin;
+    count = known.neighborsCount;
   }
 
+  // The hexes in the order they were first entered, the origin first.
+  std::vector<int> entered;
+  bool busy = false;
+
  private:
-  std::vector<bool> known_;
-  std::vector<bool> values_;
+  std::vector<HexSlot> slots_;
+  std::vector<int> store_;
+  std::uint32_t stamp_ = 0;
+  std::uint32_t pass_ = 0;
+};
+
+// The shared scratch, or one of its own for a search started while another runs (a rule asked
+// by the outer search may search again).
+class ScratchLease {
+ public:
+  ScratchLease() {
+    static SearchScratch shared;
+    if (!shared.busy) {
+      shared.busy = true;
+      held_ = &shared;
+    } else {
+      own_ = std::make_unique<SearchScratch>();
+      held_ = own_.get();
+    }
+  }
+  ~ScratchLease() {
+    if (!own_) held_->busy = false;
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  SearchScratch& get() { return *held_; }
+
+ private:
+  SearchScratch* held_ = nullptr;
+  std::unique_ptr<SearchScratch> own_;
 };
 
 bool HoldsNonStackingUnit(const LandForce& force) {
@@ -213,8 +330,6 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   SideType side = force.side();
   SideType enemySide = Side::Opposite(side);
 
-  OptionTable table;
-  table.Put(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin, std::vector<int>{origin}));
   bool nonStacking = false, homeBound = false, oneHex = false;
   for (const auto& unit : *force.LandUnits) {
     nonStacking = nonStacking || !unit->MayStack();
@@ -226,17 +341,19 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     return std::find(originNeighbors.begin(), originNeighbors.end(), hex) != originNeighbors.end();
   };
 
-  HexCache enemyCache, entryCache;
-  std::unordered_map<int, std::vector<int>> adjacencyCache;
+  ScratchLease lease;
+  SearchScratch& scratch = lease.get();
+  scratch.Begin(origin);
   auto enemyAt = [&](int hex) {
-    return enemyCache.Get(hex, [&] {
+    return scratch.Answer(hex, &HexSlot::enemyStamp, &HexSlot::enemy, [&] {
       for (const auto& other : GD::RegisteredForcesAtHex(hex))
         if (other->Count() > 0 && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) return true;
       return false;
     });
   };
   auto scenarioAllows = [&](int hex) {
-    return entryCache.Get(hex, [&] { return !scenario || scenario->ForceMayMoveIntoHex(force, hex); });
+    return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry,
+                          [&] { return !scenario || scenario->ForceMayMoveIntoHex(force, hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
     for (const auto& other : GD::RegisteredForcesAtHex(hex))
@@ -245,58 +362,66 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     return false;
   };
 
+  // Passes over the hexes improved in the pass before; each hex keeps its best distance and the
+  // hex it was entered from, and the options are made once the walk is over.
   std::vector<int> current{origin};
-  while (!current.empty()) {
+  while (!current.empty() && origin >= 0) {
     std::vector<int> next;
     for (int k : current) {
       if (enemyAt(k)) continue;
-      auto cached = adjacencyCache.find(k);
       // Each hex is expanded as if the force stood on it.
-      if (cached == adjacencyCache.end())
-        cached = adjacencyCache.emplace(k, force.AdjacentLandHexesAsInt(k, k, true, true, memo)).first;
-      const std::vector<int>& neighbors = cached->second;
-      OptionPtr kOption = table.Get(k);
-      for (int n : neighbors) {
+      const int* neighbors = nullptr;
+      int neighborCount = 0;
+      scratch.Neighbours(
+          k, [&] { return force.AdjacentLandHexesAsInt(k, k, true, true, memo); }, neighbors, neighborCount);
+      int kDistance = scratch.Slot(k).distance;
+      for (int i = 0; i < neighborCount; ++i) {
+        int n = neighbors[i];
         if (n == origin) continue;
         if (k != origin && !isOriginNeighbor(k) && isOriginNeighbor(n)) continue;
         if (!scenarioAllows(n)) continue;
         if (nonStacking && otherForceAt(n, false)) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
-        int cost = kOption->distance + memo.LandMoveCost(k, n);
-        bool enemy = enemyAt(n);
-        if (enemy) {
+        int cost = kDistance + memo.LandMoveCost(k, n);
+        if (enemyAt(n)) {
           if (!force.MayOverrun(n)) continue;
           cost += force.OverrunCost(n);
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        const OptionPtr& known = table.Get(n);
-        if (!known || known->distance > distance) {
-          std::vector<int> path = kOption->hexPath;
-          path.push_back(n);
-          auto option = std::make_shared<MoveOption>(n, distance, CellMoveStatusType::None, std::move(path));
-          bool occupiable = scenario && scenario->MayOccupyCity(side, n);
-          if (distance > base && useForcedMarching) {
-            int extra = distance - base;
-            option->AddMoveStatus(extra == 1   ? CellMoveStatusType::ForcedMarch1
-                                  : extra == 2 ? CellMoveStatusType::ForcedMarch2
-                                               : CellMoveStatusType::ForcedMarch3);
-            if (enemy || occupiable) option->AddMoveStatus(CellMoveStatusType::Overrun);
-          } else {
-            option->AddMoveStatus(enemy || occupiable ? CellMoveStatusType::Overrun : CellMoveStatusType::MoveOK);
-          }
-          table.Put(option);
-          if (distance < allowance) next.push_back(n);
-        }
+        if (scratch.Enter(n, distance, k) && distance < allowance) scratch.AddToNext(next, n);
         // A hex is not expanded again in the pass after its own.
-        auto again = std::find(next.begin(), next.end(), k);
-        if (again != next.end()) next.erase(again);
+        scratch.RemoveFromNext(next, k);
       }
     }
     if (onlyOneHex) break;
     current = std::move(next);
+    scratch.NewPass();
   }
-  table.Remove(origin);
+
+  OptionTable table;
+  std::vector<int> path;
+  for (int hex : scratch.entered) {
+    if (hex == origin) continue;
+    int distance = scratch.Slot(hex).distance;
+    path.clear();
+    for (int at = hex; at != origin; at = scratch.Slot(at).parent) path.push_back(at);
+    path.push_back(origin);
+    std::reverse(path.begin(), path.end());
+    auto option = std::make_shared<MoveOption>(hex, distance, CellMoveStatusType::None, path);
+    bool enemy = enemyAt(hex);
+    bool occupiable = scenario && scenario->MayOccupyCity(side, hex);
+    if (distance > base && useForcedMarching) {
+      int extra = distance - base;
+      option->AddMoveStatus(extra == 1   ? CellMoveStatusType::ForcedMarch1
+                            : extra == 2 ? CellMoveStatusType::ForcedMarch2
+                                         : CellMoveStatusType::ForcedMarch3);
+      if (enemy || occupiable) option->AddMoveStatus(CellMoveStatusType::Overrun);
+    } else {
+      option->AddMoveStatus(enemy || occupiable ? CellMoveStatusType::Overrun : CellMoveStatusType::MoveOK);
+    }
+    table.Put(option);
+  }
 
   if (scenario) {
     for (int hex : scenario->ForceReachHexesByNavalMove(force)) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
@@ -20,11 +21,36 @@ namespace {
 // The enemy tests that read the cache; each keeps entries of its own.
 enum class EnemyTest { OutsideCity, NotInBesiegedPosition };
 
+// The answers of EnemyOnHex for the hexes of the map, by hex number, side and test: -1 unknown.
+// A hex number outside the table (negative, or beyond any map) keeps its answer in a map.
+class EnemyCache {
+ public:
+  static constexpr int kSides = 12;
+  static constexpr int kTests = 2;
+  static constexpr int kMaxHex = 1 << 16;
+  signed char* Find(int hex, SideType side, EnemyTest test) {
+    int s = int(side);
+    if (hex < 0 || hex >= kMaxHex || s < 0 || s >= kSides)
+      return &others_.try_emplace(std::make_tuple(hex, side, test), static_cast<signed char>(-1)).first->second;
+    std::size_t at = (std::size_t(hex) * kSides + std::size_t(s)) * kTests + std::size_t(test);
+    if (at >= answers_.size()) answers_.resize(at + 1, -1);
+    return &answers_[at];
+  }
+  void clear() {
+    std::fill(answers_.begin(), answers_.end(), static_cast<signed char>(-1));
+    others_.clear();
+  }
+
+ private:
+  std::vector<signed char> answers_;
+  std::map<std::tuple<int, SideType, EnemyTest>, signed char> others_;
+};
+
 // The caches follow the game-state object: a new one (tests, a fresh game state) starts them empty.
 struct SupplyCaches {
   std::weak_ptr<GameData> game;
   tsl::ordered_map<std::string, int> usedSupplyPoints;
-  std::map<std::tuple<int, SideType, EnemyTest>, bool> enemyForcesPerHexSide;
+  EnemyCache enemyForcesPerHexSide;
 };
 
 SupplyCaches& Caches() {
@@ -39,10 +65,8 @@ SupplyCaches& Caches() {
 
 // Whether forces of the side opposite to `side` that pass the test stand on the hex.
 bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
-  auto& cache = Caches().enemyForcesPerHexSide;
-  auto key = std::make_tuple(hex, side, test);
-  auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
+  signed char* known = Caches().enemyForcesPerHexSide.Find(hex, side, test);
+  if (*known >= 0) return *known != 0;
   bool any = false;
   for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false)) {
     bool counts = test == EnemyTest::OutsideCity ? !enemy->inCity : !enemy->InBesiegedPosition();
@@ -51,11 +75,12 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
       break;
     }
   }
-  cache[key] = any;
+  // The search above may have filled other entries and moved the table.
+  *Caches().enemyForcesPerHexSide.Find(hex, side, test) = any ? 1 : 0;
   return any;
 }
 
-bool IsCombat(const LandUnitPtr& unit) { return std::dynamic_pointer_cast<CombatLandUnit>(unit) != nullptr; }
+bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
 
 }  // namespace
 
@@ -69,7 +94,7 @@ int LandForce::SupplyPoints() const {
   if (!LandUnits) return 0;
   int points = 0;
   for (const auto& unit : *LandUnits)
-    if (std::dynamic_pointer_cast<SupplyUnit>(unit)) ++points;
+    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++points;
   return points;
 }
 
@@ -77,7 +102,7 @@ int LandForce::SupplyPoints(const ::Color& color) const {
   if (!LandUnits) return 0;
   int points = 0;
   for (const auto& unit : *LandUnits)
-    if (std::dynamic_pointer_cast<SupplyUnit>(unit) && Nation::SameColor(unit->color(), color)) ++points;
+    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++points;
   return points;
 }
 

@@ -1,6 +1,7 @@
 // The hex grid's construction, hex-number arithmetic, adjacency, hex sides and on-map tests.
 #include "map/HexGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +14,8 @@
 namespace {
 // Far above any built-in map; a larger array would be a parameter error.
 constexpr long long kMaxCells = 1'000'000;
+// Hex numbers of the built-in maps stay far below this; a table by number stops there.
+constexpr int kMaxTabledHexNumber = 1 << 17;
 // Every step of a direction moves a row or a column, so a real line ends long before this.
 constexpr int kMaxDirectionSteps = 10'000;
 
@@ -36,6 +39,9 @@ std::shared_ptr<HexGrid> HexGrid::BuildMap(MapType type) {
 void HexGrid::InitGrid() {
   _HexConnections.clear();
   _Cells.clear();
+  neighborTableBuilt = false;
+  indexByNumber.clear();
+  landMoveCostCache.clear();
   int width = numberOfHexesInWidth;
   int height = numberOfHexesInHeight;
   if (width <= 0 || height <= 0) return;
@@ -63,6 +69,8 @@ std::shared_ptr<HexCell> HexGrid::CreateCell(int x, int z, int i) {
   auto cell = std::make_shared<HexCell>((height - 1 - z) * 100 + (width - 1) + hexOffset - x);
   cell->SetPosition(x, z);
   if (i >= 0 && i < hexCount()) _Cells[std::size_t(i)] = cell;
+  neighborTableBuilt = false;
+  indexByNumber.clear();
   cell->ResetTerrain(defaultTerrain);
 
   // Links go to the cells made before: the one to the east and the row to the north. The
@@ -118,29 +126,167 @@ void HexGrid::MatchLandMoveCostCache(bool frozen, bool flood) {
   landMoveCostCacheConditions = conditions;
 }
 
+int LandMoveCostCache::SlotOf(int start, int dest) const {
+  int from = grid_->IndexOfHex(start);
+  int to = grid_->IndexOfHex(dest);
+  if (from < 0 || to < 0) return -1;
+  const auto& around = grid_->NeighborIndices(from);
+  for (int slot = 0; slot < 6; ++slot)
+    if (around[std::size_t(slot)] == to) return from * 6 + slot;
+  return -1;
+}
+
+const int* LandMoveCostCache::Find(int start, int dest) const {
+  int slot = SlotOf(start, dest);
+  if (slot >= 0) {
+    if (std::size_t(slot) >= costs_.size() || costs_[std::size_t(slot)] == kUnknown) return nullptr;
+    return &costs_[std::size_t(slot)];
+  }
+  auto found = others_.find({start, dest});
+  return found == others_.end() ? nullptr : &found->second;
+}
+
+int& LandMoveCostCache::operator[](const std::pair<int, int>& pair) {
+  int slot = SlotOf(pair.first, pair.second);
+  if (slot < 0) return others_[pair];
+  if (costs_.size() != std::size_t(grid_->hexCount()) * 6) costs_.assign(std::size_t(grid_->hexCount()) * 6, kUnknown);
+  int& cost = costs_[std::size_t(slot)];
+  if (cost == kUnknown) {
+    cost = 0;
+    ++known_;
+  }
+  return cost;
+}
+
+void LandMoveCostCache::clear() {
+  if (known_ > 0) std::fill(costs_.begin(), costs_.end(), kUnknown);
+  known_ = 0;
+  others_.clear();
+}
+
 std::shared_ptr<HexCell> HexGrid::Item(int index) const {
   if (index < 0 || index >= hexCount()) return nullptr;
   return _Cells[std::size_t(index)];
 }
 
-std::shared_ptr<HexCell> HexGrid::HexWithNumber(int hexNumber) const {
+int HexGrid::IndexOfHex(int hexNumber) const {
+  // The table by number answers at once for every cell still bearing its number.
+  if (!neighborTableBuilt && !buildingNeighborTable && !_Cells.empty()) BuildNeighborTable();
+  if (hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
+    int index = indexByNumber[std::size_t(hexNumber)];
+    if (index >= 0 && _Cells[std::size_t(index)]->hexNumber == hexNumber) return index;
+  }
+  return IndexOfHexByPlace(hexNumber);
+}
+
+int HexGrid::IndexOfHexByPlace(int hexNumber) const {
   // The array is regular, so a number's place follows from it: its offset from hexOffset is
   // (rows from the first row) * 100 + (columns from the first column). That decomposition is
-  // unique while rows are at most 100 hexes wide; wider arrays repeat numbers and are searched.
+  // unique while rows are at most 100 hexes wide, so a number outside the array names no cell
+  // (off-map numbers are asked often); wider arrays repeat numbers and are searched.
   int width = numberOfHexesInWidth;
   int height = numberOfHexesInHeight;
   if (width > 0 && width <= 100 && !_Cells.empty()) {
     long long offset = static_cast<long long>(hexNumber) - hexOffset;
-    if (offset < 0) return nullptr;
+    if (offset < 0) return -1;
     long long rows = offset / 100;
     long long columns = offset % 100;
-    if (rows >= height || columns >= width) return nullptr;
-    auto cell = CellAt(int(width - 1 - columns), int(height - 1 - rows));
-    if (cell && cell->hexNumber == hexNumber) return cell;
+    if (rows >= height || columns >= width) return -1;
+    std::size_t index = std::size_t(height - 1 - rows) * std::size_t(width) + std::size_t(width - 1 - columns);
+    if (index < _Cells.size() && _Cells[index] && _Cells[index]->hexNumber == hexNumber) return int(index);
   }
-  for (auto it = _Cells.rbegin(); it != _Cells.rend(); ++it)
-    if (*it && (*it)->hexNumber == hexNumber) return *it;
-  return nullptr;
+  for (std::size_t i = _Cells.size(); i-- > 0;)
+    if (_Cells[i] && _Cells[i]->hexNumber == hexNumber) return int(i);
+  return -1;
+}
+
+std::shared_ptr<HexCell> HexGrid::HexWithNumber(int hexNumber) const {
+  int index = IndexOfHex(hexNumber);
+  return index < 0 ? nullptr : _Cells[std::size_t(index)];
+}
+
+HexCell* HexGrid::CellWithNumber(int hexNumber) const {
+  int index = IndexOfHex(hexNumber);
+  return index < 0 ? nullptr : _Cells[std::size_t(index)].get();
+}
+
+void HexGrid::BuildNeighborTable() const {
+  buildingNeighborTable = true;
+  indexByNumber.clear();
+  std::vector<int> byNumber;
+  for (std::size_t i = 0; i < _Cells.size(); ++i) {
+    if (!_Cells[i]) continue;
+    int number = _Cells[i]->hexNumber;
+    if (number < 0 || number >= kMaxTabledHexNumber) continue;
+    if (std::size_t(number) >= byNumber.size()) byNumber.resize(std::size_t(number) + 1, -1);
+    int place = IndexOfHexByPlace(number);
+    byNumber[std::size_t(number)] = place;
+  }
+  neighborIndices.assign(_Cells.size(), {-1, -1, -1, -1, -1, -1});
+  for (std::size_t i = 0; i < _Cells.size(); ++i) {
+    if (!_Cells[i]) continue;
+    for (int slot = 0; slot < _Cells[i]->neighborCount() && slot < 6; ++slot) {
+      auto neighbor = _Cells[i]->GetNeighbor(slot);
+      if (!neighbor) continue;
+      int index = IndexOfHexByPlace(neighbor->hexNumber);
+      // A number shared by two cells (arrays wider than 100) is resolved by identity.
+      if (index < 0 || _Cells[std::size_t(index)] != neighbor)
+        for (std::size_t j = 0; j < _Cells.size(); ++j)
+          if (_Cells[j] == neighbor) index = int(j);
+      neighborIndices[i][std::size_t(slot)] = index;
+    }
+  }
+  indexByNumber = std::move(byNumber);
+  neighborTableBuilt = true;
+  buildingNeighborTable = false;
+}
+
+const std::array<int, 6>& HexGrid::NeighborIndices(int index) const {
+  static const std::array<int, 6> none{-1, -1, -1, -1, -1, -1};
+  if (!neighborTableBuilt) BuildNeighborTable();
+  if (index < 0 || std::size_t(index) >= neighborIndices.size()) return none;
+  return neighborIndices[std::size_t(index)];
+}
+
+void HexGrid::RefreshSeaSideMasks() const {
+  if (seaSideMasksAdded == hexConnectionsAdded && seaSideMasksSize == _HexConnections.size() &&
+      seaSideMasks.size() == _Cells.size())
+    return;
+  seaSideMasks.assign(_Cells.size(), 0);
+  for (const auto& [pair, type] : _HexConnections) {
+    if (!HasAllFlags(type, HexSideType::AllSea)) continue;
+    int a = IndexOfHex(pair.first);
+    int b = IndexOfHex(pair.second);
+    if (a < 0 || b < 0) continue;
+    const auto& around = NeighborIndices(a);
+    for (int slot = 0; slot < 6; ++slot)
+      if (around[std::size_t(slot)] == b) seaSideMasks[std::size_t(a)] |= std::uint8_t(1u << slot);
+    const auto& back = NeighborIndices(b);
+    for (int slot = 0; slot < 6; ++slot)
+      if (back[std::size_t(slot)] == a) seaSideMasks[std::size_t(b)] |= std::uint8_t(1u << slot);
+  }
+  seaSideMasksAdded = hexConnectionsAdded;
+  seaSideMasksSize = _HexConnections.size();
+}
+
+std::uint8_t HexGrid::SeaSideMask(int index) const {
+  if (index < 0 || index >= hexCount()) return 0;
+  RefreshSeaSideMasks();
+  return seaSideMasks[std::size_t(index)];
+}
+
+std::uint8_t HexGrid::LandNeighborMask(int index) const {
+  if (index < 0 || index >= hexCount()) return 0;
+  const auto& around = NeighborIndices(index);
+  std::uint8_t sea = SeaSideMask(index);
+  std::uint8_t mask = 0;
+  for (int slot = 0; slot < 6; ++slot) {
+    int n = around[std::size_t(slot)];
+    // Hidden is read live: set-up code marks cells after the grid is built.
+    if (n < 0 || (sea >> slot & 1u) || _Cells[std::size_t(n)]->HasTerrain(TerrainType::Hidden)) continue;
+    mask |= std::uint8_t(1u << slot);
+  }
+  return mask;
 }
 
 int HexGrid::HexCellViewsCount() const {
@@ -175,34 +321,41 @@ int HexGrid::RowFromHex(int hexNumber) { return (hexNumber - ColumnFromHex(hexNu
 
 HexCellGroup HexGrid::AdjacentHexes(int hexNumber) const {
   std::vector<std::shared_ptr<HexCell>> neighbors;
-  auto cell = HexWithNumber(hexNumber);
-  if (!cell) return neighbors;
+  int index = IndexOfHex(hexNumber);
+  if (index < 0) return neighbors;
   neighbors.reserve(6);
-  for (int slot = 0; slot < cell->neighborCount(); ++slot)
-    if (auto neighbor = cell->GetNeighbor(slot)) neighbors.push_back(std::move(neighbor));
+  for (int n : NeighborIndices(index))
+    if (n >= 0) neighbors.push_back(_Cells[std::size_t(n)]);
   return neighbors;
 }
 
 HexCellGroup HexGrid::AdjacentLandHexes(int hexNumber) const {
   std::vector<std::shared_ptr<HexCell>> neighbors;
-  auto cell = HexWithNumber(hexNumber);
-  if (!cell) return neighbors;
+  int index = IndexOfHex(hexNumber);
+  if (index < 0) return neighbors;
   neighbors.reserve(6);
-  for (int slot = 0; slot < cell->neighborCount(); ++slot) {
-    auto neighbor = cell->GetNeighbor(slot);
-    if (!neighbor || neighbor->HasTerrain(TerrainType::Hidden)) continue;
-    if (IsHexConnection(hexNumber, neighbor->hexNumber, HexSideType::AllSea)) continue;
-    neighbors.push_back(std::move(neighbor));
-  }
+  const auto& around = NeighborIndices(index);
+  std::uint8_t mask = LandNeighborMask(index);
+  for (int slot = 0; slot < 6; ++slot)
+    if (mask >> slot & 1u) neighbors.push_back(_Cells[std::size_t(around[std::size_t(slot)])]);
   return neighbors;
 }
 
 std::vector<int> HexGrid::AdjacentLandHexesAsInt(int hexNumber) const {
-  return AdjacentLandHexes(hexNumber).GetHexNumbers();
+  std::vector<int> neighbors;
+  int index = IndexOfHex(hexNumber);
+  if (index < 0) return neighbors;
+  neighbors.reserve(6);
+  const auto& around = NeighborIndices(index);
+  std::uint8_t mask = LandNeighborMask(index);
+  for (int slot = 0; slot < 6; ++slot)
+    if (mask >> slot & 1u) neighbors.push_back(_Cells[std::size_t(around[std::size_t(slot)])]->hexNumber);
+  return neighbors;
 }
 
 void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {
   _HexConnections[{std::min(hexNumber1, hexNumber2), std::max(hexNumber1, hexNumber2)}] |= type;
+  ++hexConnectionsAdded;
 }
 
 HexSideType HexGrid::GetHexConnection(int hexNumber1, int hexNumber2) const {
@@ -217,7 +370,7 @@ bool HexGrid::IsHexConnection(int hexNumber1, int hexNumber2, HexSideType type) 
 
 bool HexGrid::IsHexOnMap(int hexNumber) const {
   if (IsHexOffMap_EW(hexNumber) || IsHexOffMap_NS(hexNumber)) return false;
-  auto cell = HexWithNumber(hexNumber);
+  const HexCell* cell = CellWithNumber(hexNumber);
   return cell && !cell->HasTerrain(TerrainType::Hidden);
 }
 

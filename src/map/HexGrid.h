@@ -3,6 +3,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +43,35 @@ struct HexPairHash {
   }
 };
 
+class HexGrid;
+
+// Land move costs of hex pairs (start, dest), read like a map keyed by the pair. A pair of
+// neighbours, the only pairs a move asks, has a slot in a flat table per start cell; any other
+// pair goes to a small map. The grid that owns it resolves a pair to its slot.
+class LandMoveCostCache {
+ public:
+  explicit LandMoveCostCache(const HexGrid& grid) : grid_(&grid) {}
+  LandMoveCostCache(const LandMoveCostCache&) = delete;
+  LandMoveCostCache& operator=(const LandMoveCostCache&) = delete;
+
+  // The cost stored for the pair, or null.
+  const int* Find(int start, int dest) const;
+  int& operator[](const std::pair<int, int>& pair);
+  std::size_t size() const { return known_ + others_.size(); }
+  bool empty() const { return size() == 0; }
+  void clear();
+
+ private:
+  static constexpr int kUnknown = INT_MIN;
+  // The flat slot of the pair, or -1 when the two are not neighbours on the grid.
+  int SlotOf(int start, int dest) const;
+
+  const HexGrid* grid_;
+  std::vector<int> costs_;
+  std::size_t known_ = 0;
+  std::map<std::pair<int, int>, int> others_;
+};
+
 // A hex number is row * 100 + column. Each built-in map is a subclass whose construction sets the
 // grid parameters, calls InitGrid and lays the map data down.
 // The members that walk the forces or units on the map are defined above them, in the layer they
@@ -70,6 +101,18 @@ class HexGrid {
   std::shared_ptr<HexCell> Item(int index) const;
   // The cell with that number (Hidden ones included); null when there is none.
   std::shared_ptr<HexCell> HexWithNumber(int hexNumber) const;
+  // The array index of the cell with that number; -1 when there is none.
+  int IndexOfHex(int hexNumber) const;
+  // The same cell as HexWithNumber, observed for callers that do not keep it.
+  HexCell* CellWithNumber(int hexNumber) const;
+  // The array indices of the cell's neighbours in slot order NE ... NW, -1 where the map ends;
+  // all -1 for an index outside the array.
+  const std::array<int, 6>& NeighborIndices(int index) const;
+  // Bit s is set where slot s leads to a neighbour a land move may reach: the neighbour exists,
+  // is not Hidden, and the side between them is not AllSea.
+  std::uint8_t LandNeighborMask(int index) const;
+  // Bit s is set where the side in slot s is AllSea.
+  std::uint8_t SeaSideMask(int index) const;
   // How many cells already have their drawn counterpart.
   int HexCellViewsCount() const;
   // A cell drawn uniformly from the array; null without cells.
@@ -376,7 +419,7 @@ class HexGrid {
   std::string mapOverlaySpriteName_Map;
 
   // Land move cost of a hex pair (start, dest).
-  std::map<std::pair<int, int>, int> landMoveCostCache;
+  LandMoveCostCache landMoveCostCache{*this};
 
  private:
   int FirstRow() const { return RowFromHex(hexOffset); }
@@ -385,7 +428,23 @@ class HexGrid {
   // Half a hex east (+0.5), west (-0.5) or not shifted, for the row e counted from the south.
   float RowEastShift(long long e) const;
 
+  // The neighbour table follows the cells; the sea-side masks follow the side table, seen through
+  // its size and the count of sides added, as tests and set-up code may also clear it directly.
+  void BuildNeighborTable() const;
+  // The index from the number's place in the array, or by a search where numbers repeat.
+  int IndexOfHexByPlace(int hexNumber) const;
+  void RefreshSeaSideMasks() const;
+
   std::vector<std::shared_ptr<HexCell>> _Cells;
+  mutable std::vector<std::array<int, 6>> neighborIndices;
+  mutable bool neighborTableBuilt = false;
+  mutable bool buildingNeighborTable = false;
+  // Cell index by hex number (-1 for none), filled with the neighbour table.
+  mutable std::vector<int> indexByNumber;
+  mutable std::vector<std::uint8_t> seaSideMasks;
+  std::uint64_t hexConnectionsAdded = 0;
+  mutable std::uint64_t seaSideMasksAdded = UINT64_MAX;
+  mutable std::size_t seaSideMasksSize = 0;
   std::optional<std::vector<int>> allOnMapHexes;
   // The frozen and flood conditions of the costs in landMoveCostCache.
   std::optional<std::pair<bool, bool>> landMoveCostCacheConditions;

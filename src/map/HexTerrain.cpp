@@ -191,11 +191,10 @@ int HexTerrain::LandMoveCost(int hexNumberStart, int hexNumberDest) {
 
 int HexTerrain::LandMoveCost(HexGrid& grid, int start, int dest, bool frozen, bool flood) {
   grid.MatchLandMoveCostCache(frozen, flood);
-  auto cached = grid.landMoveCostCache.find({start, dest});
-  if (cached != grid.landMoveCostCache.end()) return cached->second;
+  if (const int* cached = grid.landMoveCostCache.Find(start, dest)) return *cached;
 
   int cost = 1;
-  auto cell = grid.HexWithNumber(dest);
+  const HexCell* cell = grid.CellWithNumber(dest);
   if (cell && !cell->HasCity()) {
     bool throughPass = grid.IsHexConnection(start, dest, HexSideType::MountainPass);
     for (TerrainType terrain : TerrainsInValueOrder()) {
