@@ -230,6 +230,8 @@ class GD {
   static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();
   static const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& navalBattles();
   static std::shared_ptr<LandBattle> currentLandBattle();
+  // The land battle a battle segment is handling now.
+  static void SetCurrentLandBattle(std::shared_ptr<LandBattle> battle);
   static std::shared_ptr<NavalBattle> currentNavalBattle();
   // Enters the battle under its number, replacing a battle of the same number; in simulation
   // mode a battle of a new number is not entered.

@@ -14,6 +14,7 @@ class ForcedMarchingMoveOption;
 class HexGrid;
 class IHexCellView;
 class LandForce;
+class LandBattle;
 class LossChoiceRequest;
 class NavalForce;
 
@@ -89,6 +90,8 @@ class IHud {
                                      const std::shared_ptr<ForcedMarchingMoveOption>&) {}
   // The loss window on the request; validating it runs LossChoiceRequest::Validate.
   virtual void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>&) {}
+  // The battle window on the battle of the round; it rolls the dice or declines the round.
+  virtual void ShowBattleWindow(const std::shared_ptr<LandBattle>&) {}
 };
 
 // The sound effects the rules play (an overrun, a move).

@@ -71,7 +71,10 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
   EXPECT_EQ(hud->Count("ShowScenarioInformation"), 2);
   EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
   EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
-  EXPECT_EQ(saves, 73) << "at the start and end of each begin-turn, at each movement's first run, and once at the end";
+  // Each half-turn's battle segments that save on entry, with no battle to fight: declare combat,
+  // both city shelters, the four voluntary and two mandatory withdrawals, both joins, the end of round.
+  EXPECT_EQ(saves, 73 + 24 * 12)
+      << "at the start and end of each begin-turn, at each movement's first run, in each battle phase, and at the end";
 
   engine::Headless::Step(10);
   EXPECT_EQ(numbers.size(), expected.size()) << "the game rests";

@@ -12,6 +12,7 @@
 #include "forces/NavalMoveManager.h"
 #include "infra/Enum.h"
 #include "map/HexCellView.h"
+#include "operations/LandBattle.h"
 #include "state/SceneViews.h"
 
 namespace test_support {
@@ -63,6 +64,10 @@ class RecordingHud : public IHud {
     calls.push_back("ShowLossChoice");
     lossChoice = request;
   }
+  void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override {
+    calls.push_back("ShowBattleWindow " + std::to_string(battle ? battle->number : -1));
+    battleWindow = battle;
+  }
   int Count(const std::string& call) const {
     int count = 0;
     for (const auto& made : calls) count += made == call ? 1 : 0;
@@ -75,6 +80,8 @@ class RecordingHud : public IHud {
   std::shared_ptr<LandForce> forcedMarchForce;
   std::shared_ptr<ForcedMarchingMoveOption> forcedMarchPath;
   std::shared_ptr<LossChoiceRequest> lossChoice;
+  // The battle of the last battle window shown.
+  std::shared_ptr<LandBattle> battleWindow;
 };
 
 // A hex picker driven by the test: Pick stands for the player's click on a hex.
