@@ -285,7 +285,7 @@ class UnloadSegment : public Segment {
 
 // The base of the land battle-round segments (x600 to x790). The table sets at most one of the
 // role flags, which restrict a segment to the battles where its side is, or is not, the active
-// side and attacks or defends. Segments/phases/BattleRoundSegment.cpp and its neighbours hold the bodies.
+// side and attacks or defends. The bodies live in phases/BattleRoundSegment.cpp and its neighbours.
 class BattleRoundSegment : public Segment {
  public:
   using Segment::Segment;

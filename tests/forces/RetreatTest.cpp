@@ -240,4 +240,36 @@ TEST_F(RetreatTest, TheForceRulesReachTheControllerAndANewGameForgetsTheRetreat)
   EXPECT_TRUE(MoveManager::Controller()) << "a new game has the controller installed";
 }
 
+TEST_F(RetreatTest, AMandatoryWithdrawalWithTwoDestinationsAsksThenRetreatsAtRandom) {
+  SetUpBattle(false);
+  auto segment = SetSegment<MandatoryWithdrawalSegment>(1770, SideType::AntiFrench);
+  defender->Demoralize(10);
+  OnlyOptions(defender, {507, 606});
+  ASSERT_TRUE(defender->MustWithdrawFromBattle());
+  EXPECT_TRUE(segment->ShouldAskConfirmationBeforeNextSegment());
+  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), "Step_MandatoryWithdrawal_Warning");
+  test_support::ScriptRolls({2});
+  segment->BeforeNextSegment();
+  EXPECT_EQ(defender->hexNumber(), 606) << "the second option, as drawn";
+  EXPECT_EQ(recordingView->selector->starts, 0) << "no pick is asked";
+  EXPECT_EQ(hud->Count("ShowLossChoice"), 0) << "an automatic retreat takes its losses without a window";
+  EXPECT_EQ(defender->battleNumber, battle->number) << "the first force into battle stays committed";
+}
+
+TEST_F(RetreatTest, AJoiningForceThatWithdrawsLeavesItsBattleWhenTheWithdrawalSegmentEnds) {
+  SetUpBattle(false);
+  auto joiner = Place(506, Units(LandUnitType::I, 1, NationType::AU));
+  Commit(joiner, *battle, false);
+  auto segment = SetSegment<VoluntaryWithdrawalSegment>(1680, SideType::AntiFrench);
+  segment->nonActiveSideAndDefending = true;
+  OnlyOptions(defender, {507});
+  OnlyOptions(joiner, {507});
+  MoveManagerSingleton::Instance().RetreatAllForcesFromHex(506, defender, false);
+  ASSERT_TRUE(defender->hasWithdrawn);
+  ASSERT_TRUE(joiner->hasWithdrawn);
+  segment->BeforeNextSegment();
+  EXPECT_EQ(defender->battleNumber, battle->number) << "the first force into battle stays to the end of the round";
+  EXPECT_EQ(joiner->battleNumber, -1);
+}
+
 }  // namespace
