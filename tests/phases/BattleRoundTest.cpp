@@ -292,4 +292,57 @@ TEST_F(BattleRoundTest, ABattleWhoseAttackerDeclinedEndsInTheDefendersCounterAtt
   EXPECT_EQ(defender->battleNumber, -1);
 }
 
+TEST_F(BattleRoundTest, TitlesShowTheLinesOfTheChoicesOffered) {
+  struct Case {
+    int number;
+    bool first;
+    bool second;
+    std::string title;
+  };
+  const Case cases[] = {
+      {1610, false, true, "Step_CityShelter_Options"},
+      {1610, true, true, "Step_CityShelter\nStep_CityShelter_Options"},
+      {1740, false, true, "Force_Menu_AdvanceAfterCombat"},
+      {1740, false, false, ""},
+      {1740, true, false, "Step_JoinBattle"},
+      {1670, true, true, "Step_VoluntaryWithdrawal\nForce_Menu_AdvanceAfterCombat"},
+      {1760, true, false, "Step_MandatoryWithdrawal"},
+      {1790, false, true, "Step_EndOfRound\nForce_Menu_AdvanceAfterCombat"},
+      {1790, false, false, "Step_EndOfRound"},
+  };
+  for (const Case& c : cases) {
+    sequence->segmentNumber = c.number;
+    auto segment = sequence->CurrentSegment();
+    if (auto shelter = std::dynamic_pointer_cast<CityShelterSegment>(segment)) {
+      shelter->maySeekShelterInCity = c.first;
+      shelter->mayOpt = c.second;
+    } else if (auto join = std::dynamic_pointer_cast<JoinBattleSegment>(segment)) {
+      join->mayJoin = c.first;
+      join->mayAdvanceAfterBattle = c.second;
+    } else if (auto withdrawal = std::dynamic_pointer_cast<WithdrawalSegmentBase>(segment)) {
+      withdrawal->mayRetreat = c.first;
+      withdrawal->mayAdvanceAfterBattle = c.second;
+    } else if (auto end = std::dynamic_pointer_cast<EndOfBattleRoundSegment>(segment)) {
+      end->mayAdvanceAfterBattle = c.second;
+    }
+    EXPECT_EQ(segment->Title(), c.title) << c.number;
+  }
+}
+
+TEST_F(BattleRoundTest, TheJoinSegmentChecksTheMoraleBoostOfTheBattlesItPictured) {
+  DeclareOneBattle();
+  battle->combatOccuredThisRound = true;
+  auto joiner = Place(NationType::AU, 507, LandUnitType::I, 10);
+  defender->Demoralize(1);
+  sequence->segmentNumber = 1750;
+  auto join = std::dynamic_pointer_cast<JoinBattleSegment>(sequence->CurrentSegment());
+  ASSERT_TRUE(join);
+  join->picture = {battle};
+  battle->RecordStepsBeforeJoinSegment();
+  LandBattle::ForceJoinBattle(battle, joiner, false);
+  join->BeforeNextSegment();
+  EXPECT_FALSE(defender->IsDemoralized()) << "the steps more than doubled since the picture";
+  EXPECT_TRUE(join->picture.empty());
+}
+
 }  // namespace
