@@ -84,6 +84,8 @@ void MoveManagerSingleton::ResetGameState() {
   _ForceFM.reset();
   _ForcesFM.clear();
   destinationHex = -1;
+  ClearRetreatData();
+  InstallAsMoveController();
 }
 
 void MoveManagerSingleton::ComputeForcedMarchingPaths() {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "eventlog/LogEvent.h"
 
 class LandBattle;
+class LandForce;
 
 // Never created itself; each kind of land combat entry derives from it.
 class LandCombatLogEvent : public LogEvent {
@@ -47,4 +49,28 @@ class LandBattleLogEvent : public LogEvent {
   LandBattleLogEvent() { imageName = "TF_Orders_Battle"; }
 
   std::shared_ptr<LandBattle> landBattle;
+};
+
+// A force withdrew from its battle; the copy shows it as it stood before the retreat's losses.
+class WithdrawLogEvent : public LandCombatLogEvent {
+ public:
+  WithdrawLogEvent() { imageName = "TF_Orders_Withdraw"; }
+
+  std::shared_ptr<LandForce> force;
+};
+
+// A force advanced after combat into a hex the enemy left.
+class AdvanceAfterCombatLogEvent : public LandCombatLogEvent {
+ public:
+  AdvanceAfterCombatLogEvent() { imageName = "TF_Orders_Advance_in_Hex"; }
+
+  std::shared_ptr<LandForce> force;
+};
+
+// The defenders of a stormed city without morale gave it up.
+class CitySurrenderLogEvent : public LogEvent {
+ public:
+  CitySurrenderLogEvent() { imageName = "Surrender"; }
+
+  std::string cityName;
 };

@@ -430,6 +430,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   bool MayCounterAttack();
   bool MayCavalryCharge() const;
   bool MayCommitFrenchGuard() const;
+  // The force, committed to defend its own hex before any combat this round, may go inside its
+  // side's city there, when the current battle segment lets it.
+  bool MaySeekShelterInCity() const;
   // Advance after combat into the hexes the enemy vacated.
   bool MayAdvanceAfterCombat(bool allowDetachPossiiblities) const;
   std::vector<int> AdvanceAfterCombatOptions();

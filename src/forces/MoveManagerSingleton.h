@@ -7,6 +7,7 @@
 
 #include "infra/InterfaceRef.h"
 #include "map/HexGridTypes.h"
+#include "state/SideType.h"
 
 class ForcedMarchingMoveOption;
 class IHexCellView;
@@ -70,6 +71,29 @@ class MoveManagerSingleton {
   // Everything a previous game may have left here.
   void ResetGameState();
 
+  // Retreat and advance after combat (channels/LandMoveRetreat.cpp). A retreat moves the forces of
+  // the group one after another; a step may wait for the player's pick or loss choice and goes on
+  // from their callbacks. A force with no destination stays where it is and the chain goes on.
+  void RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea);
+  // The force alone retreats to one of its withdrawal options drawn at random.
+  void AutoRetreat(const std::shared_ptr<LandForce>& force);
+  void AdvanceAfterCombat(const std::shared_ptr<LandForce>& force, int hex);
+  void RetreatForce(const std::shared_ptr<LandForce>& force, bool bySea);
+  void RetreatTo(const std::shared_ptr<LandForce>& force, const std::shared_ptr<MoveOption>& option, bool automatic);
+  void FinalizeRetreatTo(const std::shared_ptr<LandForce>& force, const std::shared_ptr<MoveOption>& option);
+  void ClearRetreatData();
+  void OnRetreatStartSelector();
+  // A pick among the options retreats there; any other pick is ignored.
+  void OnRetreatSelect(int hex);
+  void OnRetreatStopSelector();
+  std::shared_ptr<LandForce> RetreatingForce() const { return _RetreatingForce.lock(); }
+  // The forces still to retreat that are still in play.
+  std::vector<std::shared_ptr<LandForce>> RetreatingForces() const;
+  int RetreatFromHex() const { return retreatFromHex; }
+  const std::vector<std::shared_ptr<MoveOption>>& RetreatOptions() const { return options; }
+  // Makes this controller the one the force rules' retreats and advances reach.
+  static void InstallAsMoveController();
+
   std::shared_ptr<LandForce> ForceFM() const { return _ForceFM.lock(); }
   // The parts of the last march that are still in play.
   std::vector<std::shared_ptr<LandForce>> ForcesFM() const;
@@ -94,4 +118,13 @@ class MoveManagerSingleton {
   std::weak_ptr<LandForce> _ForceFM;
   std::vector<std::weak_ptr<LandForce>> _ForcesFM;
   int destinationHex = -1;
+  // The retreat under way.
+  std::vector<std::weak_ptr<LandForce>> _RetreatingForces;
+  std::weak_ptr<LandForce> _RetreatingForce;
+  SideType _RetreratingForceSide = SideType::None;
+  int retreatFromHex = -200;
+  std::vector<std::shared_ptr<MoveOption>> options;
+
+  void NextRetreatOrEnd(const std::shared_ptr<LandForce>& force, bool moved);
+  void EndOfRetreat();
 };

@@ -90,6 +90,7 @@ void GD::ConsumeSavedProduction(std::pair<NationType, ProductionCityType> key, i
 const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& GD::landBattles() { return shared()->landBattles; }
 const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& GD::navalBattles() { return shared()->navalBattles; }
 std::shared_ptr<LandBattle> GD::currentLandBattle() { return shared()->currentLandBattle; }
+void GD::SetCurrentLandBattle(std::shared_ptr<LandBattle> battle) { shared()->currentLandBattle = std::move(battle); }
 std::shared_ptr<NavalBattle> GD::currentNavalBattle() { return shared()->currentNavalBattle; }
 void GD::SetCurrentNavalBattle(std::shared_ptr<NavalBattle> battle) {
   shared()->currentNavalBattle = std::move(battle);

@@ -11,6 +11,7 @@
 #include "eventlog/LogEventManager.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalMoveManagerSingleton.h"
 #include "infra/GameEvent.h"
@@ -165,7 +166,11 @@ void GameData::InitGameData() {
   gameSequence.reset();
   _EmptySequence.reset();
   if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
-  if (auto forcedMarch = GE::Get<LandMoveGameEvent>()) forcedMarch->Reset();
+  // The land move controller's march and retreat belong to the game left behind.
+  if (auto forcedMarch = GE::Get<LandMoveGameEvent>())
+    forcedMarch->Reset();
+  else
+    MoveManager::ResetGameState();
   if (auto ports = portsView()) ports->Clear();
   if (auto seas = seaAreasView()) seas->Clear();
 }

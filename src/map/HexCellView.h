@@ -37,6 +37,8 @@ class IHexCellView {
   virtual void ShowForce(bool state) = 0;
   virtual void ShowNavalForce(bool state) = 0;
   virtual std::shared_ptr<IMapPieceStack> stack() const = 0;
+  // Redraws the selection highlight from the cell's select status.
+  virtual void UpdateSelectStatus() {}
   // Redraws the overlays of the hex from the cell's status (control, supply, tokens, victory
   // markers); with updateWording its tooltip texts are written again too.
   virtual void UpdateStatus(bool /*updateWording*/) {}

@@ -16,6 +16,8 @@ class SceneObject;
 class LandForceGroup;
 class NavalBattle;
 class Reinforcement;
+class LandBattle;
+class LandForce;
 
 // The steps a segment records as done; the computer's movement phase runs one step per frame.
 enum class SegmentStepType {
@@ -271,10 +273,25 @@ class MovementSegment : public Segment {
   static std::string Force_Valid_MovementSteps_Key();
 };
 
+// x590: the active side's attacks become land battles.
 class DeclareCombatSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(DeclareCombatSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  // Some force of the side has combat steps and may attack or make a pincer attack.
+  bool SomethingToDoThisSegment() const;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+  // The person's attack command: the force attacks the hex. False, with a log line, when the
+  // battle could not be created.
+  static bool DeclareAttack(const std::shared_ptr<LandForce>& force, int hex);
 };
 
 // The siege values of the enemy garrisons rise, and one die per besieged city is stored (x800).
@@ -352,11 +369,31 @@ class UnloadSegment : public Segment {
 
 // The base of the land battle-round segments (x600 to x790). The table sets at most one of the
 // role flags, which restrict a segment to the battles where its side is, or is not, the active
-// side and attacks or defends.
+// side and attacks or defends. The bodies live in phases/BattleRoundSegment.cpp and its neighbours.
 class BattleRoundSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(BattleRoundSegment)
+  int TimeValue() const override { return 5; }
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override;
+  // Whether the segment has work in the battle. Some kinds set title flags or let lone leaders
+  // check for casualty on the way, so every call repeats that: only the segment's own protocol
+  // calls it, never a title or a map test.
+  virtual bool SomethingToDoThisSegment(LandBattle&) { return true; }
+  virtual bool ForceMaySeekShelterInCity(const LandForce&) const { return false; }
+
+  // The battles of the table, in table order, not over, not yet done by this number, with work.
+  std::vector<std::shared_ptr<LandBattle>> ActiveBattlesForThisSegment();
+  // The first of them, made the game's current battle; null, the current one kept, when none.
+  std::shared_ptr<LandBattle> LandBattleToProcess();
+  static std::vector<std::shared_ptr<LandBattle>> ActiveBattles();
+  // Undo in a battle phase goes back at most to this point.
+  static void CleanForLogsandUndo();
+  // The role filter of the four flags; a segment without flag lets every battle pass.
+  bool PassesRoleFilter(const LandBattle& battle) const;
+  // The cell of the hex gets the battle highlight and redraws its selection.
+  static void MarkBattleHex(int hex);
 
   bool activeSideAndAttacking = false;
   bool nonActiveSideAndDefending = false;
@@ -368,24 +405,63 @@ class StartOfBattleRoundSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(StartOfBattleRoundSegment)
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  int CustomNextSegment() override { return -1; }
 };
 
 class CityShelterSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(CityShelterSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool ForceMaySeekShelterInCity(const LandForce& force) const override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override { return -1; }
+  GameEntityRulesList RuleSet() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+
+  bool maySeekShelterInCity = false;
+  bool mayOpt = false;
 };
 
 class LandCombatSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(LandCombatSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool ForceMaySeekShelterInCity(const LandForce&) const override { return false; }
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override;
 };
 
 class CombatLossSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(CombatLossSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override;
+  GameEntityRulesList RuleSet() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject*) override { return false; }
+  // Vacated hexes, an assault's surrender, the round's lost units and their removal, in the
+  // defender's loss segment only.
+  void CleanLosses();
 
   // The loss rows of the side in the loss channel's battle (operations/CombatLossRuleSet.cpp):
   // built once per battle, side and round, pruned from the last row until the side's forces can
@@ -398,36 +474,127 @@ class CombatLossSegment : public BattleRoundSegment {
   static inline std::map<std::string, std::shared_ptr<GameEntityRulesList>> ruleSetCache;
 };
 
-class VoluntaryWithdrawalSegment : public BattleRoundSegment {
+// The two withdrawal kinds share how a battle's withdrawers and advancers are counted.
+class WithdrawalSegmentBase : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  int CustomNextSegment() override { return -1; }
+  GameEntityRulesList RuleSet() override;
+  void PlayerRun() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+  // The force would leave its battle in this segment.
+  virtual bool IsWithdrawer(LandForce& force) const = 0;
+  // The force shows on the map as one to act on.
+  virtual bool MarksOnMap(LandForce& force) const = 0;
+
+  bool mayRetreat = false;
+  bool mayAdvanceAfterBattle = false;
+
+ protected:
+  bool CountWithdrawersAndAdvancers(LandBattle& battle);
+  virtual std::string RetreatKey() const = 0;
+};
+
+class VoluntaryWithdrawalSegment : public WithdrawalSegmentBase {
+ public:
+  using WithdrawalSegmentBase::WithdrawalSegmentBase;
   PELLMOOR_SEGMENT_CLASS_NAME(VoluntaryWithdrawalSegment)
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void BeforeNextSegment() override;
+  bool IsWithdrawer(LandForce& force) const override;
+  bool MarksOnMap(LandForce& force) const override;
+
+ protected:
+  std::string RetreatKey() const override { return "Step_VoluntaryWithdrawal"; }
 };
 
 class JoinBattleSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(JoinBattleSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override { return -1; }
+  GameEntityRulesList RuleSet() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+  // Both sides' committed steps of the active battles, for the morale boost on leaving.
+  void TakePicture();
+
+  bool mayJoin = false;
+  bool mayAdvanceAfterBattle = false;
+  // The battles whose steps were recorded as the phase began.
+  std::vector<std::weak_ptr<LandBattle>> picture;
 };
 
 // The heaviest step of the round in the progress display.
-class MandatoryWithdrawalSegment : public BattleRoundSegment {
+class MandatoryWithdrawalSegment : public WithdrawalSegmentBase {
  public:
-  using BattleRoundSegment::BattleRoundSegment;
+  using WithdrawalSegmentBase::WithdrawalSegmentBase;
   PELLMOOR_SEGMENT_CLASS_NAME(MandatoryWithdrawalSegment)
   int TimeValue() const override { return 10; }
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void BeforeNextSegment() override;
+  bool ShouldAskConfirmationBeforeNextSegment() const override;
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  bool IsWithdrawer(LandForce& force) const override;
+  bool MarksOnMap(LandForce& force) const override;
+  // Defenders of a stormed city without morale give it up while the attacker still fights.
+  static void SurrenderAssaultedCities();
+
+ protected:
+  std::string RetreatKey() const override { return "Step_MandatoryWithdrawal"; }
 };
 
 class CounterAttackSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(CounterAttackSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  int CustomNextSegment() override { return -1; }
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
 };
 
 class EndOfBattleRoundSegment : public BattleRoundSegment {
  public:
   using BattleRoundSegment::BattleRoundSegment;
   PELLMOOR_SEGMENT_CLASS_NAME(EndOfBattleRoundSegment)
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+  bool SomethingToDoThisSegment(LandBattle& battle) override;
+  bool PrepareRun() override;
+  void AIRun() override;
+  void PlayerRun() override;
+  void BeforeNextSegment() override;
+  // Back to the round's start while a battle goes on; after the last round the alliance points,
+  // the leaders and the emptied table, once per call.
+  int CustomNextSegment() override;
+  bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject* mapPiece) override;
+  static void EndBattle(LandBattle& battle);
+  static void RecordAllianceVictories(SideType side);
+  static void ManageLeaders();
+
+  bool mayAdvanceAfterBattle = false;
 };
 
 // The base of the naval battle segments (x220 to x320), under the campaign naval rules.

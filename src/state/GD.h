@@ -230,6 +230,8 @@ class GD {
   static const tsl::ordered_map<int, std::shared_ptr<LandBattle>>& landBattles();
   static const tsl::ordered_map<int, std::shared_ptr<NavalBattle>>& navalBattles();
   static std::shared_ptr<LandBattle> currentLandBattle();
+  // The land battle a battle segment is handling now.
+  static void SetCurrentLandBattle(std::shared_ptr<LandBattle> battle);
   static std::shared_ptr<NavalBattle> currentNavalBattle();
   // Null forgets the battle being worked on.
   static void SetCurrentNavalBattle(std::shared_ptr<NavalBattle> battle);

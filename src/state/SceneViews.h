@@ -16,6 +16,7 @@ class HexGrid;
 class IHexCellView;
 class LandForce;
 class LandForceGroup;
+class LandBattle;
 class LossChoiceRequest;
 class NavalBattle;
 class NavalForce;
@@ -112,6 +113,8 @@ class IHud {
   virtual void ShowBlockadeWindow(const std::shared_ptr<NavalForce>&, const std::shared_ptr<NavalForce>&) {}
   // Rebuilds the sea part of the open map context menu, after the naval battles it offers changed.
   virtual void RefreshContextalMenuSea() {}
+  // The battle window on the battle of the round; it rolls the dice or declines the round.
+  virtual void ShowBattleWindow(const std::shared_ptr<LandBattle>&) {}
 };
 
 // The sound effects the rules play (an overrun, a move).

@@ -198,6 +198,9 @@ class Cavalry : public CombatLandUnit {
   bool MayMoveByItself() const override { return _type != LandUnitType::CT; }
   int MovementAllowance() const override { return _type == LandUnitType::CT ? 0 : 4; }
   bool MayGoToForcePool() const override { return _type != LandUnitType::CT; }
+  // Cossacks slip away before a round unless their side opened the battle this round or the
+  // enemy brought more cavalry (operations/LandUnitWithdrawal.cpp).
+  bool MayWithdrawBeforeBattleRound() const override;
   double ProductionCost() const override;
   int CargoValue() const override { return 10; }
   int BaseMorale() const override;
@@ -214,6 +217,9 @@ class Infantry : public CombatLandUnit {
   bool OneHexMovement() const override { return _type == LandUnitType::P; }
   bool MayStack() const override { return _type != LandUnitType::P; }
   bool MayForcedMarch() const override;
+  // Partisans slip away before a round off open ground, or where the enemy has no cavalry in the
+  // battle, unless their side opened it this round (operations/LandUnitWithdrawal.cpp).
+  bool MayWithdrawBeforeBattleRound() const override;
   bool MayLeaveHomeCountry() const override;
   bool MayGoToForcePool() const override { return _type != LandUnitType::IG; }
   double ProductionCost() const override;

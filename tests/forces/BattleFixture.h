@@ -24,6 +24,7 @@ class BattleScenario : public MovementScenario {
   bool ForceMayJoinBattle(const LandForce&, const LandBattle&) const override { return mayJoin; }
   bool ForceMayWithdrawFromBattle(const LandForce&) const override { return mayWithdraw; }
   bool MayForceWithdrawBySea(const LandForce&) const override { return mayWithdrawBySea; }
+  bool AllianceInUse() const override { return alliances; }
   int LeaderMorale(const Leader& leader) const override {
     auto found = leaderships.find(leader.leaderName);
     return found == leaderships.end() ? Scenario::LeaderMorale(leader) : found->second;
@@ -34,6 +35,7 @@ class BattleScenario : public MovementScenario {
   bool mayJoin = true;
   bool mayWithdraw = true;
   bool mayWithdrawBySea = false;
+  bool alliances = false;
   std::map<LeaderName, int> leaderships;
 };
 

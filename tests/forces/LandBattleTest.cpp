@@ -196,6 +196,8 @@ TEST_F(LandBattleTest, CancelReleasesEveryCommittedForceAndLeavesTheTable) {
 }
 
 TEST_F(LandBattleTest, MoveRequestsGoToTheInstalledControllerOrAreLoggedAndDropped) {
+  // The game installs the land move controller; this case starts with none.
+  MoveManager::Install(nullptr);
   MoveManager::AdvanceAfterCombat(attacker, 506);
   MoveManager::RetreatAllForcesFromHex(506, defender, true);
   EXPECT_TRUE(test_support::LogContains("advance of force " + std::to_string(attacker->number) + " into hex 506"));

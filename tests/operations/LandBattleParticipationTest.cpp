@@ -350,6 +350,8 @@ class ChoicesOnlyController : public IMoveController {
 
 TEST_F(ParticipationTest, AnAutomaticRetreatGoesToTheControllerOrIsLoggedAndTheForceStays) {
   const std::string number = std::to_string(attacker->number);
+  // The game installs the land move controller; this case starts with none.
+  MoveManager::Install(nullptr);
   MoveManager::AutoRetreat(attacker);
   EXPECT_TRUE(test_support::LogContains("automatic retreat of force " + number + " ignored"));
   MoveManager::Install(std::make_shared<ChoicesOnlyController>());

@@ -12,6 +12,7 @@
 #include "forces/NavalMoveManager.h"
 #include "infra/Enum.h"
 #include "map/HexCellView.h"
+#include "operations/LandBattle.h"
 #include "state/SceneViews.h"
 
 namespace test_support {
@@ -74,6 +75,10 @@ class RecordingHud : public IHud {
     productionNations = nations;
     productionGroups = groups;
   }
+  void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override {
+    calls.push_back("ShowBattleWindow " + std::to_string(battle ? battle->number : -1));
+    battleWindow = battle;
+  }
   int Count(const std::string& call) const {
     int count = 0;
     for (const auto& made : calls) count += made == call ? 1 : 0;
@@ -90,6 +95,8 @@ class RecordingHud : public IHud {
   std::shared_ptr<LandForceGroup> siegeForces;
   std::vector<NationType> productionNations;
   std::vector<MinorNationGroupType> productionGroups;
+  // The battle of the last battle window shown.
+  std::shared_ptr<LandBattle> battleWindow;
 };
 
 // A hex picker driven by the test: Pick stands for the player's click on a hex.
