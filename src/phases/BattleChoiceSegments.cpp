@@ -26,18 +26,8 @@
 
 namespace {
 
-std::vector<std::shared_ptr<LandBattle>> TableBattles() {
-  std::vector<std::shared_ptr<LandBattle>> battles;
-  for (const auto& [number, battle] : GD::landBattles())
-    if (battle) battles.push_back(battle);
-  return battles;
-}
-
-std::string TwoParts(const std::string& first, const std::string& second) {
-  if (first.empty()) return second;
-  if (second.empty()) return first;
-  return first + "\n" + second;
-}
+using battle_segments::TableBattles;
+using battle_segments::TwoParts;
 
 bool HasCell(int hex) {
   auto grid = GD::map();

@@ -26,6 +26,8 @@
 
 namespace {
 
+using battle_segments::TableBattles;
+
 int CurrentNumber() {
   auto sequence = GD::GameSequence();
   return sequence ? sequence->segmentNumber : 0;
@@ -34,13 +36,6 @@ int CurrentNumber() {
 SideType ActiveSide() {
   auto sequence = GD::GameSequence();
   return sequence ? sequence->ActiveSide() : SideType::None;
-}
-
-std::vector<std::shared_ptr<LandBattle>> TableBattles() {
-  std::vector<std::shared_ptr<LandBattle>> battles;
-  for (const auto& [number, battle] : GD::landBattles())
-    if (battle) battles.push_back(battle);
-  return battles;
 }
 
 // Every land force in play within air distance 3 of one of the hexes re-checks its supply.
