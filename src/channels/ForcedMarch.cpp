@@ -53,23 +53,23 @@ void MoveManagerSingleton::Subscribe() {
   subscriptionDone = true;
 }
 
-void MoveManagerSingleton::ResetForceDMarching() {
-  Subscribe();
+void MoveManagerSingleton::ClearForcedMarch() {
   _ForcedMarchPaths.clear();
   _ForcedMarchingSelectedHexes.clear();
   _ForcedMarchingExcludedHexes.clear();
   _ForceFM.reset();
   _ForcesFM.clear();
+}
+
+void MoveManagerSingleton::ResetForceDMarching() {
+  Subscribe();
+  ClearForcedMarch();
   auto grid = GD::map();
   destinationHex = grid ? grid->outOfMapMinimalHex : -1;
 }
 
 void MoveManagerSingleton::TearDownForcedMarching() {
-  _ForcedMarchPaths.clear();
-  _ForcedMarchingSelectedHexes.clear();
-  _ForcedMarchingExcludedHexes.clear();
-  _ForceFM.reset();
-  _ForcesFM.clear();
+  ClearForcedMarch();
   destinationHex = -1;
   if (auto channel = subscribedChannel.lock())
     channel->onForcedMarchingAttempted.Remove(this, &MoveManagerSingleton::OnForcedMarchingDone);
@@ -78,11 +78,7 @@ void MoveManagerSingleton::TearDownForcedMarching() {
 }
 
 void MoveManagerSingleton::ResetGameState() {
-  _ForcedMarchPaths.clear();
-  _ForcedMarchingSelectedHexes.clear();
-  _ForcedMarchingExcludedHexes.clear();
-  _ForceFM.reset();
-  _ForcesFM.clear();
+  ClearForcedMarch();
   destinationHex = -1;
   ClearRetreatData();
   InstallAsMoveController();

@@ -108,6 +108,8 @@ class MoveManagerSingleton {
   void RecordMoveSnapshots();
   void ReplaceMoveSnapshots();
   void AfterUndo();
+  // The paths, picks and forces of a march; the destination and the subscription are the callers'.
+  void ClearForcedMarch();
   void Subscribe();
 
   bool subscriptionDone = false;

@@ -78,4 +78,18 @@ class Battle : public std::enable_shared_from_this<Battle> {
   int logRound = 0;
   // The last battle segment that finished its work on this battle.
   int lastSegmentNumberDone = 0;
+
+ protected:
+  // The round's figures a log entry shows, shared by land and naval battles: number, attacker,
+  // rounds, odds class, modifier and dice.
+  void CopyRoundFiguresTo(Battle& copy) const {
+    copy.number = number;
+    copy.attackerSide = attackerSide;
+    copy.round = round;
+    copy.logRound = logRound;
+    copy.ratio = ratio;
+    copy.modifier = modifier;
+    copy.dieRoll1 = dieRoll1;
+    copy.dieRoll2 = dieRoll2;
+  }
 };

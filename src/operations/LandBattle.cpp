@@ -450,16 +450,9 @@ std::shared_ptr<LandBattle> LandBattle::CloneForLogs() const {
   auto copy = std::make_shared<LandBattle>();
   copy->attackHexNumber = attackHexNumber;
   copy->defenseHexNumber = defenseHexNumber;
-  copy->number = number;
-  copy->attackerSide = attackerSide;
-  copy->round = round;
-  copy->logRound = logRound;
+  CopyRoundFiguresTo(*copy);
   copy->attackingLeader = attackingLeader;
   copy->defendingLeader = defendingLeader;
-  copy->ratio = ratio;
-  copy->modifier = modifier;
-  copy->dieRoll1 = dieRoll1;
-  copy->dieRoll2 = dieRoll2;
   copy->attackerLoss = attackerLoss;
   copy->defenderLoss = defenderLoss;
   copy->attackerMoraleLoss = attackerMoraleLoss;

@@ -277,15 +277,9 @@ std::shared_ptr<NavalBattle> NavalBattle::CloneForLogs() const {
   auto copy = std::make_shared<NavalBattle>();
   copy->hexNumber = hexNumber;
   copy->seaAreaName = seaAreaName;
-  copy->number = number;
-  copy->attackerSide = attackerSide;
-  copy->round = round;
-  copy->logRound = logRound;
+  CopyRoundFiguresTo(*copy);
   copy->attackingLeader = attackingLeader;
   copy->defendingLeader = defendingLeader;
-  copy->dieRoll1 = dieRoll1;
-  copy->ratio = ratio;
-  copy->modifier = modifier;
   copy->attackerResult = attackerResult;
   copy->defenderResult = defenderResult;
   copy->attackerDamage = attackerDamage;

@@ -22,29 +22,17 @@
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
 #include "view/MapFont.h"
+#include "view/MapWindowFixture.h"
 
 using namespace test_support;
 
 namespace {
 
-class MapCameraWindowTest : public GameStateTest {
+class MapCameraWindowTest : public view_test::MapWindowFixture {
  protected:
   void SetUp() override {
-    GameStateTest::SetUp();
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
-    auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
-    ASSERT_NE(backend, nullptr);
-    window = backend.get();
-    engine::Engine::Instance().SetBackend(std::move(backend));
-    ASSERT_TRUE(InterfaceLayer::Install(*window));
-    ASSERT_TRUE(MapFont::Install());
-    auto scenario = std::make_shared<TestScenario>();
-    scenario->startYear = 1805;
-    GD::shared()->scenario = scenario;
-    Nation::ResetAlignmentAsOnMap();
-    map = GD::map();
-    ASSERT_NE(map, nullptr);
-    engine::SceneObject::Create("Map backdrop")->AddComponent<MapBackdrop>()->Build(map);
+    MapWindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     engine::SceneObject::Create("Cameras")->AddComponent<CameraManager>();
     camera = engine::SceneObject::Create("Map camera")->AddComponent<MapCamera>();
     // The drawn map is not moved to the origin here, as the map view does: the limits are the whole
@@ -54,16 +42,6 @@ class MapCameraWindowTest : public GameStateTest {
     Vector3 middle = map->HexWithNumber(2729)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
     limits = {middle.x - a, middle.z - b, 2 * a, 2 * b};
     camera->SetLimits(limits, {1, 1}, {1, 1}, {1, 1}, {1, 1});
-    std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
-  }
-  void TearDown() override {
-    if (window) {
-      if (panel) InterfaceLayer::RemovePanel(panel);
-      InterfaceLayer::Uninstall();
-      engine::SetFontSource(nullptr);
-      engine::Engine::Instance().SetBackend(nullptr);
-    }
-    GameStateTest::TearDown();
   }
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -124,11 +102,8 @@ class MapCameraWindowTest : public GameStateTest {
     return cell->coordinates.ToViewPos(map->hexOffsetType, map->topology);
   }
 
-  engine::SdlBackend* window = nullptr;
-  std::shared_ptr<HexGrid> map;
   MapCamera* camera = nullptr;
   MapRect limits;
-  int panel = 0;
 };
 
 TEST_F(MapCameraWindowTest, KeysWheelAndDragMoveTheDrawnMapWithinItsLimits) {

@@ -19,6 +19,7 @@
 #include "support/TestScenario.h"
 #include "view/MapBackdrop.h"
 #include "view/MapFont.h"
+#include "view/MapWindowFixture.h"
 
 using namespace test_support;
 
@@ -39,37 +40,8 @@ bool Near(engine::Rgba a, engine::Rgba b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-class MapWindowTest : public GameStateTest {
+class MapWindowTest : public view_test::MapWindowFixture {
  protected:
-  void SetUp() override {
-    GameStateTest::SetUp();
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
-    auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
-    ASSERT_NE(backend, nullptr);
-    window = backend.get();
-    engine::Engine::Instance().SetBackend(std::move(backend));
-    ASSERT_TRUE(InterfaceLayer::Install(*window));
-    ASSERT_TRUE(MapFont::Install());
-    auto scenario = std::make_shared<TestScenario>();
-    scenario->startYear = 1805;
-    GD::shared()->scenario = scenario;
-    Nation::ResetAlignmentAsOnMap();
-    map = GD::map();
-    ASSERT_NE(map, nullptr);
-    auto object = engine::SceneObject::Create("Map backdrop");
-    object->AddComponent<MapBackdrop>()->Build(map);
-    std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
-  }
-  void TearDown() override {
-    if (window) {
-      if (panel) InterfaceLayer::RemovePanel(panel);
-      InterfaceLayer::Uninstall();
-      engine::SetFontSource(nullptr);
-      engine::Engine::Instance().SetBackend(nullptr);
-    }
-    GameStateTest::TearDown();
-  }
-
   Vector3 CentreOf(int hex) const {
     return map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
   }
@@ -100,10 +72,6 @@ class MapWindowTest : public GameStateTest {
     if (!screen) return {0, 0};
     return {int(std::lround(screen->x)), int(std::lround(float(engine::MainCamera().height) - screen->y))};
   }
-
-  engine::SdlBackend* window = nullptr;
-  std::shared_ptr<HexGrid> map;
-  int panel = 0;
 };
 
 TEST_F(MapWindowTest, TheMapIsDrawnAtThreeZoomsOverParisViennaAndTheCentre) {
