@@ -17,28 +17,15 @@
 #include "units/Leader.h"
 
 using xml_attribute::Flag;
+using xml_attribute::Log;
+using xml_attribute::Shown;
 using xml_attribute::Text;
 
 namespace {
 
-// A bad value is quoted in the log, cut short so that a hostile file cannot flood it.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kMost = 40;
-  return "\"" + std::string(text.substr(0, kMost)) + (text.size() > kMost ? "...\"" : "\"");
-}
-
-void Log(const char* element, const std::string& text) {
-  LogUtil::LogMessage(std::string(element) + " element: " + text);
-}
-
 // The number of the attribute; the fallback when it is absent or, with a log line, unreadable.
 int Number(const char* tag, const pugi::xml_node& element, const char* name, int fallback) {
-  auto attribute = element.attribute(name);
-  if (!attribute) return fallback;
-  auto value = number_text::ParseInt(attribute.as_string());
-  if (value) return *value;
-  Log(tag, std::string(name) + " " + Shown(attribute.as_string()) + " is not a number");
-  return fallback;
+  return xml_attribute::LoggedNumber(element, tag, name, fallback);
 }
 
 int Bounded(const char* tag, const char* name, int value, int low, int high) {
@@ -288,8 +275,7 @@ std::vector<std::shared_ptr<LandForce>> ForcesXMLParser::Parse(const pugi::xml_n
   std::vector<std::shared_ptr<LandForce>> forces;
   int elements = 0;
   for (const auto& child : list.children()) {
-    std::string_view name = child.name();
-    if (name != "LF" && name != "Force") continue;
+    if (std::string_view(child.name()) != "LF") continue;
     if (elements++ == MAXFORCES) {
       LogUtil::LogMessage("LandForces: forces beyond " + std::to_string(MAXFORCES) + " are ignored");
       break;

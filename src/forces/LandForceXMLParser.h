@@ -40,7 +40,7 @@ class ForcesXMLParser {
   // The most forces one list may hold.
   static constexpr int MAXFORCES = 1000;
 
-  // Every <LF> (or <Force>) child of the list, each put in play, in document order, so that a
+  // Every <LF> child of the list, each put in play, in document order, so that a
   // list saved as 3, 7 comes back as 1, 2 in a game without forces.
   static std::vector<std::shared_ptr<LandForce>> Parse(const pugi::xml_node& list);
 };

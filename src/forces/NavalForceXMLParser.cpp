@@ -10,8 +10,8 @@
 #include "state/GD.h"
 #include "units/NavalUnitGroupXMLParser.h"
 
-using xml_attribute::Enumeration;
 using xml_attribute::Flag;
+using xml_attribute::LoggedEnumeration;
 using xml_attribute::Text;
 using xml_attribute::WholeNumber;
 
@@ -40,7 +40,7 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
     hex = NavalForce::ATSEAHEX;
   }
-  SeaAreaName seaAreaName = Enumeration(element, "san", SeaAreaName::None);
+  SeaAreaName seaAreaName = LoggedEnumeration(element, "NF", "san", SeaAreaName::None);
   if (hex == NavalForce::ATSEAHEX) {
     SeaAreaName placed = SeaOnTheMap(seaAreaName);
     if (placed != seaAreaName)
@@ -62,11 +62,11 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   fleet->hasRunTheBlockade = Flag(element, "hrb");
   fleet->hasFailedToRunTheBlockade = Flag(element, "hfrb");
   fleet->hasIntercepted = Flag(element, "hi");
-  fleet->navalInterceptionMode = Enumeration(element, "nim", NavalInterceptionMode::Never);
-  fleet->navalInterceptionMinRatio = Enumeration(element, "niminr", NavalRatioType::R1vs1);
-  fleet->navalInterceptionMaxRatio = Enumeration(element, "nimaxr", NavalRatioType::R2vs1);
+  fleet->navalInterceptionMode = LoggedEnumeration(element, "NF", "nim", NavalInterceptionMode::Never);
+  fleet->navalInterceptionMinRatio = LoggedEnumeration(element, "NF", "niminr", NavalRatioType::R1vs1);
+  fleet->navalInterceptionMaxRatio = LoggedEnumeration(element, "NF", "nimaxr", NavalRatioType::R2vs1);
   fleet->navalInterception_ExtendRatioAgainstWeakTarget = Flag(element, "nier");
-  fleet->navalInterceptionPriority = Enumeration(element, "nip", NavalInterceptionPriorityType::Medium);
+  fleet->navalInterceptionPriority = LoggedEnumeration(element, "NF", "nip", NavalInterceptionPriorityType::Medium);
   fleet->attrition = std::clamp(WholeNumber(element, "att", 0), 0, 99);
 
   if (putInPlay) GD::SetNewNavalForceInPlay(fleet);

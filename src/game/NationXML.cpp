@@ -57,7 +57,7 @@ bool NationXMLParser::Parse(const pugi::xml_node& nations) {
 
 bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   if (node.type() != pugi::node_element || std::strcmp(node.name(), "Nation") != 0) return false;
-  using xml_attribute::Enumeration;
+  using xml_attribute::LoggedEnumeration;
   using xml_attribute::Present;
   using xml_attribute::WholeNumber;
   std::string typeText = xml_attribute::Text(node, "t");
@@ -66,14 +66,14 @@ bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
     LogUtil::LogMessage("NationXMLParser: unknown nation \"" + typeText + "\", read into Undefined");
   auto nation = GD::GetNation(type);
 
-  nation->side = Enumeration(node, "s", SideType::NotInPlay);
-  if (Present(node, "ob")) nation->occupiedBy = Enumeration(node, "ob", SideType::None);
-  if (Present(node, "at")) nation->alignmentType = Enumeration(node, "at", AlignmentType::None);
+  nation->side = LoggedEnumeration(node, "Nation", "s", SideType::NotInPlay);
+  if (Present(node, "ob")) nation->occupiedBy = LoggedEnumeration(node, "Nation", "ob", SideType::None);
+  if (Present(node, "at")) nation->alignmentType = LoggedEnumeration(node, "Nation", "at", AlignmentType::None);
   // The game never holds an entry level outside 0 to 13, nor a count of turns below -1 (none).
   if (Present(node, "el")) nation->entryLevel = std::clamp(WholeNumber(node, "el"), 0, 13);
   if (Present(node, "tn")) nation->timedNeutrality = std::max(WholeNumber(node, "tn"), -1);
   if (Present(node, "ppr")) nation->ppReceived = WholeNumber(node, "ppr");
   if (Present(node, "lcat")) nation->lastConqueredAbsoluteTurn = std::max(WholeNumber(node, "lcat"), -1);
-  nation->conqueringNationType = Enumeration(node, "cnt", NationType::Undefined);
+  nation->conqueringNationType = LoggedEnumeration(node, "Nation", "cnt", NationType::Undefined);
   return true;
 }

@@ -11,6 +11,8 @@
 
 #include "infra/Constants.h"
 #include "infra/Enum.h"
+#include "infra/LogUtil.h"
+#include "infra/NumberText.h"
 #include "infra/SeparatedText.h"
 #include "infra/StringExtensions.h"
 
@@ -80,5 +82,76 @@ inline std::optional<std::pair<std::string, std::string>> KeyAndValue(std::strin
 inline std::vector<std::string> Items(std::string_view value) {
   return separated_text::Split(value, Constants::Separator3);
 }
+
+// A value quoted in the technical log, cut short so that a hostile file cannot flood it.
+inline std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 40;
+  return "\"" + std::string(text.substr(0, kMost)) + (text.size() > kMost ? "...\"" : "\"");
+}
+
+// The one line a reader leaves in the technical log for a value it skipped or corrected.
+inline void Log(std::string_view tag, std::string_view what) {
+  LogUtil::LogMessage(std::string(tag) + " element: " + std::string(what));
+}
+
+// As WholeNumber, with a log line when the attribute is there but is no number (or overflows).
+inline int LoggedNumber(const pugi::xml_node& element, const char* tag, const char* name, int fallback) {
+  std::string text = Text(element, name);
+  if (text.empty()) return fallback;
+  if (auto value = number_text::ParseInt(text)) return *value;
+  Log(tag, std::string(name) + " " + Shown(text) + " is not a number; read as " + std::to_string(fallback));
+  return fallback;
+}
+
+// As LoggedNumber, then held within low and high, with a log line when it had to be.
+inline int LoggedNumber(const pugi::xml_node& element, const char* tag, const char* name, int fallback, int low,
+                        int high) {
+  int value = LoggedNumber(element, tag, name, fallback);
+  int held = std::clamp(value, low, high);
+  if (held != value) Log(tag, std::string(name) + " " + std::to_string(value) + " read as " + std::to_string(held));
+  return held;
+}
+
+// As KnownValue, with a log line when the text is there but names no member.
+template <class E>
+E LoggedKnownValue(std::string_view text, const char* tag, const char* name, E fallback) {
+  E value = KnownValue<E>(text, fallback);
+  if (text.empty() || value != fallback || text == EnumName(fallback) || text == std::to_string(int(fallback)))
+    return value;
+  Log(tag, std::string(name) + " " + Shown(text) + " is unknown; read as " + EnumName(fallback));
+  return fallback;
+}
+
+template <class E>
+E LoggedEnumeration(const pugi::xml_node& element, const char* tag, const char* name, E fallback) {
+  return LoggedKnownValue<E>(Text(element, name), tag, name, fallback);
+}
+
+// What a reader may still build of one kind (units, entries, elements): taken piece by piece,
+// with one log line the first time the bound is met.
+class Allowance {
+ public:
+  Allowance(const char* tag, std::string what, int most)
+      : tag_(tag), what_(std::move(what)), left_(most), most_(most) {}
+  // How many of the wanted pieces may be taken (all, some or none); they are counted as taken.
+  int Take(int wanted = 1) {
+    int taken = std::clamp(wanted, 0, left_);
+    left_ -= taken;
+    if (taken < wanted && !logged_) {
+      Log(tag_, what_ + " beyond " + std::to_string(most_) + " are ignored");
+      logged_ = true;
+    }
+    return taken;
+  }
+  bool Exhausted() const { return left_ == 0; }
+  int left() const { return left_; }
+
+ private:
+  const char* tag_;
+  std::string what_;
+  int left_;
+  int most_;
+  bool logged_ = false;
+};
 
 }  // namespace xml_attribute

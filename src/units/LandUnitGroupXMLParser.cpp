@@ -7,21 +7,21 @@
 #include "infra/LogUtil.h"
 #include "units/Leader.h"
 
-using xml_attribute::Enumeration;
 using xml_attribute::Flag;
+using xml_attribute::LoggedEnumeration;
 using xml_attribute::Number;
 
 bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead) {
   if (!Begin(element, "LU")) return false;
-  LandUnitType type = Enumeration(element, "t", LandUnitType::None);
+  LandUnitType type = LoggedEnumeration(element, "LU", "t", LandUnitType::None);
   if (type == LandUnitType::None) return false;
 
-  NationType nationType = Enumeration(element, "n", NationType::FR);
-  NationType owner = Enumeration(element, "on", NationType::Undefined);
-  NationType expeditionary = Enumeration(element, "ef", NationType::Undefined);
+  NationType nationType = LoggedEnumeration(element, "LU", "n", NationType::FR);
+  NationType owner = LoggedEnumeration(element, "LU", "on", NationType::Undefined);
+  NationType expeditionary = LoggedEnumeration(element, "LU", "ef", NationType::Undefined);
   int quantity = Quantity(element, "LU", 1);
 
-  LeaderName leaderName = Enumeration(element, "ln", LeaderName::None);
+  LeaderName leaderName = LoggedEnumeration(element, "LU", "ln", LeaderName::None);
   if (leaderName != LeaderName::None) {
     bool unique = !Leader::IsUnNamed(leaderName);
     if (unique && alreadyRead) {
@@ -33,12 +33,13 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
     }
     if (unique && quantity > 1) quantity = 1;
     if (quantity < 1 && unique) LogUtil::LogMessage("LU element: a second " + EnumName(leaderName) + " is dropped");
+    LeaderStatus status = LoggedEnumeration(element, "LU", "s", LeaderStatus::None);
     for (int i = 0; i < quantity; ++i) {
       auto leader = std::make_shared<Leader>(leaderName);
       leader->monthsInjury = Number(element, "mi", 0, 0, 99);
       leader->hasFoughtThisCombatPhase = Flag(element, "hf");
       leader->lastloyaltyCheck = xml_attribute::WholeNumber(element, "ll", -1);
-      leader->status = Enumeration(element, "s", LeaderStatus::None);
+      leader->status = status;
       leader->expeditionaryForce = expeditionary;
       units->Add(leader);
     }

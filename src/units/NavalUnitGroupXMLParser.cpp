@@ -10,9 +10,8 @@
 #include "units/Admiral.h"
 #include "units/LandUnitGroupXMLParser.h"
 
-using xml_attribute::Enumeration;
 using xml_attribute::Flag;
-using xml_attribute::KnownValue;
+using xml_attribute::LoggedEnumeration;
 using xml_attribute::Number;
 using xml_attribute::Text;
 
@@ -30,31 +29,34 @@ int MostCargo(const NavalUnit& ship) {
 
 bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
   if (!Begin(element, "NU")) return false;
-  NavalUnitType type = Enumeration(element, "t", NavalUnitType::None);
+  NavalUnitType type = LoggedEnumeration(element, "NU", "t", NavalUnitType::None);
   if (type == NavalUnitType::None) return false;
 
-  NationType nationType = Enumeration(element, "n", NationType::FR);
-  NationType owner = Enumeration(element, "on", NationType::Undefined);
+  NationType nationType = LoggedEnumeration(element, "NU", "n", NationType::FR);
+  NationType owner = LoggedEnumeration(element, "NU", "on", NationType::Undefined);
   int quantity = Quantity(element, "NU", 0);
 
-  AdmiralName admiralName = Enumeration(element, "ln", AdmiralName::None);
+  AdmiralName admiralName = LoggedEnumeration(element, "NU", "ln", AdmiralName::None);
   if (admiralName != AdmiralName::None) {
     auto admiral = std::make_shared<Admiral>(admiralName);
     admiral->monthsInjury = Number(element, "mi", 0, 0, 99);
     admiral->hasFoughtThisCombatPhase = Flag(element, "hf");
-    admiral->status = Enumeration(element, "s", LeaderStatus::None);
+    admiral->status = LoggedEnumeration(element, "NU", "s", LeaderStatus::None);
     units->Add(admiral);
   } else if (quantity > 0) {
     units = NavalUnit::BuildNavalUnits(nationType, type, quantity);
-    NavalUnitDamageStatus damage = Enumeration(element, "ds", NavalUnitDamageStatus::None);
-    std::string build = Text(element, "bs");
-    std::string before = Text(element, "dsb");
+    NavalUnitDamageStatus damage = LoggedEnumeration(element, "NU", "ds", NavalUnitDamageStatus::None);
+    bool hasBuild = !Text(element, "bs").empty();
+    bool hasBefore = !Text(element, "dsb").empty();
+    bool hasOwner = !Text(element, "on").empty();
+    NavalUnitBuildStatus build = LoggedEnumeration(element, "NU", "bs", NavalUnitBuildStatus::None);
+    NavalUnitDamageStatus before = LoggedEnumeration(element, "NU", "dsb", NavalUnitDamageStatus::None);
     for (const auto& unit : *units) {
       if (damage == NavalUnitDamageStatus::Damaged || damage == NavalUnitDamageStatus::Sunk)
         unit->damageStatus = damage;
-      if (!build.empty()) unit->buildStatus = KnownValue(build, NavalUnitBuildStatus::None);
-      if (!before.empty()) unit->damageStatusBeforeCasualty = KnownValue(before, NavalUnitDamageStatus::None);
-      if (!Text(element, "on").empty()) unit->owningNationType = owner;
+      if (hasBuild) unit->buildStatus = build;
+      if (hasBefore) unit->damageStatusBeforeCasualty = before;
+      if (hasOwner) unit->owningNationType = owner;
     }
   }
 

@@ -275,7 +275,8 @@ TEST_F(LandForceXMLTest, TheListRoundTripClosesUpTheNumbers) {
 TEST_F(LandForceXMLTest, SavedNumbersThreeAndSevenComeBackAsOneAndTwo) {
   auto read = ReadList(
       "<LandForces><LF n=\"3\" h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF><Other />"
-      "<Force n=\"7\" h=\"3022\"><LU t=\"I\" n=\"AU\" /></Force></LandForces>");
+      "<Force n=\"5\" h=\"2415\"><LU t=\"I\" n=\"AU\" /></Force>"
+      "<LF n=\"7\" h=\"3022\"><LU t=\"I\" n=\"AU\" /></LF></LandForces>");
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0]->number, 1);
   EXPECT_EQ(read[0]->hexNumber(), 2516);

@@ -1,0 +1,144 @@
+// Reading land forces and fleets back from a saved game: attrition as written, ships' build states
+// once the fleet is in play, and unknown names or numbers from a hostile file.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <string>
+
+#include "forces/ForcesFixture.h"
+#include "forces/LandForceXMLParser.h"
+#include "forces/NavalForce.h"
+#include "forces/NavalForceXMLParser.h"
+#include "support/TestSupport.h"
+#include "units/LandUnitGroupXMLParser.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
+#include "units/NavalUnitGroupXMLParser.h"
+
+using test_support::LogContains;
+
+namespace {
+
+using N = NationType;
+
+class SavedForcesReadingTest : public forces_test::ForcesTest {
+ protected:
+  void SetUp() override {
+    ForcesTest::SetUp();
+    grid = map_test::EuropeSizedGrid();
+    Install(grid);
+  }
+  pugi::xml_node Element(const std::string& text) {
+    EXPECT_TRUE(document_.load_string(text.c_str())) << text;
+    return document_.document_element();
+  }
+
+  std::shared_ptr<map_test::TestGrid> grid;
+
+ private:
+  pugi::xml_document document_;
+};
+
+TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {
+  struct Case {
+    double attrition;
+    const char* written;
+    bool extraCavalryLoss;
+  };
+  const Case cases[] = {{1, "1.0", false}, {2.1, "2.1", true}, {10.5, "10.5", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    auto force = std::make_shared<LandForce>();
+    force->AddLandUnits(Units(LandUnitType::C, 2));
+    force->SetHexNumber(2516);
+    force->attrition = c.attrition;
+    std::string text = force->ToXML();
+    EXPECT_NE(text.find(std::string(" a=\"") + c.written + "\""), std::string::npos) << text;
+    auto read = ForceXMLParser::Parse(Element(text), false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_DOUBLE_EQ(read->attrition, c.attrition);
+    EXPECT_EQ(read->cavalryAttrition(), c.extraCavalryLoss);
+    EXPECT_EQ(read->ToXML(), text);
+  }
+}
+
+TEST_F(SavedForcesReadingTest, AShipLaidDownKeepsItsStateInAFleetPutInPlay) {
+  auto fleet = NavalForceXMLParser::Parse(
+      Element("<NF s=\"AntiFrench\" h=\"2516\" hbm=\"2516\" nip=\"Medium\">"
+              "<NU t=\"S\" n=\"EN\" q=\"2\" bs=\"LaidDown\" /><NU t=\"S\" n=\"EN\" q=\"1\" /></NF>"),
+      true);
+  ASSERT_NE(fleet, nullptr);
+  EXPECT_EQ(fleet->number, 1);
+  ASSERT_EQ(fleet->navalUnits()->Count(), 3);
+  EXPECT_EQ((*fleet->navalUnits())[0]->buildStatus, NavalUnitBuildStatus::LaidDown);
+  EXPECT_EQ((*fleet->navalUnits())[1]->buildStatus, NavalUnitBuildStatus::LaidDown);
+  EXPECT_EQ((*fleet->navalUnits())[2]->buildStatus, NavalUnitBuildStatus::Completed);
+}
+
+TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
+  auto force = ForceXMLParser::Parse(Element("<LF h=\"2516\" sp=\"Xx ; 2516\" lss=\"Qq\">"
+                                             "<LU t=\"I\" n=\"Atlantis\" on=\"Nowhere\" ef=\"Elsewhere\" q=\"2\" />"
+                                             "<LU t=\"Leader\" ln=\"Nobody\" n=\"AU\" />"
+                                             "<LU t=\"Leader\" ln=\"Augereau\" s=\"Asleep\" /></LF>"),
+                                     false);
+  ASSERT_NE(force, nullptr);
+  ASSERT_EQ(force->Count(), 4);
+  EXPECT_EQ(force->landUnits()->First()->nationType(), N::FR);
+  EXPECT_EQ(force->landUnits()->First()->owningNationType, N::Undefined);
+  EXPECT_EQ(force->Leaders().size(), 2u);
+  EXPECT_TRUE(force->supplyPath.contains(N::Undefined));
+  EXPECT_TRUE(force->useLimitedsupplySource.contains(N::Undefined));
+
+  auto fleet = NavalForceXMLParser::Parse(
+      Element("<NF h=\"2516\" san=\"Ocean\" nim=\"Sometimes\" nip=\"Urgent\" niminr=\"R9\" nimaxr=\"R0\">"
+              "<NU t=\"S\" n=\"Atlantis\" on=\"Nowhere\" ds=\"Burning\" bs=\"Floating\" dsb=\"Rusty\" q=\"3\" />"
+              "<NU t=\"S\" ln=\"Drake\" s=\"Asleep\" q=\"1\" /></NF>"),
+      false);
+  ASSERT_NE(fleet, nullptr);
+  EXPECT_EQ(fleet->navalInterceptionMode, NavalInterceptionMode::Never);
+  EXPECT_EQ(fleet->navalInterceptionPriority, NavalInterceptionPriorityType::Medium);
+  EXPECT_EQ(fleet->navalInterceptionMinRatio, NavalRatioType::R1vs1);
+  EXPECT_EQ(fleet->navalInterceptionMaxRatio, NavalRatioType::R2vs1);
+  EXPECT_EQ(fleet->navalUnits()->Count(), 4);
+
+  const char* logged[] = {
+      "LU element: n \"Atlantis\" is unknown; read as FR",
+      "LU element: on \"Nowhere\" is unknown; read as Undefined",
+      "LU element: ef \"Elsewhere\" is unknown",
+      "LU element: ln \"Nobody\" is unknown",
+      "LU element: s \"Asleep\" is unknown",
+      "LF element: sp: nation \"Xx\" is unknown",
+      "NF element: san \"Ocean\" is unknown",
+      "NF element: nim \"Sometimes\" is unknown; read as Never",
+      "NF element: nip \"Urgent\" is unknown",
+      "NF element: niminr \"R9\" is unknown",
+      "NF element: nimaxr \"R0\" is unknown",
+      "NU element: n \"Atlantis\" is unknown",
+      "NU element: ds \"Burning\" is unknown",
+      "NU element: bs \"Floating\" is unknown",
+      "NU element: dsb \"Rusty\" is unknown",
+      "NU element: ln \"Drake\" is unknown",
+  };
+  for (const char* line : logged) EXPECT_TRUE(LogContains(line)) << line;
+}
+
+TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
+  auto force = ForceXMLParser::Parse(
+      Element("<LF h=\"99999\" dl=\"99999999999\" sv=\"2000000000\"><LU t=\"I\" n=\"FR\" q=\"2000000000\" /></LF>"),
+      false);
+  ASSERT_NE(force, nullptr);
+  EXPECT_EQ(force->Count(), LandUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(force->hexNumber(), 0);
+  EXPECT_EQ(force->demoralizedLevel, 0);
+  EXPECT_EQ(force->siegeValue, 5);
+  EXPECT_TRUE(LogContains("LF element: h 99999 is not a hex of the map"));
+  EXPECT_TRUE(LogContains("LF element: dl \"99999999999\" is not a number"));
+  EXPECT_TRUE(LogContains("LU element: quantity 2000000000 cut to 100"));
+
+  auto fleet =
+      NavalForceXMLParser::Parse(Element("<NF h=\"2516\"><NU t=\"T\" n=\"FR\" q=\"2000000000\" /></NF>"), false);
+  ASSERT_NE(fleet, nullptr);
+  EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::MAXQUANTITY);
+}
+
+}  // namespace
