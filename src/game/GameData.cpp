@@ -115,6 +115,7 @@ std::shared_ptr<::GameSequence> GameData::GameSequence() const {
 bool GameData::IsHelpGame() const { return std::dynamic_pointer_cast<HelpScenario>(scenario) != nullptr; }
 
 void GameData::InitGameData() {
+  _DynamicReinforcementElementsRead = 0;
   auto view = mapView();
   if (auto grid = GetMap()) grid->InitData();
   if (view) view->ResetMapPieces();

@@ -307,6 +307,17 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool LoadLandForcesFromXML(const std::string& xml);
   bool LoadNavalForcesFromXML(const std::string& xml);
   bool LoadLandBattlesFromXML(const std::string& xml);
+  // The saved sections of the prisoners, the force pools and the dynamic reinforcements
+  // (GameDataXMLSections.cpp): each acts on an element of its own name only and answers whether
+  // the element was its own. A pool read replaces the game's; a month's units join those already
+  // scheduled for it. A saved game comes from outside: the dynamic-reinforcement elements read
+  // since the game was last emptied are at most MAXDYNAMICREINFORCEMENTELEMENTS.
+  static constexpr int MAXDYNAMICREINFORCEMENTELEMENTS = 400;
+  bool ParseCaptured(const pugi::xml_node& node);
+  bool ParseLandForcePool(const pugi::xml_node& node);
+  bool ParseNavalForcePool(const pugi::xml_node& node);
+  bool ParseDynamicLandReinforcement(const pugi::xml_node& node);
+  bool ParseDynamicNavalReinforcement(const pugi::xml_node& node);
   // Puts a country object in the registry in place of the one of its type (set-ups and tests).
   void SetNation(const std::shared_ptr<Nation>& nation);
 
@@ -398,6 +409,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::vector<std::shared_ptr<Scenario>> _Scenarios;
   tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
   std::shared_ptr<HexGrid> _BackUpMap;
+  int _DynamicReinforcementElementsRead = 0;
   mutable std::shared_ptr<::GameSequence> _EmptySequence;
 
   // The land forces by hex. Each registered force has a registration rank, and a hex's list is
