@@ -600,16 +600,24 @@ bool PlayerXMLParser::Parse(const pugi::xml_node& element) {
 
 bool PlayersXMLParser::Parse(const pugi::xml_node& element) {
   players.clear();
+  auto read = [this](const pugi::xml_node& node) {
+    if (int(players.size()) == MAXPLAYERS) return false;
+    PlayerXMLParser parser;
+    if (parser.Parse(node)) players.push_back(parser.player);
+    return true;
+  };
   for (auto child : element.children()) {
     std::string_view name = child.name();
+    bool room = true;
     if (name == "Players") {
-      for (auto grandChild : child.children("Player")) {
-        PlayerXMLParser parser;
-        if (parser.Parse(grandChild)) players.push_back(parser.player);
-      }
+      for (auto grandChild : child.children("Player"))
+        if (!(room = read(grandChild))) break;
     } else if (name == "Player") {
-      PlayerXMLParser parser;
-      if (parser.Parse(child)) players.push_back(parser.player);
+      room = read(child);
+    }
+    if (!room) {
+      xml_attribute::Log("Players", "players beyond " + std::to_string(MAXPLAYERS) + " are ignored");
+      break;
     }
   }
   return true;

@@ -167,9 +167,11 @@ class PlayerXMLParser : public XMLParser {
   std::shared_ptr<Player> player;
 };
 
-// Reads the <Player> children, and those of <Players> children, of an element into `players`.
+// Reads the <Player> children, and those of <Players> children, of an element into `players`,
+// at most MAXPLAYERS of them: the list may come from another device.
 class PlayersXMLParser : public XMLParser {
  public:
+  static constexpr int MAXPLAYERS = 100;
   bool Parse(const pugi::xml_node& element) override;
   std::vector<std::shared_ptr<Player>> players;
 };
