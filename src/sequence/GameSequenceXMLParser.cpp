@@ -11,6 +11,7 @@
 #include "infra/XmlText.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "state/GD.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::string GameSequence::ToXML() const {
 std::shared_ptr<GameSequence> GameSequenceXMLParser::Parse(const pugi::xml_node& element,
                                                            const std::shared_ptr<Scenario>& scenario) {
   if (std::string(element.name()) != "GameSequence") return nullptr;
+  if (!scenario) LogUtil::LogMessage("GameSequence element: read without a scenario, the sequence has no segments");
   auto sequence = std::make_shared<GameSequence>(scenario);
   if (auto month = Bounded(element, "month", 1, 12)) sequence->month = *month;
   if (scenario) {
@@ -80,4 +82,9 @@ std::shared_ptr<GameSequence> GameSequenceXMLParser::Parse(const pugi::xml_node&
     if (*count > 0) sequence->skipActionPhases[side] = *count;
   }
   return sequence;
+}
+
+bool GameSequenceXMLParser::Parse(const pugi::xml_node& element) {
+  gameSequence = Parse(element, GD::scenario());
+  return gameSequence != nullptr;
 }
