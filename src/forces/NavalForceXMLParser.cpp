@@ -12,8 +12,8 @@
 
 using xml_attribute::Flag;
 using xml_attribute::LoggedEnumeration;
+using xml_attribute::LoggedNumber;
 using xml_attribute::Text;
-using xml_attribute::WholeNumber;
 
 namespace {
 
@@ -34,7 +34,7 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   if (std::string(element.name()) != "NF") return nullptr;
   auto fleet = std::make_shared<NavalForce>();
 
-  int hex = WholeNumber(element, "h", 0);
+  int hex = LoggedNumber(element, "NF", "h", 0);
   auto grid = GD::map();
   if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
@@ -52,12 +52,12 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
       LogUtil::LogMessage("NF element: the sea area of a fleet on hex " + std::to_string(hex) + " is ignored");
     fleet->PlaceAtHex(hex);
   }
-  fleet->hexBeforePlayerMove = WholeNumber(element, "hbm", 0);
+  fleet->hexBeforePlayerMove = LoggedNumber(element, "NF", "hbm", 0);
   std::string nick = Text(element, "nm");
   if (!nick.empty()) fleet->nickName = nick;
   fleet->hasMoved = Flag(element, "hm");
   fleet->lastMoving = Flag(element, "lm");
-  fleet->battleNumber = WholeNumber(element, "bn", -1);
+  fleet->battleNumber = LoggedNumber(element, "NF", "bn", -1);
   fleet->hasWithdrawn = Flag(element, "hw");
   fleet->hasRunTheBlockade = Flag(element, "hrb");
   fleet->hasFailedToRunTheBlockade = Flag(element, "hfrb");
@@ -67,7 +67,7 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   fleet->navalInterceptionMaxRatio = LoggedEnumeration(element, "NF", "nimaxr", NavalRatioType::R2vs1);
   fleet->navalInterception_ExtendRatioAgainstWeakTarget = Flag(element, "nier");
   fleet->navalInterceptionPriority = LoggedEnumeration(element, "NF", "nip", NavalInterceptionPriorityType::Medium);
-  fleet->attrition = std::clamp(WholeNumber(element, "att", 0), 0, 99);
+  fleet->attrition = LoggedNumber(element, "NF", "att", 0, 0, 99);
 
   if (putInPlay) GD::SetNewNavalForceInPlay(fleet);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "game/GameData.h"
@@ -58,8 +59,9 @@ bool NationXMLParser::Parse(const pugi::xml_node& nations) {
 bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   if (node.type() != pugi::node_element || std::strcmp(node.name(), "Nation") != 0) return false;
   using xml_attribute::LoggedEnumeration;
+  using xml_attribute::LoggedNumber;
   using xml_attribute::Present;
-  using xml_attribute::WholeNumber;
+  constexpr int kMost = std::numeric_limits<int>::max();
   std::string typeText = xml_attribute::Text(node, "t");
   NationType type = xml_attribute::KnownValue(typeText, NationType::Undefined);
   if (type == NationType::Undefined && typeText != EnumName(NationType::Undefined))
@@ -70,10 +72,10 @@ bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   if (Present(node, "ob")) nation->occupiedBy = LoggedEnumeration(node, "Nation", "ob", SideType::None);
   if (Present(node, "at")) nation->alignmentType = LoggedEnumeration(node, "Nation", "at", AlignmentType::None);
   // The game never holds an entry level outside 0 to 13, nor a count of turns below -1 (none).
-  if (Present(node, "el")) nation->entryLevel = std::clamp(WholeNumber(node, "el"), 0, 13);
-  if (Present(node, "tn")) nation->timedNeutrality = std::max(WholeNumber(node, "tn"), -1);
-  if (Present(node, "ppr")) nation->ppReceived = WholeNumber(node, "ppr");
-  if (Present(node, "lcat")) nation->lastConqueredAbsoluteTurn = std::max(WholeNumber(node, "lcat"), -1);
+  if (Present(node, "el")) nation->entryLevel = LoggedNumber(node, "Nation", "el", 0, 0, 13);
+  if (Present(node, "tn")) nation->timedNeutrality = LoggedNumber(node, "Nation", "tn", 0, -1, kMost);
+  if (Present(node, "ppr")) nation->ppReceived = LoggedNumber(node, "Nation", "ppr", 0);
+  if (Present(node, "lcat")) nation->lastConqueredAbsoluteTurn = LoggedNumber(node, "Nation", "lcat", 0, -1, kMost);
   nation->conqueringNationType = LoggedEnumeration(node, "Nation", "cnt", NationType::Undefined);
   return true;
 }

@@ -9,7 +9,6 @@
 
 using xml_attribute::Flag;
 using xml_attribute::LoggedEnumeration;
-using xml_attribute::Number;
 
 bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnitGroup* alreadyRead) {
   if (!Begin(element, "LU")) return false;
@@ -34,11 +33,13 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
     if (unique && quantity > 1) quantity = 1;
     if (quantity < 1 && unique) LogUtil::LogMessage("LU element: a second " + EnumName(leaderName) + " is dropped");
     LeaderStatus status = LoggedEnumeration(element, "LU", "s", LeaderStatus::None);
+    int monthsInjury = xml_attribute::LoggedNumber(element, "LU", "mi", 0, 0, 99);
+    int lastLoyaltyCheck = xml_attribute::LoggedNumber(element, "LU", "ll", -1);
     for (int i = 0; i < quantity; ++i) {
       auto leader = std::make_shared<Leader>(leaderName);
-      leader->monthsInjury = Number(element, "mi", 0, 0, 99);
+      leader->monthsInjury = monthsInjury;
       leader->hasFoughtThisCombatPhase = Flag(element, "hf");
-      leader->lastloyaltyCheck = xml_attribute::WholeNumber(element, "ll", -1);
+      leader->lastloyaltyCheck = lastLoyaltyCheck;
       leader->status = status;
       leader->expeditionaryForce = expeditionary;
       units->Add(leader);

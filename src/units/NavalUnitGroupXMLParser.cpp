@@ -12,7 +12,6 @@
 
 using xml_attribute::Flag;
 using xml_attribute::LoggedEnumeration;
-using xml_attribute::Number;
 using xml_attribute::Text;
 
 namespace {
@@ -39,7 +38,7 @@ bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
   AdmiralName admiralName = LoggedEnumeration(element, "NU", "ln", AdmiralName::None);
   if (admiralName != AdmiralName::None) {
     auto admiral = std::make_shared<Admiral>(admiralName);
-    admiral->monthsInjury = Number(element, "mi", 0, 0, 99);
+    admiral->monthsInjury = xml_attribute::LoggedNumber(element, "NU", "mi", 0, 0, 99);
     admiral->hasFoughtThisCombatPhase = Flag(element, "hf");
     admiral->status = LoggedEnumeration(element, "NU", "s", LeaderStatus::None);
     units->Add(admiral);

@@ -31,7 +31,7 @@ class UnitGroupXMLParser : public XMLParser {
   // The quantity `q`: `absent` when not written, 0 for anything below, cut to MAXQUANTITY.
   static int Quantity(const pugi::xml_node& element, const char* tag, int absent) {
     std::string text = xml_attribute::Text(element, "q");
-    int quantity = text.empty() ? absent : std::max(0, xml_attribute::WholeNumber(element, "q"));
+    int quantity = text.empty() ? absent : std::max(0, xml_attribute::LoggedNumber(element, tag, "q", 0));
     if (quantity <= MAXQUANTITY) return quantity;
     LogUtil::LogMessage(std::string(tag) + " element: quantity " + text + " cut to " + std::to_string(MAXQUANTITY));
     return MAXQUANTITY;
@@ -40,7 +40,7 @@ class UnitGroupXMLParser : public XMLParser {
   // The movement points spent, `mau`, for every unit read, when the element writes them.
   void ReadMovementAllowanceUsed(const pugi::xml_node& element) const {
     if (xml_attribute::Text(element, "mau").empty()) return;
-    int used = xml_attribute::Number(element, "mau", 0, 0, 99);
+    int used = xml_attribute::LoggedNumber(element, element.name(), "mau", 0, 0, 99);
     for (const auto& unit : *units) unit->movementAllowanceUsed = used;
   }
 };

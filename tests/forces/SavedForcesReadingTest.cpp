@@ -135,10 +135,17 @@ TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
   EXPECT_TRUE(LogContains("LF element: dl \"99999999999\" is not a number"));
   EXPECT_TRUE(LogContains("LU element: quantity 2000000000 cut to 100"));
 
-  auto fleet =
-      NavalForceXMLParser::Parse(Element("<NF h=\"2516\"><NU t=\"T\" n=\"FR\" q=\"2000000000\" /></NF>"), false);
+  auto fleet = NavalForceXMLParser::Parse(
+      Element("<NF h=\"2516\" att=\"2000000000\" bn=\"99999999999\"><NU t=\"T\" n=\"FR\" q=\"2000000000\" />"
+              "<NU t=\"S\" n=\"FR\" q=\"99999999999\" /></NF>"),
+      false);
   ASSERT_NE(fleet, nullptr);
   EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(fleet->attrition, 99);
+  EXPECT_EQ(fleet->battleNumber, -1);
+  EXPECT_TRUE(LogContains("NF element: att 2000000000 read as 99"));
+  EXPECT_TRUE(LogContains("NF element: bn \"99999999999\" is not a number; read as -1"));
+  EXPECT_TRUE(LogContains("NU element: q \"99999999999\" is not a number; read as 0"));
 }
 
 }  // namespace
