@@ -2,14 +2,25 @@
 #include "hud/SubWindowViewController.h"
 
 #include "channels/HUDGameEvent.h"
+#include "engine/Input.h"
+#include "engine/PlatformLog.h"
 #include "engine/SceneObjectExtensions.h"
+#include "engine/Screen.h"
+#include "hud/GameSubWindowViewController.h"
 #include "infra/GameEvent.h"
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIToolkit.h"
 
 void SubWindowViewController::OnEnable() {
   BindButtons();
   OnEnableView();
+  hasBeenInitialized = true;
+}
+
+void SubWindowViewController::OnDestroy() {
+  onValidate = nullptr;
+  onCancel = nullptr;
 }
 
 void SubWindowViewController::BindButtons() {
@@ -28,7 +39,7 @@ void SubWindowViewController::BindButtons() {
 
 void SubWindowViewController::Show(bool) {
   if (auto hud = IHudOperations::Registered()) hud->HideTooltip();
-  if (isVisible()) return;
+  if (isVisible() || !Object()) return;
   Object()->SetActive(true);
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
 }
@@ -37,5 +48,48 @@ void SubWindowViewController::Hide(bool) {
   if (auto hud = IHudOperations::Registered()) hud->HideTooltip();
   if (!isVisible()) return;
   Object()->SetActive(false);
+  // A dialog closed by its own buttons must not leave the map under a backdrop that blocks it.
+  for (engine::SceneObject* parent = Object()->Parent(); parent; parent = parent->Parent())
+    if (auto* stack = parent->GetComponent<GameSubWindowViewController>()) {
+      stack->OnViewHidden(this);
+      break;
+    }
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
+}
+
+void SubWindowViewController::Log(const std::string& text) { engine::PlatformLog::Log(text); }
+
+void SubWindowViewController::OnCancel() {
+  PlayClickSound();
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  if (onCancel) {
+    auto callback = onCancel;
+    callback();
+  }
+  if (alive) OnClose();
+}
+
+void SubWindowViewController::OnConfirm() {
+  PlayClickSound();
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  if (onValidate) {
+    auto callback = onValidate;
+    callback();
+  }
+  if (alive) OnClose();
+}
+
+void SubWindowViewController::ToggleSound() { PlayClickSound(); }
+
+bool SubWindowViewController::IsMousePositionInRect() const {
+  if (!isVisible()) return false;
+  auto* rect = Object()->GetComponent<PanelRect>();
+  Vector2 anchorMin = rect ? rect->anchorMin : Vector2(0, 0);
+  Vector2 anchorMax = rect ? rect->anchorMax : Vector2(1, 1);
+  auto screen = engine::Screen::Current();
+  float w = float(screen.width), h = float(screen.height);
+  engine::Vec2 at = engine::Input::MousePosition();
+  float x0 = anchorMin.x * w, y0 = anchorMin.y * h;
+  return at.x >= x0 && at.x < x0 + (anchorMax.x - anchorMin.x) * w && at.y >= y0 &&
+         at.y < y0 + (anchorMax.y - anchorMin.y) * h;
 }
