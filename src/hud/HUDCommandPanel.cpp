@@ -20,7 +20,7 @@
 
 UIButton* CommandPanelButton::Button() const { return Object() ? Object()->GetComponent<UIButton>() : nullptr; }
 
-void CommandPanelButton::Start() {
+void CommandPanelButton::Awake() {
   if (bound_) return;
   bound_ = BindClick(Button(), this, &CommandPanelButton::OnClick) != 0;
 }

@@ -13,7 +13,8 @@ class UIImage;
 // One button of the command panel; the buttons' own commands derive from it.
 class CommandPanelButton : public engine::Component {
  public:
-  void Start() override;
+  // The button's press is bound as soon as the command joins it: the panel may start hidden.
+  void Awake() override;
 
   // False makes the button refuse presses and look disabled.
   virtual void Enable(bool state);

@@ -27,6 +27,8 @@ float ScreenUtil::AspectRatio() {
 }
 
 DeviceScreenType ScreenUtil::GetDeviceType() {
+  // A monitor measured like a handset would get the phone layouts on an ultra-wide desk.
+  if (!IsMobile()) return DeviceScreenType::Desktop;
   auto screen = engine::Screen::Current();
   return GetDeviceType(screen.width, screen.height, screen.dpi);
 }
