@@ -28,12 +28,16 @@ void SubWindowViewController::BindButtons() {
   for (auto* validate : engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonValidate>(Object()))
     if (!validate->onPointerClick)
       validate->onPointerClick = [this, alive] {
-        if (alive) OnConfirm();
+        if (!alive) return;
+        clickPlayed_ = true;
+        OnConfirm();
       };
   for (auto* cancel : engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonCancel>(Object()))
     if (!cancel->onPointerClick)
       cancel->onPointerClick = [this, alive] {
-        if (alive) OnCancel();
+        if (!alive) return;
+        clickPlayed_ = true;
+        OnCancel();
       };
 }
 
@@ -59,8 +63,14 @@ void SubWindowViewController::Hide(bool) {
 
 void SubWindowViewController::Log(const std::string& text) { engine::PlatformLog::Log(text); }
 
+void SubWindowViewController::PlayClickOnce() {
+  // The toolkit's button has already clicked for a press that reaches us through it.
+  if (!clickPlayed_) PlayClickSound();
+  clickPlayed_ = false;
+}
+
 void SubWindowViewController::OnCancel() {
-  PlayClickSound();
+  PlayClickOnce();
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
   if (onCancel) {
     auto callback = onCancel;
@@ -70,7 +80,7 @@ void SubWindowViewController::OnCancel() {
 }
 
 void SubWindowViewController::OnConfirm() {
-  PlayClickSound();
+  PlayClickOnce();
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
   if (onValidate) {
     auto callback = onValidate;

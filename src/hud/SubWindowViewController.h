@@ -35,6 +35,11 @@ class SubWindowViewController : public engine::Component {
   bool isHandlingTextInput = false;
   bool hasBeenInitialized = false;
 
+ protected:
+  // The click of a confirm or cancel: once per press.
+  void PlayClickOnce();
+
  private:
   void BindButtons();
+  bool clickPlayed_ = false;
 };

@@ -375,3 +375,25 @@ TEST_F(RefreshTest, NothingIsCountedWhileTheDeviceDoesNotWatchAnOnlineGame) {
 
 }  // namespace
 }  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST_F(HUDTest, TheDialogsOwnCancelButtonClicksOnceAndRunsTheCallback) {
+  auto object = engine::SceneObject::Create("Cancel", stubDialog->Object());
+  auto* button = object->AddComponent<UIButton>();
+  object->AddComponent<UIButtonCancel>();
+  int cancelled = 0;
+  hud->ShowSubWindow<StubDialog>(
+      nullptr, [&cancelled] { ++cancelled; }, true);
+  Step();
+  int clicks = Clicks();
+  button->Click();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_EQ(Clicks(), clicks + 1);
+  EXPECT_FALSE(stubDialog->isVisible());
+  EXPECT_FALSE(Backdrop());
+}
+
+}  // namespace
+}  // namespace hud_test
