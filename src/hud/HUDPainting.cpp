@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/CanvasScaler.h"
 #include "engine/Screen.h"
 #include "eventlog/LogEvent.h"
 #include "hud/HUDCommandPanel.h"
@@ -308,8 +309,9 @@ void HUDModalBackdrop::Paint(UIPaintContext&) {
         if (auto* panel = sibling->GetComponent<UIPanel>(); panel && panel->modal) dialogDims = true;
   ImGuiIO& io = ImGui::GetIO();
   BeginHudWindow(this, "Backdrop", ImVec2(0, 0), io.DisplaySize, 0);
-  if (!dialogDims) ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, U32({0, 0, 0, dim}));
+  float alpha = engine::CanvasGroup::EffectiveAlpha(Object());
+  if (!dialogDims) ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, U32({0, 0, 0, dim * alpha}));
   // Clicks meant for the map land here.
-  ImGui::InvisibleButton("##veil", io.DisplaySize);
+  if (engine::CanvasGroup::BlocksRaycasts(Object())) ImGui::InvisibleButton("##veil", io.DisplaySize);
   EndHudWindow();
 }
