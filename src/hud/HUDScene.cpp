@@ -33,7 +33,8 @@ void BuildWindows(SceneObject* hud) {
   banner->AddComponent<RectTransform>();
   auto* panel = banner->AddComponent<UIPanel>();
   panel->background = {0.10f, 0.08f, 0.06f, 0.92f};
-  panel->padding = 60;
+  // Room above for the step banner, which stays over the windows.
+  panel->padding = 80;
   auto* controller = banner->AddComponent<NewTurnViewController>();
   auto* band = SceneObject::Create("Band", banner.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
