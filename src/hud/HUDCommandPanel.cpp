@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "channels/HUDGameEvent.h"
-#include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
 #include "hud/HUDManager.h"
@@ -165,11 +164,6 @@ void HUDCommandPanel::EmphasizeAll(bool state) {
 bool HUDCommandPanel::IsMousePositionInRect() const {
   if (!isVisible()) return false;
   auto* rect = Object()->GetComponent<PanelRect>();
-  Vector2 anchorMin = rect ? rect->anchorMin : Vector2(0, 0);
-  Vector2 anchorMax = rect ? rect->anchorMax : Vector2(1, 1);
-  auto screen = engine::Screen::Current();
-  float w = float(screen.width), h = float(screen.height);
-  engine::Vec2 at = engine::Input::MousePosition();
-  float x0 = anchorMin.x * w, y0 = anchorMin.y * h;
-  return at.x >= x0 && at.x < x0 + Width() && at.y >= y0 && at.y < y0 + (anchorMax.y - anchorMin.y) * h;
+  return rect ? ScreenUtil::IsMousePositionInAnchors(rect->anchorMin, rect->anchorMax, Width())
+              : ScreenUtil::IsMousePositionInAnchors({0, 0}, {1, 1}, Width());
 }

@@ -41,6 +41,9 @@ class ScreenUtil {
   static float MapPieceIncreaseRatio(DeviceScreenType type);
   static MobileSizeIncreaseType GetMobileSizeIncreaseType() { return GetMobileSizeIncreaseType(GetDeviceType()); }
   static MobileSizeIncreaseType GetMobileSizeIncreaseType(DeviceScreenType type);
+  // Whether the pointer lies in the rectangle of those anchors on the screen, `width` pixels wide
+  // when given (else as wide as the anchors); the left and bottom edges count, the others not.
+  static bool IsMousePositionInAnchors(Vector2 anchorMin, Vector2 anchorMax, std::optional<float> width = {});
   // Whether the point lies on the screen, edges included.
   static bool IsInScreen(Vector2 mousePos);
   // Where the ray of the map camera through the screen point meets the horizontal plane through

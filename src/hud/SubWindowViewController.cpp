@@ -2,11 +2,10 @@
 #include "hud/SubWindowViewController.h"
 
 #include "channels/HUDGameEvent.h"
-#include "engine/Input.h"
 #include "engine/PlatformLog.h"
 #include "engine/SceneObjectExtensions.h"
-#include "engine/Screen.h"
 #include "hud/GameSubWindowViewController.h"
+#include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/UIButtonActions.h"
@@ -93,13 +92,8 @@ void SubWindowViewController::ToggleSound() { PlayClickSound(); }
 
 bool SubWindowViewController::IsMousePositionInRect() const {
   if (!isVisible()) return false;
+  // The offsets from the anchors are left out: the map only needs the dialog's rough place.
   auto* rect = Object()->GetComponent<PanelRect>();
-  Vector2 anchorMin = rect ? rect->anchorMin : Vector2(0, 0);
-  Vector2 anchorMax = rect ? rect->anchorMax : Vector2(1, 1);
-  auto screen = engine::Screen::Current();
-  float w = float(screen.width), h = float(screen.height);
-  engine::Vec2 at = engine::Input::MousePosition();
-  float x0 = anchorMin.x * w, y0 = anchorMin.y * h;
-  return at.x >= x0 && at.x < x0 + (anchorMax.x - anchorMin.x) * w && at.y >= y0 &&
-         at.y < y0 + (anchorMax.y - anchorMin.y) * h;
+  return rect ? ScreenUtil::IsMousePositionInAnchors(rect->anchorMin, rect->anchorMax)
+              : ScreenUtil::IsMousePositionInAnchors({0, 0}, {1, 1});
 }

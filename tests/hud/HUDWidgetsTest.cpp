@@ -264,3 +264,65 @@ TEST_F(EventsTest, EntriesForTheComputersSideOrMinorOnesGetNoIcon) {
 
 }  // namespace
 }  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST_F(HUDTest, ThePointerIsOverThePanelOrADialogOnlyInsideTheirRectanglesWhileShown) {
+  auto pointAt = [this](float x, float y) {
+    engine::ScriptedInput::Send(engine::InputEvent::PointerMove({x, y}));
+    Step();
+  };
+  hud->ShowCommandPanel(false);
+  auto* rect = stubDialog->Object()->AddComponent<PanelRect>();
+  rect->anchorMin = {0.25f, 0.25f};
+  rect->anchorMax = {0.75f, 0.75f};
+  pointAt(100, 540);
+  EXPECT_TRUE(hud->IsMousePositionOverCommandPanel());
+  EXPECT_FALSE(stubDialog->IsMousePositionInRect());
+  pointAt(120, 540);
+  EXPECT_FALSE(hud->IsMousePositionOverCommandPanel());
+  pointAt(960, 540);
+  EXPECT_FALSE(stubDialog->IsMousePositionInRect());
+  hud->ShowSubWindow<StubDialog>(nullptr, nullptr, false);
+  EXPECT_TRUE(stubDialog->IsMousePositionInRect());
+  pointAt(1440, 540);
+  EXPECT_FALSE(stubDialog->IsMousePositionInRect());
+  hud->HideCommandPanel(false);
+  pointAt(100, 540);
+  EXPECT_FALSE(hud->IsMousePositionOverCommandPanel());
+}
+
+TEST_F(HUDTest, TheNewTurnBannerShowsTheMonthOrTheTutorialsTitle) {
+  hud->ShowNewTurnWindow(SideType::AntiFrench);
+  auto* banner = hud->GetWindow<NewTurnViewController>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(hud->CurrentWindow(), banner);
+  EXPECT_EQ(banner->_Date->text, GameSequence::DisplayedYearMonth(sequence->GetYearMonth(0), true));
+  auto tutorial = std::make_shared<test_support::TestTutorial>();
+  GD::shared()->scenario = tutorial;
+  banner->Set(SideType::ProFrench);
+  EXPECT_EQ(banner->_Date->text, tutorial->DisplayTitle());
+}
+
+TEST_F(HUDTest, TheQuitControlEndsTheGame) {
+  auto object = engine::SceneObject::Create("Quit");
+  auto* button = engine::SceneObject::Create("Button", object.get())->AddComponent<UIButton>();
+  object->AddComponent<UIInGameOptionsQuit>();
+  BeginGame();
+  Step();
+  button->Click();
+  EXPECT_TRUE(GE::GetOrCreate<RuntimeGameEvent>()->gameEnded());
+}
+
+TEST_F(HUDTest, AChronometerWithoutItsRingIsLoggedAndLeftAlone) {
+  auto* progress = engine::SceneObjectExtensions::GetComponentsInChildren<HUDProgress>(hud->Object()).front();
+  progress->_FillChrono = nullptr;
+  hud->EnableUIInteractions(false);
+  GE::GetOrCreate<RuntimeGameEvent>()->SendNextSegment();
+  EXPECT_TRUE(Logged("HUDProgress: no chronometer to fill"));
+  EXPECT_FALSE(progress->isShown());
+}
+
+}  // namespace
+}  // namespace hud_test
