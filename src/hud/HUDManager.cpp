@@ -269,9 +269,11 @@ void HUDManager::HideContextualMenu() {
 
 // --- Command panel --------------------------------------------------------------------------------
 
-void HUDManager::ShowCommandPanel(bool withAnimation) {
+void HUDManager::ShowCommandPanelAnimated(bool withAnimation) {
   if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->Show(withAnimation);
 }
+
+void HUDManager::ShowOrHideCommandPanel(bool state) { state ? ShowCommandPanel(true) : HideCommandPanel(true); }
 
 void HUDManager::HideCommandPanel(bool withAnimation) {
   if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->Hide(withAnimation);
@@ -301,6 +303,13 @@ void HUDManager::UpdateFlag() {
 void HUDManager::UpdateView() {
   if (!GameRunning()) return;
   if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->UpdateView2();
+}
+
+// --- Hex picking ----------------------------------------------------------------------------------
+
+void HUDManager::ShowMapSelector(bool state, bool notifying) {
+  state ? HideStepIndicator() : ShowStepIndicator();
+  if (notifying) GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideMapSelector();
 }
 
 // --- Step indicator, messages, events -------------------------------------------------------------

@@ -30,8 +30,22 @@ class IOnlineGamesRefresher {
   virtual void RefreshMyOnlineGames() = 0;
 };
 
-class HUDManager : public engine::Component, public IHud, public IHudOperations {
+// The game's port and the windows' both name ShowCommandPanel(bool), with two meanings: for the
+// game false hides the panel, for the windows the flag only asks for the animation.
+class HUDGamePort : public IHud {
  public:
+  void ShowCommandPanel(bool state) final { ShowOrHideCommandPanel(state); }
+  virtual void ShowOrHideCommandPanel(bool state) = 0;
+};
+class HUDWindowsPort : public IHudOperations {
+ public:
+  void ShowCommandPanel(bool withAnimation) final { ShowCommandPanelAnimated(withAnimation); }
+  virtual void ShowCommandPanelAnimated(bool withAnimation) = 0;
+};
+
+class HUDManager : public engine::Component, public HUDGamePort, public HUDWindowsPort {
+ public:
+  using HUDWindowsPort::ShowCommandPanel;
   static constexpr int MULTIPLAYERREFRESH_MAXFRAMECHECK = 500000;
   // The refresh schedule, counted from the last reset. The entries are frames of a 60-frame
   // second, so that an uncapped frame rate does not poll the cloud faster.
@@ -97,7 +111,8 @@ class HUDManager : public engine::Component, public IHud, public IHudOperations 
   void OnCameraMoved() { HideContextualMenu(); }
 
   // --- Command panel ----------------------------------------------------------------------------
-  void ShowCommandPanel(bool withAnimation) override;
+  void ShowCommandPanelAnimated(bool withAnimation) override;
+  void ShowOrHideCommandPanel(bool state) override;
   void HideCommandPanel(bool withAnimation) override;
   bool IsCommandPanelVisible() const;
   float CommandPanelWidth() const override;
@@ -105,6 +120,11 @@ class HUDManager : public engine::Component, public IHud, public IHudOperations 
   bool IsMousePositionOverCommandPanel() const;
   void UpdateFlag() override;
   void UpdateView() override;
+
+  // --- Hex picking (its bar comes with the map interaction) -------------------------------------
+  // True hides the banner while a hex is picked; false asks again whether it shows.
+  void ShowMapSelector(bool state, bool notifying);
+  bool IsMousePositionOverMapSelector() const { return false; }
 
   // --- Step indicator, messages, events -----------------------------------------------------------
   void ShowStepIndicator() override;

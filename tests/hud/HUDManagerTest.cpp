@@ -397,3 +397,37 @@ TEST_F(HUDTest, TheDialogsOwnCancelButtonClicksOnceAndRunsTheCallback) {
 
 }  // namespace
 }  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST_F(HUDTest, TheGameHidesThePanelWithFalseWhileTheWindowsOnlyAskForAnAnimation) {
+  IHud& game = *GD::hud();
+  IHudOperations& windows = *IHudOperations::Registered();
+  windows.ShowCommandPanel(false);
+  EXPECT_TRUE(hud->IsCommandPanelVisible());
+  game.ShowCommandPanel(false);
+  EXPECT_FALSE(hud->IsCommandPanelVisible());
+  game.ShowCommandPanel(true);
+  EXPECT_TRUE(hud->IsCommandPanelVisible());
+  windows.HideCommandPanel(true);
+  EXPECT_FALSE(hud->IsCommandPanelVisible());
+}
+
+int g_selectorNotices = 0;
+void CountSelectorNotice() { ++g_selectorNotices; }
+
+TEST_F(HUDTest, PickingAHexHidesTheBannerUntilThePickingEnds) {
+  g_selectorNotices = 0;
+  GE::GetOrCreate<HUDGameEvent>()->onShowOrHideMapSelector.Add(&CountSelectorNotice);
+  hud->ShowStepIndicator();
+  ASSERT_TRUE(Indicator()->isVisible());
+  hud->ShowMapSelector(true, true);
+  EXPECT_FALSE(Indicator()->isVisible());
+  hud->ShowMapSelector(false, false);
+  EXPECT_TRUE(Indicator()->isVisible());
+  EXPECT_EQ(g_selectorNotices, 1);
+}
+
+}  // namespace
+}  // namespace hud_test
