@@ -56,6 +56,8 @@ bool Engine::Step() {
   roots = roots_;
   for (auto& root : roots) LateUpdateTree(root);
 
+  AdvanceTweens();
+
   std::vector<Delayed> due;
   for (auto it = delayed_.begin(); it != delayed_.end();) {
     if (it->dueTime <= time_ && it->notBeforeFrame <= frameCount_) {
@@ -66,7 +68,7 @@ bool Engine::Step() {
     }
   }
   for (auto& call : due)
-    if (call.call) call.call();
+    if (call.call && (!call.owned || call.owner)) call.call();
 
   auto pending = std::move(pendingDestroy_);
   pendingDestroy_.clear();
@@ -119,7 +121,12 @@ int Engine::DelayedCall(float delaySeconds, std::function<void()> call) {
   int id = nextId_++;
   // Asked for during a frame, "the next frame" is the following one; between frames, the coming one.
   long firstFrame = inFrame_ ? frameCount_ + 1 : frameCount_;
-  delayed_.push_back(Delayed{id, time_ + std::max(0.0f, delaySeconds), firstFrame, std::move(call)});
+  Delayed delayed;
+  delayed.id = id;
+  delayed.dueTime = time_ + std::max(0.0f, delaySeconds);
+  delayed.notBeforeFrame = firstFrame;
+  delayed.call = std::move(call);
+  delayed_.push_back(std::move(delayed));
   return id;
 }
 
@@ -160,5 +167,76 @@ void Engine::RemoveRoot(SceneObject* object) {
 }
 
 void Engine::QueueDestroy(SceneObject* object) { pendingDestroy_.push_back(object->weak_from_this()); }
+
+int Engine::DelayedCall(const Handle<SceneObject>& owner, std::string name, float delaySeconds,
+                        std::function<void()> call) {
+  SceneObject* object = owner.Get();
+  if (!object) return 0;
+  int id = DelayedCall(delaySeconds, std::move(call));
+  Delayed& added = delayed_.back();
+  added.owned = true;
+  added.owner = owner;
+  added.ownerKey = object;
+  added.name = std::move(name);
+  return id;
+}
+
+void Engine::CancelDelayedCalls(const SceneObject* owner, const std::string& name) {
+  std::erase_if(delayed_, [owner, &name](const Delayed& d) {
+    return d.owned && d.ownerKey == owner && (name.empty() || d.name == name);
+  });
+}
+
+bool Engine::IsDelayedCallPending(const SceneObject* owner, const std::string& name) const {
+  return std::any_of(delayed_.begin(), delayed_.end(), [owner, &name](const Delayed& d) {
+    return d.owned && d.ownerKey == owner && d.name == name && d.owner;
+  });
+}
+
+int Engine::Tween(const Handle<SceneObject>& owner, float durationSeconds, std::function<void(float)> step,
+                  std::function<void()> onComplete) {
+  if (!owner) return 0;
+  int id = nextId_++;
+  tweens_.push_back(
+      Tweening{id, owner, time_, std::max(0.0, double(durationSeconds)), std::move(step), std::move(onComplete)});
+  return id;
+}
+
+void Engine::StopTween(int id, bool complete) {
+  auto found = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tweening& t) { return t.id == id; });
+  if (found == tweens_.end()) return;
+  Tweening stopped = std::move(*found);
+  tweens_.erase(found);
+  if (!complete || !stopped.owner) return;
+  if (stopped.step) stopped.step(1.0f);
+  if (stopped.onComplete && stopped.owner) stopped.onComplete();
+}
+
+bool Engine::IsTweening(int id) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [id](const Tweening& t) { return t.id == id && t.owner; });
+}
+
+void Engine::AdvanceTweens() {
+  std::erase_if(tweens_, [](const Tweening& t) { return !t.owner; });
+  // A step may start or stop tweens: work on the ids of this frame.
+  std::vector<int> ids;
+  for (const auto& t : tweens_) ids.push_back(t.id);
+  for (int id : ids) {
+    auto found = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tweening& t) { return t.id == id; });
+    if (found == tweens_.end() || !found->owner) continue;
+    double progress = found->duration <= 0 ? 1.0 : std::clamp((time_ - found->start) / found->duration, 0.0, 1.0);
+    // Frame times add up in binary fractions: a hair short of the end is the end.
+    if (progress > 1.0 - 1e-6) progress = 1.0;
+    auto step = found->step;
+    Handle<SceneObject> owner = found->owner;
+    if (step) step(float(progress));
+    if (progress < 1.0) continue;
+    found = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tweening& t) { return t.id == id; });
+    if (found == tweens_.end()) continue;
+    auto onComplete = std::move(found->onComplete);
+    tweens_.erase(found);
+    if (onComplete && owner) onComplete();
+  }
+}
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/SceneObject.h"
 
-class SceneObject;
+namespace engine {
 
 // What a back end (a real window, or none) does around each frame.
 class Backend {
@@ -48,6 +48,20 @@ class Engine {
   int DelayedCall(float delaySeconds, std::function<void()> call);
   void CancelDelayedCall(int id);
   std::size_t PendingDelayedCalls() const { return delayed_.size(); }
+  // A delayed call of an object's operation by name: dropped unrun once the object is destroyed.
+  int DelayedCall(const Handle<SceneObject>& owner, std::string name, float delaySeconds, std::function<void()> call);
+  // Cancels the object's pending calls of that name; every one of the object's when name is empty.
+  void CancelDelayedCalls(const SceneObject* owner, const std::string& name = "");
+  bool IsDelayedCallPending(const SceneObject* owner, const std::string& name) const;
+
+  // A tween of an object over game time: step hears the progress from 0 to 1 once per frame, at
+  // the end of the frame's updates, and onComplete runs after the step at 1. It stops, unrun,
+  // once its object is destroyed. Returns an id for StopTween.
+  int Tween(const Handle<SceneObject>& owner, float durationSeconds, std::function<void(float)> step,
+            std::function<void()> onComplete = nullptr);
+  // Stops the tween; with complete, first jumps to its end (step at 1, then onComplete).
+  void StopTween(int id, bool complete = false);
+  bool IsTweening(int id) const;
 
   // Root objects, in creation order.
   const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return roots_; }
@@ -72,12 +86,27 @@ class Engine {
     double dueTime;
     long notBeforeFrame;
     std::function<void()> call;
+    // For a call of an object's operation: its object, its name.
+    bool owned = false;
+    Handle<SceneObject> owner;
+    const SceneObject* ownerKey = nullptr;
+    std::string name;
   };
+  struct Tweening {
+    int id;
+    Handle<SceneObject> owner;
+    double start;
+    double duration;
+    std::function<void(float)> step;
+    std::function<void()> onComplete;
+  };
+  void AdvanceTweens();
 
   std::unique_ptr<Backend> backend_;
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::weak_ptr<SceneObject>> pendingDestroy_;
   std::vector<Delayed> delayed_;
+  std::vector<Tweening> tweens_;
   std::vector<std::pair<int, std::function<void()>>> drawCallbacks_;
   int nextId_ = 1;
   double time_ = 0;

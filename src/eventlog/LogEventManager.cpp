@@ -5,6 +5,7 @@
 
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
+#include "state/Side.h"
 
 void LogEventManager::Add(std::shared_ptr<LogEvent> logEvent, bool save) {
   if (!logEvent) return;
@@ -38,3 +39,23 @@ void LogEventManager::AddTempMessage(std::shared_ptr<MessageLogEvent> message) {
   message->isTemp = true;
   _TempMessages.push_back(std::move(message));
 }
+
+// HUD needs
+bool LogEventManager::ShouldBeReadBySide(const LogEvent& logEvent, SideType side) {
+  if (side == SideType::None || (!logEvent.visibleInLog && !logEvent.isMajor)) return false;
+  if (logEvent.side == SideType::Both) return true;
+  if (GD::IsMultiPlayerGame() || !GD::IsSidePlayedByComputer(side)) return side == logEvent.side;
+  return false;
+}
+
+bool LogEventManager::HasBeenDisplayedToSide(const LogEvent& logEvent, SideType side) {
+  if (logEvent.readBySide == SideType::None) return false;
+  if (!GD::IsMultiPlayerGame() && GD::IsSidePlayedByComputer(side)) return true;
+  if (logEvent.readBySide == SideType::Both) return true;
+  if (logEvent.side == SideType::Both && !GD::IsSidePlayedByComputer(logEvent.readBySide) &&
+      GD::IsSidePlayedByComputer(Side::Opposite(logEvent.readBySide)))
+    return true;
+  return side == logEvent.readBySide;
+}
+
+std::string LogEventManager::SoundName(const LogEvent&) { return "SND_Elimination_Leader"; }

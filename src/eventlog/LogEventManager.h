@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "eventlog/LogEvent.h"
@@ -25,6 +26,16 @@ class LogEventManager {
   // Keeps the message apart as temporary until the game is handed over.
   void AddTempMessage(std::shared_ptr<MessageLogEvent> message);
   int TempMessagesCount() const { return int(_TempMessages.size()); }
+
+  // HUD needs
+  // Whether the entry is meant for that side: never for None, nor for an entry neither listed
+  // nor major; always for an entry of both sides; otherwise for its own side, unless that side
+  // is the computer's in a game that is not multiplayer.
+  static bool ShouldBeReadBySide(const LogEvent& logEvent, SideType side);
+  // Whether the entry has been shown to that side (a computer side of a solo game has seen all).
+  static bool HasBeenDisplayedToSide(const LogEvent& logEvent, SideType side);
+  // The sound of a major entry.
+  static std::string SoundName(const LogEvent& logEvent);
 
  private:
   std::vector<std::shared_ptr<LogEvent>> _LogEvents;

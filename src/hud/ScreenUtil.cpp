@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "persistence/UserData.h"
 #include "view/CameraManager.h"
@@ -27,6 +28,8 @@ float ScreenUtil::AspectRatio() {
 }
 
 DeviceScreenType ScreenUtil::GetDeviceType() {
+  // A monitor measured like a handset would get the phone layouts on an ultra-wide desk.
+  if (!IsMobile()) return DeviceScreenType::Desktop;
   auto screen = engine::Screen::Current();
   return GetDeviceType(screen.width, screen.height, screen.dpi);
 }
@@ -56,6 +59,15 @@ float ScreenUtil::MapPieceIncreaseRatio(DeviceScreenType type) {
 
 MobileSizeIncreaseType ScreenUtil::GetMobileSizeIncreaseType(DeviceScreenType type) {
   return type == DeviceScreenType::Desktop ? MobileSizeIncreaseType::None : MobileSizeIncreaseType::S;
+}
+
+bool ScreenUtil::IsMousePositionInAnchors(Vector2 anchorMin, Vector2 anchorMax, std::optional<float> width) {
+  auto screen = engine::Screen::Current();
+  float w = float(screen.width), h = float(screen.height);
+  engine::Vec2 at = engine::Input::MousePosition();
+  float x0 = anchorMin.x * w, y0 = anchorMin.y * h;
+  float across = width ? *width : (anchorMax.x - anchorMin.x) * w;
+  return at.x >= x0 && at.x < x0 + across && at.y >= y0 && at.y < y0 + (anchorMax.y - anchorMin.y) * h;
 }
 
 bool ScreenUtil::IsInScreen(Vector2 mousePos) {

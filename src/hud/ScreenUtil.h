@@ -16,8 +16,10 @@ PELLMOOR_ENUM_NAMES(DeviceScreenType, Tablet, Phone, Desktop);
 class ScreenUtil {
  public:
   // This build runs in a desktop window: the phone and tablet layouts are never taken, and the
-  // window mode of the settings is applied.
-  static constexpr bool IsMobile() { return false; }
+  // window mode of the settings is applied. Tests may take the mobile answers, so that the phone
+  // and tablet branches stay tested.
+  static bool IsMobile() { return MobileOverride(); }
+  static void SetMobileForTests(bool mobile) { MobileOverride() = mobile; }
   // From the screen width recorded in the user settings.
   static ScreenResolutionSize ResolutionSize();
   static ScreenResolutionSize ResolutionSize(int screenWidth);
@@ -30,14 +32,18 @@ class ScreenUtil {
   static bool IsNarrowScreen(float aspectRatio) { return aspectRatio <= 1.5f; }
   static bool IsWideScreen(float aspectRatio) { return aspectRatio >= 2.2222223f; }
   static bool IsUltraWideScreen(float aspectRatio) { return aspectRatio >= 3.3333333f; }
-  // A phone up to a diagonal of 6.5 inches, else a tablet unless the screen is twice as long
-  // as it is wide. Desktop is never answered.
+  // Desktop outside mobile devices; on them, by the screen's physical size.
   static DeviceScreenType GetDeviceType();
+  // A phone up to a diagonal of 6.5 inches, else a tablet unless the screen is twice as long
+  // as it is wide.
   static DeviceScreenType GetDeviceType(int width, int height, float dpi);
   static float MapPieceIncreaseRatio() { return MapPieceIncreaseRatio(GetDeviceType()); }
   static float MapPieceIncreaseRatio(DeviceScreenType type);
   static MobileSizeIncreaseType GetMobileSizeIncreaseType() { return GetMobileSizeIncreaseType(GetDeviceType()); }
   static MobileSizeIncreaseType GetMobileSizeIncreaseType(DeviceScreenType type);
+  // Whether the pointer lies in the rectangle of those anchors on the screen, `width` pixels wide
+  // when given (else as wide as the anchors); the left and bottom edges count, the others not.
+  static bool IsMousePositionInAnchors(Vector2 anchorMin, Vector2 anchorMax, std::optional<float> width = {});
   // Whether the point lies on the screen, edges included.
   static bool IsInScreen(Vector2 mousePos);
   // Where the ray of the map camera through the screen point meets the horizontal plane through
@@ -45,4 +51,10 @@ class ScreenUtil {
   static std::optional<Vector3> HitPointFromScreenHit(Vector2 point, Vector3 planePoint = {});
   // Whether the pointer's ray meets the horizontal plane through planePoint.
   static bool IsMouseOverTransform(Vector3 planePoint = {});
+
+ private:
+  static bool& MobileOverride() {
+    static bool mobile = false;
+    return mobile;
+  }
 };

@@ -26,6 +26,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
+#include "state/SceneViews.h"
 #include "state/Side.h"
 
 using segment_rules::CurrentSegmentIs;
@@ -310,8 +311,11 @@ void NavalForce::MergeTaskForcesIntoThisOne(const NavalForceGroup& fleets) {
 }
 
 void NavalForce::MergeNavalForcesCleanUp(const NavalForceGroup& fleets) {
+  if (fleets.Count() == 0) return;
   for (const auto& fleet : fleets)
     if (fleet) fleet->CleanUp(true);
+  // The command panel counts the fleets still to move.
+  GD::hud()->UpdateView();
 }
 
 void NavalForce::RegroupAllForces(SideType side) {

@@ -6,12 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "infra/Enum.h"
 #include "state/IQuitCurrentGame.h"
 #include "state/MapSelector.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
 class ForcedMarchingMoveOption;
+
+// The actions a tutorial still allows while the interface is blocked.
+enum class HUDAuthorizationType {
+  TFMove = 0,
+  MapSelector = 1,
+  TFSelection = 2,
+  BattleDie = 3,
+  BattleSiege = 4,
+  OrganizeForce = 5,
+  OrganizeForce_Validate = 6,
+  Interception = 7,
+  NoAttack = 8
+};
+PELLMOOR_ENUM_NAMES(HUDAuthorizationType, TFMove, MapSelector, TFSelection, BattleDie, BattleSiege, OrganizeForce,
+                    OrganizeForce_Validate, Interception, NoAttack);
+
 class HexGrid;
 class IHexCellView;
 class LandForce;
@@ -115,6 +132,12 @@ class IHud {
   virtual void RefreshContextalMenuSea() {}
   // The battle window on the battle of the round; it rolls the dice or declines the round.
   virtual void ShowBattleWindow(const std::shared_ptr<LandBattle>&) {}
+
+  // The HUD root's gates.
+  // While the interface is blocked, only the actions a tutorial step allows.
+  virtual bool IsActionAuthorized(HUDAuthorizationType) const { return true; }
+  // False on a device that only watches an online game: no command may change the game there.
+  virtual bool MayChangeTheGame() const { return true; }
 };
 
 // The sound effects the rules play (an overrun, a move).

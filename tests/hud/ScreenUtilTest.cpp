@@ -11,6 +11,7 @@ namespace {
 class ScreenUtilTest : public test_support::PellmoorTest {
  protected:
   void TearDown() override {
+    ScreenUtil::SetMobileForTests(false);
     engine::Screen::ResetForTests();
     UD::ResetForTests();
     PellmoorTest::TearDown();
@@ -26,8 +27,9 @@ struct DeviceCase {
 
 class DeviceTypeTest : public ScreenUtilTest, public ::testing::WithParamInterface<DeviceCase> {};
 
-TEST_P(DeviceTypeTest, TheScreenDecidesPhoneOrTabletAndTheCounterScale) {
+TEST_P(DeviceTypeTest, OnAMobileDeviceTheScreenDecidesPhoneOrTabletAndTheCounterScale) {
   const auto& c = GetParam();
+  ScreenUtil::SetMobileForTests(true);
   engine::ScreenInfo screen;
   screen.width = c.width;
   screen.height = c.height;
@@ -38,6 +40,16 @@ TEST_P(DeviceTypeTest, TheScreenDecidesPhoneOrTabletAndTheCounterScale) {
   EXPECT_EQ(ScreenUtil::GetMobileSizeIncreaseType(), MobileSizeIncreaseType::S);
 }
 
+TEST_F(ScreenUtilTest, ADesktopWindowIsADesktopWhateverTheMonitorsShape) {
+  for (engine::ScreenInfo screen : {engine::ScreenInfo{1920, 1080, 96}, engine::ScreenInfo{3440, 1440, 110},
+                                    engine::ScreenInfo{5120, 1440, 0}, engine::ScreenInfo{1280, 960, 400}}) {
+    engine::Screen::SetForTests(screen);
+    EXPECT_EQ(ScreenUtil::GetDeviceType(), DeviceScreenType::Desktop) << screen.width << "x" << screen.height;
+    EXPECT_FLOAT_EQ(ScreenUtil::MapPieceIncreaseRatio(), 1.0f);
+    EXPECT_EQ(ScreenUtil::GetMobileSizeIncreaseType(), MobileSizeIncreaseType::None);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                          ::testing::Values(
                              // 6.58 inches, and 2400 / 1080 is 2 in whole numbers: a phone.
@@ -45,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                              DeviceCase{2048, 1536, 264, DeviceScreenType::Tablet, 1.1f},
                              // A small screen is a phone whatever its shape.
                              DeviceCase{1280, 960, 400, DeviceScreenType::Phone, 1.33f},
-                             // The desktop's full-HD monitor is served by the tablet layout.
                              DeviceCase{1920, 1080, 96, DeviceScreenType::Tablet, 1.1f},
                              // No known density: only the shape counts.
                              DeviceCase{3000, 1000, 0, DeviceScreenType::Phone, 1.33f},

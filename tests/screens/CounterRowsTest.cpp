@@ -118,6 +118,7 @@ struct DeviceCase {
   int width, height;
   float dpi;
   float ratio;
+  bool mobile;
 };
 
 class DeviceFactorTest : public CounterRowsTest, public ::testing::WithParamInterface<DeviceCase> {};
@@ -128,6 +129,10 @@ TEST_P(DeviceFactorTest, CountersGrowWithTheDeviceFactor) {
   screen.height = GetParam().height;
   screen.dpi = GetParam().dpi;
   engine::Screen::SetForTests(screen);
+  ScreenUtil::SetMobileForTests(GetParam().mobile);
+  struct DesktopAgain {
+    ~DesktopAgain() { ScreenUtil::SetMobileForTests(false); }
+  } desktopAgain;
   ASSERT_FLOAT_EQ(ScreenUtil::MapPieceIncreaseRatio(), GetParam().ratio);
   auto* row = MakeRow(1, true);
   EXPECT_FLOAT_EQ(row->AdaptedMapPieceSize(), 80 * GetParam().ratio);
@@ -138,13 +143,15 @@ TEST_P(DeviceFactorTest, CountersGrowWithTheDeviceFactor) {
   grid->AddComponent<UIMapPieceLayoutGroup>();
   engine::Engine::Instance().Step();
   // The grid of counters grows on phones and tablets only; a desktop window keeps its cells.
-  EXPECT_FLOAT_EQ(layout->cellSize.x, 50);
-  EXPECT_FLOAT_EQ(layout->cellSize.y, 60);
+  float grown = GetParam().mobile ? GetParam().ratio * GetParam().ratio : 1.0f;
+  EXPECT_FLOAT_EQ(layout->cellSize.x, 50 * grown);
+  EXPECT_FLOAT_EQ(layout->cellSize.y, 60 * grown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceFactorTest,
-                         ::testing::Values(DeviceCase{"Phone", 2400, 1080, 400, 1.33f},
-                                           DeviceCase{"Tablet", 2048, 1536, 132, 1.1f}),
+                         ::testing::Values(DeviceCase{"Phone", 2400, 1080, 400, 1.33f, true},
+                                           DeviceCase{"Tablet", 2048, 1536, 132, 1.1f, true},
+                                           DeviceCase{"Desktop", 2400, 1080, 400, 1.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CounterRowsTest, SetRowsFixesTheGridsRowCount) {

@@ -1,0 +1,503 @@
+// The HUD root: windows, dialogs, the command panel, the step indicator, blocking and the game's reactions.
+#include "hud/HUDManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "channels/GameGameEvent.h"
+#include "channels/HUDGameEvent.h"
+#include "channels/TutorialGameEvent.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/SceneObjectExtensions.h"
+#include "game/GameData.h"
+#include "hud/HUDCommandPanel.h"
+#include "hud/HUDInGameEvents.h"
+#include "hud/HUDStatusWidgets.h"
+#include "infra/GameEvent.h"
+#include "infra/LogUtil.h"
+#include "online/CloudServices.h"
+#include "persistence/GameHeader.h"
+#include "phases/NextPhaseCommand.h"
+#include "scenario/TutorialScenario.h"
+#include "screens/menus/InGameMenuViewController.h"
+#include "screens/menus/UIGameMessageBox.h"
+#include "screens/menus/UIToolkit.h"
+#include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+
+namespace {
+
+HUDManager*& Live() {
+  static HUDManager* live = nullptr;
+  return live;
+}
+
+class CloudRefresher : public IOnlineGamesRefresher {
+ public:
+  bool IsLogguedIn() const override { return UM::IsLogguedIn(); }
+  void RefreshMyOnlineGames() override { GM::RefreshMyOnlineGames(""); }
+};
+
+std::shared_ptr<IOnlineGamesRefresher>& Refresher() {
+  static std::shared_ptr<IOnlineGamesRefresher> refresher = std::make_shared<CloudRefresher>();
+  return refresher;
+}
+
+bool GameRunning() {
+  std::shared_ptr<RuntimeGameEvent> runtime;
+  return GE::TryGet(runtime) && (runtime->gameBegan() || runtime->gameEnded());
+}
+
+bool TutorialActive() {
+  std::shared_ptr<TutorialGameEvent> tutorial;
+  return GE::TryGet(tutorial) && tutorial->isActive();
+}
+
+}  // namespace
+
+HUDManager* HUDManager::Instance() { return Live(); }
+
+void HUDManager::SetOnlineGamesRefresher(std::shared_ptr<IOnlineGamesRefresher> refresher) {
+  Refresher() = refresher ? std::move(refresher) : std::make_shared<CloudRefresher>();
+}
+
+HUDManager::HUDManager() : self_(this, [](HUDManager*) {}) {}
+
+HUDManager::~HUDManager() {
+  if (Live() == this) Live() = nullptr;
+}
+
+void HUDManager::Awake() {
+  auto find = [this]<class T>(InterfaceRef<T>& slot) {
+    if (slot) return;
+    auto found = engine::SceneObjectExtensions::GetComponentsInChildren<T>(Object());
+    if (!found.empty()) slot = found.front();
+  };
+  find(_ViewsController);
+  find(_SubWindowViewsController);
+  find(_CommandPanel);
+  find(_StepIndicator);
+  find(_GameMessageBox);
+  _isUIInteractionsBlocked = false;
+  Live() = this;
+  SceneViews::SetHud(self_);
+  IHudOperations::Register(self_);
+  auto game = GE::GetOrCreate<GameGameEvent>();
+  game->onOpponentToPlay.Add(this, &HUDManager::ReactToOpponentPhase);
+  game->onSurrender.Add(this, &HUDManager::UpdateView);
+  auto tutorial = GE::GetOrCreate<TutorialGameEvent>();
+  tutorial->onStart.Add(this, &HUDManager::ReactToStartTutorial);
+  tutorial->onEnd.Add(this, &HUDManager::ReactToEndTutorial);
+  tutorial->onNextStep.Add(this, &HUDManager::ReactToTutorialStep);
+  subscribed_ = true;
+}
+
+void HUDManager::Start() {
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  runtime->onNextSegment.Add(this, &HUDManager::ReactToNextPhase);
+  runtime->onPlayerPhase.Add(this, &HUDManager::ReactToPlayerPhase);
+  runtime->onEndGame.Add(this, &HUDManager::ReactToEndGame);
+  runtimeSubscribed_ = true;
+  HideCommandPanel(false);
+  HideAllSubWindows();
+}
+
+void HUDManager::OnDestroy() {
+  if (subscribed_) {
+    std::shared_ptr<GameGameEvent> game;
+    if (GE::TryGet(game)) {
+      game->onOpponentToPlay.Remove(this, &HUDManager::ReactToOpponentPhase);
+      game->onSurrender.Remove(this, &HUDManager::UpdateView);
+    }
+    std::shared_ptr<TutorialGameEvent> tutorial;
+    if (GE::TryGet(tutorial)) {
+      tutorial->onStart.Remove(this, &HUDManager::ReactToStartTutorial);
+      tutorial->onEnd.Remove(this, &HUDManager::ReactToEndTutorial);
+      tutorial->onNextStep.Remove(this, &HUDManager::ReactToTutorialStep);
+    }
+    subscribed_ = false;
+  }
+  if (runtimeSubscribed_) {
+    std::shared_ptr<RuntimeGameEvent> runtime;
+    if (GE::TryGet(runtime)) {
+      runtime->onNextSegment.Remove(this, &HUDManager::ReactToNextPhase);
+      runtime->onPlayerPhase.Remove(this, &HUDManager::ReactToPlayerPhase);
+      runtime->onEndGame.Remove(this, &HUDManager::ReactToEndGame);
+    }
+    runtimeSubscribed_ = false;
+  }
+  _AuthorizedActions.clear();
+  _ViewsController = nullptr;
+  _SubWindowViewsController = nullptr;
+  _CommandPanel = nullptr;
+  _StepIndicator = nullptr;
+  _GameMessageBox = nullptr;
+  if (Live() == this) Live() = nullptr;
+  self_.reset();
+}
+
+// --- Per frame ------------------------------------------------------------------------------------
+
+void HUDManager::Update() {
+  auto sequence = GD::GameSequence();
+  // A finished game never stays blocked; unchanged, this touches no button.
+  if (!GD::shared()->gameSequence || sequence->GameEnds()) EnableUIInteractions(true);
+  OnlineRefresh();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnEscape();
+}
+
+void HUDManager::OnlineRefresh() {
+  if (!Refresher()->IsLogguedIn() || !GD::IsMultiPlayerGame() || !GD::ReadOnlyMode()) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::F5)) {
+    Refresher()->RefreshMyOnlineGames();
+    ResetMPCheckIndex();
+    return;
+  }
+  if (mpCheckIndex > MULTIPLAYERREFRESH_MAXFRAMECHECK) return;
+  // The counter stands for sixtieths of a second of game time, whatever the frame rate.
+  int before = mpCheckIndex;
+  scheduleSeconds_ += engine::Engine::Instance().DeltaTime();
+  int now = int(std::floor(scheduleSeconds_ * kScheduleFramesPerSecond + 1e-6));
+  bool due = std::any_of(kRefreshSchedule.begin(), kRefreshSchedule.end(),
+                         [before, now](int entry) { return entry > before && entry <= now; });
+  if (due) Refresher()->RefreshMyOnlineGames();
+  mpCheckIndex = std::max(now, before + 1);
+}
+
+void HUDManager::ResetMPCheckIndex() {
+  mpCheckIndex = 0;
+  scheduleSeconds_ = 0;
+}
+
+bool HUDManager::InATutorialScenario() const {
+  return std::dynamic_pointer_cast<TutorialScenario>(GD::scenario()) != nullptr;
+}
+
+void HUDManager::OnEscape() {
+  // The toolkit and the frame both hear one press of the key.
+  long frame = engine::Engine::Instance().FrameCount();
+  if (frame == lastEscapeFrame_) return;
+  lastEscapeFrame_ = frame;
+  if (InATutorialScenario()) return;
+  if (HUDInGameEvents* events = GetHUDInGameEvents(); events && events->isVisible()) {
+    events->HideCurrentWindow();
+    return;
+  }
+  if (SubWindowViewController* sub = CurrentSubWindow()) {
+    sub->OnCancel();
+    return;
+  }
+  if (IsContextMenuVisible()) {
+    HideContextualMenu();
+    return;
+  }
+  if (BaseViewController* window = CurrentWindow()) {
+    window->OnEscape();
+    return;
+  }
+  ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+}
+
+// --- Windows --------------------------------------------------------------------------------------
+
+void HUDManager::ShowWindow(BaseViewController* view) { ShowWindowSteps(view); }
+
+void HUDManager::ShowWindowSteps(BaseViewController* view) {
+  HideTooltip();
+  HideAllSubWindows();
+  HideContextualMenu();
+  if (GameViewController* stack = _ViewsController.Get()) stack->Show(view, true);
+  UpdateView();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
+}
+
+BaseViewController* HUDManager::CurrentWindow() const {
+  GameViewController* stack = _ViewsController.Get();
+  return stack ? stack->Current() : nullptr;
+}
+
+void HUDManager::HideCurrentWindow() {
+  if (GameViewController* stack = _ViewsController.Get()) stack->HideCurrent();
+  UpdateView();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
+}
+
+void HUDManager::HideAllWindows() {
+  if (GameViewController* stack = _ViewsController.Get()) stack->HideAll();
+  UpdateView();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
+}
+
+// --- Sub-windows ----------------------------------------------------------------------------------
+
+void HUDManager::ShowSubWindow(SubWindowViewController* view, bool modal) {
+  if (GameSubWindowViewController* stack = _SubWindowViewsController.Get()) stack->Show(view, modal);
+  AfterSubWindowShown();
+}
+
+void HUDManager::AfterSubWindowShown() {
+  HideTooltip();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
+  HideContextualMenu();
+}
+
+SubWindowViewController* HUDManager::CurrentSubWindow() const {
+  GameSubWindowViewController* stack = _SubWindowViewsController.Get();
+  return stack ? stack->Current() : nullptr;
+}
+
+void HUDManager::HideCurrentSubWindow() {
+  if (GameSubWindowViewController* stack = _SubWindowViewsController.Get()) stack->HideCurrent();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
+}
+
+void HUDManager::HideAllSubWindows() {
+  if (GameSubWindowViewController* stack = _SubWindowViewsController.Get()) stack->HideAll();
+  GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
+}
+
+// --- Context menu ---------------------------------------------------------------------------------
+
+void HUDManager::HideContextualMenu() {
+  // The banner is decided while the menu is still up: a menu that was open keeps it hidden
+  // until the next decision.
+  ShowStepIndicator();
+}
+
+// --- Command panel --------------------------------------------------------------------------------
+
+void HUDManager::ShowCommandPanelAnimated(bool withAnimation) {
+  if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->Show(withAnimation);
+}
+
+void HUDManager::ShowOrHideCommandPanel(bool state) { state ? ShowCommandPanel(true) : HideCommandPanel(true); }
+
+void HUDManager::HideCommandPanel(bool withAnimation) {
+  if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->Hide(withAnimation);
+}
+
+bool HUDManager::IsCommandPanelVisible() const {
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  return panel && panel->isVisible();
+}
+
+float HUDManager::CommandPanelWidth() const {
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  return panel ? panel->Width() : 0.0f;
+}
+
+float HUDManager::CommandPanelBaseWidth() const { return _CommandPanel ? HUDCommandPanel::baseWidth : 0.0f; }
+
+bool HUDManager::IsMousePositionOverCommandPanel() const {
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  return panel && panel->IsMousePositionInRect();
+}
+
+void HUDManager::UpdateFlag() {
+  if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->UpdateFlag();
+}
+
+void HUDManager::UpdateView() {
+  if (!GameRunning()) return;
+  if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->UpdateView2();
+}
+
+// --- Hex picking ----------------------------------------------------------------------------------
+
+void HUDManager::ShowMapSelector(bool state, bool notifying) {
+  state ? HideStepIndicator() : ShowStepIndicator();
+  if (notifying) GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideMapSelector();
+}
+
+// --- Step indicator, messages, events -------------------------------------------------------------
+
+void HUDManager::ShowStepIndicator() {
+  HUDStepIndicator* indicator = _StepIndicator.Get();
+  if (!indicator) {
+    LogUtil::LogMessage("HUDManager ShowStepIndicator: no step indicator", engine::LogType::Warning);
+    return;
+  }
+  if (InATutorialScenario()) return indicator->Hide();
+  auto view = GD::mapView();
+  auto selector = view ? view->MapSelector_() : nullptr;
+  if (selector && selector->Started()) return indicator->Hide();
+  if (IsContextMenuVisible()) return indicator->Hide();
+  auto segment = GD::GameSequence()->CurrentSegment();
+  if (!segment) {
+    LogUtil::LogMessage("HUDManager ShowStepIndicator: no current segment", engine::LogType::Warning);
+    return;
+  }
+  if (!segment->ShouldShowStepIndicator()) return indicator->Hide();
+  indicator->Set(segment->DisplayTitle(), segment->Details());
+  indicator->Show();
+}
+
+void HUDManager::HideStepIndicator() {
+  if (HUDStepIndicator* indicator = _StepIndicator.Get()) indicator->Hide();
+}
+
+void HUDManager::ShowMessage(std::optional<std::string> title, const std::string& message,
+                             std::function<void()> onValidate, std::function<void()> onCancel,
+                             GameMessageBoxIconType icon) {
+  if (UIGameMessageBox* box = _GameMessageBox.Get())
+    box->Show(std::move(title), message, std::move(onValidate), std::move(onCancel), icon);
+}
+
+HUDInGameEvents* HUDManager::GetHUDInGameEvents() const {
+  if (!Object()) return nullptr;
+  for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
+    if (events->IsLive()) return events;
+  return nullptr;
+}
+
+void HUDManager::HideHUDInGameEvents() {
+  if (HUDInGameEvents* events = GetHUDInGameEvents()) events->HideCurrentWindow();
+}
+
+// --- Blocking and gates ---------------------------------------------------------------------------
+
+void HUDManager::EnableUIInteractions(bool state) {
+  // Called every frame once a game is over: an unchanged state must leave the buttons alone.
+  if (_isUIInteractionsBlocked == !state) return;
+  _isUIInteractionsBlocked = !state;
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  if (!panel) return;
+  panel->EnableInteractions(state);
+  // The player can always reach the options.
+  if (!state) panel->EnableInteractions<CommandPanelOptions>(true);
+}
+
+void HUDManager::AddAuthorization(HUDAuthorizationType auth) {
+  if (std::find(_AuthorizedActions.begin(), _AuthorizedActions.end(), auth) == _AuthorizedActions.end())
+    _AuthorizedActions.push_back(auth);
+  GE::GetOrCreate<HUDGameEvent>()->SendAuthorizationUpdated();
+}
+
+void HUDManager::RemoveAuthorization(HUDAuthorizationType auth) {
+  std::erase(_AuthorizedActions, auth);
+  GE::GetOrCreate<HUDGameEvent>()->SendAuthorizationUpdated();
+}
+
+void HUDManager::ResetAuthorizations() { _AuthorizedActions = {}; }
+
+bool HUDManager::IsActionAuthorized(HUDAuthorizationType auth) const {
+  if (!_isUIInteractionsBlocked) return true;
+  return std::find(_AuthorizedActions.begin(), _AuthorizedActions.end(), auth) != _AuthorizedActions.end();
+}
+
+bool HUDManager::MayChangeTheGame() const { return !GD::ReadOnlyMode(); }
+
+// --- Phase end ------------------------------------------------------------------------------------
+
+void HUDManager::GoToNextPhase() {
+  PlayClickSound();
+  if (!MayChangeTheGame()) return;
+  NextPhaseCommand::GoToNextPhase();
+}
+
+void HUDManager::ShowBlockingMessage(const std::string& header, const std::string& message) {
+  HideAllSubWindows();
+  ShowMessage(header, message, nullptr, nullptr, GameMessageBoxIconType::Error);
+}
+
+void HUDManager::AskConfirmation(const std::string& message, std::function<void()> onConfirm) {
+  HideAllSubWindows();
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  ShowMessage(
+      "", message, std::move(onConfirm),
+      [this, alive] {
+        if (alive) DoNothing();
+      },
+      GameMessageBoxIconType::Warning);
+}
+
+void HUDManager::ClearForNextPhase() {
+  HideTooltip();
+  // Blocked before the dialogs close, so that nothing they announce reaches a live button.
+  EnableUIInteractions(false);
+  HideAllSubWindows();
+  HideContextualMenu();
+  if (auto view = GD::mapView()) {
+    view->HideForcedMarchPaths();
+    if (auto selector = view->MapSelector_(); selector && selector->Started()) selector->Stop();
+  }
+  HideCurrentWindow();
+}
+
+void HUDManager::StopMapSelector() {
+  if (auto view = GD::mapView())
+    if (auto selector = view->MapSelector_(); selector && selector->Started()) selector->Stop();
+}
+
+// --- Game reactions -------------------------------------------------------------------------------
+
+void HUDManager::ReactToGameStart() {
+  LogUtil::LogMessage("HUDManager React to game start");
+  HideAllSubWindows();
+  HideCurrentWindow();
+  ShowCommandPanel(false);
+  HideHUDInGameEvents();
+  if (GameViewController* stack = _ViewsController.Get()) stack->InitData();
+  ResetMPCheckIndex();
+}
+
+void HUDManager::ReactToPlayerPhase() {
+  LogUtil::LogMessage("HUD react to Player Phase");
+  ReactToPhase();
+}
+
+void HUDManager::ReactToOpponentPhase() {
+  LogUtil::LogMessage("HUD react to Opponent Phase");
+  ReactToPhase();
+  ResetMPCheckIndex();
+}
+
+void HUDManager::ReactToPhase() {
+  HideCurrentWindow();
+  bool tutorial = TutorialActive();
+  if (!tutorial) EnableUIInteractions(true);
+  UpdateView();
+  PlayClickSound();
+  if (tutorial && !CurrentWindow())
+    HideStepIndicator();
+  else
+    ShowStepIndicator();
+  if (GD::GameSequence()->GameEnds()) GE::GetOrCreate<RuntimeGameEvent>()->SendEndGame();
+}
+
+void HUDManager::ReactToNextPhase() {
+  if (GameRunning()) ShowStepIndicator();
+}
+
+void HUDManager::ReactToEndGame() {
+  LogUtil::LogMessage("HUD react to end game");
+  EnableUIInteractions(true);
+  HideCurrentWindow();
+  UpdateView();
+  PlayClickSound();
+}
+
+void HUDManager::ReactToStartTutorial() {
+  LogUtil::LogMessage("HUD react to start tuto");
+  EnableUIInteractions(false);
+}
+
+void HUDManager::ReactToEndTutorial() {
+  LogUtil::LogMessage("HUD react to end tuto");
+  EnableUIInteractions(true);
+}
+
+void HUDManager::ReactToTutorialStep() {
+  LogUtil::LogMessage("HUD React to Tutorial Step");
+  if (!TutorialActive()) EnableUIInteractions(true);
+}
+
+void HUDManager::ShowNewTurnWindow(SideType side) {
+  NewTurnViewController* banner = GetWindow<NewTurnViewController>();
+  if (!banner) return;
+  banner->Set(side);
+  ShowWindow(banner);
+}

@@ -1,0 +1,217 @@
+// The root of the in-game interface: windows, dialogs, command panel, step indicator, blocking, escape, next phase.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "hud/GameSubWindowViewController.h"
+#include "infra/Enum.h"
+#include "infra/InterfaceRef.h"
+#include "screens/menus/BaseViewController.h"
+#include "screens/menus/GameViewController.h"
+#include "screens/menus/IHudOperations.h"
+#include "state/SceneViews.h"
+
+class HUDCommandPanel;
+class HUDInGameEvents;
+class HUDStepIndicator;
+class UIGameMessageBox;
+
+// What the HUD asks of the cloud while this device watches an online game.
+class IOnlineGamesRefresher {
+ public:
+  virtual ~IOnlineGamesRefresher() = default;
+  virtual bool IsLogguedIn() const = 0;
+  virtual void RefreshMyOnlineGames() = 0;
+};
+
+// The game's port and the windows' both name ShowCommandPanel(bool), with two meanings: for the
+// game false hides the panel, for the windows the flag only asks for the animation.
+class HUDGamePort : public IHud {
+ public:
+  void ShowCommandPanel(bool state) final { ShowOrHideCommandPanel(state); }
+  virtual void ShowOrHideCommandPanel(bool state) = 0;
+};
+class HUDWindowsPort : public IHudOperations {
+ public:
+  void ShowCommandPanel(bool withAnimation) final { ShowCommandPanelAnimated(withAnimation); }
+  virtual void ShowCommandPanelAnimated(bool withAnimation) = 0;
+};
+
+class HUDManager : public engine::Component, public HUDGamePort, public HUDWindowsPort {
+ public:
+  using HUDWindowsPort::ShowCommandPanel;
+  static constexpr int MULTIPLAYERREFRESH_MAXFRAMECHECK = 500000;
+  // The refresh schedule, counted from the last reset. The entries are frames of a 60-frame
+  // second, so that an uncapped frame rate does not poll the cloud faster.
+  static constexpr std::array<int, 16> kRefreshSchedule{600,  900,  1200,  1500,  1800,  2100,   2500,   3000,
+                                                        5000, 8000, 12000, 30000, 60000, 120000, 250000, 500000};
+  static constexpr double kScheduleFramesPerSecond = 60;
+
+  // The live HUD, or null.
+  static HUDManager* Instance();
+
+  HUDManager();
+  ~HUDManager() override;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // --- Windows --------------------------------------------------------------------------------
+  void ShowWindow(BaseViewController* view) override;
+  template <class T>
+  T* ShowWindow() {
+    T* view = FirstWindow<T>();
+    ShowWindowSteps(view);
+    return view;
+  }
+  template <class T>
+  T* GetWindow() const {
+    GameViewController* stack = _ViewsController.Get();
+    if (!stack) return nullptr;
+    for (int i = 0; i < stack->count(); ++i)
+      if (BaseViewController* view = stack->Item(i); view && typeid(*view) == typeid(T)) return static_cast<T*>(view);
+    return nullptr;
+  }
+  BaseViewController* CurrentWindow() const override;
+  void HideCurrentWindow() override;
+  void HideAllWindows() override;
+
+  // --- Sub-windows ------------------------------------------------------------------------------
+  void ShowSubWindow(SubWindowViewController* view, bool modal);
+  template <class T>
+  T* ShowSubWindow(std::function<void()> onValidate, std::function<void()> onCancel, bool modal) {
+    T* view = nullptr;
+    if (GameSubWindowViewController* stack = _SubWindowViewsController.Get())
+      view = stack->Show<T>(std::move(onValidate), std::move(onCancel), modal);
+    AfterSubWindowShown();
+    return view;
+  }
+  template <class T>
+  T* GetSubWindow() const {
+    GameSubWindowViewController* stack = _SubWindowViewsController.Get();
+    return stack ? stack->Get<T>() : nullptr;
+  }
+  SubWindowViewController* CurrentSubWindow() const;
+  void HideCurrentSubWindow();
+  void HideAllSubWindows() override;
+
+  // --- Map context menu (it comes with the map interaction; until then there is none) ------------
+  void HideContextualMenu();
+  bool IsContextMenuVisible() const { return false; }
+  void RefreshContextalMenuLand() override {}
+  void RefreshContextalMenuSea() override {}
+  void OnCameraMoved() { HideContextualMenu(); }
+
+  // --- Command panel ----------------------------------------------------------------------------
+  void ShowCommandPanelAnimated(bool withAnimation) override;
+  void ShowOrHideCommandPanel(bool state) override;
+  void HideCommandPanel(bool withAnimation) override;
+  bool IsCommandPanelVisible() const;
+  float CommandPanelWidth() const override;
+  float CommandPanelBaseWidth() const;
+  bool IsMousePositionOverCommandPanel() const;
+  void UpdateFlag() override;
+  void UpdateView() override;
+
+  // --- Hex picking (its bar comes with the map interaction) -------------------------------------
+  // True hides the banner while a hex is picked; false asks again whether it shows.
+  void ShowMapSelector(bool state, bool notifying);
+  bool IsMousePositionOverMapSelector() const { return false; }
+
+  // --- Step indicator, messages, events -----------------------------------------------------------
+  void ShowStepIndicator() override;
+  void HideStepIndicator();
+  void ShowMessage(std::optional<std::string> title, const std::string& message, std::function<void()> onValidate,
+                   std::function<void()> onCancel, GameMessageBoxIconType icon) override;
+  HUDInGameEvents* GetHUDInGameEvents() const;
+  void HideHUDInGameEvents();
+  void UpdateLogs() override {}
+
+  // --- Blocking and tutorial gates ----------------------------------------------------------------
+  void EnableUIInteractions(bool state) override;
+  bool isUIInteractionsBlocked() const override { return _isUIInteractionsBlocked; }
+  void AddAuthorization(HUDAuthorizationType auth);
+  void RemoveAuthorization(HUDAuthorizationType auth);
+  void ResetAuthorizations();
+  bool IsActionAuthorized(HUDAuthorizationType auth) const override;
+  const std::vector<HUDAuthorizationType>& authorizedActions() const { return _AuthorizedActions; }
+  // False on a device that only watches an online game: nothing there may change the game.
+  bool MayChangeTheGame() const override;
+
+  // --- Phase end --------------------------------------------------------------------------------
+  // The next-phase command: the click, then the game's own rules for ending the phase.
+  void GoToNextPhase();
+  void DoNothing() {}
+  void ShowBlockingMessage(const std::string& header, const std::string& message) override;
+  void AskConfirmation(const std::string& message, std::function<void()> onConfirm) override;
+  void ClearForNextPhase() override;
+
+  // --- Game reactions -----------------------------------------------------------------------------
+  void ReactToGameStart();
+  void ReactToPlayerPhase();
+  void ReactToOpponentPhase();
+  void ReactToNextPhase();
+  void ReactToEndGame();
+  void ReactToStartTutorial();
+  void ReactToEndTutorial();
+  void ReactToTutorialStep();
+  void ResetMPCheckIndex();
+  void ShowNewTurnWindow(SideType side) override;
+  void ShowScenarioInformation() override {}
+
+  // --- Escape -----------------------------------------------------------------------------------
+  void OnEscape() override;
+
+  // --- What the windows ask of the HUD ----------------------------------------------------------
+  void HideTooltip() override {}
+  void ShowRenameDuplicateWindow() override {}
+  void ShowSettingsWindow() override {}
+  void ShowLoadingScreen(LoadingScreenPostUnloadType) override {}
+  void StopMapSelector() override;
+
+  // The online refresh: the cloud, or a stand-in.
+  static void SetOnlineGamesRefresher(std::shared_ptr<IOnlineGamesRefresher> refresher);
+
+  int mpCheckIndex = 0;
+  InterfaceRef<GameViewController> _ViewsController;
+  InterfaceRef<GameSubWindowViewController> _SubWindowViewsController;
+  InterfaceRef<HUDCommandPanel> _CommandPanel;
+  InterfaceRef<HUDStepIndicator> _StepIndicator;
+  InterfaceRef<UIGameMessageBox> _GameMessageBox;
+
+ private:
+  template <class T>
+  T* FirstWindow() const {
+    GameViewController* stack = _ViewsController.Get();
+    if (!stack) return nullptr;
+    for (int i = 0; i < stack->count(); ++i)
+      if (auto* view = dynamic_cast<T*>(stack->Item(i))) return view;
+    return nullptr;
+  }
+  void ShowWindowSteps(BaseViewController* view);
+  void AfterSubWindowShown();
+  void ReactToPhase();
+  void OnlineRefresh();
+  void Subscribe();
+  void Unsubscribe();
+  bool InATutorialScenario() const;
+
+  bool _isUIInteractionsBlocked = false;
+  std::vector<HUDAuthorizationType> _AuthorizedActions;
+  // Game seconds counted under the online conditions since the last reset of the schedule.
+  double scheduleSeconds_ = 0;
+  long lastEscapeFrame_ = -1;
+  bool subscribed_ = false;
+  bool runtimeSubscribed_ = false;
+  // A shared owner that does not own: what the game state and the windows hold of the HUD
+  // answers none once the HUD is gone.
+  std::shared_ptr<HUDManager> self_;
+};

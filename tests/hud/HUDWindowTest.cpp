@@ -1,0 +1,170 @@
+// The HUD over the drawn map in a real window: the command column, the banner, dialogs, the message box, the new turn.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "eventlog/LogEventManager.h"
+#include "hud/HUDFixture.h"
+#include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIPainter.h"
+#include "view/MapWindowFixture.h"
+
+namespace {
+
+using hud_test::ScriptedSegment;
+using hud_test::ScriptedSequence;
+
+class HUDWindowTest : public view_test::MapWindowFixture {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    UINavigation::Instance().ResetForTests();
+    sequence = std::make_shared<ScriptedSequence>(&calls);
+    segment = std::make_shared<ScriptedSegment>(&calls);
+    segment->title = "Movement of the French Empire";
+    segment->details = "Move your land forces. A force may force-march one hex further.";
+    sequence->segment = segment;
+    GD::shared()->gameSequence = sequence;
+    hud = HUDScene::Build();
+    // The HUD starts with the scene, before the loading screen announces the game.
+    Step();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud->ReactToGameStart();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendPlayerPhase();
+    Step(4);
+  }
+  void TearDown() override {
+    IHudOperations::Register({});
+    MapWindowFixture::TearDown();
+  }
+
+  bool Step(int frames = 1) {
+    bool running = true;
+    for (int i = 0; i < frames; ++i) running = engine::Engine::Instance().Step() && running;
+    return running;
+  }
+  void Key(SDL_Scancode scancode) {
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.scancode = scancode;
+      event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+      event.key.windowID = SDL_GetWindowID(window->Window());
+      SDL_PushEvent(&event);
+      Step(2);
+    }
+  }
+  void Click(float x, float y) {
+    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
+    Step(3);
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = int(x);
+      event.button.y = int(y);
+      event.button.windowID = SDL_GetWindowID(window->Window());
+      SDL_PushEvent(&event);
+      Step(2);
+    }
+  }
+  void ClickOn(const UIElement* element) {
+    ASSERT_GT(element->drawnWidth, 0) << "never drawn";
+    Click(element->drawnX + element->drawnWidth / 2, element->drawnY + element->drawnHeight / 2);
+  }
+  void Shot(const std::string& name) {
+    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name);
+    Step();
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  UIButton* ButtonOf(CommandPanelButton* command) { return command->Object()->GetComponent<UIButton>(); }
+  HUDCommandPanel* Panel() const { return hud->_CommandPanel.Get(); }
+
+  std::vector<std::string> calls;
+  std::shared_ptr<ScriptedSequence> sequence;
+  std::shared_ptr<ScriptedSegment> segment;
+  HUDManager* hud = nullptr;
+};
+
+TEST_F(HUDWindowTest, TheColumnAndTheBannerFollowThePhaseAndTheNextPhaseButtonEndsIt) {
+  auto war = std::make_shared<WarLogEvent>();
+  war->isMajor = true;
+  war->title = "Austria declares war";
+  GD::logEventManager()->Add(war, false);
+  auto note = std::make_shared<LogEvent>();
+  note->isMajor = true;
+  GD::logEventManager()->Add(note, false);
+  hud->GetHUDInGameEvents()->UpdateView();
+  Step(3);
+  ASSERT_TRUE(hud->IsCommandPanelVisible());
+  ASSERT_TRUE(hud->_StepIndicator->isVisible());
+  EXPECT_EQ(hud->_StepIndicator->_Text->text, "Movement of the French Empire");
+  Shot("hud-command-panel.png");
+
+  // The banner's info control tells the details.
+  UIButton* info = hud->_StepIndicator->Object()->FindChild("Row")->FindChild("Info")->GetComponent<UIButton>();
+  ClickOn(info);
+  ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+  EXPECT_EQ(hud->_GameMessageBox->_Message->text, segment->details);
+  Shot("hud-message-box.png");
+  Key(SDL_SCANCODE_TAB);
+  Key(SDL_SCANCODE_RETURN);
+  EXPECT_FALSE(hud->_GameMessageBox->isVisible());
+
+  // The next-phase button, by mouse: the phase ends, the interface blocks, the chronometer runs.
+  ClickOn(ButtonOf(Panel()->GetCommandPanelButton<CommandPanelNextPhase>()));
+  EXPECT_EQ(calls, std::vector<std::string>{"Run"});
+  EXPECT_TRUE(hud->isUIInteractionsBlocked());
+  sequence->timeValueScheduled = 10;
+  sequence->timeValueExecuted = 6;
+  segment->title = "Movement of the Coalition";
+  segment->side = SideType::AntiFrench;
+  GE::GetOrCreate<RuntimeGameEvent>()->SendNextSegment();
+  hud->UpdateFlag();
+  Step(3);
+  EXPECT_EQ(hud->_StepIndicator->_Text->text, "Movement of the Coalition");
+  Shot("hud-progress.png");
+
+  // The next player phase gives the interface back.
+  GE::GetOrCreate<RuntimeGameEvent>()->SendPlayerPhase();
+  Step(2);
+  EXPECT_FALSE(hud->isUIInteractionsBlocked());
+}
+
+TEST_F(HUDWindowTest, EscapeClosesWhatIsOpenThenOpensTheInGameMenuOverItsBackdrop) {
+  hud->ShowNewTurnWindow(SideType::ProFrench);
+  Step(3);
+  ASSERT_NE(hud->CurrentWindow(), nullptr);
+  Shot("hud-new-turn.png");
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(hud->CurrentWindow(), nullptr);
+
+  Key(SDL_SCANCODE_ESCAPE);
+  auto* menu = hud->GetSubWindow<InGameMenuViewController>();
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_TRUE(hud->_SubWindowViewsController->isBackdropOn());
+  Shot("hud-in-game-menu.png");
+  Key(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_FALSE(hud->_SubWindowViewsController->isBackdropOn());
+
+  // The options button opens it too, by mouse, and its resume button closes it.
+  ClickOn(ButtonOf(Panel()->GetCommandPanelButton<CommandPanelOptions>()));
+  ASSERT_TRUE(menu->isVisible());
+  ClickOn(menu->Object()->FindChild("Resume")->GetComponent<UIButton>());
+  EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(HUDWindowTest, TheConfirmationOfTheSegmentIsAnsweredByMouse) {
+  segment->confirm = true;
+  ClickOn(ButtonOf(Panel()->GetCommandPanelButton<CommandPanelNextPhase>()));
+  ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+  Step(2);
+  Shot("hud-confirmation.png");
+  ClickOn(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
+  EXPECT_EQ(calls, (std::vector<std::string>{"AfterConfirmation", "Run"}));
+}
+
+}  // namespace
