@@ -73,6 +73,11 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void SaveOnlineGameLocally();
   // Shortens the event log to the entries a save keeps.
   void Pruin();
+  // The <Logs> element: every entry to be saved, then the temporary messages; the last child of
+  // the saved game and the journal's undo snapshot.
+  std::string GetLogsXML() const;
+  // Reads a <Logs> element into the journal; any other element is ignored.
+  void ParseEventLog(const pugi::xml_node& element);
 
   // The saved-game document and its reader.
   std::string ToXML(bool updateAppVersion) const;
