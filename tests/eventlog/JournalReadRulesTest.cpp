@@ -2,6 +2,7 @@
 // messages.
 #include "eventlog/JournalFixture.h"
 #include "infra/LogUtil.h"
+#include "infra/PathUtil.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
 #include "sequence/Segment.h"
@@ -274,6 +275,18 @@ TEST_F(JournalTest, TemporaryMessagesBeyondTwoHundredAreDropped) {
   log->SetTempMessages(document.document_element());
   EXPECT_EQ(log->count() + log->TempMessagesCount(), LogEventManager::MAXREADTEMPMESSAGES);
   EXPECT_TRUE(LogHolds("messages beyond 200 dropped"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JournalTest, TheLogFolderOfASlotLiesInTheGameFolderAndIsMadeOnlyWhenAsked) {
+  std::string path = LogEventManager::GetOrCreateLogDir(3, false);
+  EXPECT_EQ(path, PathUtil::Combine(PathUtil::MyDocuments(), "Pellmoor", "3-LogData"));
+  EXPECT_FALSE(PathUtil::DirExists(path));
+  EXPECT_EQ(LogEventManager::GetOrCreateLogDir(3, true), path);
+  EXPECT_TRUE(PathUtil::DirExists(path));
 }
 
 }  // namespace
