@@ -75,17 +75,22 @@ void ReadUnits(const pugi::xml_node& element, const std::shared_ptr<LandUnitGrou
   }
 }
 
-// Reads the entry's one land force; a later <LF> replaces an earlier one.
+// The last child of that tag, or none. A later force replaces an earlier one, so only the last is
+// worth reading, however many a damaged save repeats.
+pugi::xml_node LastChild(const pugi::xml_node& element, const char* tag) {
+  pugi::xml_node last;
+  for (const auto& child : element.children(tag)) last = child;
+  return last;
+}
+
 template <class Entry>
 void ReadLandForce(const pugi::xml_node& element, Entry& entry) {
-  for (const auto& child : element.children())
-    if (auto force = LandForceChild(child)) entry.force = force;
+  if (auto child = LastChild(element, "LF")) entry.force = LandForceChild(child);
 }
 
 template <class Entry>
 void ReadNavalForce(const pugi::xml_node& element, Entry& entry) {
-  for (const auto& child : element.children())
-    if (auto fleet = NavalForceChild(child)) entry.force = fleet;
+  if (auto child = LastChild(element, "NF")) entry.force = NavalForceChild(child);
 }
 
 }  // namespace
@@ -305,13 +310,11 @@ bool OverrunLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
 
 bool OverrunLogEventXMLParser::Parse(const pugi::xml_node& element) {
   if (!ParseEvent(element)) return false;
-  bool first = true;
-  for (const auto& child : element.children()) {
-    auto force = LandForceChild(child);
-    if (!force) continue;
-    (first ? _LogEvent->overruningForce : _LogEvent->overrunForce) = force;
-    first = false;
-  }
+  // The first force overran, the last one (of any after it) was overrun.
+  auto first = element.child("LF");
+  if (!first) return true;
+  _LogEvent->overruningForce = LandForceChild(first);
+  if (auto last = LastChild(element, "LF"); last != first) _LogEvent->overrunForce = LandForceChild(last);
   return true;
 }
 
@@ -362,20 +365,16 @@ bool InterceptionLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
   return true;
 }
 
-// The first fleet intercepted, the second was intercepted; any further one is read and dropped.
+// The first fleet intercepted, the second was intercepted; any further one is dropped unread.
 bool InterceptionLogEventXMLParser::Parse(const pugi::xml_node& element) {
   if (!ParseEvent(element)) return false;
   int fleets = 0;
-  for (const auto& child : element.children()) {
-    auto fleet = NavalForceChild(child);
-    if (!fleet) continue;
-    ++fleets;
-    if (fleets == 1)
-      _LogEvent->interceptingForce = fleet;
-    else if (fleets == 2)
-      _LogEvent->interceptedForce = fleet;
-    else
-      LogUtil::LogMessage("intle element: fleet " + std::to_string(fleets) + " dropped; an interception holds two");
+  for (const auto& child : element.children("NF")) {
+    if (++fleets > 2) {
+      LogUtil::LogMessage("intle element: fleets after the second dropped; an interception holds two");
+      break;
+    }
+    (fleets == 1 ? _LogEvent->interceptingForce : _LogEvent->interceptedForce) = NavalForceChild(child);
   }
   return true;
 }
@@ -494,16 +493,18 @@ const std::vector<EntryReader>& Readers() {
   return readers;
 }
 
-// One damaged entry is dropped with a log line; the entries after it are still read.
-template <class Read>
-std::shared_ptr<LogEvent> Guarded(const pugi::xml_node& element, Read read) {
+// The entry the first reader accepting the element makes; null when none does. One damaged entry
+// is dropped with a log line, and the entries after it are still read.
+std::shared_ptr<LogEvent> ReadEntry(const pugi::xml_node& element) {
   try {
-    return read(element);
+    for (const auto& reader : Readers())
+      if (auto found = reader(element)) return found;
+    LogUtil::LogMessage(std::string("Logs element: <") + element.name() + "> is no log entry; skipped");
   } catch (const std::exception& e) {
     LogUtil::LogMessage(std::string("Logs element: <") + element.name() + "> dropped");
     LogUtil::LogException(e);
-    return nullptr;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -517,15 +518,8 @@ void LogEventManager::ParseEventLog(const pugi::xml_node& element) {
       LogUtil::LogMessage("Logs element: entries beyond " + std::to_string(MAXREADLOGS) + " dropped");
       return;
     }
-    auto entry = Guarded(child, [](const pugi::xml_node& node) -> std::shared_ptr<LogEvent> {
-      for (const auto& reader : Readers())
-        if (auto found = reader(node)) return found;
-      return nullptr;
-    });
-    if (!entry) {
-      LogUtil::LogMessage(std::string("Logs element: <") + child.name() + "> is no log entry; skipped");
-      continue;
-    }
+    auto entry = ReadEntry(child);
+    if (!entry) continue;
     ++read;
     Add(entry, false);
   }

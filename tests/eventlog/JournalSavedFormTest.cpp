@@ -467,7 +467,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OldInputCase{"<Logs><ale side=\"Sideways\" rs=\"Up\" /><wle n=\"Atlantis\" /></Logs>",
                                    "\"Atlantis\" is no known name", 2},
                       OldInputCase{"<Logs><ole h=\"999999\" /></Logs>", "hex 999999 is not on the map", 1},
-                      OldInputCase{"<Logs><intle><NF /><NF /><NF /></intle></Logs>", "fleet 3 dropped", 1}));
+                      OldInputCase{"<Logs><intle><NF /><NF /><NF /></intle></Logs>", "fleets after the second dropped",
+                                   1}));
 
 TEST_F(JournalTest, AnOldScenarioEntryReadsWithItsMessageAndDate) {
   auto read = Read("<Logs><ScenarioLogEvent msg=\"Scn_Key\" m=\"4\" y=\"1796\" /></Logs>");
@@ -494,6 +495,19 @@ TEST_F(JournalTest, AnInterceptionWithThreeFleetsKeepsTheFirstTwo) {
   ASSERT_TRUE(entry->interceptingForce && entry->interceptedForce);
   EXPECT_EQ(entry->interceptingForce->Count(), 1);
   EXPECT_EQ(entry->interceptedForce->Count(), 2);
+}
+
+TEST_F(JournalTest, ForcesRepeatedInAnEntryKeepTheFirstOverrunnerAndOtherwiseTheLastForce) {
+  auto one = Army(NationType::FR, 1);
+  auto two = Army(NationType::FR, 2);
+  auto three = Army(NationType::AU, 3);
+  std::string forces = one->ToXML() + two->ToXML() + three->ToXML();
+  auto read = Read("<Logs><ole side=\"Both\" >" + forces + "</ole><wile side=\"Both\" >" + forces + "</wile></Logs>");
+  ASSERT_EQ(read.size(), 2u);
+  auto overrun = std::dynamic_pointer_cast<OverrunLogEvent>(read[0]);
+  EXPECT_EQ(overrun->overruningForce->Count(), 1);
+  EXPECT_EQ(overrun->overrunForce->Count(), 3);
+  EXPECT_EQ(std::dynamic_pointer_cast<WithdrawLogEvent>(read[1])->force->Count(), 3);
 }
 
 TEST_F(JournalTest, ASaveOfSixThousandEntriesIsReadUpToFiveThousand) {
