@@ -105,6 +105,27 @@ void BM_WriteAndReadLogs(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAndReadLogs)->Unit(benchmark::kMillisecond);
 
+// The two halves of the pair apart, to see which one to work on.
+void BM_GetLogsXML(benchmark::State& state) {
+  Game();
+  auto game = GD::shared();
+  for (auto _ : state) benchmark::DoNotOptimize(game->GetLogsXML());
+}
+BENCHMARK(BM_GetLogsXML)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLogsFromXML(benchmark::State& state) {
+  Game();
+  auto game = GD::shared();
+  std::string text = game->GetLogsXML();
+  for (auto _ : state) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    game->logEventManager()->Clear();
+    game->ParseEventLog(document.document_element());
+  }
+}
+BENCHMARK(BM_LoadLogsFromXML)->Unit(benchmark::kMillisecond);
+
 void BM_GetLogEventsForSide(benchmark::State& state) {
   Game();
   for (auto _ : state) benchmark::DoNotOptimize(GD::GetLogEventsForSide(SideType::ProFrench));
