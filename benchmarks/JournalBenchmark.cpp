@@ -3,7 +3,6 @@
 // (goal: under 20 µs).
 #include <benchmark/benchmark.h>
 
-#include <pugixml.hpp>
 #include <string>
 
 #include "eventlog/DiplomacyLogEvents.h"
@@ -95,10 +94,8 @@ void BM_WriteAndReadLogs(benchmark::State& state) {
   for (auto _ : state) {
     std::string text = game->GetLogsXML();
     bytes = text.size();
-    pugi::xml_document document;
-    document.load_string(text.c_str());
     game->logEventManager()->Clear();
-    game->ParseEventLog(document.document_element());
+    game->LoadLogsFromXML(text);
   }
   state.counters["entries"] = double(game->logEventManager()->count());
   state.counters["bytes"] = double(bytes);
@@ -118,10 +115,8 @@ void BM_LoadLogsFromXML(benchmark::State& state) {
   auto game = GD::shared();
   std::string text = game->GetLogsXML();
   for (auto _ : state) {
-    pugi::xml_document document;
-    document.load_string(text.c_str());
     game->logEventManager()->Clear();
-    game->ParseEventLog(document.document_element());
+    game->LoadLogsFromXML(text);
   }
 }
 BENCHMARK(BM_LoadLogsFromXML)->Unit(benchmark::kMillisecond);

@@ -312,6 +312,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool LoadLandForcesFromXML(const std::string& xml);
   bool LoadNavalForcesFromXML(const std::string& xml);
   bool LoadLandBattlesFromXML(const std::string& xml);
+  // Appends the entries of a <Logs> text to the journal, keeping their dates.
+  bool LoadLogsFromXML(const std::string& xml);
   // Puts a country object in the registry in place of the one of its type (set-ups and tests).
   void SetNation(const std::shared_ptr<Nation>& nation);
 

@@ -549,6 +549,20 @@ TEST_F(JournalTest, TemporaryMessagesAreWrittenBackToBackAndReadAsLogEntriesWhen
   EXPECT_EQ(other[1]->RawMessage(), "two");
 }
 
+TEST_F(JournalTest, ASnapshotTextIsAppendedWithItsDatesAndAnyOtherTextIsRefused) {
+  auto alliance = std::make_shared<AllianceLogEvent>();
+  alliance->month = 11;
+  alliance->year = 1799;
+  std::string snapshot = Logs({alliance});
+  EXPECT_FALSE(GameData::Instance()->LoadLogsFromXML("<LandForces></LandForces>"));
+  EXPECT_FALSE(GameData::Instance()->LoadLogsFromXML("<Logs><ale"));
+  EXPECT_EQ(log->count(), 0);
+  ASSERT_TRUE(GameData::Instance()->LoadLogsFromXML(snapshot));
+  ASSERT_EQ(log->count(), 1);
+  EXPECT_EQ((*log)[0]->month, 11);
+  EXPECT_EQ((*log)[0]->year, 1799);
+}
+
 TEST_F(JournalTest, ASaveWritesTheJournalLastAndALoadReadsItBack) {
   auto alliance = std::make_shared<AllianceLogEvent>();
   alliance->dieRoll = 5;
