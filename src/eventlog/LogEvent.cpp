@@ -71,7 +71,7 @@ std::string LogEvent::ToXMLWithoutHeader() const {
 }
 
 // Only the unsaved enemy-turn notice keeps this form; every saved kind writes its own tag.
-std::string LogEvent::ToXML() const { return "<" + std::string("LogEvent") + " " + ToXMLWithoutHeader() + " />"; }
+std::string LogEvent::ToXML() const { return "<LogEvent " + ToXMLWithoutHeader() + " />"; }
 
 std::string LogEvent::Element(const char* tag, const std::string& attributes, bool closed,
                               const std::string& content) const {

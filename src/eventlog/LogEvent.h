@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "infra/Color.h"
 #include "infra/Enum.h"
