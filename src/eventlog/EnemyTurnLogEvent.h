@@ -10,11 +10,11 @@ class EnemyTurnLogEvent : public LogEvent {
  public:
   EnemyTurnLogEvent() {
     imageName = "TimeRule";
+    title = L::Str("Log_EnemyTurn");
+    _Message = L::Str("Log_EnemyTurn");
     isMajor = true;
     playSoundWhenMajor = false;
     willBeSaved = false;
-    translateMessage = true;
-    _Message = "Log_EnemyTurn";
   }
-  std::string Title() const override { return L::Str("Log_EnemyTurn"); }
+  std::string ToXML() const override { return "<EnemyTurnLogEvent " + ToXMLWithoutHeader() + " />"; }
 };

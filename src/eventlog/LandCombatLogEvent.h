@@ -1,4 +1,4 @@
-// Log entries of land combat: the common base and the kinds a battle round or a command adds.
+// Log entries of land combat: the common base, the kinds a battle round or a command adds, and the battle itself.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,12 @@ class LandForce;
 class LandCombatLogEvent : public LogEvent {
  public:
   LandCombatLogEvent() { imageName = "TF_Orders_Battle"; }
+  std::string Message() const override { return {}; }
+  // The tint of the row's icon.
+  virtual ::Color IconColor() const;
+
+  // The combat attributes that follow the common ones.
+  std::string CombatAttributes() const;
 
   int battleNumber = 0;
   int battleRound = 1;
@@ -24,37 +30,66 @@ class LandCombatLogEvent : public LogEvent {
 class FrenchImperialGuardLogEvent : public LandCombatLogEvent {
  public:
   FrenchImperialGuardLogEvent() { imageName = "TF_Orders_Guard_Commitment"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
 };
 
 // Cavalry charged in a round, by one side or by both.
 class CavalryChargeLogEvent : public LandCombatLogEvent {
  public:
   CavalryChargeLogEvent() { imageName = "TF_Orders_Cavalry_Charge"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
 
   SideType performedBySde = SideType::None;
 };
 
-// A counter-attack declared, or called off, for the next round.
+// A counter-attack declared for the next round.
 class CounterAttackLogEvent : public LandCombatLogEvent {
  public:
   CounterAttackLogEvent() { imageName = "TF_Orders_Counter_Attack"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
 };
 
 // The attacker declined to fight this round.
-class DeclineCombatLogEvent : public LandCombatLogEvent {};
-
-// One fought round of a land battle; it keeps a copy of the battle as it stood.
-class LandBattleLogEvent : public LogEvent {
+class DeclineCombatLogEvent : public LandCombatLogEvent {
  public:
-  LandBattleLogEvent() { imageName = "TF_Orders_Battle"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
+};
 
-  std::shared_ptr<LandBattle> landBattle;
+// A force's attempt to join a battle from a neighbouring hex.
+class JoinBattleLogEvent : public LandCombatLogEvent {
+ public:
+  JoinBattleLogEvent() { imageName = "TF_Orders_Join_Battle"; }
+  std::string Message() const override;
+  ::Color IconColor() const override;
+  std::string ToXML() const override;
+
+  bool success = false;
+  std::shared_ptr<LandForce> force;
+};
+
+// A force's attempt to fall on the enemy's rear.
+class PincerAttackLogEvent : public LandCombatLogEvent {
+ public:
+  PincerAttackLogEvent() { imageName = "TF_Orders_Rear_Maneuver"; }
+  std::string Message() const override;
+  ::Color IconColor() const override;
+  std::string ToXML() const override;
+
+  bool success = false;
+  std::shared_ptr<LandForce> force;
 };
 
 // A force withdrew from its battle; the copy shows it as it stood before the retreat's losses.
 class WithdrawLogEvent : public LandCombatLogEvent {
  public:
   WithdrawLogEvent() { imageName = "TF_Orders_Withdraw"; }
+  std::string Message() const override;
+  ::Color IconColor() const override;
+  std::string ToXML() const override;
 
   std::shared_ptr<LandForce> force;
 };
@@ -63,14 +98,18 @@ class WithdrawLogEvent : public LandCombatLogEvent {
 class AdvanceAfterCombatLogEvent : public LandCombatLogEvent {
  public:
   AdvanceAfterCombatLogEvent() { imageName = "TF_Orders_Advance_in_Hex"; }
+  std::string Message() const override;
+  ::Color IconColor() const override;
+  std::string ToXML() const override;
 
   std::shared_ptr<LandForce> force;
 };
 
-// The defenders of a stormed city without morale gave it up.
-class CitySurrenderLogEvent : public LogEvent {
+// One fought round of a land battle; it keeps a copy of the battle as it stood.
+class LandBattleLogEvent : public LogEvent {
  public:
-  CitySurrenderLogEvent() { imageName = "Surrender"; }
+  LandBattleLogEvent() { imageName = "TF_Orders_Battle"; }
+  std::string ToXML() const override;
 
-  std::string cityName;
+  std::shared_ptr<LandBattle> landBattle;
 };

@@ -1,10 +1,14 @@
-// The event log's list operations.
+// The event log's list operations, its read marks and its folder.
 #include "eventlog/LogEventManager.h"
 
 #include <algorithm>
 
+#include "infra/PathData.h"
+#include "infra/PathUtil.h"
+#include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
+#include "state/GameType.h"
 #include "state/Side.h"
 
 void LogEventManager::Add(std::shared_ptr<LogEvent> logEvent, bool save) {
@@ -34,28 +38,44 @@ void LogEventManager::Pruin(int nbLogsToRemove) {
   _LogEvents.erase(_LogEvents.begin(), _LogEvents.begin() + removed);
 }
 
-void LogEventManager::AddTempMessage(std::shared_ptr<MessageLogEvent> message) {
+void LogEventManager::AddTempMessage(std::shared_ptr<MessageLogEvent> message, bool save) {
   if (!message) return;
   message->isTemp = true;
   _TempMessages.push_back(std::move(message));
+  if (save) PostTempMessages();
 }
 
-// HUD needs
-bool LogEventManager::ShouldBeReadBySide(const LogEvent& logEvent, SideType side) {
-  if (side == SideType::None || (!logEvent.visibleInLog && !logEvent.isMajor)) return false;
-  if (logEvent.side == SideType::Both) return true;
-  if (GD::IsMultiPlayerGame() || !GD::IsSidePlayedByComputer(side)) return side == logEvent.side;
-  return false;
+std::string LogEventManager::TempMessgesToXML() const {
+  std::string text = "<TempMessages>";
+  for (const auto& message : _TempMessages)
+    if (message) text += message->ToXML();
+  return text + "</TempMessages>\n";
 }
 
-bool LogEventManager::HasBeenDisplayedToSide(const LogEvent& logEvent, SideType side) {
-  if (logEvent.readBySide == SideType::None) return false;
-  if (!GD::IsMultiPlayerGame() && GD::IsSidePlayedByComputer(side)) return true;
-  if (logEvent.readBySide == SideType::Both) return true;
-  if (logEvent.side == SideType::Both && !GD::IsSidePlayedByComputer(logEvent.readBySide) &&
-      GD::IsSidePlayedByComputer(Side::Opposite(logEvent.readBySide)))
-    return true;
-  return side == logEvent.readBySide;
+void LogEventManager::MarkLogAsReadByActivePlayer() {
+  SideType local = GD::SidePlayedByHumanPlayerOnThisDevice();
+  // Nobody plays on this device when the computer plays both sides; the opposite of None would
+  // be Both, which must not mark every entry read.
+  if (local == SideType::None) return;
+  auto scenario = GD::scenario();
+  bool solo = scenario && scenario->gameType == GameType::Solo;
+  SideType other = Side::Opposite(local);
+  for (const auto& entry : GD::GetLogEventsForSide(local)) {
+    if (!entry) continue;
+    if (!entry->HasBeenDisplayedToSide(local)) entry->ThisHasJustBeenReadByThisSide(local);
+    if (solo && !entry->HasBeenDisplayedToSide(other)) entry->ThisHasJustBeenReadByThisSide(other);
+  }
 }
 
-std::string LogEventManager::SoundName(const LogEvent&) { return "SND_Elimination_Leader"; }
+bool LogEventManager::AtLeastOneMajorEventToDisplayToside(SideType side) const {
+  return std::any_of(_LogEvents.begin(), _LogEvents.end(), [side](const std::shared_ptr<LogEvent>& entry) {
+    return entry && entry->isMajor && entry->ShouldBeReadBySide(side) && !entry->HasBeenDisplayedToSide(side);
+  });
+}
+
+std::string LogEventManager::GetOrCreateLogDir(int slotNumber, bool create) {
+  std::string path = PathUtil::Combine(PathUtil::MyDocuments(), PathData::GameFileDirName,
+                                       std::to_string(slotNumber) + "-" + PathData::LogPathName);
+  if (create && !PathUtil::DirExists(path)) PathUtil::CreateDir(path);
+  return path;
+}

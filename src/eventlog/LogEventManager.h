@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ class LogEventManager {
  public:
   // The number of entries a save keeps.
   static constexpr int MAXLOGSENTRIES = 200;
+  // A saved game comes from outside: the most entries one <Logs> and one <TempMessages> may give.
+  static constexpr int MAXREADLOGS = 5000;
+  static constexpr int MAXREADTEMPMESSAGES = 200;
 
   // Appends the entry; with save, first stamps it with the game's current month and year.
   void Add(std::shared_ptr<LogEvent> logEvent, bool save);
@@ -23,21 +27,29 @@ class LogEventManager {
   void Clear() { _LogEvents.clear(); }
   // Removes that many of the oldest entries, at most all of them.
   void Pruin(int nbLogsToRemove);
-  // Keeps the message apart as temporary until the game is handed over.
-  void AddTempMessage(std::shared_ptr<MessageLogEvent> message);
+  // Keeps the message apart as temporary until the game is handed over; with save, posts every
+  // temporary message to the cloud game.
+  void AddTempMessage(std::shared_ptr<MessageLogEvent> message, bool save);
   int TempMessagesCount() const { return int(_TempMessages.size()); }
+  // Reads the temporary messages of a loaded online game.
+  void SetTempMessages(const pugi::xml_node& element) { ParseTempMessagesEventLog(element); }
+  std::string TempMessgesToXML() const;
+  // Reads the entries of a <Logs> element into the log, keeping their dates.
+  void ParseEventLog(const pugi::xml_node& element);
+  void ParseTempMessagesEventLog(const pugi::xml_node& element);
 
-  // HUD needs
-  // Whether the entry is meant for that side: never for None, nor for an entry neither listed
-  // nor major; always for an entry of both sides; otherwise for its own side, unless that side
-  // is the computer's in a game that is not multiplayer.
-  static bool ShouldBeReadBySide(const LogEvent& logEvent, SideType side);
-  // Whether the entry has been shown to that side (a computer side of a solo game has seen all).
-  static bool HasBeenDisplayedToSide(const LogEvent& logEvent, SideType side);
-  // The sound of a major entry.
-  static std::string SoundName(const LogEvent& logEvent);
+  // Marks read, by the side played on this device, what its list holds (and, when one person
+  // plays both sides, by the other side too).
+  void MarkLogAsReadByActivePlayer();
+  // Some major entry of the log is meant for the side and has not been shown to it.
+  bool AtLeastOneMajorEventToDisplayToside(SideType side) const;
+  // The slot's folder of journal files in the game folder, created when asked and missing.
+  static std::string GetOrCreateLogDir(int slotNumber, bool create);
 
  private:
+  // Hands the temporary messages to the cloud game's own field.
+  void PostTempMessages();
+
   std::vector<std::shared_ptr<LogEvent>> _LogEvents;
   std::vector<std::shared_ptr<LogEvent>> _TempMessages;
 };

@@ -1,17 +1,25 @@
-// Log entries of naval combat: the common base and a fleet's withdrawal or surrender.
+// Log entries of naval combat and of fleets at sea: the combat base, withdrawals, pursuits, interceptions, blockades,
+// battles and lend-lease.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "eventlog/LogEvent.h"
 
+class NavalBattle;
 class NavalForce;
-enum class SeaAreaName;
 
 // Never created itself; each kind of naval combat entry derives from it.
 class NavalCombatLogEvent : public LogEvent {
  public:
   NavalCombatLogEvent() { imageName = "TF_Orders_Naval_Battle"; }
+  std::string Message() const override { return {}; }
+  // The tint of the row's icon.
+  virtual ::Color IconColor() const;
+
+  // The combat attributes that follow the common ones; the battle number is not saved.
+  std::string CombatAttributes() const;
 
   int battleRound = 1;
   bool isAttacking = true;
@@ -24,44 +32,76 @@ class NavalCombatLogEvent : public LogEvent {
 // A fleet withdrew from a port or a battle, or surrendered when it could not.
 class NavalWithdrawLogEvent : public NavalCombatLogEvent {
  public:
-  NavalWithdrawLogEvent() {
-    imageName = "TF_Orders_Withdraw";
-    isMajor = false;
-  }
+  NavalWithdrawLogEvent() { imageName = "TF_Orders_Withdraw"; }
+  std::string Message() const override;
+  ::Color IconColor() const override;
+  std::string ToXML() const override;
 
   // A copy of the fleet as it was, out of play.
   std::shared_ptr<NavalForce> force;
   bool surrender = false;
 };
 
-class NavalBattle;
+// A fleet committed to a battle pursued the fleet it intercepted, or failed to.
+class PursuitLogEvent : public NavalCombatLogEvent {
+ public:
+  std::string Message() const override;
+  std::string ToXML() const override;
+
+  std::shared_ptr<NavalForce> force;
+  bool success = false;
+};
 
 // A round of a naval battle: the battle as it stood after the round.
-class NavalBattleLogEvent : public NavalCombatLogEvent {
+class NavalBattleLogEvent : public LogEvent {
  public:
+  NavalBattleLogEvent() { imageName = "TF_Orders_Naval_Battle"; }
+  std::string ToXML() const override;
+
   std::shared_ptr<NavalBattle> battle;
 };
 
 // One interception attempt against a moving fleet; a failed one is shown only to the interceptor's side.
-class InterceptionLogEvent : public NavalCombatLogEvent {
+class InterceptionLogEvent : public LogEvent {
  public:
-  InterceptionLogEvent() { imageName = "TF_Orders_Naval_Interception"; }
+  InterceptionLogEvent() { imageName = "TF_Orders_Intercept"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
 
   // Copies of both fleets as they were at the attempt.
-  std::shared_ptr<NavalForce> interceptedForce;
   std::shared_ptr<NavalForce> interceptingForce;
+  std::shared_ptr<NavalForce> interceptedForce;
   bool success = false;
+  SeaAreaName sea{};
+  int hex = 0;
+};
+
+// A fleet tried to slip past the fleet blockading its port.
+class RunTheBlockadeLogEvent : public LogEvent {
+ public:
+  RunTheBlockadeLogEvent() { imageName = "TF_Orders_Run_The_Blockade"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
+
+  // The hex of the blockading fleet.
+  int hex = 0;
+  bool success = false;
+  std::shared_ptr<NavalForce> force;
 };
 
 // Production points a nation delivered to another by sea.
 class LendLeaseLogEvent : public LogEvent {
  public:
+  // Used when reading a saved entry.
+  LendLeaseLogEvent() = default;
   LendLeaseLogEvent(NationType giving, NationType receiving, int points)
-      : givingNation(giving), receivingNation(receiving), points(points) {
-    imageName = "TF_Orders_Naval_Transport";
-  }
+      : givingNation(giving), receivingNation(receiving), pts(points) {}
+  bool UseIcon() const override { return false; }
+  // Shown by the row in place of a message.
+  std::string Text() const;
+  std::string ToXML() const override;
 
-  NationType givingNation;
-  NationType receivingNation;
-  int points;
+  NationType givingNation = NationType::Undefined;
+  NationType receivingNation = NationType::Undefined;
+  int pts = 0;
 };

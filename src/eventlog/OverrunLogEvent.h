@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "eventlog/LogEvent.h"
 
@@ -9,9 +10,11 @@ class LandForce;
 
 class OverrunLogEvent : public LogEvent {
  public:
-  OverrunLogEvent() { imageName = "TF_Orders_Overrun"; }
+  OverrunLogEvent() { imageName = "TF_Orders_Battle"; }
+  std::string Message() const override;
+  std::string ToXML() const override;
 
-  int hex = -1;
+  int hex = 0;
   // Copies taken at the overrun, so that the entry keeps the forces as they stood.
   std::shared_ptr<LandForce> overruningForce;
   std::shared_ptr<LandForce> overrunForce;

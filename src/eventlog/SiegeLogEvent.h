@@ -4,17 +4,15 @@
 #include <string>
 
 #include "eventlog/LogEvent.h"
-#include "infra/LocalizeManager.h"
 
 class SiegeLogEvent : public LogEvent {
  public:
   SiegeLogEvent() { imageName = "TF_Orders_Besiege"; }
-
   // The garrison holds only on a roll above its siege value.
-  std::string Message() const override {
-    if (broken) return L::Str("Siege_Broken");
-    return L::Str(dieRoll > siegeValue ? "Siege_Hold" : "Siege_Surrender");
-  }
+  std::string Message() const override;
+  bool UseCustomSpriteIcon() const override { return !broken; }
+  LogEventSprite CustomizeSprite() const override;
+  std::string ToXML() const override;
 
   SideType rollingSide = SideType::AntiFrench;
   int dieRoll = 1;

@@ -161,7 +161,7 @@ void GD::AddLogEvent(std::shared_ptr<LogEvent> logEvent) {
 }
 
 void GD::AddTempMessage(std::shared_ptr<MessageLogEvent> logEvent) {
-  if (auto log = logEventManager()) log->AddTempMessage(std::move(logEvent));
+  if (auto log = logEventManager()) log->AddTempMessage(std::move(logEvent), true);
 }
 
 std::vector<std::shared_ptr<LogEvent>> GD::GetLogEvents() {

@@ -277,6 +277,16 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header) {
       return;
     }
     gameData->LoadXML(document.document_element());
+    if (!game->tempMessages.empty()) {
+      pugi::xml_document messages;
+      pugi::xml_parse_result read = messages.load_string(game->tempMessages.c_str(), pugi::parse_default);
+      if (read && gameData->_LogEventManager) {
+        gameData->_LogEventManager->SetTempMessages(messages.document_element());
+      } else {
+        LogUtil::LogMessage("Error while parsing temp messages");
+        LogUtil::LogException(std::runtime_error(read.description()));
+      }
+    }
     LogUtil::LogMessage("Online game loaded");
     try {
       GM::DeleteCloudGameEmailMessageId(game, [](GameManagerReturnType) {});
@@ -362,6 +372,7 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   if (nickName) text += "nickName=\"" + XmlEscape(*nickName) + "\" ";
   text += ">\n";
   if (gameSequence) text += gameSequence->ToXML();
+  text += GetLogsXML();
   text += "</GameData>\n";
   return text;
 }
@@ -373,7 +384,22 @@ void GameData::LoadXML(const pugi::xml_node& root) {
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
   if (auto name = root.attribute("nickName")) nickName = name.as_string();
   for (const auto& child : root.children())
-    if (auto sequence = GameSequenceXMLParser::Parse(child, scenario)) gameSequence = sequence;
+    if (auto sequence = GameSequenceXMLParser::Parse(child, scenario))
+      gameSequence = sequence;
+    else
+      ParseEventLog(child);
+}
+
+std::string GameData::GetLogsXML() const {
+  std::string text = "<Logs>";
+  if (_LogEventManager)
+    for (const auto& entry : _LogEventManager->Get())
+      if (entry && entry->willBeSaved) text += entry->ToXML() + "\n";
+  return text + "</Logs>\n";
+}
+
+void GameData::ParseEventLog(const pugi::xml_node& element) {
+  if (_LogEventManager && std::string_view(element.name()) == "Logs") _LogEventManager->ParseEventLog(element);
 }
 
 // The computer's trial moves are undone from this one snapshot of the land forces.

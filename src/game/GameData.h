@@ -73,6 +73,11 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void SaveOnlineGameLocally();
   // Shortens the event log to the entries a save keeps.
   void Pruin();
+  // The <Logs> element: every entry to be saved, then the temporary messages; the last child of
+  // the saved game and the journal's undo snapshot.
+  std::string GetLogsXML() const;
+  // Reads a <Logs> element into the journal; any other element is ignored.
+  void ParseEventLog(const pugi::xml_node& element);
 
   // The saved-game document and its reader.
   std::string ToXML(bool updateAppVersion) const;
@@ -318,6 +323,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool ParseNavalForcePool(const pugi::xml_node& node);
   bool ParseDynamicLandReinforcement(const pugi::xml_node& node);
   bool ParseDynamicNavalReinforcement(const pugi::xml_node& node);
+  // Appends the entries of a <Logs> text to the journal, keeping their dates.
+  bool LoadLogsFromXML(const std::string& xml);
   // Puts a country object in the registry in place of the one of its type (set-ups and tests).
   void SetNation(const std::shared_ptr<Nation>& nation);
 

@@ -216,6 +216,13 @@ bool GameData::LoadLandBattlesFromXML(const std::string& xml) {
   return true;
 }
 
+bool GameData::LoadLogsFromXML(const std::string& xml) {
+  pugi::xml_document document;
+  if (!ParseSection(document, xml, "Logs")) return false;
+  ParseEventLog(document.document_element());
+  return true;
+}
+
 void GameData::RestoreLandBattlesFromSnapshot(std::size_t index, bool fromFirst) {
   // A damaged text leaves the battles as they were.
   pugi::xml_document document;

@@ -81,9 +81,7 @@ std::vector<std::shared_ptr<LogEvent>> HUDInGameEvents::Events() const {
   std::vector<std::shared_ptr<LogEvent>> events;
   SideType local = GD::SidePlayedByHumanPlayerOnThisDevice();
   for (const auto& ev : GD::GetLogEvents())
-    if (ev && ev->isMajor && LogEventManager::ShouldBeReadBySide(*ev, local) &&
-        !LogEventManager::HasBeenDisplayedToSide(*ev, local))
-      events.push_back(ev);
+    if (ev && ev->isMajor && ev->ShouldBeReadBySide(local) && !ev->HasBeenDisplayedToSide(local)) events.push_back(ev);
   return events;
 }
 
@@ -125,10 +123,12 @@ void HUDInGameEvents::UpdateView() {
     if (icon->WantsAutoOpen()) autoOpen.push_back(icon);
   }
   bool sound = std::any_of(events.begin(), events.end(), [](const auto& ev) { return ev->playSoundWhenMajor; });
-  if (sound)
-    if (auto* sounds = SoundManager::Instance())
-      sounds->PlayAudioClip(
-          events.size() == 1 ? LogEventManager::SoundName(*events.front()) : std::string("SND_Elimination_Leader"), -1);
+  if (sound) {
+    if (events.size() == 1)
+      events.front()->PlaySound();
+    else if (auto* sounds = SoundManager::Instance())
+      sounds->PlayAudioClip("SND_Elimination_Leader", -1);
+  }
   // The first opens the window; the others wait their turn with their icons still showing.
   for (UIInGameEvent* icon : autoOpen) {
     UIInGameEventWindow* window = _WindowPrefab.Get();

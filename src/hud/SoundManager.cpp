@@ -1,12 +1,25 @@
 // The effect player.
 #include "hud/SoundManager.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/SoundBundle.h"
 #include "persistence/UserData.h"
+#include "state/SceneViews.h"
+
+namespace {
+// The rules play their sounds through the core's slot; it reaches whichever player the scene has.
+class SceneSoundEffects : public ISoundEffects {
+ public:
+  void PlayAudioClip(const std::string& name, float duration) override {
+    if (auto* player = SoundManager::Instance()) player->PlayAudioClip(name, duration);
+  }
+};
+}  // namespace
 
 SoundManager* SoundManager::Instance() { return engine::RememberedComponent<SoundManager>::Find(); }
 
@@ -16,6 +29,8 @@ void SoundManager::Awake() {
   if (!Object()->GetComponent<engine::AudioSource>())
     Object()->AddComponent<engine::AudioSource>(engine::AudioKind::Effect);
   GE::GetOrCreate<OptionGameEvent>()->onSoundsVolumeChanged.Add(this, &SoundManager::AdjustVolumeFromUserData);
+  static const auto effects = std::make_shared<SceneSoundEffects>();
+  SceneViews::SetSoundEffects(effects);
 }
 
 void SoundManager::Start() { AdjustVolumeFromUserData(); }

@@ -15,6 +15,8 @@ class PathData {
   static constexpr const char* OnlineGameRestoreFile = "LocalSaveGameData.xml";
   static constexpr const char* TempSaveDirName = "TempSave";
   static constexpr const char* TempSaveFilePrefix = "TempSave-";
+  // A slot's folder of journal files is the slot number, a dash and this name.
+  static constexpr const char* LogPathName = "LogData";
   static constexpr const char* UserDataFileName = "UserData.xml";
   // The release build has no earlier name; a beta build starts from the release file.
   static constexpr const char* UserDataFileName_Previous = "";

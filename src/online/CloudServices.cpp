@@ -31,6 +31,12 @@ void GM::SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callb
   if (callback) callback(GameManagerReturnType::ERROR);
 }
 
+void GM::SaveCloudGameTempMessages(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  if (auto services = Services()) return services->SaveCloudGameTempMessages(std::move(game), std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
 void GM::DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
   if (auto services = Services()) return services->DeleteCloudGameEmailMessageId(std::move(game), std::move(callback));
   LogMissingService();

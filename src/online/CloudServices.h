@@ -49,6 +49,13 @@ class ICloudServices {
   virtual ~ICloudServices() = default;
   virtual void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback) = 0;
   virtual void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) = 0;
+  // Writes the game document's temporary-message field alone, so that it never overwrites a save
+  // of the whole game made meanwhile by the player to play. A service that cannot write one field
+  // answers ERROR rather than write the whole document.
+  virtual void SaveCloudGameTempMessages(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+    (void)game;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
   virtual void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) = 0;
   // Schedules the your-turn notice to that address.
   virtual void SendTurnNotice(const std::string& email, const std::string& message) = 0;
@@ -67,6 +74,8 @@ class GM {
   static void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback);
   static void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
   static void DeleteCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  // Posts the game's temporary messages (its `tempMessages`) and nothing else of the document.
+  static void SaveCloudGameTempMessages(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
   static void GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
                               CloudGameCallback callback);
   // The signed-in user's games, leaving out the one just handed over (whose document the cloud

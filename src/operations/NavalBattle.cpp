@@ -238,10 +238,6 @@ void NavalBattle::PlayRound() {
   }
   auto entry = std::make_shared<NavalBattleLogEvent>();
   entry->battle = CloneForLogs();
-  entry->battleNumber = number;
-  entry->battleRound = logRound;
-  entry->hex = hexNumber;
-  entry->sea = seaAreaName;
   GD::AddLogEvent(entry);
   // The die is stored before the save, so that reloading cannot roll it again.
   GD::Save();

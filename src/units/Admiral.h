@@ -49,11 +49,3 @@ class Admiral : public NavalUnit, public Commander {
  private:
   void SetAdmiralDefaults(AdmiralName name);
 };
-
-// An admiral's fate after a battle: who, what befell him and his months of injury.
-class AdmiralLogEvent : public LogEvent {
- public:
-  AdmiralName leaderName = AdmiralName::None;
-  LeaderStatus leaderStatus = LeaderStatus::None;
-  int months = 0;
-};

@@ -329,7 +329,8 @@ TEST_F(MonthlyPhasesTest, AGarrisonSurrendersWhenItsSiegeValueReachesTheRoll) {
     EXPECT_EQ(entries.back()->siegeValue, c.siegeValue);
     EXPECT_EQ(entries.back()->rollingSide, SideType::AntiFrench);
     EXPECT_EQ(entries.back()->cityName, "Testburg");
-    EXPECT_EQ(entries.back()->Message(), c.surrenders ? "Siege_Surrender" : "Siege_Hold");
+    EXPECT_EQ(entries.back()->Message(), std::string(c.surrenders ? "Siege_Surrender" : "Siege_Hold") + " (" +
+                                             LogEvent::BuildGoToCityLink("Testburg") + ")");
     EXPECT_EQ(garrison->IsInPlay() && garrison->Count() > 0, !c.surrenders)
         << "value " << c.siegeValue << " roll " << c.roll;
     ASSERT_EQ(segment->besiegedForces->Count(), 1);

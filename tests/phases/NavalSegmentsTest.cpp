@@ -247,7 +247,7 @@ TEST_F(NavalSegmentsTest, ProductionBySeaCountsOneCapPerReceiverAndSumsItsGivers
     for (const auto& entry : GD::logEventManager()->Get())
       if (auto lend = std::dynamic_pointer_cast<LendLeaseLogEvent>(entry)) {
         ++entries;
-        points += lend->points;
+        points += lend->pts;
         EXPECT_EQ(lend->receivingNation, N::EN);
       }
     EXPECT_EQ(entries, c.entries);

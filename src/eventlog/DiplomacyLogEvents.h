@@ -1,0 +1,64 @@
+// Log entries of diplomacy: alignment of a country, expeditionary forces, foreign wars.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "eventlog/LogEvent.h"
+
+class LandUnitGroup;
+
+// A die roll to bring a neutral country onto the rolling side.
+class AlignCountryLogEvent : public LogEvent {
+ public:
+  AlignCountryLogEvent() { imageName = "Icon_Alignment"; }
+  std::string Message() const override;
+  bool UseCustomSpriteIcon() const override { return true; }
+  LogEventSprite CustomizeSprite() const override;
+  bool UseDieSprite() const override;
+  LogEventSprite CustomizeDieSprite() const override;
+  std::string ToXML() const override;
+
+  bool success = false;
+  NationType nationType = NationType::Undefined;
+  SideType rollingSide = SideType::None;
+  int dieRoll = 1;
+  int modifier = 0;
+};
+
+// A die roll to raise an expeditionary force; on success it holds the force's units.
+class ExpForceLogEvent : public LogEvent {
+ public:
+  ExpForceLogEvent();
+  std::string Message() const override;
+  bool UseCustomSpriteIcon() const override { return true; }
+  LogEventSprite CustomizeSprite() const override;
+  bool UseDieSprite() const override;
+  LogEventSprite CustomizeDieSprite() const override;
+  std::string ToXML() const override;
+
+  // Not saved: a read entry has none.
+  NationType nationType = NationType::Undefined;
+  SideType rollingSide = SideType::ProFrench;
+  int dieRoll = 1;
+  int modifier = 0;
+  std::shared_ptr<LandUnitGroup> units;
+  bool success = false;
+};
+
+// A step of a foreign war (the war outside the map): its dice and the reason given.
+// The war itself is held by the foreign-war rules' own copy, which this entry does not carry yet.
+class ForeignWarLogEvent : public LogEvent {
+ public:
+  // Used when reading a saved entry.
+  ForeignWarLogEvent() { imageName = "Icon_Spanish_War_Level"; }
+  bool UseIcon() const override { return false; }
+  // Shown by the row in place of a message: the war's status and the reason.
+  std::string Text() const;
+  std::string ToXML() const override;
+
+  int dieRoll1 = 1;
+  int dieRoll2 = 0;
+  // A localisation key.
+  std::string reason;
+};

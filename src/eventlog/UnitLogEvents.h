@@ -1,0 +1,31 @@
+// Log entries that hold land units: units lost to a cause, and prisoners exchanged.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "eventlog/LogEvent.h"
+#include "state/LandUnitType.h"
+
+class LandUnitGroup;
+
+// Only older saves hold it; nothing in the game makes one any more.
+class LandUnitLossLogEvent : public LogEvent {
+ public:
+  LandUnitLossLogEvent();
+  std::string ToXML() const override;
+
+  std::shared_ptr<LandUnitGroup> units;
+  LandUnitLossCause cause = LandUnitLossCause::None;
+};
+
+// Prisoners handed back between the sides in the grand campaign.
+class PrisonerExchangeLogEvent : public LogEvent {
+ public:
+  PrisonerExchangeLogEvent();
+  std::string Message() const override { return {}; }
+  bool UseCustomSpriteIcon() const override { return false; }
+  std::string ToXML() const override;
+
+  std::shared_ptr<LandUnitGroup> units;
+};
