@@ -5,6 +5,7 @@
 #include "scenarios/ReinforcementFixture.h"
 #include "state/GD.h"
 #include "units/Leader.h"
+#include "units/NavalUnit.h"
 
 namespace forces_test {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(ReinforcementTest, SplittingARemovalShortOnTheMapListsTheMapUnitAndTakesT
   EXPECT_EQ(placeholder->type(), LandUnitType::None);
   EXPECT_EQ(placeholder->owningNationType, NationType::FR);
   EXPECT_TRUE(placeholder->isDestroyed());
+}
+
+TEST_F(ReinforcementTest, ANavalRemovalOfShipsWithNoLikeShipOnTheMapIsDroppedFromBothParts) {
+  auto ship = NavalUnit::BuildNavalUnit(NavalUnitType::S);
+  ship->SetNationType(NationType::FR);
+  auto removal = Reinforcement::Schedule(1805, 6, {std::make_shared<NavalUnitGroup>(ship)},
+                                         std::make_shared<MapLocationRemoval>(), ReinforcementType::Removal);
+
+  EXPECT_EQ(removal->SplitRemovalNavalReinforcement(), nullptr);
+  ASSERT_EQ(removal->navalStacks.size(), 1u);
+  EXPECT_EQ(removal->navalStacks[0]->Count(), 0);
+  EXPECT_TRUE(ship->isDestroyed());
 }
 
 TEST_F(ReinforcementTest, UnnamedLeadersBeyondTheNationsPoolAreDroppedCountingFromTheLastReinforcement) {
