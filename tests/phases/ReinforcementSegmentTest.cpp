@@ -164,6 +164,23 @@ TEST_F(ReinforcementSegmentTest, ReplacementsOfferedThisMonthAreConsumedWhetherP
   EXPECT_TRUE(step->allReinforcementPlaced);
 }
 
+TEST_F(ReinforcementSegmentTest, LeavingTheStepTakesEveryRemovalChoiceOfTheSideFromThePool) {
+  reinf->forcePool = true;
+  FillPool(LandUnitType::I, 5);
+  Place(303, Units(LandUnitType::I, 3));
+  Schedule({Removal({Group(Units(LandUnitType::I, 2))})});
+  auto step = Step(SideType::ProFrench);
+  step->PlaceAutomaticReinforcement();
+  ASSERT_EQ(step->choiceReinforcement.size(), 1u);
+  EXPECT_TRUE(step->ShouldAskConfirmationBeforeNextSegment());
+  step->AfterConfirmation();
+
+  step->BeforeNextSegment();
+
+  EXPECT_EQ(InPool(LandUnitType::I), 3);
+  EXPECT_EQ(OnMap(LandUnitType::I), 3);
+}
+
 TEST_F(ReinforcementSegmentTest, TheWindowPlacesAChoiceAndLogsItOnceWhenThePlacementEnds) {
   Schedule({Arrival({Group(Units(LandUnitType::I, 2)), Group(Units(LandUnitType::C, 1))}, {505})});
   auto step = Step(SideType::ProFrench);
