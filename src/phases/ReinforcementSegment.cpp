@@ -1,6 +1,7 @@
 // The reinforcement segment x550: the month's arrivals, replacements, returning leaders and this
 // turn's production come into play, removals are carried out, and a person places the choices.
 #include <map>
+#include <optional>
 
 #include "channels/AllianceGameEvent.h"
 #include "channels/ProductionGameEvent.h"
@@ -168,6 +169,7 @@ void ReinforcementSegment::PlaceAutomaticReinforcement() {
     if (!keep) drop();
   }
 
+  std::optional<Reinforcement::SupplyBatch> supply(std::in_place);
   for (int i = int(list.size()) - 1; i >= 0; --i) {
     auto& reinforcement = *list[std::size_t(i)];
     if (IsRemoval(reinforcement)) {
@@ -188,6 +190,7 @@ void ReinforcementSegment::PlaceAutomaticReinforcement() {
         log->landUnits->Add(placed->stacks[0]);
     }
   }
+  supply.reset();
   for (const auto& part : computerChoices) CarryOutAtRandom(*part);
 
   if (log->landUnits->Count() > 0 || log->navalUnits->Count() > 0) GD::AddLogEvent(log);

@@ -92,6 +92,20 @@ class Reinforcement : public std::enable_shared_from_this<Reinforcement> {
   static void DeployLeader(LeaderName leaderName);
   static void DeployAdmiral(AdmiralName admiralName);
 
+  // While one lives, land arrivals placed automatically or at random leave their supply to its
+  // end, which traces and propagates supply once from every hex reached: a step placing many
+  // arrivals pays for one trace instead of one per unit.
+  class SupplyBatch {
+   public:
+    SupplyBatch();
+    ~SupplyBatch();
+    SupplyBatch(const SupplyBatch&) = delete;
+    SupplyBatch& operator=(const SupplyBatch&) = delete;
+
+   private:
+    bool outer_ = false;
+  };
+
   ReinforcementType type = ReinforcementType::Scheduled;
   std::vector<std::shared_ptr<LandUnitGroup>> stacks;
   std::vector<std::shared_ptr<NavalUnitGroup>> navalStacks;

@@ -2,6 +2,7 @@
 // random and at the hex the player chose, tokens replaced by arriving units, replacements taken
 // from the pool or the losses, and the taking away of leaders, admirals and like units.
 #include <algorithm>
+#include <optional>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
@@ -89,7 +90,47 @@ std::shared_ptr<G> TakePicked(std::vector<std::shared_ptr<G>>& stackList, const 
   return placed;
 }
 
+// The forces placed while a supply batch is open; empty when none is.
+std::optional<std::vector<std::shared_ptr<LandForce>>> batchedForces;
+
+// Traces the new force's supply now, or at the end of the open batch.
+void TraceSupply(const std::shared_ptr<LandForce>& force) {
+  if (!force) return;
+  if (batchedForces)
+    batchedForces->push_back(force);
+  else
+    force->CheckSupplyAndPropagate();
+}
+
 }  // namespace
+
+Reinforcement::SupplyBatch::SupplyBatch() {
+  if (batchedForces) return;
+  batchedForces.emplace();
+  outer_ = true;
+}
+
+// The same trace and propagation as a single arrival's, over all the placed forces at once.
+Reinforcement::SupplyBatch::~SupplyBatch() {
+  if (!outer_) return;
+  auto placed = std::move(*batchedForces);
+  batchedForces.reset();
+  if (placed.empty()) return;
+  LandForce::ResetLimitedSupplySourceCache();
+  LandForceGroup scope;
+  for (const auto& force : placed)
+    for (const auto& other : force->ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(false, false))
+      scope.AddUnique(other);
+  LandForceGroup newly = LandForce::GlobalSupplyCheck(scope);
+  while (newly.Count() > 0) {
+    LandForceGroup affected;
+    for (const auto& force : newly)
+      for (const auto& other : force->ForcesWithPotentialSupplyImpactFollowingAChangeOnThisForce(true, true))
+        affected.AddUnique(other);
+    newly = LandForce::GlobalSupplyCheck(affected);
+  }
+  LandForce::ResetLimitedSupplySourceCache();
+}
 
 void reinforcement_support::TakeFromForcePool(
     LandUnitGroup& group, int times, const std::function<void(const std::shared_ptr<LandUnit>&)>& placeholder) {
@@ -228,8 +269,7 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
   // An arrived leader leaves the injured table, or his return would be scheduled again next month.
   for (const auto& unit : *stacks[0])
     if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) DeployLeader(leader->leaderName);
-  auto force = GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(stacks[0], std::nullopt), hexes[0]);
-  if (force) force->CheckSupplyAndPropagate();
+  TraceSupply(GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(stacks[0], std::nullopt), hexes[0]));
   return Clone();
 }
 
@@ -267,8 +307,7 @@ Reinforcement::Ptr Reinforcement::PlaceAtRandomOnMap() {
       continue;
     }
     auto alone = std::make_shared<LandUnitGroup>(unit);
-    auto force = GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(alone, std::nullopt), hex);
-    if (force) force->CheckSupplyAndPropagate();
+    TraceSupply(GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(alone, std::nullopt), hex));
     RemoveTokenFromMap(hex, *alone);
     if (scenario) scenario->OnReinforcementArrival(*alone, hex);
     if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) DeployLeader(leader->leaderName);
