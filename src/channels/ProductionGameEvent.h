@@ -12,12 +12,18 @@
 #include "state/LandUnitType.h"
 #include "state/NationType.h"
 
+class LandUnitGroup;
+class NavalUnitGroup;
+
 // A production row of the window: one major nation or one group of minor nations.
 class IProductionEntity {
  public:
   virtual ~IProductionEntity() = default;
   virtual NationType nationType() const = 0;
   virtual MinorNationGroupType minorNationsGroup() const = 0;
+  // The unit groups of the land and naval counters selected on the row, in selection order.
+  virtual std::vector<std::shared_ptr<LandUnitGroup>> SelectedLandMapPieces() const { return {}; }
+  virtual std::vector<std::shared_ptr<NavalUnitGroup>> SelectedNavalMapPieces() const { return {}; }
 };
 
 // A naval-repair row of the window: one port with damaged ships.

@@ -10,6 +10,7 @@
 #include "map/HexGrid.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
+#include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "sequence/GameSequence.h"
@@ -73,10 +74,16 @@ void BeginTurnSegment::BeforeNextSegment() {
   GD::Save();
 }
 
-// The month's force-pool entries are placed by the reinforcement rules, which are not part of
-// the game yet; until then a scenario's force pool receives nothing here.
+// Once a month, whichever side plays first: the month's ships and units for the force pools.
+// Entries that offer a choice are left alone.
 void BeginTurnSegment::ForcePoolAddition() {
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->UseForcePool() || side != SideType::ProFrench) return;
-  LogUtil::LogMessage("Force pool addition: no reinforcement schedule to read");
+  auto sequence = GD::GameSequence();
+  if (!scenario || !sequence || !scenario->UseForcePool() || side != SideType::ProFrench) return;
+  auto list = scenario->TurnReinforcement(sequence->GetYearMonth(0));
+  Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(list, nullptr);
+  for (int i = int(list.size()) - 1; i >= 0; --i)
+    if (!list[std::size_t(i)] || list[std::size_t(i)]->type != ReinforcementType::ForcePool)
+      list.erase(list.begin() + i);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->PlaceAutomaticallyOnMap();
 }

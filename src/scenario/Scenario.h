@@ -35,6 +35,7 @@ class LandForce;
 class LandUnit;
 class LandUnitGroup;
 class Leader;
+class MapLocation;
 class MoveOption;
 class Nation;
 class NavalForce;
@@ -493,10 +494,11 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual int MaxReplacementSPPerHex() const { return 2; }
   // What is left of the cap in the hex after this turn's replacements there.
   virtual int MaxReplacementSPPerHex(int hex) const;
-  // A new list of new reinforcements for the month each time it is asked.
-  virtual std::vector<std::shared_ptr<Reinforcement>> TurnReinforcement(const YearMonth&) const { return {}; }
-  // 0 for none.
-  virtual int DefaultReinforcementLocation(const Reinforcement&) const { return 0; }
+  // A new list of new reinforcements for the month each time it is asked; the base lists the
+  // injured leaders and admirals whose injury ends in that month.
+  virtual std::vector<std::shared_ptr<Reinforcement>> TurnReinforcement(const YearMonth& ym) const;
+  // A random hex of the reinforcement's location in its month; 0 for none.
+  virtual int DefaultReinforcementLocation(const Reinforcement& reinforcement) const;
   // An arrival hex that is no longer valid is dropped, or replaced by the nearest valid city.
   virtual bool ForFeitReinforcement(SideType) const { return true; }
   virtual bool NearestCityReinforcement(SideType) const { return false; }
@@ -510,6 +512,26 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual void OnReinforcementArrival(const NavalUnitGroup& /*units*/, int /*hex*/) {}
   // Produced leaders arrive as reinforcements of their own.
   virtual bool ReinforcementSeparateLeadersFromOtherLandUnits() const { return false; }
+
+  // 9b. What scenario schedules call on the force pool, production and reinforcements
+  // (scenarios/ScenarioReinforcementHooks.cpp).
+  // The first major nation in play that may lend production to the group; Undefined when none.
+  NationType MajorNationTypeWhichMayLendProductionToAMinorGroup(MinorNationGroupType minorGroup) const;
+  bool MayNationLendProduction(NationType nationType) const;
+  // Drops the unnamed leaders a nation has no more of, counting from the last reinforcement back;
+  // a null count starts from nothing, a shared one carries the use across several months.
+  static void CleanReinforcementForUnavailabaleLambdaLeaders(
+      const std::vector<std::shared_ptr<Reinforcement>>& reinforcements,
+      std::map<NationType, int>* unnamedLeadersPerNation);
+  void AddReinforcement(std::shared_ptr<Reinforcement> reinforcement);
+  void AddReinforcements(const std::vector<std::shared_ptr<Reinforcement>>& renf);
+  // Up to `quantity` units of the nation and type for the month, projected from the pool (or the
+  // losses) as they are now; a PotentialReplacement when nothing is left for that month. A
+  // forcedOffset of 0 or more stands for the months from now.
+  std::shared_ptr<Reinforcement> ScheduleReplacement(SideType side, const YearMonth& ym, NationType nationType,
+                                                     LandUnitType unitType, int quantity,
+                                                     std::shared_ptr<MapLocation> location,
+                                                     int forcedOffset = -1) const;
 
   // 10. Options.
   // New options of the three rules every scenario offers.

@@ -18,6 +18,7 @@ class NavalBattle;
 class Reinforcement;
 class LandBattle;
 class LandForce;
+class LandUnit;
 
 // The steps a segment records as done; the computer's movement phase runs one step per frame.
 enum class SegmentStepType {
@@ -231,18 +232,47 @@ class ProductionSegment : public Segment {
   std::vector<std::shared_ptr<Reinforcement>> choiceReinforcement;
 };
 
+// The reinforcement phase of a side (x550): what needs no decision arrives or goes at once; a
+// person places the choices in the notification window; on leaving, the month's replacements are
+// consumed and the map is tidied for movement.
 class ReinforcementSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(ReinforcementSegment)
+  bool PrepareRun() override;
+  void AIRun() override { PlaceAutomaticReinforcement(); }
+  void PlayerRun() override { PlaceAutomaticReinforcement(); }
+  void BeforeNextSegment() override;
+  bool ShouldAskConfirmationBeforeNextSegment() const override { return !allReinforcementPlaced; }
+  std::string ConfirmationMessageBeforeNextSegment() const override;
+  void AfterConfirmation() override { allReinforcementPlaced = true; }
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+
+  void PlaceAutomaticReinforcement();
+  // The reinforcements the side produced this turn.
+  std::vector<std::shared_ptr<Reinforcement>> GenerateProduction();
+
   std::vector<std::shared_ptr<Reinforcement>> choiceReinforcement;
   bool allReinforcementPlaced = true;
 };
 
+// The removal phase of a side (x560): no player phase; on leaving, what the side still owes of
+// the month's removals with a choice goes at random, and the forces are readied for movement.
 class RemovalSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(RemovalSegment)
+  bool PrepareRun() override;
+  void BeforeNextSegment() override;
+  bool ShouldShowStepIndicator() const override { return true; }
+  std::string Title() const override;
+  std::string Details() const override;
+
+  // This month's removals of the side whose choice flag is withChoice, in reverse schedule order.
+  std::vector<std::shared_ptr<Reinforcement>> Removals(bool withChoice) const;
+  // One like unit on the map, not yet destroyed, destroyed at random without a loss.
+  static void RemoveLandUnit(const std::shared_ptr<LandUnit>& unit);
 };
 
 // The land movement phase of a side (x570): a person moves forces with undo; the computer moves

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "infra/Enum.h"
+#include "state/HudMapSelector.h"
 #include "state/IQuitCurrentGame.h"
 #include "state/MapSelector.h"
 #include "state/NationType.h"
@@ -37,6 +38,7 @@ class LandBattle;
 class LossChoiceRequest;
 class NavalBattle;
 class NavalForce;
+class Reinforcement;
 enum class SeaAreaName;
 
 // The drawn hex map; it holds the map model of the game.
@@ -66,6 +68,8 @@ class IMapView {
   virtual void HideForcedMarchPaths() {}
   // The game's hex picker; none without a drawn map.
   virtual std::shared_ptr<IMapSelector> MapSelector_() { return nullptr; }
+  // Colours the hexes by the country that owns them, or back to the plain map.
+  virtual void ShowCountries(bool) {}
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.
@@ -138,6 +142,12 @@ class IHud {
   virtual bool IsActionAuthorized(HUDAuthorizationType) const { return true; }
   // False on a device that only watches an online game: no command may change the game there.
   virtual bool MayChangeTheGame() const { return true; }
+  // The reinforcement notification window: what arrived on its own, and the reinforcements the
+  // player places or chooses through ReinforcementNotification.
+  virtual void ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& /*automatic*/,
+                                             const std::vector<std::shared_ptr<Reinforcement>>& /*choices*/) {}
+  // The placement bar while a reinforcement is placed; none without an interface.
+  virtual std::shared_ptr<IHudMapSelector> HUDMapSelector() { return nullptr; }
 };
 
 // The sound effects the rules play (an overrun, a move).

@@ -72,12 +72,12 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
   EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
   EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
   // 73 from the begin-turns, the movements and the end; then each half's attrition, alliance,
-  // production and siege segments save once, and its battle segments that save on entry with no
-  // battle to fight: declare combat, both city shelters, the four voluntary and two mandatory
-  // withdrawals, both joins, the end of round.
-  EXPECT_EQ(saves, 73 + 24 * 4 + 24 * 12)
+  // production, removal and siege segments save once, and its battle segments that save on entry
+  // with no battle to fight: declare combat, both city shelters, the four voluntary and two
+  // mandatory withdrawals, both joins, the end of round.
+  EXPECT_EQ(saves, 73 + 24 * 5 + 24 * 12)
       << "at the start and end of each begin-turn, at each movement's first run, at each attrition, alliance, "
-         "production and siege segment, in each battle phase, and once at the end";
+         "production, removal and siege segment, in each battle phase, and once at the end";
 
   engine::Headless::Step(10);
   EXPECT_EQ(numbers.size(), expected.size()) << "the game rests";

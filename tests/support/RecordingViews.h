@@ -79,6 +79,13 @@ class RecordingHud : public IHud {
     calls.push_back("ShowBattleWindow " + std::to_string(battle ? battle->number : -1));
     battleWindow = battle;
   }
+  void ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
+                                     const std::vector<std::shared_ptr<Reinforcement>>& choices) override {
+    calls.push_back("ShowReinforcementNotification");
+    notifiedAutomatic = automatic;
+    notifiedChoices = choices;
+  }
+  std::shared_ptr<IHudMapSelector> HUDMapSelector() override { return placementBar; }
   int Count(const std::string& call) const {
     int count = 0;
     for (const auto& made : calls) count += made == call ? 1 : 0;
@@ -97,6 +104,23 @@ class RecordingHud : public IHud {
   std::vector<MinorNationGroupType> productionGroups;
   // The battle of the last battle window shown.
   std::shared_ptr<LandBattle> battleWindow;
+  // What the last reinforcement notification window was opened on.
+  std::vector<std::shared_ptr<Reinforcement>> notifiedAutomatic;
+  std::vector<std::shared_ptr<Reinforcement>> notifiedChoices;
+  // The placement bar the test fills; none unless set.
+  std::shared_ptr<IHudMapSelector> placementBar;
+};
+
+// The HUD's placement bar with the counters the test picked.
+class FakePlacementBar : public IHudMapSelector {
+ public:
+  std::vector<std::shared_ptr<LandUnitGroup>> SelectedMapPieces() const override { return land; }
+  std::vector<std::shared_ptr<NavalUnitGroup>> SelectedNavalMapPieces() const override { return naval; }
+  int SelectedSP() const override { return sp; }
+
+  std::vector<std::shared_ptr<LandUnitGroup>> land;
+  std::vector<std::shared_ptr<NavalUnitGroup>> naval;
+  int sp = 0;
 };
 
 // A hex picker driven by the test: Pick stands for the player's click on a hex.
