@@ -635,6 +635,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // or without a human leader or cavalry within reach, the whole value under a real threat,
   // else 0 on the last turn and half (rounded down) before it.
   int AIAdjustedGarrisonNeed(int hex, int value) const;
+  // The hexes of the human side's forces with a leader or cavalry, and the rule above with them.
+  static std::vector<int> HumanRaiderHexes();
+  int AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const;
   void ResetAICityValueCache() { aiCityValueCache.clear(); }
   void ResetHedgehogCache() { hedgehogCache.reset(); }
   // Moves one reserve force towards the best of its strategic destinations.

@@ -108,28 +108,34 @@ int Scenario::AIGarrisonNeedAtHex(std::string_view cityName) const {
 void Scenario::AIAdjustedGarrisonNeed(tsl::ordered_map<int, int>& garrison) const {
   auto sequence = GD::GameSequence();
   if (!sequence || sequence->AbsoluteTurn() == 1) return;
+  const std::vector<int> raiders = HumanRaiderHexes();
   for (auto entry = garrison.begin(); entry != garrison.end(); ++entry)
-    entry.value() = AIAdjustedGarrisonNeed(entry->first, entry->second);
+    entry.value() = AdjustedGarrisonNeed(entry->first, entry->second, raiders);
 }
 
 int Scenario::AIAdjustedGarrisonNeed(int hex, int value) const {
+  return AdjustedGarrisonNeed(hex, value, HumanRaiderHexes());
+}
+
+std::vector<int> Scenario::HumanRaiderHexes() {
+  const SideType human = GD::SidePlayedByHumanPlayerOnThisDevice();
+  std::vector<int> hexes;
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force->Count() == 0 || force->GetSide() != human) continue;
+    if (force->HasLeader() || force->NonDestroyedCavalrySteps() > 0) hexes.push_back(force->hexNumber());
+  }
+  return hexes;
+}
+
+int Scenario::AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const {
   auto sequence = GD::GameSequence();
   auto grid = GD::map();
   if (!sequence || !grid) return 0;
-  SideType human = GD::SidePlayedByHumanPlayerOnThisDevice();
-  int turnsLeft = sequence->TurnsLeft(human);
+  const int turnsLeft = sequence->TurnsLeft(GD::SidePlayedByHumanPlayerOnThisDevice());
   if (turnsLeft <= 0) return 0;
   const int range = GARRISON_THREAT_RANGE / std::max(baseHexMP, 1);
-  bool threatened = false;
-  for (const auto& [number, force] : GD::RegisteredForces()) {
-    if (!force || force->Count() == 0 || force->GetSide() != human) continue;
-    if (!force->HasLeader() && force->NonDestroyedCavalrySteps() < 1) continue;
-    if (grid->AirDistance(force->hexNumber(), hex) <= range) {
-      threatened = true;
-      break;
-    }
-  }
-  if (!threatened) return 0;
+  if (std::none_of(raiders.begin(), raiders.end(), [&](int raider) { return grid->AirDistance(raider, hex) <= range; }))
+    return 0;
   auto opponent = ComputerOpponent::Installed();
   if (opponent && opponent->CachedEnemyThreatScore(hex) >= GARRISON_THREAT) return value;
   if (turnsLeft == 1) return 0;
@@ -211,9 +217,17 @@ void Scenario::AIStrategicMove(const std::shared_ptr<LandForce>& force) {
 LandForceGroup Scenario::ForcesAbleToReachObjectiveOnTime(SideType side, int hex, int turnOffset,
                                                           const LandForce* excludeForce) const {
   LandForceGroup forces;
-  for (const auto& force : GD::GetForces(false))
-    if (force && force.get() != excludeForce && force->GetSide() == side && force->WouldReach(hex, turnOffset))
-      forces.Add(force);
+  auto sequence = GD::GameSequence();
+  auto grid = GD::map();
+  const int turnsLeft = sequence ? sequence->TurnsLeft(side) : 0;
+  // The estimate runs out of turns before the bound by air applies; then only the search tells.
+  const bool boundByAir = grid && turnsLeft >= 1 && turnOffset < turnsLeft + 1;
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force->Count() == 0 || force.get() == excludeForce) continue;
+    // The side of a force is worked out from its units: the cheap bound is asked first.
+    if (boundByAir && force->TurnsToReachByAirAtLeast(*grid, hex) > turnOffset) continue;
+    if (force->GetSide() == side && force->WouldReach(hex, turnOffset)) forces.Add(force);
+  }
   return forces;
 }
 

@@ -390,3 +390,35 @@ TEST_F(ScenarioAIHooksTest, ASideMayGrabAnObjectiveWithEnoughStrengthRoundedHalv
 }
 
 }  // namespace
+
+namespace {
+
+// The forces that reach the hex in time are those the estimate of each would give, on the map of
+// Europe where the bound by air spares most searches.
+TEST_F(ScenarioAIHooksTest, TheBoundByAirNeverDropsAForceThatWouldReachInTime) {
+  auto europe = InstallEurope(true);
+  const auto& land = europe->AllOnMapHexes();
+  int vienna = europe->GetHexFromName("Vienna");
+  ASSERT_NE(vienna, -1);
+  for (std::size_t i = 0; i < land.size(); i += land.size() / 60)
+    Place(land[i], Units(i % 3 == 0 ? LandUnitType::C : LandUnitType::I, 2));
+  for (int hex : {vienna - 101, vienna - 3, vienna + 205}) Place(hex, Units(LandUnitType::I, 1));
+  for (int turnsLeft : {1, 3, 8}) {
+    TurnsLeftToTheHuman(turnsLeft);
+    for (int turns = 1; turns <= 4; ++turns) {
+      std::vector<int> expected;
+      for (const auto& force : GD::GetForces(false))
+        if (force->GetSide() == SideType::ProFrench && force->WouldReach(vienna, turns))
+          expected.push_back(force->number);
+      std::vector<int> found;
+      for (const auto& force : strategy->ForcesAbleToReachObjectiveOnTime(SideType::ProFrench, vienna, turns, nullptr))
+        found.push_back(force->number);
+      EXPECT_EQ(found, expected) << turns << " turns, " << turnsLeft << " left";
+      if (turns == 4 && turnsLeft == 8) {
+        EXPECT_FALSE(found.empty()) << "the test reaches some force";
+      }
+    }
+  }
+}
+
+}  // namespace

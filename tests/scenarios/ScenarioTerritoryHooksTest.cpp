@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "forces/ForcesFixture.h"
+#include "forces/NavalForce.h"
 #include "scenario/TutorialScenario.h"
 #include "support/TestSupport.h"
 #include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
 
 namespace {
 
@@ -174,6 +177,22 @@ TEST_F(ScenarioTerritoryHooksTest, ForeignUnitsLeaveTheOwnersTerritoryButItsOwne
   EXPECT_TRUE(OnMap(ownedBavarian));
   EXPECT_TRUE(OnMap(frenchInfantry));
   EXPECT_EQ(ComingBack(2), (std::vector<LandUnitPtr>{austrian, bavarian}));
+}
+
+TEST_F(ScenarioTerritoryHooksTest, ForeignShipsInTheOwnersPortComeBackAsNavalReinforcements) {
+  auto english = std::make_shared<NavalForce>();
+  english->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::EN, NavalUnitType::S, 2));
+  GD::SetNewNavalForceInPlayInHex(english, 303);
+  auto french = std::make_shared<NavalForce>();
+  french->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::FR, NavalUnitType::S, 1));
+  GD::SetNewNavalForceInPlayInHex(french, 303);
+  auto ships = english->GetNavalUnits();
+
+  scenario->ExpellForeingUnitsFromOwnTerritory(303, 1);
+  EXPECT_EQ(GD::DynamicNavalReinforcement(sequence->GetYearMonth(1))->ToList(), ships);
+  EXPECT_EQ(english->GetNavalUnits().size(), 0u);
+  EXPECT_EQ(GD::GetNavalForce(english->number), nullptr) << "the emptied fleet left play";
+  EXPECT_EQ(french->GetNavalUnits().size(), 1u);
 }
 
 TEST_F(ScenarioTerritoryHooksTest, ANationsUnitsAtHomeBecomeReinforcementsAndThoseAbroadStay) {
