@@ -1,4 +1,5 @@
 // The saved <Scenario> element with its <Option> children: written as text and read back.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,10 +137,11 @@ bool ScenarioXMLParser::Parse(const pugi::xml_node& element) {
   s.gameType = KnownName(element, "gameType", GameType::Solo);
   s.immediateVictoryConditionType = KnownName(element, "ivc", VictoryConditionType::None);
   s.optionsAtRandom = Flag(element, "optionsAtRandom");
-  s.allianceZero = BoundedNumber(element, "a0", 0, INT32_MAX, 0);
-  s.allianceSeven = BoundedNumber(element, "a7", 0, INT32_MAX, 0);
+  s.allianceZero = BoundedNumber(element, "a0", 0, std::numeric_limits<int>::max(), 0);
+  s.allianceSeven = BoundedNumber(element, "a7", 0, std::numeric_limits<int>::max(), 0);
   // An unreadable cache is left uncomputed rather than read as a modifier of 0.
-  s.allianceDRMUnlimitedCache = BoundedNumber(element, "aDRMc", INT32_MIN, INT32_MAX, Scenario::ALLIANCE_NOCACHE);
+  s.allianceDRMUnlimitedCache = BoundedNumber(element, "aDRMc", std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max(), Scenario::ALLIANCE_NOCACHE);
 
   for (const auto& entry : BoundedEntries(element, "aVP", MAXNAMELIST)) {
     auto pair = KeyAndValue(entry);
