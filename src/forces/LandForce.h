@@ -324,6 +324,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The computer's estimate of the turns needed to reach the hex.
   int TurnsToReach(int hex);
   bool WouldReach(int hex, int turns) { return turns >= TurnsToReach(hex); }
+  // A bound TurnsToReach never answers below while the side has turns left beyond it: no land
+  // path is shorter than the air distance and no turn gains more than the best progress. It lets
+  // a question over many forces skip the searches of those that cannot arrive in time.
+  int TurnsToReachByAirAtLeast(const HexGrid& grid, int hex) const;
   // The smallest of the units' values; 99999 for an empty force.
   int MovementAllowance() const;
   virtual int MovementAllowanceRemaining() const;

@@ -81,6 +81,19 @@ std::vector<std::shared_ptr<MoveOption>> LandForce::ReachableHexesByLandMovement
   return options;
 }
 
+namespace {
+// The most a force progresses towards a destination in one turn of the estimate below.
+constexpr double MAXPROGRESSPERTURN = 4.0;
+// The estimate's land distances are not searched further than this.
+constexpr int TURNSTOREACH_MAXDISTANCE = 25;
+}  // namespace
+
+int LandForce::TurnsToReachByAirAtLeast(const HexGrid& grid, int hex) const {
+  if (hex == hexNumber()) return 1;
+  int distance = std::min(grid.AirDistance(hexNumber(), hex), TURNSTOREACH_MAXDISTANCE) - 1;
+  return distance <= 0 ? 1 : std::max(1, int(std::ceil(distance / MAXPROGRESSPERTURN)));
+}
+
 int LandForce::TurnsToReach(int hex) {
   if (hex == hexNumber()) return 1;
   auto sequence = GD::GameSequence();
@@ -92,7 +105,8 @@ int LandForce::TurnsToReach(int hex) {
       firstTurn = 2;
   }
   auto grid = GD::map();
-  int distance = (grid ? grid->LandDistance(hexNumber(), hex, 25, this) : 25) - 1;
+  int distance =
+      (grid ? grid->LandDistance(hexNumber(), hex, TURNSTOREACH_MAXDISTANCE, this) : TURNSTOREACH_MAXDISTANCE) - 1;
   if (distance > EXPEDITIONARYFORCE_MAXDISTANCE) {
     std::vector<LandUnitPtr> units = GetLandUnits();
     if (std::any_of(units.begin(), units.end(),
@@ -100,7 +114,7 @@ int LandForce::TurnsToReach(int hex) {
       return 100;
   }
   int area = grid ? grid->GetMapArea(hexNumber()) : 0;
-  double perTurn = area == 1 || area == 4 ? 3.8 : 4.0;
+  double perTurn = area == 1 || area == 4 ? 3.8 : MAXPROGRESSPERTURN;
   int french = 0;
   for (const auto& unit : GetLandUnits())
     if (dynamic_cast<const CombatLandUnit*>(unit.get()) && unit->nationType() == NationType::FR) ++french;

@@ -37,13 +37,10 @@ std::string Scenario::DisplayedAlignment(NationType nationType) const {
   return nation ? nation->DisplayedAlignment() : "";
 }
 
-double Scenario::AIAttackThreshold() const {
-  bool defending = std::find(aiStrategies.begin(), aiStrategies.end(), AIStrategy::Defense) != aiStrategies.end();
-  return defending ? 1.0 : 0.15;
+void Scenario::InitAlignment() {
+  Nation::ResetAlignment();
+  Nation::AddNationsToSide({NationType::FR}, SideType::ProFrench);
 }
-
-// The hedgehogs of the computer raise or lower it for battles at their hexes.
-double Scenario::AIAttackThreshold(const LandBattle&) const { return AIAttackThreshold(); }
 
 std::string Scenario::AllianceVictoryDescription() const {
   return L::Str("Alliance_Victory_Description") + " (" + std::to_string(AllianceVPNapoleon()) + ") \n" +
@@ -157,6 +154,24 @@ void Scenario::SetOptions(const std::vector<OptionType>& optionTypes) {
     if (auto option = Option::BuildOptionFromName(type)) options[type] = option;
 }
 
+void Scenario::SetOptions(const std::optional<std::vector<OptionType>>& optionTypes) {
+  if (optionTypes) SetOptions(*optionTypes);
+}
+
+bool Scenario::IsOptionToBeConfirmed(OptionType type) const {
+  auto found = options.find(type);
+  return found != options.end() && found->second && found->second->toBeConfirmed;
+}
+
+std::vector<std::shared_ptr<Option>> Scenario::AvailableFeatureModules() const {
+  std::vector<std::shared_ptr<Option>> modules;
+  for (OptionType type : {OptionType::LocalAttrition, OptionType::AutoLosses}) {
+    auto module = std::dynamic_pointer_cast<Module>(Option::BuildOptionFromName(type));
+    if (module && module->visible) modules.push_back(module);
+  }
+  return modules;
+}
+
 void Scenario::LoadOptionsFromString(std::string_view list) {
   if (list.empty()) return;
   for (const std::string& piece : separated_text::Split(list, Constants::Separator)) {
@@ -217,8 +232,3 @@ bool Scenario::IsTirolPartOfAustria() const { return IsTutorial(this) || StartYe
 bool Scenario::IsVenetiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1814; }
 
 bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
-
-int Scenario::AIGarrisonNeedAtHex(int hex) const {
-  auto found = aiGarrisonNeeds.find(hex);
-  return found == aiGarrisonNeeds.end() ? 0 : found->second;
-}

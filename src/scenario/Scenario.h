@@ -32,6 +32,7 @@ class Hedgehog;
 class HexGrid;
 class LandBattle;
 class LandForce;
+class LandForceGroup;
 class LandUnit;
 class LandUnitGroup;
 class Leader;
@@ -125,7 +126,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   bool HasImmediateVictory() const { return immediateVictoryConditionType != VictoryConditionType::None; }
   // The side that places the units of that neutral nation during set-up.
   virtual SideType SideHandlingNeutralSetUp(NationType) const { return SideType::None; }
-  virtual void InitAlignment() {}
+  // Every nation out of play, then France alone on the pro-French side.
+  virtual void InitAlignment();
   virtual NationType MainNationType(SideType side) const {
     return side == SideType::ProFrench ? NationType::FR : NationType::EN;
   }
@@ -167,13 +169,23 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual void FormDuchy(NationType) {}
   virtual void FormKingdom(NationType) {}
   virtual void FormGreaterKingdom(NationType) {}
-  // Told when a side takes control of the hex, so that neutral units standing there can leave.
-  virtual void ExpellNeutralUnitsFromTerritory(int /*hex*/, SideType /*grabbingSide*/) {}
+  // Told when a side takes control of a hex where the enemy has no combat steps: every neutral
+  // unit there leaves, and so does each leader left without combat steps of his colour; leaders
+  // and combat units come back as reinforcements next turn (scenarios/ScenarioTerritoryHooks.cpp).
+  virtual void ExpellNeutralUnitsFromTerritory(int hex, SideType grabbingSide);
   // Takes the units of grabbingSide's enemy off the hex (or the hexes) and reschedules their
-  // leaders and combat units the given number of turns ahead.
-  virtual void ExpellEnemyUnitsFromTerritory(int /*hex*/, SideType /*grabbingSide*/, int /*turns*/) {}
-  virtual void ExpellEnemyUnitsFromTerritory(const std::vector<int>& /*territory*/, SideType /*grabbingSide*/,
-                                             int /*turns*/) {}
+  // leaders and combat units the given number of turns ahead (0: this month).
+  virtual void ExpellEnemyUnitsFromTerritory(int hex, SideType grabbingSide, int turns);
+  virtual void ExpellEnemyUnitsFromTerritory(const std::vector<int>& territory, SideType grabbingSide, int turns);
+  // The land units and ships on the hex that are neither of nor owned by the hex's owning nation
+  // leave; leaders, combat units and ships are rescheduled.
+  void ExpellForeingUnitsFromOwnTerritory(int hex, int turns);
+  // The nation's land units standing in its own territory leave, leaders and combat units
+  // rescheduled; its units abroad stay.
+  void PutAllNationalUnitsAsReinforcement(NationType nationType, int turns);
+  // The nation's militia and partisans are destroyed wherever they stand, without counting as
+  // losses, and go to the force pool where they may.
+  void DisbandAllPartisansAndMLilitias(NationType nationType);
   virtual bool IsNationConquered(NationType) const { return false; }
   virtual bool MayCountryBeAnnexed(NationType, SideType) const { return false; }
   virtual void Annex(NationType, SideType) {}
@@ -542,8 +554,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // The owner of a hex that no nation's territory claims: EN for Gibraltar and Malta.
   virtual SideType DefaultOwningSide(int hex) const;
   virtual NationType DefaultOwningNation(int hex) const;
-  // The side the map draws as controlling the hex.
+  // The side the map draws as controlling the hex; by city name, the hex of that name.
   virtual SideType DisplayedControllingSide(int hex) const;
+  SideType DisplayedControllingSide(std::string_view cityName) const;
   virtual std::optional<std::string> SpecialRulesSummary() const { return std::nullopt; }
 
   // 12. Battles, losses and leaders.
@@ -587,7 +600,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual void UpdateAIStrategy() { aiStrategies.clear(); }
   virtual double AIStrategicMove_TooFarRatio(const LandForce&) const { return 3; }
   virtual std::vector<int> AIStrategicMove_DestinationHexes(const LandForce&) const { return {}; }
-  virtual double AIStrategicMoveObjectiveScore(const LandForce&, int /*hex*/, int /*distance*/) const { return 0; }
+  // 200 on the destination itself, else 100 less the distance and a roll of DX(2).
+  virtual double AIStrategicMoveObjectiveScore(const LandForce& force, int hex, int distance) const;
   virtual void AIBeforeReserveMove() {}
   virtual std::vector<std::shared_ptr<Reinforcement>> AIGenerateProduction() { return {}; }
   // Strength points the computer expects to raise by production, per production city and nation.
@@ -623,15 +637,59 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // How many times the major power was conquered; 0 without a readable flag.
   int NbTimesMPConqered(NationType nationType) const;
 
-  // The combat steps the computer leaves as garrison on the hex: its entry in aiGarrisonNeeds, else 0.
+  // The combat steps the computer leaves as garrison on the hex: its entry in aiGarrisonNeeds,
+  // which an empty table first takes from AIGarrisonNeeds; else 0. By city name, the hex of it.
   int AIGarrisonNeedAtHex(int hex) const;
+  int AIGarrisonNeedAtHex(std::string_view cityName) const;
+
+  // Computer opponent: the strategy list, the garrison scaling, the reserve move and the
+  // strength estimates (scenarios/ScenarioAIHooks.cpp).
+  // Adds the strategy once and drops its opposite (Attack and Defense, North and South, Draw and Win).
+  void AddAIStrategy(AIStrategy strategy);
+  void RemoveAIStrategy(AIStrategy strategy);
+  bool AIHasStrategy(AIStrategy strategy) const;
+  // The strategy that adding this one removes; None when it has no opposite.
+  static AIStrategy OppositeAIStrategy(AIStrategy strategy);
+  bool AILeaderStrategicMove(const Leader& leader) const { return AILeaderStrategicMoveDestination(leader) > 0; }
+  // Each entry scaled by the one-hex rule below; unchanged on the game's first turn.
+  void AIAdjustedGarrisonNeed(tsl::ordered_map<int, int>& garrison) const;
+  // The garrison the hex needs while the human side can still threaten it: 0 without turns left
+  // or without a human leader or cavalry within reach, the whole value under a real threat,
+  // else 0 on the last turn and half (rounded down) before it.
+  int AIAdjustedGarrisonNeed(int hex, int value) const;
+  // The hexes of the human side's forces with a leader or cavalry, and the rule above with them.
+  static std::vector<int> HumanRaiderHexes();
+  int AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const;
+  void ResetAICityValueCache() { aiCityValueCache.clear(); }
+  void ResetHedgehogCache() { hedgehogCache.reset(); }
+  // Moves one reserve force towards the best of its strategic destinations.
+  void AIStrategicMove(const std::shared_ptr<LandForce>& force);
+  // The side's land forces, but excludeForce, that would reach the hex within turnOffset turns.
+  LandForceGroup ForcesAbleToReachObjectiveOnTime(SideType side, int hex, int turnOffset,
+                                                  const LandForce* excludeForce) const;
+  // Their combat steps, a fifth more (halves to even) on a hex the side controls.
+  int SPConcentration(SideType side, int hex, int turnOffset, const LandForce* excludeForce) const;
+  // Whether the side can still gather enough strength at the city named obj within turnsleft
+  // turns (the side's turns left when 0 or beyond them).
+  bool MaySideGrabObjective(SideType side, std::string_view obj, int turnsleft) const;
 
   // Options.
   bool IsOptionPlayed(OptionType type) const { return options.contains(type); }
   std::vector<OptionType> GetOptionNames() const;
   void ResetOptions() { options.clear(); }
-  // Replaces the options by new ones of the given types.
+  // Replaces the options by new ones of the given types; a missing list keeps them.
   void SetOptions(const std::vector<OptionType>& optionTypes);
+  void SetOptions(const std::optional<std::vector<OptionType>>& optionTypes);
+  bool IsOptionToBeConfirmed(OptionType type) const;
+  bool AreOptionsAvailableForThisScenario() const { return !AvailableOptions().empty(); }
+  // New objects of the visible feature modules offered with every scenario.
+  std::vector<std::shared_ptr<Option>> AvailableFeatureModules() const;
+  // What the start of a game does to the options (scenarios/ScenarioOptions.cpp): options drawn
+  // at random when asked for, each module ticked by default added (awaiting confirmation online),
+  // and online the options string put into the game header.
+  void PrepareOptionsForNewGame(GameType type);
+  // The player ticked (or unticked) the option's row: it is added (or removed), then told.
+  void TickOption(const std::shared_ptr<Option>& option, bool state, GameType type);
   // Adds the options named in an options string; "?" marks one awaiting confirmation.
   void LoadOptionsFromString(std::string_view list);
   // The option names joined by " -- ", "?" behind each awaiting confirmation.
@@ -639,6 +697,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // In an online game on the joining device: confirms the awaited options and drops those
   // that do not stay.
   void ConfirmOptions(GameType type);
+  // The saved <Scenario> element with its children, every value escaped (scenarios/ScenarioXML.cpp).
+  std::string ToXML() const;
 
   // The dice of this half-turn: 0 when not rolled.
   void SetSiegeDieRoll(int hex, int dieRoll) { siegeDieRolls[hex] = dieRoll; }
@@ -726,8 +786,15 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Caches of the scenario classes' AICityValue, by hex, grabbing side and siege, and Hedgehogs.
   std::map<std::tuple<int, SideType, bool>, int> aiCityValueCache;
   std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogCache;
-  // The computer's garrison need by hex.
-  tsl::ordered_map<int, int> aiGarrisonNeeds;
+  // The computer's garrison need by hex; filled from AIGarrisonNeeds when first asked empty.
+  mutable tsl::ordered_map<int, int> aiGarrisonNeeds;
+  // The hexes of Gibraltar and Malta on the map they were looked up on (names do not change
+  // during a game, ownership questions are frequent).
+  struct DefaultOwnedPlaces {
+    std::weak_ptr<const HexGrid> grid;
+    std::vector<int> hexes;
+  };
+  mutable DefaultOwnedPlaces defaultOwnedPlaces;
 };
 
 // The base of every historical scenario and campaign; it adds no rule.

@@ -1,17 +1,15 @@
 // The scenario base's answers that judge the map, units, forces and battles, or read the game's
-// sequence and the saved game's header.
+// sequence.
 #include <algorithm>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
-#include "infra/Constants.h"
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -79,23 +77,6 @@ void Scenario::AIWithdrawal(const LandBattle& battle) {
     if (force) MoveManager::RetreatAllForcesFromHex(force->hexNumber(), force, false);
 }
 
-NationType Scenario::DefaultOwningNation(int hex) const {
-  auto grid = GD::map();
-  if (!grid) return NationType::Undefined;
-  for (std::string_view place : {Constants::City_Gibraltar, Constants::City_Malta}) {
-    int placeHex = grid->GetHexFromName(place);
-    if (placeHex != -1 && placeHex == hex) return NationType::EN;
-  }
-  return NationType::Undefined;
-}
-
-SideType Scenario::DefaultOwningSide(int hex) const {
-  NationType type = DefaultOwningNation(hex);
-  if (type == NationType::Undefined) return SideType::None;
-  auto nation = GD::GetNation(type);
-  return nation ? nation->side : SideType::None;
-}
-
 int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
 
 int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
@@ -105,15 +86,6 @@ bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return uni
 bool Scenario::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
 
 bool Scenario::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
-
-void Scenario::ConfirmOptions(GameType type) {
-  auto header = GD::GameHeader();
-  if (!header || type != GameType::Online || header->gameType != GameType::Online) return;
-  std::vector<OptionType> dropped;
-  for (auto& [optionType, option] : options)
-    if (option && option->toBeConfirmed && !option->Confirm()) dropped.push_back(optionType);
-  for (OptionType optionType : dropped) options.erase(optionType);
-}
 
 void Scenario::OnForceDidMove(LandForce& force) {
   if (force.objectiveHex == force.hexNumber()) force.ClearAIObjective();

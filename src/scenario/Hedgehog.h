@@ -1,0 +1,22 @@
+// A defensive zone of the computer opponent: hexes it holds with a capacity in combat steps per hex.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+class Hedgehog {
+ public:
+  Hedgehog() = default;
+  Hedgehog(std::vector<int> zoneHexes, int stepsPerHex) : hexes(std::move(zoneHexes)), capacity(stepsPerHex) {}
+
+  bool ContainsHex(int hex) const { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
+  // Whether any hedgehog of the list holds the hex.
+  static bool ContainsHex(const std::vector<std::shared_ptr<Hedgehog>>& hedgehogs, int hex) {
+    return std::any_of(hedgehogs.begin(), hedgehogs.end(),
+                       [hex](const std::shared_ptr<Hedgehog>& zone) { return zone && zone->ContainsHex(hex); });
+  }
+
+  std::vector<int> hexes;
+  int capacity = 0;
+};
