@@ -80,7 +80,7 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
   return any;
 }
 
-bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+bool IsCombat(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ int LandForce::SupplyPoints() const {
   if (!LandUnits) return 0;
   int points = 0;
   for (const auto& unit : *LandUnits)
-    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++points;
+    if (unit->IsSupply()) ++points;
   return points;
 }
 
@@ -102,7 +102,7 @@ int LandForce::SupplyPoints(const ::Color& color) const {
   if (!LandUnits) return 0;
   int points = 0;
   for (const auto& unit : *LandUnits)
-    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++points;
+    if (unit->IsSupply() && Nation::SameColor(unit->color(), color)) ++points;
   return points;
 }
 

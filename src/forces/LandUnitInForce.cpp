@@ -79,7 +79,7 @@ bool LandUnit::InHomeCountry() const {
 
 int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
   int value = DefaultMorale() * 1000;
-  if (dynamic_cast<const Cavalry*>(this)) value += 500;
+  if (IsCavalry()) value += 500;
   if (IsGuard()) value += 100;
   auto own = nation();
   if (own->isMajor) value += 10;
@@ -133,20 +133,20 @@ void Leader::RemoveFromMap(bool mayBeReplacedByGenericLeader, bool demote) {
         int target = printed == 0 ? 0 : (printed >= 2 ? 1 : printed - 1);
         auto ofLevel = [](int level) {
           return [level](const LandUnitPtr& unit) {
-            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+            auto leader = AsLeader(unit.get());
             return leader && leader->PrintedLeaderShip() == level;
           };
         };
         auto narrowed = candidates->GetAll(ofLevel(target));
         candidates = narrowed->Count() > 0 ? narrowed : own->AvailableUnnamedLeaders()->GetAll(ofLevel(0));
       }
-      auto replacement = std::dynamic_pointer_cast<Leader>(candidates->First());
+      auto replacement = AsLeader(candidates->First());
       if (replacement) {
         NationType nationType = _NationType;
         LeaderName replacementName = replacement->leaderName;
         bool pooled = GD::LandForcePool()
                           ->GetAll([nationType, replacementName](const LandUnitPtr& unit) {
-                            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+                            auto leader = AsLeader(unit.get());
                             return leader && leader->IsLambda() && leader->nationType() == nationType &&
                                    leader->leaderName == replacementName;
                           })

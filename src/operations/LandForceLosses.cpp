@@ -24,7 +24,7 @@
 
 namespace {
 
-bool IsCombatUnit(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+bool IsCombatUnit(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 void Mark(const std::vector<LandUnitPtr>& units, bool state) {
   for (const auto& unit : units) unit->DestroyWithoutRecordingLoss(state);
@@ -44,14 +44,14 @@ int LandForce::CombatSteps(LandUnitType unitType) const {
 int LandForce::SupplyUnits() const {
   int units = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++units;
+    if (unit->IsSupply()) ++units;
   return units;
 }
 
 int LandForce::SupplyUnits(const ::Color& color) const {
   int units = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++units;
+    if (unit->IsSupply() && Nation::SameColor(unit->color(), color)) ++units;
   return units;
 }
 
@@ -146,7 +146,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   }
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
     for (const auto& unit : GetLandUnits())
-      if (dynamic_cast<const Cavalry*>(unit.get())) pool->AddUnique(unit);
+      if (unit->IsCavalry()) pool->AddUnique(unit);
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
     for (const auto& unit : GetLandUnits())
       if (unit->nationType() == NationType::FR && unit->type() == LandUnitType::GI) pool->AddUnique(unit);
@@ -168,7 +168,7 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
   auto self = Self();
   std::map<const LandUnit*, int> values;
   for (const auto& unit : *pool)
-    if (auto step = std::dynamic_pointer_cast<CombatLandUnit>(unit)) values[unit.get()] = step->LossValue(self);
+    if (auto step = AsCombat(unit.get())) values[unit.get()] = step->LossValue(self);
 
   auto allRowsValid = [&rules]() {
     for (const auto& row : *rules)

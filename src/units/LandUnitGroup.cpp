@@ -48,30 +48,33 @@ LandUnitGroupPtr LandUnitGroup::RemoveUnitsAtRandom(int nbUnits) {
 }
 
 LandUnitGroupPtr LandUnitGroup::Infantries() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return dynamic_cast<const Infantry*>(unit.get()) != nullptr; });
+  return All()->GetAll([](const LandUnitPtr& unit) { return unit->IsInfantry(); });
 }
 
 // Counts.
 
 namespace {
-template <class Kind>
-int CountOf(const std::vector<LandUnitPtr>& units, bool ignoreDestroyed) {
-  return int(std::count_if(units.begin(), units.end(), [ignoreDestroyed](const LandUnitPtr& unit) {
-    return dynamic_cast<const Kind*>(unit.get()) && !(ignoreDestroyed && unit->destroyed);
+int CountOf(const std::vector<LandUnitPtr>& units, LandUnitKind kind, bool ignoreDestroyed) {
+  return int(std::count_if(units.begin(), units.end(), [kind, ignoreDestroyed](const LandUnitPtr& unit) {
+    return unit->IsKind(kind) && !(ignoreDestroyed && unit->destroyed);
   }));
 }
 }  // namespace
 
-int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const { return CountOf<CombatLandUnit>(_Units, ignoreDestroyed); }
+int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const {
+  return CountOf(_Units, LandUnitKind::Combat, ignoreDestroyed);
+}
 
 int LandUnitGroup::CombatSteps(const ::Color& color) const {
   return int(std::count_if(_Units.begin(), _Units.end(), [&color](const LandUnitPtr& unit) {
-    return dynamic_cast<const CombatLandUnit*>(unit.get()) && Nation::SameColor(unit->color(), color);
+    return unit->IsCombat() && Nation::SameColor(unit->color(), color);
   }));
 }
 
-int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const { return CountOf<Cavalry>(_Units, ignoreDestroyed); }
-int LandUnitGroup::InfantrySteps() const { return CountOf<Infantry>(_Units, false); }
+int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const {
+  return CountOf(_Units, LandUnitKind::Cavalry, ignoreDestroyed);
+}
+int LandUnitGroup::InfantrySteps() const { return CountOf(_Units, LandUnitKind::Infantry, false); }
 int LandUnitGroup::NbLeaders() const { return int(std::count_if(_Units.begin(), _Units.end(), IsLeader)); }
 
 // Nation, side, colours and leaders.
@@ -121,8 +124,7 @@ std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, bool combat
   std::vector<::Color> colors;
   for (const auto& color : Nation::NationsColors()) {
     bool worn = std::any_of(units.begin(), units.end(), [&](const LandUnitPtr& unit) {
-      return (!combatOnly || dynamic_cast<const CombatLandUnit*>(unit.get())) &&
-             Nation::SameColor(unit->color(), color);
+      return (!combatOnly || unit->IsCombat()) && Nation::SameColor(unit->color(), color);
     });
     bool listed = std::any_of(colors.begin(), colors.end(),
                               [&color](const ::Color& seen) { return Nation::SameColor(seen, color); });
@@ -139,11 +141,11 @@ std::shared_ptr<Leader> LandUnitGroup::BestLeader() const {
   std::shared_ptr<Leader> best;
   int bestLeaderShip = 0;
   for (const auto& unit : _Units) {
-    auto leader = std::dynamic_pointer_cast<Leader>(unit);
+    auto leader = AsLeader(unit.get());
     if (!leader) continue;
     int leaderShip = leader->LeaderShip();
     if (!best || leaderShip > bestLeaderShip) {
-      best = leader;
+      best = std::static_pointer_cast<Leader>(unit);
       bestLeaderShip = leaderShip;
     }
   }

@@ -7,12 +7,6 @@
 #include "units/Leader.h"
 #include "units/StackCut.h"
 
-namespace {
-
-const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
-
-}  // namespace
-
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputation() const {
   return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
     auto stackStep = AsCombat(first);
@@ -34,14 +28,13 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
       auto step = AsCombat(unit);
       return step && first->IsSimilarTo(*step);
     }));
-    int e = cavalryLoss && !dynamic_cast<const Cavalry*>(first) ? 1 : 0;
+    int e = cavalryLoss && !first->IsCavalry() ? 1 : 0;
     return std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
   });
 }
 
 int LandUnitGroup::StackSize(int totalSize) const {
-  bool withSupply = std::any_of(_Units.begin(), _Units.end(),
-                                [](const LandUnitPtr& unit) { return dynamic_cast<const SupplyUnit*>(unit.get()); });
+  bool withSupply = std::any_of(_Units.begin(), _Units.end(), [](const LandUnitPtr& unit) { return unit->IsSupply(); });
   if (withSupply && totalSize > 5) return 5;
   if (withSupply && totalSize >= 3) return 2;
   return (totalSize + 1) / 2;
@@ -98,7 +91,7 @@ double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
   for (const auto& unit : _Units) {
     if (!AsCombat(unit)) continue;
     double value = unit->AILossValue(false);
-    if (dynamic_cast<const Cavalry*>(unit.get())) value *= cavLoss + 1;
+    if (unit->IsCavalry()) value *= cavLoss + 1;
     sum += value;
     ++steps;
   }
