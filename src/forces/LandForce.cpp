@@ -184,13 +184,12 @@ LandUnitPtr LandForce::operator[](int index) const { return LandUnits ? (*LandUn
 
 SideType LandForce::GetSide() const {
   if (Count() < 1) return SideType::None;
-  NationType expeditionary = ExpeditionaryForce();
-  if (expeditionary != NationType::Undefined) return GD::GetNation(expeditionary)->side;
-  return MainNation()->side;
+  return LandUnits->Facts().side;
 }
 
 std::shared_ptr<Nation> LandForce::MainNation() const {
-  return LandUnits ? LandUnits->MainNation() : ::LandUnitGroup().MainNation();
+  static const ::LandUnitGroup kNoUnits;
+  return (LandUnits ? *LandUnits : kNoUnits).MainNation();
 }
 
 NationType LandForce::nationType() const { return Count() < 1 ? NationType::Undefined : MainNation()->nationType(); }
@@ -204,17 +203,13 @@ void LandForce::RemoveExpeditionaryForce() {
 }
 
 std::vector<NationType> LandForce::CombatStepsNationTypes() const {
-  std::vector<NationType> types;
-  if (!LandUnits) return types;
-  for (const auto& unit : *LandUnits)
-    if (unit->IsCombat() && std::find(types.begin(), types.end(), unit->nationType()) == types.end())
-      types.push_back(unit->nationType());
-  std::sort(types.begin(), types.end());
-  return types;
+  if (!LandUnits) return {};
+  return LandUnits->Facts().combatNationTypes;
 }
 
 std::shared_ptr<Nation> LandForce::SingleNation() const {
-  std::vector<NationType> types = CombatStepsNationTypes();
+  if (!LandUnits) return nullptr;
+  const std::vector<NationType>& types = LandUnits->Facts().combatNationTypes;
   return types.size() == 1 ? GD::GetNation(types.front()) : nullptr;
 }
 

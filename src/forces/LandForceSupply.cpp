@@ -90,13 +90,7 @@ void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
 
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
 
-int LandForce::SupplyPoints() const {
-  if (!LandUnits) return 0;
-  int points = 0;
-  for (const auto& unit : *LandUnits)
-    if (unit->IsSupply()) ++points;
-  return points;
-}
+int LandForce::SupplyPoints() const { return LandUnits ? LandUnits->Facts().supplyUnits : 0; }
 
 int LandForce::SupplyPoints(const ::Color& color) const {
   if (!LandUnits) return 0;
@@ -117,10 +111,7 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
 bool LandForce::IsOutOfSupply(NationType type) const {
   if (SupplyPoints() > 0) return false;
   if (auto single = SingleNation(); single && single->IsNeutral()) {
-    bool expeditionary = false;
-    for (const auto& unit : *LandUnits)
-      if (unit->expeditionaryForce != NationType::Undefined) expeditionary = true;
-    if (!expeditionary) return false;
+    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return false;
   }
   if (auto scenario = GD::scenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
