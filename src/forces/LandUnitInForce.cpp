@@ -78,20 +78,25 @@ bool LandUnit::InHomeCountry() const {
 }
 
 int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
+  return LossValue(force && force->IsOutOfSupply(color()));
+}
+
+int CombatLandUnit::LossValue(bool outOfSupply) const {
   int value = DefaultMorale() * 1000;
   if (IsCavalry()) value += 500;
   if (IsGuard()) value += 100;
   auto own = nation();
   if (own->isMajor) value += 10;
   if (own->IsNeutral()) value -= 800;
-  if (force && force->IsOutOfSupply(color())) value -= 50;
+  if (outOfSupply) value -= 50;
   return value;
 }
 
 std::shared_ptr<LandForce> LandUnit::FindForce() const {
   std::vector<std::shared_ptr<LandForce>> holders;
-  for (const auto& force : GD::GetForces(false))
-    if (force && force->LandUnits && force->LandUnits->Contains(this)) holders.push_back(force);
+  // The registry is walked in place: this is asked once per unit of every loss sort.
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0 && force->LandUnits->Contains(this)) holders.push_back(force);
   if (holders.empty()) return nullptr;
   if (holders.size() == 1) return holders.front();
   // A unit belongs to one force; two holders mean a corrupted stack, and one is taken at random.

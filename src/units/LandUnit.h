@@ -205,6 +205,8 @@ class CombatLandUnit : public LandUnit {
   // that sort compute it once per unit.
   int LossValue() const;
   int LossValue(const std::shared_ptr<LandForce>& force) const;
+  // The key with the force's supply of the step's colour already known.
+  int LossValue(bool outOfSupply) const;
 
   bool IsSimilarTo(const CombatLandUnit& unit) const;
   bool IsSimilarForLosscomputation(const CombatLandUnit& unit) const;

@@ -40,6 +40,8 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   LandUnitGroupPtr RemoveAll() { return RemoveUnitsAtRandom(Count()); }
 
   LandUnitGroup& SortByLossValue();
+  // The same order with the loss value of each combat unit given by the caller, asked once per unit.
+  LandUnitGroup& SortByLossValue(const std::function<int(const CombatLandUnit&)>& lossValue);
 
   LandUnitGroupPtr Infantries() const;
 

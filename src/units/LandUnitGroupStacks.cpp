@@ -56,11 +56,16 @@ int LandUnitGroup::CompareLandUnitByLossValue::Compare(const LandUnitPtr& a1, co
 // The loss value looks up the unit's force (at random if several hold it), so each key is taken
 // once and the sort runs on the stored keys.
 LandUnitGroup& LandUnitGroup::SortByLossValue() {
+  return SortByLossValue([](const CombatLandUnit& step) { return step.LossValue(); });
+}
+
+LandUnitGroup& LandUnitGroup::SortByLossValue(const std::function<int(const CombatLandUnit&)>& lossValue) {
   using Key = std::tuple<int, int, int>;
   std::vector<std::pair<Key, LandUnitPtr>> keyed;
+  keyed.reserve(_Units.size());
   for (const auto& unit : _Units) {
-    auto step = AsCombat(unit);
-    Key key = step ? Key{0, step->LossValue(), unit->DisplayOrder()} : Key{1, 0, 0};
+    auto step = AsCombat(unit.get());
+    Key key = step ? Key{0, lossValue(*step), unit->DisplayOrder()} : Key{1, 0, 0};
     keyed.emplace_back(key, unit);
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
