@@ -34,7 +34,7 @@ int BoundFace(int face) { return std::clamp(face, 1, 6); }
 // Non-combat units never suffer attrition; an expeditionary or neutral combat unit is spared in
 // its own nation's territory.
 bool UnitMaySufferAttrition(const LandUnit& unit, const HexGrid* grid, int hex) {
-  if (!dynamic_cast<const CombatLandUnit*>(&unit)) return false;
+  if (!unit.IsCombat()) return false;
   auto owner = grid ? grid->OwningNation(hex) : nullptr;
   if (!owner || owner->nationType() != unit.nationType()) return true;
   auto own = unit.nation();

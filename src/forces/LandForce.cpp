@@ -184,13 +184,12 @@ LandUnitPtr LandForce::operator[](int index) const { return LandUnits ? (*LandUn
 
 SideType LandForce::GetSide() const {
   if (Count() < 1) return SideType::None;
-  NationType expeditionary = ExpeditionaryForce();
-  if (expeditionary != NationType::Undefined) return GD::GetNation(expeditionary)->side;
-  return MainNation()->side;
+  return LandUnits->Facts().side;
 }
 
 std::shared_ptr<Nation> LandForce::MainNation() const {
-  return LandUnits ? LandUnits->MainNation() : ::LandUnitGroup().MainNation();
+  static const ::LandUnitGroup kNoUnits;
+  return (LandUnits ? *LandUnits : kNoUnits).MainNation();
 }
 
 NationType LandForce::nationType() const { return Count() < 1 ? NationType::Undefined : MainNation()->nationType(); }
@@ -204,18 +203,13 @@ void LandForce::RemoveExpeditionaryForce() {
 }
 
 std::vector<NationType> LandForce::CombatStepsNationTypes() const {
-  std::vector<NationType> types;
-  if (!LandUnits) return types;
-  for (const auto& unit : *LandUnits)
-    if (std::dynamic_pointer_cast<CombatLandUnit>(unit) &&
-        std::find(types.begin(), types.end(), unit->nationType()) == types.end())
-      types.push_back(unit->nationType());
-  std::sort(types.begin(), types.end());
-  return types;
+  if (!LandUnits) return {};
+  return LandUnits->Facts().combatNationTypes;
 }
 
 std::shared_ptr<Nation> LandForce::SingleNation() const {
-  std::vector<NationType> types = CombatStepsNationTypes();
+  if (!LandUnits) return nullptr;
+  const std::vector<NationType>& types = LandUnits->Facts().combatNationTypes;
   return types.size() == 1 ? GD::GetNation(types.front()) : nullptr;
 }
 
@@ -360,7 +354,7 @@ void LandForce::Disband() {
 int LandForce::InfantrySteps(bool ignoreDestroyed) const {
   int steps = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const Infantry*>(unit.get()) && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
+    if (unit->IsInfantry() && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
   return steps;
 }
 
@@ -386,7 +380,7 @@ bool LandForce::HasLeader(LeaderName name) const {
 std::vector<std::shared_ptr<Leader>> LandForce::Leaders() const {
   std::vector<std::shared_ptr<Leader>> leaders;
   for (const auto& unit : GetLandUnits())
-    if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) leaders.push_back(leader);
+    if (auto leader = AsLeader(unit)) leaders.push_back(leader);
   return leaders;
 }
 
@@ -424,7 +418,7 @@ int LandForce::LeaderSPCapacity() const {
 int LandForce::RemainingLeaderSPCapacity() const {
   int carried = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const CombatLandUnit*>(unit.get()) && !unit->MayMoveByItself()) ++carried;
+    if (unit->IsCombat() && !unit->MayMoveByItself()) ++carried;
   return std::max(0, LeaderSPCapacity() - carried);
 }
 
@@ -433,20 +427,19 @@ ForceType LandForce::GetForceType() const {
   auto cavalryUnits = std::make_shared<::LandUnitGroup>();
   auto infantryUnits = std::make_shared<::LandUnitGroup>();
   for (const auto& unit : GetLandUnits()) {
-    const LandUnit* raw = unit.get();
     if (IsLeader(unit)) {
       ++leaders;
-    } else if (dynamic_cast<const Cavalry*>(raw)) {
+    } else if (unit->IsCavalry()) {
       ++cavalry;
       cavalryUnits->Add(unit);
-    } else if (dynamic_cast<const Infantry*>(raw)) {
+    } else if (unit->IsInfantry()) {
       ++infantry;
       infantryUnits->Add(unit);
-    } else if (dynamic_cast<const SupplyUnit*>(raw)) {
+    } else if (unit->IsSupply()) {
       ++supply;
-    } else if (dynamic_cast<const TokenUnit*>(raw)) {
+    } else if (unit->IsToken()) {
       ++tokens;
-    } else if (dynamic_cast<const ProductionPointUnit*>(raw)) {
+    } else if (unit->IsProductionPoint()) {
       ++production;
     }
   }
@@ -462,7 +455,7 @@ ForceType LandForce::GetForceType() const {
 
 bool LandForce::AreAllStepsInInHomeCountry() const {
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const CombatLandUnit*>(unit.get()) && !unit->nation()->ContainsHex(hexNumber())) return false;
+    if (unit->IsCombat() && !unit->nation()->ContainsHex(hexNumber())) return false;
   return true;
 }
 

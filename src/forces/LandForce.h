@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -387,6 +388,8 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // lossTotake units (fewer, in a battle, for a stack of another morale than the battle's), and a
   // cavalry-charge or Guard row brings in every cavalry or French Guard infantry unit.
   std::shared_ptr<::LandUnitGroup> LossCandidatePool(int lossTotake, bool combat) const;
+  // The loss value of each of the force's combat units, the supply of each colour asked once.
+  std::unordered_map<const LandUnit*, int> LossValues() const;
   // The walk over the combinations of lossTotake units of the pool, in lexicographic order of
   // positions: each is marked, checked by isValid and unmarked, and the search stops early on
   // large counts (see LOSSCHECK_COMBINATIONTHRESHOLD_*) and gives up after LOSSCHECK_MAXIMUMTRIALS

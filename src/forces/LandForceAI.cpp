@@ -21,9 +21,9 @@
 
 namespace {
 
-bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
-bool IsCavalry(const LandUnitPtr& unit) { return dynamic_cast<const Cavalry*>(unit.get()) != nullptr; }
-bool IsInfantry(const LandUnitPtr& unit) { return dynamic_cast<const Infantry*>(unit.get()) != nullptr; }
+bool IsCombat(const LandUnitPtr& unit) { return unit->IsCombat(); }
+bool IsCavalry(const LandUnitPtr& unit) { return unit->IsCavalry(); }
+bool IsInfantry(const LandUnitPtr& unit) { return unit->IsInfantry(); }
 
 bool InMovementSegment() { return segment_rules::CurrentSegmentIs<MovementSegment>(); }
 

@@ -16,7 +16,7 @@
 #include "units/Leader.h"
 
 namespace {
-bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
+bool IsCombat(const std::shared_ptr<LandUnit>& unit) { return unit->IsCombat(); }
 
 bool ColorIn(const ::Color& color, const std::vector<::Color>& colors) {
   return std::any_of(colors.begin(), colors.end(), [&color](const ::Color& c) { return Nation::SameColor(c, color); });

@@ -117,7 +117,7 @@ int LandForce::TurnsToReach(int hex) {
   double perTurn = area == 1 || area == 4 ? 3.8 : MAXPROGRESSPERTURN;
   int french = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const CombatLandUnit*>(unit.get()) && unit->nationType() == NationType::FR) ++french;
+    if (unit->IsCombat() && unit->nationType() == NationType::FR) ++french;
   if (CombatSteps(false) > 2 * french) perTurn -= 0.2;
   int left = sequence->TurnsLeft(side());
   if (left < 1) return firstTurn;
@@ -246,7 +246,7 @@ bool LandForce::MayMove(const std::shared_ptr<HexCell>&) const {
 
 bool LandForce::ContainsAUnitWhichCannotMove() const {
   for (const auto& unit : GetLandUnits())
-    if (!dynamic_cast<const SupplyUnit*>(unit.get()) && unit->MovementAllowance() == 0) return true;
+    if (!unit->IsSupply() && unit->MovementAllowance() == 0) return true;
   return false;
 }
 
@@ -290,8 +290,8 @@ int LandForce::NbMovedSPPerNationExceptExpForce(NationType nationType) {
   int steps = 0;
   for (const auto& force : GD::GetForces(false))
     for (const auto& unit : *force->LandUnits)
-      if (dynamic_cast<const CombatLandUnit*>(unit.get()) && unit->nationType() == nationType &&
-          unit->movementAllowanceUsed > 0 && unit->expeditionaryForce == NationType::Undefined)
+      if (unit->IsCombat() && unit->nationType() == nationType && unit->movementAllowanceUsed > 0 &&
+          unit->expeditionaryForce == NationType::Undefined)
         ++steps;
   return steps;
 }

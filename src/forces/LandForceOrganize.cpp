@@ -22,7 +22,7 @@ namespace {
 using segment_rules::CurrentSegment;
 using segment_rules::CurrentSegmentIs;
 
-bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+bool IsCombat(const LandUnitPtr& unit) { return unit->IsCombat(); }
 bool IsExpeditionary(const LandUnitPtr& unit) { return unit->expeditionaryForce != NationType::Undefined; }
 
 std::shared_ptr<LandForce> TaskForce(const std::vector<LandUnitPtr>& units) {
@@ -264,9 +264,9 @@ std::shared_ptr<LandForce> LandForce::DetachSupplyDepot(const ::Color& color, in
   std::vector<LandUnitPtr> infantry, cavalry;
   for (const auto& unit : GetLandUnits()) {
     if (!IsCombat(unit) || !Nation::SameColor(unit->color(), color)) continue;
-    if (dynamic_cast<const Infantry*>(unit.get()))
+    if (unit->IsInfantry())
       infantry.push_back(unit);
-    else if (dynamic_cast<const Cavalry*>(unit.get()))
+    else if (unit->IsCavalry())
       cavalry.push_back(unit);
   }
   ListExtensions::Shuffle(infantry);

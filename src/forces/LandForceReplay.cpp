@@ -16,7 +16,7 @@ namespace {
 
 LandUnitGroupPtr CombatClones(const LandUnitGroupPtr& landUnits) {
   auto clones = landUnits ? landUnits->Clone() : std::make_shared<LandUnitGroup>();
-  clones->Remove([](const LandUnitPtr& unit) { return !dynamic_cast<const CombatLandUnit*>(unit.get()); });
+  clones->Remove([](const LandUnitPtr& unit) { return !unit->IsCombat(); });
   return clones;
 }
 
@@ -36,7 +36,7 @@ LandForceReplay::LandForceReplay(const LandUnitGroupPtr& landUnits, int startHex
 
 void LandForceReplay::PruinUnits() {
   if (!units) units = std::make_shared<LandUnitGroup>();
-  units->Remove([](const LandUnitPtr& unit) { return !dynamic_cast<const CombatLandUnit*>(unit.get()); });
+  units->Remove([](const LandUnitPtr& unit) { return !unit->IsCombat(); });
 }
 
 void LandForceReplay::SetLandUnits(const LandUnitGroupPtr& landUnits) { units = CombatClones(landUnits); }
@@ -152,10 +152,10 @@ void LandForce::SetReplayMoveHexPath(std::shared_ptr<std::vector<int>> path) {
 }
 
 int LandForce::CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b) {
-  bool aCavalry = dynamic_cast<const Cavalry*>(a.get()) != nullptr;
-  bool bCavalry = dynamic_cast<const Cavalry*>(b.get()) != nullptr;
-  bool aInfantry = dynamic_cast<const Infantry*>(a.get()) != nullptr;
-  bool bInfantry = dynamic_cast<const Infantry*>(b.get()) != nullptr;
+  bool aCavalry = a->IsCavalry();
+  bool bCavalry = b->IsCavalry();
+  bool aInfantry = a->IsInfantry();
+  bool bInfantry = b->IsInfantry();
   if (aCavalry && bInfantry) return -1;
   if (aInfantry && bCavalry) return 1;
   return 0;
@@ -166,8 +166,8 @@ std::vector<LandUnitPtr> LandForce::SortedLandUnits() const {
   // cannot drive a sort by itself; ranking cavalry first and infantry last honours every answer
   // it does give.
   auto rank = [](const LandUnitPtr& unit) {
-    if (dynamic_cast<const Cavalry*>(unit.get())) return 0;
-    if (dynamic_cast<const Infantry*>(unit.get())) return 2;
+    if (unit->IsCavalry()) return 0;
+    if (unit->IsInfantry()) return 2;
     return 1;
   };
   std::vector<LandUnitPtr> sorted = GetLandUnits();

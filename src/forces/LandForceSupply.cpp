@@ -80,7 +80,7 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
   return any;
 }
 
-bool IsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+bool IsCombat(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 }  // namespace
 
@@ -90,19 +90,13 @@ void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
 
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
 
-int LandForce::SupplyPoints() const {
-  if (!LandUnits) return 0;
-  int points = 0;
-  for (const auto& unit : *LandUnits)
-    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++points;
-  return points;
-}
+int LandForce::SupplyPoints() const { return LandUnits ? LandUnits->Facts().supplyUnits : 0; }
 
 int LandForce::SupplyPoints(const ::Color& color) const {
   if (!LandUnits) return 0;
   int points = 0;
   for (const auto& unit : *LandUnits)
-    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++points;
+    if (unit->IsSupply() && Nation::SameColor(unit->color(), color)) ++points;
   return points;
 }
 
@@ -117,10 +111,7 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
 bool LandForce::IsOutOfSupply(NationType type) const {
   if (SupplyPoints() > 0) return false;
   if (auto single = SingleNation(); single && single->IsNeutral()) {
-    bool expeditionary = false;
-    for (const auto& unit : *LandUnits)
-      if (unit->expeditionaryForce != NationType::Undefined) expeditionary = true;
-    if (!expeditionary) return false;
+    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return false;
   }
   if (auto scenario = GD::scenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.

@@ -78,20 +78,25 @@ bool LandUnit::InHomeCountry() const {
 }
 
 int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
+  return LossValue(force && force->IsOutOfSupply(color()));
+}
+
+int CombatLandUnit::LossValue(bool outOfSupply) const {
   int value = DefaultMorale() * 1000;
-  if (dynamic_cast<const Cavalry*>(this)) value += 500;
+  if (IsCavalry()) value += 500;
   if (IsGuard()) value += 100;
   auto own = nation();
   if (own->isMajor) value += 10;
   if (own->IsNeutral()) value -= 800;
-  if (force && force->IsOutOfSupply(color())) value -= 50;
+  if (outOfSupply) value -= 50;
   return value;
 }
 
 std::shared_ptr<LandForce> LandUnit::FindForce() const {
   std::vector<std::shared_ptr<LandForce>> holders;
-  for (const auto& force : GD::GetForces(false))
-    if (force && force->LandUnits && force->LandUnits->Contains(this)) holders.push_back(force);
+  // The registry is walked in place: this is asked once per unit of every loss sort.
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0 && force->LandUnits->Contains(this)) holders.push_back(force);
   if (holders.empty()) return nullptr;
   if (holders.size() == 1) return holders.front();
   // A unit belongs to one force; two holders mean a corrupted stack, and one is taken at random.
@@ -133,20 +138,20 @@ void Leader::RemoveFromMap(bool mayBeReplacedByGenericLeader, bool demote) {
         int target = printed == 0 ? 0 : (printed >= 2 ? 1 : printed - 1);
         auto ofLevel = [](int level) {
           return [level](const LandUnitPtr& unit) {
-            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+            auto leader = AsLeader(unit.get());
             return leader && leader->PrintedLeaderShip() == level;
           };
         };
         auto narrowed = candidates->GetAll(ofLevel(target));
         candidates = narrowed->Count() > 0 ? narrowed : own->AvailableUnnamedLeaders()->GetAll(ofLevel(0));
       }
-      auto replacement = std::dynamic_pointer_cast<Leader>(candidates->First());
+      auto replacement = AsLeader(candidates->First());
       if (replacement) {
         NationType nationType = _NationType;
         LeaderName replacementName = replacement->leaderName;
         bool pooled = GD::LandForcePool()
                           ->GetAll([nationType, replacementName](const LandUnitPtr& unit) {
-                            auto leader = std::dynamic_pointer_cast<Leader>(unit);
+                            auto leader = AsLeader(unit.get());
                             return leader && leader->IsLambda() && leader->nationType() == nationType &&
                                    leader->leaderName == replacementName;
                           })

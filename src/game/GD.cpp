@@ -55,6 +55,9 @@ void GD::SetGameHeader(std::shared_ptr<::GameHeader> gameHeader) { shared()->Set
 
 LandForceGroup GD::GetForces(bool keepEmptyForces) { return shared()->GetForces(keepEmptyForces); }
 const tsl::ordered_map<int, std::shared_ptr<LandForce>>& GD::RegisteredForces() { return shared()->_Forces; }
+const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& GD::RegisteredNations() {
+  return shared()->RegisteredNations();
+}
 const std::vector<std::shared_ptr<LandForce>>& GD::RegisteredForcesAtHex(int hex) {
   return shared()->RegisteredForcesAtHex(hex);
 }

@@ -118,6 +118,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // Nations, in the order of their first request.
   std::shared_ptr<Nation> GetNation(NationType type);
   std::vector<std::shared_ptr<Nation>> AllNations() const;
+  const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& RegisteredNations() const { return _Nations; }
 
   // The land forces in play; empty forces only when asked for.
   LandForceGroup GetForces(bool keepEmptyForces) const;

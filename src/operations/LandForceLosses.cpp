@@ -1,5 +1,6 @@
 // Land forces: step counters, the loss proposal that searches the cheapest valid combination of
 // units, and the attrition roll.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -24,7 +25,7 @@
 
 namespace {
 
-bool IsCombatUnit(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()) != nullptr; }
+bool IsCombatUnit(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 void Mark(const std::vector<LandUnitPtr>& units, bool state) {
   for (const auto& unit : units) unit->DestroyWithoutRecordingLoss(state);
@@ -44,14 +45,14 @@ int LandForce::CombatSteps(LandUnitType unitType) const {
 int LandForce::SupplyUnits() const {
   int units = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const SupplyUnit*>(unit.get())) ++units;
+    if (unit->IsSupply()) ++units;
   return units;
 }
 
 int LandForce::SupplyUnits(const ::Color& color) const {
   int units = 0;
   for (const auto& unit : GetLandUnits())
-    if (dynamic_cast<const SupplyUnit*>(unit.get()) && Nation::SameColor(unit->color(), color)) ++units;
+    if (unit->IsSupply() && Nation::SameColor(unit->color(), color)) ++units;
   return units;
 }
 
@@ -118,6 +119,22 @@ bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int 
   return found;
 }
 
+std::unordered_map<const LandUnit*, int> LandForce::LossValues() const {
+  std::unordered_map<const LandUnit*, int> values;
+  std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
+  for (const auto& unit : GetLandUnits()) {
+    auto step = AsCombat(unit.get());
+    if (!step) continue;
+    ::Color color = step->color();
+    auto known = std::find_if(outOfSupplyByColor.begin(), outOfSupplyByColor.end(),
+                              [&color](const auto& entry) { return Nation::SameColor(entry.first, color); });
+    if (known == outOfSupplyByColor.end())
+      known = outOfSupplyByColor.insert(outOfSupplyByColor.end(), {color, IsOutOfSupply(color)});
+    values[unit.get()] = step->LossValue(known->second);
+  }
+  return values;
+}
+
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
   auto pool = std::make_shared<::LandUnitGroup>();
   auto loss = GE::Get<LossGameEvent>();
@@ -146,11 +163,24 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   }
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
     for (const auto& unit : GetLandUnits())
-      if (dynamic_cast<const Cavalry*>(unit.get())) pool->AddUnique(unit);
+      if (unit->IsCavalry()) pool->AddUnique(unit);
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
     for (const auto& unit : GetLandUnits())
       if (unit->nationType() == NationType::FR && unit->type() == LandUnitType::GI) pool->AddUnique(unit);
-  pool->SortByLossValue();
+  // A unit's loss value is asked of the force in play that holds it. The pool holds this force's
+  // units, so a force in play values them itself; a force out of play (a simulation, a preview)
+  // leaves each unit to find the force in play that holds it, if any.
+  const auto& registry = GD::RegisteredForces();
+  auto registered = registry.find(number);
+  if (registered != registry.end() && registered->second.get() == this) {
+    const auto values = LossValues();
+    pool->SortByLossValue([&values](const CombatLandUnit& step) {
+      auto found = values.find(&step);
+      return found != values.end() ? found->second : step.LossValue();
+    });
+  } else {
+    pool->SortByLossValue();
+  }
   return pool;
 }
 
@@ -165,18 +195,17 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
 
   // Loss values are taken once per unit, against this force, so that every combination is judged
   // on the same keys.
-  auto self = Self();
-  std::map<const LandUnit*, int> values;
-  for (const auto& unit : *pool)
-    if (auto step = std::dynamic_pointer_cast<CombatLandUnit>(unit)) values[unit.get()] = step->LossValue(self);
+  const auto values = LossValues();
 
   auto allRowsValid = [&rules]() {
     for (const auto& row : *rules)
       if (row && !LossRulesEntity::Validate(*row, nullptr)) return false;
     return true;
   };
-  return ChooseLossCombination(pool->ToList(), lossTotake, allRowsValid,
-                               [&values](const LandUnitPtr& unit) { return values[unit.get()]; });
+  return ChooseLossCombination(pool->ToList(), lossTotake, allRowsValid, [&values](const LandUnitPtr& unit) {
+    auto found = values.find(unit.get());
+    return found != values.end() ? found->second : 0;
+  });
 }
 
 int LandForce::CheckAttrition(int dieRoll) {

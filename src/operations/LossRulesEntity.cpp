@@ -39,7 +39,7 @@ std::vector<std::shared_ptr<CombatLandUnit>> LostCombatUnits(const LandForceGrou
     if (!force) continue;
     for (const auto& unit : force->GetLandUnits())
       if (unit && unit->isDestroyed())
-        if (auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit)) lost.push_back(combat);
+        if (auto combat = AsCombat(unit)) lost.push_back(combat);
   }
   return lost;
 }
@@ -50,7 +50,7 @@ int CountLost(const std::vector<std::shared_ptr<CombatLandUnit>>& lost, Keep kee
 }
 
 int LostCavalry(const std::vector<std::shared_ptr<CombatLandUnit>>& lost) {
-  return CountLost(lost, [](const CombatLandUnit& unit) { return dynamic_cast<const Cavalry*>(&unit) != nullptr; });
+  return CountLost(lost, [](const CombatLandUnit& unit) { return unit.IsCavalry(); });
 }
 
 int GroupCavalrySteps(const LandForceGroup* forces) {

@@ -90,6 +90,8 @@ class GD {
   static LandForceGroup GetForces(bool keepEmptyForces);
   // The registry itself, in registry order, empty forces included: for walks that must not copy it.
   static const tsl::ordered_map<int, std::shared_ptr<LandForce>>& RegisteredForces();
+  // The nations built so far, in registry order: for walks that must not copy them.
+  static const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& RegisteredNations();
   // The registry's forwards (GameDataForces.cpp).
   static std::vector<int> GetForceNumbers();
   static std::shared_ptr<LandForce> GetForce(int number);

@@ -128,8 +128,8 @@ int LandUnit::DisplayOrder() const {
     order += moved ? 100 : 0;
   else
     order += 200;
-  if (auto combat = dynamic_cast<const CombatLandUnit*>(this)) order -= combat->Morale();
-  if (auto leader = dynamic_cast<const Leader*>(this)) order -= leader->LeaderShip();
+  if (auto combat = AsCombat(this)) order -= combat->Morale();
+  if (auto leader = AsLeader(this)) order -= leader->LeaderShip();
   return order;
 }
 
@@ -172,7 +172,7 @@ LandUnitPtr LandUnit::BuildLandUnit(NationType nationType, LandUnitType type) {
 
 LandUnitPtr LandUnit::BuildLandUnit(const LandUnitPtr& aUnit) {
   if (!aUnit) return nullptr;
-  if (auto leader = std::dynamic_pointer_cast<Leader>(aUnit)) return std::make_shared<Leader>(leader->leaderName);
+  if (auto leader = AsLeader(aUnit.get())) return std::make_shared<Leader>(leader->leaderName);
   return BuildLandUnit(aUnit->nationType(), aUnit->type());
 }
 
@@ -198,7 +198,7 @@ bool LandUnit::operator==(const LandUnit& other) const {
   if (_type != other._type || _NationType != other._NationType || owningNationType != other.owningNationType ||
       destroyed != other.destroyed || replacingToken != other.replacingToken)
     return false;
-  auto leader = dynamic_cast<const Leader*>(this);
+  auto leader = AsLeader(this);
   return !leader || leader->leaderName == static_cast<const Leader&>(other).leaderName;
 }
 
@@ -280,6 +280,7 @@ int CombatLandUnit::NationMorale() const {
 // Cavalry.
 
 Cavalry::Cavalry(LandUnitType type) : CombatLandUnit(type, "Cavalry") {
+  AddKind(LandUnitKind::Cavalry);
   displayOrder = 30;
   if (type == LandUnitType::CT) mayBeTransportedBySea = false;
   if (type == LandUnitType::C) replacingTokenType = LandUnitType::CT;
@@ -312,7 +313,10 @@ int Cavalry::BaseMorale() const {
 
 // Infantry.
 
-Infantry::Infantry(LandUnitType type) : CombatLandUnit(type, "Infantry") { displayOrder = 60; }
+Infantry::Infantry(LandUnitType type) : CombatLandUnit(type, "Infantry") {
+  AddKind(LandUnitKind::Infantry);
+  displayOrder = 60;
+}
 
 bool Infantry::MayForcedMarch() const { return _type != LandUnitType::P && LandUnit::MayForcedMarch(); }
 
@@ -348,13 +352,18 @@ int Infantry::BaseMorale() const {
 
 // Tokens and production.
 
-SupplyUnit::SupplyUnit() : TokenUnit(LandUnitType::Supply, "SupplyUnit") { displayOrder = 100; }
+SupplyUnit::SupplyUnit() : TokenUnit(LandUnitType::Supply, "SupplyUnit") {
+  AddKind(LandUnitKind::Supply);
+  displayOrder = 100;
+}
 
 ForeignWarSupportUnit::ForeignWarSupportUnit() : TokenUnit(LandUnitType::ForeignWarSupport, "ForeignWarSupportUnit") {
+  AddKind(LandUnitKind::ForeignWarSupport);
   displayOrder = 90;
 }
 
 ProductionPointUnit::ProductionPointUnit() : LandUnit(LandUnitType::Production, "ProductionPointUnit") {
+  AddKind(LandUnitKind::ProductionPoint);
   displayOrder = 150;
 }
 

@@ -16,6 +16,23 @@ class LandUnitGroup;
 
 using LandUnitPtr = std::shared_ptr<LandUnit>;
 
+// The classes a unit object belongs to, one bit per class of the hierarchy below; a unit carries
+// the bits of its class and of every base. Kind tests on hot paths read them instead of casting.
+enum class LandUnitKind : std::uint16_t {
+  None = 0,
+  Combat = 1 << 0,
+  Cavalry = 1 << 1,
+  Infantry = 1 << 2,
+  Token = 1 << 3,
+  Supply = 1 << 4,
+  ForeignWarSupport = 1 << 5,
+  ProductionPoint = 1 << 6,
+  Leader = 1 << 7
+};
+PELLMOOR_FLAG_NAMES(LandUnitKind, None, Combat, Cavalry, Infantry, Token, Supply, ForeignWarSupport, ProductionPoint,
+                    Leader);
+PELLMOOR_FLAG_OPERATORS(LandUnitKind)
+
 // A unit knows its nation but not its hex or force: its force is found by searching the forces in
 // play for this very object. The members that walk the forces (FindForce, the loss value in a
 // force, InHomeCountry, RemoveFromMap, the likeness searches over the map, and Leader's Redeploy
@@ -24,6 +41,16 @@ using LandUnitPtr = std::shared_ptr<LandUnit>;
 class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit> {
  public:
   LandUnitType type() const { return _type; }
+  // The class tests, answering as a cast to that class would.
+  LandUnitKind kind() const { return _kind; }
+  bool IsKind(LandUnitKind kind) const { return (_kind & kind) == kind && kind != LandUnitKind::None; }
+  bool IsCombat() const { return IsKind(LandUnitKind::Combat); }
+  bool IsCavalry() const { return IsKind(LandUnitKind::Cavalry); }
+  bool IsInfantry() const { return IsKind(LandUnitKind::Infantry); }
+  bool IsToken() const { return IsKind(LandUnitKind::Token); }
+  bool IsSupply() const { return IsKind(LandUnitKind::Supply); }
+  bool IsProductionPoint() const { return IsKind(LandUnitKind::ProductionPoint); }
+  bool IsLeaderUnit() const { return IsKind(LandUnitKind::Leader); }
   // Eliminated but still held until its force is cleaned up.
   bool isDestroyed() const { return destroyed; }
   std::uintptr_t hashCode() const { return reinterpret_cast<std::uintptr_t>(this); }
@@ -141,6 +168,8 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
  protected:
   LandUnit(LandUnitType type, std::string className);
+  // Each constructor adds the bit of its own class.
+  void AddKind(LandUnitKind kind) { _kind |= kind; }
   // The constructor defaults shared by every class.
   void ResetUnitValues();
   // The shared pointer that holds this unit; null for a unit no shared pointer holds.
@@ -152,6 +181,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
  private:
   std::string _ClassName;
+  LandUnitKind _kind = LandUnitKind::None;
   bool _LossRecorded = false;
   bool _LossSettled = false;
 };
@@ -162,7 +192,7 @@ class CombatLandUnit : public LandUnit {
   static constexpr int MAXMORALE = 4;
 
   CombatLandUnit() : CombatLandUnit(LandUnitType::None) {}
-  explicit CombatLandUnit(LandUnitType type) : LandUnit(type, "CombatLandUnit") {}
+  explicit CombatLandUnit(LandUnitType type) : LandUnit(type, "CombatLandUnit") { AddKind(LandUnitKind::Combat); }
 
   bool IsGuard() const { return _type == LandUnitType::GC || _type == LandUnitType::GI; }
   bool IsGeneric() const { return _type == LandUnitType::CX; }
@@ -175,12 +205,16 @@ class CombatLandUnit : public LandUnit {
   // that sort compute it once per unit.
   int LossValue() const;
   int LossValue(const std::shared_ptr<LandForce>& force) const;
+  // The key with the force's supply of the step's colour already known.
+  int LossValue(bool outOfSupply) const;
 
   bool IsSimilarTo(const CombatLandUnit& unit) const;
   bool IsSimilarForLosscomputation(const CombatLandUnit& unit) const;
 
  protected:
-  CombatLandUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {}
+  CombatLandUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {
+    AddKind(LandUnitKind::Combat);
+  }
   // One less for the steps of a nation conquered by a power it does not side with by default.
   int ConqueredMorale(int morale) const;
   // 2 for the great armies (and Poland while Greater Poland stands), 1 otherwise.
@@ -188,6 +222,14 @@ class CombatLandUnit : public LandUnit {
   // The era suffix and nation prefix of a counter picture: "<prefix>_<word><suffix>".
   std::string CounterSymbol(const std::string& word, const std::string& eraSuffix) const;
 };
+
+// The unit as a combat step, or null when it is none; no cast is tried.
+inline const CombatLandUnit* AsCombat(const LandUnit* unit) {
+  return unit && unit->IsCombat() ? static_cast<const CombatLandUnit*>(unit) : nullptr;
+}
+inline std::shared_ptr<CombatLandUnit> AsCombat(const LandUnitPtr& unit) {
+  return unit && unit->IsCombat() ? std::static_pointer_cast<CombatLandUnit>(unit) : nullptr;
+}
 
 class Cavalry : public CombatLandUnit {
  public:
@@ -239,7 +281,9 @@ class TokenUnit : public LandUnit {
   bool StacksAside() const override { return true; }
 
  protected:
-  TokenUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {}
+  TokenUnit(LandUnitType type, std::string className) : LandUnit(type, std::move(className)) {
+    AddKind(LandUnitKind::Token);
+  }
 };
 
 class SupplyUnit : public TokenUnit {
@@ -273,7 +317,9 @@ class ProductionPointUnit : public LandUnit {
  public:
   // Production of any use, drawn after the other steps.
   ProductionPointUnit();
-  explicit ProductionPointUnit(LandUnitType type) : LandUnit(type, "ProductionPointUnit") {}
+  explicit ProductionPointUnit(LandUnitType type) : LandUnit(type, "ProductionPointUnit") {
+    AddKind(LandUnitKind::ProductionPoint);
+  }
 
   std::string Symbol() const override { return Symbol(ProductionType()); }
   static std::string Symbol(ProductionCityType type);

@@ -48,35 +48,51 @@ LandUnitGroupPtr LandUnitGroup::RemoveUnitsAtRandom(int nbUnits) {
 }
 
 LandUnitGroupPtr LandUnitGroup::Infantries() const {
-  return All()->GetAll([](const LandUnitPtr& unit) { return dynamic_cast<const Infantry*>(unit.get()) != nullptr; });
+  return All()->GetAll([](const LandUnitPtr& unit) { return unit->IsInfantry(); });
 }
 
 // Counts.
 
 namespace {
-template <class Kind>
-int CountOf(const std::vector<LandUnitPtr>& units, bool ignoreDestroyed) {
-  return int(std::count_if(units.begin(), units.end(), [ignoreDestroyed](const LandUnitPtr& unit) {
-    return dynamic_cast<const Kind*>(unit.get()) && !(ignoreDestroyed && unit->destroyed);
+int CountOf(const std::vector<LandUnitPtr>& units, LandUnitKind kind, bool ignoreDestroyed) {
+  return int(std::count_if(units.begin(), units.end(), [kind, ignoreDestroyed](const LandUnitPtr& unit) {
+    return unit->IsKind(kind) && !(ignoreDestroyed && unit->destroyed);
   }));
 }
 }  // namespace
 
-int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const { return CountOf<CombatLandUnit>(_Units, ignoreDestroyed); }
+int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const {
+  return CountOf(_Units, LandUnitKind::Combat, ignoreDestroyed);
+}
 
 int LandUnitGroup::CombatSteps(const ::Color& color) const {
   return int(std::count_if(_Units.begin(), _Units.end(), [&color](const LandUnitPtr& unit) {
-    return dynamic_cast<const CombatLandUnit*>(unit.get()) && Nation::SameColor(unit->color(), color);
+    return unit->IsCombat() && Nation::SameColor(unit->color(), color);
   }));
 }
 
-int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const { return CountOf<Cavalry>(_Units, ignoreDestroyed); }
-int LandUnitGroup::InfantrySteps() const { return CountOf<Infantry>(_Units, false); }
+int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const {
+  return CountOf(_Units, LandUnitKind::Cavalry, ignoreDestroyed);
+}
+int LandUnitGroup::InfantrySteps() const { return CountOf(_Units, LandUnitKind::Infantry, false); }
 int LandUnitGroup::NbLeaders() const { return int(std::count_if(_Units.begin(), _Units.end(), IsLeader)); }
 
 // Nation, side, colours and leaders.
 
-std::shared_ptr<Nation> LandUnitGroup::MainNation() const {
+namespace {
+// The nation an empty group answers; one object shared by every call, never registered.
+const std::shared_ptr<Nation>& PlaceholderNation() {
+  static const std::shared_ptr<Nation> placeholder = std::make_shared<Nation>();
+  return placeholder;
+}
+
+int LeadershipKey(const LandUnit& unit) {
+  auto leader = AsLeader(&unit);
+  return leader ? leader->LeaderShip() : 0;
+}
+}  // namespace
+
+std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
   std::vector<NationType> neutrals;
   for (const auto& unit : _Units) {
     if (!unit->nation()->IsNeutral() || unit->expeditionaryForce != NationType::Undefined) continue;
@@ -85,32 +101,100 @@ std::shared_ptr<Nation> LandUnitGroup::MainNation() const {
   }
   if (neutrals.size() == 1) return GD::GetNation(neutrals.front());
 
-  std::shared_ptr<Nation> candidate = std::make_shared<Nation>();
+  // Each combat step's colour is asked once, not once per major power.
+  std::vector<::Color> combatColors;
+  for (const auto& unit : _Units)
+    if (unit->IsCombat()) combatColors.push_back(unit->color());
+  // Null stands for the placeholder until some nation wins.
+  std::shared_ptr<Nation> candidate;
   int bestCount = 0;
+  bool leaderKnown = false;
+  std::shared_ptr<Leader> leader;
   for (const auto& major : Nation::MajorNationsInPlay()) {
-    int count = CombatSteps(major->color());
+    ::Color majorColor = major->color();
+    int count = int(std::count_if(combatColors.begin(), combatColors.end(), [&majorColor](const ::Color& color) {
+      return Nation::SameColor(color, majorColor);
+    }));
     if (count > bestCount) {
       candidate = major;
       bestCount = count;
     } else if (count == bestCount) {
-      auto leader = BestLeader();
+      if (!leaderKnown) {
+        leader = BestLeader();
+        leaderKnown = true;
+      }
       if (leader && (leader->nationType() == major->nationType() ||
                      leader->nation()->DefaultAlignedWith() == major->nationType()))
         candidate = leader->nation();
     }
   }
-  if (candidate->nationType() != NationType::Undefined) return candidate;
+  if (candidate && candidate->nationType() != NationType::Undefined) return candidate;
   if (!_Units.empty()) return _Units.front()->nation();
-  return candidate;
+  return candidate ? candidate : PlaceholderNation();
+}
+
+LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
+  DerivedFacts facts;
+  facts.mainNation = ComputeMainNation();
+  for (const auto& unit : _Units) {
+    if (facts.expeditionaryForce == NationType::Undefined && unit->expeditionaryForce != NationType::Undefined)
+      facts.expeditionaryForce = unit->expeditionaryForce;
+    if (unit->IsSupply()) ++facts.supplyUnits;
+    if (unit->IsCombat() && std::find(facts.combatNationTypes.begin(), facts.combatNationTypes.end(),
+                                      unit->nationType()) == facts.combatNationTypes.end())
+      facts.combatNationTypes.push_back(unit->nationType());
+  }
+  std::sort(facts.combatNationTypes.begin(), facts.combatNationTypes.end());
+  if (_Units.empty())
+    facts.side = SideType::None;
+  else if (facts.expeditionaryForce != NationType::Undefined)
+    facts.side = GD::GetNation(facts.expeditionaryForce)->side;
+  else
+    facts.side = facts.mainNation->side;
+  return facts;
+}
+
+bool LandUnitGroup::FactsAreCurrent() const {
+  const FactsCache& cache = _FactsCache;
+  if (!cache.valid || cache.game != GD::shared().get() || cache.units.size() != _Units.size()) return false;
+  for (std::size_t i = 0; i < _Units.size(); ++i) {
+    const LandUnit& unit = *_Units[i];
+    if (!(cache.units[i] == UnitKey{&unit, unit.kind(), unit.nationType(), unit.owningNationType,
+                                    unit.expeditionaryForce, LeadershipKey(unit)}))
+      return false;
+  }
+  const auto& nations = GD::RegisteredNations();
+  if (cache.nations.size() != nations.size()) return false;
+  std::size_t i = 0;
+  for (const auto& [type, nation] : nations) {
+    if (!(cache.nations[i] == NationKey{nation.get(), nation->side, nation->conqueringNationType,
+                                        nation->DefaultAlignedWith(), nation->isMajor}))
+      return false;
+    ++i;
+  }
+  return true;
+}
+
+const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
+  if (FactsAreCurrent()) return _FactsCache.facts;
+  FactsCache& cache = _FactsCache;
+  cache.valid = false;
+  cache.facts = ComputeFacts();
+  // The keys are taken after the work, which may have registered a nation it asked for.
+  cache.game = GD::shared().get();
+  cache.units.clear();
+  for (const auto& unit : _Units)
+    cache.units.push_back({unit.get(), unit->kind(), unit->nationType(), unit->owningNationType,
+                           unit->expeditionaryForce, LeadershipKey(*unit)});
+  cache.nations.clear();
+  for (const auto& [type, nation] : GD::RegisteredNations())
+    cache.nations.push_back(
+        {nation.get(), nation->side, nation->conqueringNationType, nation->DefaultAlignedWith(), nation->isMajor});
+  cache.valid = true;
+  return cache.facts;
 }
 
 SideType LandUnitGroup::GetSide() const { return _Units.empty() ? SideType::None : _Units.front()->GetSide(); }
-
-NationType LandUnitGroup::ExpeditionaryForce() const {
-  for (const auto& unit : _Units)
-    if (unit->expeditionaryForce != NationType::Undefined) return unit->expeditionaryForce;
-  return NationType::Undefined;
-}
 
 void LandUnitGroup::RemoveExpeditionaryForce() {
   for (const auto& unit : _Units) unit->expeditionaryForce = NationType::Undefined;
@@ -121,8 +205,7 @@ std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, bool combat
   std::vector<::Color> colors;
   for (const auto& color : Nation::NationsColors()) {
     bool worn = std::any_of(units.begin(), units.end(), [&](const LandUnitPtr& unit) {
-      return (!combatOnly || dynamic_cast<const CombatLandUnit*>(unit.get())) &&
-             Nation::SameColor(unit->color(), color);
+      return (!combatOnly || unit->IsCombat()) && Nation::SameColor(unit->color(), color);
     });
     bool listed = std::any_of(colors.begin(), colors.end(),
                               [&color](const ::Color& seen) { return Nation::SameColor(seen, color); });
@@ -139,11 +222,11 @@ std::shared_ptr<Leader> LandUnitGroup::BestLeader() const {
   std::shared_ptr<Leader> best;
   int bestLeaderShip = 0;
   for (const auto& unit : _Units) {
-    auto leader = std::dynamic_pointer_cast<Leader>(unit);
+    auto leader = AsLeader(unit.get());
     if (!leader) continue;
     int leaderShip = leader->LeaderShip();
     if (!best || leaderShip > bestLeaderShip) {
-      best = leader;
+      best = std::static_pointer_cast<Leader>(unit);
       bestLeaderShip = leaderShip;
     }
   }

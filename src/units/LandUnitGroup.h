@@ -40,6 +40,8 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   LandUnitGroupPtr RemoveAll() { return RemoveUnitsAtRandom(Count()); }
 
   LandUnitGroup& SortByLossValue();
+  // The same order with the loss value of each combat unit given by the caller, asked once per unit.
+  LandUnitGroup& SortByLossValue(const std::function<int(const CombatLandUnit&)>& lossValue);
 
   LandUnitGroupPtr Infantries() const;
 
@@ -58,10 +60,27 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
 
   // Nation, side, colours and leaders. An empty group answers a placeholder nation of type
   // Undefined, side None, no colour and no leader.
-  std::shared_ptr<Nation> MainNation() const;
+  std::shared_ptr<Nation> MainNation() const { return Facts().mainNation; }
   SideType GetSide() const override;
-  NationType ExpeditionaryForce() const;
+  NationType ExpeditionaryForce() const { return Facts().expeditionaryForce; }
   void RemoveExpeditionaryForce();
+
+  // What a force asks of its units over and over. The answers are kept until a unit joins or
+  // leaves, a unit's nation, owner, expeditionary nation or leadership changes, or a nation's
+  // side, conqueror or standing changes; each call checks that first, so no writer has to remember
+  // to reset them.
+  struct DerivedFacts {
+    std::shared_ptr<Nation> mainNation;
+    NationType expeditionaryForce = NationType::Undefined;
+    // The force's side: its expeditionary nation's, else its main nation's; None when empty.
+    SideType side = SideType::None;
+    int supplyUnits = 0;
+    // The nations of its combat units, in numeric order.
+    std::vector<NationType> combatNationTypes;
+  };
+  const DerivedFacts& Facts() const;
+  // The same answers worked out again, the kept ones left alone.
+  DerivedFacts ComputeFacts() const;
   std::vector<::Color> Colors() const;
   std::vector<::Color> CombatStepsColors() const;
   // The leader of highest leadership; the first of equals wins.
@@ -99,6 +118,43 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   };
   using CompareLandUnitBydisplayOrder = CompareBydisplayOrder;
   using CompareLandUnitByName = CompareBydisplayOrder;
+
+ private:
+  // What the kept facts were worked out from, compared in place on each call.
+  struct UnitKey {
+    const LandUnit* unit;
+    LandUnitKind kind;
+    NationType nation;
+    NationType owner;
+    NationType expeditionary;
+    int leadership;
+    bool operator==(const UnitKey&) const = default;
+  };
+  struct NationKey {
+    const Nation* nation;
+    SideType side;
+    NationType conqueror;
+    NationType alignedWith;
+    bool isMajor;
+    bool operator==(const NationKey&) const = default;
+  };
+  // A copied group works its facts out afresh rather than copy the keys along.
+  struct FactsCache {
+    FactsCache() = default;
+    FactsCache(const FactsCache&) {}
+    FactsCache& operator=(const FactsCache&) {
+      valid = false;
+      return *this;
+    }
+    bool valid = false;
+    const void* game = nullptr;
+    std::vector<UnitKey> units;
+    std::vector<NationKey> nations;
+    DerivedFacts facts;
+  };
+  std::shared_ptr<Nation> ComputeMainNation() const;
+  bool FactsAreCurrent() const;
+  mutable FactsCache _FactsCache;
 };
 
 // The operators change and return their left operand; a null left group is replaced by a new one.

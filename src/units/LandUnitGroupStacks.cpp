@@ -7,12 +7,6 @@
 #include "units/Leader.h"
 #include "units/StackCut.h"
 
-namespace {
-
-const CombatLandUnit* AsCombat(const LandUnitPtr& unit) { return dynamic_cast<const CombatLandUnit*>(unit.get()); }
-
-}  // namespace
-
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputation() const {
   return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
     auto stackStep = AsCombat(first);
@@ -34,14 +28,13 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
       auto step = AsCombat(unit);
       return step && first->IsSimilarTo(*step);
     }));
-    int e = cavalryLoss && !dynamic_cast<const Cavalry*>(first) ? 1 : 0;
+    int e = cavalryLoss && !first->IsCavalry() ? 1 : 0;
     return std::min(std::max(0, k + e - requiredStepLoss), steps->Count());
   });
 }
 
 int LandUnitGroup::StackSize(int totalSize) const {
-  bool withSupply = std::any_of(_Units.begin(), _Units.end(),
-                                [](const LandUnitPtr& unit) { return dynamic_cast<const SupplyUnit*>(unit.get()); });
+  bool withSupply = std::any_of(_Units.begin(), _Units.end(), [](const LandUnitPtr& unit) { return unit->IsSupply(); });
   if (withSupply && totalSize > 5) return 5;
   if (withSupply && totalSize >= 3) return 2;
   return (totalSize + 1) / 2;
@@ -63,11 +56,16 @@ int LandUnitGroup::CompareLandUnitByLossValue::Compare(const LandUnitPtr& a1, co
 // The loss value looks up the unit's force (at random if several hold it), so each key is taken
 // once and the sort runs on the stored keys.
 LandUnitGroup& LandUnitGroup::SortByLossValue() {
+  return SortByLossValue([](const CombatLandUnit& step) { return step.LossValue(); });
+}
+
+LandUnitGroup& LandUnitGroup::SortByLossValue(const std::function<int(const CombatLandUnit&)>& lossValue) {
   using Key = std::tuple<int, int, int>;
   std::vector<std::pair<Key, LandUnitPtr>> keyed;
+  keyed.reserve(_Units.size());
   for (const auto& unit : _Units) {
-    auto step = AsCombat(unit);
-    Key key = step ? Key{0, step->LossValue(), unit->DisplayOrder()} : Key{1, 0, 0};
+    auto step = AsCombat(unit.get());
+    Key key = step ? Key{0, lossValue(*step), unit->DisplayOrder()} : Key{1, 0, 0};
     keyed.emplace_back(key, unit);
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -98,7 +96,7 @@ double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
   for (const auto& unit : _Units) {
     if (!AsCombat(unit)) continue;
     double value = unit->AILossValue(false);
-    if (dynamic_cast<const Cavalry*>(unit.get())) value *= cavLoss + 1;
+    if (unit->IsCavalry()) value *= cavLoss + 1;
     sum += value;
     ++steps;
   }

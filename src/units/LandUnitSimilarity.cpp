@@ -12,8 +12,8 @@ bool LandUnit::IsSimilar(const LandUnitPtr& unit) const {
   if (!unit) return false;
   if (*this == *unit) return true;
 
-  auto thisLeader = dynamic_cast<const Leader*>(this);
-  auto otherLeader = dynamic_cast<const Leader*>(unit.get());
+  auto thisLeader = AsLeader(this);
+  auto otherLeader = AsLeader(unit.get());
   if (bool(thisLeader) != bool(otherLeader)) return false;
   if (thisLeader) {
     bool sameNation = _NationType == unit->nationType();
@@ -31,10 +31,10 @@ bool LandUnit::IsSimilar(const LandUnitPtr& unit) const {
   };
   if (colourWildcard(*this, *unit) || colourWildcard(*unit, *this)) return Nation::SameColor(color(), unit->color());
 
-  bool thisInfantry = dynamic_cast<const Infantry*>(this) != nullptr;
-  bool thisCavalry = dynamic_cast<const Cavalry*>(this) != nullptr;
-  bool otherInfantry = dynamic_cast<const Infantry*>(unit.get()) != nullptr;
-  bool otherCavalry = dynamic_cast<const Cavalry*>(unit.get()) != nullptr;
+  bool thisInfantry = IsInfantry();
+  bool thisCavalry = IsCavalry();
+  bool otherInfantry = unit->IsInfantry();
+  bool otherCavalry = unit->IsCavalry();
   if ((thisInfantry && otherCavalry) || (thisCavalry && otherInfantry)) return false;
   if (_type == LandUnitType::None || unit->type() == LandUnitType::None) return true;
   if ((_type == LandUnitType::CX && otherCavalry) || (unit->type() == LandUnitType::CX && thisCavalry)) return true;
@@ -65,7 +65,7 @@ bool CombatLandUnit::IsSimilarForLosscomputation(const CombatLandUnit& unit) con
 // table order and hold the map's own unit objects.
 
 std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::string& eraSuffix) const {
-  if (_type == LandUnitType::P && _NationType == NationType::Po && dynamic_cast<const Infantry*>(this))
+  if (_type == LandUnitType::P && _NationType == NationType::Po && IsInfantry())
     return GD::GetNation(NationType::FR)->Prefix() + "_" + word;
   if (_NationType == NationType::Minor && owningNationType != NationType::Undefined)
     return owningNation()->Prefix() + "_" + word;

@@ -36,9 +36,12 @@ NationType CodedNation(LeaderName name) {
 
 }  // namespace
 
-bool IsLeader(const LandUnitPtr& unit) { return dynamic_cast<const Leader*>(unit.get()) != nullptr; }
+bool IsLeader(const LandUnitPtr& unit) { return unit && unit->IsLeaderUnit(); }
 
-Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) { ResetLeaderValues(); }
+Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), leaderName(name) {
+  AddKind(LandUnitKind::Leader);
+  ResetLeaderValues();
+}
 
 Leader::Leader(LandUnitType) : Leader(LeaderName::Lambda) {}
 

@@ -70,3 +70,10 @@ class Leader : public LandUnit, public Commander {
 
 // Whether the unit is a leader of any kind, named or generic; false for null.
 bool IsLeader(const LandUnitPtr& unit);
+// The unit as a leader, or null when it is none; no cast is tried.
+inline const Leader* AsLeader(const LandUnit* unit) {
+  return unit && unit->IsLeaderUnit() ? static_cast<const Leader*>(unit) : nullptr;
+}
+inline std::shared_ptr<Leader> AsLeader(const LandUnitPtr& unit) {
+  return unit && unit->IsLeaderUnit() ? std::static_pointer_cast<Leader>(unit) : nullptr;
+}
