@@ -15,6 +15,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "support/EuropeGame.h"
 
 namespace fuzz_support {
 
@@ -23,19 +24,8 @@ namespace {
 // Inputs beyond this size only repeat elements; they make a run slower, not deeper.
 constexpr std::size_t kMostInput = 16 * 1024;
 
-class EuropeView : public IMapView {
- public:
-  std::shared_ptr<HexGrid> map() const override { return map_; }
-  void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
-  void ResetMapPieces() override {}
-  void Create() override {}
-
- private:
-  std::shared_ptr<HexGrid> map_;
-};
-
-std::shared_ptr<EuropeView>& View() {
-  static std::shared_ptr<EuropeView> view;
+std::shared_ptr<benchmark_support::MapHolder>& View() {
+  static std::shared_ptr<benchmark_support::MapHolder> view;
   return view;
 }
 
@@ -60,7 +50,7 @@ void Initialize() {
   std::filesystem::create_directories(folder + "/Pellmoor");
   engine::SetDocumentsFolder(folder);
   CredentialStore::Install(nullptr);
-  View() = std::make_shared<EuropeView>();
+  View() = std::make_shared<benchmark_support::MapHolder>();
   View()->SetMap(HexGrid::BuildMap(MapType::MapEurope));
 }
 
