@@ -201,8 +201,10 @@ tsl::ordered_map<SeaAreaName, int> NavalForce::ReachableSeaAreasBySeaMovement() 
   for (const auto& [name, cost] : costs) {
     auto sea = MapSea(name);
     if (!sea) continue;
+    // A copy, because clang before 16 refuses a structured binding inside a lambda.
+    int spent = cost;
     bool mayLand = std::any_of(sea->coastalHexes.begin(), sea->coastalHexes.end(), [&](int hex) {
-      return MayMoveIntoHex(hex) && ((remaining >= cost + 1 && IsPortHex(hex)) || remaining >= cost + 2);
+      return MayMoveIntoHex(hex) && ((remaining >= spent + 1 && IsPortHex(hex)) || remaining >= spent + 2);
     });
     if (mayLand) landing[name] = cost;
   }

@@ -80,6 +80,13 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     NavalUnitGroupXMLParser reader;
     if (!reader.Parse(child)) continue;
     ++elements;
+    // A fleet takes its side from its first ship and the writer reorders the ships, so ships of
+    // another side would change the fleet's side on reload.
+    if (fleet->Count() > 0 && reader.units->Count() > 0 && reader.units->First()->GetSide() != fleet->GetSide()) {
+      LogUtil::LogMessage("NF element: ships of " + EnumName(reader.units->First()->nationType()) +
+                          ", of another side than the fleet, are refused");
+      continue;
+    }
     fleet->AddNavalUnits(reader.units);
   }
   return fleet;

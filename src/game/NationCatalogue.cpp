@@ -76,6 +76,10 @@ std::shared_ptr<Nation> Nation::BuildNation(NationType type) {
   }
 }
 
+bool Nation::InCatalogue(NationType type) {
+  return type == NationType::Undefined || BuildNation(type)->nationType() == type;
+}
+
 Nation_Undefined::Nation_Undefined() : Nation(NationType::Undefined) {}
 
 Nation_Eire::Nation_Eire() : Nation(NationType::Ei) {}

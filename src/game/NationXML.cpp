@@ -64,8 +64,13 @@ bool NationXMLParser::ParseNation(const pugi::xml_node& node) {
   constexpr int kMost = std::numeric_limits<int>::max();
   std::string typeText = xml_attribute::Text(node, "t");
   NationType type = xml_attribute::KnownValue(typeText, NationType::Undefined);
-  if (type == NationType::Undefined && typeText != EnumName(NationType::Undefined))
-    LogUtil::LogMessage("NationXMLParser: unknown nation \"" + typeText + "\", read into Undefined");
+  bool known = type != NationType::Undefined || typeText == EnumName(NationType::Undefined) || typeText == "0";
+  // A type without a country would be kept as a typeless nation, written back as Undefined.
+  if (!known || !Nation::InCatalogue(type)) {
+    xml_attribute::Log("Nation",
+                       "t " + xml_attribute::Shown(typeText) + " is not a nation of the game; the element is refused");
+    return false;
+  }
   auto nation = GD::GetNation(type);
 
   nation->side = LoggedEnumeration(node, "Nation", "s", SideType::NotInPlay);

@@ -25,8 +25,19 @@ std::string Escaped(std::string_view text, bool apostrophe) {
         else
           out += c;
         break;
+      // Attribute normalisation would read these back as blanks; the references keep them.
+      case '\n':
+        out += "&#10;";
+        break;
+      case '\t':
+        out += "&#9;";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
       default:
-        out += c;
+        // Other control characters have no place in an XML document, not even as references.
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
     }
   }
   return out;

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// `&`, `<`, `>` and `"` become entities; every other character is kept.
+// `&`, `<`, `>` and `"` become entities, line feed, tab and carriage return character references;
+// the other control characters are dropped and every other character is kept.
 std::string XmlEscape(std::string_view text);
 // The same, with the apostrophe also as an entity, so that either attribute quoting reads it back.
 std::string XmlEscapeWithApostrophe(std::string_view text);

@@ -33,6 +33,9 @@ class Nation {
   // A new object of the country class of `type`; types without a country give a plain
   // not-in-play nation whose type reads Undefined.
   static std::shared_ptr<Nation> BuildNation(NationType type);
+  // Whether `type` has a country class of its own (Undefined included); Minor, Bd and numbers
+  // outside the table have none.
+  static bool InCatalogue(NationType type);
 
   // Identity and display.
   SideType Side() const { return side; }

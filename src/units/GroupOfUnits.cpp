@@ -10,6 +10,7 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "units/StackCut.h"
+#include "units/UnitGroupXMLParser.h"
 
 namespace {
 
@@ -195,20 +196,22 @@ bool GroupOfUnits<T, G>::Equal(const GroupPtr& a, const GroupPtr& b) {
 }
 
 // Order. Keys are computed once per unit before sorting: a key may look up a force at random,
-// and a comparison that changes its answer during a sort is undefined behaviour.
+// and a comparison that changes its answer during a sort is undefined behaviour. The sorts are
+// stable: stacks are saved in display order, so units of equal keys must keep their order for a
+// reload to give back the same group.
 
 template <class T, class G>
 void GroupOfUnits<T, G>::Sort(const std::function<int(const Ptr&, const Ptr&)>& comparer) {
   if (!comparer) return;
-  std::sort(this->_Units.begin(), this->_Units.end(),
-            [&comparer](const Ptr& a, const Ptr& b) { return comparer(a, b) < 0; });
+  std::stable_sort(this->_Units.begin(), this->_Units.end(),
+                   [&comparer](const Ptr& a, const Ptr& b) { return comparer(a, b) < 0; });
 }
 
 template <class T, class G>
 G& GroupOfUnits<T, G>::SortByDisplayOrder() {
   std::vector<std::pair<int, Ptr>> keyed;
   for (const auto& unit : this->_Units) keyed.emplace_back(unit->DisplayOrder(), unit);
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) this->_Units[i] = keyed[i].second;
   return Self();
 }
@@ -360,8 +363,10 @@ std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::PowerSet(
 template <class T, class G>
 std::string GroupOfUnits<T, G>::ToXML() const {
   std::string text;
+  // A reader builds at most MAXQUANTITY units per element, so a larger stack takes several.
+  constexpr int most = UnitGroupXMLParser<G>::MAXQUANTITY;
   for (const auto& stack : AllStacksForSaving())
-    if (stack->Count() > 0) text += stack->First()->ToXML(stack->Count());
+    for (int left = stack->Count(); left > 0; left -= most) text += stack->First()->ToXML(std::min(left, most));
   return text;
 }
 

@@ -83,7 +83,7 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
   // Both null or the same group, else content equality; a group never equals null.
   static bool Equal(const GroupPtr& a, const GroupPtr& b);
 
-  // Order. The sorts are not stable.
+  // Order. The sorts are stable: units of equal keys keep their order.
   void Sort(const std::function<int(const Ptr&, const Ptr&)>& comparer);
   G& SortByDisplayOrder();
   // A new group of the same units sorted by display order.
@@ -124,8 +124,8 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
   // Every subgroup, by position bits; empty above 30 units.
   std::vector<GroupPtr> PowerSet() const;
 
-  // The save text: one element per stack of units that are alike and saved alike; empty for an
-  // empty group.
+  // The save text: one element per stack of units that are alike and saved alike, a stack larger
+  // than a reader takes in one element written as several; empty for an empty group.
   std::string ToXML() const;
 
   // Answers -1, 0 or 1.

@@ -68,7 +68,7 @@ LandUnitGroup& LandUnitGroup::SortByLossValue(const std::function<int(const Comb
     Key key = step ? Key{0, lossValue(*step), unit->DisplayOrder()} : Key{1, 0, 0};
     keyed.emplace_back(key, unit);
   }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
   return *this;
 }

@@ -21,6 +21,11 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
   int quantity = Quantity(element, "LU", 1);
 
   LeaderName leaderName = LoggedEnumeration(element, "LU", "ln", LeaderName::None);
+  // A leader is known by its name alone: built without one it would take another nation on reload.
+  if (type == LandUnitType::Leader && leaderName == LeaderName::None) {
+    LogUtil::LogMessage("LU element: a leader without a known name is refused");
+    return false;
+  }
   if (leaderName != LeaderName::None) {
     bool unique = !Leader::IsUnNamed(leaderName);
     if (unique && alreadyRead) {

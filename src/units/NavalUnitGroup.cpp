@@ -23,7 +23,7 @@ bool NavalUnitGroup::RemoveUnit(const NavalUnitPtr& aUnit, bool useSimilar) {
 NavalUnitGroup& NavalUnitGroup::SortByLossValue() {
   std::vector<std::pair<std::pair<int, int>, NavalUnitPtr>> keyed;
   for (const auto& unit : _Units) keyed.push_back({{unit->LossValue(), unit->DisplayOrder()}, unit});
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
   return *this;
 }

@@ -30,12 +30,23 @@ bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
   if (!Begin(element, "NU")) return false;
   NavalUnitType type = LoggedEnumeration(element, "NU", "t", NavalUnitType::None);
   if (type == NavalUnitType::None) return false;
+  // The port placeholder only stands in a port's list while the game runs; read, it would unload
+  // its cargo onto the map.
+  if (type == NavalUnitType::Port) {
+    LogUtil::LogMessage("NU element: the port placeholder is not a unit and is refused");
+    return false;
+  }
 
   NationType nationType = LoggedEnumeration(element, "NU", "n", NationType::FR);
   NationType owner = LoggedEnumeration(element, "NU", "on", NationType::Undefined);
   int quantity = Quantity(element, "NU", 0);
 
   AdmiralName admiralName = LoggedEnumeration(element, "NU", "ln", AdmiralName::None);
+  // An admiral is written without a quantity, so one without a name would not be read back.
+  if (type == NavalUnitType::Admiral && admiralName == AdmiralName::None) {
+    LogUtil::LogMessage("NU element: an admiral without a known name is refused");
+    return false;
+  }
   if (admiralName != AdmiralName::None) {
     auto admiral = std::make_shared<Admiral>(admiralName);
     admiral->monthsInjury = xml_attribute::LoggedNumber(element, "NU", "mi", 0, 0, 99);
@@ -53,7 +64,8 @@ bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
     for (const auto& unit : *units) {
       if (damage == NavalUnitDamageStatus::Damaged || damage == NavalUnitDamageStatus::Sunk)
         unit->damageStatus = damage;
-      if (hasBuild) unit->buildStatus = build;
+      // None is never written: a ship keeps the state it is built with, which the writer writes back.
+      if (hasBuild && build != NavalUnitBuildStatus::None) unit->buildStatus = build;
       if (hasBefore) unit->damageStatusBeforeCasualty = before;
       if (hasOwner) unit->owningNationType = owner;
     }

@@ -82,10 +82,11 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
                                              "<LU t=\"Leader\" ln=\"Augereau\" s=\"Asleep\" /></LF>"),
                                      false);
   ASSERT_NE(force, nullptr);
-  ASSERT_EQ(force->Count(), 4);
+  // The leader without a known name is refused.
+  ASSERT_EQ(force->Count(), 3);
   EXPECT_EQ(force->landUnits()->First()->nationType(), N::FR);
   EXPECT_EQ(force->landUnits()->First()->owningNationType, N::Undefined);
-  EXPECT_EQ(force->Leaders().size(), 2u);
+  EXPECT_EQ(force->Leaders().size(), 1u);
   EXPECT_TRUE(force->supplyPath.contains(N::Undefined));
   EXPECT_TRUE(force->useLimitedsupplySource.contains(N::Undefined));
 
@@ -106,6 +107,7 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
       "LU element: on \"Nowhere\" is unknown; read as Undefined",
       "LU element: ef \"Elsewhere\" is unknown",
       "LU element: ln \"Nobody\" is unknown",
+      "LU element: a leader without a known name is refused",
       "LU element: s \"Asleep\" is unknown",
       "LF element: sp: nation \"Xx\" is unknown",
       "NF element: san \"Ocean\" is unknown",

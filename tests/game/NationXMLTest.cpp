@@ -172,10 +172,8 @@ struct ReadCase {
 
 TEST_F(NationXMLTest, DamagedValuesFallBackAndNumbersStayInTheirRange) {
   const ReadCase cases[] = {
-      {"<Nation t=\"Xx\" s=\"ProFrench\" />", N::Undefined, S::ProFrench, S::None, AlignmentType::None, 13, -1, 0, -1,
-       N::Undefined},
-      {"<Nation t=\"99\" s=\"Nobody\" ob=\"Nobody\" at=\"Bribe\" cnt=\"Nobody\" />", N::Undefined, S::NotInPlay,
-       S::None, AlignmentType::None, 13, -1, 0, -1, N::Undefined},
+      {"<Nation t=\"Pt\" s=\"Nobody\" ob=\"Nobody\" at=\"Bribe\" cnt=\"Nobody\" />", N::Pt, S::NotInPlay, S::None,
+       AlignmentType::None, 13, -1, 0, -1, N::Undefined},
       {"<Nation t=\"Wu\" s=\"42\" ob=\"5\" at=\"1\" cnt=\"13\" />", N::Wu, S::NotInPlay, S::ProFrench,
        AlignmentType::Invasion, 13, -1, 0, -1, N::FR},
       {"<Nation t=\"Sz\" s=\"Neutral\" el=\"twelve\" tn=\"x\" ppr=\"1e3\" lcat=\"--\" />", N::Sz, S::Neutral, S::None,
@@ -184,8 +182,6 @@ TEST_F(NationXMLTest, DamagedValuesFallBackAndNumbersStayInTheirRange) {
        S::None, AlignmentType::None, 13, -1, 0, -1, N::Undefined},
       {"<Nation t=\"De\" s=\"ProFrench\" el=\"-3\" tn=\"2147483647\" ppr=\"-7\" lcat=\"12\" />", N::De, S::ProFrench,
        S::None, AlignmentType::None, 0, 2147483647, -7, 12, N::Undefined},
-      {"<Nation t=\"Minor\" s=\"AntiFrench\" />", N::Minor, S::AntiFrench, S::None, AlignmentType::None, 13, -1, 0, -1,
-       N::Undefined},
   };
   for (const auto& c : cases) {
     GameData::ResetForTests();
@@ -200,6 +196,30 @@ TEST_F(NationXMLTest, DamagedValuesFallBackAndNumbersStayInTheirRange) {
     EXPECT_EQ(nation->ppReceived, c.ppReceived);
     EXPECT_EQ(nation->lastConqueredAbsoluteTurn, c.lastConquered);
     EXPECT_EQ(nation->conqueringNationType, c.conqueror);
+  }
+}
+
+TEST_F(NationXMLTest, AnElementNamingNoNationOfTheGameIsRefused) {
+  // Minor and Bd by name and by number, a number outside the table and an unknown name.
+  const char* types[] = {"Minor", "1", "Bd", "4", "99", "Xx", ""};
+  for (const char* type : types) {
+    SCOPED_TRACE(type);
+    GameData::ResetForTests();
+    Nation_(N::FR, S::ProFrench);
+    std::string before = GD::shared()->GetNationsXML();
+    Load(std::string("<Nations><Nation t=\"") + type + "\" s=\"AntiFrench\" /></Nations>");
+    EXPECT_TRUE(LogContains("Nation element: t \"" + std::string(type) + "\" is not a nation of the game"));
+    EXPECT_EQ(GD::AllNations().size(), 1u);
+    EXPECT_EQ(GD::GetNation(N::Undefined)->side, S::NotInPlay);
+    EXPECT_EQ(GD::shared()->GetNationsXML(), before);
+  }
+}
+
+TEST_F(NationXMLTest, TheUndefinedNationIsReadByNameAndNumber) {
+  for (const char* type : {"Undefined", "0"}) {
+    GameData::ResetForTests();
+    Load(std::string("<Nations><Nation t=\"") + type + "\" s=\"Neutral\" /></Nations>");
+    EXPECT_EQ(GD::GetNation(N::Undefined)->side, S::Neutral) << type;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <locale>
+#include <pugixml.hpp>
 
 #include "infra/Enum.h"
 #include "infra/NumberText.h"
@@ -76,6 +77,32 @@ TEST(NumberTextTest, RealsIgnoreACommaDecimalLocale) {
 TEST(XmlTextTest, EscapesTheFourSpecialCharacters) {
   EXPECT_EQ(XmlEscape("Ney & \"Murat\" <b>"), "Ney &amp; &quot;Murat&quot; &lt;b&gt;");
   EXPECT_EQ(XmlEscape("Paris"), "Paris");
+}
+
+TEST(XmlTextTest, LineBreaksAndTabsSurviveAnAttributeAndOtherControlCharactersAreDropped) {
+  struct Case {
+    std::string in, written, read;
+  };
+  const Case cases[] = {
+      {"Grande\nArm\xC3\xA9"
+       "e",
+       "Grande&#10;Arm\xC3\xA9"
+       "e",
+       "Grande\nArm\xC3\xA9"
+       "e"},
+      {"a\tb\r\nc", "a&#9;b&#13;&#10;c", "a\tb\r\nc"},
+      {std::string("x\x01y\x1Fz\x7F", 7), "xyz\x7F", "xyz\x7F"},
+      {std::string("\0&", 2), "&amp;", "&"},
+  };
+  for (const auto& c : cases) {
+    std::string written = XmlEscape(c.in);
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(XmlEscapeWithApostrophe(c.in), c.written);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(("<F nm=\"" + written + "\">" + written + "</F>").c_str())) << written;
+    EXPECT_EQ(std::string(document.first_child().attribute("nm").value()), c.read);
+    EXPECT_EQ(std::string(document.first_child().text().get()), c.read);
+  }
 }
 
 TEST(XmlTextTest, TheApostropheStaysUnlessAskedFor) {

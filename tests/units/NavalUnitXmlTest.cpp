@@ -95,7 +95,9 @@ TEST_F(NavalUnitXmlTest, ReaderAppliesStatesAndDefaults) {
   }
   auto unknown = Read("<NU t=\"S\" ds=\"Burning\" bs=\"Floating\" q=\"1\" />");
   EXPECT_EQ(unknown->First()->damageStatus, NavalUnitDamageStatus::None);
-  EXPECT_EQ(unknown->First()->buildStatus, NavalUnitBuildStatus::None);
+  // None is never written, so an unknown build state keeps the one the ship is built with.
+  EXPECT_EQ(unknown->First()->buildStatus, Read("<NU t=\"S\" q=\"1\" />")->First()->buildStatus);
+  EXPECT_NE(unknown->First()->buildStatus, NavalUnitBuildStatus::None);
 
   auto nelson = std::dynamic_pointer_cast<Admiral>(
       Read("<NU t=\"S\" n=\"FR\" ln=\"Nelson\" s=\"Injured\" mi=\"4\" hf=\"YES\" ds=\"Sunk\" />")->First());
