@@ -247,7 +247,9 @@ bool NavalUnit::IsSimilarForLosscomputation(const NavalUnitPtr& unit) const {
 bool NavalUnit::Equal(const NavalUnitPtr& uA, const NavalUnitPtr& uB) {
   if (uA == uB) return true;
   if (!uA || !uB) return false;
-  if (typeid(*uA) != typeid(*uB)) return false;
+  const NavalUnit& a = *uA;
+  const NavalUnit& b = *uB;
+  if (typeid(a) != typeid(b)) return false;
   return uA->IsSimilar(uB) && uA->buildStatus == uB->buildStatus && uA->damageStatus == uB->damageStatus &&
          uA->damageStatusBeforeCasualty == uB->damageStatusBeforeCasualty;
 }
