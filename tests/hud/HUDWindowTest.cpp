@@ -6,6 +6,7 @@
 #include "hud/HUDFixture.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UIPainter.h"
+#include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 
 namespace {
@@ -38,38 +39,9 @@ class HUDWindowTest : public view_test::MapWindowFixture {
     MapWindowFixture::TearDown();
   }
 
-  bool Step(int frames = 1) {
-    bool running = true;
-    for (int i = 0; i < frames; ++i) running = engine::Engine::Instance().Step() && running;
-    return running;
-  }
-  void Key(SDL_Scancode scancode) {
-    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.key.keysym.scancode = scancode;
-      event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-      event.key.windowID = SDL_GetWindowID(window->Window());
-      SDL_PushEvent(&event);
-      Step(2);
-    }
-  }
-  void Click(float x, float y) {
-    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
-    Step(3);
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = int(x);
-      event.button.y = int(y);
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      SDL_PushEvent(&event);
-      Step(2);
-    }
-  }
+  bool Step(int frames = 1) { return window_events::Step(frames); }
+  void Key(SDL_Scancode scancode) { window_events::Key(window->Window(), scancode); }
+  void Click(float x, float y) { window_events::Click(window->Window(), x, y); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0) << "never drawn";
     Click(element->drawnX + element->drawnWidth / 2, element->drawnY + element->drawnHeight / 2);

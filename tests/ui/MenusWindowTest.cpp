@@ -24,6 +24,7 @@
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIPictures.h"
 #include "screens/menus/UIToolkit.h"
+#include "ui/WindowEvents.h"
 
 namespace {
 
@@ -68,38 +69,9 @@ class MenusWindowTest : public map_test::MapTest {
     MapTest::TearDown();
   }
 
-  bool Step(int frames = 1) {
-    bool running = true;
-    for (int i = 0; i < frames; ++i) running = engine::Engine::Instance().Step() && running;
-    return running;
-  }
-  void Key(SDL_Scancode scancode) {
-    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.key.keysym.scancode = scancode;
-      event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-      event.key.windowID = SDL_GetWindowID(window->Window());
-      SDL_PushEvent(&event);
-      Step(2);
-    }
-  }
-  void Click(float x, float y) {
-    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
-    Step(3);
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event event{};
-      event.type = type;
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.x = int(x);
-      event.button.y = int(y);
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      SDL_PushEvent(&event);
-      Step(2);
-    }
-  }
+  bool Step(int frames = 1) { return window_events::Step(frames); }
+  void Key(SDL_Scancode scancode) { window_events::Key(window->Window(), scancode); }
+  void Click(float x, float y) { window_events::Click(window->Window(), x, y); }
   std::string Shot(const std::string& name) {
     std::string path = std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name;
     window->RequestScreenshot(path);

@@ -1,0 +1,48 @@
+// Drives a real window as a person would: frames, key presses and left clicks through SDL's queue.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+
+namespace window_events {
+
+// Runs that many frames; false once one of them saw the window close.
+inline bool Step(int frames = 1) {
+  bool running = true;
+  for (int i = 0; i < frames; ++i) running = engine::Engine::Instance().Step() && running;
+  return running;
+}
+
+// A press and release, each given two frames so that both the toolkit and the frame loop hear it.
+inline void Key(SDL_Window* window, SDL_Scancode scancode) {
+  for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+}
+
+// The pointer moves there first and rests a few frames, so hover states settle before the press.
+inline void Click(SDL_Window* window, float x, float y) {
+  SDL_WarpMouseInWindow(window, int(x), int(y));
+  Step(3);
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = int(x);
+    event.button.y = int(y);
+    event.button.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+}
+
+}  // namespace window_events
