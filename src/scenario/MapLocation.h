@@ -29,7 +29,9 @@ class MapLocation {
   virtual bool HasChoice(SideType, const YearMonth&) const { return false; }
   // The hexes a unit may be placed in; a new list on every call.
   virtual std::vector<int> Hexes(SideType, const YearMonth&) const { return {}; }
-  virtual bool AtLeastOneLocation(SideType, const YearMonth&) const { return false; }
+  virtual bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const {
+    return !Hexes(side, yearMonth).empty();
+  }
 
   // Replaces the generated description when neither absent nor empty.
   std::optional<std::string> alternativeText;
@@ -50,9 +52,6 @@ class MapLocationHexes : public MapLocation {
   std::string DisplayedText(SideType side, const YearMonth& yearMonth) const override;
   bool HasChoice(SideType side, const YearMonth& yearMonth) const override { return Hexes(side, yearMonth).size() > 1; }
   std::vector<int> Hexes(SideType side, const YearMonth& yearMonth) const override;
-  bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const override {
-    return !Hexes(side, yearMonth).empty();
-  }
   // Besieged, held by enemy combat steps, controlled by the enemy (unless the side is neutral), or
   // holding a unit that may not stack.
   static bool IsInvalidHex(int hex, SideType side);
@@ -95,9 +94,6 @@ class MapLocationColor : public MapLocation {
   std::string DisplayedText(SideType side, const YearMonth& yearMonth) const override;
   bool HasChoice(SideType side, const YearMonth& yearMonth) const override;
   std::vector<int> Hexes(SideType side, const YearMonth& yearMonth) const override;
-  bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const override {
-    return !Hexes(side, yearMonth).empty();
-  }
 
   ::Color color;
 };
@@ -110,9 +106,6 @@ class MapLocationNationalCity : public MapLocation {
   std::string DisplayedText(SideType side, const YearMonth& yearMonth) const override;
   bool HasChoice(SideType side, const YearMonth& yearMonth) const override;
   std::vector<int> Hexes(SideType side, const YearMonth& yearMonth) const override;
-  bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const override {
-    return !Hexes(side, yearMonth).empty();
-  }
 
   NationType nationType;
 };
@@ -125,9 +118,6 @@ class MapLocationPartisan : public MapLocation {
   std::string DisplayedText(SideType side, const YearMonth& yearMonth) const override;
   bool HasChoice(SideType side, const YearMonth& yearMonth) const override;
   std::vector<int> Hexes(SideType side, const YearMonth& yearMonth) const override;
-  bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const override {
-    return !Hexes(side, yearMonth).empty();
-  }
 
   NationType nationType;
 };
@@ -140,9 +130,6 @@ class MapLocationWithLeader : public MapLocation {
 
   std::string DisplayedText(SideType side, const YearMonth& yearMonth) const override;
   std::vector<int> Hexes(SideType side, const YearMonth& yearMonth) const override;
-  bool AtLeastOneLocation(SideType side, const YearMonth& yearMonth) const override {
-    return !Hexes(side, yearMonth).empty();
-  }
 
   LeaderName leaderName = LeaderName::None;
 };
