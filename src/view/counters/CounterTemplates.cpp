@@ -60,13 +60,27 @@ void CounterTemplates::BuildParts(engine::SceneObject& counter, const std::vecto
       shown->x0 = row.x0, shown->y0 = row.y0, shown->x1 = row.x1, shown->y1 = row.y1;
     }
     switch (row.part) {
-      case Part::Front: AddPart<MapPieceComponentFront>(*object); break;
-      case Part::Back: AddPart<MapPieceComponentBack>(*object); break;
-      case Part::Selection: AddPart<MapPieceComponentSelection>(*object); break;
-      case Part::Dashed: AddPart<MapPieceComponentDashed>(*object); break;
-      case Part::Shadow: AddPart<MapPieceComponentShadow>(*object); break;
-      case Part::Warning: AddPart<MapPieceComponentWarning>(*object); break;
-      case Part::ShortName: AddPart<MapPieceComponentShortName>(*object); break;
+      case Part::Front:
+        AddPart<MapPieceComponentFront>(*object);
+        break;
+      case Part::Back:
+        AddPart<MapPieceComponentBack>(*object);
+        break;
+      case Part::Selection:
+        AddPart<MapPieceComponentSelection>(*object);
+        break;
+      case Part::Dashed:
+        AddPart<MapPieceComponentDashed>(*object);
+        break;
+      case Part::Shadow:
+        AddPart<MapPieceComponentShadow>(*object);
+        break;
+      case Part::Warning:
+        AddPart<MapPieceComponentWarning>(*object);
+        break;
+      case Part::ShortName:
+        AddPart<MapPieceComponentShortName>(*object);
+        break;
     }
     object->SetName(std::string(text ? "Text " : "Picture ") + (row.picture.empty() ? "part" : row.picture));
   }
@@ -91,9 +105,10 @@ void CounterTemplates::Register() {
   AssetManager::RegisterTemplate(
       folder + "MapPieceForce",
       PrefabTemplate::Of<MapPieceForce>("MapPieceForce", piece(std::type_identity<MapPieceUIForce>{}, kForceParts)));
-  AssetManager::RegisterTemplate(folder + "MapPieceNavalForce",
-                                 PrefabTemplate::Of<MapPieceNavalForce>(
-                                     "MapPieceNavalForce", piece(std::type_identity<MapPieceUINavalForce>{}, kForceParts)));
+  AssetManager::RegisterTemplate(
+      folder + "MapPieceNavalForce",
+      PrefabTemplate::Of<MapPieceNavalForce>("MapPieceNavalForce",
+                                             piece(std::type_identity<MapPieceUINavalForce>{}, kForceParts)));
   AssetManager::RegisterTemplate(folder + "MapPieceUIForce",
                                  PrefabTemplate::Of<MapPieceUIForce>("MapPieceUIForce", views(kForceParts)));
   AssetManager::RegisterTemplate(folder + "MapPieceUINavalForce",
@@ -102,14 +117,14 @@ void CounterTemplates::Register() {
                                  PrefabTemplate::Of<MapPieceUILandUnit>("MapPieceUILandUnit", views(kUnitParts)));
   AssetManager::RegisterTemplate(folder + "MapPieceUINavalUnit",
                                  PrefabTemplate::Of<MapPieceUINavalUnit>("MapPieceUINavalUnit", views(kUnitParts)));
-  AssetManager::RegisterTemplate(folder + "MapPieceUILandUnitGroup",
-                                 PrefabTemplate::Of<MapPieceUILandUnitGroup>(
-                                     "MapPieceUILandUnitGroup", [](engine::SceneObject& object) {
-                                       object.AddComponent<MapPieceUILandUnitGroup>()->_MaxVisiblePieces = PileLevels;
-                                     }));
-  AssetManager::RegisterTemplate(folder + "MapPieceUINavalUnitGroup",
-                                 PrefabTemplate::Of<MapPieceUINavalUnitGroup>(
-                                     "MapPieceUINavalUnitGroup", [](engine::SceneObject& object) {
-                                       object.AddComponent<MapPieceUINavalUnitGroup>()->_MaxVisiblePieces = PileLevels;
-                                     }));
+  AssetManager::RegisterTemplate(
+      folder + "MapPieceUILandUnitGroup",
+      PrefabTemplate::Of<MapPieceUILandUnitGroup>("MapPieceUILandUnitGroup", [](engine::SceneObject& object) {
+        object.AddComponent<MapPieceUILandUnitGroup>()->_MaxVisiblePieces = PileLevels;
+      }));
+  AssetManager::RegisterTemplate(
+      folder + "MapPieceUINavalUnitGroup",
+      PrefabTemplate::Of<MapPieceUINavalUnitGroup>("MapPieceUINavalUnitGroup", [](engine::SceneObject& object) {
+        object.AddComponent<MapPieceUINavalUnitGroup>()->_MaxVisiblePieces = PileLevels;
+      }));
 }

@@ -67,7 +67,8 @@ class MapPieceUIUnitGroup : public MapPieceUI<Group> {
   void SetTopPiece(const std::shared_ptr<Unit>& unit) {
     if (!_TopPiece) {
       _TopPiece = PM::Get<UnitView>(this->Object());
-      if (!_TopPiece) _TopPiece = engine::SceneObject::Create("TopPiece", this->Object())->template AddComponent<UnitView>();
+      if (!_TopPiece)
+        _TopPiece = engine::SceneObject::Create("TopPiece", this->Object())->template AddComponent<UnitView>();
     }
     if (!_TopPiece->onBeginDragCallback) {
       // The owner of the pile hears the drags and clicks of its top unit as its own.
