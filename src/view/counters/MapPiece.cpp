@@ -7,6 +7,7 @@
 #include "map/HexCellView.h"
 #include "state/GD.h"
 #include "state/GameEntity.h"
+#include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceMoved.h"
@@ -29,6 +30,37 @@ C* FirstBelow(const engine::SceneObject* object) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Rgba ToRgba(const Color& color) { return engine::Rgba::FromFloats(color.r, color.g, color.b, color.a); }
+
+// A square in the ground plane, centred on the point.
+void AddSquare(engine::Mesh& mesh, const engine::Vec3& centre, float half, engine::Rgba color) {
+  int a = mesh.AddVertex(centre + engine::Vec3{-half, 0, -half}, color);
+  int b = mesh.AddVertex(centre + engine::Vec3{half, 0, -half}, color);
+  int c = mesh.AddVertex(centre + engine::Vec3{half, 0, half}, color);
+  int d = mesh.AddVertex(centre + engine::Vec3{-half, 0, half}, color);
+  mesh.AddTriangle(a, b, c);
+  mesh.AddTriangle(a, c, d);
+}
+
+}  // namespace
+
+void MapPieceLayer::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
+  auto* piece = NearestAncestor<MapPiece>(Object());
+  auto entity = piece ? piece->GetEntity() : nullptr;
+  auto nation = entity ? entity->nation() : nullptr;
+  if (!nation) return;
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = "Counter";
+  const float half = TileSize / 2;
+  // Shadow, frame in the nation's ink, then the tile in the nation's counter colour.
+  AddSquare(*mesh, {0.6f, 0, -0.6f}, half, engine::Rgba{0, 0, 0, 110});
+  AddSquare(*mesh, {}, half, ToRgba(nation->CounterForegroundColor()));
+  AddSquare(*mesh, {}, half * 0.88f, ToRgba(nation->CounterBackgroundColor()));
+  frame.AddMesh(*this, mesh, piece->mapPosition() + localPosition);
+}
 
 void MapPiece::Awake() {
   layer();

@@ -15,12 +15,19 @@ class MapPieceUIForce;
 class MapPieceUINavalForce;
 class NavalForce;
 
-// The layer a counter is drawn on: its draw order among the counters (higher above lower) and its
-// place relative to the piece, where a stack's fan puts it.
-class MapPieceLayer : public engine::Component {
+// The layer a counter is drawn on, in the map plane: its draw order among the counters (higher
+// above lower, on the "Counters" sorting layer) and its place relative to the piece, where a
+// stack's fan puts it. It draws the counter's tile in its nation's colours over a shadow.
+class MapPieceLayer : public engine::Renderer {
  public:
-  int sortingOrder = 0;
+  // The side of the tile in map units: a little smaller than a hex, so the fan stays inside it.
+  static constexpr float TileSize = 9.0f;
+
   engine::Vec3 localPosition;
+
+  MapPieceLayer() { sortingLayerName = "Counters"; }
+  // Nothing for a piece whose entity is gone (an undo replaced it).
+  void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
 };
 
 class MapPiece : public engine::Component {

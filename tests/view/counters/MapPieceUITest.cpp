@@ -219,6 +219,25 @@ TEST_F(DropTest, OnlyAMoveStatusTheRulesAcceptMakesADropValid) {
   }
 }
 
+TEST_F(DropTest, TheHeldCounterIsDrawnAboveTheStacksAndAGoneForceIsNotDrawn) {
+  auto held = Force();
+  PickUp(held);
+  auto* gone = ForcePiece(Force(), "Gone");
+  to->GetOrCreateStack()->Add(gone);
+  inPlay.pop_back();  // an undo replaced that force
+  auto frame = engine::CollectFrame(engine::Camera{});
+  ASSERT_EQ(frame.size(), 2u) << "the piece left on the start hex and the held one";
+  EXPECT_EQ(frame.front().objectName, "Layer");
+  EXPECT_EQ(frame.front().order, 0);
+  EXPECT_EQ(frame.back().order, MapPieceMoved::DraggedSortOrder);
+  EXPECT_EQ(frame.back().layer, engine::SortingLayers::IndexOf("Counters"));
+  // The tile's own colour is the French counter colour.
+  EXPECT_EQ(frame.back().colors.back(),
+            engine::Rgba::FromFloats(GD::GetNation(NationType::FR)->CounterBackgroundColor().r,
+                                     GD::GetNation(NationType::FR)->CounterBackgroundColor().g,
+                                     GD::GetNation(NationType::FR)->CounterBackgroundColor().b));
+}
+
 TEST_F(DropTest, DropWithoutTargetOrPieceDoesNothing) {
   holder->Drop(to);
   EXPECT_TRUE(to->calls.empty());
