@@ -8,6 +8,7 @@
 #include "hud/InterfaceLayer.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
+#include "view/counters/CounterTemplates.h"
 
 int main() {
   engine::PlatformLog::SetConsoleEcho(true);
@@ -25,6 +26,7 @@ int main() {
   engine::Engine::Instance().SetBackend(std::move(backend));
   if (!InterfaceLayer::Install(*window))
     LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);
+  CounterTemplates::Register();
   engine::Engine::Instance().Run();
   InterfaceLayer::Uninstall();
   LogUtil::LogMessage("Pellmoor ends");

@@ -15,7 +15,9 @@ std::uint64_t SystemSeed() {
 struct Generators {
   std::mt19937_64 global{SystemSeed()};
   std::mt19937_64 shuffle{SystemSeed()};
+  std::mt19937_64 cosmetic{SystemSeed()};
   std::deque<int> script;
+  std::deque<int> cosmeticScript;
 };
 
 Generators& State() {
@@ -25,11 +27,12 @@ Generators& State() {
 
 }  // namespace
 
-int RandomSource::Range(int low, int highExclusive) {
-  Generators& g = State();
-  if (!g.script.empty()) {
-    int value = g.script.front();
-    g.script.pop_front();
+namespace {
+
+int Draw(std::mt19937_64& generator, std::deque<int>& script, int low, int highExclusive) {
+  if (!script.empty()) {
+    int value = script.front();
+    script.pop_front();
     if (value < low || value >= highExclusive)
       throw std::logic_error("scripted draw " + std::to_string(value) + " outside [" + std::to_string(low) + ", " +
                              std::to_string(highExclusive) + ")");
@@ -37,7 +40,19 @@ int RandomSource::Range(int low, int highExclusive) {
   }
   if (highExclusive <= low) return low;
   std::uniform_int_distribution<int> distribution(low, highExclusive - 1);
-  return distribution(g.global);
+  return distribution(generator);
+}
+
+}  // namespace
+
+int RandomSource::Range(int low, int highExclusive) {
+  Generators& g = State();
+  return Draw(g.global, g.script, low, highExclusive);
+}
+
+int RandomSource::CosmeticRange(int low, int highExclusive) {
+  Generators& g = State();
+  return Draw(g.cosmetic, g.cosmeticScript, low, highExclusive);
 }
 
 float RandomSource::RangeInclusive(float low, float high) {
@@ -53,6 +68,7 @@ std::mt19937_64& RandomSource::ShuffleGenerator() { return State().shuffle; }
 void RandomSource::ForTests::Seed(std::uint64_t seed) {
   State().global.seed(seed);
   State().shuffle.seed(seed ^ 0x9E3779B97F4A7C15ULL);
+  State().cosmetic.seed(seed ^ 0xC2B2AE3D27D4EB4FULL);
 }
 
 void RandomSource::ForTests::ScriptNextDraws(std::vector<int> values) {
@@ -61,8 +77,16 @@ void RandomSource::ForTests::ScriptNextDraws(std::vector<int> values) {
 
 std::size_t RandomSource::ForTests::ScriptedDrawsLeft() { return State().script.size(); }
 
+void RandomSource::ForTests::ScriptNextCosmeticDraws(std::vector<int> values) {
+  for (int v : values) State().cosmeticScript.push_back(v);
+}
+
+std::size_t RandomSource::ForTests::ScriptedCosmeticDrawsLeft() { return State().cosmeticScript.size(); }
+
 void RandomSource::ForTests::Reset() {
   State().script.clear();
+  State().cosmeticScript.clear();
   State().global.seed(SystemSeed());
   State().shuffle.seed(SystemSeed());
+  State().cosmetic.seed(SystemSeed());
 }

@@ -14,6 +14,10 @@ class RandomSource {
   static float RangeInclusive(float low, float high);
   // The separate generator of list shuffles.
   static std::mt19937_64& ShuffleGenerator();
+  // A uniform integer in [low, highExclusive) for what only changes the look or sound of the game
+  // (the unit a counter shows, a button's colour, ambience): drawn from a generator of its own, so
+  // that how often the screen redraws never changes a game roll. Low when the range is empty.
+  static int CosmeticRange(int low, int highExclusive);
 
   // Test-only entry points: make draws repeatable, or dictate the next integer draws exactly.
   struct ForTests {
@@ -21,7 +25,10 @@ class RandomSource {
     // Each later Range call returns the next scripted value, which must lie in its range.
     static void ScriptNextDraws(std::vector<int> values);
     static std::size_t ScriptedDrawsLeft();
-    // Forgets the script and reseeds both generators from the system.
+    // The same for the cosmetic draws, which never take a game draw's scripted value.
+    static void ScriptNextCosmeticDraws(std::vector<int> values);
+    static std::size_t ScriptedCosmeticDrawsLeft();
+    // Forgets the scripts and reseeds every generator from the system.
     static void Reset();
   };
 };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/SceneObject.h"
+
 // The rules start a selection, and hear of each pick and of its end through the callbacks; the
 // map view draws the prompt and turns clicks into picks.
 class IMapSelector {
@@ -16,6 +18,11 @@ class IMapSelector {
   // Ends the selection, calls onStop, then forgets the callbacks.
   virtual void Stop() = 0;
   virtual bool Started() const = 0;
+
+  // A counter tapped while the selection runs: the picked object, for selections of counters.
+  virtual void SetSelectedObject(engine::Handle<engine::SceneObject>, bool /*doubleClicked*/) {}
+  // A dummy selection only shows the map; counters are not handed to it.
+  virtual bool isDummy() const { return false; }
 
   std::function<void()> onStart;
   // The picked hex and whether the pick was a double click.

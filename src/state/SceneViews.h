@@ -70,6 +70,10 @@ class IMapView {
   virtual std::shared_ptr<IMapSelector> MapSelector_() { return nullptr; }
   // Colours the hexes by the country that owns them, or back to the plain map.
   virtual void ShowCountries(bool) {}
+  // A right click or long click on a counter: no counter drag starts until the pointer is released.
+  virtual void DisableNextDragUntilPointerUp() {}
+  // Labels every hex with its distance from the hex (only while the distance filter is on).
+  virtual void ShowDistance(int /*hexNumber*/) {}
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.
@@ -132,6 +136,9 @@ class IHud {
   virtual void ShowInterceptionWindow(const std::shared_ptr<NavalForce>&) {}
   // The run-the-blockade dialog of the moving fleet against the blockaders of the port.
   virtual void ShowBlockadeWindow(const std::shared_ptr<NavalForce>&, const std::shared_ptr<NavalForce>&) {}
+  // The information sub-window of a land force or a fleet, opened modal by a counter's right click.
+  virtual void ShowForceInfo(const std::shared_ptr<LandForce>&) {}
+  virtual void ShowNavalForceInfo(const std::shared_ptr<NavalForce>&) {}
   // Rebuilds the sea part of the open map context menu, after the naval battles it offers changed.
   virtual void RefreshContextalMenuSea() {}
   // The battle window on the battle of the round; it rolls the dice or declines the round.

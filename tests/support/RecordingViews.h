@@ -22,6 +22,8 @@ namespace test_support {
 class RecordingHud : public IHud {
  public:
   void UpdateView() override { calls.push_back("UpdateView"); }
+  void ShowForceInfo(const std::shared_ptr<LandForce>&) override { calls.push_back("ShowForceInfo"); }
+  void ShowNavalForceInfo(const std::shared_ptr<NavalForce>&) override { calls.push_back("ShowNavalForceInfo"); }
   void HideCurrentWindow() override { calls.push_back("HideCurrentWindow"); }
   void UpdateLogs() override { calls.push_back("UpdateLogs"); }
   void UpdateFlag() override { calls.push_back("UpdateFlag"); }
@@ -186,6 +188,8 @@ class RecordingMapView : public IMapView {
   void SelectNextMapPiece() override { calls.push_back("SelectNextMapPiece"); }
   void DisplayWeather() override { calls.push_back("DisplayWeather"); }
   void ResetAllMoveHexes() override { calls.push_back("ResetAllMoveHexes"); }
+  void ShowDistance(int hex) override { calls.push_back("ShowDistance " + std::to_string(hex)); }
+  void DisableNextDragUntilPointerUp() override { calls.push_back("DisableNextDragUntilPointerUp"); }
   std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hex) override {
     auto& cell = cells[hex];
     if (!cell) cell = std::make_shared<NumberedCellView>(hex);
