@@ -4,6 +4,7 @@
 #include "forces/LandForce.h"
 #include "infra/DiceUtil.h"
 #include "map/HexGrid.h"
+#include "state/GD.h"
 #include "state/Nation.h"
 
 namespace {
@@ -23,13 +24,25 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 
 bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color,
                                      bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const {
-  NationType type = Nation::MajorNationTypeFromColor(color);
+  return IsConfirmedSupplyDepot(hex, force, color, Nation::MajorNationTypeFromColor(color),
+                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder);
+}
+
+bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color, NationType type,
+                                     bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const {
   if (DrawsOnLimitedSource(force, type)) return false;
   if (hex == force.hexNumber()) return false;
-  LandForceGroup friends = LandForce::ForcesInHex(force.GetSide(), hex, false);
+  // Most hexes a trace reaches hold no force: the registry's own list spares building a group.
+  const auto& standing = GD::RegisteredForcesAtHex(hex);
+  if (standing.empty()) return false;
+  const SideType side = force.GetSide();
+  auto isFriend = [side](const std::shared_ptr<LandForce>& other) {
+    return other->Count() > 0 && other->side() == side;
+  };
   int steps = 0;
-  for (const auto& other : friends) {
-    if (other->IsBesieged() || other->IsOutOfSupply(color)) continue;
+  for (const auto& other : standing) {
+    if (!isFriend(other)) continue;
+    if (other->IsBesieged() || other->IsOutOfSupply(type)) continue;
     // A force supplied through the asker would hand the asker's own supply back to it.
     if (PathHolds(*other, type, force.hexNumber()) || DrawsOnLimitedSource(*other, type)) continue;
     if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other->battleNumber == force.battleNumber)
@@ -41,7 +54,8 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   if (stored == force.supplyOrder.end()) return true;
   int order = stored->second;
   int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
-  for (const auto& other : friends) {
+  for (const auto& other : standing) {
+    if (!isFriend(other)) continue;
     auto theirs = other->supplyOrder.find(type);
     if (theirs != other->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
   }
@@ -49,9 +63,13 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
 }
 
 std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {
+  return ASupplyDepot(hex, Nation::MajorNationTypeFromColor(color));
+}
+
+std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, NationType type) const {
   std::vector<std::shared_ptr<LandForce>> candidates;
-  for (const auto& force : LandForce::ForcesInHex(hex))
-    if (force->IsSupplied(color) && !force->IsBesieged()) candidates.push_back(force);
+  for (const auto& force : GD::RegisteredForcesAtHex(hex))
+    if (force->Count() > 0 && force->IsSupplied(type) && !force->IsBesieged()) candidates.push_back(force);
   if (candidates.empty()) return nullptr;
   return candidates[std::size_t(DiceUtil::DX(int(candidates.size())) - 1)];
 }

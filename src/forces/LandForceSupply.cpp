@@ -8,6 +8,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "infra/ListExtensions.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
@@ -214,32 +215,57 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   }
 
   const SideType side = GetSide();
-  std::unordered_map<int, int> best{{own, 0}};
+  // Costs of the hexes reached so far, in the order first reached; a trace reaches a few dozen.
+  std::vector<std::pair<int, int>> best{{own, 0}};
+  auto costOf = [&best](int hex) -> int* {
+    for (auto& [reached, cost] : best)
+      if (reached == hex) return &cost;
+    return nullptr;
+  };
   std::vector<int> frontier{own};
+  std::vector<int> next;
+  std::vector<LandSearchMemo::SupplyStep> candidates;
+  const bool ownCellExists = grid->HexWithNumber(own) != nullptr;
+  // Whether the line may never pass through the hex, whatever its cost.
+  auto closed = [&](int a) {
+    if (grid->OwningSide(a) == SideType::NotInPlay) return true;
+    const auto& owner = memo.OwningNation(a);
+    if (owner && owner->IsNeutral() && !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
+      for (const auto& unit : *LandUnits)
+        if (unit->EffectiveNationType() != owner->nationType()) return true;
+    }
+    return false;
+  };
   bool found = false;
   while (!found && !frontier.empty()) {
-    std::vector<int> next;
+    next.clear();
     for (int h : frontier) {
       if (found) break;
       if (EnemyOnHex(h, side, EnemyTest::OutsideCity)) continue;
       if (grid->HexContainsNeutralUnits(h)) continue;
-      HexCellGroup candidates;
-      if (range >= 1) candidates = AdjacentLandHexes(own, h, true, false, memo);
-      if (limitedSupply && h == own) candidates.Add(grid->HexWithNumber(own));
-      candidates.Shuffle();
-      for (int a : candidates.Hexes()) {
+      candidates.clear();
+      if (range >= 1) {
+        bool known = false;
+        auto& outs = memo.SupplySteps(*this, h, known);
+        if (!known)
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
+            outs.push_back({a, a == own ? 0 : memo.LandMoveCost(a, h), closed(a)});
+        candidates = outs;
+      }
+      if (limitedSupply && h == own && ownCellExists &&
+          std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
+        candidates.push_back({own, 0, closed(own)});
+      // The order of the candidates decides which source or depot is found first.
+      ListExtensions::Shuffle(candidates);
+      // Unknown costs count as 0, as a search that meets a hex first through here does.
+      const int* fromCost = costOf(h);
+      const int base = fromCost ? *fromCost : 0;
+      if (!fromCost) best.emplace_back(h, 0);
+      for (const auto& step : candidates) {
         if (found) break;
-        int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
-        if (cost > range) continue;
-        if (grid->OwningSide(a) == SideType::NotInPlay) continue;
-        auto owner = memo.OwningNation(a);
-        if (owner && owner->IsNeutral() &&
-            !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
-          bool foreigner = false;
-          for (const auto& unit : *LandUnits)
-            if (unit->EffectiveNationType() != owner->nationType()) foreigner = true;
-          if (foreigner) continue;
-        }
+        const int a = step.hex;
+        int cost = a == own ? 0 : base + step.cost;
+        if (cost > range || step.closed) continue;
         if (limitedSupply) {
           std::string key = HexGrid::LimitedSupplySourceKey(color, a);
           auto& used = usedSupplyPoints();
@@ -260,8 +286,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (grid->IsConfirmedSupplyDepot(a, *this, color, false, true)) {
-          if (auto depot = grid->ASupplyDepot(a, color)) {
+        } else if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+          if (auto depot = grid->ASupplyDepot(a, type)) {
             auto path = depot->supplyPath.find(type);
             if (path != depot->supplyPath.end()) {
               std::vector<int> hexes = path->second;
@@ -272,15 +298,19 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           cost = 0;
           found = true;
         }
-        auto known = best.find(a);
-        if (known == best.end() || cost < known->second) {
-          best[a] = cost;
+        int* known = costOf(a);
+        if (!known || cost < *known) {
+          if (known) {
+            *known = cost;
+          } else {
+            best.emplace_back(a, cost);
+          }
           if (!found) next.push_back(a);
         }
         next.erase(std::remove(next.begin(), next.end(), h), next.end());
       }
     }
-    frontier = std::move(next);
+    std::swap(frontier, next);
   }
   if (!found) supplyPath[type] = {};
 }

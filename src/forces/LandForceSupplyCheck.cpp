@@ -36,11 +36,13 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LandForceGroup inPlay = GD::GetForces(false);
   LandForceGroup scope = forces ? *forces : inPlay;
   std::vector<::Color> colors = Nation::NationsColors();
+  std::vector<NationType> types;
+  for (const auto& color : colors) types.push_back(Nation::MajorNationTypeFromColor(color));
 
   std::vector<std::pair<const LandForce*, std::size_t>> before;
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (const auto& force : inPlay)
-      if (HoldsSteps(*force, colors[c]) && force->IsOutOfSupply(colors[c]) && !AutomaticallySupplied(*force, colors[c]))
+      if (HoldsSteps(*force, colors[c]) && force->IsOutOfSupply(types[c]) && !AutomaticallySupplied(*force, colors[c]))
         before.emplace_back(force.get(), c);
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
@@ -75,7 +77,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (const auto& force : inPlay) {
-      if (!HoldsSteps(*force, colors[c]) || force->IsOutOfSupply(colors[c]) || AutomaticallySupplied(*force, colors[c]))
+      if (!HoldsSteps(*force, colors[c]) || force->IsOutOfSupply(types[c]) || AutomaticallySupplied(*force, colors[c]))
         continue;
       bool wasOut = std::find(before.begin(), before.end(),
                               std::make_pair(static_cast<const LandForce*>(force.get()), c)) != before.end();
@@ -91,6 +93,14 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope) {
 }
 
 void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo) {
+  // The major nation of each force's nation, asked once: no nation changes colour during the check.
+  std::vector<std::pair<NationType, NationType>> majors;
+  auto majorOf = [&majors](NationType nation) {
+    for (const auto& [asked, major] : majors)
+      if (asked == nation) return major;
+    majors.emplace_back(nation, Nation::MajorNationType(nation));
+    return majors.back().second;
+  };
   for (const auto& color : Nation::NationsColors()) {
     if (forceScope.CombatSteps(color, true) == 0) continue;
     NationType type = Nation::MajorNationTypeFromColor(color);
@@ -100,8 +110,8 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       std::vector<std::pair<int, LandForcePtr>> selected;
       for (const auto& force : forceScope)
         if (HoldsSteps(*force, color) &&
-            (force->IsOutOfSupply(color) || (pass == 0 && AutomaticallySupplied(*force, color))))
-          selected.emplace_back(force->SupplyOrder(Nation::MajorNationType(force->nationType())), force);
+            (force->IsOutOfSupply(type) || (pass == 0 && AutomaticallySupplied(*force, color))))
+          selected.emplace_back(force->SupplyOrder(majorOf(force->nationType())), force);
       std::stable_sort(selected.begin(), selected.end(),
                        [](const auto& a, const auto& b) { return a.first > b.first; });
       for (const auto& [order, force] : selected) {
@@ -111,7 +121,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       }
       int supplied = 0;
       for (const auto& force : forceScope)
-        if (HoldsSteps(*force, color) && force->IsSupplied(color)) ++supplied;
+        if (HoldsSteps(*force, color) && force->IsSupplied(type)) ++supplied;
       ++pass;
       if (supplied <= previous) break;
       previous = supplied;

@@ -38,3 +38,11 @@ int LandSearchMemo::LandMoveCost(int fromHex, int toHex) {
   }
   return HexTerrain::LandMoveCost(*grid_, fromHex, toHex, frozen_, flood_);
 }
+
+std::vector<LandSearchMemo::SupplyStep>& LandSearchMemo::SupplySteps(const LandForce& force, int hex, bool& known) {
+  auto& byHex = supplySteps_[&force];
+  auto found = byHex.find(hex);
+  known = found != byHex.end();
+  if (!known) found = byHex.emplace(hex, std::vector<SupplyStep>()).first;
+  return found->second;
+}

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -30,12 +31,25 @@ class LandSearchMemo {
   // The land move cost between neighbours in the season and weather of the search.
   int LandMoveCost(int fromHex, int toHex);
 
+  // One step a supply line of a force may take out of a hex: a neighbour the force may enter, in
+  // slot order, its move cost toward the hex, and whether the line may never pass there (a hex of
+  // no side in play, or of a neutral the force may not trace through).
+  struct SupplyStep {
+    int hex;
+    int cost;
+    bool closed;
+  };
+  // The steps kept for the force out of the hex; `known` tells whether they were kept before,
+  // else the caller fills the list it is handed. A check's passes trace the same forces again.
+  std::vector<SupplyStep>& SupplySteps(const LandForce& force, int hex, bool& known);
+
  private:
   std::shared_ptr<HexGrid> grid_;
   std::unordered_map<int, std::shared_ptr<Nation>> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
   std::unordered_map<const LandForce*, SideType> sides_;
   std::unordered_map<const LandForce*, NationType> nations_;
+  std::unordered_map<const LandForce*, std::unordered_map<int, std::vector<SupplyStep>>> supplySteps_;
   bool weatherKnown_ = false;
   bool frozen_ = false;
   bool flood_ = false;

@@ -24,6 +24,7 @@
 #include "map/HexConnection.h"
 #include "map/HexGridTypes.h"
 #include "map/HexTerrain.h"
+#include "state/NationType.h"
 #include "state/SideType.h"
 
 class GameEntity;
@@ -329,9 +330,14 @@ class HexGrid {
   // source. A stored supply order of the asking force must be matched by one no higher on the hex.
   bool IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color,
                               bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const;
+  // The same, for a trace that knows the colour's major nation already (`majorType` is that of
+  // `color`): it spares asking the nation registry per hex.
+  bool IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color, NationType majorType,
+                              bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const;
   // One force drawn at random among the unbesieged forces on the hex supplied in the colour; null
   // when there is none.
   std::shared_ptr<LandForce> ASupplyDepot(int hex, const Color& color) const;
+  std::shared_ptr<LandForce> ASupplyDepot(int hex, NationType majorType) const;
 
   // The folder of the map's picture bundle.
   std::string AssetBundlePath() const;

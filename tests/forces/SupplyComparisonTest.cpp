@@ -1,0 +1,311 @@
+// The global supply check against a plain reference trace, over seeded random positions on the map
+// of Europe: the same paths, orders and limited-source draws with the same dice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "forces/ForcesFixture.h"
+#include "forces/LandSearchMemo.h"
+#include "infra/DiceUtil.h"
+#include "infra/RandomSource.h"
+#include "map/HexCellGroup.h"
+#include "map/HexGrid.h"
+#include "state/Side.h"
+
+namespace {
+
+// Limited sources are switched on per trial.
+class LimitedScenario : public forces_test::MovementScenario {
+ public:
+  bool UseOfLimitedSupplyUnits() const override { return limited; }
+  bool LimitedSupplyUnitsInland() const override { return inland; }
+  bool limited = false;
+  bool inland = false;
+};
+
+// The trace written the plain way: one breadth-first search per force, asking the game for every
+// fact it needs as it goes.
+namespace reference {
+
+bool EnemyOnHex(int hex, SideType side, bool outsideCity) {
+  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
+    if (outsideCity ? !enemy->inCity : !enemy->InBesiegedPosition()) return true;
+  return false;
+}
+
+bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
+  auto found = force.useLimitedsupplySource.find(type);
+  return found != force.useLimitedsupplySource.end() && found->second;
+}
+
+bool ConfirmedDepot(int hex, const LandForce& force, const ::Color& color) {
+  NationType type = Nation::MajorNationTypeFromColor(color);
+  if (DrawsOnLimitedSource(force, type) || hex == force.hexNumber()) return false;
+  LandForceGroup friends = LandForce::ForcesInHex(force.GetSide(), hex, false);
+  int steps = 0;
+  for (const auto& other : friends) {
+    if (other->IsBesieged() || other->IsOutOfSupply(color)) continue;
+    auto path = other->supplyPath.find(type);
+    bool through = path != other->supplyPath.end() &&
+                   std::find(path->second.begin(), path->second.end(), force.hexNumber()) != path->second.end();
+    if (through || DrawsOnLimitedSource(*other, type)) continue;
+    steps += other->CombatSteps(color, true);
+  }
+  if (steps < 1) return false;
+  auto stored = force.supplyOrder.find(type);
+  if (stored == force.supplyOrder.end()) return true;
+  int cap = std::max(0, stored->second - 1);
+  for (const auto& other : friends) {
+    auto theirs = other->supplyOrder.find(type);
+    if (theirs != other->supplyOrder.end() && theirs->second <= stored->second && theirs->second <= cap) return true;
+  }
+  return false;
+}
+
+void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo& memo) {
+  auto scenario = GD::scenario();
+  auto grid = GD::map();
+  NationType type = Nation::MajorNationTypeFromColor(color);
+  int range =
+      limited ? (scenario->LimitedSupplyUnitsInland() ? LandForce::LIMITEDSUPPLYRANGE : 0) : LandForce::SUPPLYRANGE;
+  if (!force.IsOutOfSupply(type)) return;
+  int steps = force.CombatSteps(color, true);
+  if (steps == 0) {
+    force.supplyPath.erase(type);
+    return;
+  }
+  force.ResetSupply(type);
+  if (limited && !scenario->UseOfLimitedSupplyUnits()) return;
+  const int own = force.hexNumber();
+  if (scenario->ForceIsAutomaticallySupplied(force, color) || scenario->IsCitySupplySource(own, force, color)) {
+    force.AppendSupplyPath(own, type);
+    return;
+  }
+  const SideType side = force.GetSide();
+  std::unordered_map<int, int> best{{own, 0}};
+  std::vector<int> frontier{own};
+  bool found = false;
+  while (!found && !frontier.empty()) {
+    std::vector<int> next;
+    for (int h : frontier) {
+      if (found) break;
+      if (EnemyOnHex(h, side, true) || grid->HexContainsNeutralUnits(h)) continue;
+      HexCellGroup candidates;
+      if (range >= 1) candidates = force.AdjacentLandHexes(own, h, true, false, memo);
+      if (limited && h == own) candidates.Add(grid->HexWithNumber(own));
+      candidates.Shuffle();
+      for (int a : candidates.Hexes()) {
+        if (found) break;
+        int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
+        if (cost > range || grid->OwningSide(a) == SideType::NotInPlay) continue;
+        auto owner = grid->OwningNation(a);
+        if (owner && owner->IsNeutral() &&
+            !scenario->ForceMayTraceSupplyThroughNeutralNation(force, owner->nationType())) {
+          bool foreigner = false;
+          for (const auto& unit : *force.LandUnits)
+            if (unit->EffectiveNationType() != owner->nationType()) foreigner = true;
+          if (foreigner) continue;
+        }
+        if (limited) {
+          std::string key = HexGrid::LimitedSupplySourceKey(color, a);
+          auto& used = LandForce::usedSupplyPoints();
+          int consumed = used.contains(key) ? used.at(key) : 0;
+          bool serves = grid->LimitedSupplyCapacity(color, a) - consumed >= steps;
+          for (const auto& holder : LandForce::ForcesInHex(a))
+            if (!serves && Nation::SameColor(holder->color(), color) && holder->SupplyPoints() - consumed >= steps)
+              serves = true;
+          if (serves) {
+            force.AppendSupplyPath(a, type);
+            force.supplyOrder[type] = 0;
+            force.useLimitedsupplySource[type] = true;
+            used[key] += steps;
+            found = true;
+          }
+        } else if (scenario->IsCitySupplySource(a, force, color) && !EnemyOnHex(a, side, false)) {
+          force.AppendSupplyPath(a, type);
+          cost = 0;
+          found = true;
+        } else if (ConfirmedDepot(a, force, color)) {
+          std::vector<std::shared_ptr<LandForce>> depots;
+          for (const auto& other : LandForce::ForcesInHex(a))
+            if (other->IsSupplied(color) && !other->IsBesieged()) depots.push_back(other);
+          if (!depots.empty()) {
+            auto depot = depots[std::size_t(DiceUtil::DX(int(depots.size())) - 1)];
+            auto path = depot->supplyPath.find(type);
+            if (path != depot->supplyPath.end()) {
+              std::vector<int> hexes = path->second;
+              force.AppendSupplyPath(hexes, type);
+            }
+          }
+          force.AppendSupplyPath(a, type);
+          cost = 0;
+          found = true;
+        }
+        auto known = best.find(a);
+        if (known == best.end() || cost < known->second) {
+          best[a] = cost;
+          if (!found) next.push_back(a);
+        }
+        next.erase(std::remove(next.begin(), next.end(), h), next.end());
+      }
+    }
+    frontier = std::move(next);
+  }
+  if (!found) force.supplyPath[type] = {};
+}
+
+bool Holds(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
+
+void GlobalCheck() {
+  auto scenario = GD::scenario();
+  LandForceGroup scope = GD::GetForces(false);
+  LandSearchMemo memo;
+  for (const auto& force : scope) {
+    force->ResetSupply();
+    for (const auto& color : force->CombatStepsColors()) {
+      NationType type = Nation::MajorNationTypeFromColor(color);
+      force->supplyPath[type] = {};
+      force->useLimitedsupplySource[type] = false;
+    }
+  }
+  for (const auto& color : Nation::NationsColors()) {
+    if (scope.CombatSteps(color, true) == 0) continue;
+    NationType type = Nation::MajorNationTypeFromColor(color);
+    int previous = 0;
+    for (int pass = 0;; ++pass) {
+      std::vector<std::pair<int, LandForcePtr>> selected;
+      for (const auto& force : scope)
+        if (Holds(*force, color) &&
+            (force->IsOutOfSupply(color) || (pass == 0 && scenario->ForceIsAutomaticallySupplied(*force, color))))
+          selected.emplace_back(force->SupplyOrder(Nation::MajorNationType(force->nationType())), force);
+      std::stable_sort(selected.begin(), selected.end(),
+                       [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (const auto& [order, force] : selected) {
+        force->supplyOrder[type] = pass;
+        Trace(*force, color, false, memo);
+        force->supplyOrder[type] = force->SupplyOrder(type);
+      }
+      int supplied = 0;
+      for (const auto& force : scope)
+        if (Holds(*force, color) && force->IsSupplied(color)) ++supplied;
+      if (supplied <= previous) break;
+      previous = supplied;
+    }
+  }
+  if (scenario->UseOfLimitedSupplyUnits())
+    for (const auto& force : scope)
+      if (!force->IsFullySupplied())
+        for (const auto& color : force->CombatStepsColors()) Trace(*force, color, true, memo);
+}
+
+}  // namespace reference
+
+class SupplyComparisonTest : public forces_test::ForcesTest {
+ protected:
+  void SetUp() override {
+    ForcesTest::SetUp();
+    limits = UseScenario<LimitedScenario>();
+    europe = InstallEurope(true);
+  }
+  void TearDown() override {
+    RandomSource::ForTests::Reset();
+    ForcesTest::TearDown();
+  }
+
+  // Every force's supply tables, written out, and the points drawn from limited sources.
+  static std::string Tables() {
+    std::string text;
+    for (const auto& force : GD::GetForces(false)) {
+      text += std::to_string(force->number) + ":";
+      for (const auto& [type, path] : force->supplyPath) {
+        text += " " + EnumName(type) + "[";
+        for (int hex : path) text += std::to_string(hex) + ",";
+        text += "]";
+      }
+      for (const auto& [type, order] : force->supplyOrder) text += " o" + EnumName(type) + "=" + std::to_string(order);
+      for (const auto& [type, used] : force->useLimitedsupplySource)
+        text += " l" + EnumName(type) + "=" + (used ? "1" : "0");
+      text += "\n";
+    }
+    for (const auto& [key, points] : LandForce::usedSupplyPoints()) text += key + "=" + std::to_string(points) + "\n";
+    return text;
+  }
+
+  static void Forget() {
+    for (const auto& force : GD::GetForces(false)) {
+      force->supplyPath.clear();
+      force->supplyOrder.clear();
+      force->useLimitedsupplySource.clear();
+    }
+    LandForce::ResetLimitedSupplySourceCache();
+  }
+
+  std::shared_ptr<LimitedScenario> limits;
+  std::shared_ptr<HexGrid> europe;
+};
+
+// Forces of both nations, mostly in their own half and some deep in the other, often sharing hexes
+// so that depots, enemy blocks and chains all occur; every third trial draws on limited sources.
+TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRandomPositions) {
+  const std::vector<int>& land = europe->AllOnMapHexes();
+  int paris = europe->GetHexFromName("Paris");
+  int vienna = europe->GetHexFromName("Vienna");
+  int supplied = 0;
+  int chained = 0;
+  for (unsigned trial = 0; trial < 24; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
+    GameData::Instance()->scenario = limits;
+    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+    france->hexes.clear();
+    austria->hexes.clear();
+    for (int hex : land) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    limits->limited = trial % 3 == 2;
+    limits->inland = trial % 6 == 5;
+
+    std::mt19937 draw(1000 + trial);
+    // Around the capitals, where lines are short enough to be traced, and anywhere else.
+    std::vector<int> near;
+    for (int hex : land)
+      if (europe->AirDistance(hex, paris) <= 7 || (vienna >= 0 && europe->AirDistance(hex, vienna) <= 7))
+        near.push_back(hex);
+    for (int i = 0; i < 60; ++i) {
+      int hex = (i % 4 == 3) ? land[draw() % land.size()] : near[draw() % near.size()];
+      bool west = HexGrid::ColumnFromHex(hex) < 29;
+      NationType nation = (draw() % 5 == 0) != west ? NationType::FR : NationType::AU;
+      auto units = Units(LandUnitType::I, 1 + int(draw() % 3), nation);
+      if (draw() % 6 == 0) units.push_back(LandUnit::BuildLandUnit(nation, LandUnitType::Supply));
+      auto force = Place(hex, units);
+      if (draw() % 8 == 0) force->inCity = true;
+      if (limits->limited && draw() % 3 == 0) europe->AddLimitedSupplySource(force->color(), hex, 1 + int(draw() % 4));
+    }
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    reference::GlobalCheck();
+    std::string expected = Tables();
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    LandForce::GlobalSupplyCheck();
+    EXPECT_EQ(Tables(), expected);
+
+    for (const auto& force : GD::GetForces(false)) {
+      if (!force->IsOutOfSupply(NationType::FR) || !force->IsOutOfSupply(NationType::AU)) ++supplied;
+      for (const auto& [type, path] : force->supplyPath)
+        if (path.size() > 1) ++chained;
+    }
+  }
+  // The positions must exercise the trace, not only its early exits.
+  EXPECT_GT(supplied, 100);
+  EXPECT_GT(chained, 20);
+}
+
+}  // namespace
