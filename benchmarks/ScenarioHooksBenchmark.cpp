@@ -1,6 +1,7 @@
 // Cost of the scenario hooks the computer opponent and the saved game call often, on the map of
 // Europe with about 200 land forces in play: the strength that can reach one hex, the scaling of a
-// garrison map of 50 hexes, and the <Scenario> element of a grand-campaign game written and read.
+// garrison map of 50 hexes, and the <Scenario> element of a grand-campaign game (with its four
+// foreign wars) written and read.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -9,6 +10,9 @@
 #include "scenario/Scenario.h"
 #include "scenarios/ScenarioXMLParser.h"
 #include "support/EuropeGame.h"
+#include "units/ForeignWar.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 
 namespace {
 
@@ -54,7 +58,8 @@ void BM_AIAdjustedGarrisonNeedOf50Hexes(benchmark::State& state) {
 }
 BENCHMARK(BM_AIAdjustedGarrisonNeedOf50Hexes)->Unit(benchmark::kMicrosecond);
 
-// A grand-campaign scenario in play: 100 event flags, strategies, options, dice and alliance data.
+// A grand-campaign scenario in play: 100 event flags, strategies, options, dice, alliance data and
+// its four foreign wars holding 40 units between them.
 std::shared_ptr<Scenario> PlayedGrandCampaign() {
   Game();
   auto scenario = Scenario::BuildScenario(ScenarioTitle::TheGrandCampaign);
@@ -66,6 +71,22 @@ std::shared_ptr<Scenario> PlayedGrandCampaign() {
   scenario->SetAttritionGlobalDieRoll(4);
   for (int area = 1; area <= 4; ++area) scenario->SetAttritionLocalDieRoll(NationType::FR, area, area);
   scenario->SetSiegeDieRoll(GD::map()->GetHexFromName("Vienna"), 3);
+  const struct {
+    ForeignWarType type;
+    NationType nation;
+  } wars[] = {{ForeignWarType::American, NationType::EN},
+              {ForeignWarType::TurkoRussian, NationType::RU},
+              {ForeignWarType::RussoSwedish, NationType::RU},
+              {ForeignWarType::IrishRebellion, NationType::FR}};
+  for (const auto& [type, nation] : wars) {
+    auto war = std::make_shared<ForeignWar>(type);
+    war->status = ForeignWarStatus::Ongoing;
+    // Ten units in three stacks of unlike units, so that each war writes several elements.
+    war->AddLandUnits(LandUnit::BuildLandUnits(nation, LandUnitType::I, 6));
+    war->AddLandUnits(LandUnit::BuildLandUnits(nation, LandUnitType::C, 3));
+    war->AddLandUnits(LandUnit::BuildLandUnits(nation, LandUnitType::CX, 1));
+    scenario->foreignWars.push_back(war);
+  }
   return scenario;
 }
 
@@ -82,7 +103,7 @@ void BM_GrandCampaignScenarioWrittenAndRead(benchmark::State& state) {
     benchmark::DoNotOptimize(parser.scenario);
   }
   state.counters["bytes"] = double(length);
-  state.SetLabel("100 event flags, options; no foreign war");
+  state.SetLabel("100 event flags, options, four wars holding 40 units");
 }
 BENCHMARK(BM_GrandCampaignScenarioWrittenAndRead)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 
 #include "eventlog/LogEvent.h"
 
+class ForeignWar;
 class LandUnitGroup;
 
 // A die roll to bring a neutral country onto the rolling side.
@@ -46,12 +47,14 @@ class ExpForceLogEvent : public LogEvent {
   bool success = false;
 };
 
-// A step of a foreign war (the war outside the map): its dice and the reason given.
-// The war itself is held by the foreign-war rules' own copy, which this entry does not carry yet.
+// A step of a foreign war (the war outside the map): its dice, the reason given and the war as it
+// stood at that moment.
 class ForeignWarLogEvent : public LogEvent {
  public:
   // Used when reading a saved entry.
   ForeignWarLogEvent() { imageName = "Icon_Spanish_War_Level"; }
+  // Keeps a copy of the war (none for null); defined with the war in units/ForeignWar.cpp.
+  explicit ForeignWarLogEvent(const ForeignWar* foreignWar);
   bool UseIcon() const override { return false; }
   // Shown by the row in place of a message: the war's status and the reason.
   std::string Text() const;
@@ -61,4 +64,6 @@ class ForeignWarLogEvent : public LogEvent {
   int dieRoll2 = 0;
   // A localisation key.
   std::string reason;
+  // The entry's own copy; none in an entry read without a <ForeignWar> child.
+  std::shared_ptr<ForeignWar> war;
 };

@@ -92,8 +92,7 @@ PELLMOOR_LOG_READER(CounterAttackLogEvent);
 PELLMOOR_LOG_READER(DeclineCombatLogEvent);
 PELLMOOR_LOG_READER(EnemyTurnLogEvent);
 PELLMOOR_LOG_READER_WITH_CHILDREN(ExpForceLogEvent);
-// The <ForeignWar> child is read once the entry holds a war.
-PELLMOOR_LOG_READER(ForeignWarLogEvent);
+PELLMOOR_LOG_READER_WITH_CHILDREN(ForeignWarLogEvent);
 PELLMOOR_LOG_READER(FrenchImperialGuardLogEvent);
 PELLMOOR_LOG_READER_WITH_CHILDREN(InterceptionLogEvent);
 PELLMOOR_LOG_READER_WITH_CHILDREN(JoinBattleLogEvent);

@@ -20,6 +20,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
+#include "units/ForeignWar.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 
@@ -158,9 +159,31 @@ std::string WarLogEvent::Message() const {
 
 std::string WithdrawLogEvent::Message() const { return " " + L::Str("Log_Withdraw") + "  " + ForceHexLink(force); }
 
-// The war's status comes with the war itself, which this entry does not hold yet: without a war
-// there is nothing to say, whatever the reason.
-std::string ForeignWarLogEvent::Text() const { return {}; }
+// Without a war there is nothing to say, whatever the reason.
+std::string ForeignWarLogEvent::Text() const {
+  if (!war) return {};
+  std::string text;
+  switch (war->status) {
+    case ForeignWarStatus::Peace:
+      text = L::Str("Log_ForeignWar_NotStarted");
+      break;
+    case ForeignWarStatus::JustStarted:
+      text = L::Str("Log_ForeignWar_Started");
+      break;
+    case ForeignWarStatus::InPreparation:
+      text = L::Str("Log_ForeignWar_InPreparation");
+      break;
+    case ForeignWarStatus::Ongoing:
+      text = L::Str("Log_ForeignWar_Ongoing");
+      break;
+    case ForeignWarStatus::JustEnded:
+    case ForeignWarStatus::Over:
+      text = L::Str("Log_ForeignWar_Ended");
+      break;
+  }
+  if (!reason.empty()) text += " (" + L::Str(reason) + ")";
+  return text;
+}
 
 std::string LendLeaseLogEvent::Text() const { return L::Str("Log_LendLease") + " (" + std::to_string(pts) + ")"; }
 

@@ -12,6 +12,7 @@
 #include "map/SeaArea.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "units/ForeignWar.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 
@@ -96,12 +97,12 @@ std::string ExpForceLogEvent::ToXML() const {
                  true, Held(units));
 }
 
-// The war itself is written after the line break once the entry holds one.
+// The war's copy follows the line break.
 std::string ForeignWarLogEvent::ToXML() const {
   std::string attributes = Number("dr1", dieRoll1);
   if (dieRoll2 > 0) attributes += Number("dr2", dieRoll2);
   if (!reason.empty()) attributes += Attribute("r", reason);
-  return Element("fwle", attributes, true, "\n");
+  return Element("fwle", attributes, true, "\n" + Held(war));
 }
 
 std::string FrenchImperialGuardLogEvent::ToXML() const { return Element("figle", CombatAttributes(), true, {}); }

@@ -15,6 +15,7 @@
 #include "map/SeaArea.h"
 #include "operations/LandBattleXMLParser.h"
 #include "operations/NavalBattleXMLParser.h"
+#include "units/ForeignWarXMLParser.h"
 #include "units/LandUnitGroupXMLParser.h"
 #include "units/NavalUnitGroupXMLParser.h"
 
@@ -195,6 +196,18 @@ bool ForeignWarLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
   _LogEvent->dieRoll1 = WholeNumber(element, "dr1");
   if (xml_attribute::Present(element, "dr2")) _LogEvent->dieRoll2 = WholeNumber(element, "dr2");
   _LogEvent->reason = xml_attribute::Text(element, "r");
+  return true;
+}
+
+// The first <ForeignWar> child is the war as it stood; an entry without one holds no war.
+bool ForeignWarLogEventXMLParser::Parse(const pugi::xml_node& element) {
+  if (!ParseEvent(element)) return false;
+  for (const auto& child : element.children()) {
+    ForeignWarXMLParser reader;
+    if (!reader.Parse(child)) continue;
+    _LogEvent->war = reader.war;
+    break;
+  }
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "units/ForeignWar.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -240,9 +241,17 @@ ReinforcementList ReinforcementSegment::GenerateProduction() {
         made.push_back(Reinforcement::Schedule(year, month, {group},
                                                std::make_shared<MapLocationPartisan>(first->nationType()),
                                                ReinforcementType::Replacement));
-      } else if (dynamic_cast<const ForeignWarSupportUnit*>(first.get())) {
-        // The wars outside the map take their support units themselves; nothing arrives here.
-        LogUtil::LogMessage("Generate production: support unit for a foreign war, no reinforcement");
+      } else if (first->IsKind(LandUnitKind::ForeignWarSupport)) {
+        // Support is spent off the map: each war takes its own units, nothing arrives here. The
+        // group gathers every support unit of the nation, whichever war it was bought for.
+        for (const auto& unit : *group) {
+          auto support = std::dynamic_pointer_cast<ForeignWarSupportUnit>(unit);
+          auto war = support ? scenario->ForeignWar(support->foreignWarType) : nullptr;
+          if (war)
+            war->AddLandUnit(unit);
+          else
+            LogUtil::LogMessage("Generate production: support unit for no foreign war in play, dropped");
+        }
       } else if (first->replacingToken) {
         auto token = LandUnit::BuildLandUnit(first->nationType(), first->replacingTokenType);
         auto location = std::make_shared<MapLocationProductionHexes>(token->FindHexesWithSimilarUnitsOnMap(false),
@@ -288,11 +297,17 @@ void ReinforcementSegment::BeforeNextSegment() {
 
   std::vector<int> noted;
   for (const auto& force : LandForce::Forces(side)) {
+    for (const auto& unit : *force->landUnits())
+      if (unit->foreignWarType != ForeignWarType::None)
+        if (auto war = scenario->ForeignWar(unit->foreignWarType)) war->AddLandUnit(unit);
     if (force->CombatSteps(false) > force->CombatSteps(true)) noted.push_back(force->hexNumber());
     force->RemoveDestroyedUnits();
     force->CleanUp(true);
   }
   for (const auto& fleet : NavalForce::NavalForces(side)) {
+    for (const auto& ship : *fleet->navalUnits())
+      if (ship->foreignWarType != ForeignWarType::None)
+        if (auto war = scenario->ForeignWar(ship->foreignWarType)) war->AddNavalUnit(ship);
     fleet->RemoveDestroyedUnits();
     fleet->CleanUp(true);
   }

@@ -231,7 +231,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   virtual double AIStrategicMoveScore(const LandForce&, int /*hex*/) const { return 0; }
   virtual double AIAttritionWeight(SideType) const { return 1; }
   virtual void AIScriptedMoves() {}
-  virtual std::shared_ptr<LandUnitGroup> AIChooseReinforcementStack(const Reinforcement&) const { return nullptr; }
+  // One of the stacks drawn at random; null when it has none.
+  virtual std::shared_ptr<LandUnitGroup> AIChooseReinforcementStack(const Reinforcement& reinforcement) const;
 
   // 5. Alliance and diplomacy (scenarios/ScenarioAlliance.cpp). The side the alliance modifier
   // favours rolls in its alliance segment: the anti-French side on a positive modifier when a
@@ -634,6 +635,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   static std::string ConqueredKey(NationType nationType);
   static std::string InvasionKey(NationType nationType);
   static std::string AnnexedKey(NationType nationType);
+  // The first war of that type in `foreignWars`, or null; defined with the wars in scenarios/ForeignWarRules.cpp.
+  std::shared_ptr<::ForeignWar> ForeignWar(ForeignWarType type) const;
   // How many times the major power was conquered; 0 without a readable flag.
   int NbTimesMPConqered(NationType nationType) const;
 
@@ -770,7 +773,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   int allianceRollEnd_Month = 12;
   // A memo of AllianceDRMUnlimited, which a question may fill.
   mutable int allianceDRMUnlimitedCache = ALLIANCE_NOCACHE;
-  std::vector<std::shared_ptr<ForeignWar>> foreignWars;
+  // The wars off the map, in the order their month's steps run.
+  std::vector<std::shared_ptr<::ForeignWar>> foreignWars;
   int attritionGlobalDieRoll = 0;
   struct NationAreaHash {
     std::size_t operator()(const std::pair<NationType, int>& key) const noexcept {

@@ -23,6 +23,7 @@
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "units/Admiral.h"
+#include "units/ForeignWar.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -132,13 +133,15 @@ Reinforcement::SupplyBatch::~SupplyBatch() {
   LandForce::ResetLimitedSupplySourceCache();
 }
 
-void reinforcement_support::TakeFromForcePool(
-    LandUnitGroup& group, int times, const std::function<void(const std::shared_ptr<LandUnit>&)>& placeholder) {
+void reinforcement_support::TakeFromForcePool(LandUnitGroup& group, int times,
+                                              const std::function<void(const std::shared_ptr<LandUnit>&)>& placeholder,
+                                              const std::function<void(const std::shared_ptr<LandUnit>&)>& taken) {
   for (int repetition = 0; repetition < times && group.Count() > 0; ++repetition) {
     auto unit = group.First();
     int holders = ForcesHoldingColour(unit->color());
     GD::RemoveFromForcePool(unit);
     group.Remove(unit);
+    if (taken) taken(unit);
     if (repetition >= holders || !placeholder) continue;
     NationType major = Nation::MajorNationTypeFromColor(unit->color());
     auto stand = LandUnit::BuildLandUnit(major == NationType::FR ? NationType::Undefined : major, LandUnitType::None);
@@ -146,6 +149,17 @@ void reinforcement_support::TakeFromForcePool(
     placeholder(stand);
   }
 }
+
+namespace {
+
+// The war a ForeignWar reinforcement commits what it takes to; none for the other kinds.
+std::shared_ptr<ForeignWar> ReceivingWar(ReinforcementType type, ForeignWarType warType) {
+  if (type != ReinforcementType::ForeignWar) return nullptr;
+  auto scenario = GD::scenario();
+  return scenario ? scenario->ForeignWar(warType) : nullptr;
+}
+
+}  // namespace
 
 // ---- Automatic placement ------------------------------------------------------------------------
 
@@ -155,9 +169,16 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
   if (IsRemovalType(type) && !naval) {
     auto placeholders = std::make_shared<LandUnitGroup>();
     auto first = stacks.empty() ? nullptr : stacks[0];
+    auto war = ReceivingWar(type, foreignWarType);
+    auto commit = [&war](const LandUnitPtr& unit) {
+      if (war) war->AddLandUnit(unit);
+    };
     if (first) {
       for (const auto& unit : *first)
-        if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) RemoveLeader(leader->leaderName);
+        if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) {
+          RemoveLeader(leader->leaderName);
+          commit(unit);
+        }
       // Noted before anything goes, so that each record takes away at most one like unit.
       std::vector<LandUnitPtr> noted;
       for (const auto& unit : *first) {
@@ -184,6 +205,7 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
               auto victim = (*likes)[DiceUtil::DX(likes->Count()) - 1];
               force->RemoveLandUnit(victim);
               likes->Remove(victim);
+              commit(victim);
             }
             continue;
           }
@@ -192,14 +214,19 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
             for (const auto& like : *likes)
               if (auto force = like->FindForce()) {
                 force->RemoveLandUnit(like);
+                commit(like);
                 ++removed;
               }
           reinforcement_support::TakeFromForcePool(
-              *g, g->Count() - removed, [&](const std::shared_ptr<LandUnit>& stand) { placeholders->Add(stand); });
+              *g, g->Count() - removed, [&](const std::shared_ptr<LandUnit>& stand) { placeholders->Add(stand); },
+              commit);
         }
       }
       for (const auto& unit : noted)
-        if (std::find(done.begin(), done.end(), unit.get()) == done.end()) RemoveLandUnit(unit);
+        if (std::find(done.begin(), done.end(), unit.get()) == done.end()) {
+          RemoveLandUnit(unit);
+          commit(unit);
+        }
     }
     if (placeholders->Count() > 0) {
       placeholders->MarkAllUnitsAsDestroyed(true);
@@ -212,9 +239,16 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
     }
   } else if (IsRemovalType(type)) {
     auto first = navalStacks[0];
+    auto war = ReceivingWar(type, foreignWarType);
+    auto commit = [&war](const std::shared_ptr<NavalUnit>& unit) {
+      if (war) war->AddNavalUnit(unit);
+    };
     if (first) {
       for (const auto& unit : *first)
-        if (auto admiral = std::dynamic_pointer_cast<Admiral>(unit)) RemoveAdmiral(admiral->admiralName);
+        if (auto admiral = std::dynamic_pointer_cast<Admiral>(unit)) {
+          RemoveAdmiral(admiral->admiralName);
+          commit(unit);
+        }
       for (const auto& g : first->AllStacks()) {
         if (!g || g->Count() == 0) continue;
         auto likes = g->First()->FindSimilarUnitsOnMap(
@@ -223,7 +257,10 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
         if (likeCount - g->Count() < 1) {
           if (likes)
             for (const auto& like : *likes)
-              if (auto fleet = like->FindForce()) fleet->RemoveNavalUnit(like);
+              if (auto fleet = like->FindForce()) {
+                fleet->RemoveNavalUnit(like);
+                commit(like);
+              }
         } else {
           auto holders = g->First()->FindForcesWithSimilarUnitsOnMap([](const std::shared_ptr<NavalUnit>& ship) {
             return ship->DamageStatus() != NavalUnitDamageStatus::Sunk;
@@ -234,6 +271,7 @@ Reinforcement::Ptr Reinforcement::PlaceAutomaticallyOnMap() {
             auto victim = (*likes)[DiceUtil::DX(likes->Count()) - 1];
             fleet->RemoveNavalUnit(victim);
             likes->Remove(victim);
+            commit(victim);
           }
         }
       }

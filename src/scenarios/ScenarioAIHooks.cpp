@@ -17,6 +17,7 @@
 #include "operations/LandBattle.h"
 #include "scenario/ComputerOpponent.h"
 #include "scenario/Hedgehog.h"
+#include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -257,4 +258,8 @@ bool Scenario::MaySideGrabObjective(SideType side, std::string_view obj, int tur
   }
   if (grid->ControllingSide(hex) == enemy) return ratio >= 1;
   return ratio >= 2.0 / 3.0;
+}
+
+std::shared_ptr<LandUnitGroup> Scenario::AIChooseReinforcementStack(const Reinforcement& reinforcement) const {
+  return DiceUtil::RandomItemFromCollection(reinforcement.stacks);
 }

@@ -1,4 +1,4 @@
-// The saved <Scenario> element with its <Option> children: written as text and read back.
+// The saved <Scenario> element with its <Option> and <ForeignWar> children: written as text and read back.
 #include <limits>
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@
 #include "scenario/Scenario.h"
 #include "scenarios/ScenarioXMLParser.h"
 #include "state/GD.h"
+#include "units/ForeignWar.h"
+#include "units/ForeignWarXMLParser.h"
 
 namespace {
 
@@ -123,7 +125,8 @@ std::string Scenario::ToXML() const {
   text += " >\n";
   for (const auto& [type, option] : options)
     if (option) text += option->ToXML();
-  // The foreign wars' elements follow the options.
+  for (const auto& war : foreignWars)
+    if (war) text += war->ToXML();
   text += "</Scenario>\n";
   return text;
 }
@@ -205,8 +208,18 @@ bool ScenarioXMLParser::Parse(const pugi::xml_node& element) {
       }
       option->toBeConfirmed = Flag(child, "toBeConfirmed");
       s.options[type] = option;
+    } else if (name == "ForeignWar") {
+      if (int(s.foreignWars.size()) >= MAXFOREIGNWARS) {
+        Drop("ForeignWar beyond " + std::to_string(MAXFOREIGNWARS));
+        continue;
+      }
+      ForeignWarXMLParser reader;
+      reader.Parse(child);
+      if (reader.war->type == ForeignWarType::None)
+        Drop("ForeignWar of type " + Shown(Text(child, "t")));
+      else
+        s.foreignWars.push_back(reader.war);
     }
-    // The <ForeignWar> children are read here into the scenario's foreign wars.
   }
   return true;
 }

@@ -20,6 +20,8 @@ class ScenarioXMLParser : public XMLParser {
   static constexpr int MAXLOCALATTRITIONROLLS = 200;
   // The strategy and side lists: far more than there are names.
   static constexpr int MAXNAMELIST = 100;
+  // Foreign wars: far more than the four a campaign has.
+  static constexpr int MAXFOREIGNWARS = 16;
 
   // False when the element is not a <Scenario>; otherwise builds `scenario` from its title and
   // reads the element into it.

@@ -66,6 +66,7 @@ std::string BeginTurnSegment::Title() const { return L::Str("Step_BeginTurn"); }
 // Number 0 is no key, so the sequence runs on without calling any BeforeNextSegment, sees the
 // new month in its end-of-game test, and starts the month at 40.
 bool EndOfTurnSegment::PrepareRun() {
+  ForeignWars();
   GD::GameSequence()->RecordNewTurn();
   return false;
 }

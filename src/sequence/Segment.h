@@ -147,12 +147,16 @@ class BeginTurnSegment : public Segment {
   void ForcePoolAddition();
 };
 
-// The close of the month (9000): the calendar moves on and the next month starts at 0.
+// The close of the month (9000): the wars off the map take their step, the calendar moves on and the
+// next month starts at 0.
 class EndOfTurnSegment : public Segment {
  public:
   using Segment::Segment;
   PELLMOOR_SEGMENT_CLASS_NAME(EndOfTurnSegment)
   bool PrepareRun() override;
+  // The month's step of every war off the map, in the scenario's order; defined with the other
+  // segments' work in phases/EndOfTurnSegment.cpp.
+  void ForeignWars();
 };
 
 // The segment run once the game is over; after it nothing is scheduled and the game rests.

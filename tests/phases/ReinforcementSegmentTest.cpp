@@ -10,6 +10,7 @@
 #include "scenarios/ReinforcementFixture.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "units/ForeignWar.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
 
@@ -225,6 +226,25 @@ TEST_F(ReinforcementSegmentTest, CountersOfOneNationArriveTogetherAndLeadersApar
   auto location = std::dynamic_pointer_cast<MapLocationProductionHexes>(apart[1]->locations);
   ASSERT_NE(location, nullptr);
   EXPECT_FALSE(location->useSPLimit);
+}
+
+TEST_F(ReinforcementSegmentTest, ProducedSupportUnitsGoEachToTheWarTheyWereBoughtForAndArriveNowhere) {
+  reinf->forcePool = true;
+  auto swedish = std::make_shared<ForeignWar>(ForeignWarType::RussoSwedish);
+  auto turkish = std::make_shared<ForeignWar>(ForeignWarType::TurkoRussian);
+  reinf->foreignWars = {swedish, turkish};
+  auto support = [](ForeignWarType war) {
+    auto unit = std::make_shared<ForeignWarSupportUnit>();
+    unit->foreignWarType = war;
+    return std::static_pointer_cast<LandUnit>(unit);
+  };
+  Row(NationType::FR)->land = {Group({support(ForeignWarType::RussoSwedish)}),
+                               Group({support(ForeignWarType::TurkoRussian)}),
+                               Group({support(ForeignWarType::TurkoRussian)})};
+
+  EXPECT_TRUE(Step(SideType::ProFrench)->GenerateProduction().empty());
+  EXPECT_EQ(swedish->CommittedLandUnits()->Count(), 1);
+  EXPECT_EQ(turkish->CommittedLandUnits()->Count(), 2);
 }
 
 TEST_F(ReinforcementSegmentTest, NothingIsProducedWithoutAForcePool) {

@@ -12,6 +12,8 @@
 #include "operations/LandBattle.h"
 #include "scenario/ComputerOpponent.h"
 #include "scenario/Hedgehog.h"
+#include "scenario/MapLocation.h"
+#include "scenario/Reinforcement.h"
 #include "support/FakeComputerMovement.h"
 #include "support/TestSupport.h"
 
@@ -419,6 +421,18 @@ TEST_F(ScenarioAIHooksTest, TheBoundByAirNeverDropsAForceThatWouldReachInTime) {
       }
     }
   }
+}
+
+TEST_F(ScenarioAIHooksTest, TheComputerTakesOneOfTheReinforcementsStacksAtRandom) {
+  std::vector<std::shared_ptr<LandUnitGroup>> stacks;
+  for (int i = 1; i <= 3; ++i) stacks.push_back(std::make_shared<LandUnitGroup>(Units(LandUnitType::I, i)));
+  auto reinforcement = Reinforcement::Schedule(
+      1805, 6, stacks, std::make_shared<MapLocationHexes>(std::vector<int>{305}), ReinforcementType::Scheduled);
+  test_support::ScriptRolls({2});
+  EXPECT_EQ(scenario->AIChooseReinforcementStack(*reinforcement), stacks[1]);
+  reinforcement->stacks.clear();
+  EXPECT_EQ(scenario->AIChooseReinforcementStack(*reinforcement), nullptr);
+  EXPECT_EQ(test_support::ScriptedRollsLeft(), 0u);
 }
 
 }  // namespace
