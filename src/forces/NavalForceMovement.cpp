@@ -198,9 +198,11 @@ tsl::ordered_map<SeaAreaName, int> NavalForce::ReachableSeaAreasBySeaMovement() 
   }
   if (CargoLeaderValue() + CargoValue() <= 0) return costs;
   tsl::ordered_map<SeaAreaName, int> landing;
-  for (const auto& [name, cost] : costs) {
+  for (const auto& [name, spent] : costs) {
     auto sea = MapSea(name);
     if (!sea) continue;
+    // A structured binding is captured through a copy: not every compiler captures bindings.
+    int cost = spent;
     bool mayLand = std::any_of(sea->coastalHexes.begin(), sea->coastalHexes.end(), [&](int hex) {
       return MayMoveIntoHex(hex) && ((remaining >= cost + 1 && IsPortHex(hex)) || remaining >= cost + 2);
     });

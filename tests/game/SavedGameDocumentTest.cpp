@@ -201,6 +201,23 @@ TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
   }
 }
 
+// The small document that also seeds the reader's fuzz target.
+TEST_F(SavedGameDocumentTest, ASmallHandWrittenDocumentLoads) {
+  std::string text = ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/Small.xml");
+  ASSERT_FALSE(text.empty());
+  auto data = game();
+  ASSERT_TRUE(data->LoadXMLText(text));
+  EXPECT_EQ(data->scenario->title, ScenarioTitle::Egypt);
+  EXPECT_EQ(data->nickName, "Jo & \"Al\"");
+  EXPECT_EQ(data->GetLandLosses(NationType::FR, LandUnitType::I), 3);
+  EXPECT_EQ(ProductionSegment::DieRoll(), 4);
+  ASSERT_NE(data->gameSequence, nullptr);
+  EXPECT_EQ(data->gameSequence->year, 1798);
+  EXPECT_EQ(data->GetForces(false).Count(), 1);
+  EXPECT_EQ(GD::map()->TokenUnitsAtHex(3529)->Count(), 2);
+  EXPECT_EQ(data->dynamicLandReinforcements.size(), 1u);
+}
+
 TEST_F(SavedGameDocumentTest, TheHeaderSectionIsSkippedWherever) {
   UseTestScenario();
   std::string document = game()->ToXML(false);

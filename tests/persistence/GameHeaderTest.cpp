@@ -134,6 +134,24 @@ TEST_F(GameHeaderTest, NamesWithQuotesBackslashesAndBracketsComeBackUnchanged) {
   EXPECT_GT(back->lastUpdated, 0);
 }
 
+// The fields of a cloud game as the store hands them back; they also seed the reader's fuzz target.
+TEST_F(GameHeaderTest, FromJSONReadsACloudDocumentsFields) {
+  auto header =
+      GameHeader::FromJSON(test_support::ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/HeaderFields.json"));
+  EXPECT_EQ(header->scenarioTitle, ScenarioTitle::Egypt);
+  EXPECT_EQ(header->activeSide, SideType::ProFrench);
+  EXPECT_EQ(header->status, GameStatusType::Ongoing);
+  EXPECT_EQ(header->lastUpdated, 1700000000);
+  EXPECT_EQ(header->lastReminder, 1700000100);
+  EXPECT_TRUE(header->optionsAtRandom);
+  EXPECT_EQ(header->GetOptionNames(), (std::vector<OptionType>{OptionType::CavalryCharge, OptionType::LocalAttrition}));
+  ASSERT_EQ(header->players.size(), 2u);
+  EXPECT_EQ(header->players[0]->user->name, "A \"q\"");
+  EXPECT_EQ(header->players[0]->cloudID(), "c1");
+  EXPECT_TRUE(header->players[1]->archived);
+  EXPECT_EQ(header->gameType, GameType::Solo) << "the game type is the caller's";
+}
+
 TEST_F(GameHeaderTest, FromJSONDefaults) {
   struct Case {
     std::string json;
