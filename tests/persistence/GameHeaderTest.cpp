@@ -136,8 +136,8 @@ TEST_F(GameHeaderTest, NamesWithQuotesBackslashesAndBracketsComeBackUnchanged) {
 
 // The fields of a cloud game as the store hands them back; they also seed the reader's fuzz target.
 TEST_F(GameHeaderTest, FromJSONReadsACloudDocumentsFields) {
-  auto header =
-      GameHeader::FromJSON(test_support::ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/HeaderFields.json"));
+  auto header = GameHeader::FromJSON(
+      test_support::ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/HeaderFields.json"));
   EXPECT_EQ(header->scenarioTitle, ScenarioTitle::Egypt);
   EXPECT_EQ(header->activeSide, SideType::ProFrench);
   EXPECT_EQ(header->status, GameStatusType::Ongoing);
