@@ -101,6 +101,16 @@ bool WithinBudget(const pugi::xml_node& root) {
   return false;
 }
 
+template <class Months>
+std::string MonthsXML(const Months& months, const char* tag) {
+  std::string text;
+  for (const auto& [ym, units] : months)
+    text += std::string("<") + tag + " " + Attribute("y", std::to_string(ym.year)) +
+            Attribute("m", std::to_string(ym.month)) + ">" + (units ? units->ToXML() : std::string()) + "</" + tag +
+            ">\n";
+  return text;
+}
+
 }  // namespace
 
 std::string GameData::ToXML(bool updateAppVersion) const {
@@ -155,18 +165,6 @@ std::string GameData::GetLandForcePoolXML() const {
 std::string GameData::GetNavalForcePoolXML() const {
   return "<NavalForcePool>\n" + (navalForcePool ? navalForcePool->ToXML() : std::string()) + "</NavalForcePool>\n";
 }
-
-namespace {
-template <class Months>
-std::string MonthsXML(const Months& months, const char* tag) {
-  std::string text;
-  for (const auto& [ym, units] : months)
-    text += std::string("<") + tag + " " + Attribute("y", std::to_string(ym.year)) +
-            Attribute("m", std::to_string(ym.month)) + ">" + (units ? units->ToXML() : std::string()) + "</" + tag +
-            ">\n";
-  return text;
-}
-}  // namespace
 
 std::string GameData::GetDynamicLandReinforcementXML() const {
   return MonthsXML(dynamicLandReinforcements, "DynamicLandReinforcement");

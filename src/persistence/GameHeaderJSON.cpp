@@ -64,9 +64,6 @@ std::int64_t Time(const nlohmann::json& fields, const char* name) {
   return 0;
 }
 
-}  // namespace
-
-namespace {
 void AddPlayers(GameHeader& header, Fields& fields) {
   if (header.players.empty()) return;
   header.UpdatePlayerCacheOnThisDevice();

@@ -4,10 +4,12 @@
 
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "persistence/GameHeader.h"
+#include "persistence/GameHeaderXMLParser.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "support/TestSupport.h"
@@ -255,6 +257,13 @@ TEST_F(GameHeaderTest, TheSavedSectionOfAnOnlineGameOnly) {
             "activeSide=\"ProFrench\" status=\"Ongoing\" gameType=\"Online\" lastUpdated=\"1700000000\" >\n"
             "<Players>" +
                 PlayerToXML(*header->players[0]) + "</Players></GameHeader>\n");
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(header->ToXML().c_str()));
+  GameHeaderXMLParser reader;
+  ASSERT_TRUE(reader.Parse(document.document_element()));
+  EXPECT_EQ(reader.gameHeader->gameName, "Tom's \"big\" <game> & co");
+  ASSERT_EQ(reader.gameHeader->players.size(), 1u);
+  EXPECT_EQ(reader.gameHeader->players[0]->user->name, "Ann");
   header->lastReminder = 5;
   EXPECT_NE(header->ToXML().find("lastReminder=\"5\" >"), std::string::npos);
   header->gameType = GameType::Solo;
