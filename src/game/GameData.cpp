@@ -234,8 +234,7 @@ bool GameData::LoadSavedGame_1P(int slotNumber) {
     return false;
   }
   pugi::xml_document document;
-  if (!ParseDocument(document, *text)) return false;
-  LoadXML(document.document_element());
+  if (!ParseDocument(document, *text) || !LoadXML(document.document_element())) return false;
   saveSlot1P = slotNumber;
   return true;
 }
@@ -251,50 +250,59 @@ bool GameData::LoadTutorial(ScenarioTitle title) {
     return false;
   }
   pugi::xml_document document;
-  if (!ParseDocument(document, *text)) return false;
-  LoadXML(document.document_element());
+  if (!ParseDocument(document, *text) || !LoadXML(document.document_element())) return false;
   saveSlot1P = -1;
   return true;
 }
 
-bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header) {
+bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded) {
   if (!header) return false;
   InitGameData();
   SetGameHeader(header);
   std::weak_ptr<GameData> self = weak_from_this();
-  GM::GetCloudGame(header->gameName, [self](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
-    auto gameData = self.lock();
-    if (!gameData) return;
-    if (returnType != GameManagerReturnType::OK || !game) {
-      LogUtil::LogMessage("Error while loading online game");
-      return;
-    }
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_string(game->data.c_str(), pugi::parse_default);
-    if (!parsed) {
-      LogUtil::LogMessage("Error while parsing online game");
-      LogUtil::LogException(std::runtime_error(parsed.description()));
-      return;
-    }
-    gameData->LoadXML(document.document_element());
-    if (!game->tempMessages.empty()) {
-      pugi::xml_document messages;
-      pugi::xml_parse_result read = messages.load_string(game->tempMessages.c_str(), pugi::parse_default);
-      if (read && gameData->_LogEventManager) {
-        gameData->_LogEventManager->SetTempMessages(messages.document_element());
-      } else {
-        LogUtil::LogMessage("Error while parsing temp messages");
-        LogUtil::LogException(std::runtime_error(read.description()));
-      }
-    }
-    LogUtil::LogMessage("Online game loaded");
-    try {
-      GM::DeleteCloudGameEmailMessageId(game, [](GameManagerReturnType) {});
-    } catch (const std::exception& e) {
-      LogUtil::LogMessage("Error while deleting Clod email msg");
-      LogUtil::LogException(e);
-    }
-  });
+  GM::GetCloudGame(
+      header->gameName, [self, onLoaded](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
+        auto gameData = self.lock();
+        if (!gameData) return;
+        auto report = [&onLoaded](bool loaded) {
+          if (onLoaded) onLoaded(loaded);
+        };
+        if (returnType != GameManagerReturnType::OK || !game) {
+          LogUtil::LogMessage("Error while loading online game");
+          report(false);
+          return;
+        }
+        pugi::xml_document document;
+        pugi::xml_parse_result parsed = document.load_string(game->data.c_str(), pugi::parse_default);
+        if (!parsed) {
+          LogUtil::LogMessage("Error while parsing online game");
+          LogUtil::LogException(std::runtime_error(parsed.description()));
+          report(false);
+          return;
+        }
+        if (!gameData->LoadXML(document.document_element())) {
+          report(false);
+          return;
+        }
+        if (!game->tempMessages.empty()) {
+          pugi::xml_document messages;
+          pugi::xml_parse_result read = messages.load_string(game->tempMessages.c_str(), pugi::parse_default);
+          if (read && gameData->_LogEventManager) {
+            gameData->_LogEventManager->SetTempMessages(messages.document_element());
+          } else {
+            LogUtil::LogMessage("Error while parsing temp messages");
+            LogUtil::LogException(std::runtime_error(read.description()));
+          }
+        }
+        LogUtil::LogMessage("Online game loaded");
+        report(true);
+        try {
+          GM::DeleteCloudGameEmailMessageId(game, [](GameManagerReturnType) {});
+        } catch (const std::exception& e) {
+          LogUtil::LogMessage("Error while deleting Clod email msg");
+          LogUtil::LogException(e);
+        }
+      });
   return true;
 }
 
@@ -364,30 +372,6 @@ void GameData::Pruin() {
   if (!_LogEventManager) return;
   int total = _LogEventManager->count() + _LogEventManager->TempMessagesCount();
   if (total > LogEventManager::MAXLOGSENTRIES) _LogEventManager->Pruin(total - LogEventManager::MAXLOGSENTRIES);
-}
-
-std::string GameData::ToXML(bool updateAppVersion) const {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<GameData ";
-  text += "version=\"" + XmlEscape(updateAppVersion ? VersionManager::AppVersion() : gameDataVersion) + "\" ";
-  if (nickName) text += "nickName=\"" + XmlEscape(*nickName) + "\" ";
-  text += ">\n";
-  if (gameSequence) text += gameSequence->ToXML();
-  text += GetLogsXML();
-  text += "</GameData>\n";
-  return text;
-}
-
-// The sequence is built for the scenario already read, whose table it needs.
-void GameData::LoadXML(const pugi::xml_node& root) {
-  // A save without a die (none rolled when it was made) must not keep the die of the game before.
-  ProductionSegment::ResetDieRoll();
-  if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
-  if (auto name = root.attribute("nickName")) nickName = name.as_string();
-  for (const auto& child : root.children())
-    if (auto sequence = GameSequenceXMLParser::Parse(child, scenario))
-      gameSequence = sequence;
-    else
-      ParseEventLog(child);
 }
 
 std::string GameData::GetLogsXML() const {

@@ -63,8 +63,9 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void NewGame(ScenarioTitle scenarioName);
   bool LoadSavedGame_1P(int slotNumber);
   bool LoadTutorial(ScenarioTitle title);
-  // True as soon as the download is requested; the game is read when it arrives.
-  bool LoadSavedGame_Online(std::shared_ptr<GameHeader> header);
+  // True as soon as the download is requested; the game is read when it arrives, and onLoaded
+  // learns then whether it could be (a failed read leaves the state as InitGameData does).
+  bool LoadSavedGame_Online(std::shared_ptr<GameHeader> header, std::function<void(bool)> onLoaded = {});
   void InitMapElements();
   void SetUpScenario(const std::shared_ptr<Scenario>& setUpScenario);
   // Runs the sequence of a new game from its start, or resumes a loaded one.
@@ -79,9 +80,39 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // Reads a <Logs> element into the journal; any other element is ignored.
   void ParseEventLog(const pugi::xml_node& element);
 
-  // The saved-game document and its reader.
+  // The saved-game document and its reader (GameDataDocument.cpp). A document comes from outside
+  // (a file, or the other player's device): one that is no XML, has another root, holds more
+  // than the budget below or whose scenario cannot be read is a failed load, logged, and leaves
+  // the state as InitGameData does; LoadXML then answers false. A section before <Scenario>
+  // (other than <GameHeader>) cannot be read into a map and fails the load as well.
+  static constexpr int MAXDOCUMENTLANDUNITS = 20000;
+  static constexpr int MAXDOCUMENTSHIPS = 5000;
+  static constexpr int MAXDOCUMENTFORCES = 2000;
+  // The most entries one list or dictionary of the root may bring.
+  static constexpr int MAXROOTENTRIES = 2000;
   std::string ToXML(bool updateAppVersion) const;
-  void LoadXML(const pugi::xml_node& root);
+  bool LoadXML(const pugi::xml_node& root);
+  // Empties the game state and reads the document text into it.
+  bool LoadXMLText(const std::string& text);
+  // The root's attributes: losses, leaders and admirals out of play, saved production points,
+  // the production die, the nickname and the version.
+  void ParseGameData(const pugi::xml_node& root);
+  // The section readers: each acts on an element of its own name only and answers whether it was
+  // its own; ParseScenario also answers false for a <Scenario> it could not read.
+  bool ParseAI(const pugi::xml_node& node);
+  bool ParseScenario(const pugi::xml_node& node);
+  bool ParseGameSequence(const pugi::xml_node& node);
+  bool ParseHexgrid(const pugi::xml_node& node);
+  bool ParseForce(const pugi::xml_node& node);
+  bool ParseNavalForce(const pugi::xml_node& node);
+  bool ParseLandBattle(const pugi::xml_node& node);
+  bool ParseNavalBattle(const pugi::xml_node& node);
+  // The section writers; each month writer gives an empty text without months.
+  std::string GetLandForcePoolXML() const;
+  std::string GetNavalForcePoolXML() const;
+  std::string GetDynamicLandReinforcementXML() const;
+  std::string GetDynamicNavalReinforcementXML() const;
+  std::string GetNavalBattlesXML() const;
   // The <Nations> section: every nation in play, in registry order; and its reader, which acts
   // on a <Nations> element only.
   std::string GetNationsXML() const;

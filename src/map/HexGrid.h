@@ -310,6 +310,11 @@ class HexGrid {
   std::vector<int> TokneUnitHexes(const std::shared_ptr<LandUnit>& unit) const;
   void ResetTokenUnits() { _TokenUnits.clear(); }
 
+  // The saved <HexGrid> element: the map type, the control entries, the limited supply sources and
+  // one <TKU> per hex of the token-unit table (units/HexGridSaveElement.cpp). The map itself is
+  // rebuilt from its type on loading and never written.
+  std::string ToXML() const;
+
   // Limited supply sources: a hex supplying forces of one major power up to a capacity.
   // The power's NationType name followed by the hex number, e.g. "FR2516".
   static std::string LimitedSupplySourceKey(const Color& color, int hex);

@@ -352,7 +352,9 @@ TEST_F(GameLifecycleTest, TheSavedGameCarriesTheCalendarAndTheCurrentSegment) {
   EXPECT_NE(read, played);
   EXPECT_EQ(read->month, 3);
   EXPECT_EQ(read->segmentNumber, 1570);
-  EXPECT_EQ(read->Scenario(), scenario);
+  // The sequence serves the scenario read from the document, which replaced the game's.
+  EXPECT_EQ(read->Scenario(), GD::scenario());
+  EXPECT_EQ(GD::scenario()->title, ScenarioTitle::Marengo);
 }
 
 TEST_F(GameLifecycleTest, ANewGameStateLeavesNothingOfThePreviousGameToRunOrRead) {
@@ -398,7 +400,8 @@ TEST_F(GameLifecycleTest, SoloLoadReadsTheSlotOrAnswersFalse) {
   EXPECT_TRUE(LogContains("7-GameData.xml"));
 
   WriteText(FileManager::PathForSaveSlot(7),
-            "<?xml version=\"1.0\" ?>\n<GameData version=\"0.9\" nickName=\"A &amp; B\" >\n</GameData>\n");
+            "<?xml version=\"1.0\" ?>\n<GameData version=\"0.9\" nickName=\"A &amp; B\" >\n"
+            "<Scenario title=\"Marengo\" />\n</GameData>\n");
   EXPECT_TRUE(GD::LoadGame(7));
   EXPECT_EQ(GD::shared()->saveSlot1P, 7);
   EXPECT_EQ(GD::GameDataVersion(), "0.9");
@@ -446,7 +449,7 @@ class FakeCloud : public ICloudServices {
 
 TEST_F(GameLifecycleTest, OnlineLoadReadsTheDownloadedGame) {
   auto cloud = std::make_shared<FakeCloud>();
-  cloud->game->data = "<GameData version=\"2.1\" >\n</GameData>\n";
+  cloud->game->data = "<GameData version=\"2.1\" >\n<Scenario title=\"Marengo\" />\n</GameData>\n";
   GM::Install(cloud);
   auto header = std::make_shared<GameHeader>();
   header->gameType = GameType::Online;
@@ -477,6 +480,36 @@ TEST_F(GameLifecycleTest, OnlineLoadFailuresAreLogged) {
   EXPECT_TRUE(GD::LoadGame_Online(header));
   EXPECT_TRUE(LogContains("Error while parsing online game"));
   EXPECT_EQ(cloud->deletedEmails, 0);
+}
+
+// The loader answers at once that the download was asked for; whether the game could be read is
+// told only once it arrived and was read.
+TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
+  auto cloud = std::make_shared<FakeCloud>();
+  GM::Install(cloud);
+  auto header = std::make_shared<GameHeader>();
+  header->gameType = GameType::Online;
+  std::vector<bool> reported;
+  auto report = [&reported](bool loaded) { reported.push_back(loaded); };
+  struct Case {
+    GameManagerReturnType answer;
+    std::string data;
+    bool loaded;
+  } cases[] = {
+      {GameManagerReturnType::GAME_NOTFOUND, "", false},
+      {GameManagerReturnType::OK, "<GameData", false},
+      {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Nations></Nations></GameData>", false},
+      {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Scenario title=\"Marengo\" /></GameData>", true},
+  };
+  for (const auto& c : cases) {
+    cloud->answer = c.answer;
+    cloud->game->data = c.data;
+    reported.clear();
+    EXPECT_TRUE(GD::shared()->LoadSavedGame_Online(header, report)) << c.data;
+    ASSERT_EQ(reported, std::vector<bool>{c.loaded}) << c.data;
+    EXPECT_EQ(GD::scenario() != nullptr, c.loaded) << c.data;
+    EXPECT_EQ(GD::shared()->nickName.has_value(), c.loaded) << c.data;
+  }
 }
 
 TEST_F(GameLifecycleTest, OnlineSaveStoresTheCloudGameAndRemembersTheOpponent) {

@@ -1,0 +1,231 @@
+// The whole saved-game document: its root attributes, the order of its sections, a save that reads
+// back to the same text, and documents that must fail to load without leaving half a game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forces/LandForce.h"
+#include "forces/NavalForce.h"
+#include "game/GameData.h"
+#include "map/HexGrid.h"
+#include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "scenario/Scenario.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+#include "support/TestScenario.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+
+using namespace test_support;
+
+namespace {
+
+class SavedGameDocumentTest : public GameStateTest {
+ protected:
+  std::shared_ptr<GameData> game() { return GD::shared(); }
+  // A game with nothing in it but a scenario of the test's own.
+  std::shared_ptr<TestScenario> UseTestScenario() {
+    auto scenario = std::make_shared<TestScenario>();
+    scenario->title = ScenarioTitle::Marengo;
+    game()->scenario = scenario;
+    return scenario;
+  }
+  // The root start tag of the document.
+  std::string RootTag(const std::string& document) {
+    auto start = document.find("<GameData ");
+    return document.substr(start, document.find('\n', start) - start);
+  }
+};
+
+TEST_F(SavedGameDocumentTest, TheDeclarationAndAnEmptyRootTag) {
+  UseTestScenario();
+  std::string document = game()->ToXML(false);
+  EXPECT_EQ(document.substr(0, document.find('\n') + 1), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+  // No pool: the losses are written even empty; every attribute ends on one blank.
+  EXPECT_EQ(RootTag(document), "<GameData version=\"0.0\" LandUnitsLost=\"\" >");
+  EXPECT_TRUE(document.ends_with("</Logs>\n</GameData>\n"));
+}
+
+TEST_F(SavedGameDocumentTest, RootAttributesInTheirOrderWithTrailingSeparators) {
+  UseTestScenario();
+  auto data = game();
+  data->nickName = "Jo & \"Al\" <'x'>";
+  data->landUnitsLost[GameData::LandUnitLossKey(NationType::FR, LandUnitType::I)] = 3;
+  ProductionSegment::SetDieRoll(4);
+  data->injuredLeaders[LeaderName::Napoleon] = 2;
+  data->killedLeaders = {LeaderName::Napoleon};
+  data->savedProductionPoints[{NationType::FR, ProductionCityType::Landwehr}] = 5;
+  data->savedProductionPoints[{NationType::AU, ProductionCityType::Production}] = 0;
+  EXPECT_EQ(RootTag(data->ToXML(false)),
+            "<GameData version=\"0.0\" nickName=\"Jo &amp; &quot;Al&quot; &lt;&apos;x&apos;&gt;\" "
+            "LandUnitsLost=\"FR,I ; 3 -- \" pdr=\"4\" injuredLeaders=\"Napoleon ; 2 -- \" "
+            "killedLeaders=\"Napoleon -- \" spp=\"FR,Landwehr ; 5 -- \" >");
+}
+
+TEST_F(SavedGameDocumentTest, AScenarioWithAPoolWritesThePoolsAndNoLosses) {
+  class PoolScenario : public TestScenario {
+   public:
+    bool UseForcePool() const override { return true; }
+  };
+  game()->scenario = std::make_shared<PoolScenario>();
+  std::string document = game()->ToXML(false);
+  EXPECT_EQ(document.find("LandUnitsLost"), std::string::npos);
+  EXPECT_NE(document.find("<LandForcePool>\n</LandForcePool>\n<NavalForcePool>\n</NavalForcePool>\n"),
+            std::string::npos);
+}
+
+TEST_F(SavedGameDocumentTest, SectionsFollowTheOrderTheReaderNeeds) {
+  UseTestScenario();
+  std::string document = game()->ToXML(false);
+  std::size_t last = 0;
+  for (const char* tag : {"<Scenario ", "<GameSequence", "<HexGrid ", "<Nations>", "<LandForces>", "<NavalForces>",
+                          "<LandBattles>", "<NavalBattles>", "<Logs>"}) {
+    std::size_t at = document.find(tag);
+    if (std::string_view(tag) == "<GameSequence") {
+      // Only a game with a calendar writes one.
+      EXPECT_EQ(at, std::string::npos);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << tag;
+    EXPECT_GT(at, last) << tag;
+    last = at;
+  }
+}
+
+TEST_F(SavedGameDocumentTest, OnlyAnOnlineGameWritesItsHeaderAndNoGameWritesAnAIRecordYet) {
+  UseTestScenario();
+  auto header = std::make_shared<GameHeader>();
+  header->gameName = "duel";
+  for (GameType type : {GameType::Solo, GameType::SoloAI, GameType::HotSeat, GameType::Online}) {
+    header->gameType = type;
+    GD::SetGameHeader(header);
+    game()->scenario->gameType = type;
+    std::string document = game()->ToXML(false);
+    EXPECT_EQ(document.find("<GameHeader ") != std::string::npos, type == GameType::Online) << EnumName(type);
+    EXPECT_EQ(document.find("<AI"), std::string::npos) << EnumName(type);
+  }
+}
+
+// A real scenario set up from scratch, with records of every kind, reads back to the same text.
+TEST_F(SavedGameDocumentTest, ASavedGameLoadedAndSavedAgainIsTheSameText) {
+  GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Egypt));
+  auto data = game();
+  ASSERT_NE(data->scenario, nullptr);
+  data->nickName = "O'Neil & \"Sons\" <1798>";
+  data->landUnitsLost[GameData::LandUnitLossKey(NationType::FR, LandUnitType::C)] = 2;
+  data->killedLeaders = {LeaderName::Napoleon};
+  data->injuredAdmirals[AdmiralName::None] = 1;
+  data->savedProductionPoints[{NationType::FR, ProductionCityType::Naval}] = 7;
+  auto grid = GD::map();
+  const auto& hexes = grid->AllOnMapHexes();
+  ASSERT_GT(hexes.size(), 30u);
+  int first_hex = hexes[10], second_hex = hexes[20];
+  grid->SetControl(first_hex, "AntiFrench**");
+  grid->SetControl(second_hex, "*");
+  grid->AddLimitedSupplySource("FR" + std::to_string(second_hex), 0);
+  grid->AddTokenUnit(LandUnit::BuildLandUnits(NationType::AU, LandUnitType::I, 2), hexes[30]);
+  auto force = std::make_shared<LandForce>();
+  force->AddLandUnits(LandUnit::BuildLandUnits(NationType::FR, LandUnitType::I, 3));
+  GD::SetNewForceInPlayInHex(force, first_hex);
+  auto fleet = std::make_shared<NavalForce>();
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::FR, NavalUnitType::S, 2));
+  GD::SetNewNavalForceInPlayInHex(fleet, second_hex);
+  data->AddDynamicLandReinforcement(YearMonth(1799, 3), LandUnit::BuildLandUnits(NationType::FR, LandUnitType::C, 1));
+  std::string first = data->ToXML(false);
+  for (const char* part : {"<LF ", "<NF ", "<Nation ", "control=\"", "lss=\"", "<TKU ", "<Scenario ", "<GameSequence ",
+                           "<DynamicLandReinforcement "})
+    EXPECT_NE(first.find(part), std::string::npos) << part;
+
+  GD::Clear();
+  ASSERT_TRUE(data->LoadXMLText(first));
+  EXPECT_EQ(data->nickName, "O'Neil & \"Sons\" <1798>");
+  EXPECT_EQ(data->scenario->title, ScenarioTitle::Egypt);
+  std::string second = data->ToXML(false);
+  EXPECT_EQ(second, first);
+}
+
+TEST_F(SavedGameDocumentTest, RootRecordsReadBackWithTheirDefaults) {
+  UseTestScenario();
+  auto data = game();
+  data->killedLeaders = {LeaderName::Napoleon};
+  data->landUnitsLost["old"] = 9;
+  ProductionSegment::SetDieRoll(5);
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(
+      "<GameData version=\"2.1\" saveSlot1P=\"12\" LandUnitsLost=\"FR,I ; x -- AU,C ; 4 -- bad -- \" "
+      "killedLeaders=\"Napoleon -- Napoleon -- \" spp=\"FR ; 3 -- AU,Naval -- FR,Production ; 6 -- \" />"));
+  data->ParseGameData(document.document_element());
+  EXPECT_EQ(data->gameDataVersion, "2.1");
+  EXPECT_EQ(data->saveSlot1P, 12);
+  EXPECT_EQ(ProductionSegment::DieRoll(), 0) << "no die in the document: none kept from before";
+  EXPECT_EQ(data->landUnitsLost.size(), 2u) << "the losses are replaced, the malformed entry skipped";
+  EXPECT_EQ(data->GetLandLosses(NationType::FR, LandUnitType::I), 0);
+  EXPECT_EQ(data->GetLandLosses(NationType::AU, LandUnitType::C), 4);
+  EXPECT_EQ(data->killedLeaders, std::vector<LeaderName>{LeaderName::Napoleon});
+  // The malformed points entries are skipped and the rest is read.
+  EXPECT_EQ(data->savedProductionPoints.size(), 1u);
+  EXPECT_EQ((data->savedProductionPoints[{NationType::FR, ProductionCityType::Production}]), 6);
+  EXPECT_TRUE(LogContains("spp entry \"FR ; 3\""));
+}
+
+// Each of these documents is refused whole: the state is as after a reset and the caller learns it.
+TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
+  std::string many = "<GameData version=\"1\" ><Scenario title=\"Egypt\" /><LandForces>";
+  for (int i = 0; i < 201; ++i) many += "<LF h=\"2516\" n=\"FR\"><LU t=\"I\" n=\"FR\" q=\"100\"/></LF>";
+  many += "</LandForces></GameData>";
+  struct Case {
+    std::string name;
+    std::string document;
+    std::string logged;
+  } cases[] = {
+      {"no XML", "<GameData version=\"1\" ><Scen", "the document is no XML"},
+      {"another root", "<Game version=\"1\" nickName=\"x\"><Scenario title=\"Egypt\" /></Game>", "root element"},
+      {"no scenario", "<GameData version=\"1\" nickName=\"x\" ><GameHeader /></GameData>", "has no scenario"},
+      {"a section before the scenario",
+       "<GameData nickName=\"x\" ><Nations></Nations><Scenario title=\"Egypt\" /></GameData>", "before the scenario"},
+      {"too many units", many, "it is refused"},
+  };
+  for (const auto& c : cases) {
+    auto data = game();
+    data->nickName = "before";
+    data->killedLeaders = {LeaderName::Napoleon};
+    EXPECT_FALSE(data->LoadXMLText(c.document)) << c.name;
+    EXPECT_EQ(data->scenario, nullptr) << c.name;
+    EXPECT_FALSE(data->nickName.has_value()) << c.name;
+    EXPECT_TRUE(data->killedLeaders.empty()) << c.name;
+    EXPECT_TRUE(data->_Forces.empty()) << c.name;
+    EXPECT_TRUE(LogContains(c.logged)) << c.name;
+  }
+}
+
+// The small document that also seeds the reader's fuzz target.
+TEST_F(SavedGameDocumentTest, ASmallHandWrittenDocumentLoads) {
+  std::string text = ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/Small.xml");
+  ASSERT_FALSE(text.empty());
+  auto data = game();
+  ASSERT_TRUE(data->LoadXMLText(text));
+  EXPECT_EQ(data->scenario->title, ScenarioTitle::Egypt);
+  EXPECT_EQ(data->nickName, "Jo & \"Al\"");
+  EXPECT_EQ(data->GetLandLosses(NationType::FR, LandUnitType::I), 3);
+  EXPECT_EQ(ProductionSegment::DieRoll(), 4);
+  ASSERT_NE(data->gameSequence, nullptr);
+  EXPECT_EQ(data->gameSequence->year, 1798);
+  EXPECT_EQ(data->GetForces(false).Count(), 1);
+  EXPECT_EQ(GD::map()->TokenUnitsAtHex(3529)->Count(), 2);
+  EXPECT_EQ(data->dynamicLandReinforcements.size(), 1u);
+}
+
+TEST_F(SavedGameDocumentTest, TheHeaderSectionIsSkippedWherever) {
+  UseTestScenario();
+  std::string document = game()->ToXML(false);
+  std::string withHeader = document;
+  withHeader.insert(withHeader.find("<Scenario "),
+                    "<GameHeader gameName=\"x\" ><Players></Players></GameHeader>\n<AI uncoveredMoves=\"1\" />\n");
+  GD::Clear();
+  ASSERT_TRUE(game()->LoadXMLText(withHeader));
+}
+
+}  // namespace
