@@ -175,8 +175,9 @@ std::vector<std::shared_ptr<SavedGameSummary>> FileManager::ListOfSavedGames(Gam
   std::string folder =
       old ? OldPathForSaveDirectory(mode, "") : (mode == GameType::Online ? OnlineFolder() : SoloFolder());
   if (old && mode == GameType::Online) folder = OnlineFolder();
-  PathUtil::CreateDir(folder);
+  // Asking for the list leaves the disk alone: a missing folder simply holds no saves.
   std::vector<std::shared_ptr<SavedGameSummary>> summaries;
+  if (!PathUtil::DirExists(folder)) return summaries;
   auto files = PathUtil::GetAllFilesNameFromPath(folder, !old);
   if (!files) return summaries;
   std::set<std::string> taken;

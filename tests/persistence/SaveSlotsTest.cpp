@@ -100,7 +100,6 @@ TEST_F(SaveSlotsTest, NewGamesTakeTheLowestFreeSlot) {
     for (int slot : c.taken) PutSave(slot);
     EXPECT_EQ(FileManager::NextAvailableSoloGameSlotNumber(), c.next) << c.taken.size();
   }
-  EXPECT_TRUE(PathUtil::DirExists(Solo()));
 }
 
 TEST_F(SaveSlotsTest, ThreeNewGamesSaveIntoSlotsOneTwoAndThree) {
