@@ -1,10 +1,13 @@
 // Save slots, save files, their back-up copies and the list of saved games.
 #include "persistence/FileManager.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -56,20 +59,37 @@ bool WriteFile(const std::string& path, std::string_view text) {
   return PathUtil::WriteFileAtomically(path, text);
 }
 
-// The numbers n of the TempSave-<n>.xml files of a back-up folder.
+// One more than the highest n of the TempSave-<n>.xml files of a back-up folder, 0 without any.
+// Read with readdir: a long campaign leaves thousands of back-ups, listed again at every save.
 int NextBackUpNumber(const std::string& folder) {
-  std::error_code ec;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
   int next = 0;
   const std::string_view prefix = PathData::TempSaveFilePrefix;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name(entry->d_name);
     if (!StartsWith(name, prefix) || !EndsWith(name, ".xml")) continue;
-    std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     if (auto n = number_text::ParseInt(digits); n && *n >= next) next = *n == INT32_MAX ? *n : *n + 1;
   }
+  ::closedir(dir);
   return next;
+}
+
+// The file's bytes, read in one go into a buffer of its size.
+std::optional<std::string> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  std::string text(size, '\0');
+  in.read(text.data(), std::streamsize(size));
+  text.resize(std::size_t(in.gcount()));
+  if (in.bad()) return std::nullopt;
+  return text;
 }
 
 bool IsSlotFolderName(const std::string& name) {
@@ -157,10 +177,11 @@ std::shared_ptr<SavedGameSummary> FileManager::ExtractSummary(const std::string&
   summary->fileName = fileName;
   summary->slotNumber = ExtractSlotNumber(fileName);
   try {
-    auto text = PathUtil::ReadFile(fullPath);
+    auto text = ReadWhole(fullPath);
     if (!text) throw std::runtime_error("Cannot read the save " + fullPath);
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size(), pugi::parse_default);
+    // Parsed in place: a listing reads every save whole, and a copy of each would double that.
+    pugi::xml_parse_result parsed = document.load_buffer_inplace(text->data(), text->size(), pugi::parse_default);
     if (!parsed) throw std::runtime_error("The save " + fullPath + " is no XML: " + parsed.description());
     GameDataSummaryXMLParser parser;
     parser.summary = summary;
@@ -364,7 +385,7 @@ std::string FileManager::SaveDataBackUpDocDirectory(int slotNumber, const std::s
   std::string folder = gameType != GameType::Solo && !gameName.empty() ? PathForSaveDirectory(gameType, gameName)
                                                                        : SlotDirectory(slotNumber);
   std::string backUps = PathUtil::Combine(folder, PathData::TempSaveDirName);
-  PathUtil::CreateDir(backUps);
+  if (!PathUtil::DirExists(backUps)) PathUtil::CreateDir(backUps);
   return backUps;
 }
 
