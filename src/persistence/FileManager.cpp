@@ -193,9 +193,8 @@ std::shared_ptr<SavedGameSummary> FileManager::ExtractSummary(const std::string&
 }
 
 std::vector<std::shared_ptr<SavedGameSummary>> FileManager::ListOfSavedGames(GameType mode, bool old) {
-  std::string folder =
-      old ? OldPathForSaveDirectory(mode, "") : (mode == GameType::Online ? OnlineFolder() : SoloFolder());
-  if (old && mode == GameType::Online) folder = OnlineFolder();
+  // The folder itself, not the per-game folder an empty online name would give.
+  std::string folder = mode == GameType::Online ? OnlineFolder() : old ? PathUtil::GameFolder() : SoloFolder();
   // Asking for the list leaves the disk alone: a missing folder simply holds no saves.
   std::vector<std::shared_ptr<SavedGameSummary>> summaries;
   if (!PathUtil::DirExists(folder)) return summaries;
