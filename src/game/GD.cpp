@@ -9,9 +9,12 @@
 #include "game/GameData.h"
 #include "infra/Constants.h"
 #include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
+#include "persistence/SavedGameSummary.h"
 #include "sequence/GameSequence.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
@@ -33,7 +36,10 @@ std::string GD::GameDataVersion() { return shared()->gameDataVersion; }
 
 void GD::NewGame(std::shared_ptr<Scenario> scenario) { shared()->NewGame(std::move(scenario)); }
 void GD::NewGame(ScenarioTitle scenarioName) { shared()->NewGame(scenarioName); }
-bool GD::LoadGame(int slot) { return shared()->LoadSavedGame_1P(slot); }
+bool GD::LoadGame(int slot) {
+  FileManager::ResetGameState();
+  return shared()->LoadSavedGame_1P(slot);
+}
 bool GD::LoadTutorial(ScenarioTitle title) { return shared()->LoadTutorial(title); }
 bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header) {
   return shared()->LoadSavedGame_Online(std::move(header));
@@ -42,6 +48,16 @@ bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header) {
 void GD::AddNickNameInGame(const std::string& nickName) {
   shared()->nickName = nickName;
   shared()->Save(true);
+}
+
+bool GD::AddNickName(const SavedGameSummary& summary) {
+  if (!LoadGame(summary.slotNumber)) {
+    LogUtil::LogMessage("Cannot rename the save of slot " + std::to_string(summary.slotNumber) + ": it does not load");
+    return false;
+  }
+  shared()->nickName = summary.nickName;
+  shared()->Save(false);
+  return true;
 }
 
 void GD::Save() { shared()->Save(true); }

@@ -1,7 +1,12 @@
 // The facades of online play over the installed cloud service.
 #include "online/CloudServices.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "infra/LogUtil.h"
+#include "infra/NumberText.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
@@ -72,3 +77,42 @@ void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, 
 bool UM::IsLogguedIn() { return !UD::shared()->TokenId.empty(); }
 
 std::string VersionManager::AppVersion() { return "1.0"; }
+
+namespace {
+std::vector<std::string>& ObsoleteVersions() {
+  static std::vector<std::string> versions;
+  return versions;
+}
+
+// The first two numbers of a version text ("1.2.3" gives 1 and 2, "2" gives 2 and 0); nullopt
+// when it does not start with a number.
+std::optional<std::pair<int, int>> MajorVersion(std::string_view version) {
+  int parts[2] = {0, 0};
+  std::size_t at = 0;
+  for (int i = 0; i < 2; ++i) {
+    std::size_t end = version.find('.', at);
+    std::string_view piece = version.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    auto number = number_text::ParseInt(piece);
+    if (!number) {
+      if (i == 0) return std::nullopt;
+      break;
+    }
+    parts[i] = *number;
+    if (end == std::string_view::npos) break;
+    at = end + 1;
+  }
+  return std::make_pair(parts[0], parts[1]);
+}
+}  // namespace
+
+bool VersionManager::IsGameDataObsolete(const std::string& version) {
+  auto major = MajorVersion(version);
+  if (!major) return false;
+  for (const std::string& obsolete : ObsoleteVersions())
+    if (auto marked = MajorVersion(obsolete); marked && *marked >= *major) return true;
+  return false;
+}
+
+void VersionManager::SetObsoleteVersions(std::vector<std::string> versions) {
+  ObsoleteVersions() = std::move(versions);
+}

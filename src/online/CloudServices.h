@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "infra/Enum.h"
 
@@ -101,4 +102,9 @@ class VersionManager {
  public:
   // The running application's version text.
   static std::string AppVersion();
+  // Whether saves written by that version can no longer be read: the version list marks a version
+  // obsolete whose major version (its first two numbers) is the same or higher. False for no text.
+  static bool IsGameDataObsolete(const std::string& version);
+  // The versions the fetched version list marks obsolete.
+  static void SetObsoleteVersions(std::vector<std::string> versions);
 };

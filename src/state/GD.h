@@ -40,6 +40,7 @@ class NavalForceGroup;
 class NavalUnit;
 class NavalUnitGroup;
 enum class SeaAreaName;
+class SavedGameSummary;
 class Scenario;
 struct YearMonth;
 
@@ -69,6 +70,9 @@ class GD {
   static void OnBeginGame();
   // Names the current game and saves it.
   static void AddNickNameInGame(const std::string& nickName);
+  // Loads the summary's solo save, gives it the summary's nickname and saves it with the version
+  // it was written with; a save that does not load is left as it is (false).
+  static bool AddNickName(const SavedGameSummary& summary);
   // Saves the game with the application's version.
   static void Save();
 
