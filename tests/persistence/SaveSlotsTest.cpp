@@ -363,7 +363,8 @@ TEST_F(SaveSlotsTest, AFailedOnlineCopyIsLoggedAndToldToThePlayer) {
 
 TEST_F(SaveSlotsTest, RenamingASaveFromTheListKeepsTheVersionItWasWrittenWith) {
   WriteText(FileManager::PathForSaveSlot(7),
-            "<?xml version=\"1.0\" ?>\n<GameData version=\"0.9\" nickName=\"old\" >\n</GameData>\n");
+            "<?xml version=\"1.0\" ?>\n<GameData version=\"0.9\" nickName=\"old\" >\n<Scenario title=\"Marengo\" />\n"
+            "</GameData>\n");
   auto saves = FileManager::ListOfSavedGames(GameType::Solo, false);
   ASSERT_EQ(saves.size(), 1u);
   saves[0]->nickName = "Ney & Soult";
