@@ -176,6 +176,15 @@ TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
   std::string many = "<GameData version=\"1\" ><Scenario title=\"Egypt\" /><LandForces>";
   for (int i = 0; i < 201; ++i) many += "<LF h=\"2516\" n=\"FR\"><LU t=\"I\" n=\"FR\" q=\"100\"/></LF>";
   many += "</LandForces></GameData>";
+  // Replays hold units of their own: a few forces each repeating small replays would multiply the
+  // per-element bounds into millions of units.
+  std::string replays = "<GameData version=\"1\" ><Scenario title=\"Egypt\" /><LandForces>";
+  for (int force = 0; force < 3; ++force) {
+    replays += "<LF h=\"2516\" n=\"FR\"><LU t=\"I\" n=\"FR\" />";
+    for (int i = 0; i < 100; ++i) replays += "<LFR eh=\"2516\"><LU t=\"I\" n=\"FR\" q=\"100\"/></LFR>";
+    replays += "</LF>";
+  }
+  replays += "</LandForces></GameData>";
   struct Case {
     std::string name;
     std::string document;
@@ -187,6 +196,7 @@ TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
       {"a section before the scenario",
        "<GameData nickName=\"x\" ><Nations></Nations><Scenario title=\"Egypt\" /></GameData>", "before the scenario"},
       {"too many units", many, "it is refused"},
+      {"too many units in replays", replays, "it is refused"},
   };
   for (const auto& c : cases) {
     auto data = game();
