@@ -78,4 +78,27 @@ void BM_SaveAndLoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadGame)->Unit(benchmark::kMillisecond);
 
+// A crafted document of about 1.5 MB: forces repeating replays of a hundred units each, far past
+// the document's budget. Refusing it must cost no more than reading a real game.
+void BM_RefuseAmplifiedDocument(benchmark::State& state) {
+  std::string document = "<GameData version=\"1\" ><Scenario title=\"Egypt\" /><LandForces>";
+  for (int force = 0; force < 200; ++force) {
+    document += "<LF h=\"2516\" n=\"FR\"><LU t=\"I\" n=\"FR\" />";
+    for (int i = 0; i < 100; ++i) document += "<LFR eh=\"2516\"><LU t=\"I\" n=\"FR\" q=\"100\"/></LFR>";
+    document += "</LF>";
+  }
+  document += "</LandForces></GameData>";
+  Game();
+  auto data = GD::shared();
+  for (auto _ : state) {
+    if (data->LoadXMLText(document)) {
+      state.SkipWithError("the crafted document was read");
+      break;
+    }
+  }
+  state.counters["bytes"] = double(document.size());
+  state.counters["forces"] = double(GD::GetForces(false).Count());
+}
+BENCHMARK(BM_RefuseAmplifiedDocument)->Unit(benchmark::kMillisecond);
+
 }  // namespace
