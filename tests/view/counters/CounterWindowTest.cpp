@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "hud/InterfaceLayer.h"
@@ -70,7 +71,11 @@ TEST_F(CounterWindowTest, ASheetOfCountersOnTheMapAndInAList) {
   StubHexView* pile = HexAt(parisHex + 2 * int(sheet.size()));
   for (NationType nation : {NationType::PR, NationType::AU, NationType::FR})
     pile->GetOrCreateStack()->Add(Piece(nation));
-  engine::MainCamera().position = {(hexes.front()->at.x + pile->at.x) / 2, 90, hexes.front()->at.z};
+  hexes.push_back(pile);
+  float west = hexes.front()->at.x, east = west, z = 0;
+  for (StubHexView* hex : hexes) west = std::min(west, hex->at.x), east = std::max(east, hex->at.x), z += hex->at.z;
+  engine::MainCamera().position = {(west + east) / 2, std::max(60.0f, (east - west) * 0.9f),
+                                   z / float(hexes.size()) - 6};
   engine::MainCamera().pitch = 90;
 
   // The same faces in an interface list, drawn by ImGui.
@@ -79,7 +84,7 @@ TEST_F(CounterWindowTest, ASheetOfCountersOnTheMapAndInAList) {
     faces.push_back(dynamic_cast<MapPieceForce*>(piece) ? dynamic_cast<MapPieceForce*>(piece)->GetUI()->Object()
                                                         : fleetPiece->GetUI()->Object());
   panel = InterfaceLayer::AddPanel([faces] {
-    ImGui::SetNextWindowPos(ImVec2(20, 20));
+    ImGui::SetNextWindowPos(ImVec2(20, 650));
     ImGui::SetNextWindowSize(ImVec2(560, 130));
     ImGui::Begin("Counters", nullptr, ImGuiWindowFlags_NoDecoration);
     ImVec2 origin = ImGui::GetCursorScreenPos();
