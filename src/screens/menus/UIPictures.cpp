@@ -112,6 +112,18 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
       if (what == figure) picture.shape = figure;
     return picture;
   }
+  if (name.starts_with("Counter_")) {
+    std::string_view what = name.substr(8);
+    for (const std::string& figure : CounterSymbols())
+      if (what == figure) {
+        picture.kind = DrawnPicture::Kind::Symbol;
+        picture.fill = Color(0, 0, 0, 0);
+        picture.ink = Colors::White;
+        picture.shape = figure;
+        return picture;
+      }
+    return std::nullopt;
+  }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
     picture.kind = DrawnPicture::Kind::Fill;
     picture.fill = ImageUtil::darkBlueColor();
@@ -119,6 +131,12 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     return picture;
   }
   return std::nullopt;
+}
+
+const std::vector<std::string>& UIPictures::CounterSymbols() {
+  static const std::vector<std::string> symbols = {"Infantry", "Cavalry", "Mixed",     "Guard", "Leader",
+                                                   "Supply",   "Fleet",   "Transport", "Token"};
+  return symbols;
 }
 
 namespace {
@@ -209,6 +227,68 @@ void DrawFigure(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
   }
 }
 
+void Star(ImDrawList* list, ImVec2 centre, float outer, ImU32 ink) {
+  ImVec2 points[10];
+  for (int i = 0; i < 10; ++i) {
+    float radius = i % 2 ? outer * 0.42f : outer;
+    float angle = -1.5708f + float(i) * 0.628318f;
+    points[i] = ImVec2(centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius);
+  }
+  // Concave: one triangle from the centre to each edge.
+  for (int i = 0; i < 10; ++i) list->AddTriangleFilled(centre, points[i], points[(i + 1) % 10], ink);
+}
+
+// The unit figures of a counter's face: the box of a formation with the mark of its arm, crossed
+// lines for foot, one diagonal for horse; a star for a commander, a hull for ships.
+void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink) {
+  float w = b.x - a.x, h = b.y - a.y;
+  float line = std::max(1.0f, std::min(w, h) * 0.07f);
+  auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
+  ImVec2 boxA = at(0.12f, 0.22f), boxB = at(0.88f, 0.78f);
+  auto box = [&] { list->AddRect(boxA, boxB, ink, 0, 0, line); };
+  auto cross = [&] {
+    list->AddLine(boxA, boxB, ink, line);
+    list->AddLine(ImVec2(boxA.x, boxB.y), ImVec2(boxB.x, boxA.y), ink, line);
+  };
+  auto diagonal = [&] { list->AddLine(ImVec2(boxA.x, boxB.y), ImVec2(boxB.x, boxA.y), ink, line); };
+  if (shape == "Infantry") {
+    box();
+    cross();
+  } else if (shape == "Cavalry") {
+    box();
+    diagonal();
+  } else if (shape == "Mixed") {
+    // Foot and horse together: the cross with a bar across the box's middle.
+    box();
+    cross();
+    list->AddLine(at(0.12f, 0.5f), at(0.88f, 0.5f), ink, line);
+  } else if (shape == "Guard") {
+    box();
+    cross();
+    list->AddRectFilled(at(0.12f, 0.22f), at(0.88f, 0.32f), ink);
+    Star(list, at(0.5f, 0.12f), std::min(w, h) * 0.1f, ink);
+  } else if (shape == "Leader") {
+    Star(list, at(0.5f, 0.5f), std::min(w, h) * 0.36f, ink);
+  } else if (shape == "Supply") {
+    box();
+    list->AddLine(at(0.12f, 0.64f), at(0.88f, 0.64f), ink, line);
+    list->AddCircleFilled(at(0.32f, 0.86f), std::min(w, h) * 0.07f, ink, 12);
+    list->AddCircleFilled(at(0.68f, 0.86f), std::min(w, h) * 0.07f, ink, 12);
+  } else if (shape == "Fleet" || shape == "Transport") {
+    list->AddQuadFilled(at(0.08f, 0.62f), at(0.92f, 0.62f), at(0.76f, 0.82f), at(0.24f, 0.82f), ink);
+    list->AddLine(at(0.5f, 0.62f), at(0.5f, 0.14f), ink, line);
+    if (shape == "Fleet") {
+      list->AddTriangleFilled(at(0.54f, 0.16f), at(0.54f, 0.56f), at(0.84f, 0.56f), ink);
+      list->AddTriangleFilled(at(0.46f, 0.24f), at(0.46f, 0.56f), at(0.2f, 0.56f), ink);
+    } else {
+      list->AddRectFilled(at(0.58f, 0.42f), at(0.84f, 0.6f), ink);
+      list->AddRectFilled(at(0.16f, 0.42f), at(0.42f, 0.6f), ink);
+    }
+  } else if (shape == "Token") {
+    list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.3f, ink, 24, line);
+  }
+}
+
 void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b, const Color& tint) {
   float w = b.x - a.x, h = b.y - a.y;
   ImU32 outline = ToU32({0.05f, 0.05f, 0.05f, 0.9f}, {1, 1, 1, tint.a});
@@ -268,6 +348,9 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
         DrawFigure(list, picture.shape, a, b, ToU32(picture.ink, tint), ToU32(picture.fill, tint));
       break;
     }
+    case DrawnPicture::Kind::Symbol:
+      DrawSymbol(list, picture.shape, a, b, ToU32(picture.ink, tint));
+      break;
     case DrawnPicture::Kind::Fill:
       list->AddRectFilledMultiColor(a, b, ToU32(picture.fill, tint), ToU32(picture.fill, tint),
                                     ToU32(picture.ink, tint), ToU32(picture.ink, tint));

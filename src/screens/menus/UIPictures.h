@@ -11,9 +11,9 @@
 struct ImDrawList;
 
 // A picture drawn from data: flags as bands of the nation's or side's colours, die faces as
-// pips, seals and icons as labelled shapes, backgrounds as fills.
+// pips, seals and icons as labelled shapes, backgrounds as fills, counter symbols as line figures.
 struct DrawnPicture {
-  enum class Kind { Flag, Die, Seal, Icon, Fill };
+  enum class Kind { Flag, Die, Seal, Icon, Fill, Symbol };
   Kind kind = Kind::Fill;
   // Flags: the bands from left to right.
   std::vector<Color> bands;
@@ -24,7 +24,7 @@ struct DrawnPicture {
   Color ink{1, 1, 1, 1};
   std::string label;
   // Icons drawn as a figure of their own ("Edit", "Lock", "Clear", "Journal", "Settings"); others
-  // show their label.
+  // show their label. Symbols: the figure of the counter ("Infantry", "Cavalry", "Mixed", ...).
   std::string shape;
 
   bool operator==(const DrawnPicture&) const = default;
@@ -34,8 +34,11 @@ class UIPictures {
  public:
   // The picture drawn for a name without a file: "Lambda_" + nation code (+ "_AFR" or "_PFR"),
   // "HOME_PFR", "HOME_AFR", "HOME_AFRPFR", "Btn_Play_*", "Dice1".."Dice6", seals ("*_Seal_*"),
-  // icons ("Icon_*") and backgrounds ("*Fond*", "*Background*"). Nullopt for any other name.
+  // icons ("Icon_*"), backgrounds ("*Fond*", "*Background*") and the counter symbols
+  // ("Counter_" + one of CounterSymbols()). Nullopt for any other name.
   static std::optional<DrawnPicture> Drawn(std::string_view name);
+  // The figures a counter's face can show, drawn in the tint over a clear ground.
+  static const std::vector<std::string>& CounterSymbols();
   // A file of that name in the bundle, or a picture drawn for the name.
   static bool Exists(const std::string& name, const std::string& bundle);
   // Draws the picture into the rectangle, in pixels from the top-left corner, tinted; nothing

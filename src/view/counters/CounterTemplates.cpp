@@ -14,9 +14,12 @@ namespace {
 using Part = CounterPartRow::Part;
 
 // The shadow lies under the tile, a little down and to the right; the frames cover the tile.
+// The front's symbol fills the upper part of the tile and the short text (a strength, a kind, a
+// leader's name) the band below it.
 const std::vector<CounterPartRow> kForceParts = {
     {Part::Shadow, 0.06f, 0.06f, 1.06f, 1.06f, "Shadow"},
-    {Part::Front, 0, 0, 1, 1, ""},
+    {Part::Front, 0.14f, 0.08f, 0.86f, 0.66f, ""},
+    {Part::ShortName, 0.05f, 0.66f, 0.95f, 0.94f, ""},
     {Part::Back, 0, 0, 1, 1, ""},
     {Part::Warning, 0.72f, 0.04f, 0.96f, 0.28f, "Warning"},
     {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Selection"},
@@ -24,9 +27,9 @@ const std::vector<CounterPartRow> kForceParts = {
 
 const std::vector<CounterPartRow> kUnitParts = {
     {Part::Shadow, 0.06f, 0.06f, 1.06f, 1.06f, "Shadow"},
-    {Part::Front, 0, 0, 1, 1, ""},
+    {Part::Front, 0.14f, 0.08f, 0.86f, 0.66f, ""},
     {Part::Back, 0, 0, 1, 1, ""},
-    {Part::ShortName, 0.05f, 0.72f, 0.95f, 0.96f, ""},
+    {Part::ShortName, 0.05f, 0.66f, 0.95f, 0.94f, ""},
     {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Selection"},
     {Part::Dashed, -0.06f, -0.06f, 1.06f, 1.06f, "Dashed"},
 };
@@ -53,6 +56,7 @@ void CounterTemplates::BuildParts(engine::SceneObject& counter, const std::vecto
     if (text) {
       auto* shown = element->AddComponent<CounterText>();
       shown->x0 = row.x0, shown->y0 = row.y0, shown->x1 = row.x1, shown->y1 = row.y1;
+      shown->size = 0.24f;
     } else {
       auto* shown = element->AddComponent<CounterImage>();
       shown->bundle = "land";

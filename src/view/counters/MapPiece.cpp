@@ -9,6 +9,7 @@
 #include "state/GameEntity.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "view/counters/CounterFace.h"
 #include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceUI.h"
@@ -31,35 +32,13 @@ C* FirstBelow(const engine::SceneObject* object) {
 
 }  // namespace
 
-namespace {
-
-engine::Rgba ToRgba(const Color& color) { return engine::Rgba::FromFloats(color.r, color.g, color.b, color.a); }
-
-// A square in the ground plane, centred on the point.
-void AddSquare(engine::Mesh& mesh, const engine::Vec3& centre, float half, engine::Rgba color) {
-  int a = mesh.AddVertex(centre + engine::Vec3{-half, 0, -half}, color);
-  int b = mesh.AddVertex(centre + engine::Vec3{half, 0, -half}, color);
-  int c = mesh.AddVertex(centre + engine::Vec3{half, 0, half}, color);
-  int d = mesh.AddVertex(centre + engine::Vec3{-half, 0, half}, color);
-  mesh.AddTriangle(a, b, c);
-  mesh.AddTriangle(a, c, d);
-}
-
-}  // namespace
-
-void MapPieceLayer::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
+void MapPieceLayer::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
   auto* piece = NearestAncestor<MapPiece>(Object());
-  auto entity = piece ? piece->GetEntity() : nullptr;
-  auto nation = entity ? entity->nation() : nullptr;
-  if (!nation) return;
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->name = "Counter";
-  const float half = TileSize / 2;
-  // Shadow, frame in the nation's ink, then the tile in the nation's counter colour.
-  AddSquare(*mesh, {0.6f, 0, -0.6f}, half, engine::Rgba{0, 0, 0, 110});
-  AddSquare(*mesh, {}, half, ToRgba(nation->CounterForegroundColor()));
-  AddSquare(*mesh, {}, half * 0.88f, ToRgba(nation->CounterBackgroundColor()));
-  frame.AddMesh(*this, mesh, piece->mapPosition() + localPosition);
+  if (!piece || !piece->GetEntity()) return;
+  auto* view = FirstBelow<MapPieceUIBase>(piece->Object());
+  if (!view || !view->Object()) return;
+  MapCounterCanvas canvas(camera, frame, *this, piece->mapPosition() + localPosition, TileSize);
+  CounterFace::Paint(*view->Object(), canvas);
 }
 
 void MapPiece::Awake() {

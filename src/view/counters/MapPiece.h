@@ -17,7 +17,7 @@ class NavalForce;
 
 // The layer a counter is drawn on, in the map plane: its draw order among the counters (higher
 // above lower, on the "Counters" sorting layer) and its place relative to the piece, where a
-// stack's fan puts it. It draws the counter's tile in its nation's colours over a shadow.
+// stack's fan puts it. It draws the counter's face through the map camera.
 class MapPieceLayer : public engine::Renderer {
  public:
   // The side of the tile in map units: a little smaller than a hex, so the fan stays inside it.

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
 
+class CounterCanvas;
 class GameEntity;
 class LandForce;
 class NavalForce;
@@ -67,6 +68,9 @@ class MapPieceComponent : public engine::Component {
   // Activates or deactivates the part's object, touching it only on a change.
   virtual void Show(bool state);
 
+  // Draws the part's element for the entity the counter shows; parts of no element draw nothing.
+  virtual void Paint(CounterCanvas&, const GameEntity&) const {}
+
   // The map's partial redraw leaves these parts (the name-and-count block, the stamps) as they are.
   virtual bool KeptByPartialRedraw() const { return false; }
 
@@ -95,6 +99,7 @@ class MapPieceComponentImage : public MapPieceComponent {
   void SetColor(const Color& color);
   // Asks for the picture of the bundle; an unknown name leaves the element empty when drawn.
   void SetSprite(const std::string& bundle, const std::string& name);
+  void Paint(CounterCanvas& canvas, const GameEntity& shown) const override;
   void OnDestroy() override {
     _Value = nullptr;
     MapPieceComponent::OnDestroy();
@@ -112,6 +117,7 @@ class MapPieceComponentText : public MapPieceComponent {
   void AlignLeft() { Align(CounterTextAlignment::Left); }
   void AlignRight() { Align(CounterTextAlignment::Right); }
   void AlignCenter() { Align(CounterTextAlignment::Center); }
+  void Paint(CounterCanvas& canvas, const GameEntity& shown) const override;
   void OnDestroy() override {
     _Value = nullptr;
     MapPieceComponent::OnDestroy();
@@ -129,11 +135,13 @@ class MapPieceComponentBack : public MapPieceComponent {
   void Set(const std::shared_ptr<GameEntity>&, std::optional<bool>, bool side) override { Show(side); }
 };
 
-// Shown exactly on the front side.
+// Shown exactly on the front side; its picture element, when the template names no picture, shows
+// the symbol of the entity in the nation's ink.
 class MapPieceComponentFront : public MapPieceComponent {
  public:
   using MapPieceComponent::Set;
   void Set(const std::shared_ptr<GameEntity>&, std::optional<bool>, bool side) override { Show(!side); }
+  void Paint(CounterCanvas& canvas, const GameEntity& shown) const override;
 };
 
 // A frame whose picture the view switches on and off; hidden until asked for. The selection
@@ -151,4 +159,8 @@ class MapPieceComponentDashed : public MapPieceComponentFramePicture {};
 
 class MapPieceComponentShadow : public MapPieceComponentImage {};
 class MapPieceComponentWarning : public MapPieceComponentImage {};
-class MapPieceComponentShortName : public MapPieceComponentText {};
+// Its text element, when the template gives no text, shows the entity's short text in the nation's ink.
+class MapPieceComponentShortName : public MapPieceComponentText {
+ public:
+  void Paint(CounterCanvas& canvas, const GameEntity& shown) const override;
+};

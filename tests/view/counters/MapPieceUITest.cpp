@@ -225,7 +225,10 @@ TEST_F(DropTest, TheHeldCounterIsDrawnAboveTheStacksAndAGoneForceIsNotDrawn) {
   auto* gone = ForcePiece(Force(), "Gone");
   to->GetOrCreateStack()->Add(gone);
   inPlay.pop_back();  // an undo replaced that force
-  auto frame = engine::CollectFrame(engine::Camera{});
+  // The tiles of the faces; the texts and symbols drawn over them are the faces' own tests.
+  std::vector<engine::DrawItem> frame;
+  for (auto& item : engine::CollectFrame(engine::Camera{}))
+    if (item.kind == engine::DrawItemKind::Mesh && item.mesh) frame.push_back(std::move(item));
   ASSERT_EQ(frame.size(), 2u) << "the piece left on the start hex and the held one";
   EXPECT_EQ(frame.front().objectName, "Layer");
   EXPECT_EQ(frame.front().order, 0);

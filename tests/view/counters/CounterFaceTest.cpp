@@ -1,0 +1,226 @@
+// The faces of counters: what each part asks the canvas for, the symbols and texts a face shows,
+// and the drawn counter pictures on both canvases.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "infra/PrefabManager.h"
+#include "screens/menus/UIPictures.h"
+#include "units/Leader.h"
+#include "view/counters/CounterFace.h"
+#include "view/counters/CountersFixture.h"
+
+namespace counters_test {
+namespace {
+
+// Reads back what a face asks for, in order.
+class RecordingCanvas : public CounterCanvas {
+ public:
+  struct Request {
+    std::string bundle, name;
+    Color tint;
+  };
+  struct Line {
+    std::string text;
+    Color color;
+  };
+  void Fill(const CounterRect&, const Color& color) override { fills.push_back(color); }
+  void Picture(const std::string& bundle, const std::string& name, const Color& tint, const CounterRect&) override {
+    pictures.push_back({bundle, name, tint});
+  }
+  void Text(const std::string& text, const Color& color, const CounterRect&, float, CounterTextAlignment,
+            bool) override {
+    texts.push_back({text, color});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& request : pictures) names.push_back(request.bundle + "/" + request.name);
+    return names;
+  }
+  std::vector<Color> fills;
+  std::vector<Request> pictures;
+  std::vector<Line> texts;
+};
+
+bool Same(const Color& a, const Color& b) { return Nation::SameColor(a, b) && std::abs(a.a - b.a) < 1e-4f; }
+
+class CounterFaceTest : public CountersTest {
+ protected:
+  // A force counter as the game builds it from its template.
+  MapPieceForce* Counter(const std::shared_ptr<LandForce>& force) {
+    inPlay.push_back(force);
+    auto* piece = PM::Get<MapPieceForce>(nullptr);
+    piece->Set(force);
+    return piece;
+  }
+  static const engine::SceneObject& Face(MapPieceForce* piece) { return *piece->GetUI()->Object(); }
+};
+
+TEST_F(CounterFaceTest, AForceShowsItsSymbolAndStrengthInItsNationsInk) {
+  auto force = Force(NationType::FR, LandUnitType::I, 3);
+  RecordingCanvas canvas;
+  CounterFace::Paint(Face(Counter(force)), canvas);
+
+  const Nation& france = *GD::GetNation(NationType::FR);
+  // The unknown pictures of the template (its shadow, its warning) are still asked for: they draw nothing.
+  EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/Shadow", "land/Counter_Infantry", "land/Warning"}));
+  ASSERT_EQ(canvas.pictures.size(), 3u);
+  EXPECT_TRUE(Same(canvas.pictures[1].tint, france.CounterForegroundColor()));
+  ASSERT_EQ(canvas.texts.size(), 1u);
+  EXPECT_EQ(canvas.texts[0].text, "3");
+  EXPECT_TRUE(Same(canvas.texts[0].color, france.CounterForegroundColor()));
+  ASSERT_EQ(canvas.fills.size(), 3u) << "shadow, border, ground";
+  EXPECT_TRUE(Same(canvas.fills[1], france.CounterForegroundColor()));
+  EXPECT_TRUE(Same(canvas.fills[2], france.CounterBackgroundColor()));
+}
+
+TEST_F(CounterFaceTest, TheSymbolFollowsTheArmsOfTheForce) {
+  struct Case {
+    std::vector<LandUnitType> units;
+    std::string symbol;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {{LandUnitType::I}, "Counter_Infantry", "1"},
+      {{LandUnitType::C, LandUnitType::C}, "Counter_Cavalry", "2"},
+      {{LandUnitType::I, LandUnitType::C}, "Counter_Mixed", "2"},
+      {{LandUnitType::GI, LandUnitType::I}, "Counter_Guard", "2"},
+      {{LandUnitType::Supply}, "Counter_Supply", "1"},
+  };
+  for (const Case& c : cases) {
+    auto force = std::make_shared<LandForce>();
+    for (LandUnitType type : c.units) force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, type));
+    EXPECT_EQ(CounterFace::FrontSymbol(*force), c.symbol) << c.symbol;
+    EXPECT_EQ(CounterFace::ShortText(*force), c.text) << c.symbol;
+  }
+}
+
+TEST_F(CounterFaceTest, UnitsShowTheirKindAndFleetsTheirShips) {
+  auto infantry = LandUnit::BuildLandUnit(NationType::AU, LandUnitType::I);
+  EXPECT_EQ(CounterFace::FrontSymbol(*infantry), "Counter_Infantry");
+  EXPECT_EQ(CounterFace::ShortText(*infantry), "I");
+  auto cavalry = LandUnit::BuildLandUnit(NationType::AU, LandUnitType::CC);
+  EXPECT_EQ(CounterFace::FrontSymbol(*cavalry), "Counter_Cavalry");
+  EXPECT_EQ(CounterFace::ShortText(*cavalry), "CC");
+  auto fleet = Fleet();
+  EXPECT_EQ(CounterFace::FrontSymbol(*fleet), "Counter_Fleet");
+  EXPECT_EQ(CounterFace::ShortText(*fleet), "1");
+  auto transport = NavalUnit::BuildNavalUnit(NationType::EN, NavalUnitType::T);
+  EXPECT_EQ(CounterFace::FrontSymbol(*transport), "Counter_Transport");
+}
+
+TEST_F(CounterFaceTest, TheBackSideHidesTheFrontAndAGoneForceDrawsNothing) {
+  auto* piece = Counter(Force());
+  piece->GetUI()->backSide = true;
+  piece->GetUI()->UpdateUI();
+  RecordingCanvas back;
+  CounterFace::Paint(Face(piece), back);
+  EXPECT_EQ(back.Names(), (std::vector<std::string>{"land/Shadow", "land/Warning"})) << "no front symbol on the back";
+
+  inPlay.clear();  // the undo rebuilt the forces: the counter's force is gone
+  RecordingCanvas gone;
+  CounterFace::Paint(Face(piece), gone);
+  EXPECT_TRUE(gone.pictures.empty());
+  EXPECT_TRUE(gone.texts.empty());
+  EXPECT_TRUE(gone.fills.empty());
+}
+
+TEST_F(CounterFaceTest, ATemplatePictureOrTextWinsOverTheEntitysOwn) {
+  auto* piece = Counter(Force());
+  auto fronts = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentFront>(piece->Object());
+  auto names = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentShortName>(piece->Object());
+  ASSERT_FALSE(fronts.empty());
+  ASSERT_FALSE(names.empty());
+  engine::SceneObjectExtensions::GetComponentsInChildren<CounterImage>(fronts.front()->Object()).front()->name =
+      "NoSuchPicture";
+  names.front()->SetText("XII");
+  RecordingCanvas canvas;
+  CounterFace::Paint(Face(piece), canvas);
+  EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/Shadow", "land/NoSuchPicture", "land/Warning"}));
+  ASSERT_EQ(canvas.texts.size(), 1u);
+  EXPECT_EQ(canvas.texts[0].text, "XII");
+}
+
+TEST(CounterPictures, EveryCounterSymbolIsDrawnAndOthersAreUnknown) {
+  for (const std::string& figure : UIPictures::CounterSymbols()) {
+    auto drawn = UIPictures::Drawn("Counter_" + figure);
+    ASSERT_TRUE(drawn) << figure;
+    EXPECT_EQ(drawn->kind, DrawnPicture::Kind::Symbol);
+    EXPECT_EQ(drawn->shape, figure);
+  }
+  EXPECT_FALSE(UIPictures::Drawn("Counter_Artillery"));
+  EXPECT_FALSE(UIPictures::Drawn("Counter_"));
+  EXPECT_FALSE(UIPictures::Drawn("Shadow"));
+}
+
+// An ImGui context of its own, with a built font atlas, as the game's interface has.
+class ImGuiCanvasTest : public CounterFaceTest {
+ protected:
+  void SetUp() override {
+    CounterFaceTest::SetUp();
+    context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGui::NewFrame();
+  }
+  void TearDown() override {
+    ImGui::EndFrame();
+    ImGui::DestroyContext(context);
+    CounterFaceTest::TearDown();
+  }
+  ImGuiContext* context = nullptr;
+};
+
+TEST_F(ImGuiCanvasTest, KnownPicturesDrawShapesAndUnknownOnesNothing) {
+  ImDrawList list(ImGui::GetDrawListSharedData());
+  list._ResetForNewFrame();
+  list.PushClipRectFullScreen();
+  ImGuiCounterCanvas canvas(&list, 10, 10, 80);
+  canvas.Picture("land", "NoSuchPicture", Color(1, 1, 1, 1), {0, 0, 1, 1});
+  EXPECT_EQ(list.VtxBuffer.Size, 0);
+  canvas.Picture("land", "Counter_Infantry", Color(1, 0, 0, 1), {0, 0, 1, 1});
+  ASSERT_GT(list.VtxBuffer.Size, 0);
+  // Smoothed edges add transparent fringes of the same colour.
+  int opaque = 0;
+  for (const ImDrawVert& vertex : list.VtxBuffer) {
+    EXPECT_EQ(vertex.col & IM_COL32(255, 255, 255, 0), IM_COL32(255, 0, 0, 0)) << "drawn in the tint";
+    opaque += (vertex.col & IM_COL32_A_MASK) == IM_COL32_A_MASK ? 1 : 0;
+  }
+  EXPECT_GT(opaque, 0);
+  for (const ImDrawVert& vertex : list.VtxBuffer) {
+    EXPECT_GE(vertex.pos.x, 9.0f);
+    EXPECT_LE(vertex.pos.x, 91.0f);
+  }
+}
+
+TEST_F(ImGuiCanvasTest, OnTheMapAFaceIsMeshesAndTextsInsideItsTile) {
+  auto* piece = Counter(Force(NationType::FR, LandUnitType::C, 2));
+  engine::Camera camera;
+  camera.width = 800, camera.height = 600;
+  camera.position = {0, 40, 0};
+  engine::FrameBuilder frame(camera);
+  piece->layer()->Emit(camera, frame);
+  auto items = frame.Finish();
+  int texts = 0, symbols = 0;
+  auto centre = camera.WorldToScreenPoint({0, 0, 0});
+  ASSERT_TRUE(centre);
+  for (const auto& item : items) {
+    if (item.kind == engine::DrawItemKind::Text) {
+      ++texts;
+      EXPECT_EQ(item.text, "2");
+      EXPECT_GT(item.pixelSize, 1.0f);
+      EXPECT_GT(item.at.y, 300.0f) << "the strength stands below the symbol";
+    }
+    if (item.kind == engine::DrawItemKind::Mesh && !item.mesh) ++symbols;
+  }
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(symbols, 1) << "the cavalry symbol; the shadow picture is unknown and draws nothing";
+}
+
+}  // namespace
+}  // namespace counters_test
