@@ -271,9 +271,9 @@ std::shared_ptr<NavalUnitGroup> NavalUnit::FindSimilarUnitsOnMap() const { retur
 std::string NavalUnit::Symbol() const {
   std::string symbol;
   if (_type == NavalUnitType::S)
-    symbol = "Tazu_War_Ship";
+    symbol = "War_Ship";
   else if (_type == NavalUnitType::T)
-    symbol = "Tazu_Transport_Ship";
+    symbol = "Transport_Ship";
   else
     return "";
   if (isDamaged() || buildStatus == NavalUnitBuildStatus::NotStarted) return symbol + "_Damaged";

@@ -128,23 +128,23 @@ TEST_F(NavalUnitTest, LossValueAndMoraleFollowNationKindAndDamage) {
 
 TEST_F(NavalUnitTest, DamageRepairAndTheirPictures) {
   auto ship = Ship(T::S);
-  EXPECT_EQ(ship->Symbol(), "Tazu_War_Ship");
+  EXPECT_EQ(ship->Symbol(), "War_Ship");
   ship->Damage();
   EXPECT_TRUE(ship->isDamaged());
-  EXPECT_EQ(ship->Symbol(), "Tazu_War_Ship_Damaged");
+  EXPECT_EQ(ship->Symbol(), "War_Ship_Damaged");
   ship->Repair();
   EXPECT_EQ(ship->damageStatus, D::None);
   ship->Damage();
   ship->Damage();
   EXPECT_TRUE(ship->isDestroyed());
-  EXPECT_EQ(ship->Symbol(), "Tazu_War_Ship_Sunk");
+  EXPECT_EQ(ship->Symbol(), "War_Ship_Sunk");
   ship->Damage();
   ship->Repair();
   EXPECT_EQ(ship->damageStatus, D::Sunk);
 
   auto inProduction = Ship(T::T);
   inProduction->buildStatus = NavalUnitBuildStatus::NotStarted;
-  EXPECT_EQ(inProduction->Symbol(), "Tazu_Transport_Ship_Damaged");
+  EXPECT_EQ(inProduction->Symbol(), "Transport_Ship_Damaged");
 }
 
 TEST_F(NavalUnitTest, ProductionTimeRollsDiceForShipsNotYetBuilt) {
