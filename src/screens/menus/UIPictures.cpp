@@ -122,6 +122,14 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
         picture.shape = figure;
         return picture;
       }
+    for (const std::string& mark : CounterMarks())
+      if (what == mark) {
+        picture.kind = DrawnPicture::Kind::Symbol;
+        picture.fill = Color(0, 0, 0, 0);
+        picture.ink = mark == "Selection" ? Colors::Gold : Colors::White;
+        picture.shape = mark;
+        return picture;
+      }
     return std::nullopt;
   }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
@@ -131,6 +139,11 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     return picture;
   }
   return std::nullopt;
+}
+
+const std::vector<std::string>& UIPictures::CounterMarks() {
+  static const std::vector<std::string> marks = {"Selection", "Dashed"};
+  return marks;
 }
 
 const std::vector<std::string>& UIPictures::CounterSymbols() {
@@ -286,6 +299,21 @@ void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
     }
   } else if (shape == "Token") {
     list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.3f, ink, 24, line);
+  } else if (shape == "Selection") {
+    list->AddRect(a, b, ink, 0, 0, line * 1.5f);
+  } else if (shape == "Dashed") {
+    // Eight dashes a side, so the frame reads as dashed at every size.
+    auto dashes = [&](ImVec2 from, ImVec2 to) {
+      for (int i = 0; i < 8; ++i) {
+        float t0 = float(i) / 8.0f, t1 = t0 + 0.5f / 8.0f;
+        list->AddLine(ImVec2(from.x + (to.x - from.x) * t0, from.y + (to.y - from.y) * t0),
+                      ImVec2(from.x + (to.x - from.x) * t1, from.y + (to.y - from.y) * t1), ink, line);
+      }
+    };
+    dashes(a, ImVec2(b.x, a.y));
+    dashes(ImVec2(b.x, a.y), b);
+    dashes(b, ImVec2(a.x, b.y));
+    dashes(ImVec2(a.x, b.y), a);
   }
 }
 

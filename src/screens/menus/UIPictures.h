@@ -35,10 +35,12 @@ class UIPictures {
   // The picture drawn for a name without a file: "Lambda_" + nation code (+ "_AFR" or "_PFR"),
   // "HOME_PFR", "HOME_AFR", "HOME_AFRPFR", "Btn_Play_*", "Dice1".."Dice6", seals ("*_Seal_*"),
   // icons ("Icon_*"), backgrounds ("*Fond*", "*Background*") and the counter symbols
-  // ("Counter_" + one of CounterSymbols()). Nullopt for any other name.
+  // and marks ("Counter_" + one of CounterSymbols() or CounterMarks()). Nullopt for any other name.
   static std::optional<DrawnPicture> Drawn(std::string_view name);
   // The figures a counter's face can show, drawn in the tint over a clear ground.
   static const std::vector<std::string>& CounterSymbols();
+  // The frames laid over a counter: its selection and the dashed frame of a move in progress.
+  static const std::vector<std::string>& CounterMarks();
   // A file of that name in the bundle, or a picture drawn for the name.
   static bool Exists(const std::string& name, const std::string& bundle);
   // Draws the picture into the rectangle, in pixels from the top-left corner, tinted; nothing

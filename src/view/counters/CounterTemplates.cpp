@@ -22,7 +22,7 @@ const std::vector<CounterPartRow> kForceParts = {
     {Part::ShortName, 0.05f, 0.66f, 0.95f, 0.94f, ""},
     {Part::Back, 0, 0, 1, 1, ""},
     {Part::Warning, 0.72f, 0.04f, 0.96f, 0.28f, "Warning"},
-    {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Selection"},
+    {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Counter_Selection"},
 };
 
 const std::vector<CounterPartRow> kUnitParts = {
@@ -30,8 +30,8 @@ const std::vector<CounterPartRow> kUnitParts = {
     {Part::Front, 0.14f, 0.08f, 0.86f, 0.66f, ""},
     {Part::Back, 0, 0, 1, 1, ""},
     {Part::ShortName, 0.05f, 0.66f, 0.95f, 0.94f, ""},
-    {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Selection"},
-    {Part::Dashed, -0.06f, -0.06f, 1.06f, 1.06f, "Dashed"},
+    {Part::Selection, -0.06f, -0.06f, 1.06f, 1.06f, "Counter_Selection"},
+    {Part::Dashed, -0.06f, -0.06f, 1.06f, 1.06f, "Counter_Dashed"},
 };
 
 template <class P>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,31 @@ TEST_F(CounterFaceTest, ATemplatePictureOrTextWinsOverTheEntitysOwn) {
   EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/Shadow", "land/NoSuchPicture", "land/Warning"}));
   ASSERT_EQ(canvas.texts.size(), 1u);
   EXPECT_EQ(canvas.texts[0].text, "XII");
+}
+
+// The selection frame stays unasked until the counter is selected; the registry draws it and the
+// dashed frame of the unit counters.
+TEST_F(CounterFaceTest, ASelectedCounterAsksForItsDrawnFrame) {
+  auto* piece = Counter(Force(NationType::FR, LandUnitType::I, 3));
+  auto names = [&] {
+    RecordingCanvas canvas;
+    CounterFace::Paint(Face(piece), canvas);
+    return canvas.Names();
+  };
+  auto asks = [&](const std::string& name) {
+    auto all = names();
+    return std::find(all.begin(), all.end(), name) != all.end();
+  };
+  EXPECT_FALSE(asks("land/Counter_Selection"));
+  piece->GetUI()->SetSelected(true);
+  EXPECT_TRUE(asks("land/Counter_Selection"));
+  piece->GetUI()->SetSelected(false);
+  EXPECT_FALSE(asks("land/Counter_Selection"));
+  for (const std::string& mark : UIPictures::CounterMarks()) {
+    auto drawn = UIPictures::Drawn("Counter_" + mark);
+    ASSERT_TRUE(drawn) << mark;
+    EXPECT_EQ(drawn->shape, mark);
+  }
 }
 
 TEST(CounterPictures, EveryCounterSymbolIsDrawnAndOthersAreUnknown) {
