@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -403,6 +404,12 @@ class HexGrid {
   std::optional<std::map<int, std::vector<int>>> _HexesPerMapAreas;
   // Hex to place name, in the order names were added: the first of two equal names wins.
   tsl::ordered_map<int, std::string> _NamesOnMap;
+  // Place name to hex, the first hex of a name kept: scenarios look places up by name on every rule.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> _HexByName;
   // Replacement points placed per hex this turn.
   std::map<int, int> replacementsPerHex;
 

@@ -43,7 +43,16 @@ void HexGrid::AddTerrainRow(const std::vector<TerrainType>& terrains, const NSRa
   for (TerrainType terrain : terrains) AddTerrainRow(terrain, range);
 }
 
-void HexGrid::AddNameOnMap(int hex, std::string name) { _NamesOnMap[hex] = std::move(name); }
+void HexGrid::AddNameOnMap(int hex, std::string name) {
+  auto [entry, added] = _NamesOnMap.insert_or_assign(hex, std::move(name));
+  if (added) {
+    _HexByName.try_emplace(entry->second, hex);
+    return;
+  }
+  // A renamed hex can change which hex comes first under either name.
+  _HexByName.clear();
+  for (const auto& [placeHex, placeName] : _NamesOnMap) _HexByName.try_emplace(placeName, placeHex);
+}
 
 void HexGrid::AddProductionCity(std::string_view cityName, ProductionCityType type) {
   if (auto cell = HexWithNumber(GetHexFromName(cityName))) {
@@ -78,9 +87,8 @@ std::string HexGrid::GetNameAtHex(int hex) const {
 }
 
 int HexGrid::GetHexFromName(std::string_view name) const {
-  for (const auto& [hex, placeName] : _NamesOnMap)
-    if (placeName == name) return hex;
-  return -1;
+  auto found = _HexByName.find(name);
+  return found == _HexByName.end() ? -1 : found->second;
 }
 
 std::string HexGrid::DisplayedLocation(int hex) const {

@@ -132,15 +132,23 @@ std::string Scenario::InvasionKey(NationType nationType) { return std::string(GC
 
 std::string Scenario::AnnexedKey(NationType nationType) { return std::string(GCG_ANNEXED) + EnumName(nationType); }
 
-int Scenario::NbTimesMPConqered(NationType nationType) const {
-  auto found = events.find(ConqueredKey(nationType));
+int Scenario::NbTimesMPConqered(NationType nationType) const { return EventValue(ConqueredKey(nationType)); }
+
+int Scenario::EventValue(std::string_view key) const {
+  auto found = events.find(std::string(key));
   if (found == events.end()) return 0;
   const std::string& text = found->second;
-  int count = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
-  return count;
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 1000) {
+    LogUtil::LogMessage("Event flag " + std::string(key) + " holds \"" + text + "\", read as 0",
+                        engine::LogType::Warning);
+    return 0;
+  }
+  return value;
 }
+
+bool Scenario::HasEvent(std::string_view key) const { return events.contains(std::string(key)); }
 
 std::vector<OptionType> Scenario::GetOptionNames() const {
   std::vector<OptionType> names;

@@ -639,6 +639,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   std::shared_ptr<::ForeignWar> ForeignWar(ForeignWarType type) const;
   // How many times the major power was conquered; 0 without a readable flag.
   int NbTimesMPConqered(NationType nationType) const;
+  // The number an event flag holds: a whole number from 0 to 1,000. A missing flag reads 0; any
+  // other text (not a number, out of range) reads 0 with a line in the technical log.
+  int EventValue(std::string_view key) const;
+  bool HasEvent(std::string_view key) const;
 
   // The combat steps the computer leaves as garrison on the hex: its entry in aiGarrisonNeeds,
   // which an empty table first takes from AIGarrisonNeeds; else 0. By city name, the hex of it.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "infra/DiceUtil.h"
-#include "infra/StringExtensions.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
@@ -28,7 +27,7 @@ constexpr int SWEDENPROFRENCHMODIFIER = 99;
 
 bool HasEvent(const char* key) {
   auto scenario = GD::scenario();
-  return scenario && scenario->events.contains(key);
+  return scenario && scenario->HasEvent(key);
 }
 
 SideType SideOf(NationType nationType) {
@@ -138,9 +137,7 @@ void ForeignWar::UpdateStatus() {
       int roll = DiceUtil::DX(6);
       bool counts = false;
       if (type == ForeignWarType::RussoSwedish) {
-        counts = HasEvent(TILSIT) &&
-                 sequence->AbsoluteTurn() - StringExtensions::ToInt(GD::scenario()->events.at(TILSIT), 0) >=
-                     TURNSAFTERTILSIT;
+        counts = HasEvent(TILSIT) && sequence->AbsoluteTurn() - GD::scenario()->EventValue(TILSIT) >= TURNSAFTERTILSIT;
       } else if (type == ForeignWarType::TurkoRussian || type == ForeignWarType::American) {
         counts = sequence->month == 1;
       }

@@ -1,6 +1,5 @@
 // The victory conditions of the two long campaigns: the final campaign's Russia and Paris, and
 // the grand campaign's graded outcomes from conquests, ports, production cities and invasions.
-#include <charconv>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -47,13 +46,9 @@ bool AllShownAsProFrench(std::initializer_list<std::string_view> places) {
 std::optional<int> InvasionYear(NationType type) {
   const Scenario* scenario = CurrentScenario();
   if (!scenario) return std::nullopt;
-  auto found = scenario->events.find(Scenario::InvasionKey(type));
-  if (found == scenario->events.end()) return std::nullopt;
-  const std::string& text = found->second;
-  int turn = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), turn);
-  if (error != std::errc() || end != text.data() + text.size()) turn = 0;
-  return scenario->AbsoluteYear(turn);
+  std::string key = Scenario::InvasionKey(type);
+  if (!scenario->HasEvent(key)) return std::nullopt;
+  return scenario->AbsoluteYear(scenario->EventValue(key));
 }
 
 bool InvadedBy(NationType type, int year) {

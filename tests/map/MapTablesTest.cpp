@@ -48,6 +48,10 @@ TEST(MapTables, FirstOfTwoEqualNamesWinsAndALaterNameReplacesAHexsName) {
   EXPECT_EQ(grid.GetHexFromName("Old"), -1);
   EXPECT_EQ(grid.GetHexFromName("New"), 201);
   EXPECT_EQ(grid._NamesOnMap.size(), 3u);
+  // Renaming the first of the twins leaves the name to the other one.
+  grid.AddNameOnMap(302, "Moved");
+  EXPECT_EQ(grid.GetHexFromName("Twin"), 104);
+  EXPECT_EQ(grid.GetHexFromName("Moved"), 302);
 }
 
 TEST(MapTables, ProductionCityIsSetThroughTheNameOnly) {

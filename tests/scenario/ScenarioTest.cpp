@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
 #include "scenario/Scenario.h"
 #include "support/TestSupport.h"
 #include "units/Leader.h"
@@ -189,6 +190,27 @@ TEST_F(ScenarioTest, AMajorPowerCountsItsConquestsFromItsFlag) {
     EXPECT_EQ(plain.NbTimesMPConqered(NationType::AU), c.count) << '"' << c.flag << '"';
   }
   EXPECT_EQ(plain.NbTimesMPConqered(NationType::PR), 0) << "another nation's flag";
+}
+
+TEST_F(ScenarioTest, AnEventFlagReadsAsAWholeNumberUpToAThousandElseZeroWithALogLine) {
+  struct Case {
+    const char* text;
+    int value;
+    bool logged;
+  };
+  EXPECT_EQ(plain.EventValue("FLAG"), 0);
+  EXPECT_FALSE(plain.HasEvent("FLAG"));
+  for (const Case& c : {Case{"7", 7, false}, Case{"0", 0, false}, Case{"1000", 1000, false}, Case{"1001", 0, true},
+                        Case{"-1", 0, true}, Case{"ON", 0, true}, Case{"3 ", 0, true}, Case{"99999999999", 0, true}}) {
+    LogUtil::ResetForTests();
+    plain.events["FLAG"] = c.text;
+    EXPECT_EQ(plain.EventValue("FLAG"), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(plain.HasEvent("FLAG"));
+    bool logged = false;
+    for (const auto& entry : LogUtil::Entries())
+      logged = logged || entry.condition.find("Event flag FLAG") != std::string::npos;
+    EXPECT_EQ(logged, c.logged) << '"' << c.text << '"';
+  }
 }
 
 TEST_F(ScenarioTest, TheDiceOfTheHalfTurnAreKeptPerHexAndPerNationAndArea) {
