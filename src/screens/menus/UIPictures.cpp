@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,6 +17,8 @@
 #include "infra/ImageUtil.h"
 #include "infra/PathUtil.h"
 #include "screens/menus/UIFonts.h"
+#include "state/AdmiralName.h"
+#include "state/LeaderName.h"
 #include "state/Nation.h"
 
 namespace {
@@ -49,6 +53,70 @@ std::string Initials(std::string_view words) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The colour a mark is printed in; marks that their part tints are white.
+Color MarkInk(const std::string& mark) {
+  if (mark == "Selection") return Colors::Gold;
+  if (mark == "Shadow") return Color(0, 0, 0, 0.43f);
+  if (mark == "Warning") return ImageUtil::colorMainThemeOrange;
+  if (mark == "OutOfSupply" || mark == "Destroyed") return Color(0.86f, 0.1f, 0.1f, 1);
+  if (mark == "OutOfSupplyAtStart" || mark == "DamagedBeforeCasualty") return Color(1, 0.62f, 0.1f, 1);
+  if (mark == "Damaged") return Color(0.95f, 0.45f, 0.05f, 1);
+  if (mark == "Entrenched") return Color(0.55f, 0.36f, 0.16f, 1);
+  if (mark == "Siege" || mark == "Blockaded") return Color(0.85f, 0.85f, 0.85f, 1);
+  if (mark == "Cargo" || mark == "CargoFull") return Color(0.78f, 0.6f, 0.34f, 1);
+  if (mark == "Admiral") return Colors::Gold;
+  if (mark == "Status") return Color(0.1f, 0.1f, 0.1f, 0.8f);
+  return Colors::White;
+}
+// The figure of a unit's own picture name: nation prefix, arm and era ("FR_Infantry_Republican",
+// "AU_Guard_Cavalry"), supply, production points and ships with their damage.
+std::optional<std::string> UnitSymbolShape(std::string_view name) {
+  if (name == "Supply" || name == "SupplySmall") return "Supply";
+  if (name == "PP_Landwehr" || name == "PP_NavalOnly" || name == "PP_AnyKind") return std::string(name);
+  if (name == "Invest_BP_ForeignWar") return "ForeignWar";
+  for (std::string_view ship : {"War_Ship", "Transport_Ship"}) {
+    if (!name.starts_with(ship)) continue;
+    std::string_view rest = name.substr(ship.size());
+    std::string figure = ship == "War_Ship" ? "Fleet" : "Transport";
+    if (rest.empty()) return figure;
+    if (rest == "_Damaged" || rest == "_Sunk") return figure + std::string(rest);
+    return std::nullopt;
+  }
+  auto cut = name.find('_');
+  if (cut == std::string_view::npos) return std::nullopt;
+  // The prefix is the nation's letters ("FRA", "AU", "Po").
+  std::string_view code = name.substr(0, cut);
+  if (code.size() < 2 || code.size() > 4 ||
+      !std::all_of(code.begin(), code.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  std::string_view rest = name.substr(cut + 1);
+  // Longer words first: "Guard_Cavalry" before "Guard".
+  for (std::string_view word :
+       {"Guard_Cavalry", "Infantry", "Cavalry", "Guard", "Militia", "Landwehr", "Partisan", "Garrison", "Cossacks"}) {
+    if (!rest.starts_with(word)) continue;
+    std::string_view era = rest.substr(word.size());
+    if (!era.empty() && era != "_Republican" && era != "_1792") continue;
+    return word == "Guard_Cavalry" ? std::string("GuardCavalry") : std::string(word);
+  }
+  return std::nullopt;
+}
+
+// Leaders and admirals by name, and the portrait of a leader without one ("Default"): a medallion
+// with the initial of the name.
+std::optional<DrawnPicture> PortraitOf(std::string_view name) {
+  std::string key(name);
+  bool leader = name == "Default" || name == "Kellerman_Jr" || name == "Bernadotte" ||
+                EnumName(ParseEnum<LeaderName>(key, LeaderName::None)) == key;
+  bool admiral = !leader && EnumName(ParseEnum<AdmiralName>(key, AdmiralName::None)) == key;
+  if ((!leader && !admiral) || key == "None") return std::nullopt;
+  DrawnPicture picture;
+  picture.kind = DrawnPicture::Kind::Seal;
+  picture.shape = admiral ? "Admiral" : "Leader";
+  picture.fill = admiral ? Color(0.12f, 0.2f, 0.38f, 1) : Color(0.36f, 0.24f, 0.1f, 1);
+  picture.ink = Colors::Gold;
+  picture.label = name == "Default" ? "?" : std::string(name.substr(0, 1));
+  return picture;
+}
 }  // namespace
 
 std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
@@ -126,12 +194,20 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
       if (what == mark) {
         picture.kind = DrawnPicture::Kind::Symbol;
         picture.fill = Color(0, 0, 0, 0);
-        picture.ink = mark == "Selection" ? Colors::Gold : Colors::White;
+        picture.ink = MarkInk(mark);
         picture.shape = mark;
         return picture;
       }
     return std::nullopt;
   }
+  if (auto symbol = UnitSymbolShape(name)) {
+    picture.kind = DrawnPicture::Kind::Symbol;
+    picture.fill = Color(0, 0, 0, 0);
+    picture.ink = Colors::White;
+    picture.shape = *symbol;
+    return picture;
+  }
+  if (auto portrait = PortraitOf(name)) return portrait;
   if (Contains(name, "Fond") || Contains(name, "Background")) {
     picture.kind = DrawnPicture::Kind::Fill;
     picture.fill = ImageUtil::darkBlueColor();
@@ -142,7 +218,33 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
 }
 
 const std::vector<std::string>& UIPictures::CounterMarks() {
-  static const std::vector<std::string> marks = {"Selection", "Dashed"};
+  static const std::vector<std::string> marks = {"Selection",
+                                                 "Dashed",
+                                                 "Shadow",
+                                                 "Warning",
+                                                 "LightTop",
+                                                 "LightMiddle",
+                                                 "LightBottom",
+                                                 "Battle",
+                                                 "Entrenched",
+                                                 "OutOfSupply",
+                                                 "OutOfSupplyAtStart",
+                                                 "Siege",
+                                                 "Blockaded",
+                                                 "Cargo",
+                                                 "CargoFull",
+                                                 "Damaged",
+                                                 "DamagedBeforeCasualty",
+                                                 "Destroyed",
+                                                 "SetUp",
+                                                 "Expeditionary",
+                                                 "ExpeditionaryLeadership",
+                                                 "Admiral",
+                                                 "Demoralized",
+                                                 "Status",
+                                                 "Stamp",
+                                                 "Ground",
+                                                 "Besieging"};
   return marks;
 }
 
@@ -181,8 +283,18 @@ ImU32 ToU32(const Color& c, const Color& tint) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a));
 }
 
+std::vector<DrawnLabel>*& LabelSink() {
+  static std::vector<DrawnLabel>* sink = nullptr;
+  return sink;
+}
+
 void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 halo = 0) {
   if (label.empty()) return;
+  if (auto* sink = LabelSink()) {
+    ImVec4 c = ImGui::ColorConvertU32ToFloat4(ink);
+    sink->push_back({label, a.x, a.y, b.x, b.y, Color(c.x, c.y, c.z, c.w)});
+    return;
+  }
   float size = std::min(b.y - a.y, (b.x - a.x) / std::max<float>(1, float(label.size()) * 0.62f)) * 0.6f;
   ImFont* font = UIFonts::Font(true, size);
   if (!font) font = ImGui::GetFont();
@@ -253,7 +365,7 @@ void Star(ImDrawList* list, ImVec2 centre, float outer, ImU32 ink) {
 
 // The unit figures of a counter's face: the box of a formation with the mark of its arm, crossed
 // lines for foot, one diagonal for horse; a star for a commander, a hull for ships.
-void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink) {
+void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline) {
   float w = b.x - a.x, h = b.y - a.y;
   float line = std::max(1.0f, std::min(w, h) * 0.07f);
   auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
@@ -299,6 +411,130 @@ void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
     }
   } else if (shape == "Token") {
     list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.3f, ink, 24, line);
+  } else if (shape == "Militia" || shape == "Landwehr" || shape == "Partisan") {
+    // Foot of a lesser kind: the infantry cross with the letter of its kind under the box.
+    box();
+    cross();
+    DrawLabel(list, shape.substr(0, 1), at(0.3f, 0.78f), at(0.7f, 1.0f), ink, outline);
+  } else if (shape == "Garrison") {
+    // Foot bound to its fortress: the cross over a crenellated base.
+    box();
+    cross();
+    for (float x : {0.12f, 0.36f, 0.6f}) list->AddRectFilled(at(x, 0.8f), at(x + 0.16f, 0.92f), ink);
+    list->AddRectFilled(at(0.12f, 0.88f), at(0.88f, 0.96f), ink);
+  } else if (shape == "Cossacks") {
+    // Light horse: the diagonal with a lance head above the box.
+    box();
+    diagonal();
+    list->AddLine(at(0.5f, 0.02f), at(0.5f, 0.22f), ink, line);
+    list->AddTriangleFilled(at(0.42f, 0.1f), at(0.58f, 0.1f), at(0.5f, 0.0f), ink);
+  } else if (shape == "GuardCavalry") {
+    box();
+    diagonal();
+    list->AddRectFilled(at(0.12f, 0.22f), at(0.88f, 0.32f), ink);
+    Star(list, at(0.5f, 0.12f), std::min(w, h) * 0.1f, ink);
+  } else if (shape.starts_with("PP_")) {
+    // Production points: a coin with the letter of what they may build.
+    list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.36f, ink, 24, line);
+    std::string letter = shape == "PP_Landwehr" ? "L" : shape == "PP_NavalOnly" ? "N" : "P";
+    DrawLabel(list, letter, at(0.25f, 0.25f), at(0.75f, 0.75f), ink);
+  } else if (shape == "ForeignWar") {
+    list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.36f, ink, 24, line);
+    DrawLabel(list, "FW", at(0.22f, 0.25f), at(0.78f, 0.75f), ink);
+  } else if (shape.ends_with("_Damaged") || shape.ends_with("_Sunk")) {
+    std::string hull = shape.substr(0, shape.find('_'));
+    DrawSymbol(list, hull, a, b, ink & IM_COL32(255, 255, 255, 150), outline);
+    if (shape.ends_with("_Sunk")) {
+      list->AddLine(at(0.15f, 0.15f), at(0.85f, 0.85f), ink, line * 1.4f);
+      list->AddLine(at(0.85f, 0.15f), at(0.15f, 0.85f), ink, line * 1.4f);
+    } else {
+      list->AddPolyline(std::vector<ImVec2>{at(0.3f, 0.1f), at(0.45f, 0.4f), at(0.35f, 0.55f), at(0.55f, 0.9f)}.data(),
+                        4, ink, 0, line);
+    }
+  } else if (shape == "Shadow") {
+    list->AddRectFilled(a, b, ink);
+  } else if (shape == "Warning") {
+    list->AddTriangleFilled(at(0.5f, 0.04f), at(0.96f, 0.92f), at(0.04f, 0.92f), ink);
+    list->AddTriangle(at(0.5f, 0.04f), at(0.96f, 0.92f), at(0.04f, 0.92f), outline, line * 0.6f);
+    DrawLabel(list, "!", at(0.3f, 0.35f), at(0.7f, 0.9f), outline);
+  } else if (shape == "LightTop" || shape == "LightMiddle" || shape == "LightBottom" || shape == "Demoralized") {
+    float radius = std::min(w, h) * 0.42f;
+    list->AddCircleFilled(at(0.5f, 0.5f), radius, ink, 20);
+    list->AddCircle(at(0.5f, 0.5f), radius, outline, 20, std::max(1.0f, line * 0.6f));
+  } else if (shape == "Battle") {
+    // Square corners: the map's own lists have no table of arcs.
+    list->AddRectFilled(a, b, ink);
+    list->AddRect(a, b, outline, 0, 0, std::max(1.0f, line * 0.6f));
+  } else if (shape == "Entrenched") {
+    // An earthwork: a bank with its teeth towards the enemy.
+    list->AddRectFilled(at(0.05f, 0.6f), at(0.95f, 0.9f), ink);
+    for (int i = 0; i < 4; ++i) {
+      float x = 0.05f + 0.225f * float(i);
+      list->AddTriangleFilled(at(x, 0.6f), at(x + 0.225f, 0.6f), at(x + 0.1125f, 0.2f), ink);
+    }
+    list->AddRect(at(0.05f, 0.6f), at(0.95f, 0.9f), outline, 0, 0, std::max(1.0f, line * 0.5f));
+  } else if (shape == "OutOfSupply" || shape == "OutOfSupplyAtStart") {
+    float radius = std::min(w, h) * 0.4f;
+    list->AddCircleFilled(at(0.5f, 0.5f), radius, IM_COL32(255, 255, 255, 230), 20);
+    list->AddCircle(at(0.5f, 0.5f), radius, ink, 20, line * 1.3f);
+    list->AddLine(at(0.22f, 0.78f), at(0.78f, 0.22f), ink, line * 1.3f);
+    if (shape == "OutOfSupplyAtStart") DrawLabel(list, "S", at(0.3f, 0.25f), at(0.7f, 0.75f), outline);
+  } else if (shape == "Siege") {
+    // A tower with its battlements.
+    list->AddRectFilled(at(0.25f, 0.35f), at(0.75f, 0.95f), ink);
+    for (float x : {0.25f, 0.43f, 0.61f}) list->AddRectFilled(at(x, 0.15f), at(x + 0.14f, 0.35f), ink);
+    list->AddRectFilled(at(0.43f, 0.65f), at(0.57f, 0.95f), outline);
+  } else if (shape == "Blockaded") {
+    // A port closed by a chain.
+    list->AddRectFilled(at(0.1f, 0.2f), at(0.3f, 0.8f), ink);
+    list->AddRectFilled(at(0.7f, 0.2f), at(0.9f, 0.8f), ink);
+    for (int i = 0; i < 4; ++i) {
+      float x = 0.3f + 0.1f * float(i);
+      list->AddCircle(at(x + 0.05f, 0.5f), std::min(w, h) * 0.06f, ink, 10, line * 0.7f);
+    }
+  } else if (shape == "Cargo" || shape == "CargoFull") {
+    // A crate, half or wholly filled.
+    list->AddRect(at(0.15f, 0.25f), at(0.85f, 0.85f), ink, 0, 0, line);
+    float top = shape == "CargoFull" ? 0.25f : 0.55f;
+    list->AddRectFilled(at(0.15f, top), at(0.85f, 0.85f), ink);
+  } else if (shape == "Damaged" || shape == "DamagedBeforeCasualty") {
+    std::vector<ImVec2> crack = {at(0.2f, 0.1f), at(0.45f, 0.38f), at(0.32f, 0.52f), at(0.6f, 0.9f)};
+    list->AddPolyline(crack.data(), int(crack.size()), ink, 0, line * 1.6f);
+    if (shape == "DamagedBeforeCasualty") list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.45f, ink, 20, line);
+  } else if (shape == "Destroyed") {
+    list->AddLine(at(0.1f, 0.1f), at(0.9f, 0.9f), ink, line * 2);
+    list->AddLine(at(0.9f, 0.1f), at(0.1f, 0.9f), ink, line * 2);
+  } else if (shape == "SetUp") {
+    ImVec2 points[6];
+    for (int i = 0; i < 6; ++i) {
+      float angle = float(i) * 1.0472f;
+      points[i] = at(0.5f + 0.45f * std::cos(angle), 0.5f + 0.45f * std::sin(angle));
+    }
+    list->AddConvexPolyFilled(points, 6, ink);
+    list->AddPolyline(points, 6, outline, ImDrawFlags_Closed, std::max(1.0f, line * 0.6f));
+  } else if (shape == "Expeditionary" || shape == "ExpeditionaryLeadership") {
+    // A pennant; the commander's has a star on it.
+    list->AddLine(at(0.2f, 0.05f), at(0.2f, 0.95f), outline, line);
+    list->AddTriangleFilled(at(0.22f, 0.08f), at(0.92f, 0.3f), at(0.22f, 0.52f), ink);
+    if (shape == "ExpeditionaryLeadership") Star(list, at(0.45f, 0.3f), std::min(w, h) * 0.12f, outline);
+  } else if (shape == "Admiral") {
+    // An anchor.
+    list->AddLine(at(0.5f, 0.15f), at(0.5f, 0.85f), ink, line);
+    list->AddLine(at(0.32f, 0.3f), at(0.68f, 0.3f), ink, line);
+    list->AddCircle(at(0.5f, 0.12f), std::min(w, h) * 0.06f, ink, 10, line * 0.7f);
+    list->PathArcTo(at(0.5f, 0.6f), std::min(w, h) * 0.28f, 0.3f, 2.84f, 12);
+    list->PathStroke(ink, 0, line);
+  } else if (shape == "Status") {
+    list->AddRectFilled(a, b, ink);
+  } else if (shape == "Ground") {
+    list->AddRectFilled(a, b, ink);
+  } else if (shape == "Besieging") {
+    // The tower drawn in outline, ringed by the lines of the besiegers.
+    list->AddRect(at(0.3f, 0.35f), at(0.7f, 0.85f), ink, 0, 0, line);
+    for (float x : {0.3f, 0.44f, 0.58f}) list->AddRectFilled(at(x, 0.2f), at(x + 0.12f, 0.35f), ink);
+    list->AddCircle(at(0.5f, 0.55f), std::min(w, h) * 0.46f, ink, 24, line * 0.8f);
+  } else if (shape == "Stamp") {
+    list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.42f, ink, 20, line);
   } else if (shape == "Selection") {
     list->AddRect(a, b, ink, 0, 0, line * 1.5f);
   } else if (shape == "Dashed") {
@@ -341,9 +577,9 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       break;
     }
     case DrawnPicture::Kind::Die: {
-      float rounding = std::min(w, h) * 0.18f;
-      list->AddRectFilled(a, b, ToU32(picture.fill, tint), rounding);
-      list->AddRect(a, b, outline, rounding, 0, 1.5f);
+      // Square corners: a siege die is drawn into the map's own lists too, which have no table of arcs.
+      list->AddRectFilled(a, b, ToU32(picture.fill, tint));
+      list->AddRect(a, b, outline, 0, 0, 1.5f);
       static const float spots[7][6][2] = {
           {},
           {{0.5f, 0.5f}},
@@ -377,7 +613,7 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       break;
     }
     case DrawnPicture::Kind::Symbol:
-      DrawSymbol(list, picture.shape, a, b, ToU32(picture.ink, tint));
+      DrawSymbol(list, picture.shape, a, b, ToU32(picture.ink, tint), outline);
       break;
     case DrawnPicture::Kind::Fill:
       list->AddRectFilledMultiColor(a, b, ToU32(picture.fill, tint), ToU32(picture.fill, tint),
@@ -387,6 +623,8 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
 }
 
 }  // namespace
+
+void UIPictures::SetLabelSink(std::vector<DrawnLabel>* sink) { LabelSink() = sink; }
 
 bool UIPictures::Exists(const std::string& name, const std::string& bundle) {
   if (name.empty()) return false;

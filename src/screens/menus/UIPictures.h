@@ -30,8 +30,18 @@ struct DrawnPicture {
   bool operator==(const DrawnPicture&) const = default;
 };
 
+// A label of a drawn picture, handed to a drawing that writes its texts itself.
+struct DrawnLabel {
+  std::string text;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  Color ink;
+};
+
 class UIPictures {
  public:
+  // While set, the labels of drawn pictures are added there rather than drawn (the map writes
+  // its texts in its own font, and its lists carry no font texture). Null draws them again.
+  static void SetLabelSink(std::vector<DrawnLabel>* sink);
   // The picture drawn for a name without a file: "Lambda_" + nation code (+ "_AFR" or "_PFR"),
   // "HOME_PFR", "HOME_AFR", "HOME_AFRPFR", "Btn_Play_*", "Dice1".."Dice6", seals ("*_Seal_*"),
   // icons ("Icon_*"), backgrounds ("*Fond*", "*Background*") and the counter symbols

@@ -17,6 +17,7 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterStatusParts.h"
 #include "view/counters/MapPieceUI.h"
 
 namespace {
@@ -135,21 +136,48 @@ void CounterFace::Paint(const engine::SceneObject& counter, CounterCanvas& canva
 
 // Parts.
 
+void CounterFace::PaintElements(const engine::SceneObject* object, CounterCanvas& canvas) {
+  if (!object || !object->ActiveInHierarchy()) return;
+  for (const auto& component : object->Components()) {
+    if (!component->Enabled()) continue;
+    if (auto* picture = dynamic_cast<const CounterImage*>(component.get()); picture && !picture->name.empty())
+      canvas.Picture(picture->bundle, picture->name, picture->tint,
+                     RectOf(picture->x0, picture->y0, picture->x1, picture->y1));
+    if (auto* line = dynamic_cast<const CounterText*>(component.get()); line && !line->text.empty())
+      canvas.Text(line->text, line->color, RectOf(line->x0, line->y0, line->x1, line->y1), line->size, line->alignment,
+                  line->bold);
+  }
+  // A part below paints its own elements.
+  for (const auto& child : object->Children())
+    if (child && !child->GetComponent<MapPieceComponent>()) PaintElements(child.get(), canvas);
+}
+
+// A part with elements beside its own (a shadow, a second symbol, a die) paints them all, in tree order.
 void MapPieceComponentImage::Paint(CounterCanvas& canvas, const GameEntity&) const {
-  if (!ElementShown(_Value) || _Value->name.empty()) return;
-  canvas.Picture(_Value->bundle, _Value->name, _Value->tint, RectOf(_Value->x0, _Value->y0, _Value->x1, _Value->y1));
+  CounterFace::PaintElements(Object(), canvas);
 }
 
 void MapPieceComponentText::Paint(CounterCanvas& canvas, const GameEntity&) const {
-  if (!ElementShown(_Value) || _Value->text.empty()) return;
-  canvas.Text(_Value->text, _Value->color, RectOf(_Value->x0, _Value->y0, _Value->x1, _Value->y1), _Value->size,
-              _Value->alignment, _Value->bold);
+  CounterFace::PaintElements(Object(), canvas);
+}
+
+void MapPieceComponentHexSetUp::Paint(CounterCanvas& canvas, const GameEntity&) const {
+  CounterFace::PaintElements(Object(), canvas);
+}
+
+void MapPieceComponentStamps::Paint(CounterCanvas& canvas, const GameEntity&) const {
+  CounterFace::PaintElements(Object(), canvas);
+}
+
+void MapPieceComponentNameCount::Paint(CounterCanvas& canvas, const GameEntity&) const {
+  CounterFace::PaintElements(Object(), canvas);
 }
 
 void MapPieceComponentFront::Paint(CounterCanvas& canvas, const GameEntity& shown) const {
-  auto element = engine::SceneObjectExtensions::GetComponentsInChildren<CounterImage>(Object());
-  if (element.empty() || !ElementShown(element.front())) return;
-  const CounterImage& picture = *element.front();
+  // The parts of the face may stand under the front: they paint themselves.
+  const CounterImage* own = Object() ? Object()->GetComponent<CounterImage>() : nullptr;
+  if (!ElementShown(own)) return;
+  const CounterImage& picture = *own;
   CounterRect rect = RectOf(picture.x0, picture.y0, picture.x1, picture.y1);
   if (!picture.name.empty()) return canvas.Picture(picture.bundle, picture.name, picture.tint, rect);
   std::string symbol = CounterFace::FrontSymbol(shown);
@@ -259,8 +287,16 @@ void MapCounterCanvas::Picture(const std::string& bundle, const std::string& nam
   list._ResetForNewFrame();
   list.PushClipRectFullScreen();
   list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  std::vector<DrawnLabel> labels;
+  UIPictures::SetLabelSink(&labels);
   UIPictures::Draw(&list, name, bundle, a.x, a.y, b.x, b.y, tint, false);
-  if (list.VtxBuffer.empty() || list.IdxBuffer.empty()) return;
+  UIPictures::SetLabelSink(nullptr);
+  if (!list.VtxBuffer.empty() && !list.IdxBuffer.empty()) AddShapes(list);
+  // The labels go over the shapes, as texts of the map's font.
+  for (const DrawnLabel& label : labels) AddLabel(label);
+}
+
+void MapCounterCanvas::AddShapes(const ImDrawList& list) {
   engine::DrawItem item;
   item.kind = engine::DrawItemKind::Mesh;
   item.points.reserve(std::size_t(list.VtxBuffer.Size));
@@ -271,6 +307,21 @@ void MapCounterCanvas::Picture(const std::string& bundle, const std::string& nam
     item.colors.push_back(engine::Rgba::FromFloats(c.x, c.y, c.z, c.w));
   }
   item.indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
+  frame_.AddItem(source_, std::move(item));
+}
+
+void MapCounterCanvas::AddLabel(const DrawnLabel& label) {
+  engine::DrawItem item;
+  item.kind = engine::DrawItemKind::Text;
+  item.text = label.text;
+  float height = label.y1 - label.y0, width = label.x1 - label.x0;
+  item.pixelSize =
+      std::max(1.0f, std::min(height, width / std::max<float>(1, float(label.text.size()) * 0.62f)) * 0.6f);
+  item.color = ToRgba(label.ink);
+  item.halo = engine::Rgba{0, 0, 0, 0};
+  item.bold = true;
+  item.anchor = engine::TextAnchor::Center;
+  item.at = {(label.x0 + label.x1) / 2, (label.y0 + label.y1) / 2};
   frame_.AddItem(source_, std::move(item));
 }
 

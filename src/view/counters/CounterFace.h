@@ -37,6 +37,8 @@ class CounterFace {
   static void Paint(const engine::SceneObject& counter, CounterCanvas& canvas);
   // The tile alone: a shadow, the border in the nation's ink, the ground in its counter colour.
   static void PaintTile(const GameEntity& entity, CounterCanvas& canvas);
+  // The active pictures and texts of a part's object and of its children that are no parts.
+  static void PaintElements(const engine::SceneObject* object, CounterCanvas& canvas);
 
   // The symbol the front shows ("Counter_" + figure, bundle "land"); empty for an entity of no face.
   static std::string FrontSymbol(const GameEntity& entity);
@@ -62,6 +64,8 @@ class ImGuiCounterCanvas : public CounterCanvas {
 
 // Draws faces on the map plane: a counter of `tileSize` map units centred on `centre`, projected
 // by the camera into items of the frame (pictures as meshes, texts in the game's font).
+struct DrawnLabel;
+
 class MapCounterCanvas : public CounterCanvas {
  public:
   MapCounterCanvas(const engine::Camera& camera, engine::FrameBuilder& frame, const engine::Renderer& source,
@@ -76,6 +80,10 @@ class MapCounterCanvas : public CounterCanvas {
 
  private:
   engine::Vec3 World(float x, float y) const;
+  // A label of a drawn picture, as a text item at its place on screen.
+  void AddLabel(const DrawnLabel& label);
+  // The triangles of a drawn picture, as one item.
+  void AddShapes(const ImDrawList& list);
   // The fills of a face make one mesh, handed over before anything drawn above them.
   void Flush();
   // The rectangle on screen, in raster pixels; none when a corner is behind the camera.

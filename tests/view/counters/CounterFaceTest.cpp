@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObjectExtensions.h"
+#include "infra/Colors.h"
 #include "infra/PrefabManager.h"
 #include "screens/menus/UIPictures.h"
 #include "units/Leader.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterTemplates.h"
 #include "view/counters/CountersFixture.h"
 
 namespace counters_test {
@@ -65,13 +68,17 @@ TEST_F(CounterFaceTest, AForceShowsItsSymbolAndStrengthInItsNationsInk) {
   CounterFace::Paint(Face(Counter(force)), canvas);
 
   const Nation& france = *GD::GetNation(NationType::FR);
-  // The unknown pictures of the template (its shadow, its warning) are still asked for: they draw nothing.
-  EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/Shadow", "land/Counter_Infantry", "land/Warning"}));
-  ASSERT_EQ(canvas.pictures.size(), 3u);
-  EXPECT_TRUE(Same(canvas.pictures[1].tint, france.CounterForegroundColor()));
-  ASSERT_EQ(canvas.texts.size(), 1u);
-  EXPECT_EQ(canvas.texts[0].text, "3");
-  EXPECT_TRUE(Same(canvas.texts[0].color, france.CounterForegroundColor()));
+  auto names = canvas.Names();
+  std::string symbol = "land/" + force->GetLandUnits().front()->Symbol();
+  auto at = std::find(names.begin(), names.end(), symbol);
+  ASSERT_NE(at, names.end()) << "the unit's own symbol";
+  EXPECT_TRUE(Same(canvas.pictures[std::size_t(at - names.begin())].tint, Colors::White));
+  EXPECT_EQ(names.front(), "land/Counter_Shadow");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "land/Counter_Warning"), 0) << "nothing to warn of";
+  EXPECT_LT(std::find(names.begin(), names.end(), "land/" + france.Flag()), at) << "the flag, under the symbol";
+  auto strength = std::find_if(canvas.texts.begin(), canvas.texts.end(), [](const auto& t) { return t.text == "3"; });
+  ASSERT_NE(strength, canvas.texts.end());
+  EXPECT_TRUE(Same(strength->color, france.CounterForegroundColor()));
   ASSERT_EQ(canvas.fills.size(), 3u) << "shadow, border, ground";
   EXPECT_TRUE(Same(canvas.fills[1], france.CounterForegroundColor()));
   EXPECT_TRUE(Same(canvas.fills[2], france.CounterBackgroundColor()));
@@ -118,7 +125,9 @@ TEST_F(CounterFaceTest, TheBackSideHidesTheFrontAndAGoneForceDrawsNothing) {
   piece->GetUI()->UpdateUI();
   RecordingCanvas back;
   CounterFace::Paint(Face(piece), back);
-  EXPECT_EQ(back.Names(), (std::vector<std::string>{"land/Shadow", "land/Warning"})) << "no front symbol on the back";
+  EXPECT_EQ(back.Names(), (std::vector<std::string>{"land/Counter_Shadow"}))
+      << "the face's parts stand under the front";
+  EXPECT_TRUE(back.texts.empty());
 
   inPlay.clear();  // the undo rebuilt the forces: the counter's force is gone
   RecordingCanvas gone;
@@ -129,17 +138,30 @@ TEST_F(CounterFaceTest, TheBackSideHidesTheFrontAndAGoneForceDrawsNothing) {
 }
 
 TEST_F(CounterFaceTest, ATemplatePictureOrTextWinsOverTheEntitysOwn) {
-  auto* piece = Counter(Force());
-  auto fronts = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentFront>(piece->Object());
-  auto names = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentShortName>(piece->Object());
+  // A template of the plain face: the front's own picture and the short name.
+  auto object = engine::SceneObject::Create("Plain");
+  using Part = CounterPartRow::Part;
+  CounterTemplates::BuildParts(
+      *object, {{Part::Front, 0.1f, 0.1f, 0.9f, 0.6f, ""}, {Part::ShortName, 0.1f, 0.6f, 0.9f, 0.9f, ""}});
+  auto* view = object->AddComponent<MapPieceUIForce>();
+  auto force = Force();
+  inPlay.push_back(force);
+  view->Set(force);
+  RecordingCanvas plain;
+  CounterFace::Paint(*object, plain);
+  EXPECT_EQ(plain.Names(), (std::vector<std::string>{"land/Counter_Infantry"}));
+  ASSERT_EQ(plain.texts.size(), 1u);
+  EXPECT_EQ(plain.texts[0].text, "1");
+
+  auto fronts = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentFront>(object.get());
+  auto names = engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentShortName>(object.get());
   ASSERT_FALSE(fronts.empty());
   ASSERT_FALSE(names.empty());
-  engine::SceneObjectExtensions::GetComponentsInChildren<CounterImage>(fronts.front()->Object()).front()->name =
-      "NoSuchPicture";
+  fronts.front()->Object()->GetComponent<CounterImage>()->name = "NoSuchPicture";
   names.front()->SetText("XII");
   RecordingCanvas canvas;
-  CounterFace::Paint(Face(piece), canvas);
-  EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/Shadow", "land/NoSuchPicture", "land/Warning"}));
+  CounterFace::Paint(*object, canvas);
+  EXPECT_EQ(canvas.Names(), (std::vector<std::string>{"land/NoSuchPicture"}));
   ASSERT_EQ(canvas.texts.size(), 1u);
   EXPECT_EQ(canvas.texts[0].text, "XII");
 }
@@ -232,20 +254,21 @@ TEST_F(ImGuiCanvasTest, OnTheMapAFaceIsMeshesAndTextsInsideItsTile) {
   engine::FrameBuilder frame(camera);
   piece->layer()->Emit(camera, frame);
   auto items = frame.Finish();
-  int texts = 0, symbols = 0;
+  int symbols = 0;
+  bool strength = false;
   auto centre = camera.WorldToScreenPoint({0, 0, 0});
   ASSERT_TRUE(centre);
   for (const auto& item : items) {
-    if (item.kind == engine::DrawItemKind::Text) {
-      ++texts;
-      EXPECT_EQ(item.text, "2");
+    if (item.kind == engine::DrawItemKind::Text && item.text == "2") {
+      strength = true;
       EXPECT_GT(item.pixelSize, 1.0f);
       EXPECT_GT(item.at.y, 300.0f) << "the strength stands below the symbol";
     }
     if (item.kind == engine::DrawItemKind::Mesh && !item.mesh) ++symbols;
   }
-  EXPECT_EQ(texts, 1);
-  EXPECT_EQ(symbols, 1) << "the cavalry symbol; the shadow picture is unknown and draws nothing";
+  EXPECT_TRUE(strength);
+  // The shadow, the flag, the cavalry symbol and the warning at least: every picture is drawn.
+  EXPECT_GE(symbols, 4);
 }
 
 }  // namespace

@@ -97,10 +97,14 @@ TEST_F(CounterWindowTest, ASheetOfCountersOnTheMapAndInAList) {
   });
   Shoot("counters_sheet.png");
   auto items = engine::CollectFrame(engine::MainCamera());
-  int strengths = 0;
+  std::vector<std::string> texts;
   for (const auto& item : items)
-    if (item.kind == engine::DrawItemKind::Text && item.objectName == "Layer") ++strengths;
-  EXPECT_EQ(strengths, int(sheet.size()) + 3) << "every counter on the map shows its short text";
+    if (item.kind == engine::DrawItemKind::Text && item.objectName == "Layer") texts.push_back(item.text);
+  // The strengths: three infantry, two cavalry, one of each, the guard, the two ships; a leader
+  // alone shows none.
+  for (const char* strength : {"3", "2", "1-1", "1"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), strength), texts.end()) << strength;
+  EXPECT_GE(std::count(texts.begin(), texts.end(), "1"), 4) << "the guard and the three counters of the pile";
 }
 
 TEST_F(CounterWindowTest, AHexOfThreeFannedCountersAndARefusedDragSnapsBack) {

@@ -1,0 +1,29 @@
+// The kinds of full-screen window that the counters look for while they decide what to show: a
+// window class of such a kind derives from its mark as well as from its window base.
+#pragma once
+
+class BaseViewController;
+
+// The event log: fleets show neither battle numbers nor movement lights behind it.
+class LogWindowKind {
+ public:
+  virtual ~LogWindowKind() = default;
+};
+// The organize-task-force window: force counters carry their cost line there.
+class OrganizeTaskForceWindowKind {
+ public:
+  virtual ~OrganizeTaskForceWindowKind() = default;
+};
+// The production window: unit-group counters show their cost there.
+class ProductionWindowKind {
+ public:
+  virtual ~ProductionWindowKind() = default;
+};
+
+// Whether the HUD exists and its current window is of that kind.
+class WindowKinds {
+ public:
+  static bool LogShown();
+  static bool OrganizeTaskForceShown();
+  static bool ProductionShown();
+};

@@ -1,0 +1,53 @@
+// What the display parts share: the bundles they load from, the nation colours they read, the
+// current segment, and the table that finds a unit's force once per refresh of a list.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "infra/Color.h"
+#include "state/Nation.h"
+
+class GameEntity;
+class LandForce;
+class LandUnit;
+class Segment;
+
+namespace counter_parts {
+
+inline constexpr const char* kLandBundle = "land";
+inline constexpr const char* kShipBundle = "ships";
+
+// The nation's counter colours; black and white without a nation.
+Color Background(const std::shared_ptr<Nation>& nation);
+Color Foreground(const std::shared_ptr<Nation>& nation);
+// The nation of that type; null for Undefined.
+std::shared_ptr<Nation> NationOf(NationType type);
+// The segment the game runs now; null without a sequence.
+std::shared_ptr<Segment> CurrentSegment();
+template <class S>
+bool CurrentSegmentIs() {
+  return std::dynamic_pointer_cast<S>(CurrentSegment()) != nullptr;
+}
+
+}  // namespace counter_parts
+
+// While one lives, the parts find each unit's force in a table built once from the forces in play
+// rather than by a walk over every force per unit, as lists of many unit counters need. Answers
+// are those of LandUnit::FindForce; the forces must not change while the table lives.
+class CounterForceIndex {
+ public:
+  CounterForceIndex();
+  ~CounterForceIndex();
+  CounterForceIndex(const CounterForceIndex&) = delete;
+  CounterForceIndex& operator=(const CounterForceIndex&) = delete;
+
+  // The force that holds the unit: from the live table, else by the unit's own search.
+  static std::shared_ptr<LandForce> ForceOf(const LandUnit& unit);
+
+ private:
+  std::unordered_map<const LandUnit*, std::shared_ptr<LandForce>> table_;
+  // Units held by two forces: their own search decides, as it reports the fault.
+  std::unordered_map<const LandUnit*, int> holders_;
+  CounterForceIndex* outer_ = nullptr;
+};
