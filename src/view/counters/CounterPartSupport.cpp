@@ -1,7 +1,6 @@
 #include "view/counters/CounterPartSupport.h"
 
 #include "forces/LandForce.h"
-#include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -18,11 +17,6 @@ Color Foreground(const std::shared_ptr<Nation>& nation) {
 
 std::shared_ptr<Nation> NationOf(NationType type) {
   return type == NationType::Undefined ? nullptr : GD::GetNation(type);
-}
-
-std::shared_ptr<Segment> CurrentSegment() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->CurrentSegment() : nullptr;
 }
 
 }  // namespace counter_parts

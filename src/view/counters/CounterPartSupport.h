@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "infra/Color.h"
+#include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
 
 class GameEntity;
 class LandForce;
 class LandUnit;
-class Segment;
 
 namespace counter_parts {
 
@@ -23,12 +23,9 @@ Color Background(const std::shared_ptr<Nation>& nation);
 Color Foreground(const std::shared_ptr<Nation>& nation);
 // The nation of that type; null for Undefined.
 std::shared_ptr<Nation> NationOf(NationType type);
-// The segment the game runs now; null without a sequence.
-std::shared_ptr<Segment> CurrentSegment();
-template <class S>
-bool CurrentSegmentIs() {
-  return std::dynamic_pointer_cast<S>(CurrentSegment()) != nullptr;
-}
+// The segment the game runs now, and whether it is of a kind.
+using segment_rules::CurrentSegment;
+using segment_rules::CurrentSegmentIs;
 
 }  // namespace counter_parts
 

@@ -201,7 +201,10 @@ void MapPieceComponentInCity::Set(const std::shared_ptr<LandForce>& force) {
   _Siege->Object()->SetActive(true);
   _Siege->bundle.clear();
   _Siege->name = "Dice" + std::to_string(std::clamp(force->siegeValue, 1, 6));
-  std::vector<Color> colors = force->BesiegedBy().MainColors();
+  // A group's main colours never come back empty (an empty group answers the first nation's), so
+  // the colours of no besiegers are none here, and the fallbacks below apply.
+  LandForceGroup besiegers = force->BesiegedBy();
+  std::vector<Color> colors = besiegers.Count() > 0 ? besiegers.MainColors() : std::vector<Color>();
   if (colors.empty() && force->showSiegeValue)
     colors.push_back(
         Background(GD::GetNation(force->side() == SideType::AntiFrench ? NationType::FR : NationType::EN)));
