@@ -10,12 +10,17 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
+#include "forces/LandForce.h"
+#include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDStatusWidgets.h"
+#include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "phases/NextPhaseCommand.h"
@@ -500,4 +505,31 @@ void HUDManager::ShowNewTurnWindow(SideType side) {
   if (!banner) return;
   banner->Set(side);
   ShowWindow(banner);
+}
+
+namespace {
+// Where a force's counter stands on the map: the centre of its hex.
+engine::Vec3 CounterPosition(int hex) {
+  auto map = GD::map();
+  auto cell = map ? map->HexWithNumber(hex) : nullptr;
+  if (!cell) return {};
+  Vector3 centre = cell->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+  return {centre.x, 0, centre.z};
+}
+}  // namespace
+
+void HUDManager::ShowForceInfo(const std::shared_ptr<LandForce>& force) {
+  auto* window = GetSubWindow<SubWindowForceInfo>();
+  if (!window || !force) return;
+  window->Set(force);
+  window->AdjustAnchors(CounterPosition(force->hexNumber()));
+  ShowSubWindow(window, true);
+}
+
+void HUDManager::ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) {
+  auto* window = GetSubWindow<SubWindowNavalForceInfo>();
+  if (!window || !fleet) return;
+  window->Set(fleet);
+  window->AdjustAnchors(CounterPosition(fleet->hexNumber()));
+  ShowSubWindow(window, true);
 }

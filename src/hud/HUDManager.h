@@ -102,6 +102,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   SubWindowViewController* CurrentSubWindow() const;
   void HideCurrentSubWindow();
   void HideAllSubWindows() override;
+  // The information windows of a counter, placed beside the force's own position.
+  void ShowForceInfo(const std::shared_ptr<LandForce>& force) override;
+  void ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) override;
 
   // --- Map context menu (it comes with the map interaction; until then there is none) ------------
   void HideContextualMenu();

@@ -6,6 +6,7 @@
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDStatusWidgets.h"
+#include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "screens/menus/GameViewController.h"
@@ -162,6 +163,7 @@ void BuildSubWindows(SceneObject* hud) {
   auto object = SceneObject::Create("SubWindows", hud);
   SceneObject::Create("ModalPanel", object.get())->AddComponent<HUDModalBackdrop>();
   InGameMenuViewController::Build(object.get());
+  UnitInfoWindows::Build(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 
