@@ -664,7 +664,7 @@ void Rows(engine::SceneObject* content, const std::vector<CounterPartRow>& parts
     auto label = engine::SceneObject::Create("Description", row.get());
     auto* text = label->AddComponent<UITextLabel>();
     text->fontSize = 18;
-    text->preferredSize = {520, 0};
+    text->preferredSize = {480, 0};
     auto* entry = row->AddComponent<Entry>();
     entry->_ComponentType = type;
     entry->_Description = text;
@@ -677,7 +677,11 @@ Window* Frame(engine::SceneObject* parent, const char* name, const char* title, 
   auto object = engine::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<RectTransform>();
   rect->anchorMin = {0.5f, 0.1f}, rect->anchorMax = {0.94f, 0.9f};
-  object->AddComponent<UIPanel>()->modal = true;
+  // The painter keeps panels placed by their rectangle behind the stack's backdrop, so the window
+  // is drawn centred at its size; its anchors still record the half of the screen it belongs to.
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->preferredSize = {grid ? 1240.0f : 700.0f, 0};
   auto heading = engine::SceneObject::Create("Title", object.get());
   auto* label = heading->AddComponent<UITextLabel>();
   label->bold = true;
