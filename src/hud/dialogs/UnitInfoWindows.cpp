@@ -60,8 +60,22 @@ void UICounterFace::Paint(UIPaintContext&) {
   ImGui::Dummy(ImVec2(side * 1.1f, side * 1.1f));
   ImVec2 at = ImGui::GetItemRectMin();
   drawnX = at.x, drawnY = at.y, drawnWidth = side, drawnHeight = side;
-  ImGuiCounterCanvas canvas(ImGui::GetWindowDrawList(), at.x, at.y, side);
-  CounterFace::Paint(*Object(), canvas);
+  // A pile shows its lower levels as tiles behind the face of its top unit.
+  const engine::SceneObject* face = Object();
+  int levels = 0;
+  std::shared_ptr<GameEntity> lower;
+  if (auto* pile = Object()->GetComponent<MapPieceUILandUnitGroup>(); pile && pile->_TopPiece && pile->group()) {
+    face = pile->_TopPiece->Object();
+    levels = std::min(pile->_MaxVisiblePieces, pile->group()->Count()) - 1;
+    lower = pile->group()->First();
+  }
+  float step = side * 0.06f;
+  for (int level = 0; level < levels; ++level) {
+    ImGuiCounterCanvas tile(ImGui::GetWindowDrawList(), at.x + step * float(level), at.y + step * float(level), side);
+    CounterFace::PaintTile(*lower, tile);
+  }
+  ImGuiCounterCanvas canvas(ImGui::GetWindowDrawList(), at.x + step * float(levels), at.y + step * float(levels), side);
+  CounterFace::Paint(*face, canvas);
 }
 
 // Rows.
@@ -620,6 +634,8 @@ void SubWindowNavalUnitInfo::FillCargo() {
     }
     if (!view) view = PM::Get<MapPieceUILandUnitGroup>(Cargo);
     if (!view) continue;
+    if (!view->Object()->GetComponent<UICounterFace>())
+      view->Object()->AddComponent<UICounterFace>()->preferredSize = {side, side};
     view->Object()->SetActive(true);
     view->Set(stacks[i]);
     view->SetSize(side);
