@@ -93,8 +93,10 @@ TEST_F(CounterPartsTest, TheStrengthCountsInfantryAndCavalryAndShowsBothBesideAL
     auto force = Of(NationType::FR, c.units);
     part->Set(force);
     ASSERT_EQ(part->isVisible(), c.text.has_value());
-    if (c.text) EXPECT_EQ(Text(part)->text, *c.text);
-    if (c.text) EXPECT_TRUE(Same(Text(part)->color, GD::GetNation(NationType::FR)->CounterForegroundColor()));
+    if (c.text) {
+      EXPECT_EQ(Text(part)->text, *c.text);
+      EXPECT_TRUE(Same(Text(part)->color, GD::GetNation(NationType::FR)->CounterForegroundColor()));
+    }
   }
 }
 
