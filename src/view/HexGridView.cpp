@@ -593,8 +593,8 @@ void HexGridView::CenterOnFriendlyMapPieces() {
   if (MapCamera* camera = CM::main()) camera->CenterOn({sum.x / float(n), 0, sum.z / float(n)});
 }
 
-void HexGridView::CenterOnBaryCenterHex(const std::vector<int>& hexes) {
-  if (hexes.empty() || !_HexGrid) return;
+int HexGridView::BaryCenterHex(const std::vector<int>& hexes) {
+  if (hexes.empty()) return -1;
   double rows = 0, columns = 0;
   for (int hex : hexes) {
     int column = HexGrid::ColumnFromHex(hex);
@@ -603,7 +603,12 @@ void HexGridView::CenterOnBaryCenterHex(const std::vector<int>& hexes) {
   }
   int row = int(std::nearbyint(rows / double(hexes.size())));
   int column = int(std::nearbyint(columns / double(hexes.size())));
-  CenterOnHex(row * 100 + column);
+  return row * 100 + column;
+}
+
+void HexGridView::CenterOnBaryCenterHex(const std::vector<int>& hexes) {
+  if (hexes.empty() || !_HexGrid) return;
+  CenterOnHex(BaryCenterHex(hexes));
 }
 
 void HexGridView::CenterOnHex(int hexNumber) {

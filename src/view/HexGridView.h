@@ -122,6 +122,8 @@ class HexGridView : public engine::Component, public IMapView, public ILandForce
   void HideArrowPaths();
   void SetOnTop(const std::shared_ptr<GameEntity>& entity);
   void CenterOnFriendlyMapPieces();
+  // The hex of the mean row and mean column of the hexes, each rounded halves to even; -1 for none.
+  static int BaryCenterHex(const std::vector<int>& hexes);
   int HexNumberCorrespondingToScreenPoint(const engine::Vec2& screenPoint) const;
   // The ground point under the screen point; none where the ray misses the map plane.
   std::optional<engine::Vec3> HitPointFromScreenHit(const engine::Vec2& point) const;

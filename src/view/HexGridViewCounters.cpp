@@ -48,6 +48,8 @@ void HexGridView::ForgetVisited(const engine::SceneObject* object) {
 
 void HexGridView::RememberVisited(engine::SceneObject* object) {
   if (!object) return;
+  // Counters destroyed under the list's feet (a stack emptied directly) leave it here.
+  std::erase_if(visitedMapPieces_, [](const engine::Handle<engine::SceneObject>& handle) { return !handle.Get(); });
   for (const auto& handle : visitedMapPieces_)
     if (handle.Get() == object) return;
   visitedMapPieces_.push_back(object->GetHandle());
