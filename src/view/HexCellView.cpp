@@ -88,10 +88,11 @@ void HexRing(Mesh& mesh, float inner, float outer, Rgba color) {
 
 // A text of `units` map units high at the point, or nothing where it would be too small to read.
 void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
-             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold) {
+             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
+             float smallestPixels = 9.0f) {
   if (text.empty()) return;
   float pixels = units * pixelsPerUnit;
-  if (pixels < 8.0f) return;
+  if (pixels < smallestPixels) return;
   auto screen = camera.WorldToScreenPoint(at);
   if (!screen) return;
   engine::DrawItem item;
@@ -308,10 +309,10 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
     frame.AddMesh(*this, mesh, centre);
     MapText(*this, camera, frame, centre, distanceText, 2.6f, ppu, Rgba{20, 20, 60, 255}, Rgba{0, 0, 0, 0}, true);
   }
-  // The hex number sits low in the hex, small, and only once the hexes are large on screen.
-  if (ppu * HexGrid::HexWidth() >= 56.0f)
-    MapText(*this, camera, frame, centre + Vec3{0, 0, -7.4f}, text, 2.2f, ppu, ToRgba(color),
-            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false);
+  // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
+  // for it to be read.
+  MapText(*this, camera, frame, centre + Vec3{0, 0, -7.4f}, text, 2.2f, ppu, ToRgba(color),
+          color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, 11.0f);
 }
 
 // ---- the view ----

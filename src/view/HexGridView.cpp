@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "channels/ScenarioLoadEvent.h"
+#include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
@@ -338,6 +339,18 @@ void HexGridView::Update() {
     InitHexCellViews();
     return;
   }
+  if (engine::Input::PointerOverInterface()) return;
+  // The hex under a moving pointer lights up; the pointer standing still leaves the hexes alone, so
+  // a highlight set by the game is not taken over by a pointer that merely rests on the map.
+  engine::Vec2 mouse = engine::Input::MousePosition();
+  if (!pointerSeen_) {
+    pointerSeen_ = true;
+    lastPointer_ = mouse;
+    return;
+  }
+  if (mouse == lastPointer_) return;
+  lastPointer_ = mouse;
+  HoverHex(HexNumberCorrespondingToScreenPoint(mouse));
 }
 
 void HexGridView::HoverHex(int hexNumber) {

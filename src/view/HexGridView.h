@@ -188,6 +188,7 @@ class HexGridView : public engine::Component, public IMapView, public ILandForce
 
   // The pointer's hex of the frame: hover colouring follows it.
   void HoverHex(int hexNumber);
+  int hoveredHex() const { return hoveredHex_; }
 
  private:
   static MapPieceForce* LandPiece(const engine::Handle<engine::SceneObject>& handle);
@@ -217,4 +218,6 @@ class HexGridView : public engine::Component, public IMapView, public ILandForce
   int indexVisitedMapPieces = 0;
   engine::Handle<engine::SceneObject> mapPieceMoved_;
   int hoveredHex_ = -1;
+  bool pointerSeen_ = false;
+  engine::Vec2 lastPointer_;
 };

@@ -20,9 +20,16 @@ bool Alive(const engine::Component* component) {
   return component && component->Object() && !component->Object()->IsDestroyed();
 }
 
-void DestroyPiece(MapPiece* piece) {
-  if (Alive(piece)) piece->Object()->Destroy();
+// Takes the counter out of the hex's pile, which may destroy it already, then makes sure it is gone:
+// the counter is reached through its object's handle, as its component may be freed on the way.
+void TakeOff(HexCellView* view, MapPiece* piece) {
+  if (!Alive(piece)) return;
+  engine::Handle<engine::SceneObject> handle = piece->Object()->GetHandle();
+  if (view) view->Remove(piece);
+  if (engine::SceneObject* object = handle.Get()) object->Destroy();
 }
+
+void DestroyPiece(MapPiece* piece) { TakeOff(nullptr, piece); }
 
 HexCellView* ViewOf(const MapPiece* piece) {
   return piece ? dynamic_cast<HexCellView*>(piece->HexCellView()) : nullptr;
@@ -111,10 +118,8 @@ void HexGridView::Synchronize(const std::shared_ptr<LandForce>& force, bool refr
       UpdateTFCellStatus(target);
       if (old) old->RefreshStack();
     } else {
-      engine::SceneObject* object = counter->Object();
-      ForgetVisited(object);
-      if (old) old->Remove(counter);
-      DestroyPiece(counter);
+      ForgetVisited(counter->Object());
+      TakeOff(old, counter);
       mapPiecesByForceNumber_.erase(force->number);
       if (old) {
         UpdateTFCellStatus(old);
@@ -152,8 +157,7 @@ void HexGridView::RemoveAll() {
     MapPieceForce* counter = LandPiece(handle);
     if (!counter) continue;
     HexCellView* view = ViewOf(counter);
-    if (view) view->Remove(counter);
-    DestroyPiece(counter);
+    TakeOff(view, counter);
     UpdateTFCellStatus(view);
   }
   mapPiecesByForceNumber_.clear();
@@ -172,8 +176,7 @@ void HexGridView::Remove(const std::shared_ptr<LandForce>& force) {
   if (MapPieceForce* counter = LandPiece(entry->second)) {
     HexCellView* view = ViewOf(counter);
     ForgetVisited(counter->Object());
-    if (view) view->Remove(counter);
-    DestroyPiece(counter);
+    TakeOff(view, counter);
     UpdateTFCellStatus(view);
   }
   mapPiecesByForceNumber_.erase(force->number);
@@ -329,8 +332,9 @@ void HexGridView::RemoveNavalForce(const std::shared_ptr<NavalForce>& fleet) {
   if (entry == mapPiecesByNavalForceNumber_.end()) return;
   if (MapPieceNavalForce* counter = NavalPiece(entry->second)) {
     ForgetVisited(counter->Object());
+    engine::Handle<engine::SceneObject> handle = counter->Object()->GetHandle();
     RemoveMPForce(counter);
-    DestroyPiece(counter);
+    if (engine::SceneObject* object = handle.Get()) object->Destroy();
   }
   mapPiecesByNavalForceNumber_.erase(fleet->number);
   ForgetVisited(nullptr);
@@ -363,8 +367,9 @@ void HexGridView::RemoveAllNaval() {
     MapPieceNavalForce* counter = NavalPiece(handle);
     if (!counter) continue;
     HexCellView* view = ViewOf(counter);
+    engine::Handle<engine::SceneObject> kept = counter->Object()->GetHandle();
     RemoveMPForce(counter);
-    DestroyPiece(counter);
+    if (engine::SceneObject* object = kept.Get()) object->Destroy();
     UpdateTFCellStatus(view);
   }
   mapPiecesByNavalForceNumber_.clear();
@@ -395,8 +400,7 @@ void HexGridView::CleanUpNavalForceMapPieces() {
     }
     HexCellView* view = ViewOf(piece);
     ForgetVisited(piece->Object());
-    view->Remove(piece);
-    DestroyPiece(piece);
+    TakeOff(view, piece);
     UpdateTFCellStatus(view);
   }
 }
