@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
@@ -20,6 +21,7 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
+#include "screens/menus/UIPictures.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -30,7 +32,6 @@
 #include "units/LandUnitGroup.h"
 #include "view/HexGridView.h"
 #include "view/HexMetrics.h"
-#include "view/counters/CounterFace.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
@@ -144,6 +145,8 @@ const std::vector<CityPlace>& ProductionPlaces() {
 
 }  // namespace
 
+static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
+
 // ---- the marks ----
 
 HexCellView* HexCellComponent::Cell() const {
@@ -163,11 +166,10 @@ void HexCellComponent::Show(bool state) {
 }
 
 float HexCellComponent::PixelsPerUnit(const engine::Camera& camera) const {
-  Vec3 at = WorldPosition();
-  auto a = camera.WorldToScreenPoint(at);
-  auto b = camera.WorldToScreenPoint(at + Vec3{1, 0, 0});
-  if (!a || !b) return 0;
-  return std::hypot(b->x - a->x, b->y - a->y);
+  // Every cell asks this each frame, so it is the distance to the eye rather than a projection.
+  Vec3 d = WorldPosition() - camera.position;
+  float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return distance > 1e-3f ? camera.FocalLength() / distance : 0;
 }
 
 void HexCellComponentHex::SetColor(const Color& color) {
@@ -186,31 +188,52 @@ void HexCellComponentHex::Emit(const engine::Camera&, engine::FrameBuilder& fram
 }
 
 void HexCellComponentControl::Set(std::string bundle, std::string picture) {
+  if (mesh_ && bundle == _Bundle && picture == _Picture) return;
   _Bundle = std::move(bundle);
   _Picture = std::move(picture);
+  // A pole and a small flag in the bands of the side's or the nation's colours.
+  mesh_ = NewMesh("Control");
+  auto quad = [this](float x0, float z0, float x1, float z1, Rgba color) {
+    int v = mesh_->AddVertex({x0, 0, z0}, color);
+    mesh_->AddVertex({x1, 0, z0}, color);
+    mesh_->AddVertex({x1, 0, z1}, color);
+    mesh_->AddVertex({x0, 0, z1}, color);
+    mesh_->AddTriangle(v, v + 1, v + 2);
+    mesh_->AddTriangle(v, v + 2, v + 3);
+  };
+  quad(-0.3f, -2.2f, 0.15f, 2.1f, Rgba{40, 30, 24, 255});
+  quad(0.1f, -0.1f, 4.3f, 2.3f, Rgba{20, 20, 20, 255});
+  std::vector<Color> bands{Color(0.8f, 0.8f, 0.8f, 1)};
+  std::optional<Color> sideBand;
+  if (auto drawn = UIPictures::Drawn(_Picture); drawn && !drawn->bands.empty()) {
+    bands = drawn->bands;
+    sideBand = drawn->sideBand;
+  }
+  float x0 = 0.3f, x1 = 4.1f, z0 = sideBand ? 0.5f : 0.1f, z1 = 2.1f;
+  float w = (x1 - x0) / float(bands.size());
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    quad(x0 + w * float(i), z0, x0 + w * float(i + 1), z1, ToRgba(bands[i]));
+  if (sideBand) quad(x0, 0.1f, x1, z0, ToRgba(*sideBand));
 }
 
-void HexCellComponentControl::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
-  if (_Picture.empty()) return;
-  // A pole and a small flag in the side's or the nation's colours.
-  MapCounterCanvas canvas(camera, frame, *this, WorldPosition() + Vec3{1.5f, 0, 0}, 4.0f);
-  canvas.Fill({-0.42f, 0.1f, -0.3f, 1.05f}, Color(0.15f, 0.12f, 0.1f, 1));
-  canvas.Fill({-0.32f, 0.06f, 0.84f, 0.76f}, Color(0.1f, 0.1f, 0.1f, 1));
-  canvas.Picture(_Bundle, _Picture, Color(1, 1, 1, 1), {-0.28f, 0.1f, 0.8f, 0.72f});
+void HexCellComponentControl::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
+  if (mesh_ && !_Picture.empty()) frame.AddMesh(*this, mesh_, WorldPosition());
 }
 
 void HexCellComponentSupplySource::Set(const Color& tint, std::string label) {
+  if (mesh_ && SameColor(tint, _Tint) && label == _Label) return;
   _Tint = tint;
   _Label = std::move(label);
+  mesh_ = NewMesh("SupplySource");
+  Polygon(*mesh_, 1.9f, 20, Rgba{20, 20, 20, 255});
+  Polygon(*mesh_, 1.55f, 20, ToRgba(Color(_Tint.r, _Tint.g, _Tint.b, 1)));
+  if (!_Label.empty()) Polygon(*mesh_, 1.0f, 16, Rgba{255, 255, 255, 235});
 }
 
 void HexCellComponentSupplySource::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
-  auto mesh = NewMesh("SupplySource");
-  Polygon(*mesh, 1.9f, 20, Rgba{20, 20, 20, 255});
-  Polygon(*mesh, 1.55f, 20, ToRgba(Color(_Tint.r, _Tint.g, _Tint.b, 1)));
-  if (!_Label.empty()) Polygon(*mesh, 1.0f, 16, Rgba{255, 255, 255, 235});
+  if (!mesh_) return;
   Vec3 at = WorldPosition();
-  frame.AddMesh(*this, mesh, at);
+  frame.AddMesh(*this, mesh_, at);
   MapText(*this, camera, frame, at, _Label, 1.7f, PixelsPerUnit(camera), Rgba{10, 10, 10, 255}, Rgba{0, 0, 0, 0}, true);
 }
 
@@ -221,13 +244,17 @@ void HexCellComponentProductionCity::Set(ProductionCityType type) {
   _Tint = type == ProductionCityType::Landwehr ? Color(0, 0, 0, 1)
           : type == ProductionCityType::Naval  ? Color(0.1f, 0.2f, 0.55f, 1)
                                                : Color(0.55f, 0.3f, 0.08f, 1);
+  mesh_ = ProductionGlyph(_Tint);
 }
 
 void HexCellComponentProductionCity::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (_Type == ProductionCityType::None) return;
+  if (_Type != ProductionCityType::None && mesh_) frame.AddMesh(*this, mesh_, WorldPosition());
+}
+
+static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint) {
   // A cog: eight teeth around a wheel with a light hub.
   auto mesh = NewMesh("ProductionCity");
-  Rgba ink = ToRgba(_Tint);
+  Rgba ink = ToRgba(tint);
   for (int i = 0; i < 8; ++i) {
     float a = std::numbers::pi_v<float> * float(i) / 4.0f;
     float s = std::sin(a), c = std::cos(a);
@@ -240,25 +267,29 @@ void HexCellComponentProductionCity::Emit(const engine::Camera&, engine::FrameBu
   }
   Polygon(*mesh, 1.45f, 16, ink);
   Polygon(*mesh, 0.6f, 12, Rgba{240, 232, 210, 255});
-  frame.AddMesh(*this, mesh, WorldPosition());
+  return mesh;
 }
 
 void HexCellComponentVictory::Set(SideType side) {
+  if (mesh_ && side == _Side) return;
   _Side = side;
   _Picture = side == SideType::ProFrench ? "ObjectiveStarMap_Gold" : "ObjectiveStarMap_Silver";
+  mesh_ = NewMesh("Victory");
+  Star(*mesh_, 3.0f, Rgba{30, 25, 10, 255});
+  Star(*mesh_, 2.5f, _Side == SideType::ProFrench ? Rgba{236, 188, 32, 255} : Rgba{206, 210, 218, 255});
 }
 
 void HexCellComponentVictory::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  auto mesh = NewMesh("Victory");
-  Star(*mesh, 3.0f, Rgba{30, 25, 10, 255});
-  Star(*mesh, 2.5f, _Side == SideType::ProFrench ? Rgba{236, 188, 32, 255} : Rgba{206, 210, 218, 255});
-  frame.AddMesh(*this, mesh, WorldPosition() + Vec3{-3.5f, 0, 3.5f});
+  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition() + Vec3{-3.5f, 0, 3.5f});
 }
 
 void HexCellComponentStarHex::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  auto mesh = NewMesh("StarHex");
-  HexRing(*mesh, 0.8f, 0.97f, Rgba{240, 190, 30, 230});
-  frame.AddMesh(*this, mesh, WorldPosition());
+  static const std::shared_ptr<Mesh> ring = [] {
+    auto mesh = NewMesh("StarHex");
+    HexRing(*mesh, 0.8f, 0.97f, Rgba{240, 190, 30, 230});
+    return mesh;
+  }();
+  frame.AddMesh(*this, ring, WorldPosition());
 }
 
 void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {

@@ -54,7 +54,7 @@ class HexCellComponent : public engine::Renderer {
 
  protected:
   HexCellView* Cell() const;
-  // How many pixels one map unit spans at the mark; 0 behind the camera.
+  // How many pixels one map unit spans at the mark, from its distance to the eye.
   float PixelsPerUnit(const engine::Camera& camera) const;
 };
 
@@ -82,6 +82,7 @@ class HexCellComponentControl : public HexCellComponent {
 
  private:
   std::string _Bundle, _Picture;
+  std::shared_ptr<engine::Mesh> mesh_;
 };
 
 // A roundel in a supplying nation's colour; its label is the capacity of a limited source.
@@ -96,6 +97,7 @@ class HexCellComponentSupplySource : public HexCellComponent {
  private:
   Color _Tint;
   std::string _Label;
+  std::shared_ptr<engine::Mesh> mesh_;
 };
 
 // The glyph of a production city, in the colour of its kind.
@@ -112,6 +114,7 @@ class HexCellComponentProductionCity : public HexCellComponent {
   ProductionCityType _Type = ProductionCityType::None;
   std::string _Picture;
   Color _Tint;
+  std::shared_ptr<engine::Mesh> mesh_;
 };
 
 // The objective star: gold for the pro-French side, silver for the anti-French one.
@@ -125,6 +128,7 @@ class HexCellComponentVictory : public HexCellComponent {
  private:
   std::string _Picture;
   SideType _Side = SideType::ProFrench;
+  std::shared_ptr<engine::Mesh> mesh_;
 };
 
 // The ring of a hex the scenario emphasises.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "sequence/Segment.h"
+#include "support/FixtureGame.h"
+#include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
 #include "view/MapWindowFixture.h"
 
@@ -32,9 +34,12 @@ class MapViewWindowTest : public MapWindowFixture {
     sequence->segments[1] = segment;
     sequence->segmentNumber = 1;
     GameData::Instance()->gameSequence = sequence;
-    view = engine::SceneObject::Create("HexGridView")->AddComponent<HexGridView>();
+    scene = GameScene::Build();
+    // The shots are taken from fixed heights: the map camera, whose panning and zooming its own
+    // window test drives, stands aside.
+    scene.camera->SetEnabled(false);
+    view = scene.mapView;
     view->SetMap(map);
-    view->Register();
   }
   void TearDown() override {
     forces.clear();
@@ -50,13 +55,6 @@ class MapViewWindowTest : public MapWindowFixture {
     Steps(1);
     ASSERT_TRUE(window->LastScreenshotWritten()) << path;
   }
-  std::shared_ptr<LandForce> Force(int hex, NationType nation, std::vector<LandUnitType> units) {
-    auto force = std::make_shared<LandForce>();
-    for (LandUnitType type : units) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
-    force = GD::SetNewForceInPlayInHex(force, hex);
-    forces.push_back(force);
-    return force;
-  }
   void LookAt(int hex, float height) {
     Vector3 c = map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
     engine::MainCamera().pitch = 90;
@@ -66,38 +64,13 @@ class MapViewWindowTest : public MapWindowFixture {
 
   std::shared_ptr<MapViewScenario> scenario;
   std::shared_ptr<GameSequence> sequence;
+  GameScene scene;
   HexGridView* view = nullptr;
   std::vector<std::shared_ptr<LandForce>> forces;
 };
 
 TEST_F(MapViewWindowTest, AFixtureGameShowsItsCountersFlagsMarksAndAReachAtThreeZooms) {
-  using U = LandUnitType;
-  struct Camp {
-    const char* place;
-    NationType nation;
-  };
-  const std::vector<Camp> camps = {
-      {"Strasbourg", NationType::FR}, {"Metz", NationType::FR},      {"Mainz", NationType::FR},
-      {"Stuttgart", NationType::FR},  {"Ulm", NationType::AU},       {"Munich", NationType::AU},
-      {"Augsburg", NationType::AU},   {"Innsbruck", NationType::AU}, {"Regensburg", NationType::AU},
-      {"Linz", NationType::AU},       {"Nancy", NationType::FR},     {"Frankfurt", NationType::FR},
-      {"Nuremberg", NationType::AU},  {"Salzburg", NationType::AU}};
-  std::vector<int> hexes;
-  for (const Camp& camp : camps) {
-    int hex = map->GetHexFromName(camp.place);
-    if (hex <= 0) continue;
-    hexes.push_back(hex);
-    // Three forces around each camp: on it, and on two of its neighbours.
-    Force(hex, camp.nation, {U::I, U::I, U::C, U::Leader});
-    auto cell = map->HexWithNumber(hex);
-    int placed = 0;
-    for (int d = 0; d < 6 && placed < 2; ++d) {
-      auto next = cell->GetNeighbor(d);
-      if (!next || next->HasTerrain(TerrainType::Hidden)) continue;
-      Force(next->hexNumber, camp.nation, placed == 0 ? std::vector<U>{U::I, U::I} : std::vector<U>{U::C});
-      ++placed;
-    }
-  }
+  forces = test_support::PlaceFixtureForces(*map);
   ASSERT_GE(forces.size(), 24u);
   int ulm = map->GetHexFromName("Ulm"), strasbourg = map->GetHexFromName("Strasbourg");
   ASSERT_GT(ulm, 0);
