@@ -34,7 +34,10 @@ std::shared_ptr<IMapSelector> Selector() {
 }
 
 void CenterMapOn(const NavalForce& fleet) {
-  if (!fleet.AtSea()) return;
+  if (!fleet.AtSea()) {
+    if (auto view = SceneViews::MapView()) view->CenterOnBaryCenterHex({fleet.hexNumber()});
+    return;
+  }
   if (auto seas = SceneViews::SeaAreasView()) seas->CenterMapOn(fleet.seaAreaName);
 }
 

@@ -19,6 +19,30 @@ class ForceDisplayManager {
   static void RebuildAll() {
     if (auto display = SceneViews::LandForceDisplay()) display->RebuildAll();
   }
+
+  static void Remove(const std::shared_ptr<LandForce>& force) {
+    if (auto display = SceneViews::LandForceDisplay(); display && force) display->Remove(force);
+  }
+  static void Hide(const std::shared_ptr<LandForce>& force) {
+    if (auto display = SceneViews::LandForceDisplay(); display && force) display->Hide(force);
+  }
+  static void Show(const std::shared_ptr<LandForce>& force) {
+    if (auto display = SceneViews::LandForceDisplay(); display && force) display->Show(force);
+  }
+  static void DisplayAll() {
+    if (auto display = SceneViews::LandForceDisplay()) display->DisplayAll();
+  }
+  static void RemoveAll() {
+    if (auto display = SceneViews::LandForceDisplay()) display->RemoveAll();
+  }
+  static void SetEmphasize(int forceNumber, bool state) {
+    if (auto display = SceneViews::LandForceDisplay()) display->SetEmphasize(forceNumber, state);
+  }
+  static void MapPiecesRefresh() {
+    if (auto display = SceneViews::LandForceDisplay()) display->MapPiecesRefresh();
+  }
+  // Every force is synchronised: the game state asks before it adds or removes one.
+  static bool ShouldSynchronize(const std::shared_ptr<LandForce>&) { return true; }
 };
 
 class NavalForceDisplayManager {
@@ -35,5 +59,19 @@ class NavalForceDisplayManager {
   }
   static void RemoveAll() {
     if (auto display = SceneViews::NavalForceDisplay()) display->RemoveAll();
+  }
+
+  static void Synchronize(const std::shared_ptr<NavalForce>& fleet) { Synchronize(fleet, true); }
+  static void RebuildAll() {
+    if (auto display = SceneViews::NavalForceDisplay()) display->RebuildAll();
+  }
+  static void RemoveNavalForce(const std::shared_ptr<NavalForce>& fleet) {
+    if (auto display = SceneViews::NavalForceDisplay(); display && fleet) display->RemoveNavalForce(fleet);
+  }
+  static void SetEmphasize(int forceNumber, bool state) {
+    if (auto display = SceneViews::NavalForceDisplay()) display->SetEmphasize(forceNumber, state);
+  }
+  static void MapPiecesRefresh() {
+    if (auto display = SceneViews::NavalForceDisplay()) display->MapPiecesRefresh();
   }
 };

@@ -74,6 +74,14 @@ class IMapView {
   virtual void DisableNextDragUntilPointerUp() {}
   // Labels every hex with its distance from the hex (only while the distance filter is on).
   virtual void ShowDistance(int /*hexNumber*/) {}
+
+  // The map's marks that scenarios change during a game.
+  // Redraws the star marks of the hexes the scenario emphasises.
+  virtual void DisplayStarHexes() {}
+  // Redraws every hex's token units after they may have changed side.
+  virtual void UpdateTokenUnits() {}
+  // Centres the camera on the hex nearest the middle of the hexes.
+  virtual void CenterOnBaryCenterHex(const std::vector<int>& /*hexes*/) {}
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.
@@ -192,6 +200,19 @@ class ILandForceDisplay {
   virtual void SetOnTop(const std::shared_ptr<LandForce>& force) = 0;
   // Drops every land counter and builds one for each force in play (an undo replaced them all).
   virtual void RebuildAll() = 0;
+
+  // Whole-map and per-counter requests.
+  // Takes the force's counter off the map.
+  virtual void Remove(const std::shared_ptr<LandForce>&) {}
+  // Hides or shows the force's counter (a replay draws its own while it plays).
+  virtual void Hide(const std::shared_ptr<LandForce>&) {}
+  virtual void Show(const std::shared_ptr<LandForce>&) {}
+  virtual void DisplayAll() {}
+  virtual void RemoveAll() {}
+  // The selected look of the counter of that force number.
+  virtual void SetEmphasize(int /*forceNumber*/, bool /*state*/) {}
+  // Repairs the counters' lookup from the map, then cleans up and synchronises every force.
+  virtual void MapPiecesRefresh() {}
 };
 
 // The counters of the fleets, on hexes, in port boxes and in sea-area boxes.
@@ -204,6 +225,12 @@ class INavalForceDisplay {
   virtual void DisplayAll() = 0;
   // Takes every fleet's counter off the map.
   virtual void RemoveAll() = 0;
+
+  // Whole-map and per-counter requests.
+  virtual void RemoveNavalForce(const std::shared_ptr<NavalForce>&) {}
+  virtual void RebuildAll() {}
+  virtual void SetEmphasize(int /*forceNumber*/, bool /*state*/) {}
+  virtual void MapPiecesRefresh() {}
 };
 
 // The interface registers its objects here when its scenes create them; the game state only

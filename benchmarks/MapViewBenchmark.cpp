@@ -1,0 +1,136 @@
+// The map view over a game of Europe with 200 land counters: one frame with its marks and counters
+// at 1920 x 1080 in an SDL software renderer (goal: under 4 ms), every cell's marks redrawn (goal:
+// under 20 ms) and every counter rebuilt with 60 fleets besides (goal: under 10 ms).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <memory>
+
+#include "channels/ScenarioLoadEvent.h"
+#include "engine/Drawing.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/headless/Headless.h"
+#include "engine/sdl/SdlDrawing.h"
+#include "forces/NavalForce.h"
+#include "infra/GameEvent.h"
+#include "map/HexCell.h"
+#include "state/ForceDisplayManager.h"
+#include "support/EuropeGame.h"
+#include "units/NavalUnit.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
+#include "view/MapBackdrop.h"
+#include "view/MapFont.h"
+#include "view/counters/CounterTemplates.h"
+
+namespace {
+
+struct MapViewGame {
+  MapViewGame() : game(LandUnitType::I) {
+    engine::Headless::Install();
+    CounterTemplates::Register();
+    ImGui::CreateContext();
+    ImGui::GetIO().Fonts->Build();
+    auto grid = GD::map();
+    root = engine::SceneObject::Create("Map");
+    backdrop = engine::SceneObject::Create("Map backdrop", root.get())->AddComponent<MapBackdrop>();
+    view = engine::SceneObject::Create("HexGridView", root.get())->AddComponent<HexGridView>();
+    view->SetMap(grid);
+    view->SetBackdrop(backdrop);
+    game.view.reset();
+    view->Register();
+    const std::vector<int>& land = grid->AllOnMapHexes();
+    for (std::size_t i = 0; i < 60; ++i) {
+      auto fleet = std::make_shared<NavalForce>();
+      fleet->AddNavalUnit(NavalUnit::BuildNavalUnit(NationType::FR, NavalUnitType::S));
+      fleet->SetHexNumber(land[(i * 37 + 11) % land.size()]);
+      GD::SetNewNavalForceInPlay(fleet);
+    }
+    view->Create();
+    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    engine::MainCamera().width = 1920;
+    engine::MainCamera().height = 1080;
+  }
+  ~MapViewGame() {
+    root->Destroy();
+    ImGui::DestroyContext();
+    engine::Engine::ResetForTests();
+  }
+
+  benchmark_support::EuropeGame game;
+  std::shared_ptr<engine::SceneObject> root;
+  MapBackdrop* backdrop = nullptr;
+  HexGridView* view = nullptr;
+};
+
+struct SoftwareScreen {
+  SoftwareScreen() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer) drawer = std::make_unique<engine::SdlItemDrawer>(renderer, surface);
+    if (auto font = MapFont::Load()) engine::SetFontSource(font);
+  }
+  ~SoftwareScreen() {
+    drawer.reset();
+    engine::SetFontSource(nullptr);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<engine::SdlItemDrawer> drawer;
+};
+
+void Frame(benchmark::State& state, float height) {
+  MapViewGame game;
+  SoftwareScreen screen;
+  if (!screen.drawer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  // Over the middle of the map, where the counters stand thickest.
+  auto paris = GD::map()->HexWithNumber(GD::map()->GetHexFromName("Paris"));
+  Vector3 at = paris->coordinates.ToViewPos(GD::map()->hexOffsetType, GD::map()->topology);
+  engine::MainCamera().position = {at.x + 200, height, at.z};
+  engine::MainCamera().pitch = 90;
+  game.backdrop->FollowCamera(engine::MainCamera());
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
+    SDL_RenderClear(screen.renderer);
+    screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+    SDL_RenderFlush(screen.renderer);
+    benchmark::ClobberMemory();
+  }
+  state.counters["items"] = double(engine::CollectFrame(engine::MainCamera()).size());
+  state.counters["counters"] = double(game.view->visitedMapPieces().size());
+}
+
+void BM_MapViewFrameMiddleZoom(benchmark::State& state) { Frame(state, 160); }
+BENCHMARK(BM_MapViewFrameMiddleZoom)->Unit(benchmark::kMillisecond);
+
+void BM_MapViewFrameZoomedOut(benchmark::State& state) { Frame(state, 420); }
+BENCHMARK(BM_MapViewFrameZoomedOut)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateStatusEveryCell(benchmark::State& state) {
+  MapViewGame game;
+  auto grid = GD::map();
+  for (auto _ : state)
+    for (int i = 0; i < grid->hexCount(); ++i)
+      if (auto cell = grid->Item(i); cell && cell->HasView()) cell->GetOrCreateView()->UpdateStatus(false);
+  state.counters["cells"] = double(grid->HexCellViewsCount());
+}
+BENCHMARK(BM_UpdateStatusEveryCell)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildAll200ForcesAnd60Fleets(benchmark::State& state) {
+  MapViewGame game;
+  for (auto _ : state) {
+    ForceDisplayManager::RebuildAll();
+    NavalForceDisplayManager::RebuildAll();
+  }
+  state.counters["counters"] = double(game.view->visitedMapPieces().size());
+}
+BENCHMARK(BM_RebuildAll200ForcesAnd60Fleets)->Unit(benchmark::kMillisecond);
+
+}  // namespace

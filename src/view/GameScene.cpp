@@ -1,0 +1,29 @@
+// Putting the game scene together.
+#include "view/GameScene.h"
+
+#include "hud/MusicManager.h"
+#include "hud/SceneMusic.h"
+#include "hud/SoundManager.h"
+#include "view/CameraManager.h"
+#include "view/HexGridView.h"
+#include "view/MapBackdrop.h"
+#include "view/MapCamera.h"
+
+GameScene GameScene::Build() {
+  GameScene scene;
+  scene.root = engine::SceneObject::Create("Game scene");
+  engine::SceneObject* root = scene.root.get();
+  scene.cameras = engine::SceneObject::Create("Cameras", root)->AddComponent<CameraManager>();
+  scene.camera = engine::SceneObject::Create("Map camera", root)->AddComponent<MapCamera>();
+  // The drawn map comes first among the map's children, so that the cells and counters draw over it.
+  auto map = engine::SceneObject::Create("Map", root);
+  scene.backdrop = engine::SceneObject::Create("Map backdrop", map.get())->AddComponent<MapBackdrop>();
+  scene.mapView = engine::SceneObject::Create("HexGridView", map.get())->AddComponent<HexGridView>();
+  scene.mapView->SetBackdrop(scene.backdrop);
+  scene.mapView->Register();
+  auto audio = engine::SceneObject::Create("Audio", root);
+  scene.musicManager = audio->AddComponent<MusicManager>();
+  scene.sounds = audio->AddComponent<SoundManager>();
+  scene.music = engine::SceneObject::Create("Map scene music", root)->AddComponent<MapSceneMusic>();
+  return scene;
+}

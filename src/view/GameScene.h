@@ -1,0 +1,31 @@
+// The game scene: the map camera, the drawn map with the map view over it, the scene's music and
+// the sound effects, put together in the order the map view's load expects.
+#pragma once
+
+#include <memory>
+
+#include "engine/SceneObject.h"
+
+class CameraManager;
+class HexGridView;
+class MapBackdrop;
+class MapCamera;
+class MapSceneMusic;
+class MusicManager;
+class SoundManager;
+
+class GameScene {
+ public:
+  // Builds the scene's objects under a new root and registers the map view with the game; the
+  // game then draws its map with Create.
+  static GameScene Build();
+
+  std::shared_ptr<engine::SceneObject> root;
+  CameraManager* cameras = nullptr;
+  MapCamera* camera = nullptr;
+  MapBackdrop* backdrop = nullptr;
+  HexGridView* mapView = nullptr;
+  MapSceneMusic* music = nullptr;
+  MusicManager* musicManager = nullptr;
+  SoundManager* sounds = nullptr;
+};

@@ -1,0 +1,223 @@
+// The map object of the game scene: it holds the map model, draws one cell view per hex over the
+// loading frames, keeps the counters of every force in step with the model, runs the view filters
+// and the move highlighting, and centres the camera on hexes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Drawing.h"
+#include "engine/SceneObject.h"
+#include "hud/LinkHandlers.h"
+#include "map/HexGridTypes.h"
+#include "map/SeaArea.h"
+#include "state/SceneViews.h"
+#include "view/MapCamera.h"
+
+class HexCellView;
+class HexGrid;
+class LandForce;
+class MapBackdrop;
+class MapPiece;
+class MapPieceForce;
+class MapPieceMoved;
+class MapPieceNavalForce;
+class NavalForce;
+class GameEntity;
+
+// The port and sea-area boxes as the fleet counters need them. The boxes' views implement it; until a
+// map holds them a fleet bound for a box has no container, and its counter is taken away.
+class INavalBoxes {
+ public:
+  virtual ~INavalBoxes() = default;
+  virtual void AddToPort(MapPieceNavalForce*, const std::string& /*portName*/) {}
+  virtual void AddToSeaArea(MapPieceNavalForce*, SeaAreaName) {}
+  virtual void RemoveFromPorts(MapPieceNavalForce*) {}
+  virtual void RemoveFromSeaAreas(MapPieceNavalForce*, bool /*forcedRemoval*/) {}
+  virtual void SetOnTopInPorts(const std::shared_ptr<NavalForce>&) {}
+  virtual void SetOnTopInSeaAreas(const std::shared_ptr<NavalForce>&) {}
+};
+
+class HexGridView : public engine::Component, public IMapView, public ILandForceDisplay, public IMapFocus {
+ public:
+  static constexpr int hexcellsInitPerFrame = 100;
+  static constexpr float doubleClickLimit = 0.2f;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Registers the view as the game's map view, its counter displays and the links' map focus.
+  void Register();
+  // The view as the game state holds it: it answers none once the view is destroyed.
+  std::shared_ptr<HexGridView> Shared() const { return self_; }
+  // The drawn map under the cells; its territory layer follows the loads.
+  void SetBackdrop(MapBackdrop* backdrop) { backdrop_ = backdrop; }
+  void SetNavalBoxes(std::shared_ptr<INavalBoxes> boxes) {
+    boxes_ = boxes ? std::move(boxes) : std::make_shared<INavalBoxes>();
+  }
+
+  // ---- IMapView ----
+  std::shared_ptr<HexGrid> map() const override { return _HexGrid; }
+  void SetMap(std::shared_ptr<HexGrid> map) override { _HexGrid = std::move(map); }
+  void SetMap(MapType type);
+  void ResetMapPieces() override;
+  void Create() override;
+  std::shared_ptr<IHexCellView> FindCellView(const std::string& name) override;
+  void InitView(int hexNumber) override;
+  void DisplayWeather() override {}
+  void ResetAllMoveHexes() override;
+  std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hexNumber) override;
+  void ShowCountries(bool state) override;
+  void ShowDistance(int sourceHex) override;
+  void DisplayStarHexes() override;
+  void UpdateTokenUnits() override;
+  void CenterOnBaryCenterHex(const std::vector<int>& hexes) override;
+
+  // ---- loading ----
+  void InitData();
+  void InitMapFilters();
+  void DrawGrid();
+  void InitHexCellViews();
+  void AfterHexCellViewsInit();
+  void DrawMapElements();
+  void UpdateAllCellsStatus();
+  void DisplayForces();
+  void DisplayNavalForces();
+  void DisplayAtSeaHex();
+  bool hexCellsCreated() const { return _HexCellsCreated; }
+  bool fastLoading() const { return _FastLoading; }
+  MapType lastMapLoaded() const { return _LastMapLoaded; }
+  // The rectangle the camera is held in, from the grid's size around its middle.
+  MapRect CameraLimits() const;
+
+  // ---- filters ----
+  void ShowForce(bool state);
+  void ShowNavalForce(bool state);
+  void ShowHexGrid(bool state);
+  void ActivateDistance(bool state);
+  bool forceVisible() const { return _ForceVisible; }
+  bool navalForceVisible() const { return _NavalForceVisible; }
+  bool hexGridVisible() const { return _HexGridVisible; }
+  bool countryVisible() const { return _CountryVisible; }
+  bool distanceVisible() const { return _DistanceVisible; }
+
+  // ---- move highlighting ----
+  void HighlightMoveHexes(HexCellView* fromHex, MapPieceMoved* pieceMoved, MapPieceForce* forceMP);
+  void UpdateMoveHexes(HexCellView* fromHex, MapPieceMoved* mapPiece);
+  void UpdateSetUpHexes(HexCellView* fromHex, MapPieceForce* forcePiece);
+  // The move status of a hex for the force standing where it stands: the force is not moved to
+  // find the answer.
+  CellMoveStatusType MoveStatusFor(int toHex, const LandForce& force) const;
+  CellMoveStatusType MoveStatusFor(HexCellView* fromHex, HexCellView* toHex, MapPieceMoved* pieceMoved) const;
+  void ResetSelectStatus();
+  void ResetMoveHexes(HexCellView* hexCellView, int moveDist);
+
+  // ---- arrows, stacks, camera, look-ups ----
+  void ShowForcedMarchPaths(const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>& paths) override;
+  void HideForcedMarchPaths() override { HideArrowPaths(); }
+  void ShowArrowPaths(const std::vector<std::vector<int>>& paths);
+  void HideArrowPaths();
+  void SetOnTop(const std::shared_ptr<GameEntity>& entity);
+  void CenterOnFriendlyMapPieces();
+  // The hex of the mean row and mean column of the hexes, each rounded halves to even; -1 for none.
+  static int BaryCenterHex(const std::vector<int>& hexes);
+  int HexNumberCorrespondingToScreenPoint(const engine::Vec2& screenPoint) const;
+  // The ground point under the screen point; none where the ray misses the map plane.
+  std::optional<engine::Vec3> HitPointFromScreenHit(const engine::Vec2& point) const;
+  int HexNumberCorrespondingTohitPoint(const engine::Vec3& point) const;
+  int HexNumberAtTheScreenCenter() const;
+  HexCellView* CellView(int hexNumber) const;
+  MapPieceForce* GetMapPiece(const std::shared_ptr<LandForce>& force, int previousHexNumber) const;
+  MapPieceForce* GetMapPiece(const std::shared_ptr<LandForce>& force) const;
+  MapPieceNavalForce* GetMapPiece(const std::shared_ptr<NavalForce>& force) const;
+  void AddForce(MapPiece* m, int hex);
+  void RemoveForce(MapPiece* m);
+  MapPieceMoved* mapPieceMoved() const;
+
+  // ---- IMapFocus ----
+  void CenterOnSeaArea(SeaAreaName name) override;
+  void CenterOnHex(int hexNumber) override;
+
+  // ---- the land counters (ILandForceDisplay) ----
+  void Synchronize(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) override;
+  void SetOnTop(const std::shared_ptr<LandForce>& force) override;
+  void RebuildAll() override;
+  void Remove(const std::shared_ptr<LandForce>& force) override;
+  void Hide(const std::shared_ptr<LandForce>& force) override;
+  void Show(const std::shared_ptr<LandForce>& force) override;
+  void DisplayAll() override;
+  void RemoveAll() override;
+  void SetEmphasize(int forceNumber, bool state) override;
+  void MapPiecesRefresh() override;
+  MapPieceForce* DisplayAtHex(const std::shared_ptr<LandForce>& force, HexCellView* view);
+  void UpdateTFCellStatus(HexCellView* view);
+  void CleanUpForceMapPieces();
+  static bool ForceShouldBeVisibleOnMap(const LandForce& force);
+
+  // ---- the fleet counters (registered as the naval display through a small adapter, as both
+  // displays name their whole-map requests alike) ----
+  void Synchronize(const std::shared_ptr<NavalForce>& fleet, bool refreshWholeUI);
+  void SetOnTop(const std::shared_ptr<NavalForce>& fleet);
+  void RemoveNavalForce(const std::shared_ptr<NavalForce>& fleet);
+  void SetNavalEmphasize(int forceNumber, bool state);
+  void NavalMapPiecesRefresh();
+  void DisplayAllNaval();
+  void RemoveAllNaval();
+  void RebuildAllNaval() {
+    RemoveAllNaval();
+    DisplayAllNaval();
+  }
+  MapPieceNavalForce* DisplayAtHex(const std::shared_ptr<NavalForce>& fleet, MapPieceNavalForce* m);
+  void UpdateNaval(MapPieceNavalForce* m, const std::shared_ptr<NavalForce>& fleet);
+  void RemoveMPForce(MapPieceNavalForce* m);
+  void UpdateNavalTFCellStatus(HexCellView* view);
+  void CleanUpNavalForceMapPieces();
+  static bool NavalForceShouldBeVisibleOnMap(const NavalForce& fleet);
+
+  const std::map<int, engine::Handle<engine::SceneObject>>& mapPiecesByForceNumber() const {
+    return mapPiecesByForceNumber_;
+  }
+  const std::map<int, engine::Handle<engine::SceneObject>>& mapPiecesByNavalForceNumber() const {
+    return mapPiecesByNavalForceNumber_;
+  }
+  // Every counter placed, in placing order (the list Tab cycles through).
+  const std::vector<engine::Handle<engine::SceneObject>>& visitedMapPieces() const { return visitedMapPieces_; }
+
+  // The pointer's hex of the frame: hover colouring follows it.
+  void HoverHex(int hexNumber);
+  int hoveredHex() const { return hoveredHex_; }
+
+ private:
+  static MapPieceForce* LandPiece(const engine::Handle<engine::SceneObject>& handle);
+  static MapPieceNavalForce* NavalPiece(const engine::Handle<engine::SceneObject>& handle);
+  void ForgetVisited(const engine::SceneObject* object);
+  void RememberVisited(engine::SceneObject* object);
+  void ReportProgress(float value) const;
+  std::vector<HexCellView*> ExistingViews() const;
+
+  std::shared_ptr<HexGridView> self_;
+  std::shared_ptr<INavalForceDisplay> navalDisplay_;
+  std::shared_ptr<HexGrid> _HexGrid;
+  std::shared_ptr<INavalBoxes> boxes_ = std::make_shared<INavalBoxes>();
+  MapBackdrop* backdrop_ = nullptr;
+  int hexCellIndex = 0;
+  bool _HexCellsCreated = false;
+  bool creating_ = false;
+  bool _FastLoading = false;
+  MapType _LastMapLoaded = MapType::Undefined;
+  bool _ForceVisible = true, _NavalForceVisible = true, _HexGridVisible = true, _CountryVisible = false,
+       _DistanceVisible = false;
+  float cellSizeWDebug = 0, cellSizeHDebug = 0;
+  int gridSizeWDebug = 0, gridSizeHDebug = 0;
+  std::map<int, engine::Handle<engine::SceneObject>> mapPiecesByForceNumber_;
+  std::map<int, engine::Handle<engine::SceneObject>> mapPiecesByNavalForceNumber_;
+  std::vector<engine::Handle<engine::SceneObject>> visitedMapPieces_;
+  int indexVisitedMapPieces = 0;
+  engine::Handle<engine::SceneObject> mapPieceMoved_;
+  int hoveredHex_ = -1;
+  bool pointerSeen_ = false;
+  engine::Vec2 lastPointer_;
+};

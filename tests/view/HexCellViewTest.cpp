@@ -1,0 +1,245 @@
+// The drawn hex: its marks of control, supply, victory, stars, token units and production, the
+// rows of its tooltip, its label and its highlight under the pointer.
+#include <gtest/gtest.h>
+
+#include "infra/ApplicationChannels.h"
+#include "infra/LocalizeManager.h"
+#include "view/HexGridViewFixture.h"
+
+namespace view_test {
+namespace {
+
+class HexCellViewTest : public HexGridViewTest {
+ protected:
+  void SetUp() override {
+    HexGridViewTest::SetUp();
+    UseEurope();
+  }
+  HexCellView* WithTooltip(int hex) {
+    HexCellView* cell = Cell(hex);
+    cell->SetTooltip(tooltip);
+    return cell;
+  }
+  std::shared_ptr<HexCell> Model(int hex) { return GD::map()->HexWithNumber(hex); }
+  std::shared_ptr<RecordingTooltip> tooltip = std::make_shared<RecordingTooltip>();
+};
+
+TEST_F(HexCellViewTest, AFullFrenchAndALimitedAustrianSourceShowTwoMarksInOrder) {
+  int hex = Hex("Lyon");
+  auto france = GD::GetNation(NationType::FR), austria = GD::GetNation(NationType::AU);
+  scenario->fullSources.insert({hex, MapViewScenario::ColorKey(france->color())});
+  GD::map()->AddLimitedSupplySource(austria->color(), hex, 3);
+  HexCellView* cell = WithTooltip(hex);
+  cell->UpdateStatus(false);
+  auto marks = cell->supplySources();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0]->tint(), france->color());
+  EXPECT_EQ(marks[0]->label(), "");
+  EXPECT_EQ(marks[0]->localPosition, (engine::Vec3{0, 0, -6}));
+  EXPECT_EQ(marks[1]->tint(), austria->color());
+  EXPECT_EQ(marks[1]->label(), "3");
+  EXPECT_EQ(marks[1]->localPosition, (engine::Vec3{2, 0, -7}));
+  std::string row = tooltip->rows[HexCellView::RowSupply];
+  std::string limited = "\n" + L::Str("Supply_Tooltip_Limited_Hex");
+  ASSERT_GE(row.size(), limited.size());
+  EXPECT_EQ(row.substr(row.size() - limited.size()), limited);
+
+  // The sources gone, the marks and the row go too.
+  scenario->fullSources.clear();
+  GD::map()->RemoveLimitedSupplySource(austria->color(), hex, 3);
+  cell->UpdateStatus(false);
+  EXPECT_TRUE(cell->supplySources().empty());
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowSupply), 0u);
+}
+
+TEST_F(HexCellViewTest, ControlFlagsFollowTheDisplayedSide) {
+  struct Case {
+    const char* city;
+    SideType side;
+    bool exists, shown;
+    std::string picture;
+    engine::Vec3 at;
+  };
+  const Case cases[] = {
+      {"Paris", SideType::ProFrench, true, true, "HOME_PFR", {1, 0, 7}},
+      {"Vienna", SideType::AntiFrench, true, true, "HOME_AFR", {1, 0, 7}},
+      {"Naples", SideType::AntiFrench, true, true, "HOME_AFR", {-5, 0, 0}},
+      {"Memel", SideType::AntiFrench, true, true, "HOME_AFR", {-3, 0, 3}},
+      {"Madrid", SideType::Neutral, true, false, "", {}},
+      {"Lisbon", SideType::None, false, false, "", {}},
+  };
+  for (const Case& c : cases) {
+    int hex = Hex(c.city);
+    ASSERT_GT(hex, 0) << c.city;
+    scenario->control[hex] = c.side;
+    HexCellView* cell = Cell(hex);
+    cell->UpdateStatus(false);
+    HexCellComponentControl* flag = cell->control();
+    ASSERT_EQ(flag != nullptr, c.exists) << c.city;
+    if (!flag) continue;
+    EXPECT_EQ(flag->Object()->ActiveSelf(), c.shown) << c.city;
+    if (!c.shown) continue;
+    EXPECT_EQ(flag->picture(), c.picture) << c.city;
+    EXPECT_EQ(flag->localPosition, c.at) << c.city;
+  }
+}
+
+TEST_F(HexCellViewTest, ASideMayFlyANationsFlag) {
+  int hex = Hex("Warsaw");
+  scenario->control[hex] = SideType::ProFrench;
+  scenario->specificFlag[SideType::ProFrench] = NationType::Po;
+  HexCellView* cell = Cell(hex);
+  cell->UpdateStatus(false);
+  ASSERT_NE(cell->control(), nullptr);
+  EXPECT_EQ(cell->control()->picture(), GD::GetNation(NationType::Po)->Flag());
+  EXPECT_EQ(cell->control()->bundle(), "land");
+}
+
+TEST_F(HexCellViewTest, BothVictoryFlagsShowTheSilverStarAndNameTheAntiFrench) {
+  int hex = Hex("Milan");
+  Model(hex)->AddStatus(CellStatusType::VictoryPFR);
+  HexCellView* cell = WithTooltip(hex);
+  cell->UpdateStatus(false);
+  ASSERT_NE(cell->victory(), nullptr);
+  EXPECT_EQ(cell->victory()->picture(), "ObjectiveStarMap_Gold");
+  Model(hex)->AddStatus(CellStatusType::VictoryAFR);
+  cell->UpdateStatus(true);
+  EXPECT_EQ(cell->victory()->picture(), "ObjectiveStarMap_Silver");
+  EXPECT_EQ(tooltip->rows[HexCellView::RowVictory], L::Str("Map_Tooltip_Victory") + " (AntiFrench)");
+  Model(hex)->ResetStatus();
+  cell->UpdateStatus(false);
+  EXPECT_EQ(cell->victory(), nullptr);
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowVictory), 0u);
+}
+
+TEST_F(HexCellViewTest, TokenUnitsKeepAHiddenCounterWithoutARowWhileLandForcesAreHidden) {
+  int hex = Hex("Lyon");
+  auto tokens = GD::map()->TokenUnitsAtHex(hex);
+  tokens->Add(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
+  GD::map()->_TokenUnits[hex] = tokens;
+  HexCellView* cell = WithTooltip(hex);
+  view->ShowForce(false);
+  cell->UpdateStatus(false);
+  ASSERT_NE(cell->tokenUnit(), nullptr);
+  EXPECT_FALSE(cell->tokenUnit()->Object()->ActiveSelf());
+  ASSERT_NE(cell->tokenUnit()->_MP, nullptr);
+  EXPECT_EQ(cell->tokenUnit()->_MP->Get()->Count(), 1);
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowToken), 0u);
+
+  view->ShowForce(true);
+  EXPECT_TRUE(cell->tokenUnit()->Object()->ActiveSelf());
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowToken), 1u);
+  // A row added earlier stays while the filter hides the counter again.
+  view->ShowForce(false);
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowToken), 1u);
+
+  // Units of a side that no longer holds the hex leave it.
+  GD::map()->SetControl(hex, "AntiFrench");
+  view->UpdateTokenUnits();
+  EXPECT_EQ(GD::map()->TokenUnitsAtHex(hex)->Count(), 0);
+  EXPECT_EQ(cell->tokenUnit(), nullptr);
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowToken), 0u);
+}
+
+TEST_F(HexCellViewTest, ProductionCitiesShowOnlyUnderTheCampaignRules) {
+  auto grid = GD::map();
+  int hex = -1;
+  for (int i = 0; i < grid->hexCount() && hex < 0; ++i)
+    if (auto cell = grid->Item(i); cell && grid->GetProductionCity(cell->hexNumber) == ProductionCityType::Landwehr)
+      hex = cell->hexNumber;
+  if (hex < 0) {
+    hex = Hex("Berlin");
+    grid->HexWithNumber(hex)->AddProductionCity(ProductionCityType::Landwehr);
+  }
+  ASSERT_EQ(grid->GetProductionCity(hex), ProductionCityType::Landwehr);
+  HexCellView* cell = WithTooltip(hex);
+  cell->UpdateStatus(false);
+  EXPECT_EQ(cell->productionCity(), nullptr);
+  EXPECT_EQ(tooltip->rows.count(HexCellView::RowProduction), 0u);
+  scenario->campaignProduction = true;
+  cell->UpdateStatus(false);
+  ASSERT_NE(cell->productionCity(), nullptr);
+  EXPECT_EQ(cell->productionCity()->picture(), "Icon_Tooltip_Prod_Landwehr");
+  EXPECT_EQ(cell->productionCity()->tint(), (Color{0, 0, 0, 1}));
+  EXPECT_EQ(tooltip->rows[HexCellView::RowProduction],
+            L::Str("Rule_Production_City") + "\n" + L::Str("Rule_Production_Type_Landwehr"));
+}
+
+TEST_F(HexCellViewTest, ProductionMarksStandWhereTheirCityNameSays) {
+  EXPECT_EQ(HexCellView::ProductionCityPosition("Vienna"), (engine::Vec3{-8, 0, 0}));
+  EXPECT_EQ(HexCellView::ProductionCityPosition("K\xc3\xb6nigsberg"), (engine::Vec3{-4, 0, 0}));
+  EXPECT_EQ(HexCellView::ProductionCityPosition("London"), (engine::Vec3{-6, 0, -3}));
+  EXPECT_EQ(HexCellView::ProductionCityPosition("Trieste"), (engine::Vec3{2, 0, -4}));
+  EXPECT_EQ(HexCellView::ProductionCityPosition("Nowhere"), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(HexCellViewTest, ALanguageChangeRewritesTheRowsAndAPlainRedrawLeavesThem) {
+  int hex = Hex("Milan");
+  Model(hex)->AddStatus(CellStatusType::VictoryPFR);
+  Model(hex)->AddStatus(CellStatusType::LandForce);
+  HexCellView* cell = WithTooltip(hex);
+  cell->UpdateStatus(false);
+  EXPECT_EQ(tooltip->calls, (std::vector<std::string>{"Add 1", "Add 3"}));
+  tooltip->calls.clear();
+  cell->UpdateStatus(false);
+  EXPECT_TRUE(tooltip->calls.empty());
+  GE::GetOrCreate<OptionGameEvent>()->SetNewLanguage();
+  EXPECT_EQ(tooltip->calls, (std::vector<std::string>{"Update 1", "Update 3"}));
+}
+
+TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
+  auto grid = GD::map();
+  int hidden = -1;
+  for (int i = 0; i < grid->hexCount() && hidden < 0; ++i)
+    if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) hidden = cell->hexNumber;
+  ASSERT_GT(hidden, 0);
+  scenario->atSea = hidden;
+  view->DisplayAtSeaHex();
+  HexCellView* cell = Cell(hidden);
+  ASSERT_NE(cell->atSeaHex(), nullptr);
+  EXPECT_EQ(cell->atSeaHex()->label(), "");
+  EXPECT_FALSE(cell->hexShown());
+  Model(hidden)->RemoveStatus(CellStatusType::AtSeaHex);
+  cell->UpdateStatus(false);
+  EXPECT_EQ(cell->atSeaHex(), nullptr);
+}
+
+TEST_F(HexCellViewTest, TheLabelIsBlackInWinterAndWhiteInSummer) {
+  int hex = Hex("Paris");
+  sequence->month = 12;
+  Cell(hex)->SetLabel("2516");
+  EXPECT_EQ(Cell(hex)->label()->color, (Color{0, 0, 0, 1}));
+  EXPECT_EQ(Cell(hex)->Object()->Name(), "2516");
+  sequence->month = 6;
+  Cell(hex)->SetLabel("2516");
+  EXPECT_EQ(Cell(hex)->label()->color, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(HexCellViewTest, ThePointerFocusesAHexAndADraggedCounterKeepsOnlyItsReach) {
+  int paris = Hex("Paris"), lyon = Hex("Lyon");
+  HexCellView* cell = Cell(paris);
+  cell->OnPointerEnter(cell, nullptr);
+  EXPECT_EQ(Model(paris)->LastSelectStatus(), CellSelectStatusType::Focus);
+  ASSERT_NE(cell->coloredHex(), nullptr);
+  EXPECT_EQ(cell->coloredHex()->color(), ImageUtil::colorSelectFocus);
+  cell->OnPointerExit(nullptr);
+  EXPECT_EQ(cell->coloredHex(), nullptr);
+
+  // While a counter is dragged, a hex in its reach keeps its highlight and another loses its colour.
+  auto force = ForceAt(paris);
+  view->Synchronize(force, true);
+  auto* moved = engine::SceneObject::Create("Moved")->AddComponent<MapPieceMoved>();
+  moved->Set(cell->GetFirst(force));
+  Model(lyon)->AddMoveStatus(CellMoveStatusType::MoveOK);
+  Model(lyon)->PushSelectStatus(CellSelectStatusType::LightOK);
+  Cell(lyon)->OnPointerEnter(Cell(lyon), moved);
+  EXPECT_EQ(Model(lyon)->LastSelectStatus(), CellSelectStatusType::LightOK);
+  int marseille = Model(paris)->GetNeighbor(HexDirection::W)->hexNumber;
+  Model(marseille)->PushSelectStatus(CellSelectStatusType::Focus);
+  Cell(marseille)->OnPointerEnter(Cell(marseille), moved);
+  EXPECT_EQ(Model(marseille)->LastSelectStatus(), CellSelectStatusType::None);
+  EXPECT_EQ(Cell(marseille)->coloredHex(), nullptr);
+}
+
+}  // namespace
+}  // namespace view_test
