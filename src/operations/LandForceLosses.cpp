@@ -154,8 +154,8 @@ bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int 
   return true;
 }
 
-std::unordered_map<const LandUnit*, int> LandForce::LossValues() const {
-  std::unordered_map<const LandUnit*, int> values;
+LandForce::LossValueTable LandForce::LossValues() const {
+  LossValueTable values;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
   for (const auto& unit : GetLandUnits()) {
     auto step = AsCombat(unit.get());
@@ -170,7 +170,22 @@ std::unordered_map<const LandUnit*, int> LandForce::LossValues() const {
   return values;
 }
 
+namespace {
+
+bool InPlayItself(const LandForce& force) {
+  const auto& registry = GD::RegisteredForces();
+  auto registered = registry.find(force.number);
+  return registered != registry.end() && registered->second.get() == &force;
+}
+
+}  // namespace
+
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
+  return LossCandidatePool(lossTotake, combat, InPlayItself(*this) ? LossValues() : LossValueTable());
+}
+
+std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat,
+                                                              const LossValueTable& values) const {
   auto pool = std::make_shared<::LandUnitGroup>();
   auto loss = GE::Get<LossGameEvent>();
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
@@ -205,10 +220,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   // A unit's loss value is asked of the force in play that holds it. The pool holds this force's
   // units, so a force in play values them itself; a force out of play (a simulation, a preview)
   // leaves each unit to find the force in play that holds it, if any.
-  const auto& registry = GD::RegisteredForces();
-  auto registered = registry.find(number);
-  if (registered != registry.end() && registered->second.get() == this) {
-    const auto values = LossValues();
+  if (InPlayItself(*this)) {
     pool->SortByLossValue([&values](const CombatLandUnit& step) {
       auto found = values.find(&step);
       return found != values.end() ? found->second : step.LossValue();
@@ -226,11 +238,10 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
   loss->SetForces(std::make_shared<LandForceGroup>(landForceGroup()));
   EnsureUnits();
   LandUnits->MarkAllUnitsAsDestroyed(false);
-  auto pool = LossCandidatePool(lossTotake, combat);
-
   // Loss values are taken once per unit, against this force, so that every combination is judged
   // on the same keys.
   const auto values = LossValues();
+  auto pool = LossCandidatePool(lossTotake, combat, values);
   const std::vector<LandUnitPtr> candidates = pool->ToList();
 
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
