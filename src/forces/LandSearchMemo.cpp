@@ -44,11 +44,8 @@ const std::vector<LandSearchMemo::SharedSupplyStep>& LandSearchMemo::SupplyNeigh
   auto found = supplyNeighbours_.find(hex);
   if (found != supplyNeighbours_.end()) return found->second;
   std::vector<SharedSupplyStep> steps;
-  const HexCell* cell = grid_ ? grid_->CellWithNumber(hex) : nullptr;
-  if (cell)
-    for (int i = 0; i < cell->neighborCount(); ++i) {
-      auto slot = cell->GetNeighbor(i);
-      if (!slot) continue;
+  if (grid_)
+    for (const HexCell* slot : grid_->AdjacentCells(hex)) {
       const int a = slot->hexNumber;
       const auto& owner = OwningNation(a);
       if (!owner || owner->IsNotInPlay()) continue;
