@@ -196,6 +196,44 @@ void BM_AdjacentLandHexesAsInt(benchmark::State& state) {
 }
 BENCHMARK(BM_AdjacentLandHexesAsInt);
 
+// The observed neighbours, for callers that keep none of them.
+void BM_AdjacentCells(benchmark::State& state) {
+  EuropeSizedGrid grid;
+  auto numbers = Probes(grid);
+  for (auto _ : state) {
+    for (int number : numbers) benchmark::DoNotOptimize(grid.AdjacentCells(number));
+  }
+  FlatGrid flat(grid);
+  state.counters["ratio"] = TimeRatio(
+      [&] {
+        for (int number : numbers) benchmark::DoNotOptimize(grid.AdjacentCells(number));
+      },
+      [&] {
+        for (int number : numbers) benchmark::DoNotOptimize(flat.Neighbours(number));
+      });
+  state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
+}
+BENCHMARK(BM_AdjacentCells);
+
+void BM_AdjacentLandCells(benchmark::State& state) {
+  EuropeSizedGrid grid;
+  AddRivers(grid);
+  auto numbers = Probes(grid);
+  for (auto _ : state) {
+    for (int number : numbers) benchmark::DoNotOptimize(grid.AdjacentLandCells(number));
+  }
+  FlatGrid flat(grid);
+  state.counters["ratio"] = TimeRatio(
+      [&] {
+        for (int number : numbers) benchmark::DoNotOptimize(grid.AdjacentLandCells(number));
+      },
+      [&] {
+        for (int number : numbers) benchmark::DoNotOptimize(flat.Land(number));
+      });
+  state.SetItemsProcessed(state.iterations() * std::int64_t(numbers.size()));
+}
+BENCHMARK(BM_AdjacentLandCells);
+
 void BM_FlatAdjacentLandReference(benchmark::State& state) {
   EuropeSizedGrid grid;
   AddRivers(grid);

@@ -389,7 +389,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // cavalry-charge or Guard row brings in every cavalry or French Guard infantry unit.
   std::shared_ptr<::LandUnitGroup> LossCandidatePool(int lossTotake, bool combat) const;
   // The loss value of each of the force's combat units, the supply of each colour asked once.
-  std::unordered_map<const LandUnit*, int> LossValues() const;
+  using LossValueTable = std::unordered_map<const LandUnit*, int>;
+  LossValueTable LossValues() const;
+  // The same pool, a force in play sorting it by the values given (LossValues of this force).
+  std::shared_ptr<::LandUnitGroup> LossCandidatePool(int lossTotake, bool combat, const LossValueTable& values) const;
   // The walk over the combinations of lossTotake units of the pool, in lexicographic order of
   // positions: each is marked, checked by isValid and unmarked, and the search stops early on
   // large counts (see LOSSCHECK_COMBINATIONTHRESHOLD_*) and gives up after LOSSCHECK_MAXIMUMTRIALS

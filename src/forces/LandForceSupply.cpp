@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -225,7 +226,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   std::vector<int> frontier{own};
   std::vector<int> next;
   std::vector<LandSearchMemo::SupplyStep> candidates;
-  const bool ownCellExists = grid->HexWithNumber(own) != nullptr;
+  const bool ownCellExists = grid->CellWithNumber(own) != nullptr;
+  // A force class with its own entry rules is asked them neighbour by neighbour.
+  const bool ownRules = typeid(*this) == typeid(LandForce);
+  const NationType nationality = memo.NationTypeOf(*this);
   // Whether the line may never pass through the hex, whatever its cost.
   auto closed = [&](int a) {
     if (grid->OwningSide(a) == SideType::NotInPlay) return true;
@@ -245,12 +249,22 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       if (grid->HexContainsNeutralUnits(h)) continue;
       candidates.clear();
       if (range >= 1) {
-        bool known = false;
-        auto& outs = memo.SupplySteps(*this, h, known);
-        if (!known)
+        if (ownRules) {
+          // The map's part of "may the force enter" is shared by every force of the check; what
+          // is left to ask of this force concerns neutral owners and its own hex.
+          if (!grid->IsHexConnection(own, h, HexSideType::AllSea))
+            for (const auto& step : memo.SupplyNeighbours(h)) {
+              const NationType neutral = step.neutralOwner;
+              if (neutral != NationType::Undefined && neutral != nationality &&
+                  !scenario->ForceMayEnterNeutralNation(*this, neutral))
+                continue;
+              candidates.push_back({step.hex, step.hex == own ? 0 : step.cost,
+                                    step.ownerSideNotInPlay || (neutral != NationType::Undefined && closed(step.hex))});
+            }
+        } else {
           for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
-            outs.push_back({a, a == own ? 0 : memo.LandMoveCost(a, h), closed(a)});
-        candidates = outs;
+            candidates.push_back({a, a == own ? 0 : memo.LandMoveCost(a, h), closed(a)});
+        }
       }
       if (limitedSupply && h == own && ownCellExists &&
           std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))

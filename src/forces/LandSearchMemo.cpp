@@ -2,6 +2,7 @@
 #include "forces/LandSearchMemo.h"
 
 #include "forces/LandForce.h"
+#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "scenario/Scenario.h"
@@ -39,10 +40,18 @@ int LandSearchMemo::LandMoveCost(int fromHex, int toHex) {
   return HexTerrain::LandMoveCost(*grid_, fromHex, toHex, frozen_, flood_);
 }
 
-std::vector<LandSearchMemo::SupplyStep>& LandSearchMemo::SupplySteps(const LandForce& force, int hex, bool& known) {
-  auto& byHex = supplySteps_[&force];
-  auto found = byHex.find(hex);
-  known = found != byHex.end();
-  if (!known) found = byHex.emplace(hex, std::vector<SupplyStep>()).first;
-  return found->second;
+const std::vector<LandSearchMemo::SharedSupplyStep>& LandSearchMemo::SupplyNeighbours(int hex) {
+  auto found = supplyNeighbours_.find(hex);
+  if (found != supplyNeighbours_.end()) return found->second;
+  std::vector<SharedSupplyStep> steps;
+  if (grid_)
+    for (const HexCell* slot : grid_->AdjacentCells(hex)) {
+      const int a = slot->hexNumber;
+      const auto& owner = OwningNation(a);
+      if (!owner || owner->IsNotInPlay()) continue;
+      if (grid_->HexHasTerrain(a, TerrainType::Hidden) || grid_->IsHexConnection(hex, a, HexSideType::AllSea)) continue;
+      steps.push_back({a, LandMoveCost(a, hex), owner->IsNeutral() ? owner->nationType() : NationType::Undefined,
+                       grid_->OwningSide(a) == SideType::NotInPlay});
+    }
+  return supplyNeighbours_.emplace(hex, std::move(steps)).first->second;
 }

@@ -31,17 +31,26 @@ class LandSearchMemo {
   // The land move cost between neighbours in the season and weather of the search.
   int LandMoveCost(int fromHex, int toHex);
 
-  // One step a supply line of a force may take out of a hex: a neighbour the force may enter, in
-  // slot order, its move cost toward the hex, and whether the line may never pass there (a hex of
-  // no side in play, or of a neutral the force may not trace through).
+  // One step a supply line may take out of a hex: a neighbour, in slot order, its move cost toward
+  // the hex, and whether the line may never pass there (a hex of no side in play, or of a neutral
+  // the force may not trace through).
   struct SupplyStep {
     int hex;
     int cost;
     bool closed;
   };
-  // The steps kept for the force out of the hex; `known` tells whether they were kept before,
-  // else the caller fills the list it is handed. A check's passes trace the same forces again.
-  std::vector<SupplyStep>& SupplySteps(const LandForce& force, int hex, bool& known);
+  // A neighbour of a hex that every force may enter from there as far as the map tells (on the
+  // map, not hidden, not across all-sea, owned by a nation in play), in slot order, with its move
+  // cost toward the hex; only a neutral owner makes the answer depend on the force.
+  struct SharedSupplyStep {
+    int hex;
+    int cost;
+    // The owner when it is neutral, else Undefined.
+    NationType neutralOwner;
+    bool ownerSideNotInPlay;
+  };
+  // The neighbours of the hex, kept for every force a check traces; empty for a hex without a cell.
+  const std::vector<SharedSupplyStep>& SupplyNeighbours(int hex);
 
  private:
   std::shared_ptr<HexGrid> grid_;
@@ -49,7 +58,7 @@ class LandSearchMemo {
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
   std::unordered_map<const LandForce*, SideType> sides_;
   std::unordered_map<const LandForce*, NationType> nations_;
-  std::unordered_map<const LandForce*, std::unordered_map<int, std::vector<SupplyStep>>> supplySteps_;
+  std::unordered_map<int, std::vector<SharedSupplyStep>> supplyNeighbours_;
   bool weatherKnown_ = false;
   bool frozen_ = false;
   bool flood_ = false;

@@ -65,7 +65,7 @@ std::vector<HexSideType> HexConnection::GetHexsidesWithLegend(int hex) {
   std::vector<HexSideType> features;
   auto grid = GD::map();
   if (!grid) return features;
-  for (const auto& neighbor : grid->AdjacentLandHexes(hex)) {
+  for (const HexCell* neighbor : grid->AdjacentLandCells(hex)) {
     for (HexSideType feature : AllHexsidesWithLegend()) {
       if (!grid->IsHexConnection(hex, neighbor->hexNumber, feature)) continue;
       if (std::find(features.begin(), features.end(), feature) == features.end()) features.push_back(feature);

@@ -169,7 +169,7 @@ std::shared_ptr<HexCell> HexGrid::Item(int index) const {
   return _Cells[std::size_t(index)];
 }
 
-int HexGrid::IndexOfHex(int hexNumber) const {
+int HexGrid::IndexOfHexByTable(int hexNumber) const {
   // The table by number answers at once for every cell still bearing its number.
   if (!neighborTableBuilt && !buildingNeighborTable && !_Cells.empty()) BuildNeighborTable();
   if (hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
@@ -203,11 +203,6 @@ int HexGrid::IndexOfHexByPlace(int hexNumber) const {
 std::shared_ptr<HexCell> HexGrid::HexWithNumber(int hexNumber) const {
   int index = IndexOfHex(hexNumber);
   return index < 0 ? nullptr : _Cells[std::size_t(index)];
-}
-
-HexCell* HexGrid::CellWithNumber(int hexNumber) const {
-  int index = IndexOfHex(hexNumber);
-  return index < 0 ? nullptr : _Cells[std::size_t(index)].get();
 }
 
 void HexGrid::BuildNeighborTable() const {
@@ -302,7 +297,7 @@ std::shared_ptr<HexCell> HexGrid::Random() const {
 }
 
 std::vector<TerrainType> HexGrid::GetTerrain(int hex) const {
-  return HexTerrain::GetTerrain(HexWithNumber(hex).get(), false);
+  return HexTerrain::GetTerrain(CellWithNumber(hex), false);
 }
 
 int HexGrid::ColumnFromHex(int hexNumber) {
@@ -351,6 +346,27 @@ std::vector<int> HexGrid::AdjacentLandHexesAsInt(int hexNumber) const {
   for (int slot = 0; slot < 6; ++slot)
     if (mask >> slot & 1u) neighbors.push_back(_Cells[std::size_t(around[std::size_t(slot)])]->hexNumber);
   return neighbors;
+}
+
+HexGrid::CellsAround HexGrid::AdjacentCells(int hexNumber) const {
+  CellsAround around;
+  int index = IndexOfHex(hexNumber);
+  if (index < 0) return around;
+  for (int n : NeighborIndices(index))
+    if (n >= 0) around.cells[std::size_t(around.count++)] = _Cells[std::size_t(n)].get();
+  return around;
+}
+
+HexGrid::CellsAround HexGrid::AdjacentLandCells(int hexNumber) const {
+  CellsAround around;
+  int index = IndexOfHex(hexNumber);
+  if (index < 0) return around;
+  const auto& slots = NeighborIndices(index);
+  std::uint8_t mask = LandNeighborMask(index);
+  for (int slot = 0; slot < 6; ++slot)
+    if (mask >> slot & 1u)
+      around.cells[std::size_t(around.count++)] = _Cells[std::size_t(slots[std::size_t(slot)])].get();
+  return around;
 }
 
 void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {
@@ -420,8 +436,7 @@ int HexGrid::DestinationHexMovingFrom(DirectionType direction, int startHex) {
 int HexGrid::DestinationHexMovingFromByAir(DirectionType direction, const GameEntity& force, bool byAir) const {
   int from = force.hexNumber();
   int next = DestinationHexMovingFrom(direction, from);
-  HexCellGroup neighbors = byAir ? AdjacentHexes(from) : AdjacentLandHexes(from);
-  for (const auto& cell : neighbors)
+  for (const HexCell* cell : byAir ? AdjacentCells(from) : AdjacentLandCells(from))
     if (cell->hexNumber == next) return next;
   return from;
 }

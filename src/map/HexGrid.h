@@ -104,9 +104,20 @@ class HexGrid {
   // The cell with that number (Hidden ones included); null when there is none.
   std::shared_ptr<HexCell> HexWithNumber(int hexNumber) const;
   // The array index of the cell with that number; -1 when there is none.
-  int IndexOfHex(int hexNumber) const;
+  int IndexOfHex(int hexNumber) const {
+    // Asked for nearly every rule, so the table's answer for a cell still bearing its number is
+    // given here; the rest goes to the full look-up.
+    if (neighborTableBuilt && hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
+      int index = indexByNumber[std::size_t(hexNumber)];
+      if (index >= 0 && _Cells[std::size_t(index)]->hexNumber == hexNumber) return index;
+    }
+    return IndexOfHexByTable(hexNumber);
+  }
   // The same cell as HexWithNumber, observed for callers that do not keep it.
-  HexCell* CellWithNumber(int hexNumber) const;
+  HexCell* CellWithNumber(int hexNumber) const {
+    int index = IndexOfHex(hexNumber);
+    return index < 0 ? nullptr : _Cells[std::size_t(index)].get();
+  }
   // The array indices of the cell's neighbours in slot order NE ... NW, -1 where the map ends;
   // all -1 for an index outside the array.
   const std::array<int, 6>& NeighborIndices(int index) const;
@@ -134,6 +145,16 @@ class HexGrid {
   // The same without Hidden cells and without neighbours across an AllSea side.
   HexCellGroup AdjacentLandHexes(int hexNumber) const;
   std::vector<int> AdjacentLandHexesAsInt(int hexNumber) const;
+  // The same neighbours observed, for callers that keep none of them: no list is built and no
+  // cell is shared. Valid while the grid's cells stay as they are.
+  struct CellsAround {
+    std::array<HexCell*, 6> cells{};
+    int count = 0;
+    HexCell* const* begin() const { return cells.data(); }
+    HexCell* const* end() const { return cells.data() + count; }
+  };
+  CellsAround AdjacentCells(int hexNumber) const;
+  CellsAround AdjacentLandCells(int hexNumber) const;
 
   // Records a side feature; flags already on the side are kept. The hexes need not be neighbours.
   void AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type);
@@ -451,6 +472,8 @@ class HexGrid {
   void BuildNeighborTable() const;
   // The index from the number's place in the array, or by a search where numbers repeat.
   int IndexOfHexByPlace(int hexNumber) const;
+  // IndexOfHex once the table may need building.
+  int IndexOfHexByTable(int hexNumber) const;
   void RefreshSeaSideMasks() const;
 
   std::vector<std::shared_ptr<HexCell>> _Cells;

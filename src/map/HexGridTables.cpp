@@ -131,17 +131,17 @@ std::vector<int> HexGrid::DefautMapAreaHexes() {
 }
 
 bool HexGrid::HexHasTerrain(int hex, TerrainType terrain) const {
-  auto cell = HexWithNumber(hex);
+  const HexCell* cell = CellWithNumber(hex);
   return cell && cell->HasTerrain(terrain);
 }
 
 bool HexGrid::HasCity(int hex) const {
-  auto cell = HexWithNumber(hex);
+  const HexCell* cell = CellWithNumber(hex);
   return cell && cell->HasCity();
 }
 
 bool HexGrid::HasMajorOrCapitalCity(int hex) const {
-  auto cell = HexWithNumber(hex);
+  const HexCell* cell = CellWithNumber(hex);
   return cell && (cell->HasTerrain(TerrainType::MajorCity) || cell->HasTerrain(TerrainType::Capital));
 }
 
@@ -168,7 +168,7 @@ std::vector<int> HexGrid::PortHexes() const {
 }
 
 ProductionCityType HexGrid::GetProductionCity(int hex) const {
-  auto cell = HexWithNumber(hex);
+  const HexCell* cell = CellWithNumber(hex);
   if (!cell) return ProductionCityType::None;
   auto scenario = GD::scenario();
   if (scenario && !scenario->IsActiveProductionCity(hex)) return ProductionCityType::None;
@@ -194,7 +194,7 @@ std::vector<HexConnection> HexGrid::GetHexConnections() const {
 }
 
 bool HexGrid::HasBridge(int hex) const {
-  for (const auto& neighbor : AdjacentHexes(hex))
+  for (const HexCell* neighbor : AdjacentCells(hex))
     if (IsHexConnection(hex, neighbor->hexNumber, HexSideType::Bridge)) return true;
   return false;
 }

@@ -161,7 +161,7 @@ std::string HexTerrain::TerrainShortName(TerrainType terrain) {
 
 std::vector<TerrainType> HexTerrain::GetTerrain(int hex, bool withLegend) {
   auto grid = GD::map();
-  return GetTerrain(grid ? grid->HexWithNumber(hex).get() : nullptr, withLegend);
+  return GetTerrain(grid ? grid->CellWithNumber(hex) : nullptr, withLegend);
 }
 
 std::vector<TerrainType> HexTerrain::GetTerrain(const HexCell* cell, bool withLegend) {
@@ -216,7 +216,7 @@ int HexTerrain::LandMoveCost(HexGrid& grid, int start, int dest, bool frozen, bo
 
 int HexTerrain::LandBattleModifier(int hex) {
   auto grid = GD::map();
-  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  const HexCell* cell = grid ? grid->CellWithNumber(hex) : nullptr;
   if (!cell) return 0;
   bool frozen = IsFrozen();
   int modifier = 0;
@@ -237,7 +237,7 @@ int HexTerrain::LandBattleModifier(int hexNumberAttacker, int hexNumberDefender)
 
 TerrainType HexTerrain::TerrainGivingModifier(int hex) {
   auto grid = GD::map();
-  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  const HexCell* cell = grid ? grid->CellWithNumber(hex) : nullptr;
   if (!cell) return TerrainType::None;
   bool frozen = IsFrozen();
   for (TerrainType terrain : TerrainsInValueOrder())
@@ -257,7 +257,7 @@ bool HexTerrain::RiverCrossing(int hex1, int hex2) {
 
 bool HexTerrain::IsCity(int hex) {
   auto grid = GD::map();
-  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  const HexCell* cell = grid ? grid->CellWithNumber(hex) : nullptr;
   return cell && cell->HasCity();
 }
 
@@ -267,7 +267,7 @@ bool HexTerrain::IsMountain(int hex) {
 
 bool HexTerrain::HexHasTerrain(int hex, TerrainType type) {
   auto grid = GD::map();
-  auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
+  const HexCell* cell = grid ? grid->CellWithNumber(hex) : nullptr;
   return cell && cell->HasTerrain(type);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forces/AttritionTable.h"
@@ -26,10 +27,6 @@
 namespace {
 
 bool IsCombatUnit(const LandUnitPtr& unit) { return unit->IsCombat(); }
-
-void Mark(const std::vector<LandUnitPtr>& units, bool state) {
-  for (const auto& unit : units) unit->DestroyWithoutRecordingLoss(state);
-}
 
 }  // namespace
 
@@ -68,59 +65,97 @@ bool LandForce::HasLossToChoose(bool /*ignoreSingleChoice*/) const {
   return false;
 }
 
+namespace {
+
 // Combinations come one at a time and the thresholds apply while they come, so that a loss of 10
 // among 40 units (some 850 million combinations) stops at once instead of listing them. The pool
 // is sorted cheapest first, so an early stop keeps a cheap valid combination.
+//
+// The walk over the combinations of k of n positions in lexicographic order, shared by the two
+// ways of judging one: take(position, sign) hears each position entering (+1) or leaving (-1) the
+// combination, valid(at) and value(at) judge the combination of positions at. Answers the
+// positions chosen, or nothing when no combination is valid.
+template <class Take, class Valid, class Value>
+std::optional<std::vector<int>> WalkLossCombinations(int n, int k, Take&& take, Valid&& valid, Value&& value) {
+  if (k <= 0 || k > n) return std::nullopt;
+  const std::uint64_t count = Combinations<int>::CombinationCount(n, k);
+  std::vector<int> at(static_cast<std::size_t>(k));
+  for (int i = 0; i < k; ++i) take(at[std::size_t(i)] = i, 1);
+  int best = 99999;
+  std::vector<std::vector<int>> chosen;
+  bool found = false;
+  std::uint64_t tried = 0;
+  while (true) {
+    ++tried;
+    if (!valid(at)) {
+      if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+        LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
+                            " combinations without a valid one");
+        return std::nullopt;
+      }
+    } else {
+      found = true;
+      if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) return at;
+      const bool enoughOfTen =
+          count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
+      const bool enoughOfHundred = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
+                                   count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) &&
+                                   chosen.size() >= 100;
+      if (enoughOfTen || enoughOfHundred) return DiceUtil::RandomItemFromCollection(chosen);
+      const int worth = value(at);
+      if (worth < best) {
+        chosen.clear();
+        best = worth;
+        chosen.push_back(at);
+      } else if (worth == best) {
+        chosen.push_back(at);
+      }
+    }
+    // The rightmost place that can still move on, leaving enough positions for the places after it.
+    int place = k - 1;
+    while (place >= 0 && at[std::size_t(place)] == n - k + place) --place;
+    if (place < 0) break;
+    take(at[std::size_t(place)], -1);
+    take(++at[std::size_t(place)], 1);
+    for (int j = place + 1; j < k; ++j) {
+      take(at[std::size_t(j)], -1);
+      take(at[std::size_t(j)] = at[std::size_t(j - 1)] + 1, 1);
+    }
+  }
+  if (chosen.empty()) return std::nullopt;
+  return DiceUtil::RandomItemFromCollection(chosen);
+}
+
+void Mark(const std::vector<LandUnitPtr>& pool, const std::vector<int>& at, bool state) {
+  for (int i : at) pool[std::size_t(i)]->DestroyWithoutRecordingLoss(state);
+}
+
+}  // namespace
+
 bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int lossTotake,
                                       const std::function<bool()>& isValid,
                                       const std::function<int(const LandUnitPtr&)>& lossValue) {
-  const std::uint64_t count = Combinations<LandUnitPtr>::CombinationCount(int(pool.size()), lossTotake);
-  int best = 99999;
-  std::vector<std::vector<LandUnitPtr>> chosen;
-  bool found = false;
-  Combinations<LandUnitPtr> combinations(pool, lossTotake);
-  std::uint64_t tried = 0;
-  while (combinations.MoveNext()) {
-    const std::vector<LandUnitPtr>& combination = combinations.Current();
-    Mark(combination, true);
-    ++tried;
-    if (!isValid()) {
-      Mark(combination, false);
-      if (!found && tried >= std::uint64_t(LOSSCHECK_MAXIMUMTRIALS)) {
-        LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
-                            " combinations without a valid one");
-        return false;
-      }
-      continue;
-    }
-    found = true;
-    if (count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_1)) return true;
-    const bool enoughOfTen = count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
-    const bool enoughOfHundred = count >= std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                                 count < std::uint64_t(LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 100;
-    if (enoughOfTen || enoughOfHundred) {
-      Mark(combination, false);
-      Mark(DiceUtil::RandomItemFromCollection(chosen), true);
-      return true;
-    }
-    int value = 0;
-    for (const auto& unit : combination)
-      if (IsCombatUnit(unit)) value += lossValue(unit);
-    if (value < best) {
-      chosen.clear();
-      best = value;
-      chosen.push_back(combination);
-    } else if (value == best) {
-      chosen.push_back(combination);
-    }
-    Mark(combination, false);
-  }
-  if (!chosen.empty()) Mark(DiceUtil::RandomItemFromCollection(chosen), true);
-  return found;
+  auto chosen = WalkLossCombinations(
+      int(pool.size()), lossTotake, [](int, int) {},
+      [&](const std::vector<int>& at) {
+        Mark(pool, at, true);
+        const bool valid = isValid();
+        Mark(pool, at, false);
+        return valid;
+      },
+      [&](const std::vector<int>& at) {
+        int value = 0;
+        for (int i : at)
+          if (IsCombatUnit(pool[std::size_t(i)])) value += lossValue(pool[std::size_t(i)]);
+        return value;
+      });
+  if (!chosen) return false;
+  Mark(pool, *chosen, true);
+  return true;
 }
 
-std::unordered_map<const LandUnit*, int> LandForce::LossValues() const {
-  std::unordered_map<const LandUnit*, int> values;
+LandForce::LossValueTable LandForce::LossValues() const {
+  LossValueTable values;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
   for (const auto& unit : GetLandUnits()) {
     auto step = AsCombat(unit.get());
@@ -135,7 +170,22 @@ std::unordered_map<const LandUnit*, int> LandForce::LossValues() const {
   return values;
 }
 
+namespace {
+
+bool InPlayItself(const LandForce& force) {
+  const auto& registry = GD::RegisteredForces();
+  auto registered = registry.find(force.number);
+  return registered != registry.end() && registered->second.get() == &force;
+}
+
+}  // namespace
+
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
+  return LossCandidatePool(lossTotake, combat, InPlayItself(*this) ? LossValues() : LossValueTable());
+}
+
+std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat,
+                                                              const LossValueTable& values) const {
   auto pool = std::make_shared<::LandUnitGroup>();
   auto loss = GE::Get<LossGameEvent>();
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
@@ -170,10 +220,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   // A unit's loss value is asked of the force in play that holds it. The pool holds this force's
   // units, so a force in play values them itself; a force out of play (a simulation, a preview)
   // leaves each unit to find the force in play that holds it, if any.
-  const auto& registry = GD::RegisteredForces();
-  auto registered = registry.find(number);
-  if (registered != registry.end() && registered->second.get() == this) {
-    const auto values = LossValues();
+  if (InPlayItself(*this)) {
     pool->SortByLossValue([&values](const CombatLandUnit& step) {
       auto found = values.find(&step);
       return found != values.end() ? found->second : step.LossValue();
@@ -191,21 +238,43 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
   loss->SetForces(std::make_shared<LandForceGroup>(landForceGroup()));
   EnsureUnits();
   LandUnits->MarkAllUnitsAsDestroyed(false);
-  auto pool = LossCandidatePool(lossTotake, combat);
-
   // Loss values are taken once per unit, against this force, so that every combination is judged
   // on the same keys.
   const auto values = LossValues();
+  auto pool = LossCandidatePool(lossTotake, combat, values);
+  const std::vector<LandUnitPtr> candidates = pool->ToList();
 
-  auto allRowsValid = [&rules]() {
-    for (const auto& row : *rules)
-      if (row && !LossRulesEntity::Validate(*row, nullptr)) return false;
-    return true;
-  };
-  return ChooseLossCombination(pool->ToList(), lossTotake, allRowsValid, [&values](const LandUnitPtr& unit) {
-    auto found = values.find(unit.get());
-    return found != values.end() ? found->second : 0;
-  });
+  // The rows read only the marks of this search's units; each unit's share of the counts is taken
+  // once, and the counts follow the units entering and leaving the combination.
+  CountedLossRows rows(nullptr);
+  for (const auto& row : *rules)
+    if (row) rows.Add(*row);
+  std::vector<LandLossCounts> shares;
+  std::vector<int> worths;
+  shares.reserve(candidates.size());
+  worths.reserve(candidates.size());
+  for (const auto& unit : candidates) {
+    shares.push_back(rows.Of(*unit));
+    auto found = IsCombatUnit(unit) ? values.find(unit.get()) : values.end();
+    worths.push_back(found != values.end() ? found->second : 0);
+  }
+  LandLossCounts counts = rows.Marked();
+  int worth = 0;
+  auto chosen = WalkLossCombinations(
+      int(candidates.size()), lossTotake,
+      [&](int i, int sign) {
+        if (sign > 0) {
+          counts += shares[std::size_t(i)];
+          worth += worths[std::size_t(i)];
+        } else {
+          counts -= shares[std::size_t(i)];
+          worth -= worths[std::size_t(i)];
+        }
+      },
+      [&](const std::vector<int>&) { return rows.AllHold(counts); }, [&](const std::vector<int>&) { return worth; });
+  if (chosen) Mark(candidates, *chosen, true);
+  rows.Record(rows.Marked());
+  return chosen.has_value();
 }
 
 int LandForce::CheckAttrition(int dieRoll) {

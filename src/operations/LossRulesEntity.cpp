@@ -31,28 +31,6 @@ bool InAttritionSegment() {
   return segment && std::dynamic_pointer_cast<AttritionSegment>(segment) != nullptr;
 }
 
-// The combat units of the group's forces that carry the destroyed mark.
-std::vector<std::shared_ptr<CombatLandUnit>> LostCombatUnits(const LandForceGroup* forces) {
-  std::vector<std::shared_ptr<CombatLandUnit>> lost;
-  if (!forces) return lost;
-  for (const auto& force : forces->ToList()) {
-    if (!force) continue;
-    for (const auto& unit : force->GetLandUnits())
-      if (unit && unit->isDestroyed())
-        if (auto combat = AsCombat(unit)) lost.push_back(combat);
-  }
-  return lost;
-}
-
-template <class Keep>
-int CountLost(const std::vector<std::shared_ptr<CombatLandUnit>>& lost, Keep keep) {
-  return int(std::count_if(lost.begin(), lost.end(), [&](const auto& unit) { return keep(*unit); }));
-}
-
-int LostCavalry(const std::vector<std::shared_ptr<CombatLandUnit>>& lost) {
-  return CountLost(lost, [](const CombatLandUnit& unit) { return unit.IsCavalry(); });
-}
-
 int GroupCavalrySteps(const LandForceGroup* forces) {
   int steps = 0;
   if (forces)
@@ -102,94 +80,189 @@ bool NewCasualty(const NavalUnit& ship) {
 }  // namespace
 
 bool LossRulesEntity::Validate(GameEntityRulesData& data, const ILossRulesHandler* handler) {
-  data.isValid = true;
-  if (!GameRunning()) return false;
+  CountedLossRows rows(handler);
+  rows.Add(data);
+  const LandLossCounts marked = rows.Marked();
+  rows.Record(marked);
+  return rows.AllHold(marked);
+}
 
+LandLossCounts& LandLossCounts::operator+=(const LandLossCounts& other) {
+  steps += other.steps;
+  inColor += other.inColor;
+  ofMorale += other.ofMorale;
+  cavalry += other.cavalry;
+  guards += other.guards;
+  return *this;
+}
+
+LandLossCounts& LandLossCounts::operator-=(const LandLossCounts& other) {
+  steps -= other.steps;
+  inColor -= other.inColor;
+  ofMorale -= other.ofMorale;
+  cavalry -= other.cavalry;
+  guards -= other.guards;
+  return *this;
+}
+
+CountedLossRows::CountedLossRows(const ILossRulesHandler* handler) {
+  _Running = GameRunning();
+  if (!_Running) return;
   auto loss = GE::Get<LossGameEvent>();
-  std::shared_ptr<LandForceGroup> landForces = handler ? handler->landForces() : nullptr;
-  if (!landForces && loss) landForces = loss->forces();
-  std::shared_ptr<NavalForceGroup> navalForces = handler ? handler->navalForces() : nullptr;
-  if (!navalForces && loss) navalForces = loss->navalForces();
-  const bool hasNavalGroup = navalForces && navalForces->Count() > 0;
+  _LandForces = handler ? handler->landForces() : nullptr;
+  if (!_LandForces && loss) _LandForces = loss->forces();
+  _NavalForces = handler ? handler->navalForces() : nullptr;
+  if (!_NavalForces && loss) _NavalForces = loss->navalForces();
+  if (_NavalForces && _NavalForces->Count() == 0) _NavalForces = nullptr;
 
-  SideType side = SideType::None;
-  if (landForces && landForces->Count() > 0 && (*landForces)[0])
-    side = (*landForces)[0]->side();
-  else if (hasNavalGroup && (*navalForces)[0])
-    side = (*navalForces)[0]->side();
+  if (_LandForces && _LandForces->Count() > 0 && (*_LandForces)[0])
+    _Side = (*_LandForces)[0]->side();
+  else if (_NavalForces && (*_NavalForces)[0])
+    _Side = (*_NavalForces)[0]->side();
 
-  std::shared_ptr<LandBattle> landBattle = loss ? loss->landBattle() : nullptr;
-  std::shared_ptr<NavalBattle> navalBattle = loss ? loss->navalBattle() : nullptr;
-  const std::vector<std::shared_ptr<CombatLandUnit>> lost = LostCombatUnits(landForces.get());
-  const int lostSteps = int(lost.size());
-  const int lossToTake = loss ? loss->lossToTake : 0;
+  _LandBattle = loss ? loss->landBattle() : nullptr;
+  _NavalBattle = loss ? loss->navalBattle() : nullptr;
+  _LossToTake = loss ? loss->lossToTake : 0;
+  if (_LandBattle) {
+    if (auto leader = _LandBattle->Leader(_Side)) {
+      _HasLeaderColor = true;
+      _LeaderColor = leader->color();
+    }
+    _HasMorale = true;
+    _Morale = _LandBattle->Morale(_Side, true);
+    _CavalryDueInBattle = _LandBattle->MoraleLoss(_Side) > 0 && _LandBattle->StepLoss(_Side) > 1;
+  }
 
+  if (_LandForces)
+    for (const auto& force : _LandForces->ToList()) {
+      if (!force) continue;
+      for (const auto& unit : force->GetLandUnits())
+        if (auto combat = unit ? AsCombat(unit.get()) : nullptr) _Members.push_back(combat);
+    }
+  _MembersByAddress.assign(_Members.begin(), _Members.end());
+  std::sort(_MembersByAddress.begin(), _MembersByAddress.end());
+}
+
+void CountedLossRows::Add(GameEntityRulesData& data) {
+  Bound bound{&data, Test::Always, data.value};
+  const bool hasNavalGroup = _NavalForces != nullptr;
+  auto constant = [](bool holds) { return holds ? Test::Always : Test::Never; };
   switch (data.ruleType) {
-    case GameEntityRulesType::CombatLossColor: {
-      if (!landBattle) break;
-      auto leader = landBattle->Leader(side);
-      if (!leader) break;
-      ::Color color = leader->color();
-      int inColor = CountLost(lost, [&](const CombatLandUnit& unit) { return Nation::SameColor(unit.color(), color); });
-      data.isValid = 2 * inColor >= data.value;
+    case GameEntityRulesType::CombatLossColor:
+      if (_HasLeaderColor) bound.test = Test::InColor;
       break;
-    }
-    case GameEntityRulesType::CombatLossMorale: {
-      if (landBattle) {
-        int morale = landBattle->Morale(side, true);
-        int ofMorale = CountLost(lost, [&](const CombatLandUnit& unit) { return unit.Morale() == morale; });
-        data.isValid = 2 * ofMorale >= data.value;
-      } else if (navalBattle) {
-        int morale = navalBattle->MoraleUsedDuringBattleRound(side);
+    case GameEntityRulesType::CombatLossMorale:
+      if (_LandBattle) {
+        bound.test = Test::OfMorale;
+      } else if (_NavalBattle) {
+        int morale = _NavalBattle->MoraleUsedDuringBattleRound(_Side);
         int ofMorale = 0;
-        for (const auto& ship : Ships(navalForces.get()))
+        for (const auto& ship : Ships(_NavalForces.get()))
           if (NewCasualty(*ship) && ship->MoraleBeforeCasualty() == morale) ++ofMorale;
-        data.isValid = 2 * ofMorale >= data.value;
+        bound.test = constant(2 * ofMorale >= data.value);
       }
       break;
-    }
     case GameEntityRulesType::Cavalry:
-      if (InAttritionSegment()) {
-        data.isValid = LostCavalry(lost) > 0 || GroupCavalrySteps(landForces.get()) == 0;
-      } else if (landBattle && landBattle->MoraleLoss(side) > 0 && landBattle->StepLoss(side) > 1) {
-        data.isValid = LostCavalry(lost) > 0;
-      }
+      // Cavalry steps count destroyed ones too, so no mark changes that total.
+      if (InAttritionSegment())
+        bound.test = GroupCavalrySteps(_LandForces.get()) == 0 ? Test::Always : Test::Cavalry;
+      else if (_CavalryDueInBattle)
+        bound.test = Test::Cavalry;
       break;
     case GameEntityRulesType::LossSteps:
-      data.isValid = lostSteps == data.value;
+      bound.test = Test::Steps;
       break;
     case GameEntityRulesType::CombatLossGuard:
-      if (landBattle) data.isValid = CountLost(lost, [](const CombatLandUnit& unit) { return unit.IsGuard(); }) > 0;
+      if (_LandBattle) bound.test = Test::Guard;
       break;
     case GameEntityRulesType::CombatLossCavalryCharge:
-      if (landBattle) data.isValid = LostCavalry(lost) > 0;
+      if (_LandBattle) bound.test = Test::Cavalry;
       break;
     case GameEntityRulesType::NavalDamage:
       if (hasNavalGroup) {
-        NavalCasualties c = CountCasualties(Ships(navalForces.get()), false);
-        int spare = std::max(0, lossToTake - data.value - c.sunk);
-        data.isValid = data.value == c.damaged + std::max(0, c.damagedThenSunk - spare);
+        NavalCasualties c = CountCasualties(Ships(_NavalForces.get()), false);
+        int spare = std::max(0, _LossToTake - data.value - c.sunk);
+        bound.test = constant(data.value == c.damaged + std::max(0, c.damagedThenSunk - spare));
       }
       break;
     case GameEntityRulesType::NavalLoss:
     case GameEntityRulesType::NavalCapture:
       if (hasNavalGroup) {
-        NavalCasualties c = CountCasualties(Ships(navalForces.get()), false);
-        data.isValid = c.sunk == data.value || (c.sunk < data.value && c.sunk + c.damagedThenSunk >= data.value);
+        NavalCasualties c = CountCasualties(Ships(_NavalForces.get()), false);
+        bound.test =
+            constant(c.sunk == data.value || (c.sunk < data.value && c.sunk + c.damagedThenSunk >= data.value));
       }
       break;
     case GameEntityRulesType::NavalLossNelson: {
       if (!hasNavalGroup) break;
-      std::vector<NavalUnitPtr> ships = Ships(navalForces.get());
+      std::vector<NavalUnitPtr> ships = Ships(_NavalForces.get());
       bool hasAdmiral = std::any_of(ships.begin(), ships.end(), [](const auto& ship) { return ship->IsAdmiral(); });
       if (!hasAdmiral) break;
       NavalCasualties c = CountCasualties(ships, true);
-      data.isValid =
-          2 * (c.sunk + c.damaged + std::max(0, c.damagedThenSunk - std::max(0, lossToTake - c.sunk))) >= lossToTake;
+      bound.test = constant(
+          2 * (c.sunk + c.damaged + std::max(0, c.damagedThenSunk - std::max(0, _LossToTake - c.sunk))) >= _LossToTake);
       break;
     }
     default:
       break;
   }
-  return data.isValid;
+  _Rows.push_back(bound);
+}
+
+LandLossCounts CountedLossRows::Of(const LandUnit& unit) const {
+  LandLossCounts counts;
+  auto [first, last] = std::equal_range(_MembersByAddress.begin(), _MembersByAddress.end(), &unit);
+  const int places = int(last - first);
+  if (places == 0) return counts;
+  const CombatLandUnit& step = static_cast<const CombatLandUnit&>(unit);
+  counts.steps = places;
+  if (_HasLeaderColor && Nation::SameColor(step.color(), _LeaderColor)) counts.inColor = places;
+  if (_HasMorale && step.Morale() == _Morale) counts.ofMorale = places;
+  if (step.IsCavalry()) counts.cavalry = places;
+  if (step.IsGuard()) counts.guards = places;
+  return counts;
+}
+
+LandLossCounts CountedLossRows::Marked() const {
+  LandLossCounts counts;
+  for (const CombatLandUnit* member : _Members)
+    if (member->isDestroyed()) {
+      ++counts.steps;
+      if (_HasLeaderColor && Nation::SameColor(member->color(), _LeaderColor)) ++counts.inColor;
+      if (_HasMorale && member->Morale() == _Morale) ++counts.ofMorale;
+      if (member->IsCavalry()) ++counts.cavalry;
+      if (member->IsGuard()) ++counts.guards;
+    }
+  return counts;
+}
+
+bool CountedLossRows::Holds(const Bound& bound, const LandLossCounts& counts) {
+  switch (bound.test) {
+    case Test::Always:
+      return true;
+    case Test::Never:
+      return false;
+    case Test::Steps:
+      return counts.steps == bound.value;
+    case Test::InColor:
+      return 2 * counts.inColor >= bound.value;
+    case Test::OfMorale:
+      return 2 * counts.ofMorale >= bound.value;
+    case Test::Cavalry:
+      return counts.cavalry > 0;
+    case Test::Guard:
+      return counts.guards > 0;
+  }
+  return true;
+}
+
+bool CountedLossRows::AllHold(const LandLossCounts& counts) const {
+  if (!_Running) return false;
+  for (const Bound& bound : _Rows)
+    if (!Holds(bound, counts)) return false;
+  return true;
+}
+
+void CountedLossRows::Record(const LandLossCounts& counts) const {
+  for (const Bound& bound : _Rows) bound.row->isValid = !_Running || Holds(bound, counts);
 }

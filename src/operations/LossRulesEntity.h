@@ -2,10 +2,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "infra/Color.h"
 #include "state/GameEntityRulesData.h"
+#include "state/SideType.h"
 
+class CombatLandUnit;
+class LandBattle;
 class LandForceGroup;
+class LandUnit;
+class NavalBattle;
 class NavalForceGroup;
 
 // What a loss window hands the check: the forces it shows, which replace the loss channel's forces
@@ -26,4 +33,69 @@ class LossRulesEntity {
   // Judges the row against the units currently marked, writes isValid and answers it. Without a
   // running game the answer is false while the row is left marked valid.
   static bool Validate(GameEntityRulesData& data, const ILossRulesHandler* handler);
+};
+
+// What the land rows read of the units marked as lost: counts of the combat units marked.
+struct LandLossCounts {
+  int steps = 0;
+  // Of the colour of the side's battle leader.
+  int inColor = 0;
+  // Of the side's battle morale.
+  int ofMorale = 0;
+  int cavalry = 0;
+  int guards = 0;
+
+  LandLossCounts& operator+=(const LandLossCounts& other);
+  LandLossCounts& operator-=(const LandLossCounts& other);
+  bool operator==(const LandLossCounts&) const = default;
+};
+
+// The rows of a checklist as tests over those counts, bound once to what the check reads besides
+// the marks (the groups, the loss channel, the battles, the segment, the ships): a search that
+// marks and unmarks units keeps the counts itself and asks the rows without walking the forces
+// again. Its answers are Validate's as long as nothing but the land marks changes meanwhile.
+class CountedLossRows {
+ public:
+  // Bound to the handler's groups, else the channel's; the rows come with Add.
+  explicit CountedLossRows(const ILossRulesHandler* handler);
+  // The row is judged with the others from now on and written by Record; it must outlive this.
+  void Add(GameEntityRulesData& row);
+
+  // What marking that unit adds to the counts: nothing unless it is a combat unit of the bound
+  // forces, once for each place it stands in there.
+  LandLossCounts Of(const LandUnit& unit) const;
+  // The counts of the units marked now.
+  LandLossCounts Marked() const;
+  // Every row holds for those counts (false for all without a running game).
+  bool AllHold(const LandLossCounts& counts) const;
+  // Writes each row's isValid as Validate would for those counts.
+  void Record(const LandLossCounts& counts) const;
+
+ private:
+  enum class Test { Always, Never, Steps, InColor, OfMorale, Cavalry, Guard };
+  struct Bound {
+    GameEntityRulesData* row = nullptr;
+    Test test = Test::Always;
+    int value = 0;
+  };
+
+  static bool Holds(const Bound& bound, const LandLossCounts& counts);
+
+  bool _Running = false;
+  SideType _Side = SideType::None;
+  int _LossToTake = 0;
+  bool _HasLeaderColor = false;
+  ::Color _LeaderColor{};
+  bool _HasMorale = false;
+  int _Morale = 0;
+  // The cavalry row asks for a cavalry step in a battle that cost the side morale and more than one step.
+  bool _CavalryDueInBattle = false;
+  std::shared_ptr<LandForceGroup> _LandForces;
+  std::shared_ptr<NavalForceGroup> _NavalForces;
+  std::shared_ptr<LandBattle> _LandBattle;
+  std::shared_ptr<NavalBattle> _NavalBattle;
+  // The combat units of the bound forces, one entry per place a unit stands in; and by address.
+  std::vector<const CombatLandUnit*> _Members;
+  std::vector<const LandUnit*> _MembersByAddress;
+  std::vector<Bound> _Rows;
 };

@@ -42,7 +42,22 @@ void ExpectEveryCellAgrees(const HexGrid& grid, const char* when) {
         << when << " cell " << cell->hexNumber;
     ASSERT_EQ(grid.AdjacentLandHexes(cell->hexNumber).GetHexNumbers(), SlowLandNeighbours(grid, cell->hexNumber))
         << when << " cell " << cell->hexNumber;
+    // The observed forms name the very cells the shared lists hold.
+    auto observed = [](const HexGrid::CellsAround& around) {
+      return std::vector<const HexCell*>(around.begin(), around.end());
+    };
+    auto shared = [](const HexCellGroup& group) {
+      std::vector<const HexCell*> cells;
+      for (const auto& c : group) cells.push_back(c.get());
+      return cells;
+    };
+    ASSERT_EQ(observed(grid.AdjacentCells(cell->hexNumber)), shared(grid.AdjacentHexes(cell->hexNumber)))
+        << when << " cell " << cell->hexNumber;
+    ASSERT_EQ(observed(grid.AdjacentLandCells(cell->hexNumber)), shared(grid.AdjacentLandHexes(cell->hexNumber)))
+        << when << " cell " << cell->hexNumber;
   }
+  for (int missing : {-5, 0, 99, 100000})
+    ASSERT_EQ(grid.AdjacentCells(missing).count + grid.AdjacentLandCells(missing).count, 0) << when << " " << missing;
 }
 
 TEST(HexGridFlatTables, NeighbourTableAndMasksFollowEveryLayout) {

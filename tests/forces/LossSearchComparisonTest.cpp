@@ -1,0 +1,160 @@
+// The loss search judges each combination by counts that follow the units entering and leaving it;
+// this compares it, over seeded armies, losses and row sets, with the way it used to judge them:
+// every combination marked and every row asked through LossRulesEntity::Validate.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "forces/LossesFixture.h"
+#include "infra/DiceUtil.h"
+#include "operations/LossRulesEntity.h"
+#include "support/TestSupport.h"
+
+namespace forces_test {
+namespace {
+
+enum class RowSet { StepsOnly, GuardAndCharge, ColourAndMorale, AttritionCavalry, BattleCavalry, Everything };
+
+struct Trial {
+  std::vector<LandUnitPtr> units;
+  int loss = 1;
+  bool combat = false;
+  bool supplied = false;
+  RowSet rowSet = RowSet::StepsOnly;
+};
+
+class LossSearchComparisonTest : public LossesTest {
+ protected:
+  Trial Draw(std::mt19937& generator) {
+    static const std::vector<LandUnitType> kinds{LandUnitType::I,  LandUnitType::K,  LandUnitType::L, LandUnitType::M,
+                                                 LandUnitType::P,  LandUnitType::LB, LandUnitType::C, LandUnitType::CC,
+                                                 LandUnitType::CX, LandUnitType::GI, LandUnitType::GC};
+    auto below = [&generator](int n) { return int(generator() % unsigned(n)); };
+    Trial trial;
+    // Small armies walk every combination and draw among equal ones; large ones stop early.
+    const int size = below(3) == 0 ? 2 + below(10) : 12 + below(40);
+    for (int i = 0; i < size; ++i) {
+      LandUnitType kind = kinds[std::size_t(below(int(kinds.size())))];
+      NationType nation = below(4) == 0 ? NationType::AU : NationType::FR;
+      trial.units.push_back(LandUnit::BuildLandUnit(nation, kind));
+    }
+    if (below(3) == 0) trial.units.push_back(std::make_shared<Leader>(LeaderName::Lannes));
+    if (below(3) == 0) trial.units.push_back(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::Supply));
+    trial.loss = 1 + below(12);
+    trial.combat = below(2) == 0;
+    trial.supplied = below(2) == 0;
+    trial.rowSet = RowSet(below(6));
+    return trial;
+  }
+
+  // The rows of the trial on the loss channel, with the battle or the segment they read.
+  void SetUpRows(const Trial& trial) {
+    using T = GameEntityRulesType;
+    std::vector<GameEntityRulesData> rows{Row(T::LossSteps, trial.loss)};
+    auto battle = GuardBattle();
+    battle->attackingLeader = std::make_shared<Leader>(LeaderName::Lannes);
+    battle->attackerMoraleLoss = 1;
+    battle->attackerLoss = 2;
+    bool inBattle = true;
+    switch (trial.rowSet) {
+      case RowSet::StepsOnly:
+        inBattle = false;
+        break;
+      case RowSet::GuardAndCharge:
+        rows.push_back(Row(T::CombatLossGuard, 0));
+        rows.push_back(Row(T::CombatLossCavalryCharge, 0));
+        break;
+      case RowSet::ColourAndMorale:
+        rows.push_back(Row(T::CombatLossColor, trial.loss));
+        rows.push_back(Row(T::CombatLossMorale, trial.loss));
+        break;
+      case RowSet::AttritionCavalry:
+        inBattle = false;
+        SetSegment<AttritionSegment>(2505, SideType::ProFrench);
+        rows.push_back(Row(T::Cavalry, trial.loss));
+        break;
+      case RowSet::BattleCavalry:
+        rows.push_back(Row(T::Cavalry, trial.loss));
+        break;
+      case RowSet::Everything:
+        for (T type : {T::CombatLossGuard, T::CombatLossCavalryCharge, T::CombatLossColor, T::CombatLossMorale,
+                       T::Cavalry, T::UniqueColor})
+          rows.push_back(Row(type, trial.loss / 2));
+        break;
+    }
+    SetRows(rows, trial.loss);
+    event->SetLandBattle(inBattle ? battle : nullptr);
+  }
+
+  // The search as it was: the same preparation, then each combination marked and every row validated.
+  bool MarkedAndValidated(LandForce& force, int loss, bool combat) {
+    event->SetForces(std::make_shared<LandForceGroup>(force.landForceGroup()));
+    force.landUnits()->MarkAllUnitsAsDestroyed(false);
+    auto pool = force.LossCandidatePool(loss, combat);
+    const auto values = force.LossValues();
+    const auto rules = event->rules();
+    auto allRowsValid = [&rules]() {
+      for (const auto& row : *rules)
+        if (row && !LossRulesEntity::Validate(*row, nullptr)) return false;
+      return true;
+    };
+    return LandForce::ChooseLossCombination(pool->ToList(), loss, allRowsValid, [&values](const LandUnitPtr& unit) {
+      auto found = values.find(unit.get());
+      return found != values.end() ? found->second : 0;
+    });
+  }
+
+  static std::vector<int> MarkedPlaces(const LandForce& force) {
+    std::vector<int> places;
+    const auto units = force.GetLandUnits();
+    for (std::size_t i = 0; i < units.size(); ++i)
+      if (units[i]->isDestroyed()) places.push_back(int(i));
+    return places;
+  }
+};
+
+TEST_F(LossSearchComparisonTest, CountedRowsChooseTheUnitsThatValidatingEveryCombinationChose) {
+  std::mt19937 generator(20261227);
+  int found = 0, notFound = 0, smallWalks = 0;
+  for (int trialNumber = 0; trialNumber < 48; ++trialNumber) {
+    Trial trial = Draw(generator);
+    SetSegment<MovementSegment>(1570, SideType::ProFrench);
+    auto force = trial.supplied ? SuppliedAt(503, trial.units) : Place(503, trial.units);
+    SetUpRows(trial);
+    const std::string label = "trial " + std::to_string(trialNumber) + ", " + std::to_string(trial.units.size()) +
+                              " units, loss " + std::to_string(trial.loss) + ", rows " +
+                              std::to_string(int(trial.rowSet));
+
+    test_support::SeedRandom(std::uint64_t(trialNumber) + 1);
+    const bool before = MarkedAndValidated(*force, trial.loss, trial.combat);
+    const std::vector<int> chosenBefore = MarkedPlaces(*force);
+    const int drawAfterBefore = DiceUtil::DX(1000000);
+
+    force->landUnits()->MarkAllUnitsAsDestroyed(false);
+    test_support::SeedRandom(std::uint64_t(trialNumber) + 1);
+    const bool now = force->PreComputeLosses(trial.loss, trial.combat);
+    EXPECT_EQ(now, before) << label;
+    EXPECT_EQ(MarkedPlaces(*force), chosenBefore) << label;
+    // The same dice were drawn, so whatever follows sees the same rolls.
+    EXPECT_EQ(DiceUtil::DX(1000000), drawAfterBefore) << label;
+    // The rows end as Validate judges the marks left.
+    for (const auto& row : *event->rules()) {
+      const bool recorded = row->isValid;
+      LossRulesEntity::Validate(*row, nullptr);
+      EXPECT_EQ(recorded, row->isValid) << label << ", row " << EnumName(row->ruleType);
+    }
+
+    (before ? found : notFound)++;
+    if (int(force->LossCandidatePool(trial.loss, trial.combat)->Count()) < 15) ++smallWalks;
+    GD::RemoveForceFromPlay(force);
+  }
+  // Both outcomes, and walks that meet the thresholds and draws among equals, were compared.
+  EXPECT_GE(found, 20);
+  EXPECT_GE(notFound, 3);
+  EXPECT_GE(smallWalks, 5);
+}
+
+}  // namespace
+}  // namespace forces_test
