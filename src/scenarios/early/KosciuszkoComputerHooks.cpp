@@ -205,7 +205,8 @@ void KosciuszkoComputerHooks::AIMobilize() {
   SideType side = GD::AISide();
   if (side == AFR) return;
   LogUtil::LogMessage("AI Mobilize");
-  for (const auto& force : GD::GetForces(false).ToList()) {
+  auto inPlay = GD::GetForces(false);
+  for (const auto& force : inPlay.ToList()) {
     if (!force || force->side() != side || !force->HasLeader()) continue;
     int mobilized = 0;
     for (const auto& leader : force->Leaders()) {
@@ -359,7 +360,8 @@ bool KosciuszkoComputerHooks::IsCityEndangered(const Scenario& scenario, std::st
 
 std::shared_ptr<LandForce> KosciuszkoComputerHooks::ForceAt(int hex) {
   if (hex < 0) return nullptr;
-  for (const auto& force : GD::GetForces(false).ToList())
+  auto inPlay = GD::GetForces(false);
+  for (const auto& force : inPlay.ToList())
     if (force && force->hexNumber() == hex) return force;
   return nullptr;
 }

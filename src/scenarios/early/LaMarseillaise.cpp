@@ -106,8 +106,10 @@ std::vector<std::shared_ptr<Reinforcement>> LaMarseillaise::TurnReinforcement(co
   if (ym == YearMonth{1792, 5}) {
     auto stack = std::make_shared<LandUnitGroup>();
     stack->Add(std::make_shared<Leader>(L_::Lambda_AU_E));
-    for (const auto& [type, count] : {std::pair{U::I, 5}, std::pair{U::C, 1}})
-      for (const auto& unit : *LandUnit::BuildLandUnits(AU, type, count)) stack->Add(unit);
+    for (const auto& [type, count] : {std::pair{U::I, 5}, std::pair{U::C, 1}}) {
+      auto units = LandUnit::BuildLandUnits(AU, type, count);
+      for (const auto& unit : *units) stack->Add(unit);
+    }
     list.push_back(Reinforcement::Schedule(ym.year, ym.month, {stack},
                                            std::make_shared<MapLocationHexes>(Names({C::City_Prague})), S));
   }

@@ -110,7 +110,8 @@ int LaMarseillaise::AllianceCity(SideType side) const {
     for (int hex : france->MajorCities())
       if (grid->ControllingSide(hex) == AFR) ++count;
   int lastTurn = AbsoluteTurn() - 1;
-  for (const auto& force : GD::GetForces(false).ToList()) {
+  auto inPlay = GD::GetForces(false);
+  for (const auto& force : inPlay.ToList()) {
     if (!force || force->side() != PFR) continue;
     for (const auto& leader : force->Leaders())
       if (leader->lastloyaltyCheck >= 1 && leader->lastloyaltyCheck == lastTurn) ++count;
@@ -192,7 +193,8 @@ void LaMarseillaise::BeforeSegment(const std::shared_ptr<Segment>& segment) {
   auto piedmont = GD::GetNation(NationType::Pm);
   if (!piedmont) return;
   ::Color color = piedmont->color();
-  for (const auto& force : GD::GetForces(false).ToList())
+  auto inPlay = GD::GetForces(false);
+  for (const auto& force : inPlay.ToList())
     if (force && force->side() == AFR && force->IsOutOfSupply(color))
       force->RemoveLandUnits([](const LandUnitPtr& unit) { return unit && unit->nationType() == NationType::Pm; });
   LandForce::GlobalCleanUp();
@@ -219,7 +221,8 @@ std::optional<std::string> LaMarseillaise::SpecialRulesSummary() const {
 bool LaMarseillaise::ForceMayJoinBattle(const LandForce& force, const LandBattle& battle) const {
   bool austrian = Holds(force, NationType::AU), prussian = Holds(force, NationType::PR);
   if (!austrian && !prussian) return true;
-  for (const auto& committed : battle.AllCommittedForces().ToList()) {
+  auto committedForces = battle.AllCommittedForces();
+  for (const auto& committed : committedForces.ToList()) {
     if (!committed) continue;
     if (austrian && Holds(*committed, NationType::PR)) return false;
     if (prussian && Holds(*committed, NationType::AU)) return false;
