@@ -306,12 +306,13 @@ std::vector<std::shared_ptr<Reinforcement>> KosciuszkoComputerHooks::AIGenerateP
     auto unit = candidates.GetRandomUnit();
     double cost = unit->ProductionCost();
     if (cost <= budget) {
-      produced->Add(unit);
+      // A read pool holds one object for each run of alike units: the produced unit is a copy.
+      produced->Add(unit->Clone());
+      GD::RemoveFromForcePool(unit);
       budget -= int(cost);
     }
     candidates.RemoveUnit(unit, false);
   }
-  GD::RemoveFromForcePool(produced);
   return {Reinforcement::Schedule(sequence->year, sequence->month, {produced},
                                   std::make_shared<MapLocationHexes>(std::vector<int>{city}),
                                   ReinforcementType::Replacement)};

@@ -148,8 +148,9 @@ void Kosciuszko::Mobilize(LandForce& force) {
   SceneViews::PlayAudioClip("SND_Elimination_Leader", -1);
   auto unit = FirstPolishInfantryInPool();
   if (!unit) return;
+  // A read pool holds one object for each run of alike units: the one called up is a copy.
+  auto called = GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(unit->Clone()), force.hexNumber());
   GD::RemoveFromForcePool(unit);
-  auto called = GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(unit), force.hexNumber());
   if (called) called->ExpandAllMovementAllowance(false);
 }
 
