@@ -17,26 +17,14 @@
 namespace {
 
 using C = Constants;
+using early_setup::BuildGroup;
+using early_setup::Names;
 using early_setup::PlaceForce;
 using L_ = LeaderName;
 using U = LandUnitType;
 constexpr NationType Po = NationType::Po;
 constexpr NationType RU = NationType::RU;
 constexpr NationType FR = NationType::FR;
-
-std::shared_ptr<LandUnitGroup> Group(std::initializer_list<LeaderName> leaders,
-                                     std::initializer_list<early_setup::Units> units) {
-  auto group = std::make_shared<LandUnitGroup>();
-  for (LeaderName name : leaders) group->Add(std::make_shared<Leader>(name));
-  for (const auto& row : units)
-    if (auto built = LandUnit::BuildLandUnits(row.nation, row.type, row.count))
-      for (const auto& unit : *built) group->Add(unit);
-  return group;
-}
-
-std::vector<std::string> Names(std::initializer_list<std::string_view> names) {
-  return std::vector<std::string>(names.begin(), names.end());
-}
 
 }  // namespace
 
@@ -124,12 +112,12 @@ std::vector<std::shared_ptr<Reinforcement>> Kosciuszko::TurnReinforcement(const 
     return list;
   }
   if (ym == YearMonth{1792, 7}) {
-    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {Group({}, {{Po, U::P, 2}})},
+    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {BuildGroup({}, {{Po, U::P, 2}})},
                                            std::make_shared<MapLocationPartisan>(Po), S));
     if (IsOptionPlayed(OptionType::Kosciuszko_Turkey))
-      list.push_back(Reinforcement::Schedule(ym.year, ym.month,
-                                             {Group({L_::Kutuzov}, {{RU, U::I, 6}, {RU, U::C, 1}, {RU, U::CC, 1}})},
-                                             std::make_shared<MapLocationHexes>(std::string(C::City_Kiev)), S));
+      list.push_back(Reinforcement::Schedule(
+          ym.year, ym.month, {BuildGroup({L_::Kutuzov}, {{RU, U::I, 6}, {RU, U::C, 1}, {RU, U::CC, 1}})},
+          std::make_shared<MapLocationHexes>(std::string(C::City_Kiev)), S));
   } else if (ym.year == 1792 && ym.month >= 8) {
     // A computer-played Poland against a human Russia gets the smaller share.
     int quantity =
@@ -140,11 +128,11 @@ std::vector<std::shared_ptr<Reinforcement>> Kosciuszko::TurnReinforcement(const 
   }
   if (ym.year == 1793 || (ym.year == 1792 && ym.month >= 6)) {
     const auto P = ReinforcementType::Production;
-    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {Group({}, {{FR, U::Production, 2}})},
+    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {BuildGroup({}, {{FR, U::Production, 2}})},
                                            std::make_shared<MapLocationHexes>(Names({C::City_Warsaw, C::City_Cracow})),
                                            P));
     list.push_back(Reinforcement::Schedule(
-        ym.year, ym.month, {Group({}, {{RU, U::Production, 4}})},
+        ym.year, ym.month, {BuildGroup({}, {{RU, U::Production, 4}})},
         std::make_shared<MapLocationHexes>(
             Names({C::City_Riga, C::City_Smolensk, C::City_Kiev, C::City_Moscow, C::City_StPetersburg})),
         P));

@@ -16,16 +16,14 @@
 namespace {
 
 using C = Constants;
+using early_setup::BuildGroup;
+using early_setup::Names;
 using early_setup::PlaceForce;
 using L_ = LeaderName;
 using U = LandUnitType;
 constexpr NationType FR = NationType::FR;
 constexpr NationType AU = NationType::AU;
 constexpr NationType PR = NationType::PR;
-
-std::vector<std::string> Names(std::initializer_list<std::string_view> names) {
-  return std::vector<std::string>(names.begin(), names.end());
-}
 
 }  // namespace
 
@@ -104,12 +102,7 @@ std::vector<std::shared_ptr<Reinforcement>> LaMarseillaise::TurnReinforcement(co
   auto list = HistoricalScenario::TurnReinforcement(ym);
   const auto S = ReinforcementType::Scheduled;
   if (ym == YearMonth{1792, 5}) {
-    auto stack = std::make_shared<LandUnitGroup>();
-    stack->Add(std::make_shared<Leader>(L_::Lambda_AU_E));
-    for (const auto& [type, count] : {std::pair{U::I, 5}, std::pair{U::C, 1}}) {
-      auto units = LandUnit::BuildLandUnits(AU, type, count);
-      for (const auto& unit : *units) stack->Add(unit);
-    }
+    auto stack = early_setup::BuildGroup({L_::Lambda_AU_E}, {{AU, U::I, 5}, {AU, U::C, 1}});
     list.push_back(Reinforcement::Schedule(ym.year, ym.month, {stack},
                                            std::make_shared<MapLocationHexes>(Names({C::City_Prague})), S));
   }

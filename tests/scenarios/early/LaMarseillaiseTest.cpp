@@ -13,6 +13,7 @@
 #include "scenarios/early/LaMarseillaise.h"
 #include "sequence/Segment.h"
 #include "state/Nation.h"
+#include "state/Side.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ TEST_F(LaMarseillaiseTest, SixteenFrenchAndEighteenCoalitionForcesAndTheNationsO
   EXPECT_TRUE(GD::GetNation(NationType::Ha)->IsUnformed());
   EXPECT_EQ(GD::GetNation(NationType::FR)->side, PFR);
   EXPECT_EQ(scenario->MainNationType(PFR), NationType::Po);
+  EXPECT_EQ(Side::MainNation(PFR)->nationType(), NationType::FR) << "Poland is not in play: France leads the side";
+  EXPECT_TRUE(Nation::SameColor(Side::Color(PFR), GD::GetNation(NationType::FR)->color()));
+  EXPECT_NE(Side::MainNation(AFR)->nationType(), NationType::RU);
   EXPECT_TRUE(scenario->IsCompatibleWithGameType(GameType::SoloAI));
 }
 
