@@ -42,6 +42,8 @@ class TerritoryScenario : public TestScenario {
 class KosciuszkoWithKingdom : public Kosciuszko {
  public:
   bool KingdomOfPoland() const override { return true; }
+  // Western Galicia stays Austrian as in 1805, so that only the rising changes the kingdom.
+  bool IsWesternGaliciaPartOfAustria() const override { return true; }
 };
 
 class TutorialIn1809 : public TestTutorial {

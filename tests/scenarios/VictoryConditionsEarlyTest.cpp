@@ -110,6 +110,9 @@ class KosciuszkoVictoryTest : public VictoryTest {
   }
   void Fresh() {
     scenario = Play<Kosciuszko>();
+    // The scenario's own set-up holds every Polish city: the board is cleared so that only the
+    // forces a case places count.
+    GD::RemoveAllForcesAndTheirUnits();
     OnSide(PFR, {NationType::Po});
     Control(C::City_Warsaw, SideType::Neutral);
     for (SideType side : {PFR, AFR})
@@ -206,6 +209,7 @@ class LaMarseillaiseVictoryTest : public VictoryTest {
   void SetUp() override {
     VictoryTest::SetUp();
     Play<LaMarseillaise>();
+    GD::RemoveAllForcesAndTheirUnits();
     for (const std::string& place : VictoryCondition_LaMarseillaise::Cities()) Control(place, SideType::Neutral);
     Control(C::City_Vienna, AFR);
     EndTheGame();
