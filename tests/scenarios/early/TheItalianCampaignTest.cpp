@@ -268,3 +268,62 @@ TEST_F(TheItalianCampaignTest, TheComputerAttacksAsFranceAndDefendsAsAustria) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two sides played by scripts to the end, once straight through and once saved and reloaded before
+// every segment: the reloaded game must write the same documents and end the same way.
+class TheItalianCampaignRunTest : public EarlyScenarioTest {
+ protected:
+  test_support::ScriptedEnd PlayBothWays() {
+    test_support::SeedRandom(1796);
+    Start(ScenarioTitle::TheItalianCampaign);
+    auto straight = PlayToEnd(false);
+    Restart();
+    test_support::SeedRandom(1796);
+    Start(ScenarioTitle::TheItalianCampaign);
+    auto reloaded = PlayToEnd(true);
+    EXPECT_GT(reloaded.reloads, 50) << "a reload between every two segments";
+    EXPECT_TRUE(reloaded.reloadMismatches.empty()) << "first before segment " << reloaded.reloadMismatches.front();
+    EXPECT_EQ(reloaded.segments, straight.segments);
+    EXPECT_EQ(reloaded.document, straight.document);
+    EXPECT_EQ(reloaded.winner, straight.winner);
+    EXPECT_EQ(reloaded.immediateVictory, straight.immediateVictory);
+    return reloaded;
+  }
+};
+
+TEST_F(TheItalianCampaignRunTest, UncontestedItalyIsACoalitionWinAtTheEndOfSeptember) {
+  auto end = PlayBothWays();
+  EXPECT_TRUE(end.ended);
+  EXPECT_EQ(end.immediateVictory, VictoryConditionType::None);
+  EXPECT_EQ(end.winner, SideType::AntiFrench);
+  EXPECT_EQ(end.year, 1796);
+  EXPECT_EQ(end.month, 10);
+}
+
+TEST_F(TheItalianCampaignRunTest, TheFourKeyCitiesAndVeniceGiveTheFrenchTheirAutomaticVictory) {
+  // May: the Austrians fall back on Innsbruck. June: the French march into the key cities and Venice.
+  moves[SideType::AntiFrench] = [](int year, int month) {
+    if (year != 1796 || month != 5) return;
+    auto forces = LandForce::Forces(SideType::AntiFrench);
+    for (const auto& force : forces.ToList()) Relocate(force, Hex("Innsbruck"));
+  };
+  moves[SideType::ProFrench] = [](int year, int month) {
+    if (year != 1796 || month != 6) return;
+    std::vector<std::string> cities{"Genoa", "Turin", "Milan", "Venice"};
+    auto forces = LandForce::Forces(SideType::ProFrench);
+    std::size_t next = 0;
+    for (const auto& force : forces.ToList())
+      if (force->CombatSteps(false) > 0 && next < cities.size()) Relocate(force, Hex(cities[next++]));
+    ASSERT_EQ(next, cities.size()) << "a French force for each city";
+  };
+  auto end = PlayBothWays();
+  EXPECT_TRUE(end.ended);
+  EXPECT_EQ(end.immediateVictory, VictoryConditionType::TheItalianCampaign_France);
+  EXPECT_EQ(end.winner, SideType::ProFrench);
+  EXPECT_EQ(end.year, 1796);
+  EXPECT_EQ(end.month, 6) << "the game ends in the month the cities fall";
+}
+
+}  // namespace
