@@ -187,18 +187,21 @@ int Austerlitz::ForceSetUpPrecision(const LandForce& force) const {
 }
 
 void Austerlitz::AISetUp(SideType side) {
-  auto forces = GD::GetForces(false);
-  for (const auto& force : forces.ToList()) {
-    if (force->GetSide() != side || !force->nickName) continue;
-    const std::string& nick = *force->nickName;
-    if (nick == "Napo")
-      force->SetHexNumber(2623);
-    else if (nick == "Soult")
-      force->SetHexNumber(2722);
-    else if (nick == "Charles")
-      SplitCharles(force);
-    else if (nick == "Ferdinand")
-      SplitFerdinand(force);
+  // The armies are handled in this order, whatever the order of the forces, so that the dice of
+  // the two splits are drawn in a known order: Charles's d9 before Ferdinand's d2 and d4.
+  for (std::string_view nick : {"Napo", "Soult", "Charles", "Ferdinand"}) {
+    auto forces = GD::GetForces(false);
+    for (const auto& force : forces.ToList()) {
+      if (force->GetSide() != side || force->nickName != nick) continue;
+      if (nick == "Napo")
+        force->SetHexNumber(2623);
+      else if (nick == "Soult")
+        force->SetHexNumber(2722);
+      else if (nick == "Charles")
+        SplitCharles(force);
+      else
+        SplitFerdinand(force);
+    }
   }
 }
 
