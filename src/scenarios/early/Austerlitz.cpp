@@ -261,8 +261,7 @@ bool Austerlitz::IsCitySupplySource(int hex, const LandForce& force, const ::Col
     return france && france->TerritoryContains(hex) && grid->HasMajorOrCapitalCity(hex);
   }
   if (!grid->HasMajorOrCapitalCity(hex)) return false;
-  auto home = Nation::HomeTerritoryByColor(color);
-  return std::find(home.begin(), home.end(), hex) != home.end();
+  return InHomeTerritoryOfColor(hex, color);
 }
 
 std::string Austerlitz::VictoryConditionsText(SideType side) const {

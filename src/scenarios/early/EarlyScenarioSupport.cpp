@@ -71,6 +71,15 @@ int SuppliedCombatStepsAt(SideType side, int hex) {
   return steps;
 }
 
+bool InHomeTerritoryOfColor(int hex, const Color& color) {
+  if (hex <= 0) return false;
+  for (const auto& nation : Nation::AllNations())
+    if (nation->IsInPlay() && !nation->IsUnformed() && Nation::SameColor(nation->CounterBackgroundColor(), color) &&
+        nation->TerritoryContains(hex))
+      return true;
+  return false;
+}
+
 std::string RulesSection(std::string_view heading, std::string_view body) {
   return "<b>" + L::Str(heading) + "</b>\n" + L::Str(body);
 }

@@ -52,6 +52,9 @@ bool UnbesiegedCombatStepsAt(SideType side, int hex);
 // The combat steps, destroyed units counted, of the side's land forces on the hex that are fully
 // or partially supplied.
 int SuppliedCombatStepsAt(SideType side, int hex);
+// Whether the hex lies in the home territory of a formed nation in play wearing that colour: the
+// question HomeTerritoryByColor answers, without copying the territories.
+bool InHomeTerritoryOfColor(int hex, const Color& color);
 // The section "<b>heading</b>\nbody" of a special-rules summary, both localised.
 std::string RulesSection(std::string_view heading, std::string_view body);
 // Sections joined by two line breaks, the whole ending with two line breaks.

@@ -204,7 +204,7 @@ bool Marengo::IsCitySupplySource(int hex, const LandForce& force, const ::Color&
   SideType side = force.GetSide();
   if (grid->ControllingSide(hex) != side) return false;
   if (UnbesiegedCombatStepsAt(Side::Opposite(side), hex)) return false;
-  if (!Contains(Nation::HomeTerritoryByColor(color), hex)) return false;
+  if (!InHomeTerritoryOfColor(hex, color)) return false;
   if (Nation::SameColor(color, NationColor(NationType::FR))) {
     auto france = GD::GetNation(NationType::FR);
     return france && france->TerritoryContains(hex) && grid->HasCity(hex);

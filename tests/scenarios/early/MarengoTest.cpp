@@ -146,6 +146,21 @@ TEST_F(MarengoTest, AnAllianceZeroMakesAustriaNeutralAndFranceWinsAtOnce) {
   EXPECT_EQ(marengo->AllianceVPNapoleon(), 1);
 }
 
+TEST_F(MarengoTest, AllianceRollsArePossibleFromNovember1800) {
+  auto marengo = Play();
+  std::string tooEarly = L::Str("Alliance_TooEarly");
+  SetMonth(1800, 10);
+  auto october = marengo->AllianceReasonToNotRoll();
+  ASSERT_TRUE(october.has_value());
+  EXPECT_EQ(october->rfind(tooEarly, 0), 0u) << *october;
+  SetMonth(1800, 11);
+  auto november = marengo->AllianceReasonToNotRoll();
+  EXPECT_FALSE(november.has_value() && november->rfind(tooEarly, 0) == 0) << *november;
+  SetMonth(1801, 1);
+  auto last = marengo->AllianceReasonToNotRoll();
+  EXPECT_FALSE(last.has_value() && last->rfind(L::Str("Alliance_TooLate"), 0) == 0) << "the window stays open";
+}
+
 TEST_F(MarengoTest, MoreausFiveStepsMayNotDetachButMoveFreelyAndFourStepsHoldTheLine) {
   auto marengo = Play({OptionType::Marengo_Moreau});
   RemoveAllForces();
