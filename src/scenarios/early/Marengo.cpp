@@ -8,6 +8,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "infra/LocalizeManager.h"
+#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "scenario/MapLocation.h"
@@ -37,9 +38,15 @@ std::optional<int> DistanceFromStrasbourg(int hex) {
   return grid->AirDistance(hex, strasbourg);
 }
 
-std::vector<int> NationCities(NationType type) {
+// The city hexes of the nation's territory, in territory order; the cells are read directly, as
+// the computer asks this for every city it weighs.
+std::vector<int> NationCities(const HexGrid& grid, NationType type) {
+  std::vector<int> cities;
   auto nation = GD::GetNation(type);
-  return nation ? nation->CityHexes() : std::vector<int>{};
+  if (!nation) return cities;
+  for (int hex : nation->Territory())
+    if (const HexCell* cell = grid.CellWithNumber(hex); cell && cell->HasCity()) cities.push_back(hex);
+  return cities;
 }
 
 bool Contains(const std::vector<int>& hexes, int hex) {
@@ -302,24 +309,27 @@ int Marengo::AICityValue(int hex, SideType grabbingSide, bool siege) const {
   auto grid = GD::map();
   auto sequence = GD::GameSequence();
   if (!grid || hex <= 0) return 0;
+  auto place = [&grid](std::string_view name) { return grid->GetHexFromName(name); };
+  auto held = [&grid](int city, SideType side) { return city > 0 && grid->ControllingSide(city) == side; };
+  auto is = [hex](int city) { return city > 0 && city == hex; };
   int turnsLeft = sequence->TurnsLeft(aiSide);
   int otherTurnsLeft = sequence->TurnsLeft(Side::Opposite(aiSide));
-  auto held = [&grid](int city, SideType side) { return city > 0 && grid->ControllingSide(city) == side; };
+  const int mantua = place("Mantua"), venice = place("Venice"), milan = place("Milan"), genoa = place("Genoa");
   int italian = 0;
-  for (std::string_view name : {"Mantua", "Venice", "Milan"})
-    if (held(PlaceHex(name), SideType::ProFrench)) ++italian;
-  std::vector<int> germanCities = NationCities(NationType::Ba);
-  for (int city : NationCities(NationType::AU)) germanCities.push_back(city);
+  for (int city : {mantua, venice, milan})
+    if (held(city, SideType::ProFrench)) ++italian;
+  std::vector<int> germanCities = NationCities(*grid, NationType::Ba);
+  for (int city : NationCities(*grid, NationType::AU)) germanCities.push_back(city);
   int german = 0;
   for (int city : germanCities)
     if (held(city, SideType::ProFrench)) ++german;
-  std::vector<int> frenchCities = NationCities(NationType::FR);
+  std::vector<int> frenchCities = NationCities(*grid, NationType::FR);
   int french = 0;
   for (int city : frenchCities)
     if (held(city, SideType::AntiFrench)) ++french;
   bool isGerman = Contains(germanCities, hex), isFrench = Contains(frenchCities, hex);
-  bool isItalian = IsAnyPlace(hex, {"Mantua", "Venice", "Milan"});
-  int value = isGerman ? 3 : IsPlace(hex, "Genoa") ? 10 : isFrench ? 2 * french + 2 : isItalian ? 10 : 0;
+  bool isItalian = is(mantua) || is(venice) || is(milan);
+  int value = isGerman ? 3 : is(genoa) ? 10 : isFrench ? 2 * french + 2 : isItalian ? 10 : 0;
   if ((isItalian && italian >= 2 && german >= 3 && held(hex, SideType::AntiFrench)) || (isFrench && french > 3) ||
       (isGerman && italian > 2))
     value *= 10;
@@ -336,10 +346,10 @@ int Marengo::AICityValue(int hex, SideType grabbingSide, bool siege) const {
     if (own && turnsLeft > 1 && !siege) value += 1;
   }
   if (!siege && grid->HasBridge(hex)) value += 1;
-  bool keyCity = IsAnyPlace(hex, {"Vienna", "Budapest", "Lyon", "Strasbourg", "Paris"}) ||
-                 (IsPlace(hex, "Dijon") && sequence->MonthOffset(1800, 5) > 0) ||
-                 (IsPlace(hex, "Genoa") && ControllerOf("Florence") == SideType::AntiFrench &&
-                  ControllerOf("Genoa") == SideType::AntiFrench);
+  int florence = place("Florence");
+  bool keyCity = is(place("Vienna")) || is(place("Budapest")) || is(place("Lyon")) || is(place("Strasbourg")) ||
+                 is(place("Paris")) || (is(place("Dijon")) && sequence->MonthOffset(1800, 5) > 0) ||
+                 (is(genoa) && held(florence, SideType::AntiFrench) && held(genoa, SideType::AntiFrench));
   if (turnsLeft >= 2 && keyCity) value += 1;
   return value;
 }
@@ -354,11 +364,11 @@ tsl::ordered_map<int, int> Marengo::AIGarrisonNeeds() const {
   };
   int genoa = PlaceHex("Genoa");
   if (aiSide == SideType::ProFrench) {
-    need(NationCities(NationType::AU));
-    need(NationCities(NationType::Ba));
+    need(NationCities(*grid, NationType::AU));
+    need(NationCities(*grid, NationType::Ba));
     if (genoa > 0) garrison[genoa] = 2;
   } else if (aiSide == SideType::AntiFrench) {
-    need(NationCities(NationType::FR));
+    need(NationCities(*grid, NationType::FR));
     if (genoa > 0) garrison[genoa] = 1;
   }
   AIAdjustedGarrisonNeed(garrison);
