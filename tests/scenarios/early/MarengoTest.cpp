@@ -254,6 +254,7 @@ TEST_F(MarengoTest, TheEnglishSailFromTheSeaToCoastalAlliesAndBack) {
   EXPECT_TRUE(marengo->MayForceSufferAttrition(*inland));
   EXPECT_EQ(marengo->HexesToEmphasize(), std::vector<int>{Marengo::ATSEAHEX});
   EXPECT_EQ(marengo->AtSeaHex(), 1221);
+  EXPECT_EQ(grid->DisplayedLocation(Marengo::ATSEAHEX), L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName"));
 }
 
 TEST_F(MarengoTest, SupplyAtSeaOnEnglishCoastsAndInFrenchCitiesOfAnySize) {
