@@ -70,7 +70,10 @@ void ScenarioHarness::Install() {
   });
   hud = std::make_shared<RecordingHud>();
   SceneViews::SetHud(hud);
-  SceneViews::SetMapView(std::make_shared<map_test::GridHolderView>());
+  // The views are held weakly by the game: the harness keeps the map view alive, so that each new
+  // game builds its map for its own scenario.
+  mapView = std::make_shared<map_test::GridHolderView>();
+  SceneViews::SetMapView(mapView);
   engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
 }
 

@@ -83,6 +83,7 @@ class ScenarioHarness : public GameStateTest {
   static std::string Describe(const LandForce& force);
 
   std::shared_ptr<RecordingHud> hud;
+  std::shared_ptr<IMapView> mapView;
   int saves = 0;
   std::string lastSavedDocument;
 
