@@ -255,6 +255,8 @@ TEST_F(MarengoTest, TheEnglishSailFromTheSeaToCoastalAlliesAndBack) {
   EXPECT_EQ(marengo->HexesToEmphasize(), std::vector<int>{Marengo::ATSEAHEX});
   EXPECT_EQ(marengo->AtSeaHex(), 1221);
   EXPECT_EQ(grid->DisplayedLocation(Marengo::ATSEAHEX), L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName"));
+  EXPECT_FALSE(grid->HexHasTerrain(Marengo::ATSEAHEX, TerrainType::Hidden)) << "the map keeps the sea hex";
+  EXPECT_TRUE(grid->HexHasTerrain(Marengo::ATSEAHEX - 1, TerrainType::Hidden)) << "and only it in its row";
 }
 
 TEST_F(MarengoTest, SupplyAtSeaOnEnglishCoastsAndInFrenchCitiesOfAnySize) {
