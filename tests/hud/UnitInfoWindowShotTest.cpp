@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "hud/HUDFixture.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
+#include "hud/HUDFixture.h"
 #include "hud/InterfaceLayer.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/PrefabManager.h"

@@ -136,12 +136,19 @@ TEST(ScenarioFactoryTest, EveryBuiltScenarioHoldsAllianceVictoryPointsForEachOfI
   }
 }
 
-// The alliance-roll window keeps its stated default even where the scenario ends earlier.
+// The alliance-roll window keeps its stated default even where the scenario ends earlier; a
+// scenario that opens the window later changes its start only.
 TEST(ScenarioFactoryTest, AScenarioEndingBeforeTheDefaultKeepsTheDefaultAllianceWindow) {
+  auto austerlitz = Scenario::BuildScenario(T::Austerlitz);
+  EXPECT_EQ(austerlitz->EndYear(), 1805);
+  EXPECT_EQ(austerlitz->allianceRollStart_Year, 1805);
+  EXPECT_EQ(austerlitz->allianceRollStart_Month, 1);
+  EXPECT_EQ(austerlitz->allianceRollEnd_Year, 1815);
+  EXPECT_EQ(austerlitz->allianceRollEnd_Month, 12);
   auto marengo = Scenario::BuildScenario(T::Marengo);
   EXPECT_EQ(marengo->EndYear(), 1801);
-  EXPECT_EQ(marengo->allianceRollStart_Year, 1805);
-  EXPECT_EQ(marengo->allianceRollStart_Month, 1);
+  EXPECT_EQ(marengo->allianceRollStart_Year, 1800);
+  EXPECT_EQ(marengo->allianceRollStart_Month, 11);
   EXPECT_EQ(marengo->allianceRollEnd_Year, 1815);
   EXPECT_EQ(marengo->allianceRollEnd_Month, 12);
 }

@@ -59,8 +59,8 @@ class ScenarioHarness : public GameStateTest {
   // reloaded game writes, which a faithful reload makes equal to the one it read.
   std::string SaveAndReload();
   // The document with its land and naval forces numbered 1, 2, ... in document order, as a
-  // reloaded game numbers them: a save compares with its reload only up to the gaps that
-  // eliminated forces leave in the numbering.
+  // reloaded game numbers them, and without the supply entries of nations traced without a path,
+  // which the reader leaves out: a save compares with its reload only up to these two.
   static std::string WithForcesNumberedInOrder(const std::string& document);
   // Forgets the game and every process-wide object, as between two tests; the scripts stay.
   void Restart();
@@ -83,6 +83,7 @@ class ScenarioHarness : public GameStateTest {
   static std::string Describe(const LandForce& force);
 
   std::shared_ptr<RecordingHud> hud;
+  std::shared_ptr<IMapView> mapView;
   int saves = 0;
   std::string lastSavedDocument;
 

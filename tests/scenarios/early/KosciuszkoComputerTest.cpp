@@ -19,18 +19,18 @@
 namespace {
 
 using C = Constants;
-using early_test::EarlyScenarioTest;
+using y1792_test::Year1792Test;
 using Hooks = KosciuszkoComputerHooks;
 using test_support::ScriptRolls;
 using U = LandUnitType;
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
-class KosciuszkoComputerTest : public EarlyScenarioTest {
+class KosciuszkoComputerTest : public Year1792Test {
  protected:
   void TearDown() override {
     ComputerMovement::Install(nullptr);
-    EarlyScenarioTest::TearDown();
+    Year1792Test::TearDown();
   }
   std::shared_ptr<Kosciuszko> PlayAgainst(SideType computer) {
     auto scenario = Play<Kosciuszko>({}, computer);

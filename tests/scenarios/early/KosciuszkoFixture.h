@@ -27,9 +27,9 @@
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
-namespace early_test {
+namespace y1792_test {
 
-class EarlyScenarioTest : public test_support::GameStateTest {
+class Year1792Test : public test_support::GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
@@ -127,4 +127,4 @@ class EarlyScenarioTest : public test_support::GameStateTest {
   int saves = 0;
 };
 
-}  // namespace early_test
+}  // namespace y1792_test

@@ -17,16 +17,16 @@
 namespace {
 
 using C = Constants;
-using early_test::EarlyScenarioTest;
 using test_support::ScriptRolls;
+using y1792_test::Year1792Test;
 using U = LandUnitType;
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
-class KosciuszkoRulesTest : public EarlyScenarioTest {
+class KosciuszkoRulesTest : public Year1792Test {
  protected:
   void SetUp() override {
-    EarlyScenarioTest::SetUp();
+    Year1792Test::SetUp();
     scenario = Play<Kosciuszko>();
     SetSegmentNumber(1570);
     ASSERT_TRUE(segment_rules::CurrentSegmentIs<MovementSegment>());

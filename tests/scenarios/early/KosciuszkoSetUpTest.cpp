@@ -14,12 +14,12 @@
 namespace {
 
 using C = Constants;
-using early_test::EarlyScenarioTest;
+using y1792_test::Year1792Test;
 using U = LandUnitType;
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
-class KosciuszkoSetUpTest : public EarlyScenarioTest {
+class KosciuszkoSetUpTest : public Year1792Test {
  protected:
   // The schedule of the month as text, one line per reinforcement after the base entries.
   static std::vector<std::string> Schedule(const Kosciuszko& scenario, YearMonth ym) {

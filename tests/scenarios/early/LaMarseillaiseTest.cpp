@@ -18,16 +18,16 @@
 namespace {
 
 using C = Constants;
-using early_test::EarlyScenarioTest;
 using test_support::ScriptRolls;
+using y1792_test::Year1792Test;
 using U = LandUnitType;
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
-class LaMarseillaiseTest : public EarlyScenarioTest {
+class LaMarseillaiseTest : public Year1792Test {
  protected:
   void SetUp() override {
-    EarlyScenarioTest::SetUp();
+    Year1792Test::SetUp();
     scenario = Play<LaMarseillaise>();
   }
   static int Count(const std::vector<std::shared_ptr<Reinforcement>>& list, ReinforcementType type) {
