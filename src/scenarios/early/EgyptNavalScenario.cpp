@@ -174,7 +174,8 @@ std::vector<std::shared_ptr<Reinforcement>> EgyptNavalScenario::TurnReinforcemen
   if (SameMonth(ym, 1798, 11)) land({Units(Mn, C, 4)}, {"Kosseir"});
   add(MamelukeReplacement(ym, "Aswan"));
   if (SameMonth(ym, 1798, 12) || ym.year == 1799) add(MamelukeReplacement(ym, "Kosseir"));
-  if (SameMonth(ym, 1799, 1)) naval(Ships(EN, NavalUnitType::S, 1), SeaAreaName::WesternMed, ReinforcementType::Scheduled);
+  if (SameMonth(ym, 1799, 1))
+    naval(Ships(EN, NavalUnitType::S, 1), SeaAreaName::WesternMed, ReinforcementType::Scheduled);
   if (SameMonth(ym, 1799, 4))
     add(Reinforcement::Schedule(ym.year, ym.month, {Stack({Units(TU, I, 14)})},
                                 std::make_shared<MapLocationHexes>(NorthEdgeHexes()), ReinforcementType::Scheduled));
@@ -208,7 +209,8 @@ std::optional<std::string> EgyptNavalScenario::SpecialRulesSummary() const {
       {s("Alliance"), s("Scenario_Egypt_AllianceCity") + "\n" + s("Scenario_Egypt_AllianceAuto")},
       {s("Scenario_SpecialRules_MovementRestriction"), s("Scenario_Egypt_NoOverrun")},
       {s("Scenario_Egypt_Mammeluke"), s("Scenario_Egypt_Mammeluke_Attrition") + "\n" +
-                                          s("Scenario_Egypt_Mammeluke_Move") + "\n" + s("Scenario_Egypt_Mammeluke_Cav")},
+                                          s("Scenario_Egypt_Mammeluke_Move") + "\n" +
+                                          s("Scenario_Egypt_Mammeluke_Cav")},
       {s("Scenario_SpecialRules_Morale"), s("Scenario_Egypt_FrenchMorale")},
       {s("Scenario_Egypt_Combat"), s("Scenario_Egypt_Combat_Details")},
       {s("Winter"), s("Scenario_Egypt_Winter")},

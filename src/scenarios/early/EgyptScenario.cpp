@@ -24,7 +24,9 @@ constexpr NationType TU = NationType::TU;
 constexpr LandUnitType I = LandUnitType::I;
 constexpr LandUnitType C = LandUnitType::C;
 
-bool Contains(const std::vector<int>& hexes, int hex) { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
+bool Contains(const std::vector<int>& hexes, int hex) {
+  return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+}
 
 bool SameMonth(const YearMonth& a, int year, int month) { return a.year == year && a.month == month; }
 
@@ -60,9 +62,9 @@ void EgyptScenario::SetUp(SideType side) {
 }
 
 void EgyptScenario::ProFrenchSetUp() {
-  PlaceStack(Hex("Alexandria"), {Named(LeaderName::Bonaparte), Units(FR, I, 14), Named(LeaderName::Desaix),
-                                 Units(FR, C, 1), Named(LeaderName::Murat), Named(LeaderName::Lannes),
-                                 Named(LeaderName::Kleber)});
+  PlaceStack(Hex("Alexandria"),
+             {Named(LeaderName::Bonaparte), Units(FR, I, 14), Named(LeaderName::Desaix), Units(FR, C, 1),
+              Named(LeaderName::Murat), Named(LeaderName::Lannes), Named(LeaderName::Kleber)});
 }
 
 void EgyptScenario::AntiFrenchSetUp() {
@@ -92,8 +94,7 @@ std::vector<std::shared_ptr<Reinforcement>> EgyptScenario::TurnReinforcement(con
   add(MamelukeReplacement(ym, "Aswan"));
   if (SameMonth(ym, 1798, 12) || ym.year == 1799) add(MamelukeReplacement(ym, "Kosseir"));
   if (SameMonth(ym, 1799, 4)) scheduled({Units(TU, I, 14)}, byHex(NorthEdgeHexes()));
-  if (SameMonth(ym, 1799, 5))
-    scheduled({Units(TU, I, 7)}, byName({"El Arish", "Gaza", "Jaffa", "Jerusalem", "Acre"}));
+  if (SameMonth(ym, 1799, 5)) scheduled({Units(TU, I, 7)}, byName({"El Arish", "Gaza", "Jaffa", "Jerusalem", "Acre"}));
   if (ym == EGYPT_AMPHIBIOUSLANDINGTIME)
     scheduled({Named(LeaderName::Mustapha), Units(TU, I, 6), Units(TU, LandUnitType::Supply, 6)}, byHex({ATSEAHEX}));
   if (SameMonth(ym, 1799, 8)) scheduled({Units(TU, I, 6)}, byName({"Alexandria"}));

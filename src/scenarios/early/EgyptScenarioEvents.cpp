@@ -102,7 +102,8 @@ std::optional<std::string> EgyptScenario::SpecialRulesSummary() const {
       {s("Alliance"), s("Scenario_Egypt_AllianceCity") + "\n" + s("Scenario_Egypt_AllianceAuto")},
       {s("Scenario_SpecialRules_MovementRestriction"), s("Scenario_Egypt_NoOverrun")},
       {s("Scenario_Egypt_Mammeluke"), s("Scenario_Egypt_Mammeluke_Attrition") + "\n\n" +
-                                          s("Scenario_Egypt_Mammeluke_Cav") + "\n" + s("Scenario_Egypt_Mammeluke_Move")},
+                                          s("Scenario_Egypt_Mammeluke_Cav") + "\n" +
+                                          s("Scenario_Egypt_Mammeluke_Move")},
       {s("Scenario_SpecialRules_Morale"), s("Scenario_Egypt_FrenchMorale")},
       {s("Scenario_Egypt_Combat"), s("Scenario_Egypt_Combat_Details")},
       {s("Scenario_Egypt_Cairo"), s("Scenario_Egypt_Cairo_Description")},

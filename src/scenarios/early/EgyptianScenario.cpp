@@ -32,7 +32,9 @@ constexpr std::string_view Kosseir = "Kosseir";
 constexpr std::string_view Toulon = "Toulon";
 constexpr std::string_view ElArish = "El Arish";
 
-bool Contains(const std::vector<int>& hexes, int hex) { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
+bool Contains(const std::vector<int>& hexes, int hex) {
+  return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+}
 
 int AbsoluteTurnNow() {
   auto sequence = GD::GameSequence();
@@ -41,8 +43,8 @@ int AbsoluteTurnNow() {
 
 // The months in which France gets an infantry replacement.
 const std::vector<YearMonth>& FrenchReplacementMonths() {
-  static const std::vector<YearMonth> months = {{1798, 8},  {1798, 10}, {1798, 12}, {1799, 2},
-                                                {1799, 4},  {1799, 6},  {1799, 8},  {1799, 10}};
+  static const std::vector<YearMonth> months = {{1798, 8}, {1798, 10}, {1798, 12}, {1799, 2},
+                                                {1799, 4}, {1799, 6},  {1799, 8},  {1799, 10}};
   return months;
 }
 
@@ -96,8 +98,7 @@ bool EgyptianScenario::ForceIsAutomaticallySupplied(const LandForce& force, cons
   if (french && !HasEvent(EGYPT_NONILESUPPLY) && MayTheNileSupplyTheFrench()) return true;
   // A French-held Aswan keeps the river open despite the cut.
   if (french && Controller(Aswan) == SideType::ProFrench && MayTheNileSupplyTheFrench()) return true;
-  if (!Nation::SameColor(color, NationColor(NationType::Mn)) || Controller(Aswan) != SideType::AntiFrench)
-    return false;
+  if (!Nation::SameColor(color, NationColor(NationType::Mn)) || Controller(Aswan) != SideType::AntiFrench) return false;
   return BesiegingCombatSteps(Side::Opposite(force.GetSide()), Hex(Cairo)) == 0;
 }
 
@@ -295,7 +296,8 @@ std::shared_ptr<Reinforcement> EgyptianScenario::FrenchReplacement(const YearMon
   }
   if (!listed) return nullptr;
   int inPool = InForcePool(NationType::FR, LandUnitType::I);
-  auto type = inPool < 1 || position >= inPool ? ReinforcementType::PotentialReplacement : ReinforcementType::Replacement;
+  auto type =
+      inPool < 1 || position >= inPool ? ReinforcementType::PotentialReplacement : ReinforcementType::Replacement;
   return Reinforcement::Schedule(
       ym.year, ym.month, {LandUnit::BuildLandUnits(NationType::FR, LandUnitType::I, 1)},
       std::make_shared<MapLocationHexes>(std::vector<std::string>{std::string(Cairo), std::string(Alexandria)}), type);

@@ -27,6 +27,7 @@ class EgyptTest : public victory_test::VictoryTest {
   std::shared_ptr<S> Empty() {
     auto scenario = Play<S>();
     GD::RemoveAllForcesAndTheirUnits();
+    for (const auto& fleet : GD::GetNavalForces(true)) GD::RemoveNavalForceFromPlay(fleet);
     for (const auto& nation : GD::AllNations()) nation->side = SideType::NotInPlay;
     OnSide(SideType::ProFrench, {NationType::FR});
     OnSide(SideType::AntiFrench, {NationType::Mn, NationType::EN});

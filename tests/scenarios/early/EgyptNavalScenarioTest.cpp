@@ -34,8 +34,8 @@ class EgyptNavalScenarioTest : public EgyptTest {
     scenario = Empty<EgyptNavalScenario>();
   }
   static std::shared_ptr<NavalForce> Fleet(int hex, NationType nation, int squadrons) {
-    auto fleet = std::make_shared<NavalForce>(NavalUnit::BuildNavalUnits(nation, NavalUnitType::S, squadrons),
-                                              std::nullopt);
+    auto fleet =
+        std::make_shared<NavalForce>(NavalUnit::BuildNavalUnits(nation, NavalUnitType::S, squadrons), std::nullopt);
     return GD::SetNewNavalForceInPlayInHex(fleet, hex);
   }
   std::shared_ptr<EgyptNavalScenario> scenario;
@@ -172,12 +172,14 @@ TEST_F(EgyptNavalScenarioTest, CityPointsDecideTheOutcome) {
     VictoryConditionType holding;
   };
   const std::vector<Case> cases = {
-      {{"Cairo", "Acre", "Alexandria", "Damietta", "Gaza", "Jaffa", "Jerusalem"}, true, PFR,
-       VictoryConditionType::EgyptNaval_PFRDecisive},                                            // 10
+      {{"Cairo", "Acre", "Alexandria", "Damietta", "Gaza", "Jaffa", "Jerusalem"},
+       true,
+       PFR,
+       VictoryConditionType::EgyptNaval_PFRDecisive},                                                          // 10
       {{"Cairo", "Acre", "Alexandria", "Damietta"}, true, PFR, VictoryConditionType::EgyptNaval_PFRMarginal},  // 7
-      {{"Cairo", "Acre", "Alexandria"}, false, SideType::None, VictoryConditionType::Draw},           // 5
-      {{"Cairo", "Acre"}, false, AFR, VictoryConditionType::Egypt_AFRMarginal},                       // 4
-      {{"Cairo"}, false, AFR, VictoryConditionType::Egypt_AFRDecisive},                               // 2
+      {{"Cairo", "Acre", "Alexandria"}, false, SideType::None, VictoryConditionType::Draw},                    // 5
+      {{"Cairo", "Acre"}, false, AFR, VictoryConditionType::Egypt_AFRMarginal},                                // 4
+      {{"Cairo"}, false, AFR, VictoryConditionType::Egypt_AFRDecisive},                                        // 2
   };
   for (const Case& c : cases) {
     Play<EgyptNavalScenario>();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "scenario/Option.h"
+#include "scenarios/early/EgyptFixture.h"
 #include "scenarios/early/EgyptScenario.h"
 #include "support/TestSupport.h"
-#include "scenarios/early/EgyptFixture.h"
 #include "units/LandUnit.h"
 
 namespace {
@@ -94,8 +94,11 @@ TEST_F(EgyptRulesTest, SupplySourcesFollowTheirStepsInOrder) {
 
   Control("Aswan", AFR);
   EXPECT_FALSE(source("Cairo", FR, french)) << "Aswan lost and Bonaparte away";
-  auto bonaparte = Put(946, FR, 1, {LeaderName::Bonaparte});
-  EXPECT_EQ(GD::map()->AirDistance(946, Hex("Cairo")), 1);
+  int nextToCairo = -1;
+  for (int hex : {846, 848, 747, 748, 946, 947, 948})
+    if (GD::map()->AirDistance(hex, Hex("Cairo")) == 1) nextToCairo = hex;
+  ASSERT_GT(nextToCairo, 0);
+  auto bonaparte = Put(nextToCairo, FR, 1, {LeaderName::Bonaparte});
   EXPECT_TRUE(source("Cairo", FR, french)) << "Bonaparte next to Cairo";
   bonaparte->SetHexNumber(kDesert);
   EXPECT_FALSE(source("Cairo", FR, french));
@@ -124,7 +127,8 @@ TEST_F(EgyptRulesTest, TheNorthEdgeSuppliesTheTurksDespiteBesiegers) {
   OnSide(AFR, {TU});
   Control("Acre", PFR);
   ASSERT_EQ(Hex("Acre"), 1553);
-  ShutIn("Acre", FR, TU);
+  // French besiegers with combat steps outside the walls skip the city block, French control or not.
+  ShutIn("Acre", TU, FR);
   auto turk = Put(kDesert, TU, 1);
   EXPECT_TRUE(scenario->IsCitySupplySource(1553, *turk, ColorOf(TU))) << "the city block is skipped";
   for (int hex : EgyptianScenario::NorthEdgeHexes())

@@ -347,10 +347,11 @@ TEST_F(EgyptScenarioTest, CityPointsDecideTheOutcome) {
     VictoryConditionType holding;
   };
   const std::vector<Case> cases = {
-      {{"Cairo", "Acre", "Alexandria", "Damietta", "Gaza", "Jaffa", "Jerusalem"}, PFR,
-       VictoryConditionType::Egypt_PFRDecisive},                                         // 9
-      {{"Cairo", "Acre", "Alexandria"}, SideType::None, VictoryConditionType::Draw},      // 5
-      {{"Cairo"}, AFR, VictoryConditionType::Egypt_AFRDecisive},                          // 2
+      {{"Cairo", "Acre", "Alexandria", "Damietta", "Gaza", "Jaffa", "Jerusalem"},
+       PFR,
+       VictoryConditionType::Egypt_PFRDecisive},                                      // 9
+      {{"Cairo", "Acre", "Alexandria"}, SideType::None, VictoryConditionType::Draw},  // 5
+      {{"Cairo"}, AFR, VictoryConditionType::Egypt_AFRDecisive},                      // 2
   };
   for (const Case& c : cases) {
     Play<EgyptScenario>();
@@ -373,8 +374,9 @@ TEST_F(EgyptScenarioTest, TheSummaryHasElevenBoldSectionsAndEndsWithABlankLine) 
   EXPECT_EQ(sections, 11);
   EXPECT_EQ(summary.rfind("<b>" + L::Str("Scenario_SpecialRules_Supply") + "</b>\n", 0), 0u);
   EXPECT_EQ(summary.substr(summary.size() - 2), "\n\n");
-  EXPECT_NE(summary.find(L::Str("Scenario_Egypt_Mammeluke_Attrition") + "\n\n" + L::Str("Scenario_Egypt_Mammeluke_Cav")),
-            std::string::npos);
+  EXPECT_NE(
+      summary.find(L::Str("Scenario_Egypt_Mammeluke_Attrition") + "\n\n" + L::Str("Scenario_Egypt_Mammeluke_Cav")),
+      std::string::npos);
 }
 
 TEST_F(EgyptScenarioTest, ComputerPlacementOfFrenchReplacements) {
