@@ -125,7 +125,9 @@ void ReadSupply(const pugi::xml_node& element, LandForce& force) {
     if (!pair) continue;
     NationType type = NationNamed(tag, "sp", pair->first);
     std::vector<int> hexes = Hexes(tag, "sp", pair->second, Constants::Separator3);
-    if (!hexes.empty()) force.SetSupplyPath(std::move(hexes), type);
+    // A nation traced without a path is written with an empty list; it reads back as such.
+    if (!hexes.empty() || pair->second.find_first_not_of(' ') == std::string::npos)
+      force.SetSupplyPath(std::move(hexes), type);
   }
   std::string orders = Text(element, "so");
   for (auto entry : Pieces(tag, "so", orders, Constants::Separator, most)) {
