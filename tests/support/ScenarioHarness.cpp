@@ -41,7 +41,9 @@ void ScenarioHarness::Install() {
   });
   hud = std::make_shared<RecordingHud>();
   SceneViews::SetHud(hud);
-  SceneViews::SetMapView(std::make_shared<map_test::GridHolderView>());
+  // The scene views are held weakly: the harness keeps the map view alive for the whole game.
+  mapView = std::make_shared<map_test::GridHolderView>();
+  SceneViews::SetMapView(mapView);
   engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
 }
 

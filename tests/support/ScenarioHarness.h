@@ -14,6 +14,7 @@
 #include "scenario/Option.h"
 #include "scenario/Scenario.h"
 #include "scenario/VictoryConditionType.h"
+#include "state/SceneViews.h"
 #include "state/SideType.h"
 #include "support/RecordingViews.h"
 #include "support/TestScenario.h"
@@ -83,6 +84,8 @@ class ScenarioHarness : public GameStateTest {
   static std::string Describe(const LandForce& force);
 
   std::shared_ptr<RecordingHud> hud;
+  // The map view that holds the game's map.
+  std::shared_ptr<IMapView> mapView;
   int saves = 0;
   std::string lastSavedDocument;
 
