@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/LandBattle.h"
 #include "scenario/Option.h"
 #include "scenarios/early/EgyptFixture.h"
 #include "scenarios/early/EgyptScenario.h"
@@ -192,6 +193,29 @@ TEST_F(EgyptRulesTest, TheComputersEstimateIsTheChanceOfTheRollWithinZeroAndOne)
     for (int die = 1; die <= 6; ++die) rollsAbove += leadership + die > 4 ? 1 : 0;
     EXPECT_DOUBLE_EQ(chance, rollsAbove / 6.0) << "the chance of L + d6 > 4 for L = " << leadership;
   }
+}
+
+TEST_F(EgyptRulesTest, TheFrenchLossReductionIsRolledEachTimeALossIsComputed) {
+  auto french = Put(kNile, FR, 3, {LeaderName::Kleber});
+  auto mamelukes = Put(kNile, Mn, 3, {LeaderName::Murad}, LandUnitType::C);
+  LandBattle battle;
+  battle.number = 7;
+  battle.attackerSide = AFR;
+  french->battleNumber = 7;
+  mamelukes->battleNumber = 7;
+  int leadership = AsLeader(french->GetLandUnits()[0])->LeaderShip();
+  std::vector<int> dice = {1, 2, 3, 4, 5, 6};
+  test_support::ScriptRolls(dice);
+  for (int die : dice)
+    EXPECT_EQ(scenario->SideLossReduction(battle, PFR), leadership + die > 4 ? 1 : 0)
+        << "L " << leadership << " die " << die;
+  EXPECT_EQ(test_support::ScriptedRollsLeft(), 0u) << "one roll per computation";
+  test_support::ScriptRolls({6});
+  EXPECT_EQ(scenario->SideLossReduction(battle, AFR), 0);
+  EXPECT_EQ(test_support::ScriptedRollsLeft(), 1u) << "no roll for the coalition";
+  test_support::ScriptRolls({});
+  EXPECT_DOUBLE_EQ(scenario->AISideLossReduction(battle, PFR), EgyptianScenario::FrenchLossReductionChance(leadership));
+  EXPECT_DOUBLE_EQ(scenario->AISideLossReduction(battle, AFR), 0.0);
 }
 
 TEST_F(EgyptRulesTest, BattleAnswersLeanToTheFrench) {
