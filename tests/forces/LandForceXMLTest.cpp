@@ -199,7 +199,9 @@ TEST_F(LandForceXMLTest, ReadingRules) {
 
   auto supply =
       Read("<LF sp=\"FR ;  -- AU ; 3022,3023\" so=\"FR ; -1 -- AU ; 1\" lss=\"AU -- \" rmhp=\"2415 ; 2516\" />");
-  EXPECT_FALSE(supply->supplyPath.contains(N::FR));
+  // A nation traced without a path is written with an empty list and reads back as one.
+  ASSERT_TRUE(supply->supplyPath.contains(N::FR));
+  EXPECT_TRUE(supply->supplyPath.at(N::FR).empty());
   EXPECT_EQ(supply->supplyPath.at(N::AU), (Path{3022, 3023}));
   EXPECT_EQ(supply->supplyOrder.at(N::FR), -1);
   EXPECT_EQ(supply->SupplyOrder(N::AU), 1);

@@ -8,7 +8,9 @@
 
 #include "eventlog/LogEvent.h"
 #include "infra/LocalizeManager.h"
+#include "map/HexGridTypes.h"
 #include "scenario/MapLocation.h"
+#include "scenario/Option.h"
 #include "scenario/Reinforcement.h"
 #include "scenario/VictoryCondition.h"
 #include "scenarios/VictoryConditions.h"
@@ -171,6 +173,35 @@ TEST_F(EgyptScenarioTest, ArrivalsComeInTheirMonthsAtTheirPlaces) {
   auto edge = Of(scenario->TurnReinforcement({1799, 4}), TU, LandUnitType::I);
   ASSERT_EQ(edge.size(), 1u);
   EXPECT_EQ(Hexes(edge[0]), EgyptianScenario::NorthEdgeHexes());
+}
+
+TEST_F(EgyptScenarioTest, TheLandingForceFindsTheAtSeaHexOnTheMapInJuly1799) {
+  OnSide(AFR, {TU});
+  EXPECT_FALSE(GD::map()->HexHasTerrain(EgyptScenario::ATSEAHEX, TerrainType::Hidden));
+  EXPECT_TRUE(GD::map()->HexHasTerrain(1345, TerrainType::Hidden)) << "the rest of the sea stays hidden";
+  SetMonth(1799, 7);
+  auto landing = Of(scenario->TurnReinforcement({1799, 7}), TU, LandUnitType::Supply);
+  ASSERT_EQ(landing.size(), 1u);
+  EXPECT_EQ(landing[0]->locations->Hexes(AFR, {1799, 7}), std::vector<int>{EgyptScenario::ATSEAHEX});
+}
+
+TEST_F(EgyptScenarioTest, IdentityOptionsAndPools) {
+  EXPECT_TRUE(scenario->IsCompatibleWithGameType(GameType::SoloAI));
+  EXPECT_TRUE(scenario->IsCompatibleWithGameType(GameType::Online));
+  EXPECT_FALSE(scenario->IsCompatibleWithGameType(GameType::HotSeat));
+  EXPECT_EQ(scenario->baseHexMP, 2);
+  EXPECT_EQ(scenario->MainNationType(PFR), FR);
+  EXPECT_EQ(scenario->MainNationType(AFR), TU);
+  auto options = scenario->AvailableOptions();
+  EXPECT_TRUE(options.contains(OptionType::Egypt_Plague));
+  EXPECT_EQ(options.size(), scenario->HistoricalScenario::AvailableOptions().size() + 1);
+  EXPECT_TRUE(scenario->MayLandUnitGoToForcePool(*LandUnit::BuildLandUnit(FR, LandUnitType::I)));
+  EXPECT_TRUE(scenario->MayLandUnitGoToForcePool(*LandUnit::BuildLandUnit(Mn, LandUnitType::C)));
+  EXPECT_FALSE(scenario->MayLandUnitGoToForcePool(*LandUnit::BuildLandUnit(FR, LandUnitType::C)));
+  EXPECT_FALSE(scenario->MayLandUnitGoToForcePool(*LandUnit::BuildLandUnit(TU, LandUnitType::I)));
+  EXPECT_TRUE(scenario->UseForcePool());
+  EXPECT_TRUE(scenario->UseReplacement());
+  EXPECT_FALSE(scenario->IsUsingCampaignNavalRules());
 }
 
 TEST_F(EgyptScenarioTest, FirstTurnRollsNothingAndRemovesNothing) {
