@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "forces/NavalForce.h"
+#include "infra/LocalizeManager.h"
 #include "map/SeaArea.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
+#include "scenario/VictoryCondition.h"
 #include "scenarios/VictoryConditions.h"
 #include "scenarios/early/EgyptFixture.h"
 #include "scenarios/early/EgyptNavalScenario.h"
@@ -61,6 +63,20 @@ TEST_F(EgyptNavalScenarioTest, SetUpPutsTheArmyAndFleetAtToulonAndNelsonAtSea) {
   EXPECT_EQ(fleets[1]->navalInterceptionMinRatio, NavalRatioType::R1vs2);
   EXPECT_TRUE(scenario->IsUsingCampaignNavalRules());
   EXPECT_TRUE(scenario->DoubleTransportCapacity());
+}
+
+TEST_F(EgyptNavalScenarioTest, TextsJoinTheNavalScenariosOwnToThoseOfEgypt) {
+  EXPECT_EQ(scenario->History(), L::Str("Scenario_EgyptNaval_Description") + "\n\n" + L::Str("Scenario_Egypt_History"));
+  EXPECT_EQ(scenario->Notes(), L::Str("Scenario_EgyptNaval_Notes") + "\n\n" + L::Str("Scenario_Egypt_Notes"));
+  std::string summary = scenario->SpecialRulesSummary().value_or("");
+  EXPECT_EQ(summary.rfind("<b>" + L::Str("Scenario_Egypt") + "</b>\n" + L::Str("Scenario_EgyptNaval_Mameluke") + "\n" +
+                              L::Str("Scenario_EgyptNaval_FrenchInvasion") + "\n\n<b>",
+                          0),
+            0u);
+  EXPECT_EQ(summary.substr(summary.size() - 2), "\n\n");
+  EXPECT_EQ(scenario->VictoryConditionsText(SideType::None),
+            VictoryCondition::BuildCondition(VictoryConditionType::Egypt_Draw)->DisplayText());
+  EXPECT_EQ(scenario->AtSeaHex(), -1) << "the naval scenario has no at-sea hex";
 }
 
 TEST_F(EgyptNavalScenarioTest, AFrenchFleetAloneOnAMamelukeHexSetsTheInvasionFlag) {
