@@ -30,6 +30,9 @@ EuropeanMap::EuropeanMap(MapType variant) {
     AddEgyptSides();
   }
   HideEgyptSeaHexes();
+  // A scenario that opens the corner keeps its at-sea hex, where its forces wait to land, on the map.
+  if (scenario && scenario->OpensEgyptCorner() && variant == MapType::MapEuropeWithEgypt)
+    if (HexCell* atSea = CellWithNumber(scenario->AtSeaHex())) atSea->RemoveTerrain(TerrainType::Hidden);
 
   AddProductionCities();
   AddMapAreas();

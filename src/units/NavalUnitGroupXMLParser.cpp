@@ -52,6 +52,9 @@ bool NavalUnitGroupXMLParser::Parse(const pugi::xml_node& element) {
     admiral->monthsInjury = xml_attribute::LoggedNumber(element, "NU", "mi", 0, 0, 99);
     admiral->hasFoughtThisCombatPhase = Flag(element, "hf");
     admiral->status = LoggedEnumeration(element, "NU", "s", LeaderStatus::None);
+    // An admiral put to sea is written as built; reading him back as not started would change the game.
+    NavalUnitBuildStatus build = LoggedEnumeration(element, "NU", "bs", NavalUnitBuildStatus::None);
+    if (build != NavalUnitBuildStatus::None) admiral->buildStatus = build;
     units->Add(admiral);
   } else if (quantity > 0) {
     units = NavalUnit::BuildNavalUnits(nationType, type, quantity);

@@ -127,7 +127,7 @@ TEST_F(EuropeMapTest, OnMapListIsFilledOnceTheSeaIsHidden) {
   EXPECT_EQ(&grid->AllOnMapHexes(), &onMap);
 
   auto egypt = Build(MapType::MapEuropeWithEgypt, std::make_shared<EgyptScenario>());
-  EXPECT_EQ(egypt->AllOnMapHexes().size(), 1675u);
+  EXPECT_EQ(egypt->AllOnMapHexes().size(), 1676u) << "the corner and the land scenario's at-sea hex 1346";
 }
 
 TEST_F(EuropeMapTest, GridAndViewSettings) {
@@ -181,7 +181,8 @@ TEST_F(EuropeMapTest, ScenarioAndVariantDecideTheCorners) {
       {"world, Marengo", MapType::MapeuropeWithWorld, marengo, 1527, true, false, T::Clear, hidden},
       {"plain, Egypt", MapType::MapEurope, egypt, 1675, false, true, T::Clear, T::Clear},
       {"world, Egypt naval", MapType::MapeuropeWithWorld, egyptNaval, 1675, false, true, T::Clear, T::Clear},
-      {"Egypt map, Egypt", MapType::MapEuropeWithEgypt, egypt, 1675, false, true, T::Sand, T::Swamp | T::Capital},
+      // The land scenario keeps its at-sea hex 1346 off the delta.
+      {"Egypt map, Egypt", MapType::MapEuropeWithEgypt, egypt, 1676, false, true, T::Sand, T::Swamp | T::Capital},
       {"Egypt map, Egypt naval", MapType::MapEuropeWithEgypt, egyptNaval, 1675, false, true, T::Sand,
        T::Swamp | T::Capital},
       {"Egypt map, other", MapType::MapEuropeWithEgypt, other, 1526, false, false, T::Sand,

@@ -38,6 +38,13 @@ class EgyptUnderNavalRules : public EgyptNavalScenario {
 
 class EgyptVictoryTest : public VictoryTest {
  protected:
+  // The scenario's own set-up stands Bonaparte on Toulon, a city of France: the board is cleared so
+  // that only the places a case holds count.
+  template <class S>
+  void PlayEmpty() {
+    Play<S>();
+    GD::RemoveAllForcesAndTheirUnits();
+  }
   // The pro-French side holds the first `count` places of Cairo, Acre, Alexandria, Damietta, Gaza.
   static void HoldCities(int count) {
     const std::vector<std::string_view> places = {C::City_Cairo, C::City_Acre, C::City_Alexandria, C::City_Damietta,
@@ -47,7 +54,7 @@ class EgyptVictoryTest : public VictoryTest {
 };
 
 TEST_F(EgyptVictoryTest, CitiesCountOneAndTheTwoMajorCitiesTwo) {
-  Play<EgyptScenario>();
+  PlayEmpty<EgyptScenario>();
   EXPECT_EQ(VictoryCondition_Egypt::CityPoints(), 0);
   HoldCities(2);
   EXPECT_EQ(VictoryCondition_Egypt::CityPoints(), 4) << "Cairo and Acre";
@@ -72,9 +79,9 @@ TEST_F(EgyptVictoryTest, FivePointsAreADrawOnLandAndSixAPFRMarginalVictoryThatAt
   };
   for (const Case& c : cases) {
     if (c.naval)
-      Play<EgyptNavalScenario>();
+      PlayEmpty<EgyptNavalScenario>();
     else
-      Play<EgyptScenario>();
+      PlayEmpty<EgyptScenario>();
     HoldCities(c.cities);
     EndTheGame();
     EXPECT_EQ(GD::scenario()->VictoriusSide(), c.winner) << c.naval << " " << c.cities;
@@ -83,7 +90,7 @@ TEST_F(EgyptVictoryTest, FivePointsAreADrawOnLandAndSixAPFRMarginalVictoryThatAt
 }
 
 TEST_F(EgyptVictoryTest, UnderTheNavalRulesMaltaAndBonaparteBackOnACityOfFranceCountOneEach) {
-  Play<EgyptUnderNavalRules>();
+  PlayEmpty<EgyptUnderNavalRules>();
   HoldCities(1);
   Control(C::City_Malta, PFR);
   EXPECT_EQ(VictoryCondition_Egypt::CityPoints(), 3);
@@ -95,7 +102,7 @@ TEST_F(EgyptVictoryTest, UnderTheNavalRulesMaltaAndBonaparteBackOnACityOfFranceC
 }
 
 TEST_F(EgyptVictoryTest, TheDrawShowsThePresentScore) {
-  Play<EgyptScenario>();
+  PlayEmpty<EgyptScenario>();
   HoldCities(3);
   auto draw = VictoryCondition::BuildCondition(T::Egypt_Draw);
   EXPECT_EQ(draw->Wording(), L::Str("Scenario_Victory_Draw") + " (" + L::Str("Victory_CurrentScore") + ": 5)");

@@ -26,35 +26,6 @@
 
 namespace test_support {
 
-namespace {
-// A force traced for a nation without a path writes that nation with an empty list, which the
-// reader leaves out: the entry is dropped before two documents are compared.
-void DropEmptySupplyPaths(std::string& line) {
-  const std::string key = " sp=\"";
-  std::size_t at = line.find(key);
-  if (at == std::string::npos || line.rfind("<LF ", 0) != 0) return;
-  std::size_t from = at + key.size();
-  std::size_t to = line.find('"', from);
-  if (to == std::string::npos) return;
-  std::string value = line.substr(from, to - from), kept;
-  const std::string separator = " -- ";
-  std::size_t start = 0;
-  while (start < value.size()) {
-    std::size_t end = value.find(separator, start);
-    std::string entry = value.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::size_t colon = entry.find(';');
-    if (colon != std::string::npos && entry.find_first_not_of(' ', colon + 1) != std::string::npos)
-      kept += entry + separator;
-    if (end == std::string::npos) break;
-    start = end + separator.size();
-  }
-  if (kept.empty())
-    line.erase(at, to + 1 - at);
-  else
-    line.replace(from, to - from, kept);
-}
-}  // namespace
-
 void ScenarioHarness::SetUp() {
   GameStateTest::SetUp();
   Install();
@@ -168,7 +139,6 @@ std::string ScenarioHarness::WithForcesNumberedInOrder(const std::string& docume
     std::size_t end = document.find('\n', start);
     if (end == std::string::npos) end = document.size() - 1;
     std::string line = document.substr(start, end - start + 1);
-    DropEmptySupplyPaths(line);
     for (auto [prefix, counter] : {std::pair<const char*, int*>{"<LF n=\"", &land}, {"<NF n=\"", &naval}}) {
       if (line.rfind(prefix, 0) != 0) continue;
       std::size_t from = std::string_view(prefix).size();

@@ -14,6 +14,7 @@
 #include "scenario/Option.h"
 #include "scenario/Scenario.h"
 #include "scenario/VictoryConditionType.h"
+#include "state/SceneViews.h"
 #include "state/SideType.h"
 #include "support/RecordingViews.h"
 #include "support/TestScenario.h"
@@ -59,8 +60,8 @@ class ScenarioHarness : public GameStateTest {
   // reloaded game writes, which a faithful reload makes equal to the one it read.
   std::string SaveAndReload();
   // The document with its land and naval forces numbered 1, 2, ... in document order, as a
-  // reloaded game numbers them, and without the supply entries of nations traced without a path,
-  // which the reader leaves out: a save compares with its reload only up to these two.
+  // reloaded game numbers them: a save compares with its reload only up to the gaps that
+  // eliminated forces leave in the numbering.
   static std::string WithForcesNumberedInOrder(const std::string& document);
   // Forgets the game and every process-wide object, as between two tests; the scripts stay.
   void Restart();
@@ -83,6 +84,7 @@ class ScenarioHarness : public GameStateTest {
   static std::string Describe(const LandForce& force);
 
   std::shared_ptr<RecordingHud> hud;
+  // The map view that holds the game's map.
   std::shared_ptr<IMapView> mapView;
   int saves = 0;
   std::string lastSavedDocument;
