@@ -134,19 +134,23 @@ AlignmentAttempt DiplomacyRules::AttemptAlignment(NationType nationType, SideTyp
   entry->ThisHasJustBeenReadByThisSide(bySide);
   GD::AddLogEvent(entry);
 
-  if (attempt.success) {
-    if (nation->IsNeutral()) {
-      nation->EnterWarOnSide(bySide, true);
-      nation->SetAlignmentType(AlignmentType::Diplomacy);
-    } else {
-      nation->RevertToNeutrality(true);
-    }
-    SceneViews::PlayAudioClip("SND_Elimination_Leader", -1);
-  }
+  if (attempt.success) BringOver(nationType, bySide);
   // While it is set the scenario refuses a second attempt in this alliance phase.
   scenario->events[kAllianceAttempted] = "1";
   GD::Save();
   return attempt;
+}
+
+void DiplomacyRules::BringOver(NationType nationType, SideType bySide) {
+  auto nation = GD::GetNation(nationType);
+  if (!nation) return;
+  if (nation->IsNeutral()) {
+    nation->EnterWarOnSide(bySide, true);
+    nation->SetAlignmentType(AlignmentType::Diplomacy);
+  } else {
+    nation->RevertToNeutrality(true);
+  }
+  SceneViews::PlayAudioClip("SND_Elimination_Leader", -1);
 }
 
 int DiplomacyRules::ExpeditionaryModifier(NationType nationType) {

@@ -76,6 +76,8 @@ class DiplomacyRules {
   // over (a neutral enters the war on bySide, a country at war turns neutral), the flag that
   // spends the phase's attempt, then one save.
   static AlignmentAttempt AttemptAlignment(NationType nationType, SideType bySide);
+  // A successful attempt: a neutral enters the war on bySide, a country at war turns neutral.
+  static void BringOver(NationType nationType, SideType bySide);
 
   // The expeditionary modifier a: the global modifier and the country's bonus for the active
   // side, not bounded.
