@@ -9,6 +9,7 @@
 
 #include "channels/AllianceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
+#include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
 #include "infra/LocalizeManager.h"
 #include "infra/RandomSource.h"
@@ -20,6 +21,8 @@
 #include "screens/diplomacy/DiplomacyDialogs.h"
 #include "state/Nation.h"
 #include "state/Side.h"
+#include "units/ForeignWar.h"
+#include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 
 namespace {
@@ -47,6 +50,7 @@ class DiplomacyScenario : public hud_test::BlockingScenario {
   std::vector<MinorNationGroupType> MinorNationGroups() const override { return groups; }
   void Annex(NationType nation, SideType) override { annexed.push_back(nation); }
   int EndGameModifier() const override { return endGame; }
+  bool MayDoWNation(NationType nation) const override { return nation == NationType::PR; }
 
   bool diplomacy = true;
   std::set<SideType> mayRoll{S::ProFrench, S::AntiFrench};
@@ -409,6 +413,67 @@ TEST_F(DiplomacyWindowTest, AWatchingDeviceNeitherSeesNorConfirmsAnAnnexation) {
   naples->AnnexConfirmed();
   EXPECT_TRUE(diplomacy->annexed.empty());
   EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(DiplomacyWindowTest, DeclaringWarPutsTheNeutralOnTheOtherSideOfThisDeviceAndSaves) {
+  Modifier(-2);
+  Open(M::Countries);
+  auto* prussia = Row(NationType::PR);
+  ASSERT_NE(prussia, nullptr);
+  ASSERT_TRUE(Visible(prussia->_DoW));
+  prussia->_DoW->Click();
+  ASSERT_TRUE(Box()->Object()->ActiveSelf());
+  Box()->OnValidate();
+  auto nation = GD::GetNation(NationType::PR);
+  EXPECT_EQ(nation->Side(), S::AntiFrench);
+  EXPECT_EQ(nation->alignmentType, AlignmentType::Invasion);
+  auto log = GD::logEventManager();
+  ASSERT_GT(log->count(), 0);
+  auto entry = std::dynamic_pointer_cast<WarLogEvent>((*log)[log->count() - 1]);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->onside, S::AntiFrench);
+  EXPECT_EQ(saved.size(), 1u);
+  EXPECT_TRUE(GE::GetOrCreate<AllianceGameEvent>()->IsDiplomacyPanelToBerefreshed());
+  // No longer neutral: a second press asks nothing.
+  Box()->Object()->SetActive(false);
+  prussia->DoW();
+  EXPECT_FALSE(Box()->Object()->ActiveSelf());
+}
+
+TEST_F(DiplomacyWindowTest, ATutorialOffersNoCancelOnTheExpeditionaryDialog) {
+  GD::shared()->scenario = std::make_shared<test_support::TestTutorial>();
+  auto* dialog = hud->GetSubWindow<ExpForceSubWindow>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Set(NationType::PR);
+  EXPECT_FALSE(dialog->ButtonCancel->Object()->ActiveSelf());
+  GD::shared()->scenario = diplomacy;
+  dialog->Set(NationType::PR);
+  EXPECT_TRUE(dialog->ButtonCancel->Object()->ActiveSelf());
+}
+
+TEST_F(DiplomacyWindowTest, AForeignWarShowsItsCommittedUnitsOnlyWhileItIsFought) {
+  auto war = std::make_shared<ForeignWar>(ForeignWarType::TurkoRussian);
+  war->CommittedLandUnits()->Add(LandUnit::BuildLandUnit(NationType::RU, LandUnitType::I));
+  war->CommittedLandUnits()->Add(LandUnit::BuildLandUnit(NationType::RU, LandUnitType::C));
+  diplomacy->foreignWars = {war};
+  auto* window = Open(M::ForeignWars);
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    ForeignWarStatus status;
+    bool counters;
+  };
+  for (const Case& c : std::vector<Case>{{ForeignWarStatus::Ongoing, true},
+                                         {ForeignWarStatus::Peace, false},
+                                         {ForeignWarStatus::Over, false},
+                                         {ForeignWarStatus::JustEnded, true}}) {
+    war->status = c.status;
+    window->_ForeignWarsPanel->UpdateView();
+    auto rows = engine::SceneObjectExtensions::GetComponentsInChildren<ForeignWarEntity>(window->Object());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->_Status->text, war->DisplayedStatus());
+    EXPECT_FALSE(rows[0]->_Flag1->picture.empty());
+    EXPECT_EQ(rows[0]->shownCounters > 0, c.counters) << EnumName(c.status);
+  }
 }
 
 }  // namespace

@@ -31,10 +31,8 @@ UITextLabel* Label(SceneObject* parent, const std::string& name, int size, float
   auto* label = SceneObject::Create(name, parent)->AddComponent<UITextLabel>();
   label->fontSize = size;
   label->bold = bold;
-  if (width > 0) {
-    label->preferredSize = {width, 0};
-    label->wrap = false;
-  }
+  // A wrapped label keeps its width, so that the rows' columns line up.
+  if (width > 0) label->preferredSize = {width, 0};
   return label;
 }
 
@@ -77,7 +75,7 @@ SceneObject* Marker(SceneObject* parent, const std::string& name, const std::str
                     UITextLabel** text, UITextLabel** second = nullptr) {
   SceneObject* marker = Row(parent, name, 4);
   Picture(marker, "Icon", 26, 26, tip)->picture = icon;
-  *text = Label(marker, "Text", 16, 34);
+  *text = Label(marker, "Text", 16, 52);
   (*text)->color = kGold;
   Tip(marker, tip);
   if (second) *second = Label(marker, "Date", 16, 80);
@@ -336,16 +334,14 @@ void DiplomacyLayout::BuildDialogs(SceneObject* subWindows) {
   align->Subtitle = Label(heading, "Subtitle", 20, 500);
   auto proba = SceneObject::Create("Proba", align->Object());
   align->PanelProba = proba->GetHandle();
-  auto table = SceneObject::Create("Table", align->Object());
-  auto* grid = table->AddComponent<UIGridLayout>();
-  grid->cellSize = {92, 110};
-  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 6;
+  SceneObject* table = Row(align->Object(), "Table", 14);
   for (int face = 1; face <= 6; ++face) {
-    auto cell = SceneObject::Create("Face" + std::to_string(face), table.get());
-    auto* die = Die(cell.get(), "Die", 60, "Diplomacy_Tooltip_AlignCell");
+    // The cell's group keeps its die above its outcome.
+    SceneObject* cell = Row(table, "Face" + std::to_string(face), 0);
+    auto stack = SceneObject::Create("Stack", cell);
+    auto* die = Die(stack.get(), "Die", 60, "Diplomacy_Tooltip_AlignCell");
     die->SetFace(face, Color{1, 1, 1, 1});
-    auto* text = Label(cell.get(), "Outcome", 26, 80, true);
+    auto* text = Label(stack.get(), "Outcome", 26, 60, true);
     text->alignment = UITextAlignment::Centre;
     align->Table[std::size_t(face - 1)] = {cell->GetHandle(), text, die};
   }
