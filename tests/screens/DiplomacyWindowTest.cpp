@@ -24,6 +24,7 @@
 #include "units/ForeignWar.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "view/counters/CounterTemplates.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ class DiplomacyWindowTest : public hud_test::HUDTest {
     GD::GetNation(NationType::PR)->AddTerritory(303);
     grid->GetControl(303, S::Neutral);
     mapView->SetMap(grid);
+    // The counters of the foreign wars and of the force sizes come from the counter templates.
+    CounterTemplates::Register();
     GE::GetOrCreate<AllianceGameEvent>()->Reset();
     BeginGame();
   }
