@@ -105,6 +105,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // The information windows of a counter, placed beside the force's own position.
   void ShowForceInfo(const std::shared_ptr<LandForce>& force) override;
   void ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) override;
+  // The alliance window, in the mode it was left in (screens/diplomacy/AllianceViewController.cpp).
+  void ShowAllianceWindow() override;
 
   // --- Map context menu (it comes with the map interaction; until then there is none) ------------
   void HideContextualMenu();

@@ -9,6 +9,8 @@
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
+#include "screens/diplomacy/AllianceViewController.h"
+#include "screens/diplomacy/DiplomacyLayout.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -57,6 +59,7 @@ void BuildWindows(SceneObject* hud) {
   close->AddComponent<UILocalizedText>()->key = "NewTurn_Continue";
   close->AddComponent<UIButtonCloseViewController>();
   close->AddComponent<UIButtonScaleOnMouseOver>();
+  AllianceViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 
@@ -164,6 +167,7 @@ void BuildSubWindows(SceneObject* hud) {
   SceneObject::Create("ModalPanel", object.get())->AddComponent<HUDModalBackdrop>();
   InGameMenuViewController::Build(object.get());
   UnitInfoWindows::Build(object.get());
+  DiplomacyLayout::BuildDialogs(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 

@@ -444,6 +444,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Rebuilds victoryConditions; a scenario adds its own after calling the base.
   virtual void DefineVictoryConditions() { victoryConditions.clear(); }
   virtual int EndGameModifier() const { return 0; }
+  // The modifier of Napoleon's return from exile; below 0 it shows as a die on France's row.
+  virtual int NapoleonReturnModifier() const { return 0; }
 
   // 7. Victory points.
   // A new list of the scenario's sources of victory points each time it is asked.
