@@ -137,7 +137,9 @@ bool ArrowModel::IsUsable() const {
 }
 
 std::shared_ptr<ArrowModel> ArrowModel::ForMap(const Color& color) {
-  static std::shared_ptr<engine::Texture> picture = ArrowTexture();
+  // Made once a back end can decode it; without one the ribbon is drawn in its tint alone.
+  static std::shared_ptr<engine::Texture> picture;
+  if (!picture) picture = ArrowTexture();
   auto model = std::make_shared<ArrowModel>();
   model->intersectionVector = {0, 1, 0};
   model->width = 3.5f;
