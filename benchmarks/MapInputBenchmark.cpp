@@ -15,8 +15,10 @@
 #include "map/HexGrid.h"
 #include "support/EuropeGame.h"
 #include "view/ArrowPath.h"
+#include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
+#include "view/MapCamera.h"
 #include "view/counters/CounterTemplates.h"
 
 namespace {
@@ -25,6 +27,10 @@ struct MapInputGame {
   MapInputGame() : game(LandUnitType::I) {
     engine::Headless::Install();
     CounterTemplates::Register();
+    // As in the game scene: the camera's manager and the map camera stand beside the map.
+    cameras = engine::SceneObject::Create("Cameras");
+    cameras->AddComponent<CameraManager>();
+    cameras->AddComponent<MapCamera>()->SetUseMouseMove(false);
     root = engine::SceneObject::Create("Map");
     view = engine::SceneObject::Create("HexGridView", root.get())->AddComponent<HexGridView>();
     view->SetMap(GD::map());
@@ -41,10 +47,12 @@ struct MapInputGame {
   }
   ~MapInputGame() {
     root->Destroy();
+    cameras->Destroy();
     engine::Engine::ResetForTests();
   }
 
   benchmark_support::EuropeGame game;
+  std::shared_ptr<engine::SceneObject> cameras;
   std::shared_ptr<engine::SceneObject> root;
   HexGridView* view = nullptr;
 };
@@ -53,12 +61,17 @@ void BM_MapInputFrame(benchmark::State& state) {
   MapInputGame game;
   // The pointer sweeps across the screen, so that most frames enter a new hex.
   float x = 100;
+  long entered = 0;
+  int last = -1;
   for (auto _ : state) {
     engine::Input::BeginFrame();
     engine::Input::Apply(engine::InputEvent::PointerMove({x, 540}));
     game.view->HandleInput();
     x = x > 1800 ? 100 : x + 23;
+    if (game.view->hoveredHex() != last) ++entered, last = game.view->hoveredHex();
   }
+  // The share of frames that entered a new hex: the work the benchmark is about.
+  state.counters["entered"] = benchmark::Counter(double(entered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MapInputFrame)->Unit(benchmark::kMicrosecond);
 

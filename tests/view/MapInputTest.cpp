@@ -112,6 +112,17 @@ TEST_F(MapInputTests, ATapSelectsTheHexAndHighlightsTheReachOfItsCounter) {
   EXPECT_EQ(hud->calls, std::vector<std::string>{"HidePanels"});
 }
 
+TEST_F(MapInputTests, ARightClickOpensTheMenuWithoutHighlightingAndStartsNoDrag) {
+  Press(1.0, Centre(home), 1);
+  Frame(1.1, {engine::InputEvent::PointerMove(Screen(Centre(home) + engine::Vec3{8, 0, 0}))});
+  EXPECT_FALSE(view->IsMovingMapPiece());
+  Release(1.2, Centre(home), 1);
+  EXPECT_TRUE(Selection()->IsRightClick());
+  ASSERT_NE(Selection()->selectedCell(), nullptr);
+  EXPECT_EQ(Selection()->selectedCell()->hexNumber(), home);
+  EXPECT_EQ(LitHexes(), 0);
+}
+
 TEST_F(MapInputTests, ADragStartsFromFiveMapUnitsAndTheDropMovesTheForce) {
   struct Row {
     float distance;
