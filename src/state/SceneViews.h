@@ -82,6 +82,13 @@ class IMapView {
   virtual void UpdateTokenUnits() {}
   // Centres the camera on the hex nearest the middle of the hexes.
   virtual void CenterOnBaryCenterHex(const std::vector<int>& /*hexes*/) {}
+
+  // The map input's requests.
+  // The counters the current segment still gives the player something to do with (the command
+  // panel's count); 0 without a drawn map.
+  virtual int CountActivableMapPieces() const { return 0; }
+  // A command chosen by a tap that starts hex picking: the release of that tap is not a pick.
+  virtual void DisableNextPointerUp(bool) {}
 };
 
 // The boxes of the ports, or of the sea areas, of a map model.

@@ -68,9 +68,11 @@ void HexGridView::Register() {
   SceneViews::SetLandForceDisplay(self_);
   SceneViews::SetNavalForceDisplay(navalDisplay_);
   IMapFocus::Register(self_);
+  SubscribeInput();
 }
 
 void HexGridView::OnDestroy() {
+  UnsubscribeInput();
   navalDisplay_.reset();
   self_.reset();
   _HexGrid.reset();
@@ -122,6 +124,7 @@ void HexGridView::ResetMapPieces() {
   mapPiecesByNavalForceNumber_.clear();
   visitedMapPieces_.clear();
   indexVisitedMapPieces = 0;
+  ResetClickInput();
   ResetAllMoveHexes();
   // A hex without a view has no pile to empty, so views are not made for it here: the load makes
   // them over its frames.
@@ -340,24 +343,8 @@ void HexGridView::Update() {
     return;
   }
   if (engine::Input::PointerOverInterface()) return;
-  // The hex under a moving pointer lights up; the pointer standing still leaves the hexes alone, so
-  // a highlight set by the game is not taken over by a pointer that merely rests on the map.
-  engine::Vec2 mouse = engine::Input::MousePosition();
-  if (!pointerSeen_) {
-    pointerSeen_ = true;
-    lastPointer_ = mouse;
-    return;
-  }
-  if (mouse == lastPointer_) return;
-  lastPointer_ = mouse;
-  HoverHex(HexNumberCorrespondingToScreenPoint(mouse));
-}
-
-void HexGridView::HoverHex(int hexNumber) {
-  if (hexNumber == hoveredHex_) return;
-  if (HexCellView* old = hoveredHex_ > 0 ? CellView(hoveredHex_) : nullptr) old->OnPointerExit(mapPieceMoved());
-  hoveredHex_ = hexNumber;
-  if (HexCellView* now = hexNumber > 0 ? CellView(hexNumber) : nullptr) now->OnPointerEnter(now, mapPieceMoved());
+  if (engine::Input::GetKeyDown(engine::KeyCode::Tab)) SelectNextMapPiece();
+  HandleInput();
 }
 
 MapPieceMoved* HexGridView::mapPieceMoved() const {

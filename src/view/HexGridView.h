@@ -26,6 +26,8 @@ class MapPieceMoved;
 class MapPieceNavalForce;
 class NavalForce;
 class GameEntity;
+class IMapInputHud;
+class IMapPieceContainer;
 
 // The port and sea-area boxes as the fleet counters need them. The boxes' views implement it; until a
 // map holds them a fleet bound for a box has no container, and its counter is taken away.
@@ -38,12 +40,35 @@ class INavalBoxes {
   virtual void RemoveFromSeaAreas(MapPieceNavalForce*, bool /*forcedRemoval*/) {}
   virtual void SetOnTopInPorts(const std::shared_ptr<NavalForce>&) {}
   virtual void SetOnTopInSeaAreas(const std::shared_ptr<NavalForce>&) {}
+
+  // The map input over the boxes: the boxes under a point of the map plane, and the press and
+  // release handed to them.
+  virtual std::vector<IMapPieceContainer*> TargetPorts(const engine::Vec3& /*worldPoint*/) { return {}; }
+  virtual std::vector<IMapPieceContainer*> TargetSeaAreas(const engine::Vec3& /*worldPoint*/) { return {}; }
+  virtual void OnPointerEnter(IMapPieceContainer* /*box*/) {}
+  virtual void OnPortPointerDown(IMapPieceContainer* /*box*/, bool /*rightClick*/) {}
+  virtual void OnPortPointerUp(IMapPieceContainer* /*box*/, bool /*rightClick*/) {}
+  virtual void OnSeaAreaPointerUp(IMapPieceContainer* /*box*/, bool /*rightClick*/) {}
 };
 
-class HexGridView : public engine::Component, public IMapView, public ILandForceDisplay, public IMapFocus {
+// What the pointer is over in one frame of map input: the hex, then the port and sea-area boxes.
+struct MapInputTargets {
+  HexCellView* cell = nullptr;
+  std::vector<IMapPieceContainer*> ports;
+  std::vector<IMapPieceContainer*> seaAreas;
+  bool empty() const { return !cell && ports.empty() && seaAreas.empty(); }
+};
+
+class HexGridView : public engine::Component,
+                    public IMapView,
+                    public ILandForceDisplay,
+                    public IMapFocus,
+                    public IMapPieceDragState {
  public:
   static constexpr int hexcellsInitPerFrame = 100;
-  static constexpr float doubleClickLimit = 0.2f;
+  // Seconds of engine time; kept in double so that a press exactly at a limit is on the right side of it.
+  static constexpr double doubleClickLimit = 0.2;
+  static constexpr double longClickLimit = 1.2;
 
   void Awake() override;
   void Update() override;
@@ -186,9 +211,45 @@ class HexGridView : public engine::Component, public IMapView, public ILandForce
   // Every counter placed, in placing order (the list Tab cycles through).
   const std::vector<engine::Handle<engine::SceneObject>>& visitedMapPieces() const { return visitedMapPieces_; }
 
-  // The pointer's hex of the frame: hover colouring follows it.
-  void HoverHex(int hexNumber);
+  // The hex the pointer last entered (hover colouring follows it); -1 before any.
   int hoveredHex() const { return hoveredHex_; }
+
+  // ---- map input and selection (HexGridViewInput.cpp) ----
+  // The HUD the input asks; the live HUD unless a test sets another. Null goes back to the live one.
+  void SetInputHud(std::shared_ptr<IMapInputHud> hud);
+  // The game's hex picker; none until the HUD's picking mode gives one.
+  void SetMapSelector(std::shared_ptr<IMapSelector> selector) { mapSelector_ = std::move(selector); }
+  std::shared_ptr<IMapSelector> MapSelector_() override { return mapSelector_; }
+  // The frame's map input: the pointer over the map, when it lies on the screen or drags a counter.
+  void HandleInput();
+  void OverCell(const engine::Vec3& hitPoint);
+  void UpdateCellOver(const MapInputTargets& targets);
+  void OnPointerDown(const engine::Vec3& localPoint, const MapInputTargets& targets, bool rightClick);
+  void OnPointerUp(const engine::Vec3& localPoint, const MapInputTargets& targets, bool rightClick);
+  void OnPointerDoubleClick(const engine::Vec3& localPoint, HexCellView* cell);
+  void OnPointerDrag(const engine::Vec3& localPoint, HexCellView* cell);
+  void OnPointerBeginDrag(const engine::Vec3& localPoint, HexCellView* cell);
+  void OnPointerEndDrag(HexCellView* cell);
+  void TouchCell(HexCellView* cell);
+  // A counter is being dragged: the camera holds back its screen-edge scrolling meanwhile.
+  bool IsMovingMapPiece() const override;
+  void ResetClickInput();
+  void DisableNextPointerUp(bool state) override { _nextPointerUpDisabled = state; }
+  void DisableNextDragUntilPointerUp() override { _nextDragDisabledUntilPointerUp = true; }
+  void DisableNextDragDisabledUntilPointerUp(bool state) { _nextDragDisabledUntilPointerUp = state; }
+  void SetMovedPiece(MapPiece* mapPiece);
+  MapPiece* GetMovedPiece() const;
+  void SelectNextMapPiece() override;
+  void SelectNextMapPiece(MapPiece* mp);
+  int CountActivableMapPieces() const override;
+  void ReactToPlayerPhase() { indexVisitedMapPieces = 0; }
+  void OnCameraMove();
+  double clickStart() const { return clickStart_; }
+  bool clicking() const { return clicking_; }
+  HexCellView* mapSelectorReserveCell() const;
+  bool nextPointerUpDisabled() const { return _nextPointerUpDisabled; }
+  bool nextDragDisabledUntilPointerUp() const { return _nextDragDisabledUntilPointerUp; }
+  int indexOfVisitedMapPieces() const { return indexVisitedMapPieces; }
 
  private:
   static MapPieceForce* LandPiece(const engine::Handle<engine::SceneObject>& handle);
@@ -218,6 +279,22 @@ class HexGridView : public engine::Component, public IMapView, public ILandForce
   int indexVisitedMapPieces = 0;
   engine::Handle<engine::SceneObject> mapPieceMoved_;
   int hoveredHex_ = -1;
-  bool pointerSeen_ = false;
-  engine::Vec2 lastPointer_;
+
+  // The map input (HexGridViewInput.cpp).
+  bool InputEndsHere() const;
+  bool MayActOnBlockedMap() const;
+  bool HexPickingRuns() const;
+  void SubscribeInput();
+  void UnsubscribeInput();
+  std::shared_ptr<IMapInputHud> inputHud_;
+  std::shared_ptr<IMapSelector> mapSelector_;
+  double clickStart_ = -1;
+  bool clicking_ = false;
+  bool releaseEndsDoubleTap_ = false;
+  engine::Handle<engine::SceneObject> mapSelectorReserveCell_;
+  bool _nextPointerUpDisabled = false;
+  bool _nextDragDisabledUntilPointerUp = false;
+  engine::Handle<engine::SceneObject> cameraObject_;
+  int cameraMoveListener_ = 0;
+  bool playerPhaseSubscribed_ = false;
 };

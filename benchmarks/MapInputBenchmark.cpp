@@ -1,0 +1,98 @@
+// The map's input and arrows over a game of Europe with 200 land counters: one frame of map input
+// with the pointer moving between hexes (goal: under 0.1 ms), and the arrows of five forced-march
+// paths of six hexes built (goal: under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Drawing.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/headless/Headless.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "support/EuropeGame.h"
+#include "view/ArrowPath.h"
+#include "view/CameraManager.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
+#include "view/MapCamera.h"
+#include "view/counters/CounterTemplates.h"
+
+namespace {
+
+struct MapInputGame {
+  MapInputGame() : game(LandUnitType::I) {
+    engine::Headless::Install();
+    CounterTemplates::Register();
+    // As in the game scene: the camera's manager and the map camera stand beside the map.
+    cameras = engine::SceneObject::Create("Cameras");
+    cameras->AddComponent<CameraManager>();
+    cameras->AddComponent<MapCamera>()->SetUseMouseMove(false);
+    root = engine::SceneObject::Create("Map");
+    view = engine::SceneObject::Create("HexGridView", root.get())->AddComponent<HexGridView>();
+    view->SetMap(GD::map());
+    game.view.reset();
+    view->Register();
+    view->Create();
+    for (int i = 0; i < 60 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    engine::Camera& camera = engine::MainCamera();
+    camera.width = 1920;
+    camera.height = 1080;
+    camera.pitch = 90;
+    Vector3 paris = view->CellView(game.mover->hexNumber())->position();
+    camera.position = {paris.x, 300, paris.z};
+  }
+  ~MapInputGame() {
+    root->Destroy();
+    cameras->Destroy();
+    engine::Engine::ResetForTests();
+  }
+
+  benchmark_support::EuropeGame game;
+  std::shared_ptr<engine::SceneObject> cameras;
+  std::shared_ptr<engine::SceneObject> root;
+  HexGridView* view = nullptr;
+};
+
+void BM_MapInputFrame(benchmark::State& state) {
+  MapInputGame game;
+  // The pointer sweeps across the screen, so that most frames enter a new hex.
+  float x = 100;
+  long entered = 0;
+  int last = -1;
+  for (auto _ : state) {
+    engine::Input::BeginFrame();
+    engine::Input::Apply(engine::InputEvent::PointerMove({x, 540}));
+    game.view->HandleInput();
+    x = x > 1800 ? 100 : x + 23;
+    if (game.view->hoveredHex() != last) ++entered, last = game.view->hoveredHex();
+  }
+  // The share of frames that entered a new hex: the work the benchmark is about.
+  state.counters["entered"] = benchmark::Counter(double(entered), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MapInputFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveForcedMarchArrows(benchmark::State& state) {
+  MapInputGame game;
+  int start = game.game.mover->hexNumber();
+  std::vector<std::vector<int>> paths;
+  for (int p = 0; p < 5; ++p) {
+    std::vector<int> path;
+    for (int k = 0; k < 6; ++k) path.push_back(start + 100 * (p - 2) + k);
+    paths.push_back(path);
+  }
+  std::vector<ArrowPath*> arrows;
+  for (int p = 0; p < 5; ++p)
+    arrows.push_back(engine::SceneObject::Create("ArrowPath", game.root.get())->AddComponent<ArrowPath>());
+  auto model = ArrowModel::ForMap({0.9f, 0.4f, 0.1f, 1});
+  for (auto _ : state) {
+    for (int p = 0; p < 5; ++p) arrows[std::size_t(p)]->Set(paths[std::size_t(p)], model);
+    benchmark::DoNotOptimize(arrows[0]->_Arrow->mesh());
+  }
+}
+BENCHMARK(BM_FiveForcedMarchArrows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
