@@ -9,6 +9,7 @@
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
+#include "screens/decisions/DecisionScreens.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -57,6 +58,7 @@ void BuildWindows(SceneObject* hud) {
   close->AddComponent<UILocalizedText>()->key = "NewTurn_Continue";
   close->AddComponent<UIButtonCloseViewController>();
   close->AddComponent<UIButtonScaleOnMouseOver>();
+  DecisionScreens::BuildWindows(windows.get());
   windows->AddComponent<GameViewController>();
 }
 
@@ -164,6 +166,7 @@ void BuildSubWindows(SceneObject* hud) {
   SceneObject::Create("ModalPanel", object.get())->AddComponent<HUDModalBackdrop>();
   InGameMenuViewController::Build(object.get());
   UnitInfoWindows::Build(object.get());
+  DecisionScreens::BuildSubWindows(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 
