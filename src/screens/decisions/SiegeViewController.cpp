@@ -41,8 +41,9 @@ void SiegeEntity::Set(const std::shared_ptr<LandForce>& force) {
   int die = scenario ? scenario->GetSiegeDieRoll(hex) : 0;
   dieFace_ = die >= 1 && die <= 6 ? die : 0;
   if (!dieFace_) LogUtil::LogMessage("SiegeEntity.Set: no siege die recorded at hex " + std::to_string(hex));
+  // An empty group still answers a colour (the first nation's), so the besiegers are counted first.
   auto besiegers = force->BesiegedBy();
-  auto colors = besiegers.MainColors();
+  auto colors = besiegers.Count() > 0 ? besiegers.MainColors() : std::vector<::Color>{};
   if (!colors.empty())
     dieColor_ = colors.front();
   else if (auto nation = force->MainNation())
