@@ -88,7 +88,14 @@ void ForcedMarchingSubWindow::FillTable() {
   auto view = FillForcedMarchingTable(path->distance, *force, mode == ForcedMarchingSubWindowMode::Result ? dieRoll : 0,
                                       french, guard);
   columns_ = view.columns;
-  if (TableGrid) TableGrid->constraintCount = columns_;
+  bool counters = false;
+  for (const auto& cell : view.cells)
+    counters = counters || (cell.shown && cell.group != ForcedMarchingUnitsGroup::None);
+  if (TableGrid) {
+    TableGrid->constraintCount = columns_;
+    // A cell with a counter needs room for it beside its die and text.
+    TableGrid->cellSize = counters ? Vector2{210, 76} : Vector2{110, 50};
+  }
   auto nation = force->MainNation();
   for (std::size_t i = 0; i < Table.size() && i < view.cells.size(); ++i) {
     const auto& cell = view.cells[i];
@@ -195,10 +202,9 @@ ForcedMarchingSubWindow* ForcedMarchingSubWindow::Build(engine::SceneObject* sub
     graphic->caption = L::Str(key);
     auto* widget = option->AddComponent<Toggle>();
     engine::Handle<SceneObject> alive = object->GetHandle();
+    // The toggle's own press plays the click.
     widget->AddValueChangedListener([window, alive, flip](bool) {
-      if (!alive) return;
-      PlayClickSound();
-      (window->*flip)();
+      if (alive) (window->*flip)();
     });
     return widget;
   };
@@ -217,19 +223,17 @@ ForcedMarchingSubWindow* ForcedMarchingSubWindow::Build(engine::SceneObject* sub
 
   auto table = SceneObject::Create("Table", object.get());
   auto* grid = table->AddComponent<UIGridLayout>();
-  grid->cellSize = {118, 150};
+  grid->cellSize = {110, 50};
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
   grid->constraintCount = 6;
   window->TableGrid = grid;
   for (int k = 1; k <= 6; ++k) {
     ForcedMarchingCellView cell;
     auto object = SceneObject::Create("Cell " + std::to_string(k), table.get());
-    object->AddComponent<UIVerticalLayout>()->spacing = 4;
-    auto row = SceneObject::Create("Row", object.get());
-    row->AddComponent<UIHorizontalLayout>()->spacing = 6;
-    cell.image = SceneObject::Create("Image", row.get())->AddComponent<UIImage>();
+    object->AddComponent<UIHorizontalLayout>()->spacing = 6;
+    cell.image = SceneObject::Create("Image", object.get())->AddComponent<UIImage>();
     cell.image->preferredSize = {40, 40};
-    cell.text = DecisionWidgets::Label(row.get(), "Text", 30, true);
+    cell.text = DecisionWidgets::Label(object.get(), "Text", 30, true);
     cell.text->wrap = false;
     cell.counter = DecisionWidgets::LandUnitCounter(object.get(), 64);
     cell.counter->Object()->SetActive(false);

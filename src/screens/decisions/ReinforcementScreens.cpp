@@ -465,7 +465,10 @@ ReinforcementViewController* ReinforcementViewController::Build(engine::SceneObj
   using engine::SceneObject;
   auto object = SceneObject::Create("Reinforcements", windows);
   object->AddComponent<RectTransform>();
-  object->AddComponent<UIPanel>()->background = {0.12f, 0.11f, 0.10f, 0.97f};
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->background = {0.12f, 0.11f, 0.10f, 0.97f};
+  // Room above for the step banner, which stays over the windows.
+  panel->padding = 80;
   auto* window = object->AddComponent<ReinforcementViewController>();
   DecisionWidgets::Title(object.get(), "Reinforcement_Title");
   window->_SubTitle = DecisionWidgets::Label(object.get(), "SubTitle", 18, false);

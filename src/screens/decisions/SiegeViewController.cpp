@@ -200,6 +200,8 @@ SiegeViewController* SiegeViewController::Build(engine::SceneObject* windows) {
   object->AddComponent<RectTransform>();
   auto* panel = object->AddComponent<UIPanel>();
   panel->background = {0.12f, 0.11f, 0.10f, 0.97f};
+  // Room above for the step banner, which stays over the windows.
+  panel->padding = 80;
   auto* window = object->AddComponent<SiegeViewController>();
   window->_HideCommandPanel = false;
   DecisionWidgets::Title(object.get(), "Siege_Title");
