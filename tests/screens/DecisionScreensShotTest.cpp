@@ -24,6 +24,8 @@
 #include "ui/WindowEvents.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
 
@@ -139,11 +141,18 @@ TEST_F(DecisionScreensShotTest, TheScheduleShowsTheMonthsToComeAndEscapeClosesIt
                                                        ReinforcementType::Scheduled),
                                Reinforcement::Schedule(1805, 9, {Group(NationType::FR, LandUnitType::I, 2)}, paris,
                                                        ReinforcementType::PotentialReplacement)};
+  auto ships = std::make_shared<NavalUnitGroup>();
+  for (int i = 0; i < 2; ++i) ships->Add(NavalUnit::BuildNavalUnit(NationType::FR, NavalUnitType::S));
+  auto transports = std::make_shared<NavalUnitGroup>();
+  transports->Add(NavalUnit::BuildNavalUnit(NationType::FR, NavalUnitType::T));
+  scenario->byMonth[180508] = {Reinforcement::Schedule(
+      1805, 8, std::vector<std::shared_ptr<NavalUnitGroup>>{ships, transports}, paris, ReinforcementType::Scheduled)};
   auto* schedule = hud->ShowWindow<ReinforcementViewController>();
   ASSERT_NE(schedule, nullptr);
   schedule->Set(SideType::ProFrench);
-  ASSERT_EQ(schedule->Months().size(), 2u);
-  EXPECT_TRUE(schedule->Months()[1]->Entries()[1]->Pieces(0)[0]->dashed);
+  ASSERT_EQ(schedule->Months().size(), 3u);
+  EXPECT_TRUE(schedule->Months()[1]->Entries()[0]->AlternativeShown()) << "two fleets to choose from";
+  EXPECT_TRUE(schedule->Months()[2]->Entries()[1]->Pieces(0)[0]->dashed);
   Shot("reinforcement_schedule.png");
   window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(hud->CurrentWindow(), nullptr) << "escape closes the schedule";

@@ -3,12 +3,15 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "hud/SoundManager.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "screens/menus/UILocalizedText.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterFace.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
@@ -61,8 +64,35 @@ void StackPiece::Tap() {
   if (onTap) onTap(this);
 }
 
+namespace {
+// The face of a pile's top unit in front of its lower levels, land or ships alike.
+template <class Pile>
+bool PaintPile(const Pile* pile, float x, float y, float side) {
+  if (!pile || !pile->_TopPiece || !pile->group() || pile->group()->Count() == 0) return false;
+  int levels = std::min(pile->_MaxVisiblePieces, pile->group()->Count()) - 1;
+  auto lower = pile->group()->First();
+  float step = side * 0.06f;
+  for (int level = 0; level < levels; ++level) {
+    ImGuiCounterCanvas tile(ImGui::GetWindowDrawList(), x + step * float(level), y + step * float(level), side);
+    CounterFace::PaintTile(*lower, tile);
+  }
+  ImGuiCounterCanvas canvas(ImGui::GetWindowDrawList(), x + step * float(levels), y + step * float(levels), side);
+  CounterFace::Paint(*pile->_TopPiece->Object(), canvas);
+  return true;
+}
+}  // namespace
+
 void StackPiece::Paint(UIPaintContext& context) {
-  UICounterFace::Paint(context);
+  auto* ships = Object()->GetComponent<MapPieceUINavalUnitGroup>();
+  if (!ships) {
+    UICounterFace::Paint(context);
+  } else {
+    float side = preferredSize.y > 0 ? preferredSize.y : UnitInfoWindows::kSampleSide;
+    ImGui::Dummy(ImVec2(side * 1.1f, side * 1.1f));
+    ImVec2 at = ImGui::GetItemRectMin();
+    drawnX = at.x, drawnY = at.y, drawnWidth = side, drawnHeight = side;
+    PaintPile(ships, at.x, at.y, side);
+  }
   if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) Tap();
 }
 
