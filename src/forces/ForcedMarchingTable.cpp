@@ -9,6 +9,7 @@
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
+#include "units/LandUnit.h"
 
 namespace {
 // By modified roll (rows 1 to 6) and extra points tried (columns 1 to 3).
@@ -58,4 +59,48 @@ double ForcedMarchingTable::ChanceToSuceed(int extraMP, const LandForce& force, 
   for (const auto& [roll, result] : GetTable(extraMP, force, useFrenchModifier, useFrenchGuardModifier))
     if (ExtraMP(result) == extraMP) ++count;
   return count / 6.0;
+}
+
+ForcedMarchingTableView FillForcedMarchingTable(int extraMP, const LandForce& force, int dieRoll,
+                                                bool useFrenchModifier, bool useFrenchGuardModifier) {
+  ForcedMarchingTableView view;
+  bool result = dieRoll > 0;
+  std::vector<LandUnitPtr> others, french, guard;
+  if (result)
+    for (const auto& unit : force.GetLandUnits()) {
+      auto* combat = dynamic_cast<const CombatLandUnit*>(unit.get());
+      if (!combat) continue;
+      if (unit->nationType() != NationType::FR)
+        others.push_back(unit);
+      else if (combat->IsGuard())
+        guard.push_back(unit);
+      else
+        french.push_back(unit);
+    }
+  if (!useFrenchModifier) french.clear();
+  if (!useFrenchGuardModifier) guard.clear();
+  bool counters = result && (useFrenchModifier || useFrenchGuardModifier);
+  int frenchRow = std::max(1, dieRoll - 1), guardRow = std::max(1, dieRoll - 2);
+  int shownCount = 0;
+  for (const auto& [k, value] : ForcedMarchingTable::GetTable(extraMP, force, false, false)) {
+    ForcedMarchingTableCell cell;
+    cell.dieRoll = k;
+    cell.result = value;
+    cell.text = std::to_string(ForcedMarchingTable::ExtraMP(value));
+    if (ForcedMarchingTable::StepLosses(value) > 0) cell.text += "<sup>*</sup>";
+    cell.shown =
+        !result || k == dieRoll || (useFrenchModifier && k == frenchRow) || (useFrenchGuardModifier && k == guardRow);
+    if (counters && cell.shown) {
+      // A later match replaces an earlier one: the Guard's row wins over the French row.
+      if (k == dieRoll) cell.group = ForcedMarchingUnitsGroup::Others, cell.units = others;
+      if (useFrenchModifier && k == frenchRow) cell.group = ForcedMarchingUnitsGroup::French, cell.units = french;
+      if (useFrenchGuardModifier && k == guardRow)
+        cell.group = ForcedMarchingUnitsGroup::FrenchGuard, cell.units = guard;
+      cell.shown = !cell.units.empty();
+    }
+    if (cell.shown) ++shownCount;
+    view.cells.push_back(std::move(cell));
+  }
+  view.columns = !result ? 6 : counters ? std::max(1, shownCount) : 1;
+  return view;
 }

@@ -2,8 +2,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infra/Enum.h"
 
 class LandForce;
+class LandUnit;
 
 // A result X.Y: X extra movement points gained, Y steps lost. Low modified rolls are good.
 class ForcedMarchingTable {
@@ -26,3 +32,31 @@ class ForcedMarchingTable {
   static double ChanceToSuceed(int extraMP, const LandForce& force, bool useFrenchModifier,
                                bool useFrenchGuardModifier);
 };
+
+// The units a cell of the forced-march window's table speaks for once the die is rolled: the
+// French modifiers read the table one or two rows higher for their own units.
+enum class ForcedMarchingUnitsGroup { None = 0, Others = 1, French = 2, FrenchGuard = 3 };
+PELLMOOR_ENUM_NAMES(ForcedMarchingUnitsGroup, None, Others, French, FrenchGuard);
+
+// One die face of the window's table.
+struct ForcedMarchingTableCell {
+  int dieRoll = 0;
+  double result = 0;
+  // The extra points gained, with a raised star when the result costs steps.
+  std::string text;
+  bool shown = false;
+  // The group whose counter the cell shows (None: no counter) and its units to draw one from.
+  ForcedMarchingUnitsGroup group = ForcedMarchingUnitsGroup::None;
+  std::vector<std::shared_ptr<LandUnit>> units;
+};
+
+struct ForcedMarchingTableView {
+  std::vector<ForcedMarchingTableCell> cells;
+  int columns = 6;
+};
+
+// What the forced-march window shows of the table: every face before the roll (dieRoll 0), after
+// it the face rolled and the faces the claimed modifiers read. The flags are those really claimed
+// (offered and ticked), so a modifier the force cannot use never hides a cell.
+ForcedMarchingTableView FillForcedMarchingTable(int extraMP, const LandForce& force, int dieRoll,
+                                                bool useFrenchModifier, bool useFrenchGuardModifier);

@@ -25,6 +25,8 @@
 #include "persistence/GameHeader.h"
 #include "phases/NextPhaseCommand.h"
 #include "scenario/TutorialScenario.h"
+#include "screens/decisions/ForcedMarchingSubWindow.h"
+#include "screens/decisions/SiegeViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIToolkit.h"
@@ -524,6 +526,19 @@ void HUDManager::ShowForceInfo(const std::shared_ptr<LandForce>& force) {
   window->Set(force);
   window->AdjustAnchors(CounterPosition(force->hexNumber()));
   ShowSubWindow(window, true);
+}
+
+void HUDManager::ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
+                                       const std::shared_ptr<ForcedMarchingMoveOption>& path) {
+  auto* window = GetSubWindow<ForcedMarchingSubWindow>();
+  if (window && window->Set(force, path)) ShowSubWindow(window, true);
+}
+
+void HUDManager::ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) {
+  auto* window = GetWindow<SiegeViewController>();
+  if (!window) return;
+  window->Set(forces);
+  ShowWindow(window);
 }
 
 void HUDManager::ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) {

@@ -107,6 +107,10 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) override;
   // The alliance window, in the mode it was left in (screens/diplomacy/AllianceViewController.cpp).
   void ShowAllianceWindow() override;
+  // The decision screens the game opens: the forced-march dialog, the siege window.
+  void ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
+                             const std::shared_ptr<ForcedMarchingMoveOption>& path) override;
+  void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override;
 
   // --- Map context menu (it comes with the map interaction; until then there is none) ------------
   void HideContextualMenu();

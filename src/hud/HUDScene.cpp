@@ -11,6 +11,7 @@
 #include "infra/LocalizeManager.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
+#include "screens/decisions/DecisionScreens.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -60,6 +61,7 @@ void BuildWindows(SceneObject* hud) {
   close->AddComponent<UIButtonCloseViewController>();
   close->AddComponent<UIButtonScaleOnMouseOver>();
   AllianceViewController::Build(windows.get());
+  DecisionScreens::BuildWindows(windows.get());
   windows->AddComponent<GameViewController>();
 }
 
@@ -168,6 +170,7 @@ void BuildSubWindows(SceneObject* hud) {
   InGameMenuViewController::Build(object.get());
   UnitInfoWindows::Build(object.get());
   DiplomacyLayout::BuildDialogs(object.get());
+  DecisionScreens::BuildSubWindows(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 

@@ -33,4 +33,15 @@ class IMapSelector {
   bool doubleClicked = false;
   // While false, hovering a stack does not open its inspection.
   bool InspectMapPiecesOnMouseOverStacks = true;
+
+  // What the decision screens ask of a selection.
+  // A screen that only shows a hex puts the selector in dummy mode; a selector without one ignores it.
+  virtual void SetDummy(bool) {}
+  // Takes back every placement of the running selection.
+  virtual void OnGlobalUndo() {}
+  // The placement's reaction to a change of the counters picked in the bar.
+  std::function<void()> onEntryParametersUpdated;
+  void OnEntryParametersUpdated() {
+    if (onEntryParametersUpdated) onEntryParametersUpdated();
+  }
 };

@@ -1,0 +1,13 @@
+// The decision screens the HUD builds.
+#include "screens/decisions/DecisionScreens.h"
+
+#include "screens/decisions/ForcedMarchingSubWindow.h"
+#include "screens/decisions/ReinforcementScreens.h"
+#include "screens/decisions/SiegeViewController.h"
+
+void DecisionScreens::BuildWindows(engine::SceneObject* windows) {
+  ReinforcementViewController::Build(windows);
+  SiegeViewController::Build(windows);
+}
+
+void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) { ForcedMarchingSubWindow::Build(subWindows); }

@@ -1,0 +1,155 @@
+// The decision screens' shared widgets.
+#include "screens/decisions/DecisionWidgets.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "hud/SoundManager.h"
+#include "infra/LocalizeManager.h"
+#include "infra/PrefabManager.h"
+#include "screens/menus/UILocalizedText.h"
+#include "units/LandUnitGroup.h"
+#include "units/NavalUnitGroup.h"
+#include "view/counters/CounterFace.h"
+#include "view/counters/CounterTemplates.h"
+#include "view/counters/MapPieceUI.h"
+#include "view/counters/MapPieceUIGroup.h"
+
+void DecisionSounds::Play(const std::string& name) {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlayAudioClip(name, -1);
+}
+
+namespace {
+MapPieceUIBase* TopOf(engine::SceneObject* object) {
+  if (!object) return nullptr;
+  if (auto* pile = object->GetComponent<MapPieceUILandUnitGroup>()) return pile->_TopPiece;
+  if (auto* pile = object->GetComponent<MapPieceUINavalUnitGroup>()) return pile->_TopPiece;
+  return nullptr;
+}
+}  // namespace
+
+void StackPiece::Set(const std::shared_ptr<LandUnitGroup>& stack) {
+  land = stack;
+  naval.reset();
+  if (auto* pile = Object()->GetComponent<MapPieceUILandUnitGroup>(); pile && stack) pile->Set(stack);
+  Mark();
+}
+
+void StackPiece::Set(const std::shared_ptr<NavalUnitGroup>& stack) {
+  naval = stack;
+  land.reset();
+  if (auto* pile = Object()->GetComponent<MapPieceUINavalUnitGroup>(); pile && stack) pile->Set(stack);
+  Mark();
+}
+
+void StackPiece::SetSelected(bool state) {
+  selected = state;
+  Mark();
+}
+
+void StackPiece::SetDashed(bool state) {
+  dashed = state;
+  Mark();
+}
+
+void StackPiece::Mark() {
+  if (auto* top = TopOf(Object())) {
+    top->SetSelected(selected);
+    top->SetDashed(dashed);
+  }
+}
+
+void StackPiece::Tap() {
+  if (onTap) onTap(this);
+}
+
+namespace {
+// The face of a pile's top unit in front of its lower levels, land or ships alike.
+template <class Pile>
+bool PaintPile(const Pile* pile, float x, float y, float side) {
+  if (!pile || !pile->_TopPiece || !pile->group() || pile->group()->Count() == 0) return false;
+  int levels = std::min(pile->_MaxVisiblePieces, pile->group()->Count()) - 1;
+  auto lower = pile->group()->First();
+  float step = side * 0.06f;
+  for (int level = 0; level < levels; ++level) {
+    ImGuiCounterCanvas tile(ImGui::GetWindowDrawList(), x + step * float(level), y + step * float(level), side);
+    CounterFace::PaintTile(*lower, tile);
+  }
+  ImGuiCounterCanvas canvas(ImGui::GetWindowDrawList(), x + step * float(levels), y + step * float(levels), side);
+  CounterFace::Paint(*pile->_TopPiece->Object(), canvas);
+  return true;
+}
+}  // namespace
+
+void StackPiece::Paint(UIPaintContext& context) {
+  auto* ships = Object()->GetComponent<MapPieceUINavalUnitGroup>();
+  if (!ships) {
+    UICounterFace::Paint(context);
+  } else {
+    float side = preferredSize.y > 0 ? preferredSize.y : UnitInfoWindows::kSampleSide;
+    ImGui::Dummy(ImVec2(side * 1.1f, side * 1.1f));
+    ImVec2 at = ImGui::GetItemRectMin();
+    drawnX = at.x, drawnY = at.y, drawnWidth = side, drawnHeight = side;
+    PaintPile(ships, at.x, at.y, side);
+  }
+  if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) Tap();
+}
+
+void StackPiece::OnDestroy() {
+  land.reset();
+  naval.reset();
+  onTap = nullptr;
+}
+
+UITextLabel* DecisionWidgets::Label(engine::SceneObject* parent, const std::string& name, int size, bool bold) {
+  auto* label = engine::SceneObject::Create(name, parent)->AddComponent<UITextLabel>();
+  label->fontSize = size;
+  label->bold = bold;
+  return label;
+}
+
+UITextLabel* DecisionWidgets::Title(engine::SceneObject* parent, const std::string& key) {
+  auto* label = Label(parent, "Title", 26, true);
+  label->alignment = UITextAlignment::Centre;
+  label->Object()->AddComponent<UILocalizedText>()->key = key;
+  label->text = L::Str(key);
+  return label;
+}
+
+UIButton* DecisionWidgets::Button(engine::SceneObject* parent, const std::string& name, const std::string& key) {
+  auto object = engine::SceneObject::Create(name, parent);
+  auto* button = object->AddComponent<UIButton>();
+  button->preferredSize = {220, 50};
+  button->caption = L::Str(key);
+  object->AddComponent<UILocalizedText>()->key = key;
+  return button;
+}
+
+MapPieceUILandUnit* DecisionWidgets::LandUnitCounter(engine::SceneObject* parent, float side) {
+  auto object = engine::SceneObject::Create("Counter", parent);
+  CounterTemplates::BuildParts(*object, CounterTemplates::LandUnitParts());
+  auto* view = object->AddComponent<MapPieceUILandUnit>();
+  object->AddComponent<UICounterFace>()->preferredSize = {side, side};
+  return view;
+}
+
+StackPiece* DecisionWidgets::NewStackPiece(engine::SceneObject* parent, bool naval, float side) {
+  engine::SceneObject* object = nullptr;
+  if (naval) {
+    auto* pile = PM::Get<MapPieceUINavalUnitGroup>(parent);
+    if (!pile) pile = engine::SceneObject::Create("Ships", parent)->AddComponent<MapPieceUINavalUnitGroup>();
+    pile->_MaxVisiblePieces = CounterTemplates::PileLevels;
+    pile->SetSize(side);
+    object = pile->Object();
+  } else {
+    auto* pile = PM::Get<MapPieceUILandUnitGroup>(parent);
+    if (!pile) pile = engine::SceneObject::Create("Units", parent)->AddComponent<MapPieceUILandUnitGroup>();
+    pile->_MaxVisiblePieces = CounterTemplates::PileLevels;
+    pile->SetSize(side);
+    object = pile->Object();
+  }
+  auto* piece = object->AddComponent<StackPiece>();
+  piece->preferredSize = {side, side};
+  return piece;
+}

@@ -1,0 +1,59 @@
+// What the decision screens build their windows from: titles, labels, buttons, counters and tappable stack pieces.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hud/dialogs/UnitInfoWindows.h"
+#include "screens/menus/UIToolkit.h"
+
+class LandUnitGroup;
+class MapPieceUILandUnit;
+class MapPieceUILandUnitGroup;
+class MapPieceUINavalUnitGroup;
+class NavalUnitGroup;
+
+class DecisionSounds {
+ public:
+  // Through the HUD's sound player; nothing without one.
+  static void Play(const std::string& name);
+};
+
+// A stack of a reinforcement or a siege drawn as a pile; it remembers whether the player picked it,
+// and a click on it reaches `onTap`.
+class StackPiece : public UICounterFace {
+ public:
+  void Set(const std::shared_ptr<LandUnitGroup>& stack);
+  void Set(const std::shared_ptr<NavalUnitGroup>& stack);
+  void SetSelected(bool state);
+  void SetDashed(bool state);
+  // A tap as the player's click gives it; the owner decides what it does.
+  void Tap();
+  void Paint(UIPaintContext& context) override;
+  void OnDestroy() override;
+
+  bool isVisible() const { return Object() && Object()->ActiveSelf(); }
+  bool isNaval() const { return naval != nullptr; }
+
+  std::shared_ptr<LandUnitGroup> land;
+  std::shared_ptr<NavalUnitGroup> naval;
+  bool selected = false;
+  bool dashed = false;
+  std::function<void(StackPiece*)> onTap;
+
+ private:
+  void Mark();
+};
+
+class DecisionWidgets {
+ public:
+  static UITextLabel* Label(engine::SceneObject* parent, const std::string& name, int size, bool bold);
+  // A bold heading of the key's text.
+  static UITextLabel* Title(engine::SceneObject* parent, const std::string& key);
+  static UIButton* Button(engine::SceneObject* parent, const std::string& name, const std::string& key);
+  // A counter of one land unit, `side` high.
+  static MapPieceUILandUnit* LandUnitCounter(engine::SceneObject* parent, float side);
+  // A new stack piece under the parent: a pile of land units or of ships.
+  static StackPiece* NewStackPiece(engine::SceneObject* parent, bool naval, float side);
+};
