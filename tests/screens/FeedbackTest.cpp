@@ -1,5 +1,6 @@
 // Feedback headless: the mail link, the link buttons, the form's fields, what a submission attaches, its zip and its
 // upload.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <zip.h>
@@ -23,6 +24,7 @@
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/FeedbackView.h"
 #include "screens/menus/TitleScreen.h"
+#include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 
 namespace {
@@ -320,6 +322,24 @@ TEST_F(FeedbackTest, WithAnUploadAddressTheZipIsPostedAndAFailureKeepsIt) {
 
   server.stop();
   listening.join();
+}
+
+TEST_F(FeedbackTest, TheAddressesAreSettingsEmptyByDefaultAndKeptInTheSettingsFile) {
+  for (const auto& [name, field] : UserData::Addresses()) EXPECT_EQ((*settings).*field, "") << name;
+  EXPECT_EQ(ReadText(FileManager::PathForUserData()).find("Address"), std::string::npos);
+  settings->supportEmail = "help@pellmoor.example";
+  settings->feedbackUploadAddress = "https://reports.pellmoor.example/new?a=1&b=2";
+  settings->Save();
+  UD::ResetForTests();
+  auto reread = UD::shared();
+  EXPECT_EQ(reread->supportEmail, "help@pellmoor.example");
+  EXPECT_EQ(reread->feedbackUploadAddress, "https://reports.pellmoor.example/new?a=1&b=2");
+  EXPECT_EQ(reread->forumAddress, "");
+}
+
+TEST_F(FeedbackTest, TheKeyThePanelNamesOpensTheForm) {
+  EXPECT_TRUE(UIKeyShortcuts::Press(SDL_SCANCODE_F12));
+  EXPECT_TRUE(form->Object()->ActiveSelf());
 }
 
 TEST_F(FeedbackTest, TheHttpClientRefusesAnAddressThatIsNotAWebAddress) {
