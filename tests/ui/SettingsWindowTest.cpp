@@ -320,6 +320,16 @@ TEST_F(SettingsWindowUiTest, FromAMenuTheSettingsFeedbackAndCreditsOpenAndTheWin
   Step(2);
   EXPECT_EQ(credits->_Mode, CreditMode::Privacy);
   Shot("settings_privacy.png");
+
+  // Back to the menu, and the keyboard alone opens the settings again, on the general panel.
+  ClickButton(credits->Object()->FindChild("Tabs")->FindChild("Back")->GetComponent<UIButton>());
+  Step(2);
+  ASSERT_EQ(stack->Current(), menu);
+  ASSERT_TRUE(TabTo(settingsButton));
+  Key(SDL_SCANCODE_RETURN);
+  Step(2);
+  EXPECT_EQ(stack->Current(), settingsWindow);
+  EXPECT_EQ(settingsWindow->_Mode, SettingsCommandType::General);
 }
 
 }  // namespace
