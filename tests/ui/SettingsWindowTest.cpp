@@ -250,17 +250,7 @@ TEST_F(SettingsWindowUiTest, FromAMenuTheSettingsFeedbackAndCreditsOpenAndTheWin
   EXPECT_NEAR(settings->soundsVolume, 0.8f, 0.05f);
   EXPECT_NEAR(SoundManager::Instance()->audioSource()->volume(), settings->soundsVolume, 1e-6f);
 
-  // The resolution by keyboard: the window takes the size, the first of its rates stored.
-  UIDropdown* resolutions = Find<UIDropdown>(Find<UIResolutionSelector>(settingsWindow->Object())->Object());
-  EXPECT_EQ(resolutions->options, (std::vector<std::string>{"1280 x 800", "1152 x 720"}));
-  ASSERT_TRUE(TabTo(resolutions));
-  Key(SDL_SCANCODE_PAGEDOWN);
-  Step(3);
-  EXPECT_EQ(settings->screenWidth, 1152);
-  EXPECT_EQ(WindowSize(), std::make_pair(1152, 720));
-  Shot("settings_general_french.png");
-
-  // Full screen by mouse, and back.
+  // Full screen by mouse, and back, at the size of the display.
   Toggle* fullScreen = Find<Toggle>(Find<UIFullScreenSelector>(settingsWindow->Object())->Object());
   ClickControl(Find<UIToggleGraphic>(fullScreen->Object()));
   Step(3);
@@ -271,6 +261,16 @@ TEST_F(SettingsWindowUiTest, FromAMenuTheSettingsFeedbackAndCreditsOpenAndTheWin
   Step(3);
   EXPECT_FALSE(settings->fullScreen);
   EXPECT_FALSE(FullScreen());
+
+  // The resolution by keyboard: the window takes the size; the two rates of the widest make one entry.
+  UIDropdown* resolutions = Find<UIDropdown>(Find<UIResolutionSelector>(settingsWindow->Object())->Object());
+  EXPECT_EQ(resolutions->options, (std::vector<std::string>{"1280 x 800", "1152 x 720"}));
+  ASSERT_TRUE(TabTo(resolutions));
+  Key(SDL_SCANCODE_PAGEDOWN);
+  Step(3);
+  EXPECT_EQ(settings->screenWidth, 1152);
+  EXPECT_EQ(WindowSize(), std::make_pair(1152, 720));
+  Shot("settings_general_french.png");
 
   // The play-by-e-mail panel.
   ClickButton(settingsWindow->_ButtonMulti.Get());
