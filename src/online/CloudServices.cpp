@@ -76,8 +76,6 @@ void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, 
 
 bool UM::IsLogguedIn() { return !UD::shared()->TokenId.empty(); }
 
-std::string VersionManager::AppVersion() { return "1.0"; }
-
 namespace {
 std::vector<std::string>& ObsoleteVersions() {
   static std::vector<std::string> versions;

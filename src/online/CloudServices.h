@@ -102,6 +102,10 @@ class VersionManager {
  public:
   // The running application's version text.
   static std::string AppVersion();
+  // "v " and the version with its variant suffix, as the settings and the feedback show it.
+  static std::string DisplayedVersionString();
+  // A beta build: its product name holds "BETA".
+  static bool IsBetaVersion();
   // Whether saves written by that version can no longer be read: the version list marks a version
   // obsolete whose major version (its first two numbers) is the same or higher. False for no text.
   static bool IsGameDataObsolete(const std::string& version);

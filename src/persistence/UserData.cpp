@@ -148,6 +148,7 @@ void UserData::InitUserData() {
   screenWidth = DefaultWidth;
   screenHeight = DefaultHeight;
   email.clear();
+  for (const auto& [name, field] : Addresses()) (this->*field).clear();
   stickyOptions.clear();
   stickyOrder_.clear();
   navalInterception_MaxAttempts = 1;
@@ -257,6 +258,8 @@ std::string UserData::ToXML() const {
   }
   if (!newOnlineGameIDs.empty()) s += "\n", attribute("newOnlineGames", JoinList(newOnlineGameIDs));
   if (!onlineGameIDs.empty()) s += "\n", attribute("onlineGames", JoinList(onlineGameIDs));
+  for (const auto& [name, field] : Addresses())
+    if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
   s += " >\n";
   s += UserToXML(*user) + "\n";
   for (const auto& [key, player] : playersByEmail) s += PlayerToXML(*player);
@@ -317,6 +320,17 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
     newOnlineGameIDs = SplitList(text, MaximumIdsPerList, "new online games");
   if (auto text = Text(element, "onlineGames"); !text.empty())
     onlineGameIDs = SplitList(text, MaximumIdsPerList, "online games");
+  for (const auto& [name, field] : Addresses()) this->*field = Text(element, name);
+}
+
+const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Addresses() {
+  static const std::vector<std::pair<const char*, std::string UserData::*>> addresses = {
+      {"supportEmail", &UserData::supportEmail},         {"forumAddress", &UserData::forumAddress},
+      {"communityAddress", &UserData::communityAddress}, {"donationAddress", &UserData::donationAddress},
+      {"surveyAddress", &UserData::surveyAddress},       {"mailingListAddress", &UserData::mailingListAddress},
+      {"facebookAddress", &UserData::facebookAddress},   {"twitterAddress", &UserData::twitterAddress},
+      {"betaAddress", &UserData::betaAddress},           {"feedbackUploadAddress", &UserData::feedbackUploadAddress}};
+  return addresses;
 }
 
 void UserData::ReadOptions(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "persistence/FileManager.h"
@@ -108,6 +109,21 @@ class UserData {
   bool autoLosses = false;
   std::string email;
   std::string userName = "me";
+  // The game's support address and the addresses of its pages, read from the settings file and
+  // empty by default: an empty address hides its link.
+  std::string supportEmail;
+  std::string forumAddress;
+  std::string communityAddress;
+  std::string donationAddress;
+  std::string surveyAddress;
+  std::string mailingListAddress;
+  std::string facebookAddress;
+  std::string twitterAddress;
+  std::string betaAddress;
+  // Where feedback reports are posted; empty keeps them as files in the game folder.
+  std::string feedbackUploadAddress;
+  // The settings-file attribute of each address above, in the order the file writes them.
+  static const std::vector<std::pair<const char*, std::string UserData::*>>& Addresses();
   int lastGameID_1P = -1;
   std::optional<std::string> lastGameID_2P;
   // Scenario titles finished, rulebook chapters read and messages seen, in the order recorded.
