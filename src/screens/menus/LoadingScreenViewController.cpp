@@ -149,6 +149,9 @@ void LoadingScreenViewController::CleanUpLoading() {
     }
     GD::Clear();
     GE::Reset();
+    // The menu and the map share one scene, so the start-up component is not activated again to
+    // say that no game runs any more.
+    GE::GetOrCreate<RuntimeGameEvent>()->QuitCurrentGame();
   } else {
     if (auto* manager = HUDManager::Instance())
       manager->ReactToGameStart();

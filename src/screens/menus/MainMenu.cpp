@@ -27,7 +27,7 @@
 #include "state/GD.h"
 
 namespace {
-MainMenu::ForTests::ReadProbe& ReadProbe() {
+MainMenu::ForTests::ReadProbe& Probe() {
   static MainMenu::ForTests::ReadProbe probe;
   return probe;
 }
@@ -35,7 +35,7 @@ MainMenu::ForTests::ReadProbe& ReadProbe() {
 // Whether an existing file can be opened for reading; a file that is not there counts as readable,
 // since a first run writes it.
 bool SettingsReadable(const std::string& path) {
-  if (ReadProbe()) return ReadProbe()(path);
+  if (Probe()) return Probe()(path);
   if (!PathUtil::FileExists(path)) return true;
   errno = 0;
   std::ifstream in(path, std::ios::binary);
@@ -43,7 +43,7 @@ bool SettingsReadable(const std::string& path) {
 }
 }  // namespace
 
-void MainMenu::ForTests::SetReadProbe(ReadProbe probe) { ReadProbe() = std::move(probe); }
+void MainMenu::ForTests::SetReadProbe(ReadProbe probe) { Probe() = std::move(probe); }
 
 // --- Start-up -------------------------------------------------------------------------------------
 

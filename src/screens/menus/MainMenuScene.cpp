@@ -2,6 +2,7 @@
 #include "screens/menus/MainMenuScene.h"
 
 #include "channels/HUDGameEvent.h"
+#include "hud/CommandPanelButtonNotification.h"
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
@@ -90,7 +91,8 @@ MainMenuViewController* BuildMainMenu(SceneObject* windows) {
   auto* saved = centred("SavedGames", "MainMenu_SavedGames");
   auto* settings = centred("Settings", "MainMenu_Settings");
   auto* rules = centred("Rules", "MainMenu_Rules");
-  rules->Object()->AddComponent<MainMenuRulesButton>();
+  auto* badge = SceneObject::Create("Badge", rules->Object())->AddComponent<CommandPanelButtonNotification>();
+  rules->Object()->AddComponent<MainMenuRulesButton>()->_Notification = badge;
   auto* feedback = centred("Feedback", "MainMenu_Feedback");
   auto* credits = centred("Credits", "MainMenu_Credits");
   auto* beta = centred("Beta", "MainMenu_Beta");
@@ -150,11 +152,20 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
   Heading(window, "NewGame_Title");
   auto columns = SceneObject::Create("Columns", window);
   columns->AddComponent<UIHorizontalLayout>()->spacing = 24;
-  auto list = SceneObject::Create("_ListRoot", columns.get());
+  // Two regions side by side: the list, and the selected scenario with the choices to start it.
+  auto region = [&](const char* name, float width) {
+    auto object = SceneObject::Create(name, columns.get());
+    auto* panel = object->AddComponent<UIPanel>();
+    panel->preferredSize = {width, 660};
+    panel->background = {0, 0, 0, 0.25f};
+    panel->padding = 10;
+    return object;
+  };
+  auto listRegion = region("ListRegion", 480);
+  auto list = SceneObject::Create("_ListRoot", listRegion.get());
   list->AddComponent<UIVerticalLayout>()->spacing = 2;
 
-  auto details = SceneObject::Create("Details", columns.get());
-  details->AddComponent<UIVerticalLayout>()->spacing = 10;
+  auto details = region("Details", 0);
   auto infosObject = SceneObject::Create("ScenarioInfos", details.get());
   auto* infos = infosObject->AddComponent<UIScenarioInfos>();
   auto* picture = SceneObject::Create("Picture", infosObject.get())->AddComponent<UIImage>();
@@ -224,6 +235,8 @@ LoadingScreenViewController* BuildLoading(SceneObject* windows) {
   auto* bar = progress->AddComponent<UIFillBar>();
   bar->preferredSize = {1000, 28};
   auto* controller = window->AddComponent<LoadingScreenViewController>();
+  // The screen covers the whole window, the command panel's column included.
+  controller->_HideCommandPanel = true;
   controller->_ScenarioImage = picture;
   controller->_Progress = progress->GetHandle();
   controller->_ProgressImage = bar;
