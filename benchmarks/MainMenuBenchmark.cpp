@@ -59,6 +59,7 @@ void BM_MenuActivationAndNewGameList(benchmark::State& state) {
     benchmark::DoNotOptimize(fixture.window->selectedScenario());
   }
   state.SetLabel(std::to_string(GD::shared()->Scenarios().size()) + " scenarios");
+  state.counters["rows"] = double(fixture.window->Rows().size());
 }
 BENCHMARK(BM_MenuActivationAndNewGameList)->Unit(benchmark::kMillisecond);
 
