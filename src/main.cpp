@@ -1,4 +1,4 @@
-// The game: opens the window and runs the frame loop until the player quits.
+// The game: opens the window, lays out the menu scene and runs the frame loop until the player quits.
 #include <memory>
 
 #include "engine/Engine.h"
@@ -8,14 +8,21 @@
 #include "hud/InterfaceLayer.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
+#include "online/CloudServices.h"
+#include "persistence/FileManager.h"
+#include "screens/menus/MainMenuScene.h"
+#include "screens/menus/UIButtonActions.h"
+#include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
 
 int main() {
   engine::PlatformLog::SetConsoleEcho(true);
+  // A beta build keeps its settings apart from the released game's.
+  FileManager::productName = VersionManager::ProductName();
   // The technical log, the settings and the saves all live in the game folder.
   PathUtil::CreateDir(PathUtil::GameFolder());
-  LogUtil::LogMessage("Pellmoor starts");
-  auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
+  LogUtil::LogMessage("Pellmoor starts " + VersionManager::DisplayedVersionString());
+  auto backend = engine::SdlBackend::Open(VersionManager::ProductName(), 1280, 800);
   if (!backend) {
     LogUtil::LogMessage("The window could not be opened", engine::LogType::Error);
     return 1;
@@ -26,7 +33,11 @@ int main() {
   engine::Engine::Instance().SetBackend(std::move(backend));
   if (!InterfaceLayer::Install(*window))
     LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);
+  if (!MapFont::Install()) LogUtil::LogMessage("The map font could not be loaded", engine::LogType::Error);
   CounterTemplates::Register();
+  UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
+  // The scene's objects belong to the engine, which tears them down when the loop ends.
+  MainMenuScene::Build();
   engine::Engine::Instance().Run();
   InterfaceLayer::Uninstall();
   LogUtil::LogMessage("Pellmoor ends");

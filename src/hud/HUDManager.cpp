@@ -28,6 +28,7 @@
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/SiegeViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
+#include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
@@ -219,6 +220,13 @@ void HUDManager::ShowWindowSteps(BaseViewController* view) {
   if (GameViewController* stack = _ViewsController.Get()) stack->Show(view, true);
   UpdateView();
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
+}
+
+void HUDManager::ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) {
+  auto* screen = FirstWindow<LoadingScreenViewController>();
+  if (!screen) return;
+  screen->SetPostUnloadType(postUnloadType);
+  ShowWindowSteps(screen);
 }
 
 BaseViewController* HUDManager::CurrentWindow() const {

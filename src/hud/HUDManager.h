@@ -183,7 +183,7 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void HideTooltip() override {}
   void ShowRenameDuplicateWindow() override {}
   void ShowSettingsWindow() override {}
-  void ShowLoadingScreen(LoadingScreenPostUnloadType) override {}
+  void ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) override;
   void StopMapSelector() override;
 
   // The online refresh: the cloud, or a stand-in.

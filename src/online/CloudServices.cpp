@@ -5,8 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
+#include "online/BuildInfo.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "state/GD.h"
@@ -74,7 +77,52 @@ void MM::SendGameDataToOpponentByEmail(const std::optional<std::string>& email, 
     LogMissingService();
 }
 
+void GM::CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback callback) {
+  if (auto services = Services()) return services->CreateCloudGame(std::move(header), std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
 bool UM::IsLogguedIn() { return !UD::shared()->TokenId.empty(); }
+
+bool UM::DidLogguedBefore() {
+  auto token = UD::shared()->RefreshToken();
+  return token && !token->empty();
+}
+
+void UM::RefreshAuthenticationToken(std::function<void(GameManagerReturnType)> callback, bool refreshProfile) {
+  (void)refreshProfile;
+  auto token = UD::shared()->RefreshToken();
+  auto services = GM::Services();
+  if (!services || !token || token->empty()) {
+    if (!services) LogMissingService();
+    LogUtil::LogMessage("RefreshAuthenticationToken failed: no service or no refresh token");
+    if (callback) callback(GameManagerReturnType::ERROR);
+    return;
+  }
+  services->RefreshAuthenticationToken(*token, [callback](GameManagerReturnType code, std::string idToken) {
+    if (code == GameManagerReturnType::OK && !idToken.empty())
+      UD::shared()->SetTokenId(std::move(idToken));
+    else
+      LogUtil::LogMessage("RefreshAuthenticationToken failed: " + EnumName(code));
+    if (callback) callback(code);
+  });
+}
+
+void UM::LogOut() {
+  auto data = UD::shared();
+  data->SetTokenId("");
+  data->SetRefreshToken(std::nullopt);
+  GE::GetOrCreate<UserGameEvent>()->Logout();
+}
+
+std::string VersionManager::AppVersion() { return PELLMOOR_APP_VERSION; }
+
+std::string VersionManager::ProductName() { return PELLMOOR_PRODUCT_NAME; }
+
+bool VersionManager::IsBetaVersion() { return ProductName().find("BETA") != std::string::npos; }
+
+std::string VersionManager::DisplayedVersionString() { return "v " + AppVersion() + (IsBetaVersion() ? " beta" : ""); }
 
 namespace {
 std::vector<std::string>& ObsoleteVersions() {
@@ -114,3 +162,49 @@ bool VersionManager::IsGameDataObsolete(const std::string& version) {
 void VersionManager::SetObsoleteVersions(std::vector<std::string> versions) {
   ObsoleteVersions() = std::move(versions);
 }
+
+namespace {
+struct OncePerRun {
+  bool versionsRead = false;
+  bool messageChecked = false;
+};
+OncePerRun& Once() {
+  static OncePerRun once;
+  return once;
+}
+}  // namespace
+
+void VersionManager::GetAllVersions() {
+  if (Once().versionsRead) return;
+  Once().versionsRead = true;
+  auto services = GM::Services();
+  if (!services) {
+    LogMissingService();
+    return;
+  }
+  services->GetAllVersions([](GameManagerReturnType code, std::vector<std::string> obsolete) {
+    if (code == GameManagerReturnType::OK)
+      SetObsoleteVersions(std::move(obsolete));
+    else
+      LogUtil::LogMessage("GetAllVersions failed: " + EnumName(code));
+  });
+}
+
+void VersionManager::CheckForInAppMessage() {
+  if (Once().messageChecked) return;
+  Once().messageChecked = true;
+  auto services = GM::Services();
+  if (!services) {
+    LogMissingService();
+    return;
+  }
+  services->GetInAppMessage([](GameManagerReturnType code, std::shared_ptr<InAppMessage> message) {
+    if (code != GameManagerReturnType::OK) {
+      LogUtil::LogMessage("CheckForInAppMessage failed: " + EnumName(code));
+      return;
+    }
+    if (message) GE::GetOrCreate<UserGameEvent>()->NewMessage(std::move(message));
+  });
+}
+
+void VersionManager::ResetForTests() { Once() = {}; }

@@ -10,6 +10,7 @@
 #include "infra/Enum.h"
 
 class GameHeader;
+class InAppMessage;
 
 enum class GameManagerReturnType {
   OK = 0,
@@ -64,6 +65,25 @@ class ICloudServices {
   // is the user's turn.
   virtual void GetMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
                                CloudGameCallback callback) = 0;
+  // Creates the document of a new online game.
+  virtual void CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback callback) {
+    (void)header;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // Exchanges the refresh token for new tokens; the answer carries the new id token on OK.
+  virtual void RefreshAuthenticationToken(const std::string& refreshToken,
+                                          std::function<void(GameManagerReturnType, std::string idToken)> callback) {
+    (void)refreshToken;
+    if (callback) callback(GameManagerReturnType::ERROR, "");
+  }
+  // The published versions, and those too old for online play among them.
+  virtual void GetAllVersions(std::function<void(GameManagerReturnType, std::vector<std::string> obsolete)> callback) {
+    if (callback) callback(GameManagerReturnType::ERROR, {});
+  }
+  // The newest in-app message meant for this application; none when there is no such message.
+  virtual void GetInAppMessage(std::function<void(GameManagerReturnType, std::shared_ptr<InAppMessage>)> callback) {
+    if (callback) callback(GameManagerReturnType::ERROR, nullptr);
+  }
 };
 
 // The cloud games. Without an installed service every request answers ERROR.
@@ -82,6 +102,9 @@ class GM {
   // The signed-in user's games, leaving out the one just handed over (whose document the cloud
   // may not have written yet); a failure is only logged.
   static void RefreshMyOnlineGames(const std::string& excludedGameID);
+  static void CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback callback);
+  // The online games in which it is the signed-in user's turn, as the online checks last found them.
+  static inline std::vector<std::shared_ptr<OnlineGame>> myTurnGames;
 };
 
 // The turn e-mails.
@@ -96,19 +119,35 @@ class UM {
  public:
   // The user's sign-in token is not empty.
   static bool IsLogguedIn();
+  // A refresh token is stored: the account signed in on this device before.
+  static bool DidLogguedBefore();
+  // Exchanges the stored refresh token for a new sign-in token, then calls back; a failure is
+  // only logged and leaves the sign-in as it was.
+  static void RefreshAuthenticationToken(std::function<void(GameManagerReturnType)> callback, bool refreshProfile);
+  // Forgets both tokens and tells the interface.
+  static void LogOut();
 };
 
 class VersionManager {
  public:
   // The running application's version text.
   static std::string AppVersion();
-  // "v " and the version with its variant suffix, as the settings and the feedback show it.
-  static std::string DisplayedVersionString();
-  // A beta build: its product name holds "BETA".
-  static bool IsBetaVersion();
   // Whether saves written by that version can no longer be read: the version list marks a version
   // obsolete whose major version (its first two numbers) is the same or higher. False for no text.
   static bool IsGameDataObsolete(const std::string& version);
   // The versions the fetched version list marks obsolete.
   static void SetObsoleteVersions(std::vector<std::string> versions);
+  // Reads the list of published versions, once per run.
+  static void GetAllVersions();
+  // Once per run: announces the newest in-app message, when there is one.
+  static void CheckForInAppMessage();
+  // Whether the version list says this application is too old for online play.
+  static bool IsAppVersionObsolete() { return IsGameDataObsolete(AppVersion()); }
+  // A build whose product name contains "BETA".
+  static bool IsBetaVersion();
+  static std::string ProductName();
+  // "v " and the application's version, with " beta" for a beta build.
+  static std::string DisplayedVersionString();
+  // Forgets that the once-per-run reads were made (tests).
+  static void ResetForTests();
 };

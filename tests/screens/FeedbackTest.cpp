@@ -16,6 +16,7 @@
 #include "hud/CommandPanelButtonNotification.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
+#include "online/CloudServices.h"
 #include "online/HttpClient.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
@@ -110,7 +111,8 @@ TEST_F(FeedbackTest, TheMailLinkEscapesEveryBlankAsPercentTwentyAndOpensThroughT
             0u)
       << body;
   EXPECT_NE(body.find("%0A%0AOS%3A%20"), std::string::npos);
-  EXPECT_NE(body.find("%0A%0AApp%20Version%20v%201.0%0A%0A________"), std::string::npos);
+  EXPECT_NE(body.find("%0A%0AApp%20Version%20v%20" + VersionManager::AppVersion() + "%0A%0A________"),
+            std::string::npos);
   EXPECT_EQ(body.size() - body.rfind("________"), 8u);
   EXPECT_EQ(link.find('+'), std::string::npos);
   EXPECT_EQ(link.find(' '), std::string::npos);
@@ -170,7 +172,7 @@ TEST_F(FeedbackTest, TheContactFieldIsPrefilledAndASubmittedAddressReplacesTheSt
   EXPECT_NE(ReadText(FileManager::PathForUserData()).find("email=\"new@pellmoor.example\""), std::string::npos);
   ASSERT_NE(form->report().GetSection("Contact"), nullptr);
   EXPECT_EQ(form->report().GetSection("Contact")->text, "new@pellmoor.example");
-  EXPECT_EQ(form->report().GetSection("Version")->text, "1.0");
+  EXPECT_EQ(form->report().GetSection("Version")->text, VersionManager::AppVersion());
 }
 
 TEST_F(FeedbackTest, WithNoGamePlayedOnlyTheSettingsAndTheLogsGoIn) {
@@ -284,7 +286,7 @@ TEST_F(FeedbackTest, WithoutAnUploadAddressTheZipStaysAndTheFormSaysSo) {
   EXPECT_EQ(names,
             (std::vector<std::string>{"Message.txt", "Contact.txt", "Version.txt", "UserData.xml", "Technical.log"}));
   EXPECT_EQ(entries[0].second, "The Austrians never attack.");
-  EXPECT_EQ(entries[2].second, "1.0");
+  EXPECT_EQ(entries[2].second, VersionManager::AppVersion());
   EXPECT_EQ(HttpClient::Pending(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
+#include "online/CloudServices.h"
 #include "persistence/UserData.h"
 #include "screens/MenusTestSupport.h"
 #include "screens/menus/SettingsViewController.h"
@@ -114,7 +115,8 @@ TEST_F(SettingsWindowTest, OpensOnTheGeneralPanelWithTheDesktopSelectorsAndWitho
     EXPECT_TRUE(selector->Object()->ActiveInHierarchy()) << selector->Object()->Name();
   }
   EXPECT_FALSE(Find<UIRangeSelector>(window->Object())->Object()->ActiveSelf());
-  EXPECT_EQ(Find<UITextLabel>(Find<UIGameVersion>(window->Object())->Object())->text, "v 1.0");
+  EXPECT_EQ(Find<UITextLabel>(Find<UIGameVersion>(window->Object())->Object())->text,
+            "v " + VersionManager::AppVersion());
   EXPECT_TRUE(test_support::LogContains("App product name =Pellmoor"));
 
   window->Display2P();

@@ -208,6 +208,25 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     return picture;
   }
   if (auto portrait = PortraitOf(name)) return portrait;
+  if (name.starts_with("Btn_Player_") || name == "Btn_GameType") {
+    // The game modes: one player, against the computer, two at one device, two online.
+    picture.kind = DrawnPicture::Kind::Icon;
+    picture.fill = ImageUtil::colorMainThemeOrange;
+    picture.ink = ImageUtil::colorMainThemeBrown;
+    picture.label = name == "Btn_Player_Solo"        ? "1"
+                    : name == "Btn_Player_vs_AI"     ? "AI"
+                    : name == "Btn_Player_Hot_Seat"  ? "1+1"
+                    : name == "Btn_Player_vs_Player" ? "2"
+                                                     : "?";
+    return picture;
+  }
+  if (name.starts_with("History_") || name.starts_with("Loading_")) {
+    // A scenario's picture: the two sides' colours either side of a field carrying its name.
+    picture.kind = DrawnPicture::Kind::Flag;
+    picture.bands = {SideColor(true), Color(0.93f, 0.87f, 0.72f, 1), SideColor(false)};
+    picture.label = std::string(name.substr(name.find('_') + 1));
+    return picture;
+  }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
     picture.kind = DrawnPicture::Kind::Fill;
     picture.fill = ImageUtil::darkBlueColor();

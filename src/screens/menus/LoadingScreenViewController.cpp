@@ -1,0 +1,184 @@
+// The loading screen.
+#include "screens/menus/LoadingScreenViewController.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "channels/ScenarioLoadEvent.h"
+#include "engine/SceneObjectExtensions.h"
+#include "game/GameData.h"
+#include "hud/HUDManager.h"
+#include "infra/GameEvent.h"
+#include "infra/LogUtil.h"
+#include "online/CloudServices.h"
+#include "persistence/GameHeader.h"
+#include "scenario/Scenario.h"
+#include "scenario/TutorialScenario.h"
+#include "screens/menus/HistoricalScenariosViewController.h"
+#include "screens/menus/IHudOperations.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/UIPainter.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
+
+namespace {
+ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+}  // namespace
+
+void UIFillBar::Paint(UIPaintContext& context) {
+  float width = preferredSize.x > 0 ? preferredSize.x : std::max(context.panelWidth - 64, 32.0f);
+  float height = preferredSize.y > 0 ? preferredSize.y : 24;
+  ImGui::Dummy(ImVec2(width, height));
+  ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  drawnX = a.x, drawnY = a.y, drawnWidth = width, drawnHeight = height;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->AddRectFilled(a, b, ToU32(background), 4);
+  float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (amount > 0) list->AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * amount, b.y), ToU32(fill), 4);
+  list->AddRect(a, b, ToU32({0.05f, 0.03f, 0.01f, 1}), 4, 0, 2);
+}
+
+bool LoadingScreenViewController::SwitchesOnlineGames() const {
+  return postUnloadType == LoadingScreenPostUnloadType::NextGame ||
+         postUnloadType == LoadingScreenPostUnloadType::SameGame;
+}
+
+bool LoadingScreenViewController::GameLoaded() const {
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  return runtime->gameBegan() || runtime->gameEnded();
+}
+
+void LoadingScreenViewController::OnEnable() {
+  if (!GE::GetOrCreate<ScenarioLoadEvent>()->unloading() && _Progress) _Progress->SetActive(true);
+  StartProcess();
+}
+
+void LoadingScreenViewController::StartProcess() {
+  step = 0;
+  loadingOver = false;
+  auto request = GE::GetOrCreate<ScenarioLoadEvent>();
+  auto scenario = request->scenario();
+  std::shared_ptr<OnlineGame> chosen;
+  const auto& turnGames = GM::myTurnGames;
+  if (postUnloadType == LoadingScreenPostUnloadType::SameGame) {
+    if (auto current = GD::GameHeader())
+      for (auto it = turnGames.rbegin(); it != turnGames.rend(); ++it)
+        if (*it && (*it)->header && (*it)->header->gameName == current->gameName) {
+          chosen = *it;
+          break;
+        }
+  } else if (postUnloadType == LoadingScreenPostUnloadType::NextGame && !turnGames.empty()) {
+    chosen = turnGames.back();
+  }
+  if (SwitchesOnlineGames() && !(chosen && chosen->header)) {
+    // Nothing to switch to: the screen leaves the game for the main menu instead of loading
+    // a game that was never chosen.
+    LogUtil::LogMessage("Loading screen: no online game to switch to, back to the main menu");
+    postUnloadType = LoadingScreenPostUnloadType::Main;
+  } else if (chosen && chosen->header) {
+    GE::Remove<ScenarioLoadEvent>();
+    auto next = std::make_shared<ScenarioLoadEvent>(chosen->header);
+    GD::Clear();
+    GE::Reset();
+    GE::Add(next);
+    request = next;
+    scenario = next->scenario();
+  }
+  if (!scenario) scenario = GD::scenario();
+  if (UIImage* image = _ScenarioImage.Get()) {
+    image->bundle = "history";
+    image->picture = scenario ? ScenarioPictures::Loading(*scenario) : std::string();
+  }
+  Unsubscribe();
+  request->onLoadingMapProgress.Add(this, &LoadingScreenViewController::UpdateProgress);
+  subscribed_ = true;
+  request->SetProgress(0.02f);
+}
+
+void LoadingScreenViewController::LateUpdate() {
+  if (loadingOver) return;
+  auto request = GE::GetOrCreate<ScenarioLoadEvent>();
+  if (request->progress() >= 1.0f && step >= minimumSteps) {
+    CleanUpLoading();
+    return;
+  }
+  if (step == 1) {
+    if (!SwitchesOnlineGames() && GameLoaded()) {
+      if (auto hud = IHudOperations::Registered()) hud->HideCommandPanel(true);
+    } else {
+      InitGame();
+    }
+  }
+  if (step >= 1 && GameLoaded()) request->SetProgress(float(step) * 0.01f);
+  ++step;
+}
+
+void LoadingScreenViewController::InitGame() {
+  LogUtil::LogMessage("Init Game start");
+  std::shared_ptr<ScenarioLoadEvent> request;
+  if (!GE::TryGet(request)) {
+    LogUtil::LogMessage("ScenarioLoadEvent is null");
+    return;
+  }
+  auto header = request->gameHeader();
+  if (request->IsNewGame()) {
+    GD::NewGame(request->scenario());
+  } else if (!header) {
+    auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(request->scenario());
+    if (tutorial && tutorial->loadingType == TutorialLoadingType::Xml)
+      GD::LoadTutorial(tutorial->title);
+    else if (request->slot() >= 0)
+      GD::LoadGame(request->slot());
+    else
+      LogUtil::LogMessage("Init Game: no scenario, save slot or game header to start");
+  } else if (header->gameType == GameType::Online) {
+    GD::LoadGame_Online(header);
+  }
+  LogUtil::LogMessage("Init Game end");
+}
+
+void LoadingScreenViewController::CleanUpLoading() {
+  loadingOver = true;
+  auto hud = IHudOperations::Registered();
+  if (!SwitchesOnlineGames() && GameLoaded()) {
+    LogUtil::LogMessage("End of map unloading");
+    if (hud && Object() && Object()->Parent()) {
+      auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<MainMenuViewController>(Object()->Parent());
+      if (!menus.empty()) hud->ShowWindow(menus.front());
+    }
+    GD::Clear();
+    GE::Reset();
+    // The menu and the map share one scene, so the start-up component is not activated again to
+    // say that no game runs any more.
+    GE::GetOrCreate<RuntimeGameEvent>()->QuitCurrentGame();
+  } else {
+    if (auto* manager = HUDManager::Instance())
+      manager->ReactToGameStart();
+    else if (hud)
+      hud->HideCurrentWindow();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    LogUtil::LogMessage("End of map loading");
+  }
+  Unsubscribe();
+}
+
+void LoadingScreenViewController::UpdateProgress() {
+  if (_Progress) _Progress->SetActive(true);
+  std::shared_ptr<ScenarioLoadEvent> request;
+  if (UIFillBar* bar = _ProgressImage.Get(); bar && GE::TryGet(request)) bar->fillAmount = request->progress();
+}
+
+void LoadingScreenViewController::Unsubscribe() {
+  std::shared_ptr<ScenarioLoadEvent> request;
+  if (subscribed_ && GE::TryGet(request))
+    request->onLoadingMapProgress.Remove(this, &LoadingScreenViewController::UpdateProgress);
+  subscribed_ = false;
+}
+
+void LoadingScreenViewController::OnDestroy() {
+  BaseViewController::OnDestroy();
+  Unsubscribe();
+  _ScenarioImage = nullptr;
+  _ProgressImage = nullptr;
+}

@@ -1,0 +1,52 @@
+// The loading screen: every start and end of a game passes through it, frame by frame.
+#pragma once
+
+#include "engine/SceneObject.h"
+#include "infra/InterfaceRef.h"
+#include "screens/menus/BaseViewController.h"
+#include "screens/menus/LoadingScreenPostUnloadType.h"
+#include "screens/menus/UIToolkit.h"
+
+class ScenarioLoadEvent;
+
+// A bar filled from the left by `fillAmount`, 0 to 1.
+class UIFillBar : public UIElement {
+ public:
+  float fillAmount = 0;
+  Color background{0.10f, 0.08f, 0.06f, 0.85f};
+  Color fill{0.894f, 0.584f, 0.047f, 1.0f};
+  void Paint(UIPaintContext& context) override;
+};
+
+// Shown, it counts frames: the game is started (or torn down) at the second counted frame, and the
+// screen finishes once the map is complete and at least `minimumSteps` frames have passed. An
+// unload fills the bar itself, one percent a frame.
+class LoadingScreenViewController : public BaseViewController {
+ public:
+  static constexpr int kMinimumSteps = 50;
+
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  void SetPostUnloadType(LoadingScreenPostUnloadType type) { postUnloadType = type; }
+  void StartProcess();
+  void InitGame();
+  void CleanUpLoading();
+  void UpdateProgress();
+
+  InterfaceRef<UIImage> _ScenarioImage;
+  engine::Handle<engine::SceneObject> _Progress;
+  InterfaceRef<UIFillBar> _ProgressImage;
+  bool loadingOver = false;
+  int step = 0;
+  int minimumSteps = kMinimumSteps;
+  LoadingScreenPostUnloadType postUnloadType = LoadingScreenPostUnloadType::Main;
+
+ private:
+  // NextGame and SameGame switch online games; every other type leaves a running game.
+  bool SwitchesOnlineGames() const;
+  bool GameLoaded() const;
+  void Unsubscribe();
+  bool subscribed_ = false;
+};

@@ -1,0 +1,153 @@
+// The loading screen: its frame counts for a load and an unload, where it goes after unloading, and the start of every
+// scenario.
+#include <gtest/gtest.h>
+
+#include "persistence/GameHeader.h"
+#include "scenario/Scenario.h"
+#include "screens/MainMenuFixture.h"
+#include "support/TestSupport.h"
+
+namespace menus_test {
+namespace {
+
+using test_support::LogContains;
+
+class LoadingScreenTest : public MainMenuTest {
+ protected:
+  void SetUp() override {
+    MainMenuTest::SetUp();
+    Build();
+  }
+  std::shared_ptr<ScenarioLoadEvent> Request() const { return GE::GetOrCreate<ScenarioLoadEvent>(); }
+  std::shared_ptr<RuntimeGameEvent> Runtime() const { return GE::GetOrCreate<RuntimeGameEvent>(); }
+  // A game counted as begun, left through the in-game menu's quit.
+  void LeaveAGame(LoadingScreenPostUnloadType type) {
+    GD::shared()->scenario = std::make_shared<test_support::TestScenario>();
+    Runtime()->SendBeginGame();
+    scene.hud->ShowCommandPanel(false);
+    GE::GetOrCreate<GameGameEvent>()->SetGameHeader(std::make_shared<GameHeader>());
+    Request()->ResetSelection();
+    scene.hud->ShowLoadingScreen(type);
+  }
+};
+
+TEST_F(LoadingScreenTest, ALoadWhoseMapIsReadyAtOnceStillCountsFiftyFrames) {
+  // A request without anything to start: the screen counts and waits for the map alone.
+  scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_FLOAT_EQ(Request()->progress(), 0.02f);
+  Step(3);
+  Request()->SetProgress(1.0f);
+  Step(47);
+  EXPECT_EQ(scene.loading->step, 50);
+  EXPECT_FALSE(Runtime()->gameBegan());
+  EXPECT_TRUE(Shown(scene.loading));
+  Step();
+  EXPECT_TRUE(scene.loading->loadingOver);
+  EXPECT_TRUE(Runtime()->gameBegan());
+  EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_TRUE(LogContains("End of map loading"));
+  EXPECT_FALSE(LogContains("LoadSavedGame"));
+}
+
+TEST_F(LoadingScreenTest, AnUnloadClimbsOnePercentAFrameAndOpensTheMenuTheFrameAfterTheFullBar) {
+  LeaveAGame(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  Step(2);
+  EXPECT_FALSE(scene.hud->IsCommandPanelVisible());
+  EXPECT_FLOAT_EQ(Request()->progress(), 0.01f);
+  Step(49);
+  EXPECT_FLOAT_EQ(Request()->progress(), 0.50f);
+  Step(49);
+  EXPECT_FLOAT_EQ(Request()->progress(), 0.99f);
+  Step();
+  EXPECT_FLOAT_EQ(Request()->progress(), 1.0f);
+  EXPECT_TRUE(Shown(scene.loading));
+  EXPECT_FALSE(Shown(scene.mainMenu));
+  Step();
+  EXPECT_TRUE(Shown(scene.mainMenu));
+  EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_EQ(GD::scenario(), nullptr);
+  EXPECT_EQ(GE::GetOrCreate<GameGameEvent>()->gameHeader(), nullptr);
+  EXPECT_FALSE(Runtime()->gameBegan());
+  EXPECT_TRUE(LogContains("End of map unloading"));
+}
+
+struct UnloadCase {
+  const char* name;
+  LoadingScreenPostUnloadType type;
+  bool switchLogged;
+};
+
+class PostUnloadTest : public LoadingScreenTest, public ::testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(PostUnloadTest, WithoutAGameToSwitchToEndsInTheMainMenu) {
+  LeaveAGame(GetParam().type);
+  Step(102);
+  EXPECT_TRUE(Shown(scene.mainMenu));
+  EXPECT_EQ(GD::scenario(), nullptr);
+  EXPECT_FALSE(Runtime()->gameBegan());
+  EXPECT_EQ(LogContains("no online game to switch to"), GetParam().switchLogged);
+  EXPECT_FALSE(LogContains("Init Game start"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PostUnloadTest,
+                         ::testing::Values(UnloadCase{"Main", LoadingScreenPostUnloadType::Main, false},
+                                           UnloadCase{"Tutorial", LoadingScreenPostUnloadType::Tutorial, false},
+                                           UnloadCase{"NextGame", LoadingScreenPostUnloadType::NextGame, true},
+                                           UnloadCase{"SameGame", LoadingScreenPostUnloadType::SameGame, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadingScreenTest, NextGameLoadsTheLastGameOfTheTurnListFromItsHeader) {
+  for (const char* name : {"first", "second"}) {
+    auto game = std::make_shared<OnlineGame>();
+    game->header = std::make_shared<GameHeader>();
+    game->header->gameName = name;
+    game->header->gameType = GameType::Online;
+    game->header->status = GameStatusType::Ongoing;
+    game->header->scenarioTitle = ScenarioTitle::Austerlitz;
+    GM::myTurnGames.push_back(game);
+  }
+  LeaveAGame(LoadingScreenPostUnloadType::NextGame);
+  ASSERT_NE(Request()->gameHeader(), nullptr);
+  EXPECT_EQ(Request()->gameHeader()->gameName, "second");
+  ASSERT_NE(Request()->scenario(), nullptr);
+  EXPECT_EQ(Request()->scenario()->title, ScenarioTitle::Austerlitz);
+  Step(2);
+  EXPECT_TRUE(LogContains("Init Game start"));
+  // No cloud service: the download is asked for and answers at once with nothing.
+  EXPECT_TRUE(LogContains("No cloud service is set up"));
+  EXPECT_FALSE(Shown(scene.mainMenu));
+}
+
+// Every scenario offered is started from the new-game window, one player taking both sides.
+class EveryScenarioTest : public MainMenuTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryScenarioTest, StartsFromTheNewGameWindowAndBeginsTheGame) {
+  Build();
+  OpenNewGame();
+  auto rows = scene.newGame->Rows();
+  ASSERT_LT(std::size_t(GetParam()), rows.size());
+  rows[std::size_t(GetParam())]->OnSelected();
+  auto title = rows[std::size_t(GetParam())]->_Scenario->title;
+  ChooseMode(GameType::Solo);
+  ASSERT_TRUE(StartButton(3)->Object()->ActiveSelf());
+  StartButton(3)->OnStart();
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_TRUE(StepUntilBegun(400)) << EnumName(title);
+  ASSERT_NE(GD::scenario(), nullptr);
+  EXPECT_EQ(GD::scenario()->title, title);
+  EXPECT_GE(scene.loading->step, LoadingScreenViewController::kMinimumSteps);
+  EXPECT_FALSE(Shown(scene.loading));
+}
+
+// The game offers sixteen scenarios; a seventeenth fails the first case's row count below.
+INSTANTIATE_TEST_SUITE_P(Scenarios, EveryScenarioTest, ::testing::Range(0, 16));
+
+TEST_F(MainMenuTest, TheScenarioTableCoversEveryScenarioOffered) {
+  Build();
+  EXPECT_EQ(GD::shared()->Scenarios().size(), 16u);
+}
+
+}  // namespace
+}  // namespace menus_test
