@@ -23,9 +23,11 @@ void AIComputerOpponent::StartGame() {
   AIBattleManagerSingleton::Instance().Reset();
   AIMoveManagerSingleton::Instance().Reset();
   AISupplyManagerSingleton::Instance().Reset();
+  // The workers hold the state, so the one installed serves every game; one installed in its
+  // place (a test's) is kept.
   auto opponent = std::make_shared<AIComputerOpponent>();
-  ComputerMovement::Install(opponent);
-  ComputerOpponent::Install(opponent);
+  if (!ComputerMovement::Installed()) ComputerMovement::Install(opponent);
+  if (!ComputerOpponent::Installed()) ComputerOpponent::Install(opponent);
 }
 
 void AIComputerOpponent::InitSupplySources(SideType side) {

@@ -7,8 +7,9 @@
 
 class AIComputerOpponent : public IComputerMovement, public IComputerOpponent {
  public:
-  // Empties every worker's tables, then installs the computer opponent for the rules to reach. The
-  // workers outlive games; their contents must not. The outcome table is program data and stays.
+  // Empties every worker's tables, then installs the computer opponent for the rules to reach where
+  // none is installed. The workers outlive games; their contents must not. The outcome table is
+  // program data and stays.
   static void StartGame();
 
   // IComputerMovement.
