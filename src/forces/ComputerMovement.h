@@ -23,6 +23,10 @@ class IComputerMovement {
   virtual std::shared_ptr<MoveOption> MoveOptionToReach(LandForce& force, int hex) = 0;
   // The computer's cached reachable hexes of the force.
   virtual std::vector<std::shared_ptr<MoveOption>> MoveHexesPerForce(LandForce& force) = 0;
+  // The cached list itself: forces that share it see what a search appends to it.
+  virtual std::shared_ptr<std::vector<std::shared_ptr<MoveOption>>> SharedMoveHexesPerForce(LandForce& force) {
+    return std::make_shared<std::vector<std::shared_ptr<MoveOption>>>(MoveHexesPerForce(force));
+  }
   // Drops the cached options of the force.
   virtual void ResetMoveHexes(LandForce& force) = 0;
   // The path the computer takes to the destination with that many extra movement points; null for none.

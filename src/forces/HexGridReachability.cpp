@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
 #include "forces/MoveManager.h"
@@ -461,9 +462,20 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
   std::vector<PathPtr> result;
   LandSearchMemo memo;
   int origin = force.hexNumber();
-  // The computer's cached options are the same search once it keeps them; until then both sides ask it.
-  std::vector<OptionPtr> options = ReachableOptions(force, true, false, false, memo);
-  options.push_back(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin));
+  // A computer force walks back over its cached options, so that its reachability is searched once
+  // a phase; the origin joins that list, and so every force sharing it.
+  std::vector<OptionPtr> options;
+  auto computer = ComputerMovement::Installed();
+  auto cached =
+      computer && GD::IsSidePlayedByComputer(force.GetSide()) ? computer->SharedMoveHexesPerForce(force) : nullptr;
+  if (cached) {
+    if (!MoveOption::GetOption(*cached, origin))
+      cached->push_back(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin));
+    options = *cached;
+  } else {
+    options = ReachableOptions(force, true, false, false, memo);
+    options.push_back(std::make_shared<MoveOption>(origin, 0, CellMoveStatusType::MoveOrigin));
+  }
   OptionPtr destination = MoveOption::GetOption(options, destinationHex);
   if (!destination) return result;
   auto scenario = GD::scenario();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ai/AIComputerOpponent.h"
 #include "channels/GameGameEvent.h"
 #include "channels/LandMoveGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
@@ -128,6 +129,7 @@ void GameData::InitGameData() {
   capturedLandUnits = std::make_shared<LandUnitGroup>();
   injuredLeaders.clear();
   AI::leader_uncoveredMoves = 0;
+  AIComputerOpponent::StartGame();
   killedLeaders.clear();
   injuredAdmirals.clear();
   killedAdmirals.clear();

@@ -24,6 +24,7 @@
 #include "scenarios/ScenarioXMLParser.h"
 #include "sequence/GameSequenceXMLParser.h"
 #include "sequence/Segment.h"
+#include "state/AI.h"
 #include "state/SceneViews.h"
 #include "units/HexGridXMLParser.h"
 #include "units/LandUnitGroup.h"
@@ -140,7 +141,7 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   if (scenario && scenario->MayUnitsBeCaptured()) text += GetCapturedLandUnitsXML();
   auto header = GameHeader();
   if (header && header->gameType == GameType::Online) text += header->ToXML();
-  // A game against the computer has an <AI> section once the computer opponent keeps a record.
+  if (IsAIGame() && !IsMultiPlayerGame()) text += AI::ToXML();
   if (scenario) text += scenario->ToXML();
   if (gameSequence) text += gameSequence->ToXML();
   // The grid is the map view's, or the one kept for the scenario: reading it builds nothing new

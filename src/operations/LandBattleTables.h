@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "infra/Enum.h"
 #include "operations/Battle.h"
@@ -24,4 +25,19 @@ class LandBattleTables {
   // reduction for that side is taken off, never below 0.
   static int CombatLoss(const LandBattle* battle, SideType side, CombatLossType type, int strengthPoints);
   static int MoraleLoss(CombatLossType type);
+
+  // The computer's estimates (ai/LandBattleTablesAI.cpp).
+  // Of the 36 rolls of two dice, how many give each pair of letters (the larger force's first).
+  struct Outcome {
+    int count = 0;
+    std::array<CombatLossType, 2> losses{};
+  };
+  // The results of one column for the simulated rounds: 12 is the column of odds of 4 to 1, 1 to 11
+  // the shifted scale capped at the low end by the odds; one outcome per result in scale order,
+  // none for any other number.
+  static std::vector<Outcome> ExpectedCombatResult(int tableNumber, BattleRatioType ratio);
+  // A coarse value of attacking at that strength ratio.
+  static double RatioAIAttackValue(double ratio);
+  // A city halves the attacker's ratio.
+  static double RatioAIAttackValueAgainstCity(double ratio) { return RatioAIAttackValue(ratio * 0.5); }
 };

@@ -646,8 +646,9 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   int EventValue(std::string_view key) const;
   bool HasEvent(std::string_view key) const;
 
-  // The combat steps the computer leaves as garrison on the hex: its entry in aiGarrisonNeeds,
-  // which an empty table first takes from AIGarrisonNeeds; else 0. By city name, the hex of it.
+  // The combat steps the computer leaves as garrison on the hex: its entry in the computer's table
+  // of the phase, which an empty table first takes from AIGarrisonNeeds; else 0. By city name, the
+  // hex of it.
   int AIGarrisonNeedAtHex(int hex) const;
   int AIGarrisonNeedAtHex(std::string_view cityName) const;
 
@@ -796,8 +797,6 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Caches of the scenario classes' AICityValue, by hex, grabbing side and siege, and Hedgehogs.
   std::map<std::tuple<int, SideType, bool>, int> aiCityValueCache;
   std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogCache;
-  // The computer's garrison need by hex; filled from AIGarrisonNeeds when first asked empty.
-  mutable tsl::ordered_map<int, int> aiGarrisonNeeds;
   // The hexes of Gibraltar and Malta on the map they were looked up on (names do not change
   // during a game, ownership questions are frequent).
   struct DefaultOwnedPlaces {

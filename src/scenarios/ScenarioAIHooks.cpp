@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIMoveManager.h"
 #include "forces/ComputerMovement.h"
 #include "forces/ForcedMarchingTable.h"
 #include "forces/LandForce.h"
@@ -96,9 +97,10 @@ double Scenario::AIStrategicMoveObjectiveScore(const LandForce&, int, int distan
 }
 
 int Scenario::AIGarrisonNeedAtHex(int hex) const {
-  if (aiGarrisonNeeds.empty()) aiGarrisonNeeds = AIGarrisonNeeds();
-  auto found = aiGarrisonNeeds.find(hex);
-  return found == aiGarrisonNeeds.end() ? 0 : found->second;
+  auto& needs = AIMoveManager::GarrisonNeeds();
+  if (needs.empty()) needs = AIGarrisonNeeds();
+  auto found = needs.find(hex);
+  return found == needs.end() ? 0 : found->second;
 }
 
 int Scenario::AIGarrisonNeedAtHex(std::string_view cityName) const {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ai/AIMoveManager.h"
 #include "forces/AttritionTable.h"
 #include "forces/LossesFixture.h"
 
@@ -119,7 +120,7 @@ class AttritionScore : public LossesTest, public ::testing::WithParamInterface<S
 TEST_P(AttritionScore, ExpectedStepsPlusCavalryPlusInfantryBeyondTheGarrison) {
   const ScoreCase& c = GetParam();
   losses->bonus.reset();
-  losses->aiGarrisonNeeds[503] = c.garrisonNeed;
+  AIMoveManager::GarrisonNeeds()[503] = c.garrisonNeed;
   auto units = Join(Units(LandUnitType::I, 11), Units(LandUnitType::C, 1));
   if (c.withLeader) units = Join(units, Units(LandUnitType::Leader, 1));
   auto force = SuppliedAt(503, units);

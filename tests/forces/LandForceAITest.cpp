@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIMoveManager.h"
 #include "forces/BattleFixture.h"
 #include "infra/PathUtil.h"
 #include "persistence/FileManager.h"
@@ -146,8 +147,8 @@ TEST_F(LandForceAITest, TheFirstInfantryUpToTheHexsNeedStaysAsAGarrisonWithItsMo
   const std::vector<Case> cases{{3, 2, 2, 2}, {1, 3, 0, 1}, {0, 3, 0, 0}, {2, 0, 2, 0}};
   for (const Case& c : cases) {
     GD::RemoveAllForcesAndTheirUnits();
-    detachment->aiGarrisonNeeds.clear();
-    detachment->aiGarrisonNeeds[kHome] = c.need;
+    AIMoveManager::GarrisonNeeds().clear();
+    AIMoveManager::GarrisonNeeds()[kHome] = c.need;
     std::vector<LandUnitPtr> infantry = Units(LandUnitType::I, c.infantry);
     auto stack = Place(kHome, Join(Units(LandUnitType::C, c.cavalry), infantry));
     stack->AIDetachGarrison();
@@ -322,7 +323,7 @@ TEST_F(LessenAttritionTest, TheCheapestSplitIsChosenAndADepotKeepsACombatStepAtH
   for (const Case& c : {Case{false, 0, 6}, Case{true, 1, 5}}) {
     GD::RemoveAllForcesAndTheirUnits();
     moves->calls.clear();
-    detachment->aiGarrisonNeeds[kAhead] = 6;
+    AIMoveManager::GarrisonNeeds()[kAhead] = 6;
     auto stack = Stack(6, true);
     if (c.depot) MakeDepot();
     stack->AIDetachToLessenAttrition({kAhead, kHome}, true);
@@ -353,7 +354,7 @@ TEST_F(LessenAttritionTest, UnitsOutOfSupplyStayHomeWhenAdvancing) {
 }
 
 TEST_F(LessenAttritionTest, WithoutTheAdvanceEverySplitForceStaysOnTheStacksHex) {
-  detachment->aiGarrisonNeeds[kAhead] = 6;
+  AIMoveManager::GarrisonNeeds()[kAhead] = 6;
   auto stack = Stack(6, true);
   stack->AIDetachToLessenAttrition({kAhead, kHome}, false);
   EXPECT_TRUE(moves->calls.empty());

@@ -95,7 +95,7 @@ TEST_F(SavedGameDocumentTest, SectionsFollowTheOrderTheReaderNeeds) {
   }
 }
 
-TEST_F(SavedGameDocumentTest, OnlyAnOnlineGameWritesItsHeaderAndNoGameWritesAnAIRecordYet) {
+TEST_F(SavedGameDocumentTest, OnlyAnOnlineGameWritesItsHeaderAndOnlyAGameAgainstTheComputerItsAIRecord) {
   UseTestScenario();
   auto header = std::make_shared<GameHeader>();
   header->gameName = "duel";
@@ -105,7 +105,7 @@ TEST_F(SavedGameDocumentTest, OnlyAnOnlineGameWritesItsHeaderAndNoGameWritesAnAI
     game()->scenario->gameType = type;
     std::string document = game()->ToXML(false);
     EXPECT_EQ(document.find("<GameHeader ") != std::string::npos, type == GameType::Online) << EnumName(type);
-    EXPECT_EQ(document.find("<AI"), std::string::npos) << EnumName(type);
+    EXPECT_EQ(document.find("<AI lum=") != std::string::npos, type == GameType::SoloAI) << EnumName(type);
   }
 }
 

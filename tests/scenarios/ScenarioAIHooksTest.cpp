@@ -111,7 +111,7 @@ class ScenarioAIHooksTest : public ForcesTest {
 };
 
 TEST_F(ScenarioAIHooksTest, AHedgehogLowersTheThresholdToAttackIntoItAndRaisesItToAttackOutOfIt) {
-  opponent->hedgehogs = {std::make_shared<Hedgehog>(std::vector<int>{505, 506}, 4)};
+  opponent->hedgehogs = {std::make_shared<Hedgehog>(std::vector<int>{505, 506})};
   struct Case {
     int attackHex, defenseHex;
     bool defending;
@@ -129,7 +129,7 @@ TEST_F(ScenarioAIHooksTest, AHedgehogLowersTheThresholdToAttackIntoItAndRaisesIt
   // Without a computer opponent installed, the scenario's own hedgehogs count.
   ComputerOpponent::Install(nullptr);
   EXPECT_DOUBLE_EQ(strategy->AIAttackThreshold(*Battle(404, 505)), 0.15);
-  strategy->ownHedgehogs = {std::make_shared<Hedgehog>(std::vector<int>{505}, 2)};
+  strategy->ownHedgehogs = {std::make_shared<Hedgehog>(std::vector<int>{505})};
   EXPECT_DOUBLE_EQ(strategy->AIAttackThreshold(*Battle(404, 505)), 0.12);
 }
 

@@ -206,8 +206,8 @@ TEST_F(KosciuszkoComputerTest, APolishComputerKeepsZonesAroundEndangeredCities) 
     Place(hex, NationType::RU, U::I, 6, {LeaderName::Kutuzov});
   auto zones = scenario->Hedgehogs();
   ASSERT_FALSE(zones.empty());
-  EXPECT_EQ(zones.back()->hexes, (std::vector<int>{3236, 3237})) << "Warsaw's zone lies before the city";
-  EXPECT_EQ(zones.back()->capacity, Hedgehog::SIZE_M);
+  EXPECT_EQ(zones.back()->AllHexes(), (std::vector<int>{3236, 3237})) << "Warsaw's zone lies before the city";
+  EXPECT_EQ(zones.back()->Size(3236), SizeType::M);
   EXPECT_EQ(scenario->AIGarrisonNeeds().at(Hex(C::City_Warsaw)), 8);
 }
 

@@ -1,0 +1,121 @@
+// The fixture of the computer opponent's tests: the map of Europe, France in the west and Austria in
+// the east, a game against the computer that plays Austria, in Austria's movement segment.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ai/AIMoveManager.h"
+#include "forces/LandForce.h"
+#include "game/GameData.h"
+#include "infra/GameEvent.h"
+#include "map/HexGrid.h"
+#include "scenario/Hedgehog.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "state/SceneViews.h"
+#include "support/TestSupport.h"
+#include "units/LandUnit.h"
+
+namespace ai_test {
+
+// The hooks the computer's movement asks, each one settable.
+class AIScenario : public Scenario {
+ public:
+  bool AIReuseReachableHexesByLandMovementBetweenForcesOnTheSameHex() const override { return reuse; }
+  std::vector<int> ForceReachHexesByNavalMove(const LandForce&) const override { return bySea; }
+  std::vector<std::shared_ptr<Hedgehog>> Hedgehogs() const override {
+    ++hedgehogQuestions;
+    return zones;
+  }
+
+  bool reuse = true;
+  std::vector<int> bySea;
+  std::vector<std::shared_ptr<Hedgehog>> zones;
+  mutable int hedgehogQuestions = 0;
+};
+
+class EuropeView : public IMapView {
+ public:
+  std::shared_ptr<HexGrid> map() const override { return map_; }
+  void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
+  void ResetMapPieces() override {}
+  void Create() override {}
+
+ private:
+  std::shared_ptr<HexGrid> map_;
+};
+
+class AITest : public test_support::PellmoorTest {
+ protected:
+  void SetUp() override {
+    PellmoorTest::SetUp();
+    view = std::make_shared<EuropeView>();
+    view->SetMap(EuropeMap());
+    SceneViews::SetMapView(view);
+    StartGame();
+  }
+  void TearDown() override {
+    GD::Clear();
+    SceneViews::ResetForTests();
+    PellmoorTest::TearDown();
+  }
+
+  // A new game against the computer playing Austria, in Austria's movement segment.
+  void StartGame() {
+    GD::Clear();
+    auto game = GameData::Instance();
+    scenario = std::make_shared<AIScenario>();
+    scenario->gameType = GameType::SoloAI;
+    scenario->aiSide = SideType::AntiFrench;
+    // A game that goes on: moves are refused once it has ended.
+    scenario->endYear = 1806;
+    scenario->endMonth = 12;
+    game->scenario = scenario;
+    game->gameSequence = std::make_shared<GameSequence>(scenario);
+    segment = std::make_shared<MovementSegment>();
+    segment->side = SideType::AntiFrench;
+    game->gameSequence->segments[1570] = segment;
+    game->gameSequence->segmentNumber = 1570;
+    game->gameSequence->month = 5;
+    game->gameSequence->year = 1805;
+    auto grid = GD::map();
+    auto france = Major(NationType::FR, SideType::ProFrench);
+    auto austria = Major(NationType::AU, SideType::AntiFrench);
+    for (int hex : grid->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+  }
+
+  static std::shared_ptr<HexGrid> EuropeMap() {
+    static std::shared_ptr<HexGrid> map = HexGrid::BuildMap(MapType::MapEurope);
+    return map;
+  }
+
+  static std::shared_ptr<Nation> Major(NationType type, SideType side) {
+    auto nation = GD::GetNation(type);
+    nation->isMajor = true;
+    nation->side = side;
+    return nation;
+  }
+
+  static int Hex(const char* name) { return GD::map()->GetHexFromName(name); }
+
+  // A force of the units in play on the hex.
+  static std::shared_ptr<LandForce> Place(int hex, NationType nation, std::vector<LandUnitType> types) {
+    auto force = std::make_shared<LandForce>();
+    for (LandUnitType type : types) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  }
+
+  static AIMoveManagerSingleton& Worker() { return AIMoveManagerSingleton::Instance(); }
+
+  std::shared_ptr<EuropeView> view;
+  std::shared_ptr<AIScenario> scenario;
+  std::shared_ptr<MovementSegment> segment;
+};
+
+}  // namespace ai_test

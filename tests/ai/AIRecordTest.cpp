@@ -1,0 +1,185 @@
+// The computer opponent's saved record and the reset of its workers at every new or loaded game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/AIBattleManager.h"
+#include "ai/AIComputerOpponent.h"
+#include "ai/AIFixture.h"
+#include "ai/AIMoveManager.h"
+#include "ai/AISupplyManager.h"
+#include "ai/SimulatedLandBattle.h"
+#include "forces/ComputerMovement.h"
+#include "persistence/GameHeader.h"
+#include "scenario/ComputerOpponent.h"
+#include "state/AI.h"
+
+namespace ai_test {
+namespace {
+
+using U = LandUnitType;
+
+class AIRecordTest : public AITest {
+ protected:
+  static std::string Saved() { return GameData::Instance()->ToXML(false); }
+};
+
+TEST_F(AIRecordTest, TheRecordHasTwoBlanksBeforeItsBracket) {
+  AI::leader_uncoveredMoves = 3;
+  EXPECT_EQ(AI::ToXML(), "<AI lum=\"3\"  ></AI>\n");
+}
+
+TEST_F(AIRecordTest, TheRecordStandsBeforeTheScenarioOnlyInAGameAgainstTheComputer) {
+  AI::leader_uncoveredMoves = 2;
+  struct Case {
+    GameType type;
+    bool online;
+    bool written;
+  };
+  const std::vector<Case> cases{{GameType::SoloAI, false, true},
+                                {GameType::Solo, false, false},
+                                {GameType::HotSeat, false, false},
+                                {GameType::SoloAI, true, false}};
+  for (const Case& c : cases) {
+    scenario->gameType = c.type;
+    std::shared_ptr<GameHeader> header;
+    if (c.online) {
+      header = std::make_shared<GameHeader>();
+      header->gameType = GameType::Online;
+    }
+    GD::SetGameHeader(header);
+    const std::string text = Saved();
+    const std::size_t record = text.find("<AI lum=\"2\"  ></AI>\n");
+    EXPECT_EQ(record != std::string::npos, c.written) << EnumName(c.type) << (c.online ? " online" : "");
+    if (record != std::string::npos) {
+      EXPECT_LT(record, text.find("<Scenario")) << "before the scenario";
+      EXPECT_GT(record, text.find(">\n")) << "after the root's start tag";
+      const std::size_t captured = text.find("<Captured");
+      if (captured != std::string::npos) {
+        EXPECT_GT(record, captured);
+      }
+    }
+  }
+}
+
+TEST_F(AIRecordTest, ASavedGameBringsItsCountBackAndANewGameStartsAtZero) {
+  Place(Hex("Vienna"), NationType::AU, {U::I});
+  AI::leader_uncoveredMoves = 5;
+  const std::string text = Saved();
+  ASSERT_NE(text.find("<AI lum=\"5\"  >"), std::string::npos);
+  StartGame();
+  EXPECT_EQ(AI::leader_uncoveredMoves, 0) << "a new game";
+  ASSERT_TRUE(GameData::Instance()->LoadXMLText(text));
+  EXPECT_EQ(AI::leader_uncoveredMoves, 5);
+
+  std::string without = text;
+  without.replace(without.find("<AI lum=\"5\"  >"), std::string("<AI lum=\"5\"  >").size(), "<AI>");
+  ASSERT_TRUE(GameData::Instance()->LoadXMLText(without));
+  EXPECT_EQ(AI::leader_uncoveredMoves, 0) << "a record without its count";
+}
+
+// Everything the three workers keep for one game, filled with forces and battles of that game.
+void FillEveryWorker(const std::shared_ptr<LandForce>& force, int hex) {
+  auto& battle = AIBattleManagerSingleton::Instance();
+  auto simulated =
+      SimulatedLandBattle::Create(LandForceGroup(std::vector<LandForcePtr>{force}), hex + 1, SideType::AntiFrench);
+  battle.leaderScores[nullptr] = 1;
+  battle.infantryStepsPerHex[hex] = 2;
+  battle.reinforcementLeadersPerHex[hex] = {};
+  battle.potentialAttackDefenseHexes[{hex, hex + 1}].Add(force);
+  battle.potentialAttackedHexes[hex].Add(force);
+  battle.bestBattlePerEnemyForce[force] = simulated;
+  battle.BestAttackScorePerEnemyForce(SideType::ProFrench)[force] = 1;
+  battle.attackableHexesCache[force] = {hex};
+  battle.threatenedHexes = {hex};
+  battle.globalThreatScore = 1;
+  battle.threatScorePerHex[hex] = 1;
+
+  auto& move = AIMoveManagerSingleton::Instance();
+  move.enemyForces.Add(force);
+  move.side = SideType::AntiFrench;
+  AIMoveManager::MoveHexesPerForce(force);
+  move.AddMoveHex(*force, hex);
+  AIMoveManager::AddLandAttack(simulated);
+  move.potentialCityMoveHexes[hex].Add(force);
+  move.leaderMajorScore[nullptr] = 1;
+  move.infantryStepsPerHex[hex] = 1;
+  move.assignedLeadersPerHex[hex] = {};
+  move.reinforcementLeadersPerHex[hex] = {};
+  move.landAttackedHexes = {hex};
+  move.landAttackHexes = {hex};
+  AIMoveManager::SetGarrisonNeeds({{hex, 3}});
+  AIMoveManager::SetHedgehogs({std::make_shared<Hedgehog>(hex)});
+  AIMoveManager::round = 2;
+
+  auto& supply = AISupplyManagerSingleton::Instance();
+  auto list = std::make_shared<std::vector<int>>(std::vector<int>{hex});
+  supply.side = SideType::AntiFrench;
+  for (auto* map : {&supply.mainSupplySourcesPerNationType, &supply.mainSuppliedHexesPerNationType,
+                    &supply.mainSuppliedHexesPerNationType_OuterRing, &supply.supplyDepotCache, &supply.forceHexes})
+    (*map)[NationType::AU] = list;
+  for (auto* map : {&supply.virtualSuppliedHexesPerNationType, &supply.virtualSuppliedHexesPerNationType_OuterRing,
+                    &supply.directSupplyingHexes})
+    (*map)[{NationType::AU, 0}] = list;
+  supply.supplyDepotValueCache[{NationType::AU, hex}] = 1;
+}
+
+// No worker keeps anything of a game, and the computer opponent is installed.
+void ExpectEveryWorkerEmpty(const std::string& label) {
+  const auto& battle = AIBattleManagerSingleton::Instance();
+  EXPECT_TRUE(battle.leaderScores.empty() && battle.infantryStepsPerHex.empty() &&
+              battle.reinforcementLeadersPerHex.empty() && battle.potentialAttackDefenseHexes.empty() &&
+              battle.potentialAttackedHexes.empty() && battle.bestBattlePerEnemyForce.empty() &&
+              battle.bestAttackScorePerEnemyForce.empty() && battle.attackableHexesCache.empty() &&
+              battle.threatenedHexes.empty() && battle.threatScorePerHex.empty() && battle.globalThreatScore == 0)
+      << label << ": battle manager";
+  const auto& move = AIMoveManagerSingleton::Instance();
+  EXPECT_TRUE(move.enemyForces.Count() == 0 && move.side == SideType::None && move.moveHexesPerForce.empty() &&
+              move.newMoveHexes.empty() && move.landAttacks.empty() && move.committedForcesToBattle.Count() == 0 &&
+              move.enemyCommittedForcesToBattle.Count() == 0 && move.potentialCityMoveHexes.empty() &&
+              move.leaderMajorScore.empty() && move.infantryStepsPerHex.empty() && move.assignedLeadersPerHex.empty() &&
+              move.reinforcementLeadersPerHex.empty() && move.landAttackedHexes.empty() &&
+              move.landAttackHexes.empty() && move.garrisonNeeds.empty() && move.hedgehogs.empty() &&
+              AIMoveManager::round == 0)
+      << label << ": move manager";
+  const auto& supply = AISupplyManagerSingleton::Instance();
+  EXPECT_TRUE(supply.side == SideType::None && supply.mainSupplySourcesPerNationType.empty() &&
+              supply.mainSuppliedHexesPerNationType.empty() &&
+              supply.mainSuppliedHexesPerNationType_OuterRing.empty() &&
+              supply.virtualSuppliedHexesPerNationType.empty() &&
+              supply.virtualSuppliedHexesPerNationType_OuterRing.empty() && supply.directSupplyingHexes.empty() &&
+              supply.supplyDepotCache.empty() && supply.supplyDepotValueCache.empty() && supply.forceHexes.empty())
+      << label << ": supply manager";
+  EXPECT_EQ(ComputerOpponent::Installed(), std::dynamic_pointer_cast<IComputerOpponent>(ComputerMovement::Installed()))
+      << label << ": the computer opponent is installed";
+}
+
+TEST_F(AIRecordTest, NewAndLoadedGamesFindEveryWorkerEmpty) {
+  const int vienna = Hex("Vienna");
+  FillEveryWorker(Place(vienna, NationType::AU, {U::I, U::I}), vienna);
+  const std::string saved = Saved();
+  StartGame();
+  ExpectEveryWorkerEmpty("second game");
+
+  FillEveryWorker(Place(vienna, NationType::AU, {U::I}), vienna);
+  ASSERT_TRUE(GameData::Instance()->LoadXMLText(saved));
+  ExpectEveryWorkerEmpty("third game, loaded");
+}
+
+TEST_F(AIRecordTest, ClearingTheBattleCacheKeepsScoresAndDropsBestBattles) {
+  auto force = Place(Hex("Vienna"), NationType::AU, {U::I});
+  FillEveryWorker(force, Hex("Vienna"));
+  AIBattleManager::ClearCache();
+  const auto& battle = AIBattleManagerSingleton::Instance();
+  EXPECT_TRUE(battle.bestBattlePerEnemyForce.empty());
+  EXPECT_TRUE(battle.potentialAttackDefenseHexes.empty() && battle.potentialAttackedHexes.empty());
+  EXPECT_TRUE(battle.attackableHexesCache.empty() && battle.threatenedHexes.empty());
+  EXPECT_FALSE(battle.leaderScores.empty());
+  EXPECT_FALSE(battle.threatScorePerHex.empty());
+  EXPECT_FALSE(battle.bestAttackScorePerEnemyForce.empty());
+}
+
+}  // namespace
+}  // namespace ai_test
