@@ -15,6 +15,7 @@
 #include "forces/LossesFixture.h"
 #include "forces/NavalForceGroup.h"
 #include "game/GameData.h"
+#include "infra/LocalizeManager.h"
 #include "persistence/FileManager.h"
 #include "scenario/VictoryCondition.h"
 #include "sequence/Segment.h"
@@ -329,7 +330,7 @@ TEST_F(MonthlyPhasesTest, AGarrisonSurrendersWhenItsSiegeValueReachesTheRoll) {
     EXPECT_EQ(entries.back()->siegeValue, c.siegeValue);
     EXPECT_EQ(entries.back()->rollingSide, SideType::AntiFrench);
     EXPECT_EQ(entries.back()->cityName, "Testburg");
-    EXPECT_EQ(entries.back()->Message(), std::string(c.surrenders ? "Siege_Surrender" : "Siege_Hold") + " (" +
+    EXPECT_EQ(entries.back()->Message(), L::Str(c.surrenders ? "Siege_Surrender" : "Siege_Hold") + " (" +
                                              LogEvent::BuildGoToCityLink("Testburg") + ")");
     EXPECT_EQ(garrison->IsInPlay() && garrison->Count() > 0, !c.surrenders)
         << "value " << c.siegeValue << " roll " << c.roll;
