@@ -9,6 +9,7 @@
 #include "forces/MoveControllerFixture.h"
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
 #include "support/TestSupport.h"
 
 namespace forces_test {
@@ -70,7 +71,7 @@ TEST_F(ForcedMarchTest, PicksOnTheMapNarrowThePathsUntilOneOpensTheWindow) {
   EXPECT_EQ(MoveManager::DestinationHex(), 907);
   auto selector = mapView->selector;
   ASSERT_TRUE(selector->started);
-  EXPECT_EQ(selector->prompt, "ForcedMarching_SelectPath");
+  EXPECT_EQ(selector->prompt, L::Str("ForcedMarching_SelectPath"));
   EXPECT_FALSE(selector->InspectMapPiecesOnMouseOverStacks);
   EXPECT_EQ(hud->Count("ShowCommandPanel false"), 1);
   EXPECT_EQ(mapView->calls.back(), "ShowForcedMarchPaths 3");

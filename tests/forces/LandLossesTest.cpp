@@ -6,6 +6,7 @@
 
 #include "forces/LossesFixture.h"
 #include "infra/Combinations.h"
+#include "infra/LocalizeManager.h"
 #include "support/TestSupport.h"
 
 namespace forces_test {
@@ -295,11 +296,11 @@ TEST_F(LandLossesTest, AttritionWithCavalryBuildsTheStepsAndCavalryRowsAndMarksA
   ASSERT_EQ(force->_LossRules->size(), 2u);
   const GameEntityRulesData& steps = *(*force->_LossRules)[0];
   EXPECT_EQ(steps.ruleType, GameEntityRulesType::LossSteps);
-  EXPECT_EQ(steps.textKey, "CombatLoss_Steps (2)");
+  EXPECT_EQ(steps.textKey, L::Str("CombatLoss_Steps") + " (2)");
   EXPECT_EQ(steps.value, 2);
   const GameEntityRulesData& cavalry = *(*force->_LossRules)[1];
   EXPECT_EQ(cavalry.ruleType, GameEntityRulesType::Cavalry);
-  EXPECT_EQ(cavalry.textKey, "CombatLoss_Cavalry");
+  EXPECT_EQ(cavalry.textKey, L::Str("CombatLoss_Cavalry"));
   EXPECT_EQ(cavalry.value, 2);
   EXPECT_EQ(event->rules(), force->_LossRules);
   EXPECT_EQ(event->lossToTake, 2);

@@ -12,6 +12,7 @@
 #include "forces/MoveManagerSingleton.h"
 #include "forces/MoveOption.h"
 #include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
 #include "operations/LossGameEvent.h"
 #include "support/RecordingViews.h"
 #include "support/TestSupport.h"
@@ -164,7 +165,7 @@ TEST_F(RetreatTest, APersonPicksAmongSeveralDestinationsAndOtherPicksAreIgnored)
   MoveManagerSingleton::Instance().RetreatAllForcesFromHex(506, defender, false);
   auto selector = recordingView->selector;
   ASSERT_TRUE(selector->started);
-  EXPECT_EQ(selector->prompt, "MapSelector_Withdraw");
+  EXPECT_EQ(selector->prompt, L::Str("MapSelector_Withdraw"));
   EXPECT_FALSE(selector->InspectMapPiecesOnMouseOverStacks);
   EXPECT_TRUE(HasAllFlags(grid->HexWithNumber(606)->moveStatus(), CellMoveStatusType::Battle));
   selector->Pick(808, false);
@@ -247,7 +248,7 @@ TEST_F(RetreatTest, AMandatoryWithdrawalWithTwoDestinationsAsksThenRetreatsAtRan
   OnlyOptions(defender, {507, 606});
   ASSERT_TRUE(defender->MustWithdrawFromBattle());
   EXPECT_TRUE(segment->ShouldAskConfirmationBeforeNextSegment());
-  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), "Step_MandatoryWithdrawal_Warning");
+  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), L::Str("Step_MandatoryWithdrawal_Warning"));
   test_support::ScriptRolls({2});
   segment->BeforeNextSegment();
   EXPECT_EQ(defender->hexNumber(), 606) << "the second option, as drawn";

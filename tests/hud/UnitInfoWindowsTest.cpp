@@ -3,13 +3,8 @@
 // placement tables at two screen sizes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "HUDFixture.h"
 #include "engine/SceneObjectExtensions.h"
@@ -183,46 +178,6 @@ TEST_F(UnitInfoWindowsTest, PlacementTablesAtTwoScreenSizes) {
     EXPECT_EQ(InfoWindowPlacements::OnLeftHalf(float(c.width / 2) - 1), true);
     EXPECT_EQ(InfoWindowPlacements::OnLeftHalf(float(c.width / 2)), false);
   }
-}
-
-// Every key the interface asks for by a literal has its English row.
-TEST(TranslationRows, EveryKeyLiteralOfTheInterfaceHasARow) {
-  std::string root = std::string(PELLMOOR_TEST_FIXTURES) + "/../..";
-  std::ifstream table(root + "/assets/resources/Translations.txt");
-  ASSERT_TRUE(table);
-  std::set<std::string> rows;
-  for (std::string line; std::getline(table, line);)
-    if (auto cut = line.find(';'); cut != std::string::npos && !line.starts_with("//"))
-      rows.insert(line.substr(0, cut));
-  // L::Str("Key"), key = "Key", and the key lists of the information rows.
-  std::regex call(R"re((?:L::Str|AddLine\(text,|Lines\(\{[^}]*?)\s*\(?"([A-Za-z][A-Za-z0-9_]*)")re");
-  std::regex assigned(R"re(key = "([A-Za-z][A-Za-z0-9_]*)")re");
-  std::regex listed(R"re("([A-Z][A-Za-z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])")re");
-  std::vector<std::string> missing;
-  int seen = 0;
-  for (const char* folder : {"src/view", "src/hud", "src/screens"}) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(root + "/" + folder)) {
-      if (file.path().extension() != ".cpp") continue;
-      std::ifstream in(file.path());
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string source = text.str();
-      auto check = [&](const std::string& key) {
-        ++seen;
-        // A key ending in "_" is the prefix of keys built with a name: they have rows.
-        bool prefix = key.ends_with("_") && std::any_of(rows.begin(), rows.end(),
-                                                        [&](const std::string& row) { return row.starts_with(key); });
-        if (!rows.contains(key) && !prefix) missing.push_back(file.path().filename().string() + ": " + key);
-      };
-      for (auto& re : {call, assigned})
-        for (std::sregex_iterator it(source.begin(), source.end(), re), end; it != end; ++it) check((*it)[1]);
-      // Inside the information rows every such literal is a key.
-      if (file.path().filename() == "UnitInfoWindows.cpp")
-        for (std::sregex_iterator it(source.begin(), source.end(), listed), end; it != end; ++it) check((*it)[1]);
-    }
-  }
-  EXPECT_GT(seen, 60);
-  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "infra/LocalizeManager.h"
 #include "operations/BattleDecisions.h"
 #include "operations/LandBattle.h"
 #include "state/Nation.h"
@@ -254,7 +255,7 @@ TEST_F(BattleRoundTest, APersonWithNothingToAttackSkipsTheDeclarationAndOneWhoCo
   ASSERT_TRUE(force->MayAttack());
   EXPECT_TRUE(segment->PrepareRun());
   EXPECT_TRUE(segment->ShouldAskConfirmationBeforeNextSegment());
-  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), "Step_DeclareCombat_Warning");
+  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), L::Str("Step_DeclareCombat_Warning"));
   ASSERT_TRUE(DeclareCombatSegment::DeclareAttack(force, 506));
   EXPECT_FALSE(segment->ShouldAskConfirmationBeforeNextSegment()) << "a declared battle needs no question";
 }
@@ -325,7 +326,13 @@ TEST_F(BattleRoundTest, TitlesShowTheLinesOfTheChoicesOffered) {
     } else if (auto end = std::dynamic_pointer_cast<EndOfBattleRoundSegment>(segment)) {
       end->mayAdvanceAfterBattle = c.second;
     }
-    EXPECT_EQ(segment->Title(), c.title) << c.number;
+    // The expected title names its keys, one line each.
+    std::string expected, keys = c.title;
+    for (std::size_t cut; !keys.empty(); keys = cut == std::string::npos ? "" : keys.substr(cut + 1)) {
+      cut = keys.find('\n');
+      expected += (expected.empty() ? "" : "\n") + L::Str(keys.substr(0, cut));
+    }
+    EXPECT_EQ(segment->Title(), expected) << c.number;
   }
 }
 

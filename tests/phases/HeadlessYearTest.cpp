@@ -6,6 +6,7 @@
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Engine.h"
+#include "infra/LocalizeManager.h"
 #include "support/TurnFixture.h"
 #include "units/Leader.h"
 
@@ -67,7 +68,7 @@ TEST_F(HeadlessYearTest, TwelveMonthsRunEverySegmentInOrderOnePerFrameThenTheFin
 
   EXPECT_EQ(presses, 48) << "each side's begin-turn and movement wait for the player";
   EXPECT_EQ(confirmations, 24);
-  EXPECT_EQ(hud->Count("AskConfirmation Step_Move_Warning"), 24);
+  EXPECT_EQ(hud->Count("AskConfirmation " + L::Str("Step_Move_Warning")), 24);
   EXPECT_EQ(hud->Count("ShowScenarioInformation"), 2);
   EXPECT_EQ(hud->Count("ShowNewTurnWindow ProFrench") + hud->Count("ShowNewTurnWindow AntiFrench"), 22);
   EXPECT_EQ(neyInjury, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "one month of healing a month";
@@ -119,7 +120,7 @@ TEST_F(HeadlessYearTest, UnderTheCampaignNavalRulesAFleetlessYearPassesTheNavalB
   expected.push_back(0);
   EXPECT_EQ(numbers, expected);
   EXPECT_EQ(presses, 72) << "the naval movement of each half waits for the player too";
-  EXPECT_EQ(hud->Count("AskConfirmation Step_Move_Warning"), 48);
+  EXPECT_EQ(hud->Count("AskConfirmation " + L::Str("Step_Move_Warning")), 48);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "forces/MoveManager.h"
+#include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "scenarios/later/TheCampaignInRussia.h"
 #include "state/Nation.h"
@@ -83,7 +84,7 @@ TEST_F(MovementSegmentTest, APersonIsAskedToConfirmOnlyWhenNothingMoved) {
   auto french = Place(NationType::FR, 606);
   auto swiss = Place(NationType::Sw, 808);
   EXPECT_TRUE(segment->ShouldAskConfirmationBeforeNextSegment());
-  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), "Step_Move_Warning");
+  EXPECT_EQ(segment->ConfirmationMessageBeforeNextSegment(), L::Str("Step_Move_Warning"));
   french->hasMoved = true;
   EXPECT_FALSE(segment->ShouldAskConfirmationBeforeNextSegment());
   french->hasMoved = false;
@@ -114,9 +115,9 @@ TEST_F(MovementSegmentTest, TheMovementRuleLineNamesDavoutInRussia) {
   EXPECT_EQ(rules[0]->ruleType, GameEntityRulesType::MovementSteps);
   EXPECT_TRUE(rules[0]->isWarning);
   EXPECT_EQ(rules[0]->value, 0);
-  EXPECT_EQ(MovementSegment::Force_Valid_MovementSteps_Key(), "Force_Valid_MovementSteps");
+  EXPECT_EQ(MovementSegment::Force_Valid_MovementSteps_Key(), L::Str("Force_Valid_MovementSteps"));
   GD::SetScenario(std::make_shared<TheCampaignInRussia>());
-  EXPECT_EQ(MovementSegment::Force_Valid_MovementSteps_Key(), "Force_Valid_MovementSteps, 15 Davout");
+  EXPECT_EQ(MovementSegment::Force_Valid_MovementSteps_Key(), L::Str("Force_Valid_MovementSteps") + ", 15 Davout");
 }
 
 TEST_F(MovementSegmentTest, LeavingThePhaseEntrenchesAndEmptiesTheBattleTable) {

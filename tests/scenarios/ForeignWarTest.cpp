@@ -9,6 +9,7 @@
 
 #include "eventlog/DiplomacyLogEvents.h"
 #include "eventlog/LogEventXMLParser.h"
+#include "infra/LocalizeManager.h"
 #include "scenarios/ReinforcementFixture.h"
 #include "scenarios/ScenarioXMLParser.h"
 #include "support/TestSupport.h"
@@ -164,7 +165,7 @@ TEST_F(ForeignWarTest, FrenchStepsAndTheBestFrenchLeaderStartTheRebellionWhichTh
   EXPECT_EQ(irish->remainingTurns, 11);
   for (int month = 0; month < 10; ++month) EndTurn();
   EXPECT_EQ(irish->status, S::Ongoing);
-  EXPECT_EQ(irish->DisplayedStatus(), "ForeignWar_Ongoing (1)");
+  EXPECT_EQ(irish->DisplayedStatus(), L::Str("ForeignWar_Ongoing") + " (1)");
   EndTurn();
   EXPECT_EQ(irish->status, S::JustEnded);
 }
@@ -243,7 +244,7 @@ TEST_F(ForeignWarTest, ADoubleOneEscalatesOnlyTheAmericanWar) {
   ASSERT_EQ(Entries().size(), 1u);
   EXPECT_EQ(Entries()[0]->reason, "ForeignWar_Escalation");
   EXPECT_FALSE(Entries()[0]->isMajor);
-  EXPECT_EQ(Entries()[0]->Text(), "Log_ForeignWar_Ongoing (ForeignWar_Escalation)");
+  EXPECT_EQ(Entries()[0]->Text(), L::Str("Log_ForeignWar_Ongoing") + " (" + L::Str("ForeignWar_Escalation") + ")");
 
   scenario->foreignWars.clear();
   auto turkish = AddWar(W::TurkoRussian, S::Ongoing);
@@ -350,11 +351,11 @@ TEST_F(ForeignWarTest, UnitsMarkedForAWarLeaveTheirForceForItAtTheEndOfTheReinfo
 
 TEST_F(ForeignWarTest, StatusTextsAndFlags) {
   ForeignWar irish(W::IrishRebellion);
-  EXPECT_EQ(irish.DisplayedText(), "ForeignWar_IrishRebellion");
-  EXPECT_EQ(irish.DisplayedStatus(), "ForeignWar_Peace");
+  EXPECT_EQ(irish.DisplayedText(), L::Str("ForeignWar_IrishRebellion"));
+  EXPECT_EQ(irish.DisplayedStatus(), L::Str("ForeignWar_Peace"));
   irish.Prepare();
   irish.remainingTurns = 5;
-  EXPECT_EQ(irish.DisplayedStatus(), "ForeignWar_InPreparation (5)");
+  EXPECT_EQ(irish.DisplayedStatus(), L::Str("ForeignWar_InPreparation") + " (5)");
   irish.Prepare();
   EXPECT_EQ(irish.remainingTurns, 5) << "only a war at peace is prepared";
   EXPECT_EQ(irish.MajorNationInvolved(), NationType::EN);
@@ -465,7 +466,7 @@ TEST_F(ForeignWarTest, AnEntryKeepsTheWarAsItStoodAndSavesItAfterALineBreak) {
   ASSERT_TRUE(entry->war);
   war->status = S::Over;
   EXPECT_EQ(entry->war->status, S::JustStarted) << "frozen at the moment of the entry";
-  EXPECT_EQ(entry->Text(), "Log_ForeignWar_Started");
+  EXPECT_EQ(entry->Text(), L::Str("Log_ForeignWar_Started"));
   std::string text = entry->ToXML();
   EXPECT_NE(text.find(" >\n<ForeignWar t=\"American\" s=\"JustStarted\" >\n</ForeignWar>\n</fwle>"), std::string::npos)
       << text;
@@ -493,7 +494,7 @@ TEST_F(ForeignWarTest, TheEntryTextFollowsTheKeptStatus) {
     ForeignWar war(W::TurkoRussian);
     war.status = c.status;
     ForeignWarLogEvent entry(&war);
-    EXPECT_EQ(entry.Text(), c.text);
+    EXPECT_EQ(entry.Text(), L::Str(c.text));
   }
   ForeignWarLogEvent none(nullptr);
   none.reason = "Log_ForeignWar_IrelandTime";
