@@ -5,9 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
@@ -30,7 +27,8 @@
 #include "screens/menus/UIFonts.h"
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
-#include "ui/WindowEvents.h"
+#include "ui/FrenchTranslations.h"
+#include "ui/WindowControls.h"
 
 namespace {
 
@@ -43,48 +41,12 @@ T* Find(SceneObject* root) {
   return found.empty() ? nullptr : found.front();
 }
 
-// The game's translations with a French column: the texts this test looks at in French, the
-// others as in English.
-std::string TranslationsWithFrench() {
-  const std::map<std::string, std::string> french = {
-      {"Settings", "Options"},
-      {"Settings_General", "G\xC3\xA9n\xC3\xA9ral"},
-      {"Settings_Back", "Retour"},
-      {"Settings_Language", "Langue"},
-      {"Settings_MusicVolume", "Volume de la musique"},
-      {"Settings_SoundsVolume", "Volume des effets"},
-      {"Settings_FullScreen",
-       "Plein \xC3\xA9"
-       "cran"},
-      {"Settings_Resolution", "R\xC3\xA9solution"},
-      {"Feedback_Title", "Vos remarques"},
-      {"Credits_Title",
-       "Cr\xC3\xA9"
-       "dits"},
-  };
-  std::ifstream in(std::string(PELLMOOR_TEST_FIXTURES) + "/../../assets/resources/Translations.txt");
-  std::ostringstream out;
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (header) {
-      out << line << ";French\n";
-      header = false;
-      continue;
-    }
-    std::string key = line.substr(0, line.find(';'));
-    std::string english = line.substr(line.find(';') + 1);
-    auto found = french.find(key);
-    out << line << ";" << (found != french.end() ? found->second : english) << "\n";
-  }
-  return out.str();
-}
-
 class SettingsWindowUiTest : public menus_test::MenusTest {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
-    test_support::WriteText(Documents() + "/assets/resources/Translations.txt", TranslationsWithFrench());
+    test_support::WriteText(Documents() + "/assets/resources/Translations.txt",
+                            window_events::TranslationsWithFrench());
     std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
     // The display's modes as a monitor reports them, two rates of the widest size included.
     UIResolutionSelector::displayModesForTests = [] {
@@ -113,25 +75,10 @@ class SettingsWindowUiTest : public menus_test::MenusTest {
   void ClickButton(UIButton* button) {
     Click(button->drawnX + button->drawnWidth / 2, button->drawnY + button->drawnHeight / 2);
   }
-  // A control's place as the keyboard focus knows it, from the frame before.
-  const UINavigation::Entry* Reachable(const void* control) {
-    for (const auto& entry : UINavigation::Instance().reachable())
-      if (entry.key == control) return &entry;
-    return nullptr;
-  }
   void ClickControl(const void* control, float fraction = 0.5f) {
-    const UINavigation::Entry* entry = Reachable(control);
-    ASSERT_NE(entry, nullptr);
-    Click(entry->x0 + (entry->x1 - entry->x0) * fraction, (entry->y0 + entry->y1) / 2);
+    ASSERT_TRUE(window_events::ClickControl(backend->Window(), control, fraction));
   }
-  // Tab until the control has the focus; false when it never comes.
-  bool TabTo(const void* control) {
-    for (int i = 0; i < 60; ++i) {
-      if (UINavigation::Instance().IsFocused(control)) return true;
-      Key(SDL_SCANCODE_TAB);
-    }
-    return UINavigation::Instance().IsFocused(control);
-  }
+  bool TabTo(const void* control) { return window_events::TabTo(backend->Window(), control, 60); }
   std::string Shot(const std::string& name) {
     std::string path = std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name;
     backend->RequestScreenshot(path);

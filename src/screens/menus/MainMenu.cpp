@@ -20,8 +20,11 @@
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
+#include "screens/menus/CreditsView.h"
+#include "screens/menus/FeedbackView.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/IHudOperations.h"
+#include "screens/menus/SettingsViewController.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -122,8 +125,55 @@ void MainMenuViewController::Awake() {
 void MainMenuViewController::OnEnable() { GD::shared()->InitGameData(); }
 
 void MainMenuViewController::Start() {
+  FindWindows();
   Show(true);
   SetMode(MainMenuModeType::Home);
+}
+
+namespace {
+template <class T>
+T* FirstBelow(engine::SceneObject* root) {
+  if (!root) return nullptr;
+  auto found = engine::SceneObjectExtensions::GetComponentsInChildren<T>(root);
+  return found.empty() ? nullptr : found.front();
+}
+}  // namespace
+
+void MainMenuViewController::FindWindows() {
+  if (!Object()) return;
+  // The way back holds the menu's handle, not the menu: a window that outlives it goes nowhere.
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  auto home = [this, alive] {
+    if (alive) ShowHome();
+  };
+  if (!settings_)
+    if ((settings_ = FirstBelow<SettingsViewController>(Object()->Parent()))) settings_->onMainMenu = home;
+  if (!feedback_)
+    if ((feedback_ = FirstBelow<FeedbackView>(_PanelFeedback.Get()))) feedback_->onMainMenu = home;
+  if (!credits_)
+    if ((credits_ = FirstBelow<CreditsView>(_PanelCredits.Get()))) credits_->onMainMenu = home;
+}
+
+void MainMenuViewController::OnSettings() {
+  FindWindows();
+  SettingsViewController::Open(settings_.Get());
+}
+
+void MainMenuViewController::OnFeedback() {
+  FindWindows();
+  FeedbackView::Open(feedback_.Get());
+}
+
+void MainMenuViewController::OnCredits() {
+  FindWindows();
+  CreditsView::Open(credits_.Get());
+}
+
+void MainMenuViewController::ShowHome() {
+  SetMode(MainMenuModeType::Home);
+  if (auto hud = IHudOperations::Registered()) return hud->ShowWindow(this);
+  if (SettingsViewController* settings = settings_.Get()) settings->Hide(false);
+  Show(true);
 }
 
 void MainMenuViewController::OnDestroy() {
@@ -133,6 +183,9 @@ void MainMenuViewController::OnDestroy() {
   subscribed_ = false;
   _NewGameButton = _SavedGamesButton = _CreditsButton = _FeedbackButton = _QuitButton = _BetaButton = {};
   _RulesButton = _PanelHome = _PanelFeedback = _PanelCredits = {};
+  settings_ = nullptr;
+  feedback_ = nullptr;
+  credits_ = nullptr;
 }
 
 void MainMenuViewController::UpdateView() {

@@ -1,5 +1,5 @@
-// The main menu: the start-up of its scene, its window with the home, feedback and credits panels, and the rulebook
-// entry.
+// The main menu: the start-up of its scene, its window with the home, feedback and credits panels and the windows it
+// opens, and the rulebook entry.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,10 @@
 #include "screens/menus/BaseViewController.h"
 #include "screens/menus/GameMessageBoxIconType.h"
 #include "screens/menus/UIMenuButtonBase.h"
+
+class CreditsView;
+class FeedbackView;
+class SettingsViewController;
 
 enum class MainMenuModeType { Home = 0, Feedback = 1, Credits = 2 };
 PELLMOOR_ENUM_NAMES(MainMenuModeType, Home, Feedback, Credits);
@@ -70,11 +74,16 @@ class MainMenuViewController : public BaseViewController {
   void Quit();
   void NewMessage();
 
-  // The windows of their own issues open here once they exist; until then these do nothing.
+  // The saved-games window comes with its own issue; until then the entry does nothing.
   void OnSavedGames() {}
-  void OnSettings() {}
-  void OnFeedback() {}
-  void OnCredits() {}
+  // The settings window of the window stack, and the panels that fill the feedback and credits
+  // modes; each finds its way back through ShowHome.
+  void OnSettings();
+  void OnFeedback();
+  void OnCredits();
+  // Mode Home, and the window shown through the HUD's window stack: where the settings, the
+  // feedback and the credits come back to. No sound: their own buttons played it.
+  void ShowHome();
 
   MainMenuModeType mode = MainMenuModeType::Home;
   engine::Handle<engine::SceneObject> _NewGameButton, _SavedGamesButton, _CreditsButton, _FeedbackButton, _QuitButton,
@@ -82,6 +91,12 @@ class MainMenuViewController : public BaseViewController {
   engine::Handle<engine::SceneObject> _PanelHome, _PanelFeedback, _PanelCredits;
 
  private:
+  // Looks up the windows the entries open, the first time each is found, and binds their way back.
+  void FindWindows();
+
+  InterfaceRef<SettingsViewController> settings_;
+  InterfaceRef<FeedbackView> feedback_;
+  InterfaceRef<CreditsView> credits_;
   bool subscribed_ = false;
 };
 

@@ -13,11 +13,16 @@
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "online/CloudServices.h"
+#include "screens/menus/CreditsView.h"
+#include "screens/menus/FeedbackForm.h"
+#include "screens/menus/FeedbackView.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/SettingsViewController.h"
+#include "screens/menus/TitleScreen.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
@@ -71,42 +76,57 @@ UITextLabel* Heading(SceneObject* window, const char* key) {
   return title;
 }
 
-MainMenuViewController* BuildMainMenu(SceneObject* windows) {
-  SceneObject* window = Window(windows, "MainMenu", "Main_Load_Background");
-  Heading(window, "MainMenu_Title");
-  auto* version = Label(window, "Version", 18, false);
+// At home the entries lie over the title screen, which gives them the background and the logo plate;
+// they sit in two rows under the plate. The feedback and credits panels take the whole window.
+MainMenuViewController* BuildMainMenu(SceneObject* windows, MainMenuScene& scene) {
+  auto window = SceneObject::Create("MainMenu", windows);
+  window->SetActive(false);
+  auto home = SceneObject::Create("_PanelHome", window.get());
+
+  // The toolkit puts each new full-screen panel behind those it met before: the entries come first
+  // so that the title screen, met after them, lies under them.
+  auto menu = SceneObject::Create("Menu", home.get());
+  auto* area = menu->AddComponent<RectTransform>();
+  // Below the plate, which the title screen lays at 22 % of the height, 220 pixels high.
+  area->anchorMax = {1, 0.78f};
+  area->offsetMax = {0, -236};
+  auto* panel = menu->AddComponent<UIPanel>();
+  panel->background = {0, 0, 0, 0};
+  panel->padding = 12;
+  auto* version = Label(menu.get(), "Version", 18, false);
   version->text = VersionManager::DisplayedVersionString();
   version->alignment = UITextAlignment::Centre;
   version->color = kParchment;
+  auto entries = SceneObject::Create("Entries", menu.get());
+  entries->AddComponent<UIVerticalLayout>()->paddingTop = 12;
+  scene.titleScreen = PresentationViewController::Build(home.get());
 
-  auto home = SceneObject::Create("_PanelHome", window);
-  home->AddComponent<UIVerticalLayout>()->paddingTop = 30;
-  Vector2 size{420, 58};
-  auto centred = [&](const char* name, const char* key) {
-    auto row = SceneObject::Create(std::string(name) + "Row", home.get());
-    row->AddComponent<UIHorizontalLayout>()->centred = true;
-    return Button(row.get(), name, key, size);
+  Vector2 size{228, 54};
+  auto row = [&](const char* name) {
+    auto object = SceneObject::Create(name, entries.get());
+    auto* layout = object->AddComponent<UIHorizontalLayout>();
+    layout->centred = true;
+    layout->spacing = 16;
+    return object;
   };
-  auto* newGame = centred("NewGame", "MainMenu_NewGame");
-  auto* saved = centred("SavedGames", "MainMenu_SavedGames");
-  auto* settings = centred("Settings", "MainMenu_Settings");
-  auto* rules = centred("Rules", "MainMenu_Rules");
+  auto games = row("Games");
+  auto* newGame = Button(games.get(), "NewGame", "MainMenu_NewGame", size);
+  auto* saved = Button(games.get(), "SavedGames", "MainMenu_SavedGames", size);
+  auto* settings = Button(games.get(), "Settings", "MainMenu_Settings", size);
+  auto* rules = Button(games.get(), "Rules", "MainMenu_Rules", size);
   auto* badge = SceneObject::Create("Badge", rules->Object())->AddComponent<CommandPanelButtonNotification>();
   rules->Object()->AddComponent<MainMenuRulesButton>()->_Notification = badge;
-  auto* feedback = centred("Feedback", "MainMenu_Feedback");
-  auto* credits = centred("Credits", "MainMenu_Credits");
-  auto* beta = centred("Beta", "MainMenu_Beta");
-  auto* quit = centred("Quit", "MainMenu_Quit");
+  auto about = row("About");
+  auto* feedback = Button(about.get(), "Feedback", "MainMenu_Feedback", size);
+  auto* credits = Button(about.get(), "Credits", "MainMenu_Credits", size);
+  auto* beta = Button(about.get(), "Beta", "MainMenu_Beta", size);
+  auto* quit = Button(about.get(), "Quit", "MainMenu_Quit", size);
 
-  // The feedback and credits panels are filled by their own windows; each has its way home.
-  auto panel = [&](const char* name) {
-    auto object = SceneObject::Create(name, window);
-    auto row = SceneObject::Create("BackRow", object.get());
-    row->AddComponent<UIHorizontalLayout>()->centred = true;
-    return std::make_pair(object, Button(row.get(), "Back", "MainMenu_Back", size));
-  };
-  auto [feedbackPanel, feedbackBack] = panel("_PanelFeedback");
-  auto [creditsPanel, creditsBack] = panel("_PanelCredits");
+  // Each panel's own back button leads home.
+  auto feedbackPanel = SceneObject::Create("_PanelFeedback", window.get());
+  scene.feedback = FeedbackView::Build(feedbackPanel.get(), scene.feedbackForm);
+  auto creditsPanel = SceneObject::Create("_PanelCredits", window.get());
+  scene.credits = CreditsView::Build(creditsPanel.get());
 
   auto* controller = window->AddComponent<MainMenuViewController>();
   controller->_NewGameButton = newGame->Object()->GetHandle();
@@ -128,8 +148,6 @@ MainMenuViewController* BuildMainMenu(SceneObject* windows) {
   BindClick(credits, controller, &M::GoToCredits);
   BindClick(beta, controller, &M::GoToBeta);
   BindClick(quit, controller, &M::Quit);
-  BindClick(feedbackBack, controller, &M::GoHome);
-  BindClick(creditsBack, controller, &M::GoHome);
   return controller;
 }
 
@@ -280,9 +298,12 @@ MainMenuScene MainMenuScene::Build() {
   SceneObject* hud = scene.hud->Object();
   SceneObject* windows = hud->FindChild("Windows");
   SceneObject* subWindows = hud->FindChild("SubWindows");
-  scene.mainMenu = BuildMainMenu(windows);
+  // The form lies over every window, and its key opens it in a game too.
+  scene.feedbackForm = FeedbackFormViewController::Build(hud);
+  scene.mainMenu = BuildMainMenu(windows, scene);
   scene.newGame = BuildNewGame(windows);
   scene.loading = BuildLoading(windows);
+  scene.settings = SettingsViewController::Build(windows);
   scene.gameMode = BuildGameMode(subWindows);
   if (auto* stack = windows->GetComponent<GameViewController>()) stack->GetViews();
   if (auto* stack = subWindows->GetComponent<GameSubWindowViewController>()) stack->GetViews();

@@ -1,11 +1,14 @@
-// The menu scene as the game lays it out: the HUD with the main menu, new-game and loading windows, the map under them,
-// the music.
+// The menu scene as the game lays it out: the HUD with the main menu over the title screen, the new-game, loading and
+// settings windows, the feedback form, the map under them, the music.
 #pragma once
 
 #include <memory>
 
 #include "engine/SceneObject.h"
 
+class CreditsView;
+class FeedbackFormViewController;
+class FeedbackView;
 class GameModeSubwindow;
 class HistoricalScenariosViewController;
 class HUDManager;
@@ -13,6 +16,8 @@ class LoadingScreenViewController;
 class MainMenu;
 class MainMenuMusic;
 class MainMenuViewController;
+class PresentationViewController;
+class SettingsViewController;
 
 class MainMenuScene {
  public:
@@ -26,5 +31,11 @@ class MainMenuScene {
   HistoricalScenariosViewController* newGame = nullptr;
   LoadingScreenViewController* loading = nullptr;
   GameModeSubwindow* gameMode = nullptr;
+  SettingsViewController* settings = nullptr;
+  FeedbackFormViewController* feedbackForm = nullptr;
+  // The title screen and the two panels live inside the main menu's window.
+  PresentationViewController* titleScreen = nullptr;
+  FeedbackView* feedback = nullptr;
+  CreditsView* credits = nullptr;
   MainMenuMusic* music = nullptr;
 };

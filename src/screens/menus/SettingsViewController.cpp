@@ -159,6 +159,9 @@ SettingsViewController* SettingsViewController::Build(SceneObject* parent) {
 
   // The controller comes last: at its creation it finds the layout's elements among its children.
   auto* controller = window->AddComponent<SettingsViewController>();
+  // The window covers the whole screen, the command panel's column too; in a game the panel comes
+  // back when the window closes.
+  controller->_HideCommandPanel = true;
   BindClick(general, controller, &SettingsViewController::DisplayGeneral);
   BindClick(multi, controller, &SettingsViewController::Display2P);
   BindClick(back, controller, &SettingsViewController::OnEscape);

@@ -280,6 +280,8 @@ void UIPanel::Paint(UIPaintContext& context) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(10, 10));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, centred ? 8.0f : 0.0f);
+  // A panel without a ground of its own lays its content over what lies below, without a frame.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, background.a > 0 ? ImGui::GetStyle().WindowBorderSize : 0.0f);
   std::string id = Object()->Name() + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
   if (child_) {
     ImGui::BeginChild(id.c_str(), size, false, ImGuiWindowFlags_NoScrollbar);
@@ -318,7 +320,7 @@ void UIPanel::EndPaint(UIPaintContext& context) {
     ImGui::EndChild();
   else
     ImGui::End();
-  ImGui::PopStyleVar(3);
+  ImGui::PopStyleVar(4);
   ImGui::PopStyleColor(2);
   --context.windowDepth;
   context.modal = previous_.modal;
