@@ -191,12 +191,36 @@ struct PlainSupplyModel {
   }
 };
 
+// Neutral territory that supply may enter and cross or not.
+class NeutralScenario : public AIScenario {
+ public:
+  bool ForceMayEnterNeutralNation(const LandForce&, NationType) const override { return open; }
+  bool ForceMayTraceSupplyThroughNeutralNation(const LandForce&, NationType) const override { return open; }
+  bool open = false;
+};
+
 class AISupplyOracleTest : public AITest {
  protected:
   void SetUp() override {
     AITest::SetUp();
+    neutral = std::make_shared<NeutralScenario>();
+    neutral->gameType = GameType::SoloAI;
+    neutral->aiSide = SideType::AntiFrench;
+    neutral->endYear = 1806;
+    neutral->endMonth = 12;
+    scenario = neutral;
+    GameData::Instance()->scenario = neutral;
     GD::GetNation(NationType::FR)->counterBackgroundColor = {0, 0, 1, 1};
     GD::GetNation(NationType::AU)->counterBackgroundColor = {1, 1, 0, 1};
+    // A neutral country on the border between the two.
+    auto swiss = GD::GetNation(NationType::Sz);
+    swiss->side = SideType::Neutral;
+    for (int hex : GD::map()->AllOnMapHexes())
+      if (GD::map()->AirDistance(Hex("Lyon"), hex) >= 3 && GD::map()->AirDistance(Hex("Lyon"), hex) <= 5 &&
+          HexGrid::ColumnFromHex(hex) > HexGrid::ColumnFromHex(Hex("Lyon")))
+        swissHexes.push_back(hex);
+    for (auto type : {NationType::FR, NationType::AU}) GD::GetNation(type)->RemoveTerritory(swissHexes);
+    swiss->AddTerritory(swissHexes);
     AISupplyManagerSingleton::Instance().Reset();
   }
   void TearDown() override {
@@ -222,9 +246,14 @@ class AISupplyOracleTest : public AITest {
       if (random() % 4 == 0) units.push_back(LandUnitType::C);
       Place(hex, nation, units);
     }
+    for (int i = 0; i < 2; ++i) Place(swissHexes[random() % swissHexes.size()], NationType::Sz, {LandUnitType::I});
+    neutral->open = seed % 2 == 0;
     LandForce::ResetLimitedSupplySourceCache();
     LandForce::GlobalSupplyCheck();
   }
+
+  std::shared_ptr<NeutralScenario> neutral;
+  std::vector<int> swissHexes;
 
   static void ExpectSame(const PlainSupplyModel& plain, const std::string& label) {
     const auto& model = AISupplyManagerSingleton::Instance();
