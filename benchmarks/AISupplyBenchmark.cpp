@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ai/AISupplyManager.h"
+#include "forces/LandForce.h"
+#include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "support/EuropeGame.h"
 #include "units/LandUnitGroup.h"
@@ -69,6 +71,19 @@ void BM_InitSupplySourcesWithVirtualSupply(benchmark::State& state) {
 }
 BENCHMARK(BM_InitSupplySourcesWithVirtualSupply)->Unit(benchmark::kMillisecond);
 
+// The scenario's sources of both nations alone: the part of the build that the scenario answers.
+void BM_MainSupplySourcesOfBothNations(benchmark::State& state) {
+  Game();
+  auto scenario = GD::scenario();
+  std::size_t sources = 0;
+  for (auto _ : state) {
+    sources = scenario->MainSupplySources(NationType::FR, AISupplyManager::MAINSOURCE_MAXDISTANCE).size();
+    sources += scenario->MainSupplySources(NationType::AU, AISupplyManager::MAINSOURCE_MAXDISTANCE).size();
+  }
+  state.counters["sources"] = double(sources);
+}
+BENCHMARK(BM_MainSupplySourcesOfBothNations)->Unit(benchmark::kMillisecond);
+
 // The allocations of one update stay the same however many hexes its expansions step through.
 void BM_UpdateSupplySourcesOfOneHex(benchmark::State& state) {
   Game();
@@ -122,5 +137,16 @@ void BM_UpdateSupplyDepotCacheWithItsSupplyCheck(benchmark::State& state) {
   state.counters["valued"] = double(Supply().supplyDepotValueCache.size());
 }
 BENCHMARK(BM_UpdateSupplyDepotCacheWithItsSupplyCheck)->Unit(benchmark::kMillisecond);
+
+// The rule-level supply check alone: the part of the depot values that the forces' trace takes.
+void BM_GlobalSupplyCheckAlone(benchmark::State& state) {
+  Game();
+  for (auto _ : state) {
+    LandForce::ResetLimitedSupplySourceCache();
+    benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
+    LandForce::ResetLimitedSupplySourceCache();
+  }
+}
+BENCHMARK(BM_GlobalSupplyCheckAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

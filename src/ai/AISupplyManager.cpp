@@ -75,6 +75,8 @@ void AISupplyManagerSingleton::BeginWork() {
   }
   enterNeutral_.assign(kNationSlots, -1);
   traceNeutral_.assign(kNationSlots, -1);
+  majorOf_.assign(kNationSlots, NationType::Undefined);
+  computerSide_ = GD::IsSidePlayedByComputer(side);
   ++work_;
   frozen_ = HexTerrain::IsFrozen();
   auto scenario = GD::scenario();
@@ -150,14 +152,23 @@ void AISupplyManagerSingleton::Erase(const HexList& list, int hex) {
 
 LandForce& AISupplyManagerSingleton::Probe(NationType nationType, int hex) {
   auto found = probes_.find(nationType);
-  if (found == probes_.end())
-    found =
-        probes_.emplace(nationType, std::make_shared<LandForce>(LandUnit::BuildLandUnit(nationType, LandUnitType::I)))
-            .first;
+  if (found == probes_.end()) {
+    auto probe = std::make_shared<LandForce>(LandUnit::BuildLandUnit(nationType, LandUnitType::I));
+    NationType counted = probe->nationType();
+    found = probes_.emplace(nationType, std::make_pair(std::move(probe), counted)).first;
+  }
   // Never in play: its hex write touches no index of the registry.
-  LandForce& probe = *found->second;
+  LandForce& probe = *found->second.first;
+  probeNation_ = found->second.second;
   probe.SetHexNumber(hex);
   return probe;
+}
+
+NationType AISupplyManagerSingleton::MajorOf(NationType type) {
+  if (type == NationType::Undefined) return type;
+  NationType& known = majorOf_[Slot(type)];
+  if (known == NationType::Undefined) known = Nation::MajorNationType(type);
+  return known;
 }
 
 bool AISupplyManagerSingleton::MayEnterNeutral(LandForce& probe, NationType owner) {
@@ -178,11 +189,11 @@ bool AISupplyManagerSingleton::MayTraceThroughNeutral(LandForce& probe, NationTy
   return known == 1;
 }
 
-std::uint8_t AISupplyManagerSingleton::SupplyNeighbourMask(LandForce& probe, int standingHex, int index, int hex) {
+std::uint8_t AISupplyManagerSingleton::SupplyNeighbourMask(LandForce& probe, NationType probeNation, int standingHex,
+                                                           int index, int hex) {
   // The rule tests the side between the hex the probe stands on and the hex expanded: an expanded
   // hex across water from the source leads nowhere.
   if (standingHex != hex && grid_->IsHexConnection(standingHex, hex, HexSideType::AllSea)) return 0;
-  NationType probeNation = probe.nationType();
   const auto& around = grid_->NeighborIndices(index);
   std::uint8_t sea = grid_->SeaSideMask(index);
   std::uint8_t mask = 0;
@@ -267,16 +278,16 @@ const std::vector<int>& AISupplyManagerSingleton::Expand(int supplySource, Natio
                                                          int depth) {
   result_.clear();
   if (!grid_) return result_;
-  NationType nat = Nation::MajorNationType(nationType);
+  NationType nat = MajorOf(nationType);
   BeginExpansion();
   int sourceIndex = grid_->IndexOfHex(supplySource);
   if (sourceIndex < 0) {
     AddToSupplied(supplySource, nat, virtually, depth);
     return result_;
   }
-  bool computerSide = GD::IsSidePlayedByComputer(side);
+  bool computerSide = computerSide_;
   LandForce& probe = Probe(nat, supplySource);
-  NationType probeNation = probe.nationType();
+  NationType probeNation = probeNation_;
   const std::vector<std::uint8_t>* near = NearField(nat);
 
   // The outer ring is looked up, not created, until something joins it.
@@ -336,7 +347,7 @@ const std::vector<int>& AISupplyManagerSingleton::Expand(int supplySource, Natio
       int hHex = HexOf(h);
       const CellFacts& hFacts = Facts(h, hHex);
       if ((computerSide && hFacts.enemy) || hFacts.neutralUnits) continue;
-      std::uint8_t mask = SupplyNeighbourMask(probe, supplySource, h, hHex);
+      std::uint8_t mask = SupplyNeighbourMask(probe, probeNation, supplySource, h, hHex);
       const auto& around = grid_->NeighborIndices(h);
       for (int slot = 0; slot < 6; ++slot) {
         if (!(mask >> slot & 1u)) continue;
@@ -481,7 +492,7 @@ void AISupplyManagerSingleton::InitVirtualSupply() {
 void AISupplyManagerSingleton::UpdateSupplySources(NationType nationType, const std::vector<int>& newSources) {
   ResetDirecTsupplyHexesCache();
   BeginWork();
-  NationType nat = Nation::MajorNationType(nationType);
+  NationType nat = MajorOf(nationType);
   edge_.clear();
   for (int source : newSources) {
     const std::vector<int>& added = Expand(source, nat, false, 0);
@@ -515,7 +526,7 @@ AISupplyManagerSingleton::ReadOnlyHexList AISupplyManagerSingleton::DirectSupply
   if (start >= 0) {
     BeginExpansion();
     LandForce& probe = Probe(nationType, hex);
-    NationType probeNation = probe.nationType();
+    NationType probeNation = probeNation_;
     auto supplied = mainSuppliedHexesPerNationType.find(nationType);
     HexList main = supplied != mainSuppliedHexesPerNationType.end() ? supplied->second : nullptr;
     frontier_.clear();
@@ -530,7 +541,7 @@ AISupplyManagerSingleton::ReadOnlyHexList AISupplyManagerSingleton::DirectSupply
         int hHex = HexOf(h);
         const CellFacts& hFacts = Facts(h, hHex);
         if (hFacts.enemy || hFacts.neutralUnits) continue;
-        std::uint8_t mask = SupplyNeighbourMask(probe, hex, h, hHex);
+        std::uint8_t mask = SupplyNeighbourMask(probe, probeNation, hex, h, hHex);
         const auto& around = grid_->NeighborIndices(h);
         for (int slot = 0; slot < 6; ++slot) {
           if (!(mask >> slot & 1u)) continue;

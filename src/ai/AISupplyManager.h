@@ -117,11 +117,15 @@ class AISupplyManagerSingleton {
   std::vector<std::uint8_t>& MembershipOf(const HexList& list);
   // The probe force of the nation for this build: one infantry unit, never in play.
   LandForce& Probe(NationType nationType, int hex);
+  // The nation the probe counts as, asked once when it was made.
+  NationType probeNation_ = NationType::Undefined;
+  // The major nation of a nation type, asked once per build or update.
+  NationType MajorOf(NationType type);
   // Whether the probe may have supply enter the owner's neutral territory, asked once per expansion.
   bool MayEnterNeutral(LandForce& probe, NationType owner);
   bool MayTraceThroughNeutral(LandForce& probe, NationType owner);
   // Bit s set where the probe, standing on standingHex, may trace from the hex into slot s.
-  std::uint8_t SupplyNeighbourMask(LandForce& probe, int standingHex, int index, int hex);
+  std::uint8_t SupplyNeighbourMask(LandForce& probe, NationType probeNation, int standingHex, int index, int hex);
   // Cells within MAINSOURCE_MAXDISTANCE air hexes of one of the nation's combat forces; null when
   // the nation has no force hexes (then every hex counts as near).
   const std::vector<std::uint8_t>* NearField(NationType nationType);
@@ -160,7 +164,9 @@ class AISupplyManagerSingleton {
   // Scenario answers of the current expansion by owner nation: -1 not asked, else 0 or 1.
   std::vector<std::int8_t> enterNeutral_;
   std::vector<std::int8_t> traceNeutral_;
-  tsl::ordered_map<NationType, std::shared_ptr<LandForce>> probes_;
+  tsl::ordered_map<NationType, std::pair<std::shared_ptr<LandForce>, NationType>> probes_;
+  std::vector<NationType> majorOf_;
+  bool computerSide_ = false;
   tsl::ordered_map<NationType, std::vector<std::uint8_t>> nearFields_;
   std::unordered_map<const std::vector<int>*, Membership> membership_;
 };

@@ -53,6 +53,26 @@ struct FeedingSupply {
   }
 };
 
+// The major nation of each colour met in one call, asked once per colour.
+struct MajorOfColour {
+  static constexpr int kColours = 8;
+  std::array<::Color, kColours> colours;
+  std::array<NationType, kColours> majors{};
+  int known = 0;
+
+  NationType For(const ::Color& colour) {
+    for (int i = 0; i < known; ++i)
+      if (Nation::SameColor(colours[std::size_t(i)], colour)) return majors[std::size_t(i)];
+    NationType major = Nation::MajorNationTypeFromColor(colour);
+    if (known < kColours) {
+      colours[std::size_t(known)] = colour;
+      majors[std::size_t(known)] = major;
+      ++known;
+    }
+    return major;
+  }
+};
+
 int CombatUnits(const LandUnitGroup& units) {
   int count = 0;
   for (const auto& unit : units)
@@ -69,10 +89,11 @@ int AISupplyManagerSingleton::SuppliedCombatSteps(const LandUnitGroup& units, in
   // nation alone tells the keys apart.
   std::array<int, kNationSlots> used{};
   FeedingSupply feeding;
+  MajorOfColour majors;
   for (const auto& unit : units) {
     if (!unit || !unit->IsCombat()) continue;
     ::Color colour = unit->color();
-    NationType key = Nation::MajorNationTypeFromColor(colour);
+    NationType key = majors.For(colour);
     auto main = mainSuppliedHexesPerNationType.find(key);
     if (main != mainSuppliedHexesPerNationType.end() && Contains(main->second, hex)) {
       ++count;

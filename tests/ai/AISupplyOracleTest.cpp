@@ -14,6 +14,7 @@
 #include "ai/AISupplyManager.h"
 #include "map/HexTerrain.h"
 #include "state/Side.h"
+#include "units/LandUnitGroup.h"
 
 namespace ai_test {
 namespace {
@@ -294,6 +295,35 @@ TEST_F(AISupplyOracleTest, TheModelGivesThePlainRulesListsInTheirOrder) {
     }
   }
   EXPECT_GT(compared, 500) << "the positions supply a real area";
+}
+
+TEST_F(AISupplyOracleTest, OnTheMapOfEuropeEachNationIsSuppliedAroundItsOwnCapital) {
+  GD::RemoveAllForcesAndTheirUnits();
+  const int paris = Hex("Paris");
+  const int vienna = Hex("Vienna");
+  Place(paris, NationType::FR, {LandUnitType::I, LandUnitType::I});
+  Place(vienna, NationType::AU, {LandUnitType::I, LandUnitType::I});
+  AISupplyManager::InitSupplySources(SideType::AntiFrench);
+  struct Case {
+    int hex;
+    NationType nation;
+    int supplyUnits;
+    int supplied;
+  };
+  for (const Case& c :
+       {Case{paris, NationType::FR, 0, 2}, Case{paris, NationType::AU, 0, 0}, Case{vienna, NationType::AU, 0, 2},
+        Case{vienna, NationType::FR, 0, 0}, Case{vienna, NationType::FR, 1, 1}}) {
+    LandUnitGroup units;
+    units.Add(LandUnit::BuildLandUnit(c.nation, LandUnitType::I));
+    units.Add(LandUnit::BuildLandUnit(c.nation, LandUnitType::I));
+    for (int i = 0; i < c.supplyUnits; ++i) units.Add(LandUnit::BuildLandUnit(c.nation, LandUnitType::Supply));
+    EXPECT_EQ(AISupplyManager::SuppliedCombatSteps(units, c.hex, false), c.supplied)
+        << GD::map()->GetNameAtHex(c.hex) << " " << EnumName(c.nation) << " " << c.supplyUnits;
+  }
+  EXPECT_FALSE(AISupplyManager::DirectSupplyingHexes(vienna, NationType::AU)->empty());
+  EXPECT_TRUE(AISupplyManager::DirectSupplyingHexes(vienna, NationType::Ba)->empty()) << "a minor nation's key";
+  EXPECT_TRUE(AISupplyManager::DirectSupplyingHexes(paris, NationType::FR)->empty())
+      << "the computer's enemy stands there: nothing feeds it";
 }
 
 }  // namespace
