@@ -53,24 +53,12 @@ struct FeedingSupply {
   }
 };
 
-// The major nation of each colour met in one call, asked once per colour.
-struct MajorOfColour {
-  static constexpr int kColours = 8;
-  std::array<::Color, kColours> colours;
-  std::array<NationType, kColours> majors{};
-  int known = 0;
-
-  NationType For(const ::Color& colour) {
-    for (int i = 0; i < known; ++i)
-      if (Nation::SameColor(colours[std::size_t(i)], colour)) return majors[std::size_t(i)];
-    NationType major = Nation::MajorNationTypeFromColor(colour);
-    if (known < kColours) {
-      colours[std::size_t(known)] = colour;
-      majors[std::size_t(known)] = major;
-      ++known;
-    }
-    return major;
-  }
+// What one call knows of each colour it met: its major nation and whether the model's areas hold
+// the call's hex for it. Asked once per colour, as every unit of a colour gets the same answers.
+struct ColourFacts {
+  ::Color colour;
+  NationType key = NationType::Undefined;
+  bool inArea = false;
 };
 
 int CombatUnits(const LandUnitGroup& units) {
@@ -89,22 +77,37 @@ int AISupplyManagerSingleton::SuppliedCombatSteps(const LandUnitGroup& units, in
   // nation alone tells the keys apart.
   std::array<int, kNationSlots> used{};
   FeedingSupply feeding;
-  MajorOfColour majors;
+  constexpr int kColours = 8;
+  std::array<ColourFacts, kColours> seen;
+  int known = 0;
+  auto factsOf = [&](const ::Color& colour) {
+    ColourFacts facts;
+    facts.colour = colour;
+    facts.key = Nation::MajorNationTypeFromColor(colour);
+    auto main = mainSuppliedHexesPerNationType.find(facts.key);
+    facts.inArea = main != mainSuppliedHexesPerNationType.end() && Contains(main->second, hex);
+    if (!facts.inArea && useVirtualSupply) {
+      auto area = virtualSuppliedHexesPerNationType.find({facts.key, 1});
+      facts.inArea = area != virtualSuppliedHexesPerNationType.end() && Contains(area->second, hex);
+    }
+    return facts;
+  };
   for (const auto& unit : units) {
     if (!unit || !unit->IsCombat()) continue;
     ::Color colour = unit->color();
-    NationType key = majors.For(colour);
-    auto main = mainSuppliedHexesPerNationType.find(key);
-    if (main != mainSuppliedHexesPerNationType.end() && Contains(main->second, hex)) {
+    const ColourFacts* facts = nullptr;
+    for (int i = 0; i < known && !facts; ++i)
+      if (Nation::SameColor(seen[std::size_t(i)].colour, colour)) facts = &seen[std::size_t(i)];
+    ColourFacts uncached;
+    if (!facts) {
+      ColourFacts& slot = known < kColours ? seen[std::size_t(known++)] : uncached;
+      slot = factsOf(colour);
+      facts = &slot;
+    }
+    NationType key = facts->key;
+    if (facts->inArea) {
       ++count;
       continue;
-    }
-    if (useVirtualSupply) {
-      auto area = virtualSuppliedHexesPerNationType.find({key, 1});
-      if (area != virtualSuppliedHexesPerNationType.end() && Contains(area->second, hex)) {
-        ++count;
-        continue;
-      }
     }
     int n = feeding.For(colour, units, hex);
     int& budget = used[std::size_t(key) % kNationSlots];
