@@ -30,11 +30,12 @@ void AIComputerOpponent::StartGame() {
   if (!ComputerOpponent::Installed()) ComputerOpponent::Install(opponent);
 }
 
-void AIComputerOpponent::InitSupplySources(SideType side) {
-  // The model is rebuilt from nothing for the side.
-  auto& supply = AISupplyManagerSingleton::Instance();
-  supply.Reset();
-  supply.side = side;
+void AIComputerOpponent::InitSupplySources(SideType side) { AISupplyManager::InitSupplySources(side); }
+
+bool AIComputerOpponent::IsFullySupplied(const LandForce& force) { return AISupplyManager::IsFullySupplied(force); }
+
+void AIComputerOpponent::UpdateSupplySources(NationType nationType, const std::vector<int>& newSources) {
+  AISupplyManager::UpdateSupplySources(nationType, newSources);
 }
 
 std::shared_ptr<MoveOption> AIComputerOpponent::MoveOptionToReach(LandForce& force, int hex) {

@@ -23,6 +23,8 @@ class AIComputerOpponent : public IComputerMovement, public IComputerOpponent {
   std::pair<bool, bool> ForcedMarchingUseFrenchModifiers(LandForce& force) override;
   void MoveLandForces(Segment& segment) override;
   int LandAttackRounds() const override;
+  bool IsFullySupplied(const LandForce& force) override;
+  void UpdateSupplySources(NationType nationType, const std::vector<int>& newSources) override;
 
   // IComputerOpponent.
   std::vector<std::shared_ptr<Hedgehog>> Hedgehogs() override;

@@ -281,8 +281,7 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
       GD::hud()->ShowLossChoice(request);
     }
   }
-  auto mine = GD::SidePlayedByHumanPlayerOnThisDevice();
-  if (scenario && scenario->UseAISupplyCacheForPlayerMovement(mine) && computer) computer->InitSupplySources(mine);
+  ComputerMovement::InitSupplySourcesForPlayerSide();
 }
 
 void MoveManagerSingleton::OnForcedMarchLossChosen() {

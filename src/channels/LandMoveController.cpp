@@ -30,13 +30,6 @@ bool HasAny(CellMoveStatusType status, CellMoveStatusType flags) {
   return (status & flags) != CellMoveStatusType::None;
 }
 
-void RebuildComputerSupplyForPlayerSide() {
-  auto scenario = GD::scenario();
-  SideType mine = GD::SidePlayedByHumanPlayerOnThisDevice();
-  if (!scenario || !scenario->UseAISupplyCacheForPlayerMovement(mine)) return;
-  if (auto computer = ComputerMovement::Installed()) computer->InitSupplySources(mine);
-}
-
 std::shared_ptr<std::vector<int>> PathOf(const MoveOption& option) {
   return std::make_shared<std::vector<int>>(option.hexPath);
 }
@@ -80,7 +73,7 @@ void MoveManagerSingleton::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp,
     force->ExpandMovementAllowance(option->distance, false);
     if (bySea) force->ExpandAllMovementAllowance(true);
     force->UpdateReplayAfterMovement();
-    RebuildComputerSupplyForPlayerSide();
+    ComputerMovement::InitSupplySourcesForPlayerSide();
   }
   if (HasAny(option->status, CellMoveStatusType::Overrun)) Overrun(force, hex);
   AfterMove(force);

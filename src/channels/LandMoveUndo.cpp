@@ -70,7 +70,5 @@ void MoveManagerSingleton::UndoAllMoves() {
 void MoveManagerSingleton::AfterUndo() {
   auto scenario = GD::scenario();
   if (scenario) scenario->OnUndoMove();
-  SideType mine = GD::SidePlayedByHumanPlayerOnThisDevice();
-  if (scenario && scenario->UseAISupplyCacheForPlayerMovement(mine))
-    if (auto computer = ComputerMovement::Installed()) computer->InitSupplySources(mine);
+  ComputerMovement::InitSupplySourcesForPlayerSide();
 }

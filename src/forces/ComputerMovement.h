@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/NationType.h"
 #include "state/SideType.h"
 
 class ForcedMarchingMoveOption;
@@ -38,6 +39,11 @@ class IComputerMovement {
   virtual void MoveLandForces(Segment& segment) = 0;
   // The land-attack rounds played so far in the current movement phase.
   virtual int LandAttackRounds() const = 0;
+
+  // The supply model as a force that ends its move reaches it: whether the model finds all its
+  // combat units supplied where it stands, and new source hexes of a nation.
+  virtual bool IsFullySupplied(const LandForce&) { return false; }
+  virtual void UpdateSupplySources(NationType, const std::vector<int>&) {}
 };
 
 class ComputerMovement {
@@ -45,6 +51,10 @@ class ComputerMovement {
   // Null removes it.
   static void Install(std::shared_ptr<IComputerMovement> movement) { Slot() = std::move(movement); }
   static std::shared_ptr<IComputerMovement> Installed() { return Slot(); }
+  // The rebuild of the computer's supply model for the side played on this device, after the
+  // player moved, undid a move, marched or organised forces: only where the scenario has the
+  // player's movement use the model (UseAISupplyCacheForPlayerMovement).
+  static void InitSupplySourcesForPlayerSide();
 
  private:
   static std::shared_ptr<IComputerMovement>& Slot() {

@@ -2,7 +2,10 @@
 // may-move family, the move itself and the end of a move with its leaders split off.
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
+#include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
 #include "forces/MoveOption.h"
@@ -167,6 +170,15 @@ void LandForce::EndMoveAndDetachAllLeaders() {
   hasMoved = true;
   hasForcedMarch = true;
   DetachLeader(LeaderName::None);
+  // A stack left with its combat units supplied where it stopped feeds the computer's supply from
+  // there; one of leaders alone has no nation left to feed.
+  if (Count() < 1 || nationType() == NationType::Undefined) return;
+  try {
+    auto computer = ComputerMovement::Installed();
+    if (computer && computer->IsFullySupplied(*this)) computer->UpdateSupplySources(nationType(), {hexNumber()});
+  } catch (const std::exception& error) {
+    LogUtil::LogMessage(std::string("EndMoveAndDetachAllLeaders() exception ") + error.what());
+  }
 }
 
 void LandForce::DetachLeader(LeaderName leaderName) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ai/AISupplyManager.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
@@ -48,10 +49,6 @@ int TurnsLeft(SideType side) {
   auto sequence = GD::GameSequence();
   return sequence ? sequence->TurnsLeft(side) : 0;
 }
-
-// The value of a supply depot at the hex for the nation, as the computer's supply model caches
-// it; nothing is cached before that model has run, which reads as 0.
-double SupplyDepotValue(int /*hex*/, NationType /*nationType*/) { return 0; }
 
 // The anti-French forces in play, with their hexes, read once per placement question.
 struct EnemyForce {
@@ -103,7 +100,7 @@ int PartisanScore(int hex, const HexGrid& grid, const std::vector<EnemyForce>& e
     if (force && force->Count() > 0 && force->side() == AFR && grid.AirDistance(force->hexNumber(), hex) < 3)
       near.Add(force);
   for (const auto& color : near.MainColors()) {
-    double value = SupplyDepotValue(hex, Nation::MajorNationTypeFromColor(color));
+    int value = AISupplyManager::SupplyDepotValue(hex, Nation::MajorNationTypeFromColor(color));
     if (value > 20)
       score += 3;
     else if (value > 10)
