@@ -252,7 +252,9 @@ TEST_F(MapInteractionWindowTest, APlayerHoversClicksAndPicksOnTheMapOfAGameStart
     GD::SetNewNavalForceInPlay(atSea);
     NavalForceDisplayManager::Synchronize(atSea);
   }
-  Step(5);
+  // The player scrolls to the port, as the map's own centring does.
+  map->CenterOnHex(hex);
+  Step(10);
   Shot("5_port_box.png");
   if (Visible(box->WorldPosition()))
     ClickAt(box->WorldPosition());
