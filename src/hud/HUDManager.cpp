@@ -14,9 +14,12 @@
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/HUDContextMenu.h"
 #include "hud/HUDInGameEvents.h"
+#include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
+#include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -89,6 +92,8 @@ void HUDManager::Awake() {
   find(_CommandPanel);
   find(_StepIndicator);
   find(_GameMessageBox);
+  find(_ContextMenu);
+  find(_MapSelector);
   _isUIInteractionsBlocked = false;
   Live() = this;
   SceneViews::SetHud(self_);
@@ -274,12 +279,43 @@ void HUDManager::HideAllSubWindows() {
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideSubView();
 }
 
+void HUDManager::HideTooltip() { TM::Hide(); }
+
 // --- Context menu ---------------------------------------------------------------------------------
+
+void HUDManager::ShowContextualMenu(IMapPieceContainer* region, bool allowSelection) {
+  HideTooltip();
+  if (HUDContextMenuMap* menu = _ContextMenu.Get()) menu->Show(region, allowSelection);
+  ShowStepIndicator();
+}
 
 void HUDManager::HideContextualMenu() {
   // The banner is decided while the menu is still up: a menu that was open keeps it hidden
   // until the next decision.
   ShowStepIndicator();
+  if (HUDContextMenuMap* menu = _ContextMenu.Get()) menu->Hide();
+}
+
+bool HUDManager::IsContextMenuVisible() const {
+  HUDContextMenuMap* menu = _ContextMenu.Get();
+  return menu && menu->isVisible();
+}
+
+bool HUDManager::IsMousePositionInContextMenu() const {
+  HUDContextMenuMap* menu = _ContextMenu.Get();
+  return menu && menu->IsMousePositionInContextMenu();
+}
+
+void HUDManager::SetIntermediateContextMenuPosY(float y) {
+  if (HUDContextMenuMap* menu = _ContextMenu.Get()) menu->SetIntermdiateMenuPosY(y);
+}
+
+void HUDManager::RefreshContextalMenuLand() {
+  if (HUDContextMenuMap* menu = _ContextMenu.Get()) menu->RefreshDetailsLand();
+}
+
+void HUDManager::RefreshContextalMenuSea() {
+  if (HUDContextMenuMap* menu = _ContextMenu.Get()) menu->RefreshDetailsSea();
 }
 
 // --- Command panel --------------------------------------------------------------------------------
@@ -323,8 +359,19 @@ void HUDManager::UpdateView() {
 // --- Hex picking ----------------------------------------------------------------------------------
 
 void HUDManager::ShowMapSelector(bool state, bool notifying) {
+  if (::HUDMapSelector* bar = _MapSelector.Get()) state ? bar->Open() : bar->Close();
   state ? HideStepIndicator() : ShowStepIndicator();
   if (notifying) GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideMapSelector();
+}
+
+bool HUDManager::IsMousePositionOverMapSelector() const {
+  ::HUDMapSelector* bar = _MapSelector.Get();
+  return bar && bar->IsMousePositionInRect();
+}
+
+std::shared_ptr<IHudMapSelector> HUDManager::HUDMapSelector() {
+  ::HUDMapSelector* bar = _MapSelector.Get();
+  return bar ? bar->Shared() : nullptr;
 }
 
 // --- Step indicator, messages, events -------------------------------------------------------------

@@ -18,7 +18,10 @@
 #include "state/SceneViews.h"
 
 class HUDCommandPanel;
+class HUDContextMenuMap;
 class HUDInGameEvents;
+class HUDMapSelector;
+class IMapPieceContainer;
 class HUDStepIndicator;
 class UIGameMessageBox;
 
@@ -112,11 +115,16 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
                              const std::shared_ptr<ForcedMarchingMoveOption>& path) override;
   void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override;
 
-  // --- Map context menu (it comes with the map interaction; until then there is none) ------------
+  // --- Map context menu ----------------------------------------------------------------------------
+  // Opens the menu on a hex view or a naval box; allowSelection hands a lone counter to a running pick.
+  void ShowContextualMenu(IMapPieceContainer* region, bool allowSelection);
   void HideContextualMenu();
-  bool IsContextMenuVisible() const { return false; }
-  void RefreshContextalMenuLand() override {}
-  void RefreshContextalMenuSea() override {}
+  bool IsContextMenuVisible() const;
+  bool IsMousePositionInContextMenu() const;
+  void SetIntermediateContextMenuPosY(float y);
+  HUDContextMenuMap* ContextMenu() const { return _ContextMenu.Get(); }
+  void RefreshContextalMenuLand() override;
+  void RefreshContextalMenuSea() override;
   void OnCameraMoved() { HideContextualMenu(); }
 
   // --- Command panel ----------------------------------------------------------------------------
@@ -133,7 +141,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // --- Hex picking (its bar comes with the map interaction) -------------------------------------
   // True hides the banner while a hex is picked; false asks again whether it shows.
   void ShowMapSelector(bool state, bool notifying);
-  bool IsMousePositionOverMapSelector() const { return false; }
+  bool IsMousePositionOverMapSelector() const;
+  std::shared_ptr<IHudMapSelector> HUDMapSelector() override;
 
   // --- Step indicator, messages, events -----------------------------------------------------------
   void ShowStepIndicator() override;
@@ -180,7 +189,7 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void OnEscape() override;
 
   // --- What the windows ask of the HUD ----------------------------------------------------------
-  void HideTooltip() override {}
+  void HideTooltip() override;
   void ShowRenameDuplicateWindow() override {}
   void ShowSettingsWindow() override {}
   void ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) override;
@@ -195,6 +204,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   InterfaceRef<HUDCommandPanel> _CommandPanel;
   InterfaceRef<HUDStepIndicator> _StepIndicator;
   InterfaceRef<UIGameMessageBox> _GameMessageBox;
+  InterfaceRef<HUDContextMenuMap> _ContextMenu;
+  InterfaceRef<::HUDMapSelector> _MapSelector;
 
  private:
   template <class T>

@@ -3,10 +3,13 @@
 
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/HUDContextMenu.h"
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDManager.h"
+#include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
+#include "hud/widgets/TooltipManager.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "screens/decisions/DecisionScreens.h"
@@ -86,12 +89,14 @@ void BuildCommandPanel(SceneObject* hud) {
   nextButton->preferredSize = {60, 60};
   nextButton->tint = {0.55f, 0.16f, 0.12f, 1};
   next->AddComponent<CommandPanelNextPhase>();
+  UITooltipComponent::AttachTo(nextButton, "CommandPanel_NextPhase_Tooltip", TooltipPositionType::Right);
   next->AddComponent<UIButtonScaleOnMouseOver>();
   auto options = SceneObject::Create("Options", buttons.get());
   auto* optionsButton = options->AddComponent<UIButton>();
   optionsButton->picture = "Icon_Settings";
   optionsButton->preferredSize = {60, 60};
   options->AddComponent<CommandPanelOptions>();
+  UITooltipComponent::AttachTo(optionsButton, "CommandPanel_Options_Tooltip", TooltipPositionType::Right);
   options->AddComponent<UIButtonScaleOnMouseOver>();
   object->AddComponent<HUDCommandPanel>();
 }
@@ -183,9 +188,13 @@ HUDManager* HUDScene::Build(engine::SceneObject* parent) {
   BuildStepIndicator(hud.get());
   BuildProgress(hud.get());
   BuildInGameEvents(hud.get());
+  HUDContextMenuMap::Build(hud.get());
+  ClassicSelectorEntity::Build(hud.get());
   BuildSubWindows(hud.get());
   UIGameMessageBox::Build(hud.get());
   auto* manager = hud->AddComponent<HUDManager>();
   hud->AddComponent<UICanvas>();
+  // Beside the HUD's canvas rather than under it: the tooltip paints in a layer of its own.
+  engine::SceneObject::Create("Tooltips", parent)->AddComponent<TooltipManager>();
   return manager;
 }

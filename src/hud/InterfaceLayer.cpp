@@ -25,6 +25,8 @@ struct LayerState {
   int eventListener = 0;
   int nextPanel = 1;
   std::vector<std::pair<int, std::function<void()>>> panels;
+  // The sorting order of each panel id; panels without one are of order 0.
+  std::vector<std::pair<int, int>> orders;
 };
 
 LayerState& State() {
@@ -96,10 +98,21 @@ void InterfaceLayer::Uninstall() {
   state = LayerState{};
 }
 
-int InterfaceLayer::AddPanel(std::function<void()> build) {
+int InterfaceLayer::AddPanel(std::function<void()> build) { return AddPanel(std::move(build), 0); }
+
+int InterfaceLayer::AddPanel(std::function<void()> build, int sortingOrder) {
   LayerState& state = State();
   int id = state.nextPanel++;
-  state.panels.emplace_back(id, std::move(build));
+  auto orderOf = [&state](int panel) {
+    for (const auto& [known, order] : state.orders)
+      if (known == panel) return order;
+    return 0;
+  };
+  // After every panel of the same or a lower order, so that later panels of an order stay above.
+  auto at = std::find_if(state.panels.begin(), state.panels.end(),
+                         [&](const auto& p) { return orderOf(p.first) > sortingOrder; });
+  state.panels.insert(at, {id, std::move(build)});
+  state.orders.emplace_back(id, sortingOrder);
   return id;
 }
 
@@ -109,4 +122,5 @@ void InterfaceLayer::RemovePanel(int id) {
   auto& panels = State().panels;
   panels.erase(std::remove_if(panels.begin(), panels.end(), [id](const auto& p) { return p.first == id; }),
                panels.end());
+  std::erase_if(State().orders, [id](const auto& o) { return o.first == id; });
 }

@@ -16,6 +16,8 @@ class InterfaceLayer {
   static void Uninstall();
   // Interface code that builds toolkit widgets each frame; returns an id for Remove.
   static int AddPanel(std::function<void()> build);
+  // A panel of a higher sorting order is built after, so drawn above, those of a lower one.
+  static int AddPanel(std::function<void()> build, int sortingOrder);
   static void RemovePanel(int id);
   // The renderer that pictures become textures of; null before Install.
   static SDL_Renderer* Renderer();

@@ -48,6 +48,7 @@ void SoundManager::OnDestroy() {
 void SoundManager::PlayAudioClip(const std::string& soundName, float duration) {
   this->duration = duration;
   timeStart = float(engine::Engine::Instance().Time());
+  playingSound = soundName;
   auto cached = clips.find(soundName);
   auto file = cached != clips.end() ? std::optional<std::string>(cached->second) : LoadAudioClip(soundName);
   auto* source = audioSource();
@@ -61,6 +62,7 @@ void SoundManager::StopAudioClip() {
     if (auto* source = player->audioSource()) source->Stop();
     player->duration = -1;
     player->timeStart = 0;
+    player->playingSound.clear();
   }
 }
 

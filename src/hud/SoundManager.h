@@ -33,6 +33,8 @@ class SoundManager : public engine::Component {
 
   std::map<std::string, std::string> clips;
   float duration = -1;
+  // The name of the last effect started and not stopped since (it may have ended on its own).
+  std::string playingSound;
   // The engine time at which the current effect started.
   float timeStart = 0;
 };

@@ -8,6 +8,7 @@
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
+#include "view/counters/PortsView.h"
 
 GameScene GameScene::Build() {
   GameScene scene;
@@ -21,6 +22,12 @@ GameScene GameScene::Build() {
   scene.mapView = engine::SceneObject::Create("HexGridView", map.get())->AddComponent<HexGridView>();
   scene.mapView->SetBackdrop(scene.backdrop);
   scene.mapView->Register();
+  // The naval boxes stand at the map's origin, so that their places are places on the map.
+  scene.ports = engine::SceneObject::Create("PortsView", map.get())->AddComponent<PortsView>();
+  scene.seaAreas = engine::SceneObject::Create("SeaAreasView", map.get())->AddComponent<SeaAreasView>();
+  scene.ports->Register();
+  scene.seaAreas->Register();
+  scene.mapView->SetNavalBoxes(std::make_shared<NavalBoxes>(scene.ports, scene.seaAreas));
   auto audio = engine::SceneObject::Create("Audio", root);
   scene.musicManager = audio->AddComponent<MusicManager>();
   scene.sounds = audio->AddComponent<SoundManager>();

@@ -12,6 +12,8 @@ class MapBackdrop;
 class MapCamera;
 class MapSceneMusic;
 class MusicManager;
+class PortsView;
+class SeaAreasView;
 class SoundManager;
 
 class GameScene {
@@ -28,4 +30,6 @@ class GameScene {
   MapSceneMusic* music = nullptr;
   MusicManager* musicManager = nullptr;
   SoundManager* sounds = nullptr;
+  PortsView* ports = nullptr;
+  SeaAreasView* seaAreas = nullptr;
 };

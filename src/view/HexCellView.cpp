@@ -11,6 +11,8 @@
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
+#include "hud/HUDManager.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Colors.h"
 #include "infra/GameEvent.h"
@@ -353,6 +355,12 @@ void HexCellView::Awake() {
   self_ = std::shared_ptr<HexCellView>(this, [](HexCellView*) {});
   auto label = engine::SceneObject::Create("Label", Object());
   _CellIDLabel = label->AddComponent<HexCellLabel>();
+  Object()->AddComponent<MapTooltipComponent>();
+}
+
+IHexTooltip* HexCellView::Tooltip() const {
+  if (tooltip_) return tooltip_.get();
+  return Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr;
 }
 
 void HexCellView::OnEnable() {
@@ -838,6 +846,7 @@ void HexCellView::OnDrop(MapPieceMoved* mapPiece) {
 void HexCellView::OnPointerClick() {
   GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(Shared());
   if (!GE::GetOrCreate<SelectedMapPieceGameEvent>()->IsRightClick()) UpdateMoveHexes();
+  if (HUDManager* hud = HUDManager::Instance()) hud->ShowContextualMenu(this, true);
 }
 
 void HexCellView::UpdateMoveHexes() {
@@ -854,6 +863,8 @@ void HexCellView::UpdateMoveHexes() {
 }
 
 void HexCellView::ShowTooltip() {
+  if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr)
+    holder->worldPosition = WorldPosition();
   if (auto* tooltip = Tooltip()) tooltip->OnPointerEnter();
 }
 

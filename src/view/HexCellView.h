@@ -246,7 +246,8 @@ class HexCellView : public engine::Component, public HexCellModelView, public He
   void OnPointerClick();
   void ShowTooltip();
   void HideTooltip();
-  IHexTooltip* Tooltip() const { return tooltip_.get(); }
+  // The tooltip set by SetTooltip, else the map tooltip holder on the hex's object.
+  IHexTooltip* Tooltip() const;
   void SetTooltip(std::shared_ptr<IHexTooltip> tooltip) { tooltip_ = std::move(tooltip); }
 
   void Remove(MapPiece* piece);

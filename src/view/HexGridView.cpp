@@ -11,6 +11,7 @@
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
+#include "hud/MapSelector.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/MathUtil.h"
@@ -223,6 +224,8 @@ void HexGridView::AfterHexCellViewsInit() {
   LogUtil::LogMessage("AfterHexCellViewsInit()");
   _HexCellsCreated = true;
   creating_ = false;
+  // The hex picking of this game view, once its cells exist to be picked.
+  if (!mapSelector_) mapSelector_ = std::make_shared<MapSelector>();
   ReportProgress(0.9f);
   if (!_FastLoading) {
     for (int i = 0; i < _HexGrid->hexCount(); ++i)

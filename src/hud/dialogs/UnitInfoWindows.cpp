@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "engine/SceneObjectExtensions.h"
+#include "engine/Screen.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "hud/ScreenUtil.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "operations/NavalBattle.h"
@@ -60,6 +62,17 @@ void UICounterFace::Paint(UIPaintContext&) {
   ImGui::Dummy(ImVec2(side * 1.1f, side * 1.1f));
   ImVec2 at = ImGui::GetItemRectMin();
   drawnX = at.x, drawnY = at.y, drawnWidth = side, drawnHeight = side;
+  bool hovered = ImGui::IsItemHovered();
+  // Every counter of an interface list explains itself while the pointer rests on it.
+  if (auto* view = Object()->GetComponent<MapPieceUIBase>(); view && view->GetEntity()) {
+    auto* tooltip = Object()->GetComponent<UITooltipComponent>();
+    if (!tooltip && hovered) tooltip = Object()->AddComponent<UITooltipComponent>();
+    if (tooltip) {
+      if (hovered && !tooltip->hovered) tooltip->SetCounterEntries(*view->GetEntity());
+      float scale = float(engine::Screen::Current().height) / std::max(1.0f, ImGui::GetIO().DisplaySize.y);
+      tooltip->TrackHover(hovered, at.x * scale, at.y * scale, side * scale, side * scale);
+    }
+  }
   // A pile shows its lower levels as tiles behind the face of its top unit.
   const engine::SceneObject* face = Object();
   int levels = 0;

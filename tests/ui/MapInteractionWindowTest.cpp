@@ -1,0 +1,272 @@
+// Map interaction in a real window, in a game started from the main menu as a new player would: a hex's
+// tooltip, a force's page, the picker of a crowded hex, the picking bar, fleets in their boxes and a port box's page.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Drawing.h"
+#include "engine/Engine.h"
+#include "engine/SceneObjectExtensions.h"
+#include "engine/sdl/SdlBackend.h"
+#include "forces/LandForce.h"
+#include "forces/NavalForce.h"
+#include "hud/HUDContextMenu.h"
+#include "hud/HUDManager.h"
+#include "hud/HUDMapSelector.h"
+#include "hud/InterfaceLayer.h"
+#include "hud/MapSelector.h"
+#include "hud/widgets/TooltipManager.h"
+#include "infra/AssetManager.h"
+#include "map/HexGrid.h"
+#include "map/Port.h"
+#include "screens/menus/GameModeSubwindow.h"
+#include "screens/menus/HistoricalScenariosViewController.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/MainMenuScene.h"
+#include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIPainter.h"
+#include "screens/menus/UIToolkit.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/ForceDisplayManager.h"
+#include "state/GD.h"
+#include "state/SceneViews.h"
+#include "support/TestScenario.h"
+#include "support/TestSupport.h"
+#include "ui/WindowEvents.h"
+#include "units/LandUnit.h"
+#include "units/NavalUnit.h"
+#include "view/CameraManager.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
+#include "view/MapCamera.h"
+#include "view/MapFont.h"
+#include "view/counters/CounterTemplates.h"
+#include "view/counters/MapPiece.h"
+#include "view/counters/MapPieceStack.h"
+#include "view/counters/PortsView.h"
+
+namespace {
+
+class MapInteractionWindowTest : public test_support::GameStateTest {
+ protected:
+  void SetUp() override {
+    GameStateTest::SetUp();
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
+    auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
+    ASSERT_NE(backend, nullptr);
+    window = backend.get();
+    engine::Engine::Instance().SetBackend(std::move(backend));
+    ASSERT_TRUE(InterfaceLayer::Install(*window));
+    ASSERT_TRUE(MapFont::Install());
+    CounterTemplates::Register();
+    UINavigation::Instance().ResetForTests();
+    UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
+    std::filesystem::create_directories(kShots);
+    scene = MainMenuScene::Build();
+    ASSERT_TRUE(Step(5));
+  }
+  void TearDown() override {
+    if (window) {
+      InterfaceLayer::Uninstall();
+      engine::SetFontSource(nullptr);
+      engine::Engine::Instance().SetBackend(nullptr);
+    }
+    AssetManager::ResetForTests();
+    SceneViews::ResetForTests();
+    GameStateTest::TearDown();
+  }
+
+  static constexpr const char* kShots = "/tmp/mapui-shots";
+  bool Step(int frames = 1) { return window_events::Step(frames); }
+  void Shot(const std::string& name) {
+    window->RequestScreenshot(std::string(kShots) + "/" + name);
+    Step();
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  void Click(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";
+    window_events::Click(window->Window(), button->drawnX + button->drawnWidth / 2,
+                         button->drawnY + button->drawnHeight / 2);
+  }
+  static UIButton* ButtonOf(const engine::Handle<engine::SceneObject>& object) {
+    return object ? object->GetComponent<UIButton>() : nullptr;
+  }
+  bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
+  HexGridView* Map() const { return dynamic_cast<HexGridView*>(GD::mapView().get()); }
+  // Where the map point shows in the window, in the window's pixels from its top-left corner.
+  std::optional<engine::Vec2> OnWindow(const engine::Vec3& at) const {
+    const engine::Camera& camera = engine::MainCamera();
+    auto screen = camera.WorldToScreenPoint(at);
+    if (!screen) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    float sx = float(w) / float(camera.width), sy = float(h) / float(camera.height);
+    return engine::Vec2{screen->x * sx, (float(camera.height) - screen->y) * sy};
+  }
+  void Hover(const engine::Vec3& at) {
+    auto point = OnWindow(at);
+    ASSERT_TRUE(point);
+    SDL_WarpMouseInWindow(window->Window(), int(point->x), int(point->y));
+    Step(3);
+  }
+  void ClickAt(const engine::Vec3& at) {
+    auto point = OnWindow(at);
+    ASSERT_TRUE(point);
+    window_events::Click(window->Window(), point->x, point->y);
+  }
+  // Whether the map point shows well inside the window, clear of the command panel and the edges.
+  bool Visible(const engine::Vec3& at) const {
+    auto point = OnWindow(at);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    return point && point->x > 0.2f * float(w) && point->x < 0.8f * float(w) && point->y > 0.25f * float(h) &&
+           point->y < 0.7f * float(h);
+  }
+  void WaitForTooltip(bool shown) {
+    TooltipManagerEntity* panel = TooltipManager::Instance()->tooltip();
+    for (int i = 0; i < 120 && (panel->opacity < 1) == shown; ++i) Step();
+  }
+
+  // Starts the game as the road of a new player goes: menu, scenario, one player for both sides.
+  void StartAGame() {
+    Click(ButtonOf(scene.mainMenu->_NewGameButton));
+    Step(2);
+    auto rows = scene.newGame->Rows();
+    ASSERT_GE(rows.size(), 4u);
+    Click(rows[3]->_Image.Get());
+    Step(2);
+    Click(ButtonOf(scene.newGame->_ButtonGameMode));
+    Step(2);
+    Click(scene.gameMode->_Buttons[0].Get());
+    Step(2);
+    Click(scene.newGame->_Sides[3]->_Button.Get());
+    for (int i = 0; i < 400 && !Begun(); ++i) Step();
+    ASSERT_TRUE(Begun());
+    Step(30);
+    // The game's first screens are put away as a player would, with Escape.
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(3);
+    }
+    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
+    ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
+  }
+
+  engine::SdlBackend* window = nullptr;
+  MainMenuScene scene;
+};
+
+TEST_F(MapInteractionWindowTest, APlayerHoversClicksAndPicksOnTheMapOfAGameStartedFromTheMenu) {
+  StartAGame();
+  HexGridView* map = Map();
+  ASSERT_NE(map, nullptr);
+  ASSERT_FALSE(map->mapPiecesByForceNumber().empty());
+  // A hex of the scenario with a land force on it.
+  MapPieceForce* piece = nullptr;
+  HexCellView* cell = nullptr;
+  for (const auto& [number, handle] : map->mapPiecesByForceNumber()) {
+    auto* candidate = handle ? handle->GetComponent<MapPieceForce>() : nullptr;
+    auto* at = candidate ? dynamic_cast<HexCellView*>(candidate->Container()) : nullptr;
+    if (at && Visible(at->WorldPosition()) && at->pieceStack() && at->pieceStack()->count() == 1) {
+      piece = candidate;
+      cell = at;
+      break;
+    }
+  }
+  ASSERT_NE(cell, nullptr) << "no lone force in view at the start of the game";
+
+  // The tooltip of the hex, beside it.
+  Hover(cell->WorldPosition());
+  WaitForTooltip(true);
+  EXPECT_FLOAT_EQ(TooltipManager::Instance()->tooltip()->opacity, 1);
+  Shot("1_hex_tooltip.png");
+
+  // A click on the force: its page docked at the bottom with its stacks and commands.
+  ClickAt(cell->WorldPosition());
+  Step(10);
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_TRUE(menu->_MenuDetailsForce->Object()->ActiveSelf());
+  Shot("2_force_page.png");
+
+  // A second force on the hex: the picker.
+  auto second = std::make_shared<LandForce>();
+  second->AddLandUnit(LandUnit::BuildLandUnit(piece->Get()->nationType(), LandUnitType::C));
+  GD::SetNewForceInPlayInHex(second, cell->hexNumber());
+  map->Synchronize(second, true);
+  scene.hud->HideContextualMenu();
+  Step(2);
+  ClickAt(cell->WorldPosition());
+  Step(10);
+  ASSERT_TRUE(menu->_MenuIntermediate->Object()->ActiveSelf());
+  Shot("3_stack_picker.png");
+
+  // The picking bar.
+  scene.hud->HideContextualMenu();
+  auto* picking = dynamic_cast<MapSelector*>(map->MapSelector_().get());
+  ASSERT_NE(picking, nullptr);
+  picking->Start("Choose the hex to attack");
+  Step(10);
+  ASSERT_TRUE(scene.hud->_MapSelector->isVisible());
+  Shot("4_picking_bar.png");
+  picking->Stop();
+  Step(5);
+
+  // Fleets in an enemy port's box and at sea; a click on the port box opens the fleet's page.
+  auto grid = GD::map();
+  auto* ports = dynamic_cast<PortsView*>(SceneViews::PortsView().get());
+  auto* seas = dynamic_cast<SeaAreasView*>(SceneViews::SeaAreasView().get());
+  ASSERT_NE(ports, nullptr);
+  ASSERT_NE(seas, nullptr);
+  ASSERT_FALSE(ports->cells().empty());
+  // A port box in view when the start of the game shows one, else the first of the map.
+  std::shared_ptr<Port> port;
+  for (const auto& candidate : grid->ports)
+    if (candidate->hexNumber() > 0 && ports->Cell(candidate->name) &&
+        (!port || Visible(ports->Cell(candidate->name)->WorldPosition())))
+      port = candidate;
+  ASSERT_NE(port, nullptr);
+  int hex = port->hexNumber();
+  grid->SetControl(hex, "AntiFrench");
+  auto inPort = std::make_shared<NavalForce>();
+  inPort->AddNavalUnit(NavalUnit::BuildNavalUnit(NationType::FR, NavalUnitType::S));
+  inPort->SetHexNumber(hex);
+  GD::SetNewNavalForceInPlay(inPort);
+  NavalForceDisplayManager::Synchronize(inPort);
+  PortCellView* box = ports->Cell(port->name);
+  ASSERT_TRUE(box->ContainsNavalForces());
+  std::shared_ptr<SeaArea> sea;
+  for (const auto& candidate : grid->seaAreas)
+    if (Visible({candidate->position.x, 0, candidate->position.y})) sea = candidate;
+  if (!sea) sea = grid->seaAreas.front();
+  SeaAreaName area = sea->name;
+  for (NationType nation : {NationType::FR, NationType::EN}) {
+    auto atSea = std::make_shared<NavalForce>();
+    atSea->AddNavalUnit(NavalUnit::BuildNavalUnit(nation, NavalUnitType::S));
+    atSea->SetHexNumber(hex);
+    atSea->seaAreaName = area;
+    GD::SetNewNavalForceInPlay(atSea);
+    NavalForceDisplayManager::Synchronize(atSea);
+  }
+  // The player scrolls to the port, as the map's own centring does.
+  map->CenterOnHex(hex);
+  Step(10);
+  Shot("5_port_box.png");
+  if (Visible(box->WorldPosition()))
+    ClickAt(box->WorldPosition());
+  else
+    box->OnPointerUp(false);
+  Step(10);
+  ASSERT_TRUE(menu->_MenuDetailsNavalForce->Object()->ActiveSelf());
+  EXPECT_EQ(menu->_MenuDetailsNavalForce->force(), inPort);
+  Shot("6_port_fleet_page.png");
+  scene.hud->HideContextualMenu();
+  Step(5);
+  Shot("7_sea_area_boxes.png");
+}
+
+}  // namespace
