@@ -199,6 +199,9 @@ void EuropeanMap::AddPorts() {
   std::vector<std::shared_ptr<Port>> list;
   for (const PortEntry& port : kPorts) list.push_back(std::make_shared<Port>(std::string(port.name), port.x, port.z));
   ports = std::move(list);
+  // Fitted over the ports to the view positions of their own hexes: a box then lies in the sea
+  // about a hex and a half off its port, as the table means it.
+  boxPlaneOrigin = {-493.8f, -406.0f};
 }
 
 void EuropeanMap::AddSeaAreas() {

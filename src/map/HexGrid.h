@@ -418,6 +418,9 @@ class HexGrid {
 
   std::vector<std::shared_ptr<Port>> ports;
   std::vector<std::shared_ptr<SeaArea>> seaAreas;
+  // The point of the hex plane (x, z) from which the ports' and sea areas' box positions are
+  // measured: their tables place the boxes around the middle of the map, not its corner.
+  Vector2 boxPlaneOrigin{0, 0};
   // The area of every hex that no other area claims.
   int defaultMapArea = 1;
   // Hex to map area, and map area to its hexes (repeats kept); absent until an area is laid down.

@@ -1,6 +1,8 @@
 // Map interaction on the map of Europe: port and sea-area boxes, the map context menu and hex picking over them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HexGridViewFixture.h"
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "engine/Screen.h"
@@ -67,6 +69,34 @@ class MapInteractionTest : public HexGridViewTest {
   HUDManager* hud = nullptr;
   HUDContextMenuMap* menu = nullptr;
 };
+
+// The box tables of the map of Europe are measured from the middle of the map: made from the map,
+// every port's box must lie off its own port, not a map's width away.
+TEST_F(MapInteractionTest, EuropePortBoxesLieNextToTheirPorts) {
+  UseEurope();
+  ports->Create(*GD::map());
+  seas->Create(*GD::map());
+  int checked = 0;
+  for (const auto& port : GD::map()->ports) {
+    int hex = GD::map()->GetHexFromName(port->name);
+    if (hex < 0) continue;
+    PortCellView* box = ports->Cell(port->name);
+    ASSERT_NE(box, nullptr) << port->name;
+    Vector3 at = Cell(hex)->localPosition();
+    engine::Vec3 boxAt = box->WorldPosition();
+    // The tables put some boxes (Cardiff) well out in the channel, a little over three hexes off.
+    EXPECT_LT(std::hypot(boxAt.x - at.x, boxAt.z - at.z), 3.5f * HexGrid::HexWidth()) << port->name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 40);
+  // A sea box is found by a point of the hex plane inside it.
+  for (const auto& [key, box] : seas->cells()) {
+    engine::Vec3 at = box->WorldPosition();
+    auto found = seas->TargetMapPieceContainers({at.x, 0, at.z});
+    ASSERT_EQ(found.size(), 1u) << key;
+    EXPECT_EQ(found.front(), box) << key;
+  }
+}
 
 TEST_F(MapInteractionTest, SeaAreaBoxesStandAroundTheAreaOnePerSide) {
   auto area = std::make_shared<SeaArea>(SeaAreaName(1), 100.0f, 50.0f);

@@ -42,8 +42,7 @@ bool NavalAreaCellView::IsPointInside(float x, float y) const {
 }
 
 engine::Vec3 NavalAreaCellView::WorldPosition() const {
-  // The managers stand at the map's origin, so the local position is the place on the map.
-  return localPosition;
+  return {origin.x + localPosition.x, origin.y + localPosition.y, origin.z + localPosition.z};
 }
 
 MapPieceStack* NavalAreaCellView::stack() const {

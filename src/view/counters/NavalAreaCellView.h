@@ -28,6 +28,8 @@ class NavalAreaCellView : public engine::Renderer, public IMapPieceContainer {
 
   float size = 0;
   engine::Vec3 localPosition;
+  // Where the box's manager puts the origin of its local positions on the map plane.
+  engine::Vec3 origin;
   void SetPosition(const engine::Vec3& p) { localPosition = p; }
   // The map point (x on the map's x axis, y on its z axis) lies in the square: the western and
   // southern edges belong to the box, the eastern and northern ones do not.

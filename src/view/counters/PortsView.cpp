@@ -31,7 +31,10 @@ Box* NewBox(engine::SceneObject* parent) {
 
 // --- Ports ------------------------------------------------------------------------------------------
 
-void PortsView::Create(const HexGrid& map) { Create(map.ports); }
+void PortsView::Create(const HexGrid& map) {
+  _Origin = {map.boxPlaneOrigin.x, 0, map.boxPlaneOrigin.y};
+  Create(map.ports);
+}
 
 void PortsView::Create(const std::vector<std::shared_ptr<Port>>& ports) {
   _Cells = {};
@@ -39,6 +42,7 @@ void PortsView::Create(const std::vector<std::shared_ptr<Port>>& ports) {
     if (!port) continue;
     auto* box = NewBox<PortCellView>(Object());
     box->SetPort(port);
+    box->origin = _Origin;
     box->SetPosition({port->position.x, 0, port->position.y});
     _Cells.insert_or_assign(port->name, box);
   }
@@ -83,7 +87,10 @@ void PortsView::ShowNavalForce(bool state) {
 
 // --- Sea areas --------------------------------------------------------------------------------------
 
-void SeaAreasView::Create(const HexGrid& map) { Create(map.seaAreas); }
+void SeaAreasView::Create(const HexGrid& map) {
+  _Origin = {map.boxPlaneOrigin.x, 0, map.boxPlaneOrigin.y};
+  Create(map.seaAreas);
+}
 
 void SeaAreasView::Create(const std::vector<std::shared_ptr<SeaArea>>& seaAreas) {
   _Cells = {};
@@ -93,6 +100,7 @@ void SeaAreasView::Create(const std::vector<std::shared_ptr<SeaArea>>& seaAreas)
       auto* box = NewBox<SeaAreaCellView>(Object());
       box->SetSeaArea(area, side);
       engine::Vec3 offset = SeaAreaCellView::PositionOffset(side);
+      box->origin = _Origin;
       box->SetPosition({area->position.x + offset.x, offset.y, area->position.y + offset.z});
       _Cells.insert_or_assign(Key(area->name, side), box);
     }
@@ -139,7 +147,8 @@ void SeaAreasView::ShowNavalForce(bool state) {
 void SeaAreasView::CenterMapOn(SeaAreaName name) {
   auto area = SeaArea::GetSeaArea(name);
   if (!area) return;
-  if (MapCamera* camera = CM::main()) camera->CenterOn(Vector3(area->position.x, 0, area->position.y));
+  if (MapCamera* camera = CM::main())
+    camera->CenterOn(Vector3(_Origin.x + area->position.x, 0, _Origin.z + area->position.y));
 }
 
 // --- The map view's way in --------------------------------------------------------------------------

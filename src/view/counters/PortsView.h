@@ -51,6 +51,8 @@ class PortsView : public engine::Component, public IMapBoxesView {
 
  private:
   tsl::ordered_map<std::string, PortCellView*> _Cells;
+  // The map's box-plane origin, from the last map the boxes were made for.
+  engine::Vec3 _Origin;
   // A shared owner that does not own: what the game holds of the view answers none once it is gone.
   std::shared_ptr<PortsView> self_;
 };
@@ -85,6 +87,7 @@ class SeaAreasView : public engine::Component, public IMapBoxesView {
 
  private:
   tsl::ordered_map<std::string, SeaAreaCellView*> _Cells;
+  engine::Vec3 _Origin;
   std::shared_ptr<SeaAreasView> self_;
 };
 
