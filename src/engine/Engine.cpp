@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/HttpTransfers.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/headless/Headless.h"
@@ -57,6 +58,7 @@ bool Engine::Step() {
   for (auto& root : roots) LateUpdateTree(root);
 
   AdvanceTweens();
+  HttpTransfers::Poll();
 
   std::vector<Delayed> due;
   for (auto it = delayed_.begin(); it != delayed_.end();) {

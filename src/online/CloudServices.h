@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "infra/Enum.h"
+#include "online/HttpClient.h"
+#include "online/Versions.h"
+#include "state/Player.h"
 
 class GameHeader;
-class InAppMessage;
 
 enum class GameManagerReturnType {
   OK = 0,
@@ -33,6 +35,46 @@ PELLMOOR_ENUM_NAMES(GameManagerReturnType, OK, GAME_NOTFOUND, GAME_STARTED, NOTL
                     OPERATION_NOT_ALLOWED, TOO_MANY_ATTEMPTS_TRY_LATER, INVALID_ID_TOKEN,
                     CREDENTIAL_TOO_OLD_LOGIN_AGAIN, TOKEN_EXPIRED, USER_NOTRECORDED, FORBIDDEN, EXPIRED_CACHE,
                     CACHE_NOTFOUND, ERROR);
+
+enum class MessageManagerReturnType { OK = 0, MESSAGE_CANCELLED = 1, MESSAGE_NOTFOUND = 2, ERROR = 3 };
+PELLMOOR_ENUM_NAMES(MessageManagerReturnType, OK, MESSAGE_CANCELLED, MESSAGE_NOTFOUND, ERROR);
+
+// The member names are also the error names the account services write in their messages.
+enum class UserManagerReturnType {
+  OK = 0,
+  UNAUTHENTICATED = 1,
+  WEAK_PASSWORD = 2,
+  INVALID_PASSWORD = 3,
+  EMAIL_EXISTS = 4,
+  EMAIL_NOT_FOUND = 5,
+  MISSING_EMAIL = 6,
+  INVALID_EMAIL = 7,
+  USER_DISABLED = 8,
+  USER_NOTFOUND = 9,
+  USER_NOTRECORDED = 10,
+  USERSEARCH_EMPTY = 11,
+  USERNAME_INVALID = 12,
+  USERNAME_EXISTS = 13,
+  EXPIRED_OOB_CODE = 14,
+  INVALID_OOB_CODE = 15,
+  OPERATION_NOT_ALLOWED = 16,
+  TOO_MANY_ATTEMPTS_TRY_LATER = 17,
+  INVALID_ID_TOKEN = 18,
+  CREDENTIAL_TOO_OLD_LOGIN_AGAIN = 19,
+  TOKEN_EXPIRED = 20,
+  FORBIDDEN = 21,
+  BADREQUEST = 22,
+  ERROR = 23
+};
+PELLMOOR_ENUM_NAMES(UserManagerReturnType, OK, UNAUTHENTICATED, WEAK_PASSWORD, INVALID_PASSWORD, EMAIL_EXISTS,
+                    EMAIL_NOT_FOUND, MISSING_EMAIL, INVALID_EMAIL, USER_DISABLED, USER_NOTFOUND, USER_NOTRECORDED,
+                    USERSEARCH_EMPTY, USERNAME_INVALID, USERNAME_EXISTS, EXPIRED_OOB_CODE, INVALID_OOB_CODE,
+                    OPERATION_NOT_ALLOWED, TOO_MANY_ATTEMPTS_TRY_LATER, INVALID_ID_TOKEN,
+                    CREDENTIAL_TOO_OLD_LOGIN_AGAIN, TOKEN_EXPIRED, FORBIDDEN, BADREQUEST, ERROR);
+
+using PostUserCallback = std::function<void(UserManagerReturnType)>;
+using GetUserCallback = std::function<void(std::shared_ptr<User>, UserManagerReturnType)>;
+using GetUsersCallback = std::function<void(std::vector<std::shared_ptr<User>>, UserManagerReturnType)>;
 
 // A cloud game: its header, the saved-game document and the players' temporary messages.
 struct OnlineGame {
@@ -91,6 +133,8 @@ class GM {
  public:
   static void Install(std::shared_ptr<ICloudServices> services);
   static std::shared_ptr<ICloudServices> Services();
+  // Online play can be offered: the cloud settings are set, or a service is installed.
+  static bool IsConfigured();
 
   static void GetCloudGame(const std::string& gameID, GetCloudGameCallback callback);
   static void SaveCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
@@ -114,40 +158,111 @@ class MM {
   static void SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message);
 };
 
-// The sign-in of this device.
+// The accounts of online play and the sign-in of this device. Every operation calls back exactly
+// once, on the main thread; while the cloud settings are empty each answers at once and sends nothing.
 class UM {
  public:
   // The user's sign-in token is not empty.
   static bool IsLogguedIn();
   // A refresh token is stored: the account signed in on this device before.
   static bool DidLogguedBefore();
-  // Exchanges the stored refresh token for a new sign-in token, then calls back; a failure is
-  // only logged and leaves the sign-in as it was.
-  static void RefreshAuthenticationToken(std::function<void(GameManagerReturnType)> callback, bool refreshProfile);
+  // Creates the account, numbers the nickname among the users of the same one and records the
+  // users document; the answer is the signed-in user.
+  static void SignUpByEmail(const std::string& email, const std::string& password, std::shared_ptr<User> user,
+                            GetUserCallback callback);
+  // Signs in, then makes sure the user has its users document and keeps it as the signed-in user.
+  static void LoginByEmail(const std::string& email, const std::string& password, PostUserCallback callback);
   // Forgets both tokens and tells the interface.
   static void LogOut();
+  // New tokens from the refresh token; with refreshProfile (or without a known cloud id) the
+  // signed-in user is read again from its users document. One refresh runs at a time: callers
+  // arriving meanwhile hear its answer.
+  static void RefreshAuthenticationToken(PostUserCallback callback, bool refreshProfile);
+  // The same for the cloud-game operations, which go on whatever the refresh answered.
+  static void RefreshAuthenticationToken(std::function<void(GameManagerReturnType)> callback, bool refreshProfile);
+  static void SendPasswordReset(const std::string& email, PostUserCallback callback);
+  static void ChangePassword(const std::string& password, PostUserCallback callback);
+  static void ChangeEmail(const std::string& email, PostUserCallback callback);
+  static void GetCloudUser(const std::string& cloudID, GetUserCallback callback);
+  static void GetCloudUserByEmail(const std::string& email, GetUserCallback callback);
+  // Users whose nickname is exactly the text.
+  static void GetCloudUsersByName(const std::string& name, GetUsersCallback callback);
+  // Users whose nickname starts with the text.
+  static void SearchCloudUsersByName(const std::string& searchString, GetUsersCallback callback);
+  static void UpdateCloudUser(std::shared_ptr<User> user, PostUserCallback callback);
+  // Creates the users document of the user's e-mail unless one exists (EMAIL_EXISTS).
+  static void PostNewOrGetCloudUser(std::shared_ptr<User> user, GetUserCallback callback);
+  static std::string ErrorMessage(UserManagerReturnType type);
+  // Forgets a refresh in flight and its waiting callers (tests).
+  static void ResetForTests();
 };
 
+// The single requests behind UM, without the token refresh before them.
+class UserManager {
+ public:
+  // What an answer may list before it is taken as damaged.
+  static constexpr std::size_t MaximumUsersPerAnswer = 1000;
+
+  static std::string CloudCollectionName() { return "/users"; }
+  static std::string CloudDataBaseURL();
+  static void GetCloudUsersByName(const std::string& name, bool exactMatch, GetUsersCallback callback);
+  static void GetCloudUserByEmail(const std::string& email, GetUserCallback callback);
+  static void GetCloudUser(const std::string& cloudID, GetUserCallback callback);
+  static void PostNewCloudUser(std::shared_ptr<User> user, GetUserCallback callback);
+  static void UpdateCloudUser(std::shared_ptr<User> user, PostUserCallback callback);
+  // The code of a failed request; an answer of 401 signs the user out first.
+  static UserManagerReturnType ErrorTypeFromException(const std::optional<RequestFailure>& error);
+  // The first member name, in declaration order, found in the message; ERROR when none is.
+  static UserManagerReturnType ParseReturnType(const std::string& message);
+  static std::string ErrorMessage(UserManagerReturnType type);
+};
+
+// The application's version, the published version table and the in-app messages.
 class VersionManager {
  public:
   // The running application's version text.
   static std::string AppVersion();
-  // Whether saves written by that version can no longer be read: the version list marks a version
-  // obsolete whose major version (its first two numbers) is the same or higher. False for no text.
-  static bool IsGameDataObsolete(const std::string& version);
-  // The versions the fetched version list marks obsolete.
-  static void SetObsoleteVersions(std::vector<std::string> versions);
-  // Reads the list of published versions, once per run.
-  static void GetAllVersions();
-  // Once per run: announces the newest in-app message, when there is one.
-  static void CheckForInAppMessage();
-  // Whether the version list says this application is too old for online play.
-  static bool IsAppVersionObsolete() { return IsGameDataObsolete(AppVersion()); }
   // A build whose product name contains "BETA".
   static bool IsBetaVersion();
   static std::string ProductName();
-  // "v " and the application's version, with " beta" for a beta build.
+  // The app version, with "-BETA" in a beta build when useSuffix.
+  static std::string AppVersionVariant(bool useSuffix);
+  // "v " and AppVersionVariant(true).
   static std::string DisplayedVersionString();
-  // Forgets that the once-per-run reads were made (tests).
+  // Piece n (from 0) of a dotted version as an integer; a missing or non-numeric piece is 0.
+  static int VersionPartialNumber(const std::string& version, int n);
+  // Pieces 0 and 1 as plain integers joined by ".": 1.04.2 gives 1.4.
+  static std::string MajorVersion(const std::string& version);
+  // Piece 0 as text.
+  static std::string RevolutionVersion(const std::string& version);
+  static std::string AppRevolutionVersion() { return RevolutionVersion(AppVersion()); }
+  // 1, -1 or 0 as vA is later than, earlier than or equal to vB over pieces 0 to depth-1; 0 for
+  // a depth outside 1 to 4.
+  static int CompareVersions(const std::string& vA, const std::string& vB, int depth);
+
+  // Reads the version table, unless it already holds an entry.
+  static void GetAllVersions();
+  // The version table says this application is too old for online play.
+  static bool IsAppVersionObsolete();
+  // The app version is earlier than the minimum over the first depth pieces.
+  static bool IsAppVersionObsolete(const std::optional<std::string>& minimumVersion, int depth);
+  // Saves written by that version are obsolete: an entry marked obsolete has the same or a
+  // later major version. False for an empty text or one that does not start with a number.
+  static bool IsGameDataObsolete(const std::string& dataVersion);
+  // Once per run that succeeds: reads the message table and announces the message to show.
+  static void CheckForInAppMessage();
+  // The relevant message with the latest version; the first one when none is later than another.
+  static std::shared_ptr<InAppMessage> MostRecentInAppMessage(
+      const std::vector<std::shared_ptr<InAppMessage>>& messages);
+
+  // The version table, by key, in table order.
+  static const std::vector<Version>& AllVersions();
+  static void SetAllVersions(std::vector<Version> versions);
+  // A table marking obsolete the major versions of these versions (tests).
+  static void SetObsoleteVersions(std::vector<std::string> versions);
+  static bool InAppMessagesChecked();
+  // Stands in for the application's version; empty gives the real one back (tests).
+  static void SetAppVersionForTests(std::string version);
+  // Forgets the tables and that the once-per-run reads were made (tests).
   static void ResetForTests();
 };

@@ -149,6 +149,7 @@ void UserData::InitUserData() {
   screenHeight = DefaultHeight;
   email.clear();
   for (const auto& [name, field] : Addresses()) (this->*field).clear();
+  for (const auto& [name, field] : CloudSettings()) (this->*field).clear();
   stickyOptions.clear();
   stickyOrder_.clear();
   navalInterception_MaxAttempts = 1;
@@ -260,6 +261,8 @@ std::string UserData::ToXML() const {
   if (!onlineGameIDs.empty()) s += "\n", attribute("onlineGames", JoinList(onlineGameIDs));
   for (const auto& [name, field] : Addresses())
     if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
+  for (const auto& [name, field] : CloudSettings())
+    if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
   s += " >\n";
   s += UserToXML(*user) + "\n";
   for (const auto& [key, player] : playersByEmail) s += PlayerToXML(*player);
@@ -321,6 +324,7 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
   if (auto text = Text(element, "onlineGames"); !text.empty())
     onlineGameIDs = SplitList(text, MaximumIdsPerList, "online games");
   for (const auto& [name, field] : Addresses()) this->*field = Text(element, name);
+  for (const auto& [name, field] : CloudSettings()) this->*field = Text(element, name);
 }
 
 const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Addresses() {
@@ -331,6 +335,24 @@ const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Ad
       {"facebookAddress", &UserData::facebookAddress},   {"twitterAddress", &UserData::twitterAddress},
       {"betaAddress", &UserData::betaAddress},           {"feedbackUploadAddress", &UserData::feedbackUploadAddress}};
   return addresses;
+}
+
+const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::CloudSettings() {
+  static const std::vector<std::pair<const char*, std::string UserData::*>> settings = {
+      {"cloudStoreEndpoint", &UserData::cloudStoreEndpoint},
+      {"cloudSignInEndpoint", &UserData::cloudSignInEndpoint},
+      {"cloudTokenEndpoint", &UserData::cloudTokenEndpoint},
+      {"cloudEmailEndpoint", &UserData::cloudEmailEndpoint},
+      {"cloudProjectId", &UserData::cloudProjectId},
+      {"cloudWebAPIKey", &UserData::cloudWebAPIKey},
+      {"cloudDatabaseURL", &UserData::cloudDatabaseURL},
+      {"betaCloudProjectId", &UserData::betaCloudProjectId},
+      {"betaCloudWebAPIKey", &UserData::betaCloudWebAPIKey},
+      {"betaCloudDatabaseURL", &UserData::betaCloudDatabaseURL},
+      {"emailAPIKey", &UserData::emailAPIKey},
+      {"emailSender", &UserData::emailSender},
+      {"emailSenderName", &UserData::emailSenderName}};
+  return settings;
 }
 
 void UserData::ReadOptions(const std::string& text) {
@@ -644,6 +666,10 @@ std::string UserToXML(const User& user) {
   if (user.occurence > 0) s += "occurence=\"" + std::to_string(user.occurence) + "\" ";
   return s + "/>";
 }
+
+std::string User::ToXML() const { return UserToXML(*this); }
+
+std::string Player::ToXML() const { return PlayerToXML(*this); }
 
 std::string PlayerToXML(const Player& player) {
   std::string s = "<Player side=\"" + EnumName(player.side) + "\" ";

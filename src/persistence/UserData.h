@@ -124,6 +124,24 @@ class UserData {
   std::string feedbackUploadAddress;
   // The settings-file attribute of each address above, in the order the file writes them.
   static const std::vector<std::pair<const char*, std::string UserData::*>>& Addresses();
+  // The cloud services: addresses, project and keys, read from the settings file and empty by
+  // default, so that online play stays off until a build's configuration sets them. The beta
+  // build's project has its own three.
+  std::string cloudStoreEndpoint;
+  std::string cloudSignInEndpoint;
+  std::string cloudTokenEndpoint;
+  std::string cloudEmailEndpoint;
+  std::string cloudProjectId;
+  std::string cloudWebAPIKey;
+  std::string cloudDatabaseURL;
+  std::string betaCloudProjectId;
+  std::string betaCloudWebAPIKey;
+  std::string betaCloudDatabaseURL;
+  std::string emailAPIKey;
+  std::string emailSender;
+  std::string emailSenderName;
+  // The settings-file attribute of each cloud setting above, in the order the file writes them.
+  static const std::vector<std::pair<const char*, std::string UserData::*>>& CloudSettings();
   int lastGameID_1P = -1;
   std::optional<std::string> lastGameID_2P;
   // Scenario titles finished, rulebook chapters read and messages seen, in the order recorded.

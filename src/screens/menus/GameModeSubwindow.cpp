@@ -13,7 +13,7 @@
 bool GameModeSubwindow::IsOffered(GameType type) {
   auto scenario = GE::GetOrCreate<GameGameEvent>()->selectedScenario;
   if (!scenario || !scenario->IsCompatibleWithGameType(type)) return false;
-  return type != GameType::Online || GM::Services() != nullptr;
+  return type != GameType::Online || GM::IsConfigured();
 }
 
 void GameModeSubwindow::Start() {
@@ -27,7 +27,7 @@ void GameModeSubwindow::OnEnableView() {
   for (std::size_t i = 0; i < _Buttons.size(); ++i)
     if (UIButton* button = _Buttons[i].Get()) button->SetInteractable(IsOffered(Modes[i]));
   if (UITextLabel* note = _OnlineNote.Get())
-    note->text = GM::Services() ? std::string() : L::Str("GameMode_OnlineNotSetUp");
+    note->text = GM::IsConfigured() ? std::string() : L::Str("GameMode_OnlineNotSetUp");
 }
 
 void GameModeSubwindow::Choose(GameType type) {
