@@ -11,6 +11,7 @@
 #include "infra/Constants.h"
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
+#include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "units/LandUnitGroupXMLParser.h"
@@ -197,7 +198,7 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   int offMap = grid ? grid->outOfMapMinimalHex : -1;
   force->entrenchmentHex = MapHex(tag, element, "eh", offMap);
   force->objectiveHex = MapHex(tag, element, "oh", -1);
-  force->nickName = Text(element, "nm");
+  force->nickName = XmlSavable(Text(element, "nm"));
   force->hasWithdrawn = Flag(element, "hw");
   force->hasAdvancedAfterCombat = Flag(element, "ha");
   force->hasAttemptedToJoinBattle = Flag(element, "hajb");

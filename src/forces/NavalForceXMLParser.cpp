@@ -6,6 +6,7 @@
 
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
+#include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "units/NavalUnitGroupXMLParser.h"
@@ -53,7 +54,8 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     fleet->PlaceAtHex(hex);
   }
   fleet->hexBeforePlayerMove = LoggedNumber(element, "NF", "hbm", 0);
-  std::string nick = Text(element, "nm");
+  // A name the save cannot hold would come back shorter, or not at all.
+  std::string nick = XmlSavable(Text(element, "nm"));
   if (!nick.empty()) fleet->nickName = nick;
   fleet->hasMoved = Flag(element, "hm");
   fleet->lastMoving = Flag(element, "lm");

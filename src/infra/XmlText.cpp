@@ -47,3 +47,11 @@ std::string Escaped(std::string_view text, bool apostrophe) {
 std::string XmlEscape(std::string_view text) { return Escaped(text, false); }
 
 std::string XmlEscapeWithApostrophe(std::string_view text) { return Escaped(text, true); }
+
+std::string XmlSavable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\n' || c == '\t' || c == '\r') out += c;
+  return out;
+}

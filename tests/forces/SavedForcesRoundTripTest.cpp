@@ -166,3 +166,29 @@ TEST_F(SavedForcesRoundTripTest, AShipWithAnUnwrittenBuildStateKeepsTheStateItIs
 }
 
 }  // namespace
+
+TEST_F(SavedForcesRoundTripTest, ANameOfCharactersNoDocumentHoldsIsReadAsTheSaveWouldKeepIt) {
+  // A lenient parser hands over control characters that the writer must drop: the name read is
+  // already the one the save keeps, so the fleet or force written twice is written the same.
+  const struct Case {
+    const char* element;
+    bool naval;
+    const char* name;
+  } cases[] = {
+      {"<NF h=\"2516\" nm=\"\x14\x14\"><NU t=\"S\" n=\"EN\" q=\"2\" /></NF>", true, ""},
+      {"<NF h=\"2516\" nm=\"Channel\x01 Fleet\"><NU t=\"S\" n=\"EN\" q=\"2\" /></NF>", true, "Channel Fleet"},
+      {"<LF h=\"2516\" nm=\"\x02"
+       "Armee\"><LU t=\"I\" n=\"FR\" q=\"2\" /></LF>",
+       false, "Armee"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    auto fleet = c.naval ? NavalForceXMLParser::Parse(Element(c.element), false) : nullptr;
+    auto force = c.naval ? nullptr : ForceXMLParser::Parse(Element(c.element), false);
+    ASSERT_TRUE(fleet || force);
+    std::optional<std::string> name = fleet ? fleet->nickName : force->nickName;
+    EXPECT_EQ(name.value_or(""), c.name);
+    std::string text = fleet ? fleet->ToXML() : force->ToXML();
+    EXPECT_EQ(c.naval ? NavalAgain(text) : LandAgain(text), text);
+  }
+}
