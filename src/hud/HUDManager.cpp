@@ -19,6 +19,7 @@
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
+#include "hud/dialogs/WindowKinds.h"
 #include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
@@ -217,6 +218,16 @@ void HUDManager::OnEscape() {
 // --- Windows --------------------------------------------------------------------------------------
 
 void HUDManager::ShowWindow(BaseViewController* view) { ShowWindowSteps(view); }
+
+void HUDManager::ShowSettingsWindow() {
+  GameViewController* stack = _ViewsController.Get();
+  if (!stack) return;
+  for (int i = 0; i < stack->count(); ++i)
+    if (BaseViewController* view = stack->Item(i); dynamic_cast<SettingsWindowKind*>(view)) {
+      ShowWindowSteps(view);
+      return;
+    }
+}
 
 void HUDManager::ShowWindowSteps(BaseViewController* view) {
   HideTooltip();

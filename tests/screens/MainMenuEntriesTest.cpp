@@ -98,6 +98,17 @@ TEST_F(MainMenuTest, TheSettingsWindowIsOneOfTheStackAndEscapeLeadsBackToTheMenu
   EXPECT_EQ(scene.settings->_Mode, SettingsCommandType::General);
 }
 
+// The command panel's settings button reaches the window through the HUD alone.
+TEST_F(MainMenuTest, TheHudShowsTheSettingsWindowOfItsStack) {
+  Build();
+  ASSERT_NE(scene.settings, nullptr);
+  EXPECT_NE(scene.hud->CurrentWindow(), scene.settings);
+  scene.hud->ShowSettingsWindow();
+  Step();
+  EXPECT_EQ(scene.hud->CurrentWindow(), scene.settings);
+  EXPECT_TRUE(Shown(scene.settings));
+}
+
 TEST_F(MainMenuTest, TheTitleScreenLiesUnderTheMenuAndLeavesWithIt) {
   Build();
   ASSERT_NE(scene.titleScreen, nullptr);

@@ -19,6 +19,11 @@ class ProductionWindowKind {
  public:
   virtual ~ProductionWindowKind() = default;
 };
+// The settings window: the HUD opens it from a game's command panel without knowing its class.
+class SettingsWindowKind {
+ public:
+  virtual ~SettingsWindowKind() = default;
+};
 
 // Whether the HUD exists and its current window is of that kind.
 class WindowKinds {

@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/SceneObjectExtensions.h"
+#include "hud/dialogs/WindowKinds.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
 #include "screens/menus/BaseViewController.h"
@@ -22,7 +23,7 @@ class UITextLabel;
 enum class SettingsCommandType { General = 0, MultiPlayer = 1 };
 PELLMOOR_ENUM_NAMES(SettingsCommandType, General, MultiPlayer);
 
-class SettingsViewController : public BaseViewController {
+class SettingsViewController : public BaseViewController, public SettingsWindowKind {
  public:
   // The window with both panels and every selector under `parent`, hidden.
   static SettingsViewController* Build(engine::SceneObject* parent);
