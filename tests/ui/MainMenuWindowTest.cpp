@@ -167,6 +167,20 @@ class MainMenuWindowTest : public test_support::GameStateTest {
       Step(2);
     }
     ASSERT_TRUE(InGameMenu()->isVisible());
+    // The settings from a game, and back to the game's menu by Escape.
+    Act(InGameMenuButton("Settings"), mouse);
+    Step(3);
+    ASSERT_TRUE(scene.settings->isVisible());
+    if (!prefix.empty()) Shot(prefix + "7_settings_in_game.png");
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(3);
+    EXPECT_FALSE(scene.settings->isVisible());
+    EXPECT_TRUE(Begun());
+    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    ASSERT_TRUE(InGameMenu()->isVisible());
     Act(InGameMenuButton("QuitToMenu"), mouse);
     for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
     ASSERT_TRUE(scene.mainMenu->isVisible());
