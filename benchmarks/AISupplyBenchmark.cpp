@@ -12,25 +12,13 @@
 #include "forces/LandForce.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
+#include "support/CountingAllocator.h"
 #include "support/EuropeGame.h"
 #include "units/LandUnitGroup.h"
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Out of line, so that the compiler does not pair the inlined free with the new of each call site.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* memory) noexcept { std::free(memory); }
-__attribute__((noinline)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
+using benchmark_support::allocations;
 
 using benchmark_support::EuropeGame;
 
