@@ -244,6 +244,7 @@ TEST_F(FeedbackTest, AnOnlineGameGoesInUnderItsNameWithItsBackUps) {
 
 TEST_F(FeedbackTest, TheAttachedSettingsHoldNoTokenNoCredentialAndNoOtherPlayersAddress) {
   settings->SetTokenId("LIVE-ID-TOKEN-4242424242");
+  settings->cloudWebAPIKey = "WEB-KEY-0123456789";
   WriteText(FileManager::PathForUserData(),
             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
             "<UserData language=\"FR\" email=\"me@pellmoor.example\" refreshToken=\"REFRESH-SECRET-123456\" "
@@ -254,7 +255,8 @@ TEST_F(FeedbackTest, TheAttachedSettingsHoldNoTokenNoCredentialAndNoOtherPlayers
             "<Session><Token>LIVE-ID-TOKEN-4242424242</Token></Session>\n"
             "<Note text=\"pasted LIVE-ID-TOKEN-4242424242\" />\n"
             "</UserData>");
-  WriteText(FileManager::PathForTechnicalLogPrevious(), "signed in with LIVE-ID-TOKEN-4242424242 by mistake");
+  WriteText(FileManager::PathForTechnicalLogPrevious(),
+            "signed in with LIVE-ID-TOKEN-4242424242 by mistake, key WEB-KEY-0123456789");
   FeedbackReport report = Attachments();
   const FeedbackAttachment* attached = report.Attachment("UserData.xml");
   ASSERT_NE(attached, nullptr);
@@ -263,7 +265,7 @@ TEST_F(FeedbackTest, TheAttachedSettingsHoldNoTokenNoCredentialAndNoOtherPlayers
     EXPECT_EQ(attached->data.find(secret), std::string::npos) << secret << "\n" << attached->data;
   for (const char* kept : {"language=\"FR\"", "email=\"me@pellmoor.example\"", "name=\"Rival\"", "cloudID=\"u1\""})
     EXPECT_NE(attached->data.find(kept), std::string::npos) << kept << "\n" << attached->data;
-  EXPECT_EQ(report.Attachment("PreviousTechnical.log")->data, "signed in with [removed] by mistake");
+  EXPECT_EQ(report.Attachment("PreviousTechnical.log")->data, "signed in with [removed] by mistake, key [removed]");
 
   // A file that is not a settings document is left out rather than sent as it is.
   WriteText(FileManager::PathForUserData(), "refreshToken=REFRESH-SECRET-123456");
