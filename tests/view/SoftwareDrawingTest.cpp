@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/Drawing.h"
@@ -137,6 +138,40 @@ TEST_F(SoftwareDrawingTest, ALabelIsWrittenAtItsAnchorInItsColourAndKeptForTheNe
   EXPECT_GT(left, 5);
   EXPECT_GT(right, 5);
   EXPECT_EQ(At(2, 2), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWritten) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  engine::SetFontSource(font);
+  engine::SdlItemDrawer drawer(renderer, surface);
+  DrawItem readable;
+  readable.kind = engine::DrawItemKind::Text;
+  readable.text = "Ulm";
+  readable.at = {32, 24};
+  readable.pixelSize = 15;
+  readable.color = {255, 255, 0, 255};
+  readable.anchor = engine::TextAnchor::Center;
+  std::vector<DrawItem> items;
+  // Text just in front of the camera: a size of millions of pixels, or none that is a number.
+  for (float size :
+       {2.0e6f, 5000.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    DrawItem huge = readable;
+    huge.text = "Vienna, the capital of the Empire";
+    huge.pixelSize = size;
+    items.push_back(huge);
+  }
+  items.push_back(readable);
+  drawer.Draw(items);
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(drawer.CachedLabels(), 1u);
+  int yellow = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) {
+      Rgba c = At(x, y);
+      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
+    }
+  EXPECT_GT(yellow, 20);
 }
 
 }  // namespace

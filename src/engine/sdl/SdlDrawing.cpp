@@ -243,8 +243,13 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
     found->second.lastUsed = frame_;
     return &found->second;
   }
+  // A label this large is text seen from inside the camera's near range: it cannot be read, and
+  // its picture would take gigabytes and overflow the row offsets below.
+  constexpr float MaximumLabelSide = 4096;
+  if (!(item.pixelSize > 0) || !(item.pixelSize < MaximumLabelSide)) return nullptr;
   quads_.clear();
   Vec2 size = fonts->Layout(item.text, item.pixelSize, item.bold, item.italic, quads_);
+  if (!(size.x < MaximumLabelSide) || !(size.y < MaximumLabelSide)) return nullptr;
   const bool slant = item.italic && !fonts->HasItalic();
   const int pad = item.halo.a > 0 ? 2 : 0;
   const float slantWidth = slant ? 0.2f * size.y : 0;
@@ -303,7 +308,7 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
       float haloAlpha = std::min(1.0f, around * 1.6f) * float(item.halo.a) / 255.0f;
       float textAlpha = letter * float(item.color.a) / 255.0f;
       float alpha = textAlpha + haloAlpha * (1 - textAlpha);
-      std::uint8_t* p = pixels + y * surface->pitch + x * 4;
+      std::uint8_t* p = pixels + std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4;
       if (!(alpha > 0)) {
         p[0] = p[1] = p[2] = p[3] = 0;
         continue;
