@@ -342,8 +342,14 @@ bool Nation::IsSatelliteOf(NationType majorNationType) const {
 }
 
 NationType Nation::MajorNationTypeFromColor(const ::Color& color) {
-  for (const auto& nation : MajorNationsInPlay())
-    if (SameColor(nation->CounterBackgroundColor(), color)) return nation->nationType();
+  // Asked for every unit of every supply and battle estimate: walks the registry in place, in the
+  // order of MajorNationsInPlay, rather than building that list each time.
+  const auto& nations = GD::shared()->RegisteredNations();
+  for (auto it = nations.rbegin(); it != nations.rend(); ++it) {
+    const Nation& nation = *it->second;
+    if (nation.isMajor && nation.side != SideType::NotInPlay && SameColor(nation.CounterBackgroundColor(), color))
+      return nation.nationType();
+  }
   return NationType::Undefined;
 }
 
