@@ -372,6 +372,8 @@ HexGrid::CellsAround HexGrid::AdjacentLandCells(int hexNumber) const {
 void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {
   _HexConnections[{std::min(hexNumber1, hexNumber2), std::max(hexNumber1, hexNumber2)}] |= type;
   ++hexConnectionsAdded;
+  // A river or a pass laid after costs were asked changes them.
+  landMoveCostCache.clear();
 }
 
 HexSideType HexGrid::GetHexConnection(int hexNumber1, int hexNumber2) const {

@@ -16,6 +16,7 @@
 
 void HexGrid::AddTerrain(TerrainType terrain, int hexNumber) {
   if (auto cell = HexWithNumber(hexNumber)) cell->AddTerrain(terrain);
+  landMoveCostCache.clear();
 }
 
 void HexGrid::AddTerrain(const std::vector<TerrainType>& terrains, int hexNumber) {

@@ -191,6 +191,17 @@ TEST_F(TerrainTest, CacheIsKeptWhileTheConditionsStay) {
   EXPECT_EQ(HexTerrain::LandMoveCost(101, 102), 1);
 }
 
+TEST_F(TerrainTest, TerrainOrAHexSideLaidAfterACostWasAskedChangesIt) {
+  SetDest(T::Clear);
+  EXPECT_EQ(HexTerrain::LandMoveCost(101, 102), 1);
+  grid->AddTerrain(T::Forest, 102);
+  EXPECT_EQ(HexTerrain::LandMoveCost(101, 102), 2);
+  grid->AddHexConnection(101, 102, S::River);
+  EXPECT_EQ(HexTerrain::LandMoveCost(101, 102), 3);
+  grid->AddHexConnection(101, 102, S::Bridge);
+  EXPECT_EQ(HexTerrain::LandMoveCost(101, 102), 2);
+}
+
 TEST_F(TerrainTest, BattleModifiersOfAHex) {
   struct Case {
     T terrain;
