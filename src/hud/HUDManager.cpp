@@ -34,6 +34,7 @@
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/UIGameMessageBox.h"
+#include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -196,6 +197,8 @@ void HUDManager::OnEscape() {
   if (frame == lastEscapeFrame_) return;
   lastEscapeFrame_ = frame;
   if (InATutorialScenario()) return;
+  // A modal panel that closes on Escape lies over every window.
+  if (UINavigation::Instance().TakeEscape()) return;
   if (HUDInGameEvents* events = GetHUDInGameEvents(); events && events->isVisible()) {
     events->HideCurrentWindow();
     return;

@@ -332,6 +332,15 @@ TEST_F(MainMenuScreensWindowTest, FromTheMenuAPersonSetsTheGameUpSendsFeedbackAn
   Step(2);
   EXPECT_FALSE(Live(scene.feedbackForm));
   EXPECT_TRUE(Live(scene.feedback));
+  // Escape closes the form alone: the feedback panel under it stays.
+  Click(Child(scene.feedback, {"Mail", "Form"}));
+  Step(2);
+  ASSERT_TRUE(Live(scene.feedbackForm));
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(2);
+  EXPECT_FALSE(Live(scene.feedbackForm));
+  EXPECT_TRUE(Live(scene.feedback));
+  EXPECT_EQ(scene.mainMenu->mode, MainMenuModeType::Feedback);
   Press(Child(scene.feedback, {"Back"}));
   Step(2);
   EXPECT_TRUE(AtHome());

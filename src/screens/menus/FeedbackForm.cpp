@@ -344,6 +344,8 @@ FeedbackFormViewController* FeedbackFormViewController::Build(SceneObject* paren
   form->_Status = statusText;
   BindClick(send, form, &FeedbackFormViewController::Submit);
   BindClick(close, form, &FeedbackFormViewController::Close);
+  // The panel and the form share one object: the panel withdraws this before the form goes.
+  panel->onEscape = [form] { form->Close(); };
   return form;
 }
 

@@ -132,6 +132,23 @@ bool UINavigation::Activate() {
   return false;
 }
 
+void UINavigation::OfferEscape(const void* key, std::function<void()> action) {
+  paintedEscape_ = {key, std::move(action)};
+}
+
+void UINavigation::WithdrawEscape(const void* key) {
+  if (paintedEscape_.key == key) paintedEscape_ = {};
+  if (reachableEscape_.key == key) reachableEscape_ = {};
+}
+
+bool UINavigation::TakeEscape() {
+  if (!reachableEscape_.action) return false;
+  auto action = std::move(reachableEscape_.action);
+  reachableEscape_ = {};
+  action();
+  return true;
+}
+
 void UINavigation::BeginFrameOnce() {
   int frame = ImGui::GetFrameCount();
   if (frame == lastFrame_) return;
@@ -146,6 +163,8 @@ void UINavigation::BeginFrame() {
   for (auto& entry : painted_)
     if (!anyModal || entry.modal) reachable_.push_back(std::move(entry));
   painted_.clear();
+  reachableEscape_ = std::move(paintedEscape_);
+  paintedEscape_ = {};
   if (std::none_of(reachable_.begin(), reachable_.end(),
                    [this](const Entry& e) { return e.key == focused_ && e.part == focusedPart_; }))
     focused_ = nullptr;
@@ -160,8 +179,13 @@ void UINavigation::BeginFrame() {
     ringVisible_ = true;
     Activate();
   }
-  if (!typing && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
-    if (auto hud = IHudOperations::Registered()) hud->OnEscape();
+  if (!typing && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+    // The HUD's escape order asks the modal panel first; without a HUD the panel still hears it.
+    if (auto hud = IHudOperations::Registered())
+      hud->OnEscape();
+    else
+      TakeEscape();
+  }
   if (!typing && !anyModal)
     for (int scancode = SDL_SCANCODE_A; scancode < SDL_SCANCODE_APPLICATION; ++scancode)
       if (scancode != SDL_SCANCODE_ESCAPE && scancode != SDL_SCANCODE_TAB && scancode != SDL_SCANCODE_RETURN &&
@@ -245,6 +269,11 @@ void UICanvas::Paint() {
 
 // --- Panels -------------------------------------------------------------------------------------
 
+void UIPanel::OnDisable() {
+  previous_ = {};
+  UINavigation::Instance().WithdrawEscape(this);
+}
+
 void UIPanel::Paint(UIPaintContext& context) {
   ImGuiIO& io = ImGui::GetIO();
   previous_ = Saved{context.modal, context.panelX, context.panelY, context.panelWidth, context.panelHeight};
@@ -274,6 +303,7 @@ void UIPanel::Paint(UIPaintContext& context) {
     ImGui::End();
     ImGui::PopStyleColor();
     context.modal = true;
+    if (onEscape) UINavigation::Instance().OfferEscape(this, onEscape);
   }
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(background.r, background.g, background.b, background.a));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(background.r, background.g, background.b, background.a));

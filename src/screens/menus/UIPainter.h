@@ -51,6 +51,12 @@ class UINavigation {
   void ClearFocus() { focused_ = nullptr; }
   bool ringVisible() const { return ringVisible_; }
   const std::vector<Entry>& reachable() const { return reachable_; }
+  // A modal panel painted in this frame that closes on Escape; the last painted lies on top.
+  void OfferEscape(const void* key, std::function<void()> action);
+  // A panel that stops being shown takes its offer back.
+  void WithdrawEscape(const void* key);
+  // Escape for the modal panel of the frame before, when it has an action: runs it once.
+  bool TakeEscape();
   void ResetForTests() { *this = UINavigation(); }
 
  private:
@@ -60,6 +66,11 @@ class UINavigation {
   int focusedPart_ = 0;
   bool ringVisible_ = false;
   int lastFrame_ = -1;
+  struct EscapeOffer {
+    const void* key = nullptr;
+    std::function<void()> action;
+  };
+  EscapeOffer paintedEscape_, reachableEscape_;
 };
 
 // The HUD's keyboard shortcuts. They act only while no window is shown or the shown window

@@ -94,13 +94,15 @@ class UIElement : public engine::Component {
 // without one), or centred at its preferred size when it is a dialog.
 class UIPanel : public UIElement {
  public:
-  void OnDisable() override { previous_ = {}; }
+  void OnDisable() override;
   void Paint(UIPaintContext& context) override;
   void EndPaint(UIPaintContext& context) override;
 
   bool centred = false;
   // A modal panel dims what lies behind and takes every click and key while shown.
   bool modal = false;
+  // What Escape does while this modal panel is on top; without it Escape goes to the HUD.
+  std::function<void()> onEscape;
   Color background{0.11f, 0.13f, 0.17f, 0.97f};
   // A picture drawn as the panel's background; empty for the plain colour.
   std::string backgroundPicture;
