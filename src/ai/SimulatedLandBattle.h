@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIBattleCache.h"
 #include "ai/AIForceSupplyType.h"
 #include "ai/SimulatedLandBattleState.h"
 #include "forces/LandForceGroup.h"
 #include "operations/LandBattle.h"
 #include "state/NationType.h"
 
-class AIBattleCacheOutput;
 class LandUnitGroup;
 
 class SimulatedLandBattle : public LandBattle {
@@ -62,6 +62,11 @@ class SimulatedLandBattle : public LandBattle {
   // segment), or as set.
   void SetApproximation();
   void SetApproximation(bool state) { isApproximative = state; }
+
+  // The battle's row key from its snapshot: the same strengths, rule modifier and morale as the
+  // key built from it as a land battle, without copying its groups. A simulated battle is no
+  // battle of the game, so no force of it is demoralised, entrenched or attacking in a pincer.
+  AIBattleCacheEntry CacheEntry();
 
   // The outcome tree: the root, then the states of each round in the order made. Valid until the
   // next InitStates or Score of this battle.
@@ -175,6 +180,10 @@ class SimulatedLandBattle : public LandBattle {
   int SuppliedByModel(int side, std::uint32_t mask);
   SimulatedLandBattleState& NewState();
   void BuildStateFromPreviousRound(int parentIndex, std::array<CombatLossType, 2> losses, double chance);
+  double ValueFromRow(const AIBattleCacheOutput& output);
+  int RuleMorale(int side) const;
+  // The morale most units hold, ties to the lower.
+  static int MostCommonMorale(std::array<int, 5> counts, bool cityBonus);
   double PursuitTerm(std::array<double, 2> win, std::array<double, 2> higher) const;
 
   std::vector<SimulatedLandBattleState> states;
@@ -184,6 +193,10 @@ class SimulatedLandBattle : public LandBattle {
   // Work lists of the picks, kept to spare their allocation on every round.
   std::array<std::vector<std::uint16_t>, 4> pickLists;
   std::shared_ptr<LandUnitGroup> scratchUnits;
+  // The forces and unit counts the snapshot was read from.
+  std::vector<std::uintptr_t> snapshotSignature;
+  std::vector<std::uintptr_t> scratchSignature;
+  bool snapshotTaken = false;
   // Segment facts of the current score.
   bool battleRoundSegment = false;
   int terrainModifier = 0;

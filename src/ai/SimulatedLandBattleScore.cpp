@@ -85,7 +85,27 @@ void SimulatedLandBattle::SnapshotSide(int side, const LandForceGroup& main, con
 void SimulatedLandBattle::TakeSnapshot() {
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-  battleRoundSegment = dynamic_cast<BattleRoundSegment*>(segment.get()) != nullptr;
+  bool inBattleRound = dynamic_cast<BattleRoundSegment*>(segment.get()) != nullptr;
+  // The units are read once: a battle scored again with the same forces keeps what it read,
+  // the supply of each combination of joined groups included.
+  scratchSignature.clear();
+  auto sign = [this](const LandForceGroup& forces) {
+    scratchSignature.push_back(std::uintptr_t(forces.Count()));
+    for (const auto& force : forces) {
+      scratchSignature.push_back(std::uintptr_t(force.get()));
+      scratchSignature.push_back(std::uintptr_t(force && force->LandUnits ? force->LandUnits->Count() : 0));
+    }
+  };
+  sign(attackingForces);
+  for (const auto& [hex, forces] : attackingSupportGroup) sign(forces);
+  sign(defendingForces);
+  for (const auto& [hex, forces] : defendingSupportGroup) sign(forces);
+  scratchSignature.push_back(std::uintptr_t(attackHexNumber));
+  scratchSignature.push_back(std::uintptr_t(defenseHexNumber));
+  if (snapshotTaken && inBattleRound == battleRoundSegment && scratchSignature == snapshotSignature) return;
+  snapshotSignature.swap(scratchSignature);
+  snapshotTaken = true;
+  battleRoundSegment = inBattleRound;
   SnapshotSide(A, attackingForces, attackingSupportGroup, attackHexNumber);
   SnapshotSide(D, defendingForces, defendingSupportGroup, defenseHexNumber);
   terrainModifier = -HexTerrain::LandBattleModifier(attackHexNumber, defenseHexNumber);
@@ -138,9 +158,10 @@ void SimulatedLandBattle::InitStates(bool cacheComputation) {
   root.isCacheComputation = cacheComputation;
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-  // The computer valuing an enemy attack while it plans its own moves.
-  root.isEnemyThreatComputation =
-      sequence && attackerSide != sequence->ActiveSide() && dynamic_cast<MovementSegment*>(segment.get()) != nullptr;
+  // The computer valuing an enemy attack while it plans its own moves: the moving side is the
+  // side to play.
+  auto movement = dynamic_cast<MovementSegment*>(segment.get());
+  root.isEnemyThreatComputation = movement && attackerSide != movement->side;
   for (const auto& force : attackingForces)
     if (force) CheckLargeStack(*force);
   for (const auto& force : defendingForces)
@@ -189,11 +210,12 @@ double SimulatedLandBattle::Score(bool cacheComputation) {
   double score = 0;
   const AIBattleCacheOutput* output = nullptr;
   if (isApproximative && !cacheComputation) {
-    AIBattleCacheEntry entry(*this);
+    TakeSnapshot();
+    AIBattleCacheEntry entry = CacheEntry();
     output = AI::BattleCache(&entry);
   }
   if (output)
-    score = ExpectedValue(*output);
+    score = ValueFromRow(*output);
   else
     score = ExpectedSimplifiedLosses(ROUNDS_MOUVEMENTSTEP, cacheComputation);
   computedScore = score;
@@ -254,8 +276,52 @@ double SimulatedLandBattle::ExpectedValue() const {
   return value;
 }
 
+int SimulatedLandBattle::RuleMorale(int side) const {
+  if (frenchImperialGuard && (side == A ? attackerSide : defenderSide()) == SideType::ProFrench) return 3;
+  return MostCommonMorale(snapshot[std::size_t(side)].groups.front().moraleCounts, side == D && isAssault);
+}
+
+int SimulatedLandBattle::MostCommonMorale(std::array<int, 5> counts, bool cityBonus) {
+  // In a city the morale-0 units hold as morale 1.
+  if (cityBonus) {
+    counts[1] += counts[0];
+    counts[0] = 0;
+  }
+  int chosen = 0;
+  int chosenCount = 0;
+  // Ties go to the lower morale, which is met first.
+  for (int m = cityBonus ? 1 : 0; m < int(counts.size()); ++m)
+    if (counts[std::size_t(m)] > chosenCount) {
+      chosen = m;
+      chosenCount = counts[std::size_t(m)];
+    }
+  return chosen;
+}
+
+AIBattleCacheEntry SimulatedLandBattle::CacheEntry() {
+  if (snapshot[A].groups.empty()) TakeSnapshot();
+  auto scenario = GD::scenario();
+  int moraleAtt = RuleMorale(A);
+  int moraleDef = RuleMorale(D);
+  int m = isAssault ? 0 : terrainModifier;
+  m += leaderModifier + moraleAtt - moraleDef;
+  if (isAssault && scenario) m -= scenario->CityAssaultDefenderDRM(defenseHexNumber);
+  auto charges = [this](SideType side) {
+    return std::find(cavalryCharge.begin(), cavalryCharge.end(), side) != cavalryCharge.end();
+  };
+  if (charges(attackerSide)) m += 1;
+  if (charges(defenderSide())) m -= 1;
+  if (scenario) m += scenario->SideBattleDRM(attackerSide) - scenario->SideBattleDRM(defenderSide());
+  return AIBattleCacheEntry(snapshot[A].groups.front().steps, snapshot[D].groups.front().steps, BoundedModifier(m),
+                            moraleAtt, moraleDef, isAssault);
+}
+
 double SimulatedLandBattle::ExpectedValue(const AIBattleCacheOutput& output) {
   TakeSnapshot();
+  return ValueFromRow(output);
+}
+
+double SimulatedLandBattle::ValueFromRow(const AIBattleCacheOutput& output) {
   auto scenario = GD::scenario();
   double keepAtt = 1 - (scenario ? scenario->AISideLossReduction(*this, attackerSide) : 0);
   double keepDef = 1 - (scenario ? scenario->AISideLossReduction(*this, defenderSide()) : 0);

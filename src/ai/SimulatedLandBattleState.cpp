@@ -92,19 +92,7 @@ int SimulatedLandBattleState::MoraleOf(int side) const {
     if (g > 0 && !HasJoined(side, int(g) - 1)) continue;
     for (std::size_t m = 0; m < counts.size(); ++m) counts[m] += groups[g].moraleCounts[m];
   }
-  bool cityBonus = side == D && isAssault;
-  if (cityBonus) {
-    counts[1] += counts[0];
-    counts[0] = 0;
-  }
-  int chosen = 0;
-  int chosenCount = 0;
-  // Ties go to the lower morale, which is met first.
-  for (int m = cityBonus ? 1 : 0; m < int(counts.size()); ++m)
-    if (counts[std::size_t(m)] > chosenCount) {
-      chosen = m;
-      chosenCount = counts[std::size_t(m)];
-    }
+  int chosen = SimulatedLandBattle::MostCommonMorale(counts, side == D && isAssault);
   return std::max(0, chosen - moraleLoss[std::size_t(side)]);
 }
 

@@ -141,6 +141,46 @@ TEST_F(SimulatedBattleScoreTest, APlainFieldBattleScoresAlikeFromTheTableAndFrom
   EXPECT_GT(std::abs(tree), 0.1);
 }
 
+TEST_F(SimulatedBattleScoreTest, TheRowKeyFromTheSnapshotIsTheLandBattlesKey) {
+  // A pair of neighbours where terrain weighs on the battle.
+  int rough = -1;
+  for (int hex : GD::map()->AllOnMapHexes())
+    if (GD::map()->HexWithNumber(hex + 1) && HexTerrain::LandBattleModifier(hex, hex + 1) != 0) {
+      rough = hex;
+      break;
+    }
+  ASSERT_GT(rough, 0);
+  struct Case {
+    bool roughGround, guard, assault;
+    std::vector<SideType> charges;
+    int attackingLeader, defendingLeader;
+  };
+  const std::vector<Case> cases{{false, false, false, {}, -1, -1},
+                                {true, false, false, {}, 2, -1},
+                                {true, false, true, {}, -1, 1},
+                                {false, true, false, {SideType::AntiFrench}, -1, -1},
+                                {true, true, true, {SideType::ProFrench}, 1, 2},
+                                {false, false, false, {SideType::AntiFrench, SideType::ProFrench}, 2, 0}};
+  for (const Case& c : cases) {
+    auto attackers = Force(NationType::AU, 5);
+    attackers->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, U::GI));
+    auto defenders = Force(NationType::FR, 2, U::P);
+    defenders->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, U::I));
+    int from = c.roughGround ? rough : attackHex;
+    auto battle =
+        SimulatedLandBattle::Create(Group({attackers}), Group({defenders}), from, from + 1, SideType::AntiFrench);
+    battle->AssignLeader(
+        c.attackingLeader >= 0 ? Leader::BuildLeaderForSimulation(NationType::AU, c.attackingLeader) : nullptr, true);
+    battle->AssignLeader(
+        c.defendingLeader >= 0 ? Leader::BuildLeaderForSimulation(NationType::FR, c.defendingLeader) : nullptr, false);
+    battle->frenchImperialGuard = c.guard;
+    battle->isAssault = c.assault;
+    battle->cavalryCharge = c.charges;
+    AIBattleCacheEntry expected(*battle);
+    EXPECT_EQ(battle->CacheEntry().Key(), expected.Key());
+  }
+}
+
 TEST_F(SimulatedBattleScoreTest, TheTableServesApproximationsOnlyAndNeverItsOwnComputation) {
   // A row whose values no tree gives.
   auto battle = Battle(Group({Force(NationType::AU, 3)}), Group({Force(NationType::AU, 2)}));
@@ -198,6 +238,25 @@ TEST_F(SimulatedBattleScoreTest, TheWinnersCavalryCatchesTheLoser) {
     double smallest = Force(NationType::FR, 1)->LandUnits->ToList().front()->AILossValue(false);
     EXPECT_DOUBLE_EQ(battle->Score(false), c.pursuit ? 0.6 * smallest : 0) << c.defenders;
   }
+}
+
+TEST_F(SimulatedBattleScoreTest, ABattleOfTheGameIsValuedOnCopiesOfItsForces) {
+  auto attackers = Place(attackHex, NationType::AU, {U::I, U::I, U::I});
+  auto defenders = Place(defenseHex, NationType::FR, {U::I, U::I});
+  auto real = LandBattle::Init(attackers, defenseHex);
+  ASSERT_TRUE(real);
+  auto battle = SimulatedLandBattle::Create(*real);
+  EXPECT_EQ(battle->attackHexNumber, attackHex);
+  EXPECT_EQ(battle->defenseHexNumber, defenseHex);
+  EXPECT_EQ(battle->attackerSide, SideType::AntiFrench);
+  EXPECT_EQ(battle->IsAssault(), real->IsAssault());
+  ASSERT_EQ(battle->attackingForces.Count(), 1);
+  ASSERT_EQ(battle->defendingForces.Count(), 1);
+  EXPECT_NE(battle->attackingForces.ToList().front(), attackers);
+  EXPECT_NE(battle->defendingForces.ToList().front(), defenders);
+  EXPECT_EQ(battle->attackingForces.CombatSteps(false), 3);
+  EXPECT_EQ(battle->defendingForces.CombatSteps(false), 2);
+  EXPECT_EQ(battle->attackingSupply.size(), 1u);
 }
 
 TEST_F(SimulatedBattleScoreTest, ScoringLeavesTheGameAsItFoundIt) {
