@@ -201,4 +201,5 @@ class SimulatedLandBattle : public LandBattle {
   bool battleRoundSegment = false;
   int terrainModifier = 0;
   int leaderModifier = 0;
+  double highestRatio = 4.0;
 };

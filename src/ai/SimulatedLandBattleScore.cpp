@@ -86,6 +86,8 @@ void SimulatedLandBattle::TakeSnapshot() {
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
   bool inBattleRound = dynamic_cast<BattleRoundSegment*>(segment.get()) != nullptr;
+  auto scenario = GD::scenario();
+  highestRatio = scenario ? scenario->HighestRatio() : 4.0;
   // The units are read once: a battle scored again with the same forces keeps what it read,
   // the supply of each combination of joined groups included.
   scratchSignature.clear();

@@ -73,9 +73,7 @@ double SimulatedLandBattleState::RawRatio() const {
 }
 
 BattleRatioType SimulatedLandBattleState::LargerForceVSSmallerForceRatio() const {
-  auto scenario = GD::scenario();
-  return LandBattle::RatioClass(LargerForceCombatSteps(), SmallerForceCombatSteps(),
-                                scenario ? scenario->HighestRatio() : 4.0);
+  return LandBattle::RatioClass(LargerForceCombatSteps(), SmallerForceCombatSteps(), battle->highestRatio);
 }
 
 bool SimulatedLandBattleState::SuperiorRatio() const {
@@ -157,18 +155,18 @@ void SimulatedLandBattleState::PreComputeLosses(int sideOrder, int loss, int mor
   lostBegin[s] = begin;
 
   int m = MoraleOf(side);
+  int n = std::min(loss, units);
   auto& lists = battle->pickLists;
   for (auto& list : lists) list.clear();
   // 0: cavalry of morale m, 1: the rest of morale m, 2 and 3: the same of any other morale.
   for (std::size_t g = 0; g < snap.groups.size(); ++g) {
     if (g > 0 && !HasJoined(side, int(g) - 1)) continue;
-    for (int u = snap.groups[g].begin; u < snap.groups[g].end; ++u) {
+    for (int u = snap.groups[g].begin; u < snap.groups[g].end && n > 0; ++u) {
       const auto& unit = snap.units[std::size_t(u)];
       std::size_t list = (unit.morale == m ? 0 : 2) + (unit.cavalry ? 0 : 1);
       lists[list].push_back(std::uint16_t(u));
     }
   }
-  int n = std::min(loss, units);
   auto take = [](std::vector<std::uint16_t>& list) {
     int i = DiceUtil::DX(int(list.size())) - 1;
     std::uint16_t unit = list[std::size_t(i)];
