@@ -122,15 +122,17 @@ TEST_F(SimulatedBattleScoreTest, ZeroAgainstZeroAndStepsAgainstNoneScoreWithoutN
 TEST_F(SimulatedBattleScoreTest, APlainFieldBattleScoresAlikeFromTheTableAndFromTheTree) {
   InBattleRound();
   SimulatedLandBattle::CacheRanges slice;
-  slice.minDrm = slice.maxDrm = 1;
-  slice.minMoraleAtt = slice.maxMoraleAtt = 2;
+  slice.minDrm = slice.maxDrm = 2;
+  slice.minMoraleAtt = slice.maxMoraleAtt = 3;
   slice.minMoraleDef = slice.maxMoraleDef = 1;
   slice.minSP = 2;
   slice.maxSP = 6;
   ShipResource(SimulatedLandBattle::GenerateCachedBattles(slice));
 
-  auto battle = Battle(Group({Force(NationType::FR, 6)}), Group({Force(NationType::It, 2)}));
-  ASSERT_EQ(battle->AttackerModifier(), 1);
+  // The Guard's infantry is worth two of the line's: the table's counts must be weighed.
+  auto battle = Battle(Group({Force(NationType::FR, 6, U::GI)}), Group({Force(NationType::It, 2)}));
+  ASSERT_EQ(battle->AttackerModifier(), 2);
+  ASSERT_DOUBLE_EQ(battle->attackingForces.ToList().front()->LandUnits->ToList().front()->AILossValue(false), 2);
   test_support::SeedRandom(11);
   double tree = battle->Score(false);
   battle->SetApproximation(true);
