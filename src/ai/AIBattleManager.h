@@ -24,6 +24,8 @@ class AIBattleManagerSingleton {
   // Empties the survey's caches and the best battles found per enemy force (they hold forces of the
   // position they were found in), then the scenario's zone and city-value caches. Scores are kept.
   void ClearCache();
+  // The forces of the battle's side that its result needs; the others may go elsewhere.
+  LandForceGroup EssentialLandForces(const SimulatedLandBattle& battle);
   // Every table empty: a new game or a load must not see forces of the last game.
   void Reset();
   // The score table of the side, created on demand.
@@ -61,6 +63,9 @@ class AIBattleManager {
   }
   static auto& PotentialAttackedHexes() { return AIBattleManagerSingleton::Instance().potentialAttackedHexes; }
   static void ClearCache() { AIBattleManagerSingleton::Instance().ClearCache(); }
+  static LandForceGroup EssentialLandForces(const SimulatedLandBattle& battle) {
+    return AIBattleManagerSingleton::Instance().EssentialLandForces(battle);
+  }
   // The threat score cached for the hex; 0 when none was computed.
   static double CachedEnemyThreatScore(int hex);
 };

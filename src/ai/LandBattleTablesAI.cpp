@@ -41,6 +41,30 @@ std::vector<LandBattleTables::Outcome> LandBattleTables::ExpectedCombatResult(in
   return outcomes;
 }
 
+std::span<const LandBattleTables::Outcome> LandBattleTables::ExpectedCombatResultView(int tableNumber,
+                                                                                      BattleRatioType ratio) {
+  struct Column {
+    std::array<Outcome, 9> outcomes{};
+    std::size_t size = 0;
+  };
+  using Columns = std::array<std::array<Column, 4>, 13>;
+  static const Columns columns = [] {
+    Columns made{};
+    for (int table = 1; table <= 12; ++table)
+      for (int r = 0; r < 4; ++r) {
+        auto list = ExpectedCombatResult(table, BattleRatioType(r));
+        Column& column = made[std::size_t(table)][std::size_t(r)];
+        column.size = std::min(list.size(), column.outcomes.size());
+        std::copy_n(list.begin(), column.size, column.outcomes.begin());
+      }
+    return made;
+  }();
+  int r = int(ratio);
+  if (tableNumber < 1 || tableNumber > 12 || r < 0 || r > 3) return {};
+  const Column& column = columns[std::size_t(tableNumber)][std::size_t(r)];
+  return {column.outcomes.data(), column.size};
+}
+
 double LandBattleTables::RatioAIAttackValue(double ratio) {
   if (ratio >= 4) return 100;
   if (ratio >= 2) return 2.2;

@@ -2,6 +2,7 @@
 #include "ai/SimulatedLandBattle.h"
 
 #include "ai/AIBattleCache.h"
+#include "ai/AISupplyManager.h"
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "sequence/GameSequence.h"
@@ -56,6 +57,21 @@ std::shared_ptr<SimulatedLandBattle> SimulatedLandBattle::Create(LandForceGroup 
   auto battle = std::make_shared<SimulatedLandBattle>(std::move(attacking), defendingHex, attacker);
   battle->InitAfterConstruction();
   return battle;
+}
+
+std::shared_ptr<SimulatedLandBattle> SimulatedLandBattle::Create(const LandBattle& battle) {
+  LandForceGroup attacking = battle.AttackingForces().Clone();
+  LandForceGroup defending = battle.DefendingForces().Clone();
+  SupplyPlan supply;
+  for (const auto& [nation, type] : AISupplyManager::ForceSupplyNeeded(attacking, battle.attackHexNumber, true))
+    supply[nation] = type;
+  bool assault = battle.IsAssault();
+  auto simulated = std::make_shared<SimulatedLandBattle>(
+      std::move(attacking), std::move(defending), battle.attackHexNumber, battle.defenseHexNumber, battle.attackerSide,
+      std::move(supply), SupportGroup{}, SupportGroup{});
+  simulated->InitAfterConstruction();
+  simulated->isAssault = assault;
+  return simulated;
 }
 
 bool SimulatedLandBattle::IsCapture() const {

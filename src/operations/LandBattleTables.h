@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "infra/Enum.h"
@@ -9,6 +10,7 @@
 #include "state/SideType.h"
 
 class LandBattle;
+class SimulatedLandBattle;
 
 // The result letter of one side: D1 to D3 also cost morale, L costs steps only, OneOrZero costs
 // one step when the strength that scales the loss is more than three steps.
@@ -36,6 +38,10 @@ class LandBattleTables {
   // the shifted scale capped at the low end by the odds; one outcome per result in scale order,
   // none for any other number.
   static std::vector<Outcome> ExpectedCombatResult(int tableNumber, BattleRatioType ratio);
+  // The same outcomes from a table made once, for the computer's hot path.
+  static std::span<const Outcome> ExpectedCombatResultView(int tableNumber, BattleRatioType ratio);
+  // Plays the simulated battle's rounds through these outcomes and answers its expected value.
+  static double ExpectedSimplifiedLosses(SimulatedLandBattle& battle, int roundAhead, bool isCacheComputation);
   // A coarse value of attacking at that strength ratio.
   static double RatioAIAttackValue(double ratio);
   // A city halves the attacker's ratio.
