@@ -108,9 +108,18 @@ std::string LogUtil::Block(const Logs& entry) {
   return entry.dateTime + " - " + entry.condition + "\n" + entry.stackTrace + "\n" + "\n";
 }
 
-// Appends the entries not yet in the file; the first write of a run replaces the old file.
+// Appends the entries not yet in the file; the first write of a run replaces the old file. The
+// file stays open between entries (opening it cost more than the line), and every entry is flushed
+// so that the file holds the run up to a crash.
 void LogUtil::Write() {
-  std::ofstream out(LogFilePath(), std::ios::binary | (fileStarted_ ? std::ios::app : std::ios::trunc));
+  std::string path = LogFilePath();
+  // Reopened when the game folder moved or the file was taken away, so that lines never go to a
+  // file nobody will read.
+  if (!out_ || !out_->is_open() || !fileStarted_ || outPath_ != path || !PathUtil::FileExists(path)) {
+    out_ = std::make_unique<std::ofstream>(path, std::ios::binary | (fileStarted_ ? std::ios::app : std::ios::trunc));
+    outPath_ = path;
+  }
+  std::ofstream& out = *out_;
   // The pending text is built only once the file is open: while the folder is unwritable the
   // entries pile up, and rebuilding them all at every new line would grow with its square.
   if (out) {
@@ -120,8 +129,9 @@ void LogUtil::Write() {
     out.flush();
   }
   if (!out) {
+    out_.reset();
     if (!warnedOnce_) {
-      std::fprintf(stderr, "Technical log: cannot write %s; logging in memory only\n", LogFilePath().c_str());
+      std::fprintf(stderr, "Technical log: cannot write %s; logging in memory only\n", path.c_str());
       warnedOnce_ = true;
     }
     return;

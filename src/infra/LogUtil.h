@@ -3,6 +3,8 @@
 
 #include <deque>
 #include <exception>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "engine/PlatformLog.h"
@@ -55,4 +57,6 @@ class LogUtil {
   std::size_t written_ = 0;   // entries already in the file
   bool fileStarted_ = false;  // this run's file replaced the previous run's
   bool warnedOnce_ = false;
+  std::unique_ptr<std::ofstream> out_;
+  std::string outPath_;  // the file out_ was opened on
 };

@@ -86,6 +86,15 @@ TEST_F(LogUtilTest, InitLogsStartsTheFileAgainWithTheNextEntry) {
   EXPECT_TRUE(std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - after\n\n\n")));
 }
 
+TEST_F(LogUtilTest, AFileTakenAwayDuringTheRunIsMadeAgainWithTheNextEntry) {
+  LogUtil::LogMessage("first");
+  fs::remove(LogFile());
+  LogUtil::LogMessage("second");
+  LogUtil::LogMessage("third");
+  EXPECT_TRUE(
+      std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - second\n\n\n" + kOwnStamp + " - third\n\n\n")));
+}
+
 TEST_F(LogUtilTest, ToBytesReplacesEachCharacterOutsideAsciiByAQuestionMark) {
   LogUtil::LogMessage("K\xC3\xB6nigsberg");
   std::string bytes = LogUtil::ToBytes();
