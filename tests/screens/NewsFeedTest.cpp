@@ -1,10 +1,7 @@
 // The news panel headless: downloads against a local server, merging, the announcement, pictures, rows and links.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <thread>
 
 #include "engine/DebugConsole.h"
@@ -16,6 +13,7 @@
 #include "screens/menus/CreditsView.h"
 #include "screens/menus/FeedReaderGUI.h"
 #include "screens/menus/RssItemsScroller.h"
+#include "support/FeedStandIn.h"
 
 namespace menus_test {
 namespace {
@@ -47,48 +45,15 @@ class NewsFeedTest : public MenusTest {
     L::SetLocale(Language::English);
     engine::SetPictureLoader(std::make_shared<SignatureLoader>());
     engine::DebugConsole::SetSink([this](const std::string& line) { console.push_back(line); });
-    server.Get(R"(/feeds/news/app/(\d+)/)", [this](const httplib::Request& request, httplib::Response& response) {
-      std::string app = request.matches[1];
-      {
-        std::lock_guard lock(mutex);
-        heard.push_back(request.path + "?" + request.get_param_value("cc"));
-      }
-      auto found = feeds.find(app);
-      if (found == feeds.end()) {
-        response.status = 404;
-        return;
-      }
-      std::string text = found->second;
-      // The recorded feeds name pictures far away: here they come from this server.
-      for (std::size_t at; (at = text.find(kFarPictures)) != std::string::npos;)
-        text.replace(at, std::string(kFarPictures).size(), Address() + "/pictures");
-      response.set_content(text, "application/rss+xml");
-    });
-    server.Get(R"(/pictures/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-      {
-        std::lock_guard lock(mutex);
-        heard.push_back(request.path);
-      }
-      std::string name = request.matches[1];
-      if (name.find("missing") != std::string::npos) {
-        response.status = 404;
-      } else if (name.find("huge") != std::string::npos) {
-        response.set_content(kPng + std::string(3u * 1024u * 1024u, 'x'), "image/png");
-      } else {
-        response.set_content(kPng, "image/png");
-      }
-    });
-    // One request per connection, so that stopping never waits for an idle one.
-    server.set_keep_alive_max_count(1);
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(milliseconds(1));
-    feeds["1001"] = Fixture("app-a.xml");
-    feeds["2002"] = Fixture("app-b.xml");
+    // The recorded feeds name pictures far away: here they come from the stand-in.
+    news.SetFeed("1001", Local(Fixture("app-a.xml")));
+    news.SetFeed("2002", Local(Fixture("app-b.xml")));
+    news.SetPicture("huge.png", kPng + std::string(3u * 1024u * 1024u, 'x'));
+    news.SetPicture("fine.png", kPng);
+    for (int i = 0; i < 10; ++i) news.SetPicture(std::to_string(i) + ".png", kPng);
+    for (const char* name : {"1001/winter.jpg", "2002/release.png"}) news.SetPicture(name, kPng);
   }
   void TearDown() override {
-    server.stop();
-    thread.join();
     HttpClient::ResetForTests();
     engine::SetPictureLoader(nullptr);
     engine::DebugConsole::SetSink(nullptr);
@@ -103,7 +68,12 @@ class NewsFeedTest : public MenusTest {
   static FeedDate At(int y, unsigned m, unsigned d, int h, int min = 0) {
     return FeedDate{sys_days{year{y} / month{m} / day{d}}} + hours{h} + minutes{min};
   }
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Address() const { return news.Address(); }
+  std::string Local(std::string text) const {
+    for (std::size_t at; (at = text.find(kFarPictures)) != std::string::npos;)
+      text.replace(at, std::string(kFarPictures).size(), Address() + "/pictures");
+    return text;
+  }
   void Configure(const std::string& apps = "1001|First app|;2002|Second app|") {
     UD::shared()->newsFeedEndpoint = Address();
     UD::shared()->newsFeedApps = apps;
@@ -115,15 +85,8 @@ class NewsFeedTest : public MenusTest {
     }
     engine::Headless::Step();
   }
-  std::vector<std::string> Heard() {
-    std::lock_guard lock(mutex);
-    return heard;
-  }
-  int HeardFeeds() {
-    int count = 0;
-    for (const auto& path : Heard()) count += path.starts_with("/feeds/");
-    return count;
-  }
+  std::vector<std::string> Heard() const { return news.Heard(); }
+  int HeardFeeds() const { return news.HeardCount("/feeds/"); }
   // A panel of its own, hidden, as the credits view builds it.
   FeedReaderGUI* Panel() { return FeedReaderGUI::Build(root.get(), CreditsView::NewsReaderName); }
   static std::vector<std::string> Titles(const FeedReaderGUI* gui) {
@@ -133,12 +96,7 @@ class NewsFeedTest : public MenusTest {
   }
 
   std::shared_ptr<engine::SceneObject> root = engine::SceneObject::Create("Root");
-  httplib::Server server;
-  std::thread thread;
-  int port = 0;
-  std::mutex mutex;
-  std::vector<std::string> heard;
-  std::map<std::string, std::string> feeds;
+  test_support::FeedStandIn news;
   std::vector<std::string> console;
 };
 
@@ -273,7 +231,7 @@ TEST_F(NewsFeedTest, ASecondShowingAfterAFeedArrivedDownloadsNothing) {
 
 TEST_F(NewsFeedTest, AShowingBeforeAnyFeedArrivedAsksAgainButNeverTwiceForAFeedOnItsWay) {
   Configure("1001|First;3003|Unknown");
-  feeds.erase("1001");
+  news.RemoveFeed("1001");
   auto* gui = Panel();
   gui->Object()->SetActive(true);
   EXPECT_EQ(gui->FeedsInFlight(), 2);
@@ -289,7 +247,7 @@ TEST_F(NewsFeedTest, AShowingBeforeAnyFeedArrivedAsksAgainButNeverTwiceForAFeedO
             2);
 
   // Both failed: the next showing asks again, and what arrives is listed once.
-  feeds["1001"] = Fixture("app-a.xml");
+  news.SetFeed("1001", Local(Fixture("app-a.xml")));
   gui->Object()->SetActive(false);
   gui->Object()->SetActive(true);
   Drive();
@@ -301,7 +259,7 @@ TEST_F(NewsFeedTest, AFeedOfFiveMegabytesGivesNoRows) {
   std::string item = "<item><title>" + std::string(1000, 'x') + "</title></item>";
   std::string big = "<rss><channel>";
   while (big.size() < 5u * 1024u * 1024u) big += item;
-  feeds["1001"] = big + "</channel></rss>";
+  news.SetFeed("1001", big + "</channel></rss>");
   Configure("1001|Big");
   auto* gui = Panel();
   gui->Object()->SetActive(true);

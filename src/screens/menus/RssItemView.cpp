@@ -121,7 +121,10 @@ void RssItemView::OnClick() {
 void RssItemView::Paint(UIPaintContext& context) {
   float width = preferredSize.x > 0 ? preferredSize.x : ImGui::GetContentRegionAvail().x;
   ImVec2 origin = ImGui::GetCursorScreenPos();
+  // Rows are painted by the list, not the tree walk, so each needs an id of its own.
+  ImGui::PushID(this);
   ImGui::InvisibleButton("##row", ImVec2(std::max(1.0f, width), height));
+  ImGui::PopID();
   bool hovered = ImGui::IsItemHovered();
   bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
   ImVec2 a(origin.x + margin, origin.y + margin), b(origin.x + width - margin, origin.y + height - margin);
