@@ -125,7 +125,7 @@ std::optional<FeedDate> ReadDate(std::string_view text) {
   return FeedDate{sys_days{date}} + hours{*hour} + minutes{*minute} + seconds{second} - minutes{*offset};
 }
 
-// What .NET-style "inner text" gives: every text and CDATA below the node, in document order.
+// A node's inner text: every text and CDATA below it, in document order.
 std::string InnerText(const pugi::xml_node& node) {
   std::string text;
   for (pugi::xml_node child : node.children()) {
