@@ -150,6 +150,7 @@ void UserData::InitUserData() {
   email.clear();
   for (const auto& [name, field] : Addresses()) (this->*field).clear();
   for (const auto& [name, field] : CloudSettings()) (this->*field).clear();
+  for (const auto& [name, field] : FeedSettings()) (this->*field).clear();
   stickyOptions.clear();
   stickyOrder_.clear();
   navalInterception_MaxAttempts = 1;
@@ -263,6 +264,8 @@ std::string UserData::ToXML() const {
     if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
   for (const auto& [name, field] : CloudSettings())
     if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
+  for (const auto& [name, field] : FeedSettings())
+    if (!(this->*field).empty()) s += "\n", attribute(name, XmlEscapeWithApostrophe(this->*field));
   s += " >\n";
   s += UserToXML(*user) + "\n";
   for (const auto& [key, player] : playersByEmail) s += PlayerToXML(*player);
@@ -325,6 +328,7 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
     onlineGameIDs = SplitList(text, MaximumIdsPerList, "online games");
   for (const auto& [name, field] : Addresses()) this->*field = Text(element, name);
   for (const auto& [name, field] : CloudSettings()) this->*field = Text(element, name);
+  for (const auto& [name, field] : FeedSettings()) this->*field = Text(element, name);
 }
 
 const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Addresses() {
@@ -335,6 +339,12 @@ const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Ad
       {"facebookAddress", &UserData::facebookAddress},   {"twitterAddress", &UserData::twitterAddress},
       {"betaAddress", &UserData::betaAddress},           {"feedbackUploadAddress", &UserData::feedbackUploadAddress}};
   return addresses;
+}
+
+const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::FeedSettings() {
+  static const std::vector<std::pair<const char*, std::string UserData::*>> settings = {
+      {"newsFeedEndpoint", &UserData::newsFeedEndpoint}, {"newsFeedApps", &UserData::newsFeedApps}};
+  return settings;
 }
 
 const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::CloudSettings() {

@@ -142,6 +142,12 @@ class UserData {
   std::string emailSenderName;
   // The settings-file attribute of each cloud setting above, in the order the file writes them.
   static const std::vector<std::pair<const char*, std::string UserData::*>>& CloudSettings();
+  // The news panel's feeds, empty by default so that nothing is downloaded until a build sets
+  // them: the store's news endpoint, and its apps as "id|name|picture" entries joined by ";".
+  std::string newsFeedEndpoint;
+  std::string newsFeedApps;
+  // The settings-file attribute of each news setting above, in the order the file writes them.
+  static const std::vector<std::pair<const char*, std::string UserData::*>>& FeedSettings();
   int lastGameID_1P = -1;
   std::optional<std::string> lastGameID_2P;
   // Scenario titles finished, rulebook chapters read and messages seen, in the order recorded.

@@ -2,6 +2,7 @@
 #include "screens/menus/CreditsView.h"
 
 #include "infra/ImageUtil.h"
+#include "screens/menus/FeedReaderGUI.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
@@ -66,8 +67,8 @@ CreditsView* CreditsView::Build(SceneObject* parent) {
 
   SceneObject* creditPanel = TextPanel(panelObject.get(), "_CreditPanel", "Credits_Text");
   SceneObject* privacyPanel = TextPanel(panelObject.get(), "_PrivacyPanel", "Credits_PrivacyText");
-  // Until online play brings the news feed, its place says that no news address is set.
-  TextPanel(panelObject.get(), NewsReaderName, "Credits_NoNewsAddress");
+  // Hidden from the start, so that opening the credits downloads nothing until the news is asked for.
+  FeedReaderGUI::Build(panelObject.get(), NewsReaderName);
 
   auto* view = panelObject->AddComponent<CreditsView>();
   view->_CreditsButton = credits;

@@ -669,8 +669,62 @@ void UIPictures::Draw(ImDrawList* list, const std::string& name, const std::stri
   if (auto drawn = Drawn(name)) DrawDrawn(list, *drawn, a, b, tint);
 }
 
+namespace {
+
+// Renderer textures of downloaded pictures, by the picture they were made from. An entry whose
+// picture is gone is dropped at the next look-up that finds it, or when the table has grown.
+struct LooseTexture {
+  std::weak_ptr<engine::Texture> picture;
+  SDL_Texture* texture = nullptr;
+};
+
+std::map<const engine::Texture*, LooseTexture>& LooseTextures() {
+  static std::map<const engine::Texture*, LooseTexture> textures;
+  return textures;
+}
+
+void DropExpiredLooseTextures() {
+  auto& table = LooseTextures();
+  for (auto it = table.begin(); it != table.end();) {
+    if (it->second.picture.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = table.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+bool UIPictures::DrawTexture(ImDrawList* list, const std::shared_ptr<engine::Texture>& picture, float x0, float y0,
+                             float x1, float y1) {
+  if (!list || !picture || !picture->native || picture->width <= 0 || picture->height <= 0) return false;
+  SDL_Renderer* renderer = InterfaceLayer::Renderer();
+  if (!renderer) return false;
+  auto& table = LooseTextures();
+  LooseTexture& entry = table[picture.get()];
+  // The same address may now hold another picture than the one the texture was made from.
+  if (entry.picture.lock() != picture) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.picture = picture;
+    entry.texture = SDL_CreateTextureFromSurface(renderer, static_cast<SDL_Surface*>(picture->native.get()));
+    if (table.size() > 256) DropExpiredLooseTextures();
+  }
+  SDL_Texture* texture = table[picture.get()].texture;
+  if (!texture) return false;
+  float scale = std::min((x1 - x0) / float(picture->width), (y1 - y0) / float(picture->height));
+  float width = picture->width * scale, height = picture->height * scale;
+  float left = x0 + (x1 - x0 - width) / 2, top = y0 + (y1 - y0 - height) / 2;
+  list->AddImage(texture, ImVec2(left, top), ImVec2(left + width, top + height));
+  return true;
+}
+
 void UIPictures::ForgetTextures() {
   for (auto& [key, entry] : Textures())
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   Textures().clear();
+  for (auto& [key, entry] : LooseTextures())
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  LooseTextures().clear();
 }

@@ -1,6 +1,7 @@
 // Pictures by name: files of the asset bundles, and the pictures the game draws from its data when no file exists.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "infra/Color.h"
 
 struct ImDrawList;
+
+namespace engine {
+struct Texture;
+}
 
 // A picture drawn from data: flags as bands of the nation's or side's colours, die faces as
 // pips, seals and icons as labelled shapes, backgrounds as fills, counter symbols as line figures.
@@ -57,6 +62,10 @@ class UIPictures {
   // for a name that is neither.
   static void Draw(ImDrawList* drawList, const std::string& name, const std::string& bundle, float x0, float y0,
                    float x1, float y1, const Color& tint, bool halfTurn);
+  // Draws a decoded picture that belongs to no bundle (one downloaded), fitted into the rectangle
+  // with its proportions kept; false when it cannot be drawn (no renderer, no pixels).
+  static bool DrawTexture(ImDrawList* drawList, const std::shared_ptr<engine::Texture>& texture, float x0, float y0,
+                          float x1, float y1);
   // Drops the textures made for the renderer (the renderer goes away).
   static void ForgetTextures();
 };
