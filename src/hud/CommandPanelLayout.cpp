@@ -70,7 +70,7 @@ void AddFilter(SceneObject* row, const char* name, const std::string& icon, cons
   auto* graphic = object->AddComponent<UIToggleGraphic>();
   graphic->onPicture = icon;
   graphic->offPicture = icon;
-  graphic->preferredSize = {40, 40};
+  graphic->preferredSize = {36, 36};
   UITooltipComponent::AttachTo(graphic, tooltipKey, TooltipPositionType::Right);
   object->AddComponent<Filter>();
 }
@@ -159,8 +159,8 @@ void CommandPanelLayout::Build(SceneObject* column) {
   auto filters = SceneObject::Create("Filters", column);
   auto* grid = filters->AddComponent<UIGridLayout>();
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
-  grid->cellSize = {40, 40};
+  grid->constraintCount = 1;
+  grid->cellSize = {36, 36};
   grid->spacing = {6, 6};
   AddFilter<CommandPanelFilterForce>(filters.get(), "FilterForce", "Icon_Land_Forces",
                                      "CommandPanel_FilterForce_Tooltip");

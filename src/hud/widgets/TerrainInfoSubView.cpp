@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/SceneObjectExtensions.h"
+#include "engine/Screen.h"
 #include "hud/ScreenUtil.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
@@ -169,9 +170,10 @@ TerrainInfoEntity* TerrainInfoEntity::Build(engine::SceneObject* parent) {
   auto row = engine::SceneObject::Create("TerrainInfoEntity", parent);
   row->AddComponent<UIHorizontalLayout>()->spacing = 12;
   auto* image = engine::SceneObject::Create("Image", row.get())->AddComponent<TerrainLegendImage>();
-  image->preferredSize = {52, 52};
+  image->preferredSize = {46, 46};
   auto* text = engine::SceneObject::Create("Text", row.get())->AddComponent<UITextLabel>();
-  text->fontSize = 18;
+  text->fontSize = 16;
+  text->color = ImageUtil::colorMainThemeBrown;
   auto* entity = row->AddComponent<TerrainInfoEntity>();
   entity->_Image = image;
   entity->_Text = text;
@@ -197,6 +199,17 @@ void TerrainInfoSubView::AdjustAnchors(int itemsCount) {
   if (!Object()) return;
   auto* rect = Object()->GetComponent<RectTransform>();
   if (!rect) rect = Object()->AddComponent<RectTransform>();
+  SetAnchors(*rect, itemsCount);
+  // The toolkit draws a dialog over its backdrop only centred: it takes the anchored box's size.
+  if (auto* panel = Object()->GetComponent<UIPanel>(); panel && panel->centred) {
+    engine::ScreenInfo screen = engine::Screen::Current();
+    panel->preferredSize = {(rect->anchorMax.x - rect->anchorMin.x) * float(screen.width),
+                            (rect->anchorMax.y - rect->anchorMin.y) * float(screen.height)};
+  }
+}
+
+void TerrainInfoSubView::SetAnchors(RectTransform& anchors, int itemsCount) {
+  RectTransform* rect = &anchors;
   if (itemsCount > 6) {
     if (ScreenUtil::IsMobile()) {
       rect->anchorMin = {0, 0};
@@ -276,6 +289,7 @@ TerrainInfoSubView* TerrainInfoSubView::Build(engine::SceneObject* parent) {
   legend->AddComponent<RectTransform>();
   auto* panel = legend->AddComponent<UIPanel>();
   panel->modal = true;
+  panel->centred = true;
   panel->background = {0.93f, 0.89f, 0.79f, 0.98f};
   auto* band = engine::SceneObject::Create("TitleBg", legend.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
@@ -288,9 +302,9 @@ TerrainInfoSubView* TerrainInfoSubView::Build(engine::SceneObject* parent) {
   auto list = engine::SceneObject::Create("List", legend.get());
   auto* grid = list->AddComponent<UIGridLayout>();
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
-  grid->cellSize = {560, 72};
-  grid->spacing = {16, 8};
+  grid->constraintCount = 3;
+  grid->cellSize = {370, 62};
+  grid->spacing = {12, 6};
   auto buttons = engine::SceneObject::Create("Buttons", legend.get());
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
   auto* controller = legend->AddComponent<TerrainInfoSubView>();

@@ -53,6 +53,7 @@ class TerrainInfoSubView : public SubWindowViewController {
   std::vector<HexSideType> GetHexSideTypes() const;
   // Sizes the dialog for that many rows, as fractions of its parent.
   void AdjustAnchors(int itemsCount);
+  static void SetAnchors(RectTransform& rect, int itemsCount);
   void AdaptToMobileFormat() {}
   void OnDestroy() override;
   void CloseLegend() { OnClose(); }
