@@ -4,42 +4,171 @@
 #include <exception>
 
 #include "channels/HUDGameEvent.h"
+#include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
+#include "hud/CommandPanelButtonNotification.h"
 #include "hud/HUDManager.h"
 #include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
-#include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIPictures.h"
 #include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
+#include "state/SceneViews.h"
 #include "state/Side.h"
 
-UIButton* CommandPanelButton::Button() const { return Object() ? Object()->GetComponent<UIButton>() : nullptr; }
+UIButton* CommandPanelButton::Button() const {
+  if (!Object()) return nullptr;
+  if (auto* own = Object()->GetComponent<UIButton>()) return own;
+  auto buttons = engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(Object());
+  return buttons.empty() ? nullptr : buttons.front();
+}
+
+CommandPanelButton::CommandPanelButton() {
+  longClickLimit = 0.6f;
+  afterLongClickLimit = 1.4f;
+}
+
+double CommandPanelButton::Now() { return engine::Engine::Instance().Time(); }
 
 void CommandPanelButton::Awake() {
   if (bound_) return;
-  bound_ = BindClick(Button(), this, &CommandPanelButton::OnClick) != 0;
+  UIButton* button = Button();
+  if (!button || !Object()) return;
+  bound_ = true;
+  button->rawPointer = true;
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  button->onPointerDown.Add([this, alive] {
+    if (alive) OnPointerDown();
+  });
+  button->onPointerUp.Add([this, alive](bool right) {
+    if (alive) OnPointerUp(right);
+  });
+  button->onPointerExit.Add([this, alive] {
+    if (alive) OnPointerExit();
+  });
+  // Enter on the focused button: a left click, as a mouse click would give.
+  button->onClick.Add([this, alive] {
+    if (alive && Interactable() && ObjectActive()) OnLeftClick();
+  });
 }
+
+void CommandPanelButton::Start() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  GE::GetOrCreate<RuntimeGameEvent>()->onPlayerPhase.Add(this, &CommandPanelButton::ReactToNextPhase);
+}
+
+void CommandPanelButton::OnDestroy() {
+  if (subscribed_)
+    if (auto runtime = GE::Get<RuntimeGameEvent>())
+      runtime->onPlayerPhase.Remove(this, &CommandPanelButton::ReactToNextPhase);
+  subscribed_ = false;
+  if (Object()) engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");
+  _SelectedGraphic = {};
+  _EmphasizedGraphic = {};
+}
+
+void CommandPanelButton::OnPointerDown() {
+  if (!Interactable() || !ObjectActive()) return;
+  pressed_ = true;
+  engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");
+  engine::Engine::Instance().DelayedCall(Object()->GetHandle(), "OnLongClick", longClickLimit, [this] {
+    if (pressed_) OnLongClick();
+  });
+}
+
+void CommandPanelButton::OnPointerExit() {
+  pressed_ = false;
+  if (Object()) engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");
+}
+
+void CommandPanelButton::OnPointerUp(bool rightButton) {
+  bool wasPressed = pressed_;
+  pressed_ = false;
+  if (Object()) engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");
+  // A release after the pointer left the button is not a click.
+  if (!wasPressed || !Interactable() || !ObjectActive()) return;
+  if (longClickFired_ && Now() - longClickStart < afterLongClickLimit) return;
+  if (rightButton)
+    OnRightClick();
+  else
+    OnLeftClick();
+}
+
+void CommandPanelButton::OnLongClick() {
+  if (Object()) engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");
+  longClickStart = float(Now());
+  longClickFired_ = true;
+  OnRightClick();
+}
+
+void CommandPanelButton::OnLeftClick() {
+  PlayClickSound();
+  if (auto view = GD::mapView())
+    if (auto selector = view->MapSelector_()) selector->Stop();
+}
+
+void CommandPanelButton::OnRightClick() { PlayClickSound(); }
 
 void CommandPanelButton::Enable(bool state) {
   if (UIButton* button = Button()) button->SetInteractable(state);
+  UpdateView();
 }
 
-bool CommandPanelButton::isEnabled() const {
+bool CommandPanelButton::Interactable() const {
   UIButton* button = Button();
-  return button && button->interactable();
+  return button && button->Object() && button->Object()->ActiveSelf() && button->interactable();
 }
 
-void CommandPanelNextPhase::OnClick() {
-  if (HUDManager* hud = HUDManager::Instance()) hud->GoToNextPhase();
+void CommandPanelButton::SetSelected(bool state) {
+  if (engine::SceneObject* graphic = _SelectedGraphic.Get()) graphic->SetActive(state);
+  if (UIButton* button = Button()) button->selectedState = state;
 }
 
-void CommandPanelOptions::OnClick() {
-  PlayClickSound();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+void CommandPanelButton::SetEmphasize(bool state) {
+  if (engine::SceneObject* graphic = _EmphasizedGraphic.Get()) graphic->SetActive(state);
+}
+
+bool CommandPanelButton::emphasized() const {
+  engine::SceneObject* graphic = _EmphasizedGraphic.Get();
+  return graphic && graphic->ActiveSelf();
+}
+
+CommandPanelButtonNotification* CommandPanelButton::Notification(int index) const {
+  if (!Object() || index < 0) return nullptr;
+  auto badges = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelButtonNotification>(Object());
+  return index < int(badges.size()) ? badges[index] : nullptr;
+}
+
+namespace {
+// The badge, or a log line the first time a button is asked for a badge it does not carry.
+CommandPanelButtonNotification* Badge(const CommandPanelButton& button, int index, bool& logged) {
+  CommandPanelButtonNotification* badge = button.Notification(index);
+  if (!badge && !logged) {
+    logged = true;
+    LogUtil::LogMessage("CommandPanelButton " + (button.Object() ? button.Object()->Name() : std::string()) +
+                            ": no badge " + std::to_string(index),
+                        engine::LogType::Warning);
+  }
+  return badge;
+}
+}  // namespace
+
+void CommandPanelButton::SetNotification(int value, int index) {
+  if (auto* badge = Badge(*this, index, missingBadgeLogged_)) badge->Set(value);
+}
+void CommandPanelButton::ShowNotification(bool state, int index) {
+  if (auto* badge = Badge(*this, index, missingBadgeLogged_)) badge->Show(state);
+}
+void CommandPanelButton::SetNotificationColor(const Color& color, int index) {
+  if (auto* badge = Badge(*this, index, missingBadgeLogged_)) badge->SetColor(color);
+}
+void CommandPanelButton::SetNotificationTextColor(const Color& color, int index) {
+  if (auto* badge = Badge(*this, index, missingBadgeLogged_)) badge->SetTextColor(color);
 }
 
 void HUDSideFlag::UpdateFlag() {

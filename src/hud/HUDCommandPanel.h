@@ -5,47 +5,81 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "infra/Color.h"
 #include "infra/InterfaceRef.h"
 #include "screens/menus/UIToolkit.h"
 
 class UIImage;
 
-// One button of the command panel; the buttons' own commands derive from it.
+class CommandPanelButtonNotification;
+
+// One button of the command panel. It makes its own gestures from the raw press and release: a
+// left click, a right click, and a long press (held longClickLimit seconds of game time) that acts
+// as the right click and swallows a release coming less than afterLongClickLimit after it. The
+// counters on the map keep a different model (their release after a long click still clicks).
 class CommandPanelButton : public engine::Component {
  public:
-  // The button's press is bound as soon as the command joins it: the panel may start hidden.
-  void Awake() override;
+  CommandPanelButton();
 
-  // False makes the button refuse presses and look disabled.
+  // The gestures are bound as soon as the command joins its button: the panel may start hidden.
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // The pointer handlers, as the button element reports them.
+  void OnPointerDown();
+  void OnPointerUp(bool rightButton);
+  void OnPointerExit();
+  void OnPointerEnter() {}
+
+  // False makes the button refuse presses and look disabled; then the view is redrawn.
   virtual void Enable(bool state);
-  bool isEnabled() const;
-  // Redraws what the button shows of the game (badges, pictures).
+  // A button element exists among the active children and takes presses.
+  bool Interactable() const;
+  bool isEnabled() const { return Interactable(); }
+  void SetSelected(bool state);
+  // Tutorial highlighting and the next-game call; nothing without an emphasis graphic.
+  virtual void SetEmphasize(bool state);
+  bool emphasized() const;
+
+  // The badges among the children, inactive ones included, by index in child order. An index the
+  // button does not carry is logged once and ignored.
+  void SetNotification(int value, int index);
+  void ShowNotification(bool state, int index);
+  void SetNotificationColor(const Color& color, int index);
+  void SetNotificationTextColor(const Color& color, int index);
+  CommandPanelButtonNotification* Notification(int index) const;
+
+  // Redraws what the button shows of the game (badges, pictures, selection).
   virtual void UpdateView() {}
   virtual void ReactToNextPhase() {}
-  // Tutorial highlighting.
-  virtual void SetEmphasize(bool state) { emphasized = state; }
-  // What a press does.
-  virtual void OnClick() {}
+  // The click sound, then any running hex picking ends.
+  virtual void OnLeftClick();
+  // Fires while the pointer is still down: the right-click action.
+  virtual void OnLongClick();
+  virtual void OnRightClick();
 
-  bool emphasized = false;
+  engine::Handle<engine::SceneObject> _SelectedGraphic;
+  engine::Handle<engine::SceneObject> _EmphasizedGraphic;
+  // Seconds of game time.
+  float longClickStart = 0;
+  float longClickLimit = 0.6f;
+  float afterLongClickLimit = 1.4f;
 
  protected:
   UIButton* Button() const;
+  bool ObjectActive() const { return Object() && Object()->ActiveSelf(); }
+  static double Now();
 
  private:
   bool bound_ = false;
-};
-
-// Ends the phase being played.
-class CommandPanelNextPhase : public CommandPanelButton {
- public:
-  void OnClick() override;
-};
-
-// Opens the in-game menu; reachable even while the interface is blocked.
-class CommandPanelOptions : public CommandPanelButton {
- public:
-  void OnClick() override;
+  bool subscribed_ = false;
+  // A press begun on the button and not yet released or left.
+  bool pressed_ = false;
+  // Whether any long press has fired: until one has, no release is swallowed, so that the first
+  // clicks of a run are not lost to a long press that never happened.
+  bool longClickFired_ = false;
+  bool missingBadgeLogged_ = false;
 };
 
 // The flag of the side whose phase runs.

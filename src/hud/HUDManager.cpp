@@ -13,6 +13,7 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
+#include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDInGameEvents.h"

@@ -1,6 +1,7 @@
 // The HUD of the game scene.
 #include "hud/HUDScene.h"
 
+#include "hud/CommandPanelButtons.h"
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
@@ -9,6 +10,7 @@
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
+#include "hud/widgets/TerrainInfoSubView.h"
 #include "hud/widgets/TooltipManager.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
@@ -82,22 +84,7 @@ void BuildCommandPanel(SceneObject* hud) {
   auto buttons = SceneObject::Create("Buttons", object.get());
   auto* column = buttons->AddComponent<UIVerticalLayout>();
   column->paddingTop = 14;
-  auto next = SceneObject::Create("NextPhase", buttons.get());
-  auto* nextButton = next->AddComponent<UIButton>();
-  nextButton->caption = "\xC2\xBB";
-  nextButton->fontSize = 40;
-  nextButton->preferredSize = {60, 60};
-  nextButton->tint = {0.55f, 0.16f, 0.12f, 1};
-  next->AddComponent<CommandPanelNextPhase>();
-  UITooltipComponent::AttachTo(nextButton, "CommandPanel_NextPhase_Tooltip", TooltipPositionType::Right);
-  next->AddComponent<UIButtonScaleOnMouseOver>();
-  auto options = SceneObject::Create("Options", buttons.get());
-  auto* optionsButton = options->AddComponent<UIButton>();
-  optionsButton->picture = "Icon_Settings";
-  optionsButton->preferredSize = {60, 60};
-  options->AddComponent<CommandPanelOptions>();
-  UITooltipComponent::AttachTo(optionsButton, "CommandPanel_Options_Tooltip", TooltipPositionType::Right);
-  options->AddComponent<UIButtonScaleOnMouseOver>();
+  CommandPanelLayout::Build(buttons.get());
   object->AddComponent<HUDCommandPanel>();
 }
 
@@ -174,6 +161,7 @@ void BuildSubWindows(SceneObject* hud) {
   SceneObject::Create("ModalPanel", object.get())->AddComponent<HUDModalBackdrop>();
   InGameMenuViewController::Build(object.get());
   UnitInfoWindows::Build(object.get());
+  TerrainInfoSubView::Build(object.get());
   DiplomacyLayout::BuildDialogs(object.get());
   DecisionScreens::BuildSubWindows(object.get());
   object->AddComponent<GameSubWindowViewController>();

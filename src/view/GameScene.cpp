@@ -8,6 +8,8 @@
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
+#include "view/MapOverlay.h"
+#include "view/MapPieceArrowPaths.h"
 #include "view/counters/PortsView.h"
 
 GameScene GameScene::Build() {
@@ -21,6 +23,10 @@ GameScene GameScene::Build() {
   scene.backdrop = engine::SceneObject::Create("Map backdrop", map.get())->AddComponent<MapBackdrop>();
   scene.mapView = engine::SceneObject::Create("HexGridView", map.get())->AddComponent<HexGridView>();
   scene.mapView->SetBackdrop(scene.backdrop);
+  scene.overlays = MapOverlayManager::Build(map.get());
+  scene.mapView->SetOverlays(scene.overlays);
+  scene.arrows = engine::SceneObject::Create("MapPieceArrowPaths", map.get())->AddComponent<MapPieceArrowPaths>();
+  scene.mapView->SetArrowPaths(scene.arrows);
   scene.mapView->Register();
   // The naval boxes stand at the map's origin, so that their places are places on the map.
   scene.ports = engine::SceneObject::Create("PortsView", map.get())->AddComponent<PortsView>();

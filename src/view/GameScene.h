@@ -10,6 +10,8 @@ class CameraManager;
 class HexGridView;
 class MapBackdrop;
 class MapCamera;
+class MapOverlayManager;
+class MapPieceArrowPaths;
 class MapSceneMusic;
 class MusicManager;
 class PortsView;
@@ -27,6 +29,8 @@ class GameScene {
   MapCamera* camera = nullptr;
   MapBackdrop* backdrop = nullptr;
   HexGridView* mapView = nullptr;
+  MapOverlayManager* overlays = nullptr;
+  MapPieceArrowPaths* arrows = nullptr;
   MapSceneMusic* music = nullptr;
   MusicManager* musicManager = nullptr;
   SoundManager* sounds = nullptr;

@@ -29,6 +29,8 @@
 #include "view/HexCellView.h"
 #include "view/HexMetrics.h"
 #include "view/MapBackdrop.h"
+#include "view/MapOverlay.h"
+#include "view/MapPieceArrowPaths.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
@@ -149,6 +151,7 @@ void HexGridView::Create() {
     else
       backdrop_->Build(_HexGrid);
   }
+  if (MapOverlayManager* overlays = overlays_.Get()) overlays->UpdateMap();
   LogUtil::LogMessage("HexgridView Draw Grid");
   DrawGrid();
 }
@@ -565,13 +568,25 @@ CellMoveStatusType HexGridView::MoveStatusFor(HexCellView*, HexCellView* toHex, 
 
 // ---- arrows, stacks, camera, look-ups ----
 
-void HexGridView::ShowForcedMarchPaths(const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>&) {
-  // The arrow layer comes with the movement arrows; until a map holds one there is nothing to show.
+void HexGridView::SetOverlays(MapOverlayManager* overlays) { overlays_ = overlays; }
+
+void HexGridView::SetArrowPaths(MapPieceArrowPaths* arrows) { arrowPaths_ = arrows; }
+
+void HexGridView::DisplayWeather() {
+  if (MapOverlayManager* overlays = overlays_.Get()) overlays->UpdateWeather();
 }
 
-void HexGridView::ShowArrowPaths(const std::vector<std::vector<int>>&) {}
+void HexGridView::ShowForcedMarchPaths(const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>& paths) {
+  if (MapPieceArrowPaths* arrows = arrowPaths_.Get()) arrows->Set(paths);
+}
 
-void HexGridView::HideArrowPaths() {}
+void HexGridView::ShowArrowPaths(const std::vector<std::vector<int>>& paths) {
+  if (MapPieceArrowPaths* arrows = arrowPaths_.Get()) arrows->Set(paths);
+}
+
+void HexGridView::HideArrowPaths() {
+  if (MapPieceArrowPaths* arrows = arrowPaths_.Get()) arrows->Reset();
+}
 
 void HexGridView::SetOnTop(const std::shared_ptr<GameEntity>& entity) {
   if (!entity) return;

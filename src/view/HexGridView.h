@@ -11,6 +11,7 @@
 #include "engine/Drawing.h"
 #include "engine/SceneObject.h"
 #include "hud/LinkHandlers.h"
+#include "infra/InterfaceRef.h"
 #include "map/HexGridTypes.h"
 #include "map/SeaArea.h"
 #include "state/SceneViews.h"
@@ -20,6 +21,8 @@ class HexCellView;
 class HexGrid;
 class LandForce;
 class MapBackdrop;
+class MapOverlayManager;
+class MapPieceArrowPaths;
 class MapPiece;
 class MapPieceForce;
 class MapPieceMoved;
@@ -80,6 +83,10 @@ class HexGridView : public engine::Component,
   std::shared_ptr<HexGridView> Shared() const { return self_; }
   // The drawn map under the cells; its territory layer follows the loads.
   void SetBackdrop(MapBackdrop* backdrop) { backdrop_ = backdrop; }
+  // The picture overlays (winter layers) and the move-path arrows over the map.
+  void SetOverlays(MapOverlayManager* overlays);
+  void SetArrowPaths(MapPieceArrowPaths* arrows);
+  MapPieceArrowPaths* arrowPaths() const { return arrowPaths_.Get(); }
   void SetNavalBoxes(std::shared_ptr<INavalBoxes> boxes) {
     boxes_ = boxes ? std::move(boxes) : std::make_shared<INavalBoxes>();
   }
@@ -92,7 +99,7 @@ class HexGridView : public engine::Component,
   void Create() override;
   std::shared_ptr<IHexCellView> FindCellView(const std::string& name) override;
   void InitView(int hexNumber) override;
-  void DisplayWeather() override {}
+  void DisplayWeather() override;
   void ResetAllMoveHexes() override;
   std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hexNumber) override;
   void ShowCountries(bool state) override;
@@ -264,6 +271,8 @@ class HexGridView : public engine::Component,
   std::shared_ptr<HexGrid> _HexGrid;
   std::shared_ptr<INavalBoxes> boxes_ = std::make_shared<INavalBoxes>();
   MapBackdrop* backdrop_ = nullptr;
+  InterfaceRef<MapOverlayManager> overlays_;
+  InterfaceRef<MapPieceArrowPaths> arrowPaths_;
   int hexCellIndex = 0;
   bool _HexCellsCreated = false;
   bool creating_ = false;

@@ -17,6 +17,7 @@
 #include "engine/headless/Headless.h"
 #include "eventlog/LogEvent.h"
 #include "game/GameData.h"
+#include "hud/CommandPanelButtons.h"
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDInGameEvents.h"

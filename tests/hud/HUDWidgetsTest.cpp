@@ -73,7 +73,7 @@ TEST_F(HUDTest, AButtonGoneFromThePanelIsLoggedAndTheOthersStillChange) {
   EXPECT_TRUE(options->isEnabled());
   hud->EnableUIInteractions(true);
   Panel()->EmphasizeAll(true);
-  EXPECT_TRUE(options->emphasized);
+  EXPECT_TRUE(options->emphasized());
 }
 
 // --- Side flag ------------------------------------------------------------------------------------

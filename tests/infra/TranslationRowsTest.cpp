@@ -85,6 +85,9 @@ std::map<std::string, std::vector<std::string>> JoinedKeys() {
       {"CloudError_", NamesOf<GameManagerReturnType>()},
       // The score rows of the alliance window.
       {"Alliance_", {"City", "MajorPower", "Victory"}},
+      // The weather row of the terrain legend: the weather's name, then its effects.
+      {"Weather_",
+       {"Clear", "Winter", "Cold", "Poor", "Wet", "Winter_Effects", "Cold_Effects", "Poor_Effects", "Wet_Effects"}},
   };
 }
 

@@ -25,6 +25,34 @@ class SettingsWindowKind {
   virtual ~SettingsWindowKind() = default;
 };
 
+// The windows the command panel opens whose own classes come with other parts of the game.
+class ForcePoolWindowKind {
+ public:
+  virtual ~ForcePoolWindowKind() = default;
+};
+class RulePageWindowKind {
+ public:
+  virtual ~RulePageWindowKind() = default;
+};
+class ScenarioInfoWindowKind {
+ public:
+  virtual ~ScenarioInfoWindowKind() = default;
+};
+class ObjectivesWindowKind {
+ public:
+  virtual ~ObjectivesWindowKind() = default;
+};
+// The menu of ways to pass the phase.
+class NextPhasePassWindowKind {
+ public:
+  virtual ~NextPhasePassWindowKind() = default;
+};
+// The dialog in which a mobile device changes the map filters.
+class MapFilterWindowKind {
+ public:
+  virtual ~MapFilterWindowKind() = default;
+};
+
 // Whether the HUD exists and its current window is of that kind.
 class WindowKinds {
  public:

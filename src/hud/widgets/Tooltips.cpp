@@ -160,6 +160,22 @@ UITooltipComponent* UITooltipComponent::AttachTo(UIButton* button, const std::st
   return holder;
 }
 
+UITooltipComponent* UITooltipComponent::AttachTo(UIToggleGraphic* toggle, const std::string& key,
+                                                 TooltipPositionType side) {
+  if (!toggle || !toggle->Object()) return nullptr;
+  auto* holder = toggle->Object()->AddComponent<UITooltipComponent>();
+  holder->position = side;
+  toggle->Object()->AddComponent<UITooltipComponentData>()->textOrLocalizedKey = key;
+  engine::Handle<engine::SceneObject> alive = toggle->Object()->GetHandle();
+  toggle->onPointerEnter.Add([holder, toggle, alive] {
+    if (alive) holder->TrackHover(true, toggle->drawnX, toggle->drawnY, toggle->drawnWidth, toggle->drawnHeight);
+  });
+  toggle->onPointerExit.Add([holder, alive] {
+    if (alive) holder->TrackHover(false, holder->drawnX, holder->drawnY, holder->drawnWidth, holder->drawnHeight);
+  });
+  return holder;
+}
+
 // --- Data components --------------------------------------------------------------------------------
 
 void MapTooltipComponentData::AddEntry() {

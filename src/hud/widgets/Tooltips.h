@@ -12,6 +12,7 @@
 
 class GameEntity;
 class UIButton;
+class UIToggleGraphic;
 
 // Where the panel goes relative to the element it explains.
 enum class TooltipPositionType { Up = 0, Down = 1, Left = 2, Right = 3, LastPointerPos = 4, PointerPos = 5 };
@@ -136,6 +137,7 @@ class UITooltipComponent : public engine::Component, public TooltipHolder {
   void TrackHover(bool hoveredNow, float x, float y, float width, float height);
   // A tooltip for a button of the interface, with the translated row of that key.
   static UITooltipComponent* AttachTo(UIButton* button, const std::string& key, TooltipPositionType side);
+  static UITooltipComponent* AttachTo(UIToggleGraphic* toggle, const std::string& key, TooltipPositionType side);
 
   TooltipPositionType position = TooltipPositionType::Right;
   engine::Vec2 ScreenPosition() const override;

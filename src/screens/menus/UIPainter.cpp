@@ -381,7 +381,8 @@ void UIButton::Paint(UIPaintContext& context) {
   ImVec2 base(preferredSize.x > 0 ? preferredSize.x : caption.width + pictureSide + 36,
               preferredSize.y > 0 ? preferredSize.y : std::max(caption.height, pictureSide) + 16);
   if (context.cellWidth > 0) base = ImVec2(context.cellWidth, context.cellHeight);
-  ImGui::InvisibleButton("##button", base);
+  ImGui::InvisibleButton("##button", base,
+                         rawPointer ? ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight : 0);
   bool pressed = ImGui::IsItemDeactivated() && ImGui::IsItemHovered();
   bool hovered = ImGui::IsItemHovered();
   bool held = ImGui::IsItemActive();
@@ -389,15 +390,31 @@ void UIButton::Paint(UIPaintContext& context) {
   drawnX = min.x, drawnY = min.y, drawnWidth = base.x, drawnHeight = base.y;
 
   if (hovered != pointerInside_) Defer(this, hovered ? &UIButton::PointerEnter : &UIButton::PointerExit);
-  if (held && interactable_ && !longClickSent_ && ImGui::GetIO().MouseDownDuration[0] > 0.6f) {
-    longClickSent_ = true;
-    Defer(this, &UIButton::LongClick);
+  if (rawPointer) {
+    // The control judges interactability and timing itself: it hears every press and release.
+    engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+    if (ImGui::IsItemActivated())
+      Deferred().push_back([this, alive] {
+        if (alive) onPointerDown.Invoke();
+      });
+    if (pressed) {
+      bool right = ImGui::IsMouseReleased(ImGuiMouseButton_Right);
+      Deferred().push_back([this, alive, right] {
+        if (alive) onPointerUp.Invoke(right);
+      });
+      if (interactable_) UINavigation::Instance().Focus(this, 0, false);
+    }
+  } else {
+    if (held && interactable_ && !longClickSent_ && ImGui::GetIO().MouseDownDuration[0] > 0.6f) {
+      longClickSent_ = true;
+      Defer(this, &UIButton::LongClick);
+    }
+    if (pressed && interactable_) {
+      if (!longClickSent_) Defer(this, &UIButton::Click);
+      UINavigation::Instance().Focus(this, 0, false);
+    }
+    if (!held) longClickSent_ = false;
   }
-  if (pressed && interactable_) {
-    if (!longClickSent_) Defer(this, &UIButton::Click);
-    UINavigation::Instance().Focus(this, 0, false);
-  }
-  if (!held) longClickSent_ = false;
 
   // Drawn grown about its centre, the layout keeping its unscaled place.
   ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
@@ -452,10 +469,10 @@ void CommandPanelButtonNotification::Paint(UIPaintContext&) {
   ImVec2 min = ImGui::GetItemRectMin();
   ImVec2 centre(min.x + 13, min.y + 13);
   ImDrawList* list = ImGui::GetWindowDrawList();
-  list->AddCircleFilled(centre, 13, U32({0.80f, 0.12f, 0.10f, 1}), 24);
+  list->AddCircleFilled(centre, 13, U32(color_), 24);
   list->AddCircle(centre, 13, U32({1, 1, 1, 0.9f}), 24, 1.5f);
-  RichLayout number = RichText::Layout("<b>" + std::to_string(number_) + "</b>", 16, 0, Metrics());
-  DrawRichText(list, number, centre.x - number.width / 2, centre.y - number.height / 2, {1, 1, 1, 1}, 1);
+  RichLayout number = RichText::Layout("<b>" + RichText::Escape(text_) + "</b>", 16, 0, Metrics());
+  DrawRichText(list, number, centre.x - number.width / 2, centre.y - number.height / 2, textColor_, 1);
 }
 
 // --- Texts, pictures, inputs, toggles ------------------------------------------------------------
@@ -603,6 +620,9 @@ void UIToggleGraphic::Paint(UIPaintContext& context) {
   bool pressed = ImGui::IsItemDeactivated() && ImGui::IsItemHovered();
   bool hovered = ImGui::IsItemHovered();
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  drawnX = a.x, drawnY = a.y, drawnWidth = size.x, drawnHeight = size.y;
+  if (hovered != isPointerInside())
+    Defer(this, hovered ? &UIToggleGraphic::PointerEnter : &UIToggleGraphic::PointerExit);
   ImDrawList* list = ImGui::GetWindowDrawList();
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
   auto flip = [toggle, alive] {

@@ -50,6 +50,18 @@ void UIButton::PointerExit() {
   onPointerExit.Invoke();
 }
 
+void UIToggleGraphic::PointerEnter() {
+  if (pointerInside_) return;
+  pointerInside_ = true;
+  onPointerEnter.Invoke();
+}
+
+void UIToggleGraphic::PointerExit() {
+  if (!pointerInside_) return;
+  pointerInside_ = false;
+  onPointerExit.Invoke();
+}
+
 void UITextLabel::OnLinkClicked(const std::string& linkId) {
   if (linkId.empty() || !Object()) return;
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();

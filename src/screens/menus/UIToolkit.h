@@ -142,6 +142,12 @@ class UIButton : public UIElement, public TextElement {
   ListenerList<> onLongClick;
   ListenerList<> onPointerEnter;
   ListenerList<> onPointerExit;
+  // For a control that makes its own gestures of press and release (the command panel's buttons):
+  // while set, the mouse gives onPointerDown and onPointerUp (true for the right button) instead of
+  // clicks and long clicks, both buttons counting; Enter on the focused button still clicks.
+  bool rawPointer = false;
+  ListenerList<> onPointerDown;
+  ListenerList<bool> onPointerUp;
 
   std::string TextKey() const override { return key; }
   void SetText(std::string text) override { caption = std::move(text); }
@@ -237,8 +243,17 @@ class UIToggleGraphic : public UIElement {
   std::string caption;
   std::string onPicture;
   std::string offPicture;
+  // The pointer entering and leaving the drawn toggle (tooltips).
+  ListenerList<> onPointerEnter;
+  ListenerList<> onPointerExit;
+  bool isPointerInside() const { return pointerInside_; }
+  void PointerEnter();
+  void PointerExit();
 
   void Paint(UIPaintContext& context) override;
+
+ private:
+  bool pointerInside_ = false;
 };
 
 // Places the children side by side.

@@ -1,0 +1,408 @@
+// The command panel's gestures, buttons and map filters, driven headless.
+#include <gtest/gtest.h>
+
+#include "HUDFixture.h"
+#include "channels/HUDGameEvent.h"
+#include "engine/headless/Headless.h"
+#include "eventlog/LogEventManager.h"
+#include "hud/CommandPanelButtonNotification.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/ScreenUtil.h"
+#include "hud/ToggleGroupAdvanced.h"
+#include "hud/widgets/TerrainInfoSubView.h"
+#include "infra/Colors.h"
+#include "infra/ImageUtil.h"
+#include "infra/LocalizeManager.h"
+#include "online/CloudServices.h"
+#include "persistence/GameHeader.h"
+#include "persistence/UserData.h"
+#include "view/HexGridView.h"
+
+namespace hud_test {
+namespace {
+
+// Frames of the headless 60-frame second.
+int Frames(double seconds) { return int(seconds * 60 + 0.5); }
+
+class RecordingButton : public CommandPanelButton {
+ public:
+  void OnLeftClick() override { actions.push_back("left"); }
+  void OnRightClick() override { actions.push_back("right"); }
+  std::vector<std::string> actions;
+};
+
+struct GestureCase {
+  const char* name;
+  double holdSeconds;
+  bool rightButton;
+  bool leaveAfterPress;
+  bool interactable;
+  std::vector<std::string> expected;
+};
+
+class GestureTest : public HUDTest, public ::testing::WithParamInterface<GestureCase> {};
+
+// The first release of a run is heard: no long press has fired yet to swallow it.
+TEST_P(GestureTest, APressBecomesALeftClickARightClickOrALongPress) {
+  const auto& c = GetParam();
+  auto object = engine::SceneObject::Create("Button");
+  auto* element = object->AddComponent<UIButton>();
+  element->SetInteractable(c.interactable);
+  auto* button = object->AddComponent<RecordingButton>();
+  button->OnPointerDown();
+  if (c.leaveAfterPress) {
+    Step(Frames(0.3));
+    button->OnPointerExit();
+    Step(Frames(c.holdSeconds - 0.3));
+  } else {
+    Step(Frames(c.holdSeconds));
+  }
+  button->OnPointerUp(c.rightButton);
+  EXPECT_EQ(button->actions, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, GestureTest,
+    ::testing::Values(GestureCase{"ShortPress", 0.3, false, false, true, {"left"}},
+                      GestureCase{"ShortRightPress", 0.3, true, false, true, {"right"}},
+                      GestureCase{"HeldOneSecond", 1.0, false, false, true, {"right"}},
+                      GestureCase{"HeldTwoAndAHalfSeconds", 2.5, false, false, true, {"right", "left"}},
+                      GestureCase{"RightHeldOneSecond", 1.0, true, false, true, {"right"}},
+                      GestureCase{"RightHeldTwoAndAHalfSeconds", 2.5, true, false, true, {"right", "right"}},
+                      GestureCase{"LeftWhilePressed", 1.0, false, true, true, {}},
+                      GestureCase{"NotInteractable", 2.5, false, false, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HUDTest, AReleaseSoonAfterALongPressIsSwallowedEvenOnAFreshPress) {
+  auto object = engine::SceneObject::Create("Button");
+  object->AddComponent<UIButton>();
+  auto* button = object->AddComponent<RecordingButton>();
+  button->OnPointerDown();
+  Step(Frames(0.7));
+  button->OnPointerUp(false);
+  // A second short press 0.3 s later still lies within 1.4 s of the long press.
+  button->OnPointerDown();
+  Step(Frames(0.3));
+  button->OnPointerUp(true);
+  EXPECT_EQ(button->actions, std::vector<std::string>{"right"});
+  EXPECT_GT(button->longClickStart, 0);
+  Step(Frames(1.2));
+  button->OnPointerDown();
+  button->OnPointerUp(true);
+  EXPECT_EQ(button->actions, (std::vector<std::string>{"right", "right"}));
+}
+
+// --- Buttons of the panel ------------------------------------------------------------------------
+
+class LogStubWindow : public ClassicViewController, public LogWindowKind {};
+
+class CommandPanelTest : public HUDTest {
+ protected:
+  void SetUp() override {
+    HUDTest::SetUp();
+    logWindow = engine::SceneObject::Create("Log", hud->_ViewsController->Object())->AddComponent<LogStubWindow>();
+    hud->_ViewsController->GetViews();
+    logWindow->Hide(false);
+    log = std::make_shared<LogEventManager>();
+    GD::shared()->SetLogEventManager(log);
+  }
+  template <class T>
+  T* Button() const {
+    return Panel()->GetCommandPanelButton<T>();
+  }
+  void Tap(CommandPanelButton* button) {
+    button->OnPointerDown();
+    Step(2);
+    button->OnPointerUp(false);
+  }
+  void AddEntry(bool visible, SideType readBy) {
+    auto entry = std::make_shared<LogEvent>();
+    entry->visibleInLog = visible;
+    entry->readBySide = readBy;
+    log->Add(entry, false);
+  }
+
+  LogStubWindow* logWindow = nullptr;
+  std::shared_ptr<LogEventManager> log;
+};
+
+TEST_F(CommandPanelTest, TheEventLogButtonOpensAndClosesItsWindowAndIsSelectedOnlyInBetween) {
+  auto* events = Button<CommandPanelEvents>();
+  ASSERT_NE(events, nullptr);
+  events->UpdateView();
+  EXPECT_TRUE(events->Object()->ActiveSelf());
+  auto* selected = events->_SelectedGraphic.Get();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_FALSE(selected->ActiveSelf());
+  Tap(events);
+  EXPECT_EQ(hud->CurrentWindow(), logWindow);
+  EXPECT_TRUE(selected->ActiveSelf());
+  Tap(events);
+  EXPECT_EQ(hud->CurrentWindow(), nullptr);
+  EXPECT_FALSE(selected->ActiveSelf());
+}
+
+TEST_F(CommandPanelTest, AButtonWhoseWindowTheStackLacksStaysHidden) {
+  logWindow->Object()->Destroy();
+  Step();
+  hud->_ViewsController->GetViews();
+  auto* events = Button<CommandPanelEvents>();
+  events->UpdateView();
+  EXPECT_FALSE(events->Object()->ActiveSelf());
+  // The rules have no window in this scene either.
+  Button<CommandPanelRules>()->UpdateView();
+  EXPECT_FALSE(Button<CommandPanelRules>()->Object()->ActiveSelf());
+}
+
+TEST_F(CommandPanelTest, TheEventLogBadgeCountsTheUnreadEntriesOfThisSideOnRed) {
+  auto* events = Button<CommandPanelEvents>();
+  SideType mine = GD::SidePlayedByHumanPlayerOnThisDevice();
+  events->UpdateView();
+  ASSERT_NE(events->Notification(0), nullptr);
+  EXPECT_FALSE(events->Notification(0)->Object()->ActiveSelf());
+  for (int i = 0; i < 3; ++i) AddEntry(true, SideType::None);
+  AddEntry(false, SideType::None);
+  AddEntry(true, mine);
+  events->UpdateView();
+  auto* badge = events->Notification(0);
+  EXPECT_TRUE(badge->Object()->ActiveSelf());
+  EXPECT_EQ(badge->text(), "3");
+  EXPECT_EQ(badge->color(), Colors::Red);
+  EXPECT_EQ(badge->textColor(), Colors::White);
+}
+
+TEST_F(CommandPanelTest, TheMapButtonClosesTheWindowElseSelectsTheNextCounter) {
+  auto* map = Button<CommandPanelMap>();
+  hud->ShowWindow(stubWindow);
+  Tap(map);
+  EXPECT_EQ(hud->CurrentWindow(), nullptr);
+  EXPECT_TRUE(std::find(mapView->calls.begin(), mapView->calls.end(), "SelectNextMapPiece") == mapView->calls.end());
+  Tap(map);
+  EXPECT_EQ(std::count(mapView->calls.begin(), mapView->calls.end(), "SelectNextMapPiece"), 1);
+}
+
+TEST_F(CommandPanelTest, TheMapButtonsLongPressOpensTheLegendOfAllTerrainsAfterClosingTheDialog) {
+  auto* map = Button<CommandPanelMap>();
+  hud->ShowSubWindow<StubDialog>(nullptr, nullptr, true);
+  map->OnPointerDown();
+  Step(Frames(0.7));
+  auto* legend = hud->GetSubWindow<TerrainInfoSubView>();
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(hud->CurrentSubWindow(), legend);
+  EXPECT_FALSE(stubDialog->isVisible());
+  EXPECT_EQ(legend->hex, 0);
+  EXPECT_FALSE(hud->IsContextMenuVisible());
+  map->OnPointerUp(false);
+  // The release is swallowed: the legend stays and no counter is selected.
+  EXPECT_EQ(hud->CurrentSubWindow(), legend);
+  EXPECT_TRUE(std::find(mapView->calls.begin(), mapView->calls.end(), "SelectNextMapPiece") == mapView->calls.end());
+}
+
+TEST_F(CommandPanelTest, AnyButtonEndsARunningHexPicking) {
+  mapView->selector->Start("Pick a hex");
+  Tap(Button<CommandPanelEvents>());
+  EXPECT_FALSE(mapView->selector->Started());
+  mapView->selector->Start("Pick a hex");
+  Tap(Button<CommandPanelNextPhase>());
+  EXPECT_FALSE(mapView->selector->Started());
+}
+
+TEST_F(CommandPanelTest, TheOptionsButtonOpensTheInGameMenuAndASecondPressClosesIt) {
+  auto* options = Button<CommandPanelOptions>();
+  hud->ShowWindow(stubWindow);
+  Tap(options);
+  EXPECT_EQ(hud->CurrentWindow(), nullptr);
+  EXPECT_NE(dynamic_cast<InGameMenuViewController*>(hud->CurrentSubWindow()), nullptr);
+  Tap(options);
+  EXPECT_EQ(hud->CurrentSubWindow(), nullptr);
+}
+
+TEST_F(CommandPanelTest, TheDateShowsSetUpBeforeTheSetUpThenTheMonthOnItsWeather) {
+  auto* date = Button<CommandPanelScenarioInfos>();
+  sequence->year = scenario->StartYear();
+  sequence->month = scenario->StartMonth();
+  sequence->segmentNumber = 0;
+  ASSERT_FALSE(sequence->SetUpDone());
+  date->UpdateView();
+  EXPECT_EQ(date->_Month->text, L::Str("SetUp"));
+  EXPECT_EQ(date->_Year->text, "");
+  sequence->year = 1805;
+  sequence->month = 12;
+  sequence->segmentNumber = 5;
+  ASSERT_TRUE(sequence->SetUpDone());
+  date->UpdateView();
+  EXPECT_EQ(date->_Month->text, L::Str("Month_Short_12"));
+  EXPECT_EQ(date->_Year->text, "1805");
+  EXPECT_EQ(date->_BackgroundImg->picture, date->_SpriteWinter);
+  EXPECT_EQ(date->_Month->color, ImageUtil::colorMainThemeBrown);
+  sequence->month = 6;
+  date->UpdateView();
+  EXPECT_EQ(date->_BackgroundImg->picture, date->_SpriteClear);
+  EXPECT_EQ(date->_Year->color, ImageUtil::colorMainThemeOrange);
+}
+
+struct FillCase {
+  const char* name;
+  bool blocked;
+  bool usingSteps;
+  float steps;
+  int scheduled, executed;
+  float expected;
+};
+
+class NextPhaseFillTest : public HUDTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(NextPhaseFillTest, TheSymbolFillsAsTheSegmentProgresses) {
+  const auto& c = GetParam();
+  hud->EnableUIInteractions(!c.blocked);
+  segment->usingSteps = c.usingSteps;
+  segment->steps = c.steps;
+  sequence->timeValueScheduled = c.scheduled;
+  sequence->timeValueExecuted = c.executed;
+  auto* next = Panel()->GetCommandPanelButton<CommandPanelNextPhase>();
+  next->SetSymbolImage();
+  EXPECT_FLOAT_EQ(next->_ImagePlayerPhase->fillAmount, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, NextPhaseFillTest,
+                         ::testing::Values(FillCase{"PlayerMayAct", false, true, 0.2f, 4, 1, 1},
+                                           FillCase{"Steps", true, true, 0.25f, 4, 1, 0.25f},
+                                           FillCase{"TimeValues", true, false, 0, 4, 1, 0.25f},
+                                           FillCase{"NothingScheduled", true, false, 0, 0, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Next game -------------------------------------------------------------------------------------
+
+class NextGameTest : public HUDTest {
+ protected:
+  void SetUp() override {
+    HUDTest::SetUp();
+    header = std::make_shared<GameHeader>();
+    header->gameType = GameType::Online;
+    header->gameName = "Austerlitz 1805-12-02";
+    GD::SetGameHeader(header);
+    BeginGame();
+    GM::myTurnGames.clear();
+  }
+  void TearDown() override {
+    GM::myTurnGames.clear();
+    HUDTest::TearDown();
+  }
+  void Waiting(const std::string& name) {
+    auto game = std::make_shared<OnlineGame>();
+    game->header = std::make_shared<GameHeader>();
+    game->header->gameName = name;
+    GM::myTurnGames.push_back(game);
+  }
+  int Morse() const {
+    int n = 0;
+    for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
+      if (file.find("Morse2") != std::string::npos) ++n;
+    return n;
+  }
+  std::shared_ptr<GameHeader> header;
+};
+
+TEST_F(NextGameTest, TheButtonShowsOnlyWhenAnotherGameWaitsAndCallsOnceAsItAppears) {
+  test_support::WriteText(Documents() + "/assets/bundles/sounds/Morse2.wav", "RIFF");
+  auto* next = Panel()->GetCommandPanelButton<CommandPanelNextGame>();
+  ASSERT_TRUE(GD::ReadOnlyMode());
+  Waiting(header->gameName);
+  next->UpdateView();
+  EXPECT_FALSE(next->Object()->ActiveSelf());
+  EXPECT_TRUE(next->emphasized());
+  Waiting("Marengo 1800-06-14");
+  next->UpdateView();
+  EXPECT_TRUE(next->Object()->ActiveSelf());
+  next->UpdateView();
+  EXPECT_EQ(Morse(), 1);
+}
+
+TEST_F(NextGameTest, OutsideAnOnlineGameTheButtonStaysHidden) {
+  header->gameType = GameType::Solo;
+  Waiting("Marengo 1800-06-14");
+  auto* next = Panel()->GetCommandPanelButton<CommandPanelNextGame>();
+  next->UpdateView();
+  EXPECT_FALSE(next->Object()->ActiveSelf());
+}
+
+// --- Filters ---------------------------------------------------------------------------------------
+
+class MapFilterStub : public SubWindowViewController, public MapFilterWindowKind {};
+
+class FilterTest : public HUDTest {
+ protected:
+  void SetUp() override {
+    HUDTest::SetUp();
+    // The game state follows the recording view while it lives: the real map view takes over.
+    mapView = nullptr;
+    view = engine::SceneObject::Create("HexGridView")->AddComponent<HexGridView>();
+    view->Register();
+    filterDialog = engine::SceneObject::Create("MapFilter", hud->_SubWindowViewsController->Object())
+                       ->AddComponent<MapFilterStub>();
+    filterDialog->Object()->SetActive(false);
+    hud->_SubWindowViewsController->GetViews();
+    // The filters take their places once the panel first shows, as a game start shows it.
+    hud->ShowOrHideCommandPanel(true);
+    Step();
+  }
+  void TearDown() override {
+    ScreenUtil::SetMobileForTests(false);
+    HUDTest::TearDown();
+  }
+  template <class F>
+  Toggle* ToggleOf() const {
+    for (auto* filter : engine::SceneObjectExtensions::GetComponentsInChildren<F>(Panel()->Object()))
+      return filter->toggle();
+    return nullptr;
+  }
+  HexGridView* view = nullptr;
+  MapFilterStub* filterDialog = nullptr;
+};
+
+TEST_F(FilterTest, FlippingAFilterChangesTheMapViewAndEveryFilterFollowsIt) {
+  Toggle* force = ToggleOf<CommandPanelFilterForce>();
+  Toggle* hexes = ToggleOf<CommandPanelFilterHex>();
+  ASSERT_NE(force, nullptr);
+  ASSERT_NE(hexes, nullptr);
+  EXPECT_TRUE(force->isOn());
+  force->SetIsOn(false);
+  EXPECT_FALSE(view->forceVisible());
+  // A change made elsewhere reaches the toggles through the notice.
+  view->ShowHexGrid(false);
+  EXPECT_TRUE(hexes->isOn());
+  GE::GetOrCreate<HUDGameEvent>()->SendMapFilter();
+  EXPECT_FALSE(hexes->isOn());
+  EXPECT_FALSE(force->isOn());
+}
+
+TEST_F(FilterTest, OnAMobileDeviceATapOpensTheFilterDialogAndChangesNothing) {
+  ScreenUtil::SetMobileForTests(true);
+  Toggle* force = ToggleOf<CommandPanelFilterForce>();
+  force->SetIsOn(false);
+  EXPECT_TRUE(force->isOn());
+  EXPECT_TRUE(view->forceVisible());
+  EXPECT_EQ(hud->CurrentSubWindow(), filterDialog);
+  // Inside the dialog the same tap changes the map.
+  force->SetIsOn(false);
+  EXPECT_FALSE(view->forceVisible());
+}
+
+TEST_F(FilterTest, TheNavalFilterReadsOffWithoutTheCampaignNavalRules) {
+  Toggle* naval = ToggleOf<CommandPanelFilterNavalForce>();
+  ASSERT_TRUE(view->navalForceVisible());
+  GE::GetOrCreate<HUDGameEvent>()->SendMapFilter();
+  EXPECT_FALSE(naval->isOn());
+}
+
+TEST_F(FilterTest, TheDistanceFilterShowsOnlyWithTheRangeSimulatorSetting) {
+  UD::shared()->rangeSimulator = false;
+  auto object = engine::SceneObject::Create("Distance");
+  object->AddComponent<Toggle>();
+  auto* filter = object->AddComponent<CommandPanelFilterDistance>();
+  Step();
+  EXPECT_FALSE(filter->Object()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,200 @@
+// The command panel in a game started from the main menu, in a real window: every button and filter tried by
+// mouse, the terrain legend, the map in January with snow and a supply-path arrow.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "eventlog/LogEvent.h"
+#include "eventlog/LogEventManager.h"
+#include "game/GameData.h"
+#include "hud/CommandPanelButtonNotification.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/widgets/TerrainInfoSubView.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "sequence/GameSequence.h"
+#include "ui/MainMenuWindowFixture.h"
+#include "view/ArrowPath.h"
+#include "view/CameraManager.h"
+#include "view/HexGridView.h"
+#include "view/MapCamera.h"
+#include "view/MapOverlay.h"
+#include "view/MapPieceArrowPaths.h"
+
+namespace {
+
+// The event log's own window comes with the log's screens; this stand-in lets the button show.
+class LogWindowStandIn : public ClassicViewController, public LogWindowKind {};
+
+class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
+ protected:
+  static constexpr const char* kPanelShots = "/tmp/panel-shots";
+
+  void PanelShot(const std::string& name) {
+    std::filesystem::create_directories(kPanelShots);
+    window->RequestScreenshot(std::string(kPanelShots) + "/" + name);
+    Step();
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  template <class T>
+  T* Button() const {
+    return scene.hud->_CommandPanel.Get()->template GetCommandPanelButton<T>();
+  }
+  UIButton* ElementOf(CommandPanelButton* button) const { return button->Object()->GetComponent<UIButton>(); }
+  template <class F>
+  UIToggleGraphic* FilterGraphic() const {
+    auto filters = engine::SceneObjectExtensions::GetComponentsInChildren<F>(scene.hud->Object());
+    return filters.empty() ? nullptr : filters.front()->Object()->template GetComponent<UIToggleGraphic>();
+  }
+  void ClickAt(float x, float y, Uint8 which = SDL_BUTTON_LEFT) {
+    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
+    Step(3);
+    MouseButton(SDL_MOUSEBUTTONDOWN, x, y, which);
+    MouseButton(SDL_MOUSEBUTTONUP, x, y, which);
+  }
+  void MouseButton(Uint32 type, float x, float y, Uint8 which) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = which;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = int(x);
+    event.button.y = int(y);
+    event.button.windowID = SDL_GetWindowID(window->Window());
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+  void Hover(float x, float y) {
+    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
+    Step(40);
+  }
+  HexGridView* MapView() const { return dynamic_cast<HexGridView*>(GD::mapView().get()); }
+};
+
+TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
+  StartAGame(true, "");
+  Step(20);
+  // Three entries the player has not read, and the log's window in the stack.
+  auto* standIn = engine::SceneObject::Create("LogStandIn", scene.hud->_ViewsController->Object())
+                      ->AddComponent<LogWindowStandIn>();
+  scene.hud->_ViewsController->GetViews();
+  standIn->Hide(false);
+  if (!GD::logEventManager()) GameData::Instance()->SetLogEventManager(std::make_shared<LogEventManager>());
+  for (int i = 0; i < 3; ++i) {
+    auto entry = std::make_shared<LogEvent>();
+    entry->title = "Entry " + std::to_string(i);
+    GD::logEventManager()->Add(entry, false);
+  }
+  scene.hud->HideAllSubWindows();
+  scene.hud->HideCurrentWindow();
+  scene.hud->UpdateView();
+  Step(10);
+  auto* events = Button<CommandPanelEvents>();
+  ASSERT_TRUE(events->Object()->ActiveSelf());
+  EXPECT_EQ(events->Notification(0)->text(), "3");
+  PanelShot("1_command_panel.png");
+
+  // The tooltip of a filter, as the pointer rests on it.
+  UIToggleGraphic* hexFilter = FilterGraphic<CommandPanelFilterHex>();
+  ASSERT_NE(hexFilter, nullptr);
+  ASSERT_GT(hexFilter->drawnWidth, 0);
+  Hover(hexFilter->drawnX + 18, hexFilter->drawnY + 18);
+  PanelShot("2_filter_tooltip.png");
+
+  // Filters by mouse and by keyboard.
+  HexGridView* view = MapView();
+  ASSERT_NE(view, nullptr);
+  bool grid = view->hexGridVisible();
+  ClickAt(hexFilter->drawnX + 18, hexFilter->drawnY + 18);
+  EXPECT_NE(view->hexGridVisible(), grid);
+  UIToggleGraphic* forceFilter = FilterGraphic<CommandPanelFilterForce>();
+  bool forces = view->forceVisible();
+  ClickAt(forceFilter->drawnX + 18, forceFilter->drawnY + 18);
+  EXPECT_NE(view->forceVisible(), forces);
+  ClickAt(forceFilter->drawnX + 18, forceFilter->drawnY + 18);
+  EXPECT_EQ(view->forceVisible(), forces);
+  UIToggleGraphic* countryFilter = FilterGraphic<CommandPanelFilterCountry>();
+  ClickAt(countryFilter->drawnX + 18, countryFilter->drawnY + 18);
+  EXPECT_TRUE(view->countryVisible());
+  Step(5);
+  PanelShot("3_countries_filter.png");
+  ClickAt(countryFilter->drawnX + 18, countryFilter->drawnY + 18);
+  ClickAt(hexFilter->drawnX + 18, hexFilter->drawnY + 18);
+  EXPECT_EQ(view->hexGridVisible(), grid);
+
+  // The event log by mouse, closed again by the map button.
+  Click(ElementOf(events));
+  EXPECT_EQ(scene.hud->CurrentWindow(), standIn);
+  Click(ElementOf(Button<CommandPanelMap>()));
+  EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
+  ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
+  // The legend by a right click on the map button, closed by its button.
+  auto* legend = scene.hud->GetSubWindow<TerrainInfoSubView>();
+  ASSERT_NE(legend, nullptr);
+  UIButton* map = ElementOf(Button<CommandPanelMap>());
+  ClickAt(map->drawnX + map->drawnWidth / 2, map->drawnY + map->drawnHeight / 2, SDL_BUTTON_RIGHT);
+  Step(5);
+  EXPECT_TRUE(legend->isVisible());
+  PanelShot("4_legend.png");
+  Click(legend->closeButtonPC.Get());
+  Step(3);
+  EXPECT_FALSE(legend->isVisible());
+
+  // The options button opens the in-game menu; its backdrop keeps the panel out of reach, and
+  // Escape closes it.
+  Click(ElementOf(Button<CommandPanelOptions>()));
+  EXPECT_TRUE(InGameMenu()->isVisible());
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+  EXPECT_FALSE(InGameMenu()->isVisible());
+}
+
+TEST_F(CommandPanelWindowTest, TheMapInJanuaryUnderSnowAndASupplyPathArrow) {
+  UD::shared()->mapEffects = true;
+  StartAGame(true, "");
+  Step(20);
+  scene.hud->HideAllSubWindows();
+  scene.hud->HideCurrentWindow();
+  auto sequence = GD::GameSequence();
+  sequence->month = 1;
+  GD::mapView()->DisplayWeather();
+  scene.hud->UpdateView();
+  Step(10);
+  auto* date = Button<CommandPanelScenarioInfos>();
+  EXPECT_EQ(date->_BackgroundImg->picture, date->_SpriteWinter);
+  if (MapCamera* camera = CM::main()) camera->FullZoomOut();
+  Step(60);
+  PanelShot("5_january_snow.png");
+
+  HexGridView* view = MapView();
+  ASSERT_NE(view, nullptr);
+  auto map = GD::map();
+  int paris = map->GetHexFromName("Paris");
+  int lyon = map->GetHexFromName("Lyon");
+  ASSERT_GT(paris, 0);
+  ASSERT_GT(lyon, 0);
+  // A straight run of hexes from Paris towards Lyon, as a supply path reads.
+  std::vector<int> hexes{paris};
+  int at = paris;
+  for (int i = 0; i < 12 && at != lyon; ++i) {
+    int best = at;
+    int bestDistance = map->AirDistance(at, lyon);
+    for (const auto& next : map->HexWithNumber(at)->GetNeighbors())
+      if (next && map->AirDistance(next->hexNumber, lyon) < bestDistance) {
+        best = next->hexNumber;
+        bestDistance = map->AirDistance(best, lyon);
+      }
+    if (best == at) break;
+    hexes.push_back(at = best);
+  }
+  view->ShowArrowPaths({hexes});
+  view->CenterOnHex(paris);
+  Step(60);
+  ASSERT_EQ(view->arrowPaths()->Arrows().size(), 1u);
+  EXPECT_TRUE(view->arrowPaths()->Arrows()[0]->Object()->ActiveSelf());
+  PanelShot("6_supply_arrow.png");
+  view->HideArrowPaths();
+  Step(2);
+  EXPECT_FALSE(view->arrowPaths()->Arrows()[0]->Object()->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The road from the main menu into a game, in a real window: the fixture of the window tests that start a
+// game as a person does.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Folders.h"
+#include "engine/SceneObjectExtensions.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlWindowMode.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/HUDCommandPanel.h"
+#include "hud/HUDManager.h"
+#include "hud/InterfaceLayer.h"
+#include "hud/ToggleGroupAdvanced.h"
+#include "infra/AssetManager.h"
+#include "infra/LocalizeManager.h"
+#include "persistence/UserData.h"
+#include "screens/menus/CreditsView.h"
+#include "screens/menus/FeedbackForm.h"
+#include "screens/menus/FeedbackView.h"
+#include "screens/menus/GameModeSubwindow.h"
+#include "screens/menus/HistoricalScenariosViewController.h"
+#include "screens/menus/InGameMenuViewController.h"
+#include "screens/menus/LoadingScreenViewController.h"
+#include "screens/menus/MainMenu.h"
+#include "screens/menus/MainMenuScene.h"
+#include "screens/menus/SettingsViewController.h"
+#include "screens/menus/SettingsViewControllerControls.h"
+#include "screens/menus/TitleScreen.h"
+#include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIPainter.h"
+#include "screens/menus/UIToolkit.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
+#include "state/SceneViews.h"
+#include "support/TestScenario.h"
+#include "ui/FrenchTranslations.h"
+#include "ui/WindowControls.h"
+#include "ui/WindowEvents.h"
+#include "view/MapFont.h"
+#include "view/counters/CounterTemplates.h"
+
+namespace menu_window_test {
+
+class MainMenuWindowTest : public test_support::GameStateTest {
+ protected:
+  void SetUp() override {
+    GameStateTest::SetUp();
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
+    BeforeScene();
+    auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
+    ASSERT_NE(backend, nullptr);
+    window = backend.get();
+    engine::Engine::Instance().SetBackend(std::move(backend));
+    if (followSettings) engine::InstallSdlWindowMode(window->Window());
+    ASSERT_TRUE(InterfaceLayer::Install(*window));
+    ASSERT_TRUE(MapFont::Install());
+    CounterTemplates::Register();
+    UINavigation::Instance().ResetForTests();
+    UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
+    std::filesystem::create_directories(kShots);
+    scene = MainMenuScene::Build();
+    ASSERT_TRUE(Step(5));
+  }
+  void TearDown() override {
+    if (window) {
+      InterfaceLayer::Uninstall();
+      engine::SetFontSource(nullptr);
+      engine::Engine::Instance().SetBackend(nullptr);
+    }
+    AssetManager::ResetForTests();
+    SceneViews::ResetForTests();
+    GameStateTest::TearDown();
+  }
+  // What a test sets up before the window opens and the scene is built.
+  virtual void BeforeScene() {}
+
+  static constexpr const char* kShots = "/tmp/menu-shots";
+  bool Step(int frames = 1) { return window_events::Step(frames); }
+  void Shot(const std::string& name) {
+    window->RequestScreenshot(std::string(kShots) + "/" + name);
+    Step();
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  void Click(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";
+    window_events::Click(window->Window(), button->drawnX + button->drawnWidth / 2,
+                         button->drawnY + button->drawnHeight / 2);
+  }
+  // Tab until the button has the focus, then Enter: what a person without a mouse does.
+  void Press(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < 80 && !UINavigation::Instance().IsFocused(button); ++i)
+      window_events::Key(window->Window(), SDL_SCANCODE_TAB);
+    ASSERT_TRUE(UINavigation::Instance().IsFocused(button)) << button->Object()->Name();
+    window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  }
+  void Act(UIButton* button, bool mouse) { mouse ? Click(button) : Press(button); }
+  static UIButton* ButtonOf(const engine::Handle<engine::SceneObject>& object) {
+    return object ? object->GetComponent<UIButton>() : nullptr;
+  }
+  InGameMenuViewController* InGameMenu() const {
+    auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<InGameMenuViewController>(scene.hud->Object());
+    return menus.empty() ? nullptr : menus.front();
+  }
+  UIButton* InGameMenuButton(const char* name) const {
+    auto* menu = InGameMenu();
+    auto* object = menu ? menu->Object()->FindChild(name) : nullptr;
+    return object ? object->GetComponent<UIButton>() : nullptr;
+  }
+  bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
+
+  // From the main menu to a game begun, by mouse or by keyboard; the pictures are taken when a
+  // prefix is given.
+  void StartAGame(bool mouse, const std::string& prefix) {
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    if (!prefix.empty()) Shot(prefix + "1_main_menu.png");
+    Act(ButtonOf(scene.mainMenu->_NewGameButton), mouse);
+    Step(2);
+    ASSERT_TRUE(scene.newGame->isVisible());
+    auto rows = scene.newGame->Rows();
+    ASSERT_GE(rows.size(), 4u);
+    Act(rows[3]->_Image.Get(), mouse);
+    Step(2);
+    ASSERT_EQ(scene.newGame->selectedScenario(), rows[3]->_Scenario);
+    if (!prefix.empty()) Shot(prefix + "2_scenario.png");
+    Act(ButtonOf(scene.newGame->_ButtonGameMode), mouse);
+    Step(2);
+    ASSERT_TRUE(scene.gameMode->isVisible());
+    if (!prefix.empty()) Shot(prefix + "3_game_mode.png");
+    // Play against the computer is offered where the scenario allows it; the road takes one
+    // player on both sides, which every scenario allows.
+    EXPECT_EQ(scene.gameMode->_Buttons[1]->interactable(),
+              rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
+    Act(scene.gameMode->_Buttons[0].Get(), mouse);
+    Step(2);
+    ASSERT_FALSE(scene.gameMode->isVisible());
+    UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
+    ASSERT_TRUE(side->Object()->ActiveSelf());
+    if (!prefix.empty()) Shot(prefix + "4_new_game.png");
+    Act(side->_Button.Get(), mouse);
+    ASSERT_TRUE(scene.loading->isVisible() || Begun());
+    if (!prefix.empty()) {
+      Step(8);
+      Shot(prefix + "5_loading.png");
+    }
+    for (int i = 0; i < 400 && !Begun(); ++i) Step();
+    ASSERT_TRUE(Begun());
+    Step(30);
+    ASSERT_FALSE(scene.loading->isVisible());
+  }
+
+  // The whole road, by mouse or by keyboard; the pictures are taken on the first.
+  void PlayTheRoad(bool mouse, const std::string& prefix) {
+    StartAGame(mouse, prefix);
+    if (!prefix.empty()) Shot(prefix + "6_game.png");
+    // Whatever the game's first screen shows is closed until the in-game menu opens.
+    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+      if (mouse && !scene.hud->CurrentWindow() && !scene.hud->CurrentSubWindow()) {
+        auto options = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelOptions>(scene.hud->Object());
+        ASSERT_FALSE(options.empty());
+        Click(options.front()->Object()->GetComponent<UIButton>());
+      } else {
+        window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      }
+      Step(2);
+    }
+    ASSERT_TRUE(InGameMenu()->isVisible());
+    // The settings from a game, and back to the game's menu by Escape.
+    Act(InGameMenuButton("Settings"), mouse);
+    Step(3);
+    ASSERT_TRUE(scene.settings->isVisible());
+    if (!prefix.empty()) Shot(prefix + "7_settings_in_game.png");
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(3);
+    EXPECT_FALSE(scene.settings->isVisible());
+    EXPECT_TRUE(Begun());
+    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    ASSERT_TRUE(InGameMenu()->isVisible());
+    Act(InGameMenuButton("QuitToMenu"), mouse);
+    for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    EXPECT_FALSE(Begun());
+    EXPECT_EQ(GD::scenario(), nullptr);
+    Step(3);
+    Act(ButtonOf(scene.mainMenu->_QuitButton), mouse);
+    EXPECT_TRUE(engine::Engine::Instance().QuitRequested());
+  }
+
+  engine::SdlBackend* window = nullptr;
+  MainMenuScene scene;
+  // The window takes the screen mode of the settings, as the game's does.
+  bool followSettings = false;
+};
+
+}  // namespace menu_window_test
