@@ -183,11 +183,16 @@ int OrganizeForceGameEvent::HexNumber() const {
 }
 
 std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::GetAllForces() const {
-  auto group = std::make_shared<LandForceGroup>();
   if (_mode != OrganizeTFModeType::Merge && _mode != OrganizeTFModeType::CityMerge) {
+    auto group = std::make_shared<LandForceGroup>();
     if (_DetachingForce) group->Add(_DetachingForce);
     return group;
   }
+  return ForcesOfSelectedHex(&LandForce::MayMerge);
+}
+
+std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::ForcesOfSelectedHex(bool (LandForce::*test)() const) {
+  auto group = std::make_shared<LandForceGroup>();
   std::shared_ptr<SelectedMapPieceGameEvent> selection;
   if (!GE::TryGet(selection) || !selection->selectedCell()) return group;
   auto contents = std::dynamic_pointer_cast<IMapPieceStackContents>(selection->selectedCell()->stack());
@@ -197,7 +202,7 @@ std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::GetAllForces() const {
     auto* object = piece.Get();
     auto* counter = object ? object->GetComponent<ILandForceCounter>() : nullptr;
     auto force = counter ? counter->landForce() : nullptr;
-    if (force && force->MayMerge() && force->side() == played && force->Count() > 0) group->Add(force);
+    if (force && ((*force).*test)() && force->side() == played && force->Count() > 0) group->Add(force);
   }
   return group;
 }

@@ -66,6 +66,9 @@ class OrganizeForceGameEvent : public GameEntityRulesGameEvent {
   int HexNumber() const;
   // The land forces concerned, in a new group.
   std::shared_ptr<LandForceGroup> GetAllForces() const;
+  // The forces of the played side on the hex selected on the map that hold units and pass the
+  // test, in stack order.
+  static std::shared_ptr<LandForceGroup> ForcesOfSelectedHex(bool (LandForce::*test)() const);
   // The fleets concerned, in a new group: in NavalMerge those of the detaching fleet's side in its
   // place, itself included; in NavalMergePickUp the same without it; in NavalDetach, Load and
   // Unload the detaching fleet alone; empty otherwise.
