@@ -13,6 +13,7 @@
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
+#include "support/FakeComputerMovement.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/MapPieceUI.h"
@@ -30,7 +31,9 @@ constexpr int kField = 504;
 class OrganizeScenario : public forces_test::MovementScenario {
  public:
   bool UseSeaSpupplyTransport() const override { return seaSupply; }
+  bool UseAISupplyCacheForPlayerMovement(SideType) const override { return computerSupply; }
   bool seaSupply = false;
+  bool computerSupply = false;
 };
 
 // A movement segment whose checklist holds one blocking city-stacking row.
@@ -309,6 +312,27 @@ TEST_F(OrganizeWindowTest, EscapeCancelsADetachAndDoesNothingWhileABlockingRowFa
   MoveFirstStack(false);
   EXPECT_TRUE(window->MayEscape());
   EXPECT_TRUE(window->_Validate->Object()->ActiveSelf());
+}
+
+TEST_F(OrganizeWindowTest, TheComputersSupplyFollowsALandOrganisationButNotAShelterInTheCity) {
+  auto computer = std::make_shared<test_support::FakeComputerMovement>();
+  ComputerMovement::Install(computer);
+  organize->computerSupply = true;
+  for (Mode mode : {Mode::Detach, Mode::CityDetach}) {
+    computer->calls.clear();
+    auto army = Place(kCity, Join({NamedLeader(LeaderName::Ney)}, Units(U::I, 2)));
+    Open(mode, army);
+    MoveFirstStack(true);
+    window->Validate();
+    EXPECT_EQ(computer->calls, mode == Mode::Detach ? std::vector<std::string>{"InitSupplySources ProFrench"}
+                                                    : std::vector<std::string>{})
+        << EnumName(mode);
+  }
+  organize->computerSupply = false;
+  computer->calls.clear();
+  Open(Mode::Detach, Place(kField, Units(U::I, 2)));
+  window->Validate();
+  EXPECT_TRUE(computer->calls.empty()) << "the scenario's hook answers no";
 }
 
 }  // namespace

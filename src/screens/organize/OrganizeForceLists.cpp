@@ -127,6 +127,17 @@ bool SeaSupplyQualifies(const Nation& nation, SideType side, int hex) {
 
 }  // namespace
 
+void OrganizeColumn::Paint(UIPaintContext&) {
+  ImGui::BeginGroup();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8, spacing));
+  if (minWidth > 0) ImGui::Dummy(ImVec2(minWidth, 1));
+}
+
+void OrganizeColumn::EndPaint(UIPaintContext&) {
+  ImGui::PopStyleVar();
+  ImGui::EndGroup();
+}
+
 // Lists.
 
 std::vector<MapPieceUIBase*> OrganizeForceTaskForceList::Counters() const {

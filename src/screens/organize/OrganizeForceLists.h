@@ -21,6 +21,16 @@ class StackPiece;
 
 enum class OrganizeTaskForceListType { Left = 0, Right = 1 };
 
+// A column that stands beside others as one block: a side of the window, the transfer arrows.
+class OrganizeColumn : public UIElement {
+ public:
+  void Paint(UIPaintContext& context) override;
+  void EndPaint(UIPaintContext& context) override;
+  float spacing = 8;
+  // The column keeps this width while it shows little: the two sides stay where they are.
+  float minWidth = 0;
+};
+
 // The list keeps no organisation of its own: what it shows and selects lives on the organise
 // channel; it only owns the forces and fleets it made for the window until they are put in play.
 class OrganizeForceTaskForceList : public engine::Component {

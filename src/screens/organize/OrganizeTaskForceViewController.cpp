@@ -517,7 +517,7 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
   auto makeSide = [&](const char* name, OrganizeTaskForceListType type, OrganizeForceTaskForceList*& list,
                       OrganizeForceUnitsList*& grid) {
     auto column = SceneObject::Create(name, sides.get());
-    column->AddComponent<UIVerticalLayout>()->spacing = 8;
+    column->AddComponent<OrganizeColumn>()->minWidth = 500;
     auto listObject = SceneObject::Create("List", column.get());
     list = listObject->AddComponent<OrganizeForceTaskForceList>();
     list->listType = type;
@@ -525,6 +525,8 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
     root->AddComponent<UIHorizontalLayout>()->spacing = 10;
     list->_ListRoot = root.get();
     list->_Title = DecisionWidgets::Label(listObject.get(), "TextUnder", 18, true);
+    list->_Title->wrap = false;
+    list->_Title->preferredSize = {480, 0};
     auto gridObject = SceneObject::Create("Units", column.get());
     grid = gridObject->AddComponent<OrganizeForceUnitsList>();
     grid->_ListType = type;
@@ -537,7 +539,7 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
   };
   makeSide("Left", OrganizeTaskForceListType::Left, window->_ListLeft, window->_ListUnitsLeft);
   auto arrows = SceneObject::Create("Transfers", sides.get());
-  arrows->AddComponent<UIVerticalLayout>()->spacing = 12;
+  arrows->AddComponent<OrganizeColumn>()->spacing = 12;
   makeSide("Right", OrganizeTaskForceListType::Right, window->_ListRight, window->_ListUnitsRight);
   // The arrows stand between the two sides.
   arrows->SetSiblingIndex(1);
