@@ -202,6 +202,27 @@ TEST_F(OrganizeWindowTest, PickingUpShipsOnlyMovesThemTowardsTheDetachingFleet) 
   EXPECT_EQ(GD::GetNavalForces(false).Count(), 2);
 }
 
+TEST_F(OrganizeWindowTest, AFleetDetachedIsCancelledShipForShipOrConfirmedIntoPlay) {
+  auto fleet = Fleet(NationType::FR, kPort, 2, 1);
+  OpenNaval(Mode::NavalDetach, fleet);
+  auto detached = channel->selectedNavalForceRight()->navalForce();
+  ASSERT_NE(detached, fleet);
+  EXPECT_EQ(detached->Count(), 0);
+  MoveFirstStack(true);
+  ASSERT_GT(detached->Count(), 0);
+  window->Cancel();
+  EXPECT_EQ(fleet->Count(), 3);
+  EXPECT_EQ(detached->Count(), 0);
+
+  OpenNaval(Mode::NavalDetach, fleet);
+  detached = channel->selectedNavalForceRight()->navalForce();
+  MoveFirstStack(true);
+  int moved = detached->Count();
+  window->Validate();
+  EXPECT_EQ(GD::GetNavalForces(false).Count(), 2);
+  EXPECT_EQ(fleet->Count(), 3 - moved);
+}
+
 TEST_F(OrganizeWindowTest, SeaSupplyGoesToEachNationWithATransportOfItsColourInTheFleet) {
   organize->seaSupply = true;
   auto spain = Major(NationType::SP, SideType::ProFrench, {1, 1, 0, 1}, 3, 13, 12);
