@@ -12,10 +12,12 @@
 #include "operations/LandBattle.h"
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/DecisionWidgets.h"
+#include "screens/menus/UIPictures.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "support/FakeComputerMovement.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterFace.h"
 #include "view/counters/MapPieceUI.h"
 
 namespace decisions_test {
@@ -357,4 +359,78 @@ TEST_F(OrganizeWindowTest, TheComputersSupplyFollowsALandOrganisationButNotAShel
 }
 
 }  // namespace
+// What a counter's face draws, kept in order.
+class RecordingCanvas : public CounterCanvas {
+ public:
+  void Fill(const CounterRect&, const Color& color) override { fills.push_back(color); }
+  void Picture(const std::string&, const std::string& name, const Color& tint, const CounterRect&) override {
+    pictures.push_back(name);
+    tints.push_back(tint);
+  }
+  void Text(const std::string& text, const Color& color, const CounterRect&, float, CounterTextAlignment,
+            bool) override {
+    texts.push_back(text);
+    textColors.push_back(color);
+  }
+  bool Drew(const std::vector<std::string>& all, const std::string& what) const {
+    return std::find(all.begin(), all.end(), what) != all.end();
+  }
+  std::vector<Color> fills, tints, textColors;
+  std::vector<std::string> pictures, texts;
+};
+
+RecordingCanvas Face(MapPieceUIBase* counter) {
+  RecordingCanvas canvas;
+  if (counter) CounterFace::Paint(*counter->Object(), canvas);
+  return canvas;
+}
+
+TEST_F(OrganizeWindowTest, ThePortCounterShowsAnAnchorAndThePlaceInItsNationsInk) {
+  Place(kPort, Units(U::I, 1));
+  OpenNaval(Mode::Load, Fleet(NationType::FR, kPort, 0, 1));
+  auto counters = window->_ListLeft->Counters();
+  ASSERT_GE(counters.size(), 2u);
+  auto face = Face(counters.front());
+  ASSERT_TRUE(face.Drew(face.pictures, "Port"));
+  auto drawn = UIPictures::Drawn("Port");
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->shape, "Port") << "the program draws the port's figure";
+  std::string place = grid->DisplayedLocation(kPort);
+  ASSERT_FALSE(place.empty());
+  ASSERT_TRUE(face.Drew(face.texts, place));
+  Color ink = GD::GetNation(NationType::FR)->CounterForegroundColor();
+  auto at = std::find(face.texts.begin(), face.texts.end(), place) - face.texts.begin();
+  EXPECT_TRUE(Nation::SameColor(face.textColors[std::size_t(at)], ink));
+  auto symbol = std::find(face.pictures.begin(), face.pictures.end(), "Port") - face.pictures.begin();
+  EXPECT_TRUE(Nation::SameColor(face.tints[std::size_t(symbol)], ink));
+  // The ships beside it keep their own look: no port figure, no place name.
+  auto ship = Face(counters[1]);
+  EXPECT_FALSE(ship.Drew(ship.pictures, "Port"));
+  EXPECT_FALSE(ship.Drew(ship.texts, place));
+}
+
+TEST_F(OrganizeWindowTest, AnEmptyForceOfTheWindowWearsTheColoursOfTheForcesOfItsHex) {
+  auto army = Place(kField, Join({NamedLeader(LeaderName::Ney)}, Units(U::I, 2)));
+  Open(Mode::Detach, army);
+  auto fresh = RightForce();
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(window->_ListRight->Counters().size(), 1u);
+  ASSERT_EQ(fresh->Count(), 0);
+  auto face = Face(window->_ListRight->Counters().front());
+  auto nation = GD::GetNation(NationType::FR);
+  ASSERT_GE(face.fills.size(), 3u);
+  EXPECT_TRUE(Nation::SameColor(face.fills[1], nation->CounterForegroundColor()));
+  EXPECT_TRUE(Nation::SameColor(face.fills[2], nation->CounterBackgroundColor()));
+  EXPECT_TRUE(face.Drew(face.texts, "0")) << "it reads as a force of no units";
+
+  // Emptied by a transfer, the army keeps the look of the force that stays beside it.
+  Place(kField, Units(U::C, 1));
+  for (int moves = 0; moves < 5 && !window->_ListUnitsLeft->Pieces().empty(); ++moves) MoveFirstStack(true);
+  ASSERT_EQ(army->Count(), 0);
+  ASSERT_GT(fresh->Count(), 0);
+  auto emptied = Face(window->_ListLeft->Counters().front());
+  ASSERT_GE(emptied.fills.size(), 3u);
+  EXPECT_TRUE(Nation::SameColor(emptied.fills[2], nation->CounterBackgroundColor()));
+}
+
 }  // namespace decisions_test

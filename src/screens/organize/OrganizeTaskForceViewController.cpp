@@ -10,6 +10,7 @@
 #include "hud/HUDCommandPanel.h"
 #include "hud/widgets/OrganizeForceRulesEntity.h"
 #include "hud/widgets/Tooltips.h"
+#include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -508,11 +509,20 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
   panel->padding = 60;
   auto* window = object->AddComponent<OrganizeTaskForceViewController>();
   window->_HideCommandPanel = true;
-  window->_Title = DecisionWidgets::Title(object.get(), "Force_Menu_Merge");
-  window->_HexNumber = DecisionWidgets::Label(object.get(), "HexNumber", 20, false);
+  // The title stands on the band of the game's windows, the organisation on a ground of its own:
+  // the window hides the command panel, and nothing of the map should read between its controls.
+  auto* band = SceneObject::Create("TitleBand", object.get())->AddComponent<UIBackground>();
+  band->color = ImageUtil::colorMainThemeBrown;
+  band->height = 84;
+  window->_Title = DecisionWidgets::Title(band->Object(), "Force_Menu_Merge");
+  window->_HexNumber = DecisionWidgets::Label(band->Object(), "HexNumber", 20, false);
   window->_HexNumber->alignment = UITextAlignment::Centre;
+  auto ground = SceneObject::Create("Ground", object.get());
+  auto* groundPanel = ground->AddComponent<UIPanel>();
+  groundPanel->background = {0.19f, 0.16f, 0.13f, 1};
+  groundPanel->padding = 20;
 
-  auto sides = SceneObject::Create("Sides", object.get());
+  auto sides = SceneObject::Create("Sides", ground.get());
   sides->AddComponent<UIHorizontalLayout>()->spacing = 30;
   auto makeSide = [&](const char* name, OrganizeTaskForceListType type, OrganizeForceTaskForceList*& list,
                       OrganizeForceUnitsList*& grid) {
@@ -552,12 +562,12 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
   WithTooltip(window->_RightToLeft, "Organize_RightToLeft_Tooltip");
   BindClick(window->_RightToLeft, window, &OrganizeTaskForceViewController::TransferFromRight);
 
-  auto rules = SceneObject::Create("Rules", object.get());
+  auto rules = SceneObject::Create("Rules", ground.get());
   rules->AddComponent<UIVerticalLayout>()->spacing = 6;
   window->rulesHandler = rules->AddComponent<OrganizeForceRulesHandler>();
   for (int i = 0; i < 4; ++i) GameEntityRulesEntity::Build<OrganizeForceRulesEntity>(rules.get());
 
-  auto row = SceneObject::Create("Buttons", object.get());
+  auto row = SceneObject::Create("Buttons", ground.get());
   row->AddComponent<UIHorizontalLayout>()->centred = true;
   window->_Validate =
       WithTooltip(DecisionWidgets::Button(row.get(), "Validate", "Validate"), "Organize_Validate_Tooltip");
