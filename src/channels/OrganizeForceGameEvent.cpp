@@ -7,9 +7,11 @@
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
+#include "forces/NavalForceGroup.h"
 #include "operations/LandBattle.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 
 namespace {
@@ -181,11 +183,16 @@ int OrganizeForceGameEvent::HexNumber() const {
 }
 
 std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::GetAllForces() const {
-  auto group = std::make_shared<LandForceGroup>();
   if (_mode != OrganizeTFModeType::Merge && _mode != OrganizeTFModeType::CityMerge) {
+    auto group = std::make_shared<LandForceGroup>();
     if (_DetachingForce) group->Add(_DetachingForce);
     return group;
   }
+  return ForcesOfSelectedHex(&LandForce::MayMerge);
+}
+
+std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::ForcesOfSelectedHex(bool (LandForce::*test)() const) {
+  auto group = std::make_shared<LandForceGroup>();
   std::shared_ptr<SelectedMapPieceGameEvent> selection;
   if (!GE::TryGet(selection) || !selection->selectedCell()) return group;
   auto contents = std::dynamic_pointer_cast<IMapPieceStackContents>(selection->selectedCell()->stack());
@@ -195,7 +202,29 @@ std::shared_ptr<LandForceGroup> OrganizeForceGameEvent::GetAllForces() const {
     auto* object = piece.Get();
     auto* counter = object ? object->GetComponent<ILandForceCounter>() : nullptr;
     auto force = counter ? counter->landForce() : nullptr;
-    if (force && force->MayMerge() && force->side() == played && force->Count() > 0) group->Add(force);
+    if (force && ((*force).*test)() && force->side() == played && force->Count() > 0) group->Add(force);
   }
   return group;
+}
+
+std::shared_ptr<NavalForceGroup> OrganizeForceGameEvent::GetAllNavalForces() const {
+  auto group = std::make_shared<NavalForceGroup>();
+  if (IsLand() || !_DetachingNavalForce) return group;
+  if (_mode != OrganizeTFModeType::NavalMerge && _mode != OrganizeTFModeType::NavalMergePickUp) {
+    group->Add(_DetachingNavalForce);
+    return group;
+  }
+  bool withItself = _mode == OrganizeTFModeType::NavalMerge;
+  SideType side = _DetachingNavalForce->side();
+  for (const auto& fleet : GD::GetNavalForces(false)) {
+    if (!fleet || (fleet == _DetachingNavalForce && !withItself)) continue;
+    if (fleet->side() == side && fleet->InSamePlaceAs(*_DetachingNavalForce)) group->Add(fleet);
+  }
+  return group;
+}
+
+void OrganizeForceGameEvent::ClearPort() {
+  if (!_port) return;
+  _port->RemoveDummyCargo();
+  _port = nullptr;
 }

@@ -12,26 +12,12 @@
 #include "infra/InterfaceRef.h"
 #include "state/GameEntityRulesGameEvent.h"
 #include "state/LandUnitType.h"
+#include "state/OrganizeTFModeType.h"
 
 class LandUnitGroup;
+class NavalDummyUnit;
+class NavalForceGroup;
 class NavalUnitGroup;
-
-// The land modes are Merge to Production, the naval modes NavalDetach to NavalMergePickUp.
-enum class OrganizeTFModeType {
-  Merge = 0,
-  Detach = 1,
-  CityDetach = 2,
-  CityMerge = 3,
-  SiegeDetach = 4,
-  Production = 5,
-  NavalDetach = 6,
-  NavalMerge = 7,
-  NavalMergePickUp = 8,
-  Load = 9,
-  Unload = 10
-};
-PELLMOOR_ENUM_NAMES(OrganizeTFModeType, Merge, Detach, CityDetach, CityMerge, SiegeDetach, Production, NavalDetach,
-                    NavalMerge, NavalMergePickUp, Load, Unload);
 
 // Each side holds its own picks: a new counter on a side drops that side's picks only.
 class OrganizeForceGameEvent : public GameEntityRulesGameEvent {
@@ -69,12 +55,9 @@ class OrganizeForceGameEvent : public GameEntityRulesGameEvent {
 
   // Mode and context.
   void SetMode(OrganizeTFModeType mode);
-  bool IsLand() const { return int(_mode) <= int(OrganizeTFModeType::Production); }
-  bool IsNaval() const {
-    return _mode == OrganizeTFModeType::NavalDetach || _mode == OrganizeTFModeType::NavalMerge ||
-           _mode == OrganizeTFModeType::NavalMergePickUp;
-  }
-  bool IsLoadOrUnload() const { return _mode == OrganizeTFModeType::Load || _mode == OrganizeTFModeType::Unload; }
+  bool IsLand() const { return IsLandMode(_mode); }
+  bool IsNaval() const { return IsNavalMode(_mode); }
+  bool IsLoadOrUnload() const { return IsCargoMode(_mode); }
   void SetDetachingForce(std::shared_ptr<LandForce> force) { _DetachingForce = std::move(force); }
   void SetDetachingNavalForce(std::shared_ptr<NavalForce> force) { _DetachingNavalForce = std::move(force); }
   // Changing the stacking regroups the units, so both sides' picks are dropped.
@@ -83,6 +66,18 @@ class OrganizeForceGameEvent : public GameEntityRulesGameEvent {
   int HexNumber() const;
   // The land forces concerned, in a new group.
   std::shared_ptr<LandForceGroup> GetAllForces() const;
+  // The forces of the played side on the hex selected on the map that hold units and pass the
+  // test, in stack order.
+  static std::shared_ptr<LandForceGroup> ForcesOfSelectedHex(bool (LandForce::*test)() const);
+  // The fleets concerned, in a new group: in NavalMerge those of the detaching fleet's side in its
+  // place, itself included; in NavalMergePickUp the same without it; in NavalDetach, Load and
+  // Unload the detaching fleet alone; empty otherwise.
+  std::shared_ptr<NavalForceGroup> GetAllNavalForces() const;
+  // The port counter of the cargo modes: what stands ashore and may be taken aboard.
+  void SetPort(std::shared_ptr<NavalDummyUnit> port) { _port = std::move(port); }
+  // The supply and production units made for the port leave the game with it; the port is forgotten.
+  void ClearPort();
+  const std::shared_ptr<NavalDummyUnit>& port() const { return _port; }
   // The player confirmed the window.
   void SendValidate() { onValidate.Raise(); }
   // Show the counters on their other face.
@@ -122,4 +117,5 @@ class OrganizeForceGameEvent : public GameEntityRulesGameEvent {
   OrganizeTFModeType _mode = OrganizeTFModeType::Merge;
   std::shared_ptr<LandForce> _DetachingForce;
   std::shared_ptr<NavalForce> _DetachingNavalForce;
+  std::shared_ptr<NavalDummyUnit> _port;
 };

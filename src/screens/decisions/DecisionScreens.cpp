@@ -4,10 +4,12 @@
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/decisions/SiegeViewController.h"
+#include "screens/organize/OrganizeTaskForceViewController.h"
 
 void DecisionScreens::BuildWindows(engine::SceneObject* windows) {
   ReinforcementViewController::Build(windows);
   SiegeViewController::Build(windows);
+  OrganizeTaskForceViewController::Build(windows);
 }
 
 void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) { ForcedMarchingSubWindow::Build(subWindows); }

@@ -72,6 +72,7 @@ Color MarkInk(const std::string& mark) {
 // "AU_Guard_Cavalry"), supply, production points and ships with their damage.
 std::optional<std::string> UnitSymbolShape(std::string_view name) {
   if (name == "Supply" || name == "SupplySmall") return "Supply";
+  if (name == "Port") return "Port";
   if (name == "PP_Landwehr" || name == "PP_NavalOnly" || name == "PP_AnyKind") return std::string(name);
   if (name == "Invest_BP_ForeignWar") return "ForeignWar";
   for (std::string_view ship : {"War_Ship", "Transport_Ship"}) {
@@ -536,7 +537,7 @@ void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
     list->AddLine(at(0.2f, 0.05f), at(0.2f, 0.95f), outline, line);
     list->AddTriangleFilled(at(0.22f, 0.08f), at(0.92f, 0.3f), at(0.22f, 0.52f), ink);
     if (shape == "ExpeditionaryLeadership") Star(list, at(0.45f, 0.3f), std::min(w, h) * 0.12f, outline);
-  } else if (shape == "Admiral") {
+  } else if (shape == "Admiral" || shape == "Port") {
     // An anchor.
     list->AddLine(at(0.5f, 0.15f), at(0.5f, 0.85f), ink, line);
     list->AddLine(at(0.32f, 0.3f), at(0.68f, 0.3f), ink, line);

@@ -8,9 +8,11 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "screens/menus/UIFonts.h"
 #include "screens/menus/UIPictures.h"
+#include "state/GD.h"
 #include "state/GameEntity.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -98,13 +100,26 @@ std::string CounterFace::ShortText(const GameEntity& entity) {
   return "";
 }
 
+std::shared_ptr<Nation> CounterFace::DisplayedNation(const GameEntity& entity) {
+  auto* force = dynamic_cast<const LandForce*>(&entity);
+  // The nation of a force without units is a placeholder of no side's colours.
+  if (!force || force->Count() > 0) return entity.nation();
+  std::shared_ptr<Nation> beside;
+  for (const auto& other : LandForce::ForcesInHex(force->hexNumber())) {
+    if (!other || other.get() == force || other->Count() < 1) continue;
+    if (other->side() == GD::SidePlayedByHumanPlayerOnThisDevice()) return other->nation();
+    if (!beside) beside = other->nation();
+  }
+  return beside ? beside : entity.nation();
+}
+
 Color CounterFace::Ink(const GameEntity& entity) {
-  auto nation = entity.nation();
+  auto nation = DisplayedNation(entity);
   return nation ? nation->CounterForegroundColor() : Color(0, 0, 0, 1);
 }
 
 void CounterFace::PaintTile(const GameEntity& entity, CounterCanvas& canvas) {
-  auto nation = entity.nation();
+  auto nation = DisplayedNation(entity);
   if (!nation) return;
   canvas.Fill(RectOf(0.07f, 0.07f, 1.07f, 1.07f), Color(0, 0, 0, 110.0f / 255));
   canvas.Fill(RectOf(0, 0, 1, 1), nation->CounterForegroundColor());

@@ -11,6 +11,7 @@
 
 struct ImDrawList;
 class GameEntity;
+class Nation;
 
 // A rectangle of the counter in fractions of its side (x right, y down).
 struct CounterRect {
@@ -46,6 +47,10 @@ class CounterFace {
   static std::string ShortText(const GameEntity& entity);
   // The nation's ink, in which the face's symbol and texts are drawn.
   static Color Ink(const GameEntity& entity);
+  // The nation whose colours the face wears: the entity's own. A force emptied or newly made while
+  // forces are organised has none; it wears the colours of the forces it stands with on its hex,
+  // those of the side played on this device first.
+  static std::shared_ptr<Nation> DisplayedNation(const GameEntity& entity);
 };
 
 // Draws faces into an ImGui draw list: the counter's side is `side` pixels from the top-left corner.

@@ -9,18 +9,23 @@
 #include "hud/dialogs/WindowKinds.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
+#include "map/HexGrid.h"
 #include "screens/menus/UIPictures.h"
+#include "state/GD.h"
 #include "units/Admiral.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterFace.h"
 #include "view/counters/CounterPartSupport.h"
 
 using namespace counter_parts;
 
 namespace {
+
+bool IsPort(const NavalUnit& unit) { return unit.type() == NavalUnitType::Port; }
 
 // A second picture element of the part, after its own: the shadow or the right mini symbol.
 CounterImage* SecondImage(const engine::Component& part) {
@@ -115,6 +120,8 @@ void MapPieceComponentSymbolCombatUnit::Set(const std::shared_ptr<LandUnit>& uni
 void MapPieceComponentSymbolCombatUnit::Set(const std::shared_ptr<NavalUnit>& unit) {
   if (!unit || unit->IsAdmiral() || unit->Symbol().empty()) return Show(false);
   SetSprite(kShipBundle, unit->Symbol());
+  // Ships are drawn white; the port's anchor in its nation's ink, like the land symbols.
+  SetColor(IsPort(*unit) ? unit->CounterForegroundColor() : Colors::White);
   Show(true);
 }
 
@@ -227,6 +234,12 @@ void MapPieceComponentUnitCount::Set(const std::shared_ptr<LandForce>& force) {
   ResetCount();
   if (ShowUnknown()) return;
   if (!force) return Show(false);
+  if (force->Count() < 1) {
+    // A force the player is organising may stand empty for a while: it still reads as a force.
+    SetText("0");
+    SetColor(Foreground(CounterFace::DisplayedNation(*force)));
+    return Show(true);
+  }
   int i = 0, c = 0, l = 0, t = 0, p = 0;
   for (const auto& unit : force->GetLandUnits()) {
     i += unit->IsInfantry();
@@ -348,6 +361,13 @@ void MapPieceComponentLeaderName::Set(const std::shared_ptr<LandUnit>& unit) {
 }
 
 void MapPieceComponentLeaderName::Set(const std::shared_ptr<NavalUnit>& unit) {
+  if (unit && IsPort(*unit)) {
+    // A port has no admiral: its name line names the place.
+    auto map = GD::map();
+    SetText(map ? map->DisplayedLocation(unit->hexNumber()) : std::to_string(unit->hexNumber()));
+    SetColor(unit->CounterForegroundColor());
+    return Show(true);
+  }
   if (!unit || !dynamic_cast<const Admiral*>(unit.get())) return Show(false);
   SetText(unit->DisplayedName());
   SetColor(unit->CounterForegroundColor());
