@@ -8,7 +8,13 @@
 #include "hud/SoundManager.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
+#include "map/HexCell.h"
+#include "map/HexCellView.h"
+#include "map/HexGrid.h"
+#include "screens/menus/IHudOperations.h"
 #include "screens/menus/UILocalizedText.h"
+#include "state/GD.h"
+#include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterFace.h"
@@ -152,4 +158,54 @@ StackPiece* DecisionWidgets::NewStackPiece(engine::SceneObject* parent, bool nav
   auto* piece = object->AddComponent<StackPiece>();
   piece->preferredSize = {side, side};
   return piece;
+}
+
+// --- A look at the map ----------------------------------------------------------------------------
+
+namespace {
+std::shared_ptr<IMapSelector> LookSelector() {
+  auto view = GD::mapView();
+  return view ? view->MapSelector_() : nullptr;
+}
+}  // namespace
+
+void MapLook::Start(engine::SceneObject* owner, const std::string& prompt, std::function<void()> onStart,
+                    std::function<void()> onStop) {
+  auto selector = LookSelector();
+  if (!selector || !owner) return;
+  selector->Clear();
+  selector->SetDummy(true);
+  selector->InspectMapPiecesOnMouseOverStacks = false;
+  engine::Handle<engine::SceneObject> alive = owner->GetHandle();
+  selector->onStart = [alive, onStart = std::move(onStart)] {
+    if (alive) onStart();
+  };
+  selector->onStop = [alive, onStop = std::move(onStop)] {
+    if (alive) onStop();
+  };
+  // Looking is all the player does here: a pick on the map changes nothing.
+  selector->onSelect = [](int, bool) {};
+  selector->Start(prompt);
+}
+
+void MapLook::MarkHex(int hex) {
+  auto grid = GD::map();
+  if (auto cell = grid ? grid->HexWithNumber(hex) : nullptr) {
+    cell->AddMoveStatus(CellMoveStatusType::Battle);
+    cell->PushSelectStatus(CellSelectStatusType::Info);
+  }
+  if (auto view = GD::mapView()) {
+    if (auto cellView = view->GetOrCreateHexCellView(hex)) cellView->UpdateStatus(false);
+    view->CenterOnBaryCenterHex({hex});
+  }
+}
+
+void MapLook::End(BaseViewController* window) {
+  PlayClickSound();
+  if (auto selector = LookSelector()) {
+    selector->Clear();
+    selector->SetDummy(false);
+  }
+  if (auto view = GD::mapView()) view->ResetAllMoveHexes();
+  if (auto hud = IHudOperations::Registered(); hud && window) hud->ShowWindow(window);
 }

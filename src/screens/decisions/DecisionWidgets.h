@@ -46,6 +46,21 @@ class StackPiece : public UICounterFace {
   void Mark();
 };
 
+class BaseViewController;
+
+// A look at the map from a window: the hex-picking selector as a dummy pick that changes nothing
+// and inspects no stack under the pointer.
+class MapLook {
+ public:
+  // Starts the look with the prompt; `onStart` and `onStop` run only while `owner` lives.
+  static void Start(engine::SceneObject* owner, const std::string& prompt, std::function<void()> onStart,
+                    std::function<void()> onStop);
+  // The hex looked at: marked for battle and highlighted, its view redrawn, the camera on it.
+  static void MarkHex(int hex);
+  // The end of a look: click sound, the selector cleared, the map's move marks reset, the window shown again.
+  static void End(BaseViewController* window);
+};
+
 class DecisionWidgets {
  public:
   static UITextLabel* Label(engine::SceneObject* parent, const std::string& name, int size, bool bold);

@@ -22,10 +22,6 @@
 namespace {
 constexpr float kPieceSide = 70;
 
-std::shared_ptr<IMapSelector> Selector() {
-  auto view = GD::mapView();
-  return view ? view->MapSelector_() : nullptr;
-}
 }  // namespace
 
 void SiegeEntity::Set(const std::shared_ptr<LandForce>& force) {
@@ -76,21 +72,8 @@ std::vector<StackPiece*> SiegeEntity::Pieces() const {
 
 void SiegeEntity::GoToMap() {
   PlayClickSound();
-  auto selector = Selector();
-  if (!selector) return;
-  selector->Clear();
-  selector->SetDummy(true);
-  selector->InspectMapPiecesOnMouseOverStacks = false;
-  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
-  selector->onStart = [this, alive] {
-    if (alive) OnStartSelector();
-  };
-  selector->onStop = [this, alive] {
-    if (alive) OnStopSelector();
-  };
-  // Looking is all the player does here: a pick on the map changes nothing.
-  selector->onSelect = [](int, bool) {};
-  selector->Start(L::Str("Step_Siege"));
+  MapLook::Start(
+      Object(), L::Str("Step_Siege"), [this] { OnStartSelector(); }, [this] { OnStopSelector(); });
 }
 
 void SiegeEntity::OnStartSelector() {
@@ -98,26 +81,10 @@ void SiegeEntity::OnStartSelector() {
     hud->HideCommandPanel(false);
     hud->HideCurrentWindow();
   }
-  auto grid = GD::map();
-  if (auto cell = grid ? grid->HexWithNumber(hex) : nullptr) {
-    cell->AddMoveStatus(CellMoveStatusType::Battle);
-    cell->PushSelectStatus(CellSelectStatusType::Info);
-  }
-  if (auto view = GD::mapView()) {
-    if (auto cellView = view->GetOrCreateHexCellView(hex)) cellView->UpdateStatus(false);
-    view->CenterOnBaryCenterHex({hex});
-  }
+  MapLook::MarkHex(hex);
 }
 
-void SiegeEntity::OnStopSelector() {
-  PlayClickSound();
-  if (auto selector = Selector()) {
-    selector->Clear();
-    selector->SetDummy(false);
-  }
-  if (auto view = GD::mapView()) view->ResetAllMoveHexes();
-  if (auto hud = IHudOperations::Registered(); hud && _Window) hud->ShowWindow(_Window);
-}
+void SiegeEntity::OnStopSelector() { MapLook::End(_Window); }
 
 void SiegeEntity::OnDestroy() {
   _BesiegedForce.reset();

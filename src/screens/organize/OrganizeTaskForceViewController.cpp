@@ -68,11 +68,6 @@ void SynchronizeNaval(const std::shared_ptr<NavalForce>& fleet) {
   if (auto display = SceneViews::NavalForceDisplay(); display && fleet) display->Synchronize(fleet, true);
 }
 
-std::shared_ptr<IMapSelector> Selector() {
-  auto view = GD::mapView();
-  return view ? view->MapSelector_() : nullptr;
-}
-
 const char* TitleKey(Mode mode) {
   switch (mode) {
     case Mode::Merge:
@@ -411,22 +406,9 @@ void OrganizeTaskForceViewController::Cancel() {
 
 void OrganizeTaskForceViewController::GoToMap() {
   PlayClickSound();
-  auto selector = Selector();
-  if (!selector) return;
   mapHex_ = Channel()->HexNumber();
-  selector->Clear();
-  selector->SetDummy(true);
-  selector->InspectMapPiecesOnMouseOverStacks = false;
-  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
-  selector->onStart = [this, alive] {
-    if (alive) OnStartSelector();
-  };
-  selector->onStop = [this, alive] {
-    if (alive) OnStopSelector();
-  };
-  // A look at the map: a pick there changes nothing.
-  selector->onSelect = [](int, bool) {};
-  selector->Start("");
+  MapLook::Start(
+      Object(), "", [this] { OnStartSelector(); }, [this] { OnStopSelector(); });
 }
 
 void OrganizeTaskForceViewController::OnStartSelector() {
@@ -434,26 +416,10 @@ void OrganizeTaskForceViewController::OnStartSelector() {
     hud->ShowCommandPanel(false);
     hud->HideCurrentWindow();
   }
-  auto grid = GD::map();
-  if (auto cell = grid ? grid->HexWithNumber(mapHex_) : nullptr) {
-    cell->AddMoveStatus(CellMoveStatusType::Battle);
-    cell->PushSelectStatus(CellSelectStatusType::Info);
-  }
-  if (auto view = GD::mapView()) {
-    if (auto cellView = view->GetOrCreateHexCellView(mapHex_)) cellView->UpdateStatus(false);
-    view->CenterOnBaryCenterHex({mapHex_});
-  }
+  MapLook::MarkHex(mapHex_);
 }
 
-void OrganizeTaskForceViewController::OnStopSelector() {
-  PlayClickSound();
-  if (auto selector = Selector()) {
-    selector->Clear();
-    selector->SetDummy(false);
-  }
-  if (auto view = GD::mapView()) view->ResetAllMoveHexes();
-  if (auto hud = IHudOperations::Registered()) hud->ShowWindow(this);
-}
+void OrganizeTaskForceViewController::OnStopSelector() { MapLook::End(this); }
 
 void OrganizeTaskForceViewController::Subscribe() {
   if (subscribed_) return;
