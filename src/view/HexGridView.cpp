@@ -20,6 +20,7 @@
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
+#include "screens/menus/UIPainter.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -349,7 +350,10 @@ void HexGridView::Update() {
     return;
   }
   if (engine::Input::PointerOverInterface()) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Tab)) SelectNextMapPiece();
+  // While the interface offers controls to the keyboard, Tab walks them (the map button, reached
+  // that way, steps through the counters); otherwise it steps through the counters itself.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Tab) && UINavigation::Instance().reachable().empty())
+    SelectNextMapPiece();
   HandleInput();
 }
 

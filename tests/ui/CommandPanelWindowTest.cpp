@@ -28,7 +28,7 @@ class LogWindowStandIn : public ClassicViewController, public LogWindowKind {};
 
 class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  static constexpr const char* kPanelShots = "/tmp/panel-shots";
+  static constexpr const char* kPanelShots = "/tmp/panel2-shots";
 
   void PanelShot(const std::string& name) {
     std::filesystem::create_directories(kPanelShots);
@@ -46,13 +46,18 @@ class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
     auto filters = engine::SceneObjectExtensions::GetComponentsInChildren<F>(scene.hud->Object());
     return filters.empty() ? nullptr : filters.front()->Object()->template GetComponent<UIToggleGraphic>();
   }
+  // Press and release one frame apart: the panel's buttons time their presses in real time, and a
+  // slow frame between them must not make a click a long press.
   void ClickAt(float x, float y, Uint8 which = SDL_BUTTON_LEFT) {
     SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
     Step(3);
-    MouseButton(SDL_MOUSEBUTTONDOWN, x, y, which);
+    MouseButton(SDL_MOUSEBUTTONDOWN, x, y, which, 0);
     MouseButton(SDL_MOUSEBUTTONUP, x, y, which);
   }
-  void MouseButton(Uint32 type, float x, float y, Uint8 which) {
+  void ClickOn(UIButton* button) {
+    ClickAt(button->drawnX + button->drawnWidth / 2, button->drawnY + button->drawnHeight / 2);
+  }
+  void MouseButton(Uint32 type, float x, float y, Uint8 which, int frames = 2) {
     SDL_Event event{};
     event.type = type;
     event.button.button = which;
@@ -61,7 +66,28 @@ class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
     event.button.y = int(y);
     event.button.windowID = SDL_GetWindowID(window->Window());
     SDL_PushEvent(&event);
-    Step(2);
+    Step(frames);
+  }
+  // Pressed, kept down that many seconds of wall-clock time with frames running, then released.
+  void HoldAt(float x, float y, double seconds) {
+    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
+    Step(3);
+    MouseButton(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
+    Uint64 until = SDL_GetTicks64() + Uint64(seconds * 1000);
+    while (SDL_GetTicks64() < until) {
+      SDL_Delay(10);
+      Step();
+    }
+    MouseButton(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
+    Step(3);
+  }
+  // Presses Tab until the control has the keyboard focus; false when a whole round never reaches it.
+  bool TabTo(const void* control) {
+    for (int i = 0; i < 80; ++i) {
+      if (UINavigation::Instance().IsFocused(control)) return true;
+      window_events::Key(window->Window(), SDL_SCANCODE_TAB);
+    }
+    return UINavigation::Instance().IsFocused(control);
   }
   void Hover(float x, float y) {
     SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
@@ -122,9 +148,9 @@ TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
   EXPECT_EQ(view->hexGridVisible(), grid);
 
   // The event log by mouse, closed again by the map button.
-  Click(ElementOf(events));
+  ClickOn(ElementOf(events));
   EXPECT_EQ(scene.hud->CurrentWindow(), standIn);
-  Click(ElementOf(Button<CommandPanelMap>()));
+  ClickOn(ElementOf(Button<CommandPanelMap>()));
   EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
   ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
   // The legend by a right click on the map button, closed by its button.
@@ -138,10 +164,34 @@ TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
   Click(legend->closeButtonPC.Get());
   Step(3);
   EXPECT_FALSE(legend->isVisible());
+  // The legend again, by holding the map button down for a second.
+  HoldAt(map->drawnX + map->drawnWidth / 2, map->drawnY + map->drawnHeight / 2, 1.0);
+  EXPECT_TRUE(legend->isVisible());
+  Click(legend->closeButtonPC.Get());
+  Step(3);
+  EXPECT_FALSE(legend->isVisible());
+
+  // By keyboard: Tab reaches a filter and Enter flips it; Tab reaches the event log's button and
+  // the map button, and Enter presses each.
+  ASSERT_TRUE(TabTo(hexFilter));
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_NE(view->hexGridVisible(), grid);
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_EQ(view->hexGridVisible(), grid);
+  ASSERT_TRUE(TabTo(ElementOf(events)));
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_EQ(scene.hud->CurrentWindow(), standIn);
+  ASSERT_TRUE(TabTo(ElementOf(Button<CommandPanelMap>())));
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
 
   // The options button opens the in-game menu; its backdrop keeps the panel out of reach, and
   // Escape closes it.
-  Click(ElementOf(Button<CommandPanelOptions>()));
+  ClickOn(ElementOf(Button<CommandPanelOptions>()));
   EXPECT_TRUE(InGameMenu()->isVisible());
   window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
   Step(3);
@@ -168,26 +218,27 @@ TEST_F(CommandPanelWindowTest, TheMapInJanuaryUnderSnowAndASupplyPathArrow) {
   HexGridView* view = MapView();
   ASSERT_NE(view, nullptr);
   auto map = GD::map();
-  int paris = map->GetHexFromName("Paris");
-  int lyon = map->GetHexFromName("Lyon");
-  ASSERT_GT(paris, 0);
-  ASSERT_GT(lyon, 0);
-  // A straight run of hexes from Paris towards Lyon, as a supply path reads.
-  std::vector<int> hexes{paris};
-  int at = paris;
-  for (int i = 0; i < 12 && at != lyon; ++i) {
+  // Both on the scenario's part of the map, where the camera may go.
+  int milan = map->GetHexFromName("Milan");
+  int venice = map->GetHexFromName("Venice");
+  ASSERT_GT(milan, 0);
+  ASSERT_GT(venice, 0);
+  // A straight run of hexes from Milan towards Venice, as a supply path reads.
+  std::vector<int> hexes{milan};
+  int at = milan;
+  for (int i = 0; i < 12 && at != venice; ++i) {
     int best = at;
-    int bestDistance = map->AirDistance(at, lyon);
+    int bestDistance = map->AirDistance(at, venice);
     for (const auto& next : map->HexWithNumber(at)->GetNeighbors())
-      if (next && map->AirDistance(next->hexNumber, lyon) < bestDistance) {
+      if (next && map->AirDistance(next->hexNumber, venice) < bestDistance) {
         best = next->hexNumber;
-        bestDistance = map->AirDistance(best, lyon);
+        bestDistance = map->AirDistance(best, venice);
       }
     if (best == at) break;
     hexes.push_back(at = best);
   }
   view->ShowArrowPaths({hexes});
-  view->CenterOnHex(paris);
+  view->CenterOnHex(hexes[hexes.size() / 2]);
   Step(60);
   ASSERT_EQ(view->arrowPaths()->Arrows().size(), 1u);
   EXPECT_TRUE(view->arrowPaths()->Arrows()[0]->Object()->ActiveSelf());

@@ -159,6 +159,15 @@ void TerrainInfoEntity::Set(WeatherType weather) {
   SetImage(name);
 }
 
+void TerrainInfoEntity::FitWidth(float width) {
+  UITextLabel* label = _Text.Get();
+  if (!label) return;
+  UIImage* image = _Image.Get();
+  auto* layout = Object() ? Object()->GetComponent<UIHorizontalLayout>() : nullptr;
+  float taken = (image ? image->preferredSize.x : 0) + (layout ? layout->spacing : 0);
+  label->preferredSize.x = std::max(40.0f, width - taken);
+}
+
 void TerrainInfoEntity::SetImage(const std::string& name) {
   UIImage* image = _Image.Get();
   if (!image) return;
@@ -205,7 +214,19 @@ void TerrainInfoSubView::AdjustAnchors(int itemsCount) {
     engine::ScreenInfo screen = engine::Screen::Current();
     panel->preferredSize = {(rect->anchorMax.x - rect->anchorMin.x) * float(screen.width),
                             (rect->anchorMax.y - rect->anchorMin.y) * float(screen.height)};
+    FitColumns(panel->preferredSize.x - 2 * panel->padding);
   }
+}
+
+void TerrainInfoSubView::FitColumns(float innerWidth) {
+  engine::SceneObject* root = _ListRoot.Get();
+  auto* grid = root ? root->GetComponent<UIGridLayout>() : nullptr;
+  if (!grid || innerWidth <= 0) return;
+  // The notes wrap inside their column: a row is its picture, the gap and the text, and the three
+  // columns with their gaps take the dialog's inner width and no more.
+  int columns = std::max(1, grid->constraintCount);
+  grid->cellSize.x = std::max(120.0f, (innerWidth - float(columns - 1) * grid->spacing.x) / float(columns));
+  for (TerrainInfoEntity* row : Rows()) row->FitWidth(grid->cellSize.x);
 }
 
 void TerrainInfoSubView::SetAnchors(RectTransform& anchors, int itemsCount) {
@@ -248,7 +269,6 @@ void TerrainInfoSubView::Set(int hexNumber) {
   std::vector<HexSideType> hexsides = GetHexSideTypes();
   int weatherRows = weather != WeatherType::Clear ? 1 : 0;
   int n = weatherRows + int(terrains.size()) + int(hexsides.size());
-  AdjustAnchors(n);
   if (engine::SceneObject* root = _ListRoot.Get()) {
     std::vector<TerrainInfoEntity*> rows = Rows();
     int count = std::max(n, int(rows.size()));
@@ -271,6 +291,8 @@ void TerrainInfoSubView::Set(int hexNumber) {
         row->Set(hexsides[i - weatherRows - int(terrains.size())]);
     }
   }
+  // After the rows exist, so that new ones are fitted to the columns too.
+  AdjustAnchors(n);
   bool mobile = ScreenUtil::IsMobile();
   if (UIButton* pc = closeButtonPC.Get()) pc->Object()->SetActive(!mobile);
   if (UIButton* phone = closeButtonMobile.Get()) phone->Object()->SetActive(mobile);

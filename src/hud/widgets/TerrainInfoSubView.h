@@ -32,6 +32,8 @@ class TerrainInfoEntity : public engine::Component {
   void Set(HexSideType hexside);
   void Set(WeatherType weather);
   void SetImage(const std::string& name);
+  // The text takes what the picture leaves of a column that wide.
+  void FitWidth(float width);
 
   // The text of a row: the name, then the cost and modifier when above 0, then the note.
   static std::string RowText(const std::string& name, int cost, int modifier, const std::string& note);
@@ -54,6 +56,8 @@ class TerrainInfoSubView : public SubWindowViewController {
   // Sizes the dialog for that many rows, as fractions of its parent.
   void AdjustAnchors(int itemsCount);
   static void SetAnchors(RectTransform& rect, int itemsCount);
+  // The grid's columns share the dialog's inner width.
+  void FitColumns(float innerWidth);
   void AdaptToMobileFormat() {}
   void OnDestroy() override;
   void CloseLegend() { OnClose(); }

@@ -175,7 +175,9 @@ void UINavigation::BeginFrame() {
   if (KeyPressed(ImGuiKey_Tab)) Move(io.KeyShift ? -1 : 1);
   if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
   if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
-  if (!typing && (KeyPressed(ImGuiKey_Enter) || KeyPressed(ImGuiKey_KeyPadEnter))) {
+  // Enter presses once however long it is held: a slow frame must not turn one press into several.
+  if (!typing && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
     ringVisible_ = true;
     Activate();
   }
