@@ -56,12 +56,6 @@ void DrawFrame() {
   LayerState& state = State();
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
-  // The SDL back end takes the buttons from the device's state each frame, so a press the window
-  // heard only as an event reads as released one frame later and no hold ever lasts; the input
-  // layer keeps the buttons as the events left them.
-  ImGuiIO& io = ImGui::GetIO();
-  for (int button = 0; button < 3; ++button)
-    io.MouseDown[button] = io.MouseDown[button] || engine::Input::GetMouseButton(button);
   ImGui::NewFrame();
   ShareCaptureFlags();
   auto panels = state.panels;

@@ -5,11 +5,14 @@
 
 #include "forces/MoveOption.h"
 #include "infra/PrefabManager.h"
+#include "view/Arrow.h"
 #include "view/ArrowPath.h"
 #include "view/SetSortingLayer.h"
 
 void MapPieceArrowPaths::Awake() {
-  if (!_ArrowModel) _ArrowModel = std::make_shared<ArrowModel>();
+  // Flat on the map in the arrow picture, in a red that reads over every terrain and over snow;
+  // the bare model's ribbon stands across the map plane and shows as a white band.
+  if (!_ArrowModel) _ArrowModel = ArrowModel::ForMap(Color{0.78f, 0.12f, 0.08f, 0.9f});
 }
 
 void MapPieceArrowPaths::OnDestroy() {

@@ -34,5 +34,5 @@ class MapPieceArrowPaths : public engine::Component {
   ArrowPath* NewArrow();
 
   std::vector<std::vector<int>> _Paths;
-  std::shared_ptr<ArrowModel> _ArrowModel = std::make_shared<ArrowModel>();
+  std::shared_ptr<ArrowModel> _ArrowModel;
 };

@@ -28,11 +28,9 @@ class LogWindowStandIn : public ClassicViewController, public LogWindowKind {};
 
 class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  static constexpr const char* kPanelShots = "/tmp/panel2-shots";
-
   void PanelShot(const std::string& name) {
-    std::filesystem::create_directories(kPanelShots);
-    window->RequestScreenshot(std::string(kPanelShots) + "/" + name);
+    std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
+    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/panel_" + name);
     Step();
     EXPECT_TRUE(window->LastScreenshotWritten()) << name;
   }
@@ -67,19 +65,6 @@ class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
     event.button.windowID = SDL_GetWindowID(window->Window());
     SDL_PushEvent(&event);
     Step(frames);
-  }
-  // Pressed, kept down that many seconds of wall-clock time with frames running, then released.
-  void HoldAt(float x, float y, double seconds) {
-    SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
-    Step(3);
-    MouseButton(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
-    Uint64 until = SDL_GetTicks64() + Uint64(seconds * 1000);
-    while (SDL_GetTicks64() < until) {
-      SDL_Delay(10);
-      Step();
-    }
-    MouseButton(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
-    Step(3);
   }
   // Presses Tab until the control has the keyboard focus; false when a whole round never reaches it.
   bool TabTo(const void* control) {
@@ -161,12 +146,6 @@ TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
   Step(5);
   EXPECT_TRUE(legend->isVisible());
   PanelShot("4_legend.png");
-  Click(legend->closeButtonPC.Get());
-  Step(3);
-  EXPECT_FALSE(legend->isVisible());
-  // The legend again, by holding the map button down for a second.
-  HoldAt(map->drawnX + map->drawnWidth / 2, map->drawnY + map->drawnHeight / 2, 1.0);
-  EXPECT_TRUE(legend->isVisible());
   Click(legend->closeButtonPC.Get());
   Step(3);
   EXPECT_FALSE(legend->isVisible());

@@ -5,6 +5,7 @@
 #include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "persistence/UserData.h"
+#include "view/Arrow.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
 #include "view/MapCamera.h"
@@ -202,6 +203,21 @@ TEST_F(ArrowPathsTest, NoPathHidesTheWholeLayerAndForcedMarchOptionsGiveTheirHex
   EXPECT_TRUE(arrows->Object()->ActiveSelf());
   ASSERT_EQ(arrows->paths().size(), 1u);
   EXPECT_EQ(arrows->paths()[0], option->hexes);
+}
+
+TEST_F(ArrowPathsTest, TheArrowsLieFlatOnTheMapInTheArrowPictureAndOneColour) {
+  view->ShowArrowPaths(Paths(2));
+  auto shown = arrows->Arrows();
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_NE(shown[0]->_ArrowModel, nullptr);
+  EXPECT_EQ(shown[0]->_ArrowModel, shown[1]->_ArrowModel) << "one look for all the arrows";
+  const ArrowModel& model = *shown[0]->_ArrowModel;
+  EXPECT_FLOAT_EQ(model.intersectionVector.x, 0);
+  EXPECT_FLOAT_EQ(model.intersectionVector.y, 1);
+  EXPECT_FLOAT_EQ(model.intersectionVector.z, 0);
+  ASSERT_NE(model.material, nullptr);
+  EXPECT_GT(model.color.r, model.color.g) << "not the bare model's white";
+  EXPECT_TRUE(model.IsUsable());
 }
 
 }  // namespace
