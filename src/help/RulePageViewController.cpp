@@ -67,7 +67,7 @@ constexpr SectionLayout kSections[5] = {
     {RuleModeType::Basics, "_basePanel", "_buttonBase", "Help_Menu_BasicRules"},
     {RuleModeType::Tutorial, "_tutoPanel", "_buttonTuto", "Help_Menu_Tutorial"},
     {RuleModeType::Tables, "_tablePanel", "_buttonTables", "Help_Menu_Tables"},
-    {RuleModeType::Naval, "_navalPanel", "_buttonNaval", "Help_Menu_NavalRules"},
+    {RuleModeType::Naval, "_navalPanel", "_buttonNaval", "Help_Menu_Naval"},
     {RuleModeType::Campaign, "_campaignPanel", "_buttonCampaign", "Help_Menu_CampaignRules"},
 };
 
@@ -404,7 +404,7 @@ std::string RuleMainPage::TitleKey(RuleModeType section) {
     case RuleModeType::Tables:
       return "Tables";
     case RuleModeType::Naval:
-      return "Help_Menu_NavalRules_Long";
+      return "Help_Menu_NavalRules";
     case RuleModeType::Campaign:
       return "Help_Menu_CampaignRules_Long";
     default:

@@ -220,7 +220,15 @@ void RulePage::EndPaint(UIPaintContext&) { example_.reset(); }
 void RuleTableElement::Paint(UIPaintContext&) {
   if (!draw) return;
   float width = preferredSize.x > 0 ? preferredSize.x : ImGui::GetContentRegionAvail().x;
+  // The tables stand on the page's parchment: dark ink, and rows a shade darker than the page.
+  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(kInk.r, kInk.g, kInk.b, 1));
+  ImGui::PushStyleColor(ImGuiCol_TableHeaderBg, ImVec4(0.80f, 0.70f, 0.52f, 1));
+  ImGui::PushStyleColor(ImGuiCol_TableRowBg, ImVec4(0.90f, 0.85f, 0.72f, 1));
+  ImGui::PushStyleColor(ImGuiCol_TableRowBgAlt, ImVec4(0.86f, 0.80f, 0.66f, 1));
+  ImGui::PushStyleColor(ImGuiCol_TableBorderStrong, ImVec4(0.45f, 0.32f, 0.18f, 1));
+  ImGui::PushStyleColor(ImGuiCol_TableBorderLight, ImVec4(0.60f, 0.48f, 0.32f, 1));
   draw(width);
+  ImGui::PopStyleColor(6);
 }
 
 // --- The terrain effects table --------------------------------------------------------------------

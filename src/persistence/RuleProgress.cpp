@@ -21,7 +21,11 @@ int Rule::GlobalNotificationValue(bool mobile) {
   return NotificationValue(RuleModeType::Basics, mobile) + NotificationValue(RuleModeType::Advanced, mobile);
 }
 
-void Rule::MarkRead() const { UD::AddAchievementAndSave(std::string(EnumName(name))); }
+void Rule::MarkRead() const {
+  // A chapter without identity (no pages, nothing to have read) leaves no mark named "None".
+  if (name == RuleType::None) return;
+  UD::AddAchievementAndSave(std::string(EnumName(name)));
+}
 
 RuleExampleContext::RuleExampleContext(const Rule* rule) : previous_(UD::shared()->currentRule) {
   int segment = rule ? rule->SegmentNumber() : -1;
