@@ -141,7 +141,8 @@ const std::map<SceneType, RulePages::Builder>& Builders() {
   static const std::map<SceneType, RulePages::Builder> builders = [] {
     std::map<SceneType, RulePages::Builder> all;
     for (int value = 1; value <= 40; ++value) {
-      for (SceneType kind : Rule::BuildRule(RuleType(value))->scenes) {
+      auto chapter = Rule::BuildRule(RuleType(value));
+      for (SceneType kind : chapter->scenes) {
         auto special = SpecialBuilders().find(kind);
         KindBuilder build = special != SpecialBuilders().end() ? special->second : &TextPage;
         all.emplace(kind, [build, kind](engine::SceneObject* pageView) { return build(pageView, kind); });

@@ -82,11 +82,13 @@ TEST_F(RuleChaptersTest, ChaptersListTheirPagesInReadingOrder) {
   // Thirteen nation pages, Poland's four states among them.
   EXPECT_EQ(Rule::BuildRule(R::Rule_Nation)->scenes.size(), 13u);
   // No chapter lists these two kinds.
-  for (int value = 1; value <= 40; ++value)
-    for (SceneType kind : Rule::BuildRule(RuleType(value))->scenes) {
+  for (int value = 1; value <= 40; ++value) {
+    auto chapter = Rule::BuildRule(RuleType(value));
+    for (SceneType kind : chapter->scenes) {
       EXPECT_NE(kind, S::Rule2PSequencePage);
       EXPECT_NE(kind, S::ConquestMPOccupyCityPage);
     }
+  }
 }
 
 TEST_F(RuleChaptersTest, ChapterClassesAndTitles) {
