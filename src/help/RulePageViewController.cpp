@@ -118,15 +118,15 @@ constexpr ScenarioTitle kTutorials[12] = {
 SceneObject* SectionPanel(SceneObject* list, const char* name) {
   auto panel = SceneObject::Create(name, list);
   auto* grid = panel->AddComponent<UIGridLayout>();
-  grid->cellSize = {380, 58};
+  grid->cellSize = {390, 58};
   grid->spacing = {14, 10};
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 4;
+  grid->constraintCount = 3;
   return panel.get();
 }
 
 RuleSectionButton* SectionButton(SceneObject* panel, const std::string& name, const std::string& key) {
-  UIButton* button = Button(panel, name, key, {370, 54});
+  UIButton* button = Button(panel, name, key, {380, 54});
   SceneObject::Create("Badge", button->Object())->AddComponent<CommandPanelButtonNotification>()->Show(false);
   auto* section = button->Object()->AddComponent<RuleSectionButton>();
   BindClick(button, section, &RuleSectionButton::GoToRule);
@@ -152,8 +152,12 @@ RulePageViewController* RulePageViewController::Build(SceneObject* windows) {
   window->SetActive(false);
   window->AddComponent<RectTransform>();
   auto* ground = window->AddComponent<UIPanel>();
-  ground->background = {0.12f, 0.09f, 0.06f, 0.98f};
+  ground->background = {0.12f, 0.09f, 0.06f, 1};
   ground->padding = 20;
+  // Room above for the step banner, which a game keeps over its windows.
+  auto* room = SceneObject::Create("BannerRoom", window.get())->AddComponent<UIBackground>();
+  room->color = {0, 0, 0, 0};
+  room->height = 44;
   auto* controller = window->AddComponent<RulePageViewController>();
   // The rulebook covers the whole screen, the command panel's column included: its own left menu stands there.
   controller->_HideCommandPanel = true;

@@ -90,8 +90,8 @@ RulePage* TerrainPage(engine::SceneObject* pageView, SceneType kind) {
   auto* grid = list->AddComponent<UIGridLayout>();
   grid->cellSize = {page->templateCellWidth, 54};
   grid->spacing = {14, 4};
-  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
+  // As many columns as the page's width holds: two on a wide screen, one with a narrow screen's wider cells.
+  grid->constraint = UIGridLayout::Constraint::Flexible;
   page->_ListRoot = list->GetHandle();
   page->_GridLayout = grid;
   return page;
@@ -209,9 +209,12 @@ void RulePage::RefreshText() {
 }
 
 std::string RulePage::PageText(const std::string& markup, bool inAGame) {
-  if (inAGame) return markup;
   static const std::regex links(R"(<link="[^"]*">|</link>)");
-  return std::regex_replace(markup, links, "");
+  if (!inAGame) return std::regex_replace(markup, links, "");
+  // The toolkit's pale link blue is lost on the page's parchment: links take a dark red ink.
+  static const std::regex opening(R"((<link="[^"]*">))");
+  static const std::regex closing("</link>");
+  return std::regex_replace(std::regex_replace(markup, opening, "$1<color=#8B2E10>"), closing, "</color></link>");
 }
 
 void RulePage::Paint(UIPaintContext&) { example_.emplace(UD::shared()->openRule.get()); }

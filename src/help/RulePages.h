@@ -80,7 +80,7 @@ class TableTerrainEffectsRulePage : public RulePage {
   engine::Handle<engine::SceneObject> _ListRoot;
   InterfaceRef<UIGridLayout> _GridLayout;
   // The template's cell width, which a wide screen keeps.
-  float templateCellWidth = 600;
+  float templateCellWidth = 460;
 };
 
 // The expeditionary-force size table: one row per result band with the units such a force brings.

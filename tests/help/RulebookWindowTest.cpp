@@ -341,7 +341,7 @@ TEST_F(RulebookWindowTest, AKindWithoutBuilderShowsItsHeadingAlone) {
 TEST_F(RulebookWindowTest, PlaceNamesLinkToTheMapOnlyInAGame) {
   const std::string markup = "Hold <b><link=\"2516\">Paris</link></b>.";
   EXPECT_EQ(RulePage::PageText(markup, false), "Hold <b>Paris</b>.");
-  EXPECT_EQ(RulePage::PageText(markup, true), markup);
+  EXPECT_EQ(RulePage::PageText(markup, true), "Hold <b><link=\"2516\"><color=#8B2E10>Paris</color></link></b>.");
 
   GD::NewGame(ScenarioTitle::Help);
   auto focus = std::make_shared<RecordingFocus>();
