@@ -465,3 +465,22 @@ TEST_F(RuleTablePagesTest, TheSizeTableFillsTheRowsItHas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RulebookWindowTest, TheInGameMenuOpensTheRulebook) {
+  BeginGame();
+  auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<InGameMenuViewController>(hud->Object());
+  ASSERT_FALSE(menus.empty());
+  engine::SceneObject* entry = menus.front()->Object()->FindChild("Rules");
+  ASSERT_NE(entry, nullptr);
+  hud->ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+  Step();
+  entry->GetComponent<UIButton>()->Click();
+  Step();
+  EXPECT_TRUE(rulebook->isVisible());
+  EXPECT_EQ(hud->CurrentSubWindow(), nullptr);
+  EXPECT_EQ(main->mode, RuleModeType::Tables);
+}
+
+}  // namespace
