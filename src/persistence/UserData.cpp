@@ -333,11 +333,17 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
 
 const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Addresses() {
   static const std::vector<std::pair<const char*, std::string UserData::*>> addresses = {
-      {"supportEmail", &UserData::supportEmail},         {"forumAddress", &UserData::forumAddress},
-      {"communityAddress", &UserData::communityAddress}, {"donationAddress", &UserData::donationAddress},
-      {"surveyAddress", &UserData::surveyAddress},       {"mailingListAddress", &UserData::mailingListAddress},
-      {"facebookAddress", &UserData::facebookAddress},   {"twitterAddress", &UserData::twitterAddress},
-      {"betaAddress", &UserData::betaAddress},           {"feedbackUploadAddress", &UserData::feedbackUploadAddress}};
+      {"supportEmail", &UserData::supportEmail},
+      {"forumAddress", &UserData::forumAddress},
+      {"communityAddress", &UserData::communityAddress},
+      {"donationAddress", &UserData::donationAddress},
+      {"surveyAddress", &UserData::surveyAddress},
+      {"mailingListAddress", &UserData::mailingListAddress},
+      {"facebookAddress", &UserData::facebookAddress},
+      {"twitterAddress", &UserData::twitterAddress},
+      {"betaAddress", &UserData::betaAddress},
+      {"feedbackUploadAddress", &UserData::feedbackUploadAddress},
+      {"rulesManualAddress", &UserData::rulesManualAddress}};
   return addresses;
 }
 

@@ -18,6 +18,7 @@
 #include "state/Player.h"
 #include "state/ScenarioTitle.h"
 
+class Rule;
 class Scenario;
 
 class UserData {
@@ -122,6 +123,8 @@ class UserData {
   std::string betaAddress;
   // Where feedback reports are posted; empty keeps them as files in the game folder.
   std::string feedbackUploadAddress;
+  // The rules manual, a PDF document; empty hides the rulebook's manual button.
+  std::string rulesManualAddress;
   // The settings-file attribute of each address above, in the order the file writes them.
   static const std::vector<std::pair<const char*, std::string UserData::*>>& Addresses();
   // The cloud services: addresses, project and keys, read from the settings file and empty by
@@ -165,6 +168,8 @@ class UserData {
   int navalInterception_MaxAttempts = 1;
   // The segment number of the rulebook rule being shown, 0 while none is.
   int currentRule = 0;
+  // The rulebook chapter open in its window, none while the chapter list shows; never written to the file.
+  std::shared_ptr<Rule> openRule;
   bool hasBeenLoaded = false;
 
   // Raised when the settings file cannot be written for lack of access; the game layer turns it

@@ -140,10 +140,10 @@ TEST_F(MainMenuStartUpTest, FeedbackAndCreditsHideTheHomeButtonsAndGoHomeShowsTh
   }
 }
 
-TEST_F(MainMenuStartUpTest, TheRulesEntryStaysHiddenWithABadgeOfNoneUntilARulebookExists) {
+TEST_F(MainMenuStartUpTest, TheRulesEntryShowsWithoutBadgeWhileNoChapterIsUnread) {
   Build();
   ASSERT_TRUE(scene.mainMenu->_RulesButton);
-  EXPECT_FALSE(scene.mainMenu->_RulesButton->ActiveSelf());
+  EXPECT_TRUE(scene.mainMenu->_RulesButton->ActiveSelf());
   auto* rules = scene.mainMenu->_RulesButton->GetComponent<MainMenuRulesButton>();
   ASSERT_NE(rules, nullptr);
   GE::GetOrCreate<UserGameEvent>()->UpdateAchievement();

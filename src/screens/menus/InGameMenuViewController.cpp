@@ -1,6 +1,7 @@
 // The in-game menu.
 #include "screens/menus/InGameMenuViewController.h"
 
+#include "help/RulePageViewController.h"
 #include "infra/ImageUtil.h"
 #include "screens/menus/SurrenderButton.h"
 #include "screens/menus/UIButtonActions.h"
@@ -39,6 +40,7 @@ InGameMenuViewController* InGameMenuViewController::Build(engine::SceneObject* p
 
   MenuButton(menu.get(), "Resume", "InGameMenu_Resume")->AddComponent<UIButtonCancel>();
   MenuButton(menu.get(), "Settings", "InGameMenu_Settings")->AddComponent<UIButtonSettingsInGame>();
+  MenuButton(menu.get(), "Rules", "InGameMenu_Rules")->AddComponent<UIButtonShowRules>();
   MenuButton(menu.get(), "RenameDuplicate", "InGameMenu_RenameDuplicate")->AddComponent<UIButtonRenameDuplicate>();
   MenuButton(menu.get(), "Surrender", "InGameMenu_Surrender")->AddComponent<SurrenderButton>();
   MenuButton(menu.get(), "QuitToMenu", "InGameMenu_QuitToMenu")->AddComponent<UIButtonQuitCurrentGame>();

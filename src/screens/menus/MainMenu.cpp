@@ -9,7 +9,9 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
 #include "game/GameData.h"
+#include "help/RulePageViewController.h"
 #include "hud/CommandPanelButtonNotification.h"
+#include "hud/HUDManager.h"
 #include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
@@ -28,6 +30,7 @@
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "state/Rule.h"
 
 namespace {
 MainMenu::ForTests::ReadProbe& Probe() {
@@ -224,7 +227,7 @@ void MainMenuViewController::GoToSettings() {
 
 void MainMenuViewController::GoToRules() {
   PlayClickSound();
-  // The rulebook window comes with its own issue; the entry stays hidden until then.
+  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow<RulePageViewController>();
 }
 
 void MainMenuViewController::GoToFeedback() {
@@ -284,6 +287,5 @@ void MainMenuRulesButton::OnDestroy() {
 }
 
 void MainMenuRulesButton::UpdateNotification() {
-  // No rulebook: no chapter to read.
-  SetNotification(0);
+  SetNotification(Rule::GlobalNotificationValue(ScreenUtil::IsMobile()));
 }

@@ -100,8 +100,7 @@ class MainMenuViewController : public BaseViewController {
   bool subscribed_ = false;
 };
 
-// The rulebook entry with its badge of unread chapters. The rulebook window comes with its own
-// issue: until it exists the entry stays hidden and its badge reads 0.
+// The rulebook entry with its badge of unread chapters.
 class MainMenuRulesButton : public UIMenuButtonBase {
  public:
   void Start() override;
@@ -109,7 +108,7 @@ class MainMenuRulesButton : public UIMenuButtonBase {
   void OnDestroy() override;
   void UpdateNotification();
   // Whether the game has a rulebook window to open.
-  static bool RulebookAvailable() { return false; }
+  static bool RulebookAvailable() { return true; }
 
  private:
   bool subscribed_ = false;

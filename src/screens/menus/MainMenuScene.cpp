@@ -2,6 +2,7 @@
 #include "screens/menus/MainMenuScene.h"
 
 #include "channels/HUDGameEvent.h"
+#include "help/RulePageViewController.h"
 #include "hud/CommandPanelButtonNotification.h"
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
@@ -305,6 +306,7 @@ MainMenuScene MainMenuScene::Build() {
   scene.loading = BuildLoading(windows);
   scene.settings = SettingsViewController::Build(windows);
   scene.gameMode = BuildGameMode(subWindows);
+  scene.rulebook = RulePageViewController::Build(windows);
   if (auto* stack = windows->GetComponent<GameViewController>()) stack->GetViews();
   if (auto* stack = subWindows->GetComponent<GameSubWindowViewController>()) stack->GetViews();
   scene.startUp = SceneObject::Create("MainMenu", scene.root.get())->AddComponent<MainMenu>();

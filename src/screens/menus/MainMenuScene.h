@@ -17,6 +17,7 @@ class MainMenu;
 class MainMenuMusic;
 class MainMenuViewController;
 class PresentationViewController;
+class RulePageViewController;
 class SettingsViewController;
 
 class MainMenuScene {
@@ -38,4 +39,5 @@ class MainMenuScene {
   FeedbackView* feedback = nullptr;
   CreditsView* credits = nullptr;
   MainMenuMusic* music = nullptr;
+  RulePageViewController* rulebook = nullptr;
 };
