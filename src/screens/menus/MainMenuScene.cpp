@@ -301,6 +301,8 @@ UIButton* SmallButton(SceneObject* parent, const char* name, const char* key) {
 
 UILoadGameEntity* BuildSavedGameRow(SceneObject* container) {
   auto object = SceneObject::Create("SavedGame", container);
+  // Built inactive, so that the texts take their keys before they first look them up.
+  object->SetActive(false);
   auto* layout = object->AddComponent<UIHorizontalLayout>();
   layout->spacing = 8;
   auto* row = object->AddComponent<UILoadGameEntity>();
@@ -324,7 +326,7 @@ UILoadGameEntity* BuildSavedGameRow(SceneObject* container) {
   auto* texts_panel = texts->AddComponent<UIPanel>();
   texts_panel->background = {0, 0, 0, 0};
   texts_panel->padding = 2;
-  texts_panel->preferredSize = {520, 0};
+  texts_panel->preferredSize = {520, 56};
   auto* description = Label(texts.get(), "_Description", 18, false);
   description->color = kParchment;
   row->_Description = description;
@@ -422,6 +424,7 @@ LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
 
 ScenarioOptionEntry* BuildOptionRow(SceneObject* column) {
   auto object = SceneObject::Create("ScenarioOptionEntry", column);
+  object->SetActive(false);
   object->AddComponent<UIHorizontalLayout>()->spacing = 8;
   auto toggle = SceneObject::Create("_Toggle", object.get());
   toggle->AddComponent<Toggle>();
@@ -436,6 +439,7 @@ ScenarioOptionEntry* BuildOptionRow(SceneObject* column) {
   row->_Toggle = toggle->GetComponent<Toggle>();
   row->_Image = state;
   row->_Description = text;
+  object->SetActive(true);
   return row;
 }
 
@@ -450,12 +454,13 @@ SceneObject* ChoicesPanel(SceneObject* subWindows, const char* name, const char*
   return object.get();
 }
 
+// A column of rows: one grid column rather than a panel of its own, so that the toggles take the pointer.
 SceneObject* Column(SceneObject* parent, const char* name) {
   auto object = SceneObject::Create(name, parent);
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->background = {0, 0, 0, 0.2f};
-  panel->padding = 6;
-  panel->preferredSize = {440, 0};
+  auto* layout = object->AddComponent<UIGridLayout>();
+  layout->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  layout->constraintCount = 1;
+  layout->cellSize = {440, 66};
   return object.get();
 }
 

@@ -43,8 +43,7 @@ class ScenarioOptionEntry : public engine::Component {
   ToggleCommandType mode = ToggleCommandType::Choice;
   InterfaceRef<Toggle> _Toggle;
   InterfaceRef<UIImage> _Image;
-  std::string _SelectedImage = "Option_Selected", _NotSelectedImage = "Option_NotSelected",
-              _MayBeSelectedImage = "Option_MayBeSelected";
+  std::string _SelectedImage = "Icon_Selected", _NotSelectedImage = "Icon_Clear", _MayBeSelectedImage = "Icon_Maybe";
   InterfaceRef<UITextLabel> _Description;
 
  private:

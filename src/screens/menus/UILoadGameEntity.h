@@ -57,7 +57,7 @@ class UILoadGameEntity : public engine::Component {
   GameManagerReturnType gameCloudError = GameManagerReturnType::OK;
 
   InterfaceRef<UIImage> _Icon, _IconWait, _Flags, _MiniFlags;
-  std::string _LaunchIcon = "Icon_Launch", _ReadOnlyIcon = "Icon_ReadOnly", _WarningIcon = "Icon_Warning",
+  std::string _LaunchIcon = "Icon_Launch", _ReadOnlyIcon = "Icon_Lock", _WarningIcon = "Icon_Warning",
               _LimitIcon = "Icon_Limit";
   InterfaceRef<UITextLabel> _Description, _Opponent;
   engine::Handle<engine::SceneObject> _Delete, _Support, _Duplicate, _Options, _Modules, _GiveUp, _LoadXML, _Reminder;
