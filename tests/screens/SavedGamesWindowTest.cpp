@@ -269,12 +269,17 @@ TEST_F(SavedGamesWindowTest, GivingUpMakesTheOpponentWinBySurrenderAndTellsThemW
                            {MakePlayer("other", SideType::ProFrench), MakePlayer("me", SideType::AntiFrench)});
   OpenSavedGames();
   auto summary = LoadSavedGameViewController::Summaries({game})[0];
-  GE::GetOrCreate<GameGameEvent>()->SetGameHeader(summary->gameHeader);
+  // The notice goes out as the turn notices of an online game do.
+  GD::SetGameHeader(summary->gameHeader);
   scene.savedGames->OnValidateGiveUp(summary);
   EXPECT_EQ(summary->gameHeader->status, GameStatusType::Finished);
   EXPECT_EQ(summary->gameHeader->victoriusSide, SideType::ProFrench);
   EXPECT_EQ(summary->gameHeader->victoryLevel, "Victory_Surrender");
   ASSERT_EQ(cloud->Heard("SaveCloudGame"), 1);
+  ASSERT_EQ(cloud->saved.back()->header, summary->gameHeader);
+  EXPECT_EQ(cloud->notices,
+            (std::vector<std::string>{"other@example.org: " + Side::TranslationKey_The(SideType::AntiFrench) +
+                                      "Log_Surrender"}));
 }
 
 TEST_F(SavedGamesWindowTest, AFailedGiveUpShowsTheCodeName) {
