@@ -322,11 +322,13 @@ UILoadGameEntity* BuildSavedGameRow(SceneObject* container) {
   row->_IconWait = wait;
   auto* load = Button(object.get(), "_Load", "LoadSavedGames_Load", {120, 40});
   load->fontSize = 18;
+  // The two texts one above the other; a grid column costs a frame far less than a panel of its own.
   auto texts = SceneObject::Create("Texts", object.get());
-  auto* texts_panel = texts->AddComponent<UIPanel>();
-  texts_panel->background = {0, 0, 0, 0};
-  texts_panel->padding = 2;
-  texts_panel->preferredSize = {520, 56};
+  auto* textColumn = texts->AddComponent<UIGridLayout>();
+  textColumn->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  textColumn->constraintCount = 1;
+  textColumn->cellSize = {520, 22};
+  textColumn->spacing = {0, 2};
   auto* description = Label(texts.get(), "_Description", 18, false);
   description->color = kParchment;
   row->_Description = description;
