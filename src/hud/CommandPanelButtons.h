@@ -238,7 +238,6 @@ class CommandPanelFilterNavalForce : public CommandPanelFilter {
 class CommandPanelDateBlock : public UIButton {
  public:
   void Paint(UIPaintContext& context) override;
-  void EndPaint(UIPaintContext&) override {}
 };
 
 // The panel's buttons and filters, laid out as the game shows them, under the panel's column.

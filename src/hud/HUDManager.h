@@ -183,7 +183,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ReactToTutorialStep();
   void ResetMPCheckIndex();
   void ShowNewTurnWindow(SideType side) override;
-  void ShowScenarioInformation() override {}
+  // Opens the scenario information on its special rules (screens/menus/ScenarioInfoViewController.cpp).
+  void ShowScenarioInformation() override;
 
   // --- Escape -----------------------------------------------------------------------------------
   void OnEscape() override;

@@ -1,16 +1,20 @@
 // The facades of online play over the installed cloud service.
 #include "online/CloudServices.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudUtil.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
+#include "scenario/Scenario.h"
 #include "state/GD.h"
+#include "state/Side.h"
 
 namespace {
 std::shared_ptr<ICloudServices>& InstalledServices() {
@@ -81,4 +85,109 @@ void GM::CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback c
   if (auto services = Services()) return services->CreateCloudGame(std::move(header), std::move(callback));
   LogMissingService();
   if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+// --- The saved-games window's requests.
+
+namespace {
+// Runs the request on a fresh sign-in token, whatever the refresh answered; without a service the
+// request is not made and `missing` answers instead.
+void OnFreshToken(std::function<void(ICloudServices&)> request, std::function<void()> missing) {
+  if (!GM::Services()) {
+    LogMissingService();
+    if (missing) missing();
+    return;
+  }
+  UM::RefreshAuthenticationToken(
+      [request = std::move(request), missing = std::move(missing)](GameManagerReturnType) {
+        if (auto services = GM::Services())
+          request(*services);
+        else if (missing)
+          missing();
+      },
+      false);
+}
+
+void Answer(const CloudGameCallback& callback, GameManagerReturnType code) {
+  if (callback) callback(code);
+}
+}  // namespace
+
+void GM::GetNewCloudGames(GetCloudGamesCallback callback) {
+  OnFreshToken([callback](ICloudServices& services) { services.ListNewCloudGames(callback); },
+               [callback] {
+                 if (callback) callback(GameManagerReturnType::ERROR, {});
+               });
+}
+
+void GM::GetMyCloudGames(const std::string& userCloudID, GetCloudGamesCallback callback) {
+  OnFreshToken(
+      [userCloudID, callback](ICloudServices& services) { services.ListMyCloudGames(userCloudID, "", callback); },
+      [callback] {
+        if (callback) callback(GameManagerReturnType::ERROR, {});
+      });
+}
+
+void GM::JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback) {
+  auto fail = [callback](GameManagerReturnType code) {
+    if (callback) callback(code, nullptr);
+  };
+  if (!header) return fail(GameManagerReturnType::GAME_NOTFOUND);
+  OnFreshToken(
+      [header, callback, fail](ICloudServices& services) {
+        services.GetCloudGame(
+            header->gameName, [callback, fail](GameManagerReturnType code, std::shared_ptr<OnlineGame> game) {
+              if (code != GameManagerReturnType::OK) return fail(code);
+              if (!game || !game->header) return fail(GameManagerReturnType::GAME_NOTFOUND);
+              if (game->header->status != GameStatusType::New) return fail(GameManagerReturnType::GAME_STARTED);
+              auto joined = game->header;
+              auto me = UD::ThisPlayer(GameType::Online);
+              if (!me) return fail(GameManagerReturnType::NOTLOGGUEDIN);
+              if (!joined->GetPlayerByCloudID(me->cloudID())) {
+                // The creator holds the first seat; whoever sat in the second before is replaced.
+                joined->players.resize(std::min<std::size_t>(joined->players.size(), 1));
+                joined->players.push_back(me);
+              }
+              auto creator = joined->GetCreatorPlayer();
+              SideType creatorSide = creator ? creator->side : SideType::None;
+              if (creatorSide == SideType::Both || creatorSide == SideType::Random || creatorSide == SideType::None) {
+                if (auto scenario = Scenario::BuildScenario(joined->scenarioTitle))
+                  joined->AssignSideToPlayers(*scenario, SideType::Both, true);
+              } else if (creator) {
+                me->side = Side::Opposite(creatorSide);
+              }
+              GM::SaveCloudGame(game, [callback, game](GameManagerReturnType saved) {
+                if (callback) callback(saved, saved == GameManagerReturnType::OK ? game : nullptr);
+              });
+            });
+      },
+      [fail] { fail(GameManagerReturnType::ERROR); });
+}
+
+void GM::DeleteCloudGame(const std::string& gameName, CloudGameCallback callback) {
+  OnFreshToken([gameName, callback](ICloudServices& services) { services.DeleteCloudGame(gameName, callback); },
+               [callback] { Answer(callback, GameManagerReturnType::ERROR); });
+}
+
+void GM::SaveCloudGamePlayers(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  OnFreshToken([game, callback](ICloudServices& services) { services.SaveCloudGamePlayers(game, callback); },
+               [callback] { Answer(callback, GameManagerReturnType::ERROR); });
+}
+
+void GM::SaveCloudGameReminder(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  OnFreshToken([game, callback](ICloudServices& services) { services.SaveCloudGameReminder(game, callback); },
+               [callback] { Answer(callback, GameManagerReturnType::ERROR); });
+}
+
+void GM::DuplicateCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+  OnFreshToken([game, callback](ICloudServices& services) { services.DuplicateCloudGame(game, callback); },
+               [callback] { Answer(callback, GameManagerReturnType::ERROR); });
+}
+
+std::string GM::ErrorMessage(GameManagerReturnType code) { return L::Str("CloudError_" + EnumName(code)); }
+
+void MM::SendSimpleEmail(const SimpleEmail& email, std::function<void(MessageManagerReturnType)> completion) {
+  if (auto services = GM::Services()) return services->SendSimpleEmail(email, std::move(completion));
+  LogMissingService();
+  if (completion) completion(MessageManagerReturnType::ERROR);
 }

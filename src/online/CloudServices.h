@@ -85,6 +85,16 @@ struct OnlineGame {
 };
 
 using GetCloudGameCallback = std::function<void(GameManagerReturnType, std::shared_ptr<OnlineGame>)>;
+using GetCloudGamesCallback = std::function<void(GameManagerReturnType, std::vector<std::shared_ptr<OnlineGame>>)>;
+
+// A plain e-mail: sender, receiver, subject and body.
+struct SimpleEmail {
+  std::string senderAddress;
+  std::string senderName;
+  std::string receiverAddress;
+  std::string subject;
+  std::string body;
+};
 using CloudGameCallback = std::function<void(GameManagerReturnType)>;
 
 // The service behind online play. Completions arrive later, on the main thread.
@@ -126,6 +136,43 @@ class ICloudServices {
   virtual void GetInAppMessage(std::function<void(GameManagerReturnType, std::shared_ptr<InAppMessage>)> callback) {
     if (callback) callback(GameManagerReturnType::ERROR, nullptr);
   }
+
+  // --- The saved-games window's requests. A service that does not offer one answers ERROR.
+  // Every cloud game of status New, newest update first.
+  virtual void ListNewCloudGames(GetCloudGamesCallback callback) {
+    if (callback) callback(GameManagerReturnType::ERROR, {});
+  }
+  // The games the user plays whose status is not New, by status name descending, then newest update first.
+  virtual void ListMyCloudGames(const std::string& userCloudID, const std::string& excludedGameID,
+                                GetCloudGamesCallback callback) {
+    (void)userCloudID;
+    (void)excludedGameID;
+    if (callback) callback(GameManagerReturnType::ERROR, {});
+  }
+  virtual void DeleteCloudGame(const std::string& gameName, CloudGameCallback callback) {
+    (void)gameName;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // Writes the document's players alone.
+  virtual void SaveCloudGamePlayers(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+    (void)game;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // Sets the document's lastReminder to the current time.
+  virtual void SaveCloudGameReminder(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+    (void)game;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // Stores a copy as a new cloud game, which the service names.
+  virtual void DuplicateCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+    (void)game;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // A plain e-mail through the transactional e-mail service.
+  virtual void SendSimpleEmail(const SimpleEmail& email, std::function<void(MessageManagerReturnType)> callback) {
+    (void)email;
+    if (callback) callback(MessageManagerReturnType::ERROR);
+  }
 };
 
 // The cloud games. Without an installed service every request answers ERROR.
@@ -149,6 +196,21 @@ class GM {
   static void CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback callback);
   // The online games in which it is the signed-in user's turn, as the online checks last found them.
   static inline std::vector<std::shared_ptr<OnlineGame>> myTurnGames;
+
+  // --- The saved-games window's requests: each first refreshes the sign-in token, then asks the
+  // service; without one it answers ERROR.
+  static void GetNewCloudGames(GetCloudGamesCallback callback);
+  static void GetMyCloudGames(const std::string& userCloudID, GetCloudGamesCallback callback);
+  // Takes the second seat of a game still New: the signed-in user becomes its second player, the
+  // sides are settled when the creator left them open and the document is saved; the answer
+  // carries the joined game for the interface to load. A game no longer New answers GAME_STARTED.
+  static void JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);
+  static void DeleteCloudGame(const std::string& gameName, CloudGameCallback callback);
+  static void SaveCloudGamePlayers(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  static void SaveCloudGameReminder(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  static void DuplicateCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);
+  // The localised text of "CloudError_" and the code's name.
+  static std::string ErrorMessage(GameManagerReturnType code);
 };
 
 // The turn e-mails.
@@ -156,6 +218,8 @@ class MM {
  public:
   // Nothing without an address, without a current game header or outside an online game.
   static void SendGameDataToOpponentByEmail(const std::optional<std::string>& email, const std::string& message);
+  // Sends a plain e-mail; the completion hears the service's answer (ERROR without a service).
+  static void SendSimpleEmail(const SimpleEmail& email, std::function<void(MessageManagerReturnType)> completion);
 };
 
 // The accounts of online play and the sign-in of this device. Every operation calls back exactly

@@ -24,6 +24,7 @@
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Player.h"
@@ -481,13 +482,13 @@ void HistoricalScenariosViewController::SetUserInfo() {
 void HistoricalScenariosViewController::DisplayOptions() {
   PlayClickSound();
   GE::GetOrCreate<ScenarioLoadEvent>()->SetSavedGameSummary(nullptr);
-  // The option window comes with its own issue.
+  if (auto* hud = HUDManager::Instance()) hud->ShowSubWindow<ScenarioOptionViewController>(nullptr, nullptr, true);
 }
 
 void HistoricalScenariosViewController::DisplayModules() {
   PlayClickSound();
   GE::GetOrCreate<ScenarioLoadEvent>()->SetSavedGameSummary(nullptr);
-  // The module window comes with its own issue.
+  if (auto* hud = HUDManager::Instance()) hud->ShowSubWindow<ScenarioModuleViewController>(nullptr, nullptr, true);
 }
 
 void HistoricalScenariosViewController::DisplayGameTyeChoice() {

@@ -26,6 +26,7 @@
 #include "screens/menus/FeedbackView.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/IHudOperations.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -218,6 +219,15 @@ void MainMenuViewController::GoToNewGame() {
 void MainMenuViewController::GoToSavedGames() {
   PlayClickSound();
   OnSavedGames();
+}
+
+void MainMenuViewController::OnSavedGames() {
+  auto windows = engine::SceneObjectExtensions::FindComponentsInScene<LoadSavedGameViewController>(true);
+  if (windows.empty()) return;
+  if (auto hud = IHudOperations::Registered())
+    hud->ShowWindow(windows.front());
+  else
+    windows.front()->Show(false);
 }
 
 void MainMenuViewController::GoToSettings() {

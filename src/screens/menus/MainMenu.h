@@ -74,8 +74,8 @@ class MainMenuViewController : public BaseViewController {
   void Quit();
   void NewMessage();
 
-  // The saved-games window comes with its own issue; until then the entry does nothing.
-  void OnSavedGames() {}
+  // The saved-games window of the window stack, in the mode the last game played suggests.
+  void OnSavedGames();
   // The settings window of the window stack, and the panels that fill the feedback and credits
   // modes; each finds its way back through ShowHome.
   void OnSettings();

@@ -11,6 +11,7 @@
 #include "hud/MusicManager.h"
 #include "hud/SceneMusic.h"
 #include "hud/SoundManager.h"
+#include "hud/ToggleGroupAdvanced.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "online/CloudServices.h"
@@ -20,13 +21,18 @@
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/ScenarioInfoViewController.h"
+#include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/TitleScreen.h"
 #include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UILoadGameEntity.h"
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
+#include "state/Side.h"
 #include "view/GameScene.h"
 
 namespace {
@@ -286,6 +292,331 @@ GameModeSubwindow* BuildGameMode(SceneObject* subWindows) {
   return window;
 }
 
+// --- The saved games, the scenario's choices and the scenario information.
+
+UIButton* SmallButton(SceneObject* parent, const char* name, const char* key) {
+  auto* button = Button(parent, name, key, {0, 34});
+  button->fontSize = 16;
+  return button;
+}
+
+UILoadGameEntity* BuildSavedGameRow(SceneObject* container) {
+  auto object = SceneObject::Create("SavedGame", container);
+  // Built inactive, so that the texts take their keys before they first look them up.
+  object->SetActive(false);
+  auto* layout = object->AddComponent<UIHorizontalLayout>();
+  layout->spacing = 8;
+  auto* row = object->AddComponent<UILoadGameEntity>();
+  auto image = [&](const char* name, Vector2 size) {
+    auto* picture = SceneObject::Create(name, object.get())->AddComponent<UIImage>();
+    picture->preferredSize = size;
+    return picture;
+  };
+  row->_Flags = image("_Flags", {54, 36});
+  row->_MiniFlags = image("_MiniFlags", {30, 20});
+  auto* icon = image("_Icon", {34, 34});
+  icon->bundle = "miscellaneoussprites";
+  row->_Icon = icon;
+  auto* wait = image("_IconWait", {34, 34});
+  wait->bundle = "miscellaneoussprites";
+  wait->picture = "Icon_Wait";
+  row->_IconWait = wait;
+  auto* load = Button(object.get(), "_Load", "LoadSavedGames_Load", {120, 40});
+  load->fontSize = 18;
+  // The two texts one above the other; a grid column costs a frame far less than a panel of its own.
+  auto texts = SceneObject::Create("Texts", object.get());
+  auto* textColumn = texts->AddComponent<UIGridLayout>();
+  textColumn->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  textColumn->constraintCount = 1;
+  textColumn->cellSize = {520, 22};
+  textColumn->spacing = {0, 2};
+  auto* description = Label(texts.get(), "_Description", 18, false);
+  description->color = kParchment;
+  row->_Description = description;
+  auto* opponent = Label(texts.get(), "_Opponent", 16, false);
+  opponent->color = ImageUtil::colorMainThemeOrange;
+  row->_Opponent = opponent;
+  using R = UILoadGameEntity;
+  struct Control {
+    const char* name;
+    const char* key;
+    engine::Handle<SceneObject> R::*field;
+    void (R::*action)();
+  };
+  const Control controls[] = {{"_Duplicate", "LoadSavedGames_Duplicate", &R::_Duplicate, &R::DuplicateSavedGame},
+                              {"_Delete", "LoadSavedGames_Delete", &R::_Delete, &R::DeleteSavedGame},
+                              {"_Options", "NewGame_Options", &R::_Options, &R::SeeOptions},
+                              {"_Modules", "NewGame_Modules", &R::_Modules, &R::SeeModules},
+                              {"_GiveUp", "OnlineGame_Surrender", &R::_GiveUp, &R::GiveUp},
+                              {"_Reminder", "LoadSavedGames_Reminder", &R::_Reminder, &R::Reminder},
+                              {"_LoadXML", "LoadSavedGames_Restore", &R::_LoadXML, &R::LoadXMLBackUp},
+                              {"_Support", "LoadSavedGames_Support", &R::_Support, &R::Support}};
+  for (const Control& control : controls) {
+    auto* button = SmallButton(object.get(), control.name, control.key);
+    row->*control.field = button->Object()->GetHandle();
+    BindClick(button, row, control.action);
+  }
+  row->_Load = load->Object()->GetHandle();
+  BindClick(load, row, &R::LoadGame);
+  // The support entry waits for a feedback address: hidden until the window shows it.
+  row->_Support->SetActive(false);
+  return row;
+}
+
+SavedGameRenameDuplicateWindow* BuildRenameDuplicate(SceneObject* parent) {
+  auto object = SceneObject::Create("_DuplicateWindow", parent);
+  object->SetActive(false);
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->modal = true;
+  panel->preferredSize = {520, 0};
+  Heading(object.get(), "LoadSavedGames_Rename");
+  auto* field = SceneObject::Create("_InputField", object.get())->AddComponent<UIInputField>();
+  field->preferredSize = {460, 40};
+  auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
+  dialog->_InputField = field;
+  auto buttons = SceneObject::Create("Buttons", object.get());
+  buttons->AddComponent<UIHorizontalLayout>()->spacing = 10;
+  auto* rename = Button(buttons.get(), "Rename", "LoadSavedGames_Rename", {150, 46});
+  rename->Object()->AddComponent<UIButtonValidate>();
+  auto* duplicate = Button(buttons.get(), "Duplicate", "LoadSavedGames_Duplicate", {150, 46});
+  BindClick(duplicate, dialog, &SavedGameRenameDuplicateWindow::Duplicate);
+  auto* cancel = Button(buttons.get(), "Cancel", "MainMenu_Back", {150, 46});
+  cancel->Object()->AddComponent<UIButtonCancel>();
+  return dialog;
+}
+
+LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
+  SceneObject* window = Window(windows, "LoadSavedGames", HistoricalScenariosViewController::BackgroundName);
+  UITextLabel* title = Heading(window, nullptr);
+  auto tabs = SceneObject::Create("Tabs", window);
+  tabs->AddComponent<UIHorizontalLayout>()->spacing = 12;
+  auto* solo = Button(tabs.get(), "Go1P", "LoadSavedGames_Tab1P", {260, 48});
+  auto* online = Button(tabs.get(), "Go2P", "LoadSavedGames_Tab2P", {260, 48});
+  auto* waiting = Button(tabs.get(), "Go2PWaitingGames", "LoadSavedGames_TabWaiting", {260, 48});
+  auto* back = Button(tabs.get(), "Back", "MainMenu_Back", {200, 48});
+  auto* note = Label(window, "_NotConfigured", 20, false);
+  note->color = kParchment;
+  note->Object()->SetActive(false);
+  auto warning = SceneObject::Create("_Warning", window);
+  Label(warning.get(), "Text", 17, false, "LoadSavedGames_Warning")->color = ImageUtil::colorMainThemeOrange;
+  warning->SetActive(false);
+  auto limit = SceneObject::Create("_Warning10", window);
+  Label(limit.get(), "Text", 17, false, "LoadSavedGames_Warning10")->color = ImageUtil::colorMainThemeOrange;
+  limit->SetActive(false);
+  auto list = SceneObject::Create("_ListRoot", window);
+  list->AddComponent<UIVerticalLayout>()->spacing = 4;
+  auto* controller = window->AddComponent<LoadSavedGameViewController>();
+  controller->_Title = title;
+  controller->_NotConfigured = note;
+  controller->_Go1P = solo->Object()->GetHandle();
+  controller->_Go2P = online->Object()->GetHandle();
+  controller->_Go2PWaitingGames = waiting->Object()->GetHandle();
+  controller->_Warning = warning->GetHandle();
+  controller->_Warning10 = limit->GetHandle();
+  controller->_ListRoot = list->GetHandle();
+  controller->rowTemplate = BuildSavedGameRow;
+  controller->_DuplicateWindow = BuildRenameDuplicate(window);
+  using W = LoadSavedGameViewController;
+  BindClick(solo, controller, &W::Go1P);
+  BindClick(online, controller, &W::Go2P);
+  BindClick(waiting, controller, &W::Go2PWaitingGames);
+  BindClick(back, controller, &W::GoToMainMenu);
+  return controller;
+}
+
+ScenarioOptionEntry* BuildOptionRow(SceneObject* column) {
+  auto object = SceneObject::Create("ScenarioOptionEntry", column);
+  object->SetActive(false);
+  object->AddComponent<UIHorizontalLayout>()->spacing = 8;
+  auto toggle = SceneObject::Create("_Toggle", object.get());
+  toggle->AddComponent<Toggle>();
+  toggle->AddComponent<UIToggleGraphic>()->preferredSize = {36, 36};
+  auto* state = SceneObject::Create("_Image", object.get())->AddComponent<UIImage>();
+  state->preferredSize = {32, 32};
+  state->bundle = "miscellaneoussprites";
+  auto* text = Label(object.get(), "_Description", 17, false);
+  text->color = kParchment;
+  text->preferredSize = {380, 0};
+  auto* row = object->AddComponent<ScenarioOptionEntry>();
+  row->_Toggle = toggle->GetComponent<Toggle>();
+  row->_Image = state;
+  row->_Description = text;
+  object->SetActive(true);
+  return row;
+}
+
+SceneObject* ChoicesPanel(SceneObject* subWindows, const char* name, const char* titleKey) {
+  auto object = SceneObject::Create(name, subWindows);
+  object->SetActive(false);
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->modal = true;
+  panel->preferredSize = {940, 0};
+  Heading(object.get(), titleKey);
+  return object.get();
+}
+
+// A column of rows: one grid column rather than a panel of its own, so that the toggles take the pointer.
+SceneObject* Column(SceneObject* parent, const char* name) {
+  auto object = SceneObject::Create(name, parent);
+  auto* layout = object->AddComponent<UIGridLayout>();
+  layout->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  layout->constraintCount = 1;
+  layout->cellSize = {440, 66};
+  return object.get();
+}
+
+void BuildChoiceWindows(SceneObject* subWindows) {
+  SceneObject* options = ChoicesPanel(subWindows, "ScenarioOptions", "NewGame_Options");
+  auto flags = SceneObject::Create("Flags", options);
+  flags->AddComponent<UIHorizontalLayout>()->spacing = 396;
+  auto flag = [&](const char* name) {
+    auto* image = SceneObject::Create(name, flags.get())->AddComponent<UIImage>();
+    image->preferredSize = {48, 32};
+    return image;
+  };
+  auto* flag1 = flag("_FlagSide1");
+  auto* flag2 = flag("_FlagSide2");
+  auto columns = SceneObject::Create("Columns", options);
+  columns->AddComponent<UIHorizontalLayout>()->spacing = 16;
+  SceneObject* first = Column(columns.get(), "_ListRootFirstSide");
+  SceneObject* second = Column(columns.get(), "_ListRootSecondSide");
+  auto random = SceneObject::Create("_RandomToggle", options);
+  random->AddComponent<Toggle>();
+  random->AddComponent<UIToggleGraphic>()->preferredSize = {36, 36};
+  auto* randomText = Label(options, "_TextRandomToggle", 17, false, "NewGame_OptionsAtRandom");
+  auto* ok = Button(options, "_ButtonOK", "OK", {200, 48});
+  auto* optionWindow = options->AddComponent<ScenarioOptionViewController>();
+  optionWindow->_ListRootFirstSide = first->GetHandle();
+  optionWindow->_ListRootSecondSide = second->GetHandle();
+  optionWindow->_ButtonOK = ok->Object()->GetHandle();
+  optionWindow->_RandomToggle = random->GetComponent<Toggle>();
+  optionWindow->_TextRandomToggle = randomText;
+  optionWindow->_FlagSide1 = flag1;
+  optionWindow->_FlagSide2 = flag2;
+  optionWindow->rowTemplate = BuildOptionRow;
+
+  SceneObject* modules = ChoicesPanel(subWindows, "ScenarioModules", "NewGame_Modules");
+  auto moduleColumns = SceneObject::Create("Columns", modules);
+  moduleColumns->AddComponent<UIHorizontalLayout>()->spacing = 16;
+  SceneObject* left = Column(moduleColumns.get(), "_ListRootLeft");
+  SceneObject* right = Column(moduleColumns.get(), "_ListRootRight");
+  auto* moduleOk = Button(modules, "_ButtonOK", "OK", {200, 48});
+  auto* moduleWindow = modules->AddComponent<ScenarioModuleViewController>();
+  moduleWindow->_ListRootLeft = left->GetHandle();
+  moduleWindow->_ListRootRight = right->GetHandle();
+  moduleWindow->rowTemplate = BuildOptionRow;
+  BindClick(moduleOk, moduleWindow, &ScenarioModuleViewController::OnValidateButton);
+}
+
+ScenarioInfoViewController* BuildScenarioInfo(SceneObject* windows) {
+  SceneObject* window = Window(windows, "ScenarioInfo", HistoricalScenariosViewController::BackgroundName);
+  auto* controller = window->AddComponent<ScenarioInfoViewController>();
+  controller->_Title = Heading(window, nullptr);
+  auto* subtitle = Label(window, "_SubTitle", 22, true);
+  subtitle->color = ImageUtil::colorMainThemeOrange;
+  subtitle->alignment = UITextAlignment::Centre;
+  controller->_SubTitle = subtitle;
+
+  auto sides = SceneObject::Create("Sides", window);
+  sides->AddComponent<UIHorizontalLayout>()->spacing = 40;
+  for (SideType side : {SideType::ProFrench, SideType::AntiFrench}) {
+    auto block = SceneObject::Create(side == SideType::ProFrench ? "SideFirst" : "SideSecond", sides.get());
+    block->AddComponent<UIHorizontalLayout>()->spacing = 8;
+    auto* flag = SceneObject::Create("_Flag", block.get())->AddComponent<UIImage>();
+    flag->preferredSize = {54, 36};
+    auto* name = Label(block.get(), "_Name", 20, true);
+    name->color = kParchment;
+    name->preferredSize = {300, 0};
+    auto* info = block->AddComponent<ScenarioSideInfo>();
+    info->side = side;
+    info->_Flag = flag;
+    info->_Name = name;
+  }
+
+  auto textPanel = [&](const char* name, auto* panel) {
+    auto object = SceneObject::Create(name, window);
+    auto* area = object->AddComponent<UIPanel>();
+    area->background = {0, 0, 0, 0.25f};
+    area->padding = 14;
+    area->preferredSize = {0, 480};
+    using Panel = std::remove_pointer_t<decltype(panel)>;
+    auto* component = object->template AddComponent<Panel>();
+    auto* text = Label(object.get(), "_Notes", 19, false);
+    text->color = kParchment;
+    component->_Notes = text;
+    return component;
+  };
+  controller->_InfoPanel = textPanel("_InfoPanel", static_cast<ScenarioInfoInfoPanel*>(nullptr));
+  controller->_HistoryPanel = textPanel("_HistoryPanel", static_cast<ScenarioInfoHistoryPanel*>(nullptr));
+  controller->_NotesPanel = textPanel("_NotesPanel", static_cast<ScenarioInfoNotesPanel*>(nullptr));
+
+  auto victoryObject = SceneObject::Create("_VictoryPanel", window);
+  auto* victoryArea = victoryObject->AddComponent<UIPanel>();
+  victoryArea->background = {0, 0, 0, 0.25f};
+  victoryArea->padding = 14;
+  victoryArea->preferredSize = {0, 480};
+  auto* victory = victoryObject->AddComponent<ScenarioInfoVictoryPanel>();
+  auto result = SceneObject::Create("FinalResult", victoryObject.get());
+  result->AddComponent<UIHorizontalLayout>()->spacing = 12;
+  auto* final = result->AddComponent<ScenarioInfoFinalResult>();
+  auto resultImage = [&](const char* name, Vector2 size) {
+    auto* image = SceneObject::Create(name, result.get())->AddComponent<UIImage>();
+    image->preferredSize = size;
+    return image;
+  };
+  auto* firstWon = resultImage("_ImageFirstSide", {72, 48});
+  firstWon->picture = Side::FlagImageName(SideType::ProFrench);
+  firstWon->bundle = "flag";
+  auto* secondWon = resultImage("_ImageSecondSide", {72, 48});
+  secondWon->picture = Side::FlagImageName(SideType::AntiFrench);
+  secondWon->bundle = "flag";
+  final->_ImageFirstSide = firstWon;
+  final->_ImageSecondSide = secondWon;
+  final->_ImageSceal = resultImage("_ImageSceal", {96, 96});
+  for (int i = 0; i < 2; ++i) {
+    auto line = SceneObject::Create(i == 0 ? "FirstSide" : "SecondSide", victoryObject.get());
+    line->AddComponent<UIHorizontalLayout>()->spacing = 10;
+    auto* flag = SceneObject::Create("Flag", line.get())->AddComponent<UIImage>();
+    flag->preferredSize = {48, 32};
+    auto* text = Label(line.get(), "Text", 19, false);
+    text->color = kParchment;
+    text->preferredSize = {1000, 0};
+    (i == 0 ? victory->_ImageFirstSide : victory->_ImageSecondSide) = flag;
+    (i == 0 ? victory->_textFirstSide : victory->_textSecondSide) = text;
+  }
+  auto* draw = Label(victoryObject.get(), "_textDraw", 19, false);
+  draw->color = kParchment;
+  victory->_textDraw = draw;
+  controller->_VictoryPanel = victory;
+
+  auto bar = SceneObject::Create("_ButtonPanel", window);
+  bar->AddComponent<UIHorizontalLayout>()->spacing = 10;
+  controller->_ButtonPanel = bar->GetHandle();
+  using T = ScenarioInfoCommandType;
+  auto command = [&](const char* name, const char* key, T type) {
+    auto* button = Button(bar.get(), name, key, {0, 46});
+    button->fontSize = 18;
+    auto* tab = button->Object()->AddComponent<ScenarioInfoCommand>();
+    tab->type = type;
+    tab->_Button = button;
+    return tab;
+  };
+  controller->_InfoCommand = command("_InfoCommand", "Scenario_SpecialRules", T::Info);
+  controller->_HistoricalCommand = command("_HistoricalCommand", "Scenario_Info_History", T::HistoricalNotes);
+  controller->_NotesCommand = command("_NotesCommand", "Scenario_Info_Notes", T::DesignersNotes);
+  controller->_VictoryCommand = command("_VictoryCommand", "Victory_Conditions", T::VictoryConditions);
+  controller->_OptionCommand = command("_OptionCommand", "NewGame_Options", T::Options);
+  controller->_ModuleCommand = command("_ModuleCommand", "NewGame_Modules", T::Modules);
+  auto* map = Button(bar.get(), "Map", "ScenarioInfo_Map", {0, 46});
+  map->fontSize = 18;
+  auto* toMap = map->Object()->AddComponent<ScenarioInfoMap>();
+  toMap->_Button = map;
+  BindClick(map, toMap, &ScenarioInfoMap::GotoMap);
+  return controller;
+}
+
 }  // namespace
 
 MainMenuScene MainMenuScene::Build() {
@@ -307,6 +638,9 @@ MainMenuScene MainMenuScene::Build() {
   scene.settings = SettingsViewController::Build(windows);
   scene.gameMode = BuildGameMode(subWindows);
   scene.rulebook = RulePageViewController::Build(windows);
+  scene.savedGames = BuildSavedGames(windows);
+  scene.scenarioInfo = BuildScenarioInfo(windows);
+  BuildChoiceWindows(subWindows);
   if (auto* stack = windows->GetComponent<GameViewController>()) stack->GetViews();
   if (auto* stack = subWindows->GetComponent<GameSubWindowViewController>()) stack->GetViews();
   scene.startUp = SceneObject::Create("MainMenu", scene.root.get())->AddComponent<MainMenu>();

@@ -12,12 +12,14 @@ class FeedbackView;
 class GameModeSubwindow;
 class HistoricalScenariosViewController;
 class HUDManager;
+class LoadSavedGameViewController;
 class LoadingScreenViewController;
 class MainMenu;
 class MainMenuMusic;
 class MainMenuViewController;
 class PresentationViewController;
 class RulePageViewController;
+class ScenarioInfoViewController;
 class SettingsViewController;
 
 class MainMenuScene {
@@ -33,6 +35,8 @@ class MainMenuScene {
   LoadingScreenViewController* loading = nullptr;
   GameModeSubwindow* gameMode = nullptr;
   SettingsViewController* settings = nullptr;
+  LoadSavedGameViewController* savedGames = nullptr;
+  ScenarioInfoViewController* scenarioInfo = nullptr;
   FeedbackFormViewController* feedbackForm = nullptr;
   // The title screen and the two panels live inside the main menu's window.
   PresentationViewController* titleScreen = nullptr;

@@ -1,0 +1,363 @@
+// The scenario information window and its widgets.
+#include "screens/menus/ScenarioInfoViewController.h"
+
+#include "channels/TutorialGameEvent.h"
+#include "engine/SceneObjectExtensions.h"
+#include "hud/HUDManager.h"
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
+#include "persistence/GameHeader.h"
+#include "scenario/Scenario.h"
+#include "scenario/TutorialScenario.h"
+#include "scenario/VictoryConditionType.h"
+#include "screens/menus/RichText.h"
+#include "screens/menus/ScenarioOptionViewController.h"
+#include "screens/menus/UIToolkit.h"
+#include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
+#include "state/Side.h"
+
+namespace {
+
+bool GameBegunOrEnded() {
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  return runtime->gameBegan() || runtime->gameEnded();
+}
+
+bool GameEnded() {
+  auto sequence = GD::GameSequence();
+  return sequence && sequence->GameEnds();
+}
+
+bool IsOnlineGame() {
+  auto header = GD::GameHeader();
+  return header && header->gameType == GameType::Online;
+}
+
+void ShowObject(engine::SceneObject* object, bool state) {
+  if (object) object->SetActive(state);
+}
+
+void SetFlag(UIImage* image, SideType side) {
+  if (!image) return;
+  image->picture = Side::FlagImageName(side);
+  image->bundle = "flag";
+}
+
+}  // namespace
+
+// --- Widgets.
+
+void ScenarioInfoCommand::Start() {
+  if (!_Button) _Button = Object()->GetComponent<UIButton>();
+  if (UIButton* button = _Button.Get()) BindClick(button, this, &ScenarioInfoCommand::OnAction);
+}
+
+void ScenarioInfoCommand::OnAction() {
+  PlayClickSound();
+  if (auto* hud = HUDManager::Instance())
+    if (auto* window = hud->GetWindow<ScenarioInfoViewController>()) window->SetMode(type);
+}
+
+void ScenarioInfoCommand::EnableInteractions(bool state) {
+  if (UIButton* button = _Button ? _Button.Get() : Object()->GetComponent<UIButton>()) button->SetInteractable(state);
+}
+
+void ScenarioInfoTextPanel::OnEnable() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  GE::GetOrCreate<OptionGameEvent>()->onLanguageChanged.Add(this, &ScenarioInfoTextPanel::UpdateWording);
+}
+
+void ScenarioInfoTextPanel::OnDisable() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (auto options = GE::Get<OptionGameEvent>())
+    options->onLanguageChanged.Remove(this, &ScenarioInfoTextPanel::UpdateWording);
+}
+
+void ScenarioInfoTextPanel::OnDestroy() {
+  OnDisable();
+  _Notes = nullptr;
+}
+
+void ScenarioInfoInfoPanel::UpdateView() {
+  auto scenario = GD::scenario();
+  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->SpecialRulesSummary().value_or("") : "";
+}
+
+void ScenarioInfoHistoryPanel::UpdateView() {
+  auto scenario = GD::scenario();
+  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->History() : "";
+}
+
+void ScenarioInfoNotesPanel::UpdateView() {
+  auto scenario = GD::scenario();
+  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->Notes() : "";
+}
+
+void ScenarioInfoVictoryPanel::OnDestroy() {
+  _textFirstSide = _textSecondSide = _textDraw = nullptr;
+  _ImageFirstSide = _ImageSecondSide = nullptr;
+}
+
+void ScenarioInfoVictoryPanel::UpdateView() {
+  auto scenario = GD::scenario();
+  if (!scenario) return;
+  SideType first = scenario->Side(0), second = scenario->Side(1);
+  if (UITextLabel* text = _textFirstSide.Get()) text->text = scenario->VictoryConditionsText(first);
+  if (UITextLabel* text = _textSecondSide.Get()) text->text = scenario->VictoryConditionsText(second);
+  SetFlag(_ImageFirstSide.Get(), first);
+  SetFlag(_ImageSecondSide.Get(), second);
+  if (UITextLabel* draw = _textDraw.Get()) {
+    bool hasDraw = scenario->HasVictoryCondition(VictoryConditionType::Draw);
+    draw->Object()->SetActive(hasDraw);
+    if (hasDraw) draw->text = scenario->VictoryConditionsText(SideType::None);
+  }
+}
+
+void ScenarioInfoFinalResult::OnEnable() {
+  if (!GameBegunOrEnded()) return;
+  UpdateView();
+  hasBennInit = true;
+}
+
+void ScenarioInfoFinalResult::OnDestroy() { _ImageFirstSide = _ImageSecondSide = _ImageSceal = nullptr; }
+
+void ScenarioInfoFinalResult::UpdateView() {
+  auto scenario = GD::scenario();
+  if (!scenario || !GameEnded()) {
+    // Hidden through its images: the block itself stays active so that it is redrawn when shown.
+    for (UIImage* image : {_ImageFirstSide.Get(), _ImageSecondSide.Get(), _ImageSceal.Get()})
+      if (image) image->Object()->SetActive(false);
+    return;
+  }
+  SideType winner = scenario->VictoriusSide();
+  if (UIImage* image = _ImageFirstSide.Get()) image->Object()->SetActive(winner == SideType::ProFrench);
+  if (UIImage* image = _ImageSecondSide.Get()) image->Object()->SetActive(winner == SideType::AntiFrench);
+  if (UIImage* seal = _ImageSceal.Get()) {
+    bool shown = winner == SideType::ProFrench || winner == SideType::AntiFrench;
+    seal->Object()->SetActive(shown);
+    if (shown) {
+      seal->picture = Side::ScealImageName(winner);
+      seal->bundle = "miscellaneoussprites";
+    }
+  }
+}
+
+void ScenarioSideInfo::OnEnable() {
+  if (GameBegunOrEnded()) UpdateView();
+}
+
+void ScenarioSideInfo::OnDestroy() {
+  _Name = nullptr;
+  _Flag = nullptr;
+}
+
+void ScenarioSideInfo::UpdateView() {
+  SetTitle();
+  UpdateFlag();
+}
+
+void ScenarioSideInfo::SetTitle() {
+  UITextLabel* name = _Name.Get();
+  if (!name) return;
+  auto scenario = GD::scenario();
+  if (!scenario) {
+    name->text.clear();
+    return;
+  }
+  if (!IsOnlineGame()) {
+    if (scenario->gameType == GameType::Solo)
+      name->text = L::Str("GameMode_Solo_Me");
+    else if (scenario->gameType == GameType::SoloAI)
+      name->text = L::Str(side == GD::SidePlayedByHumanPlayerOnThisDevice() ? "GameMode_Solo_Me" : "GameMode_AI_AI");
+    return;
+  }
+  auto player = GD::GameHeader()->GetPlayerBySide(side);
+  // A player's name is shown as typed, never read as mark-up.
+  name->text = player ? RichText::Escape(player->name().value_or("")) : std::string();
+}
+
+void ScenarioSideInfo::UpdateFlag() {
+  if (!_Flag) {
+    auto images = engine::SceneObjectExtensions::GetComponentsInChildren<UIImage>(Object());
+    if (!images.empty()) _Flag = images.front();
+  }
+  UIImage* flag = _Flag.Get();
+  if (!flag) return;
+  try {
+    SetFlag(flag, side);
+  } catch (const std::exception& e) {
+    LogUtil::LogException(e);
+  }
+}
+
+void ScenarioInfoDataEntry::SetText(const std::string& text) {
+  if (UITextLabel* label = _Label.Get()) label->text = text;
+}
+
+void ScenarioInfoMap::GotoMap() {
+  PlayClickSound();
+  if (auto* hud = HUDManager::Instance()) hud->HideCurrentWindow();
+}
+
+void ScenarioInfoMap::EnableInteractions(bool state) {
+  if (UIButton* button = _Button.Get()) button->SetInteractable(state);
+}
+
+// --- The window.
+
+void ScenarioInfoViewController::InitData() {
+  BaseViewController::InitData();
+  _Mode = ScenarioInfoCommandType::Info;
+}
+
+void ScenarioInfoViewController::OnEnable() {
+  if (GameBegunOrEnded()) UpdateView();
+}
+
+void ScenarioInfoViewController::OnDestroy() {
+  if (tutorialSubscribed_) OnEndTutorial();
+  BaseViewController::OnDestroy();
+}
+
+void ScenarioInfoViewController::SetMode(ScenarioInfoCommandType mode) {
+  auto* hud = HUDManager::Instance();
+  if (mode == ScenarioInfoCommandType::Options) {
+    if (hud) hud->ShowSubWindow<ScenarioOptionViewController>(nullptr, nullptr, true);
+    return;
+  }
+  if (mode == ScenarioInfoCommandType::Modules) {
+    if (hud) hud->ShowSubWindow<ScenarioModuleViewController>(nullptr, nullptr, true);
+    return;
+  }
+  if (hud) hud->HideAllSubWindows();
+  _Mode = mode;
+  UpdateView();
+}
+
+std::string ScenarioInfoViewController::FinalTitle() {
+  auto scenario = GD::scenario();
+  if (!scenario) return "";
+  std::string winner = Side::VictoryTitle(scenario->VictoriusSide());
+  auto header = GD::GameHeader();
+  if (IsOnlineGame() && header->victoryLevel == "Victory_Surrender")
+    return "<color=\"blue\"><b>" + winner + " (" + L::Str("OnlineGame_Surrender") + ")</b></color>";
+  return winner;
+}
+
+void ScenarioInfoViewController::SetTitle() {
+  UITextLabel* title = _Title.Get();
+  if (!title) return;
+  switch (_Mode) {
+    case ScenarioInfoCommandType::Info:
+      title->text = L::Str("Scenario_SpecialRules");
+      break;
+    case ScenarioInfoCommandType::HistoricalNotes:
+      title->text = L::Str("Scenario_Info_History");
+      break;
+    case ScenarioInfoCommandType::DesignersNotes:
+      title->text = L::Str("Scenario_Info_Notes");
+      break;
+    case ScenarioInfoCommandType::VictoryConditions:
+      title->text = GameEnded() ? FinalTitle() : L::Str("Victory_Conditions");
+      break;
+    default:
+      title->text.clear();
+  }
+}
+
+void ScenarioInfoViewController::SetSubTitle() {
+  UITextLabel* subtitle = _SubTitle.Get();
+  auto scenario = GD::scenario();
+  if (!subtitle || !scenario) return;
+  subtitle->text = scenario->DisplayTitle();
+  if (_Mode == ScenarioInfoCommandType::Info || _Mode == ScenarioInfoCommandType::VictoryConditions)
+    subtitle->text += ", " + L::Str(scenario->StartEndYearMonth());
+}
+
+void ScenarioInfoViewController::SetButtons() {
+  auto scenario = GD::scenario();
+  if (!scenario) return;
+  auto show = [](const InterfaceRef<ScenarioInfoCommand>& command, bool state) {
+    if (ScenarioInfoCommand* c = command.Get()) c->Object()->SetActive(state);
+  };
+  using T = ScenarioInfoCommandType;
+  show(_InfoCommand, _Mode != T::Info);
+  show(_NotesCommand, _Mode != T::DesignersNotes && !scenario->Notes().empty());
+  show(_HistoricalCommand, _Mode != T::HistoricalNotes);
+  show(_VictoryCommand, _Mode != T::VictoryConditions);
+  if (std::dynamic_pointer_cast<TutorialScenario>(scenario)) {
+    show(_HistoricalCommand, false);
+    show(_OptionCommand, false);
+    show(_ModuleCommand, false);
+  } else {
+    show(_OptionCommand, scenario->AreOptionsAvailableForThisScenario());
+    show(_ModuleCommand, true);
+  }
+}
+
+void ScenarioInfoViewController::UpdateView() {
+  if (!GD::scenario()) return;
+  SetTitle();
+  SetSubTitle();
+  SetButtons();
+  using T = ScenarioInfoCommandType;
+  auto panel = [this](engine::Component* component, T shownIn) {
+    if (!component) return false;
+    bool shown = _Mode == shownIn;
+    ShowObject(component->Object(), shown);
+    return shown;
+  };
+  if (panel(_InfoPanel.Get(), T::Info)) _InfoPanel->UpdateView();
+  if (panel(_HistoryPanel.Get(), T::HistoricalNotes)) _HistoryPanel->UpdateView();
+  if (panel(_NotesPanel.Get(), T::DesignersNotes)) _NotesPanel->UpdateView();
+  if (panel(_VictoryPanel.Get(), T::VictoryConditions)) _VictoryPanel->UpdateView();
+  for (auto* result : engine::SceneObjectExtensions::GetComponentsInChildren<ScenarioInfoFinalResult>(Object())) {
+    bool shown = GameEnded() && _Mode == T::VictoryConditions;
+    result->Object()->SetActive(shown);
+    if (shown) result->UpdateView();
+  }
+  for (auto* block : engine::SceneObjectExtensions::GetComponentsInChildren<ScenarioSideInfo>(Object()))
+    block->UpdateView();
+}
+
+void ScenarioInfoViewController::InitTutorial() {
+  auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(GD::scenario());
+  auto event = GE::GetOrCreate<TutorialGameEvent>();
+  if (!tutorial || event->didStart()) return;
+  event->SetScenario(tutorial);
+  if (!tutorialSubscribed_) {
+    tutorialSubscribed_ = true;
+    event->onStart.Add(this, &ScenarioInfoViewController::OnStartTutorial);
+    event->onEnd.Add(this, &ScenarioInfoViewController::OnEndTutorial);
+  }
+  event->Start();
+}
+
+void ScenarioInfoViewController::OnEndTutorial() {
+  if (tutorialSubscribed_) {
+    tutorialSubscribed_ = false;
+    if (auto event = GE::Get<TutorialGameEvent>()) {
+      event->onStart.Remove(this, &ScenarioInfoViewController::OnStartTutorial);
+      event->onEnd.Remove(this, &ScenarioInfoViewController::OnEndTutorial);
+    }
+  }
+  LockBottomMenu(false);
+}
+
+void ScenarioInfoViewController::LockBottomMenu(bool state) {
+  for (auto* command : engine::SceneObjectExtensions::GetComponentsInChildren<ScenarioInfoCommand>(Object()))
+    command->EnableInteractions(state);
+}
+
+void HUDManager::ShowScenarioInformation() {
+  auto* window = GetWindow<ScenarioInfoViewController>();
+  if (!window) return;
+  window->SetMode(ScenarioInfoCommandType::Info);
+  ShowWindow(window);
+}
