@@ -18,7 +18,7 @@ class AttackScenario : public SimulatedBattleScenario {
  public:
   int AICityValue(int hex, SideType side, bool siege) const override {
     auto found = std::find(valued.begin(), valued.end(), hex);
-    if (found != valued.end()) return cityValue;
+    if (found != valued.end()) return siege ? siegeCityValue : cityValue;
     return SimulatedBattleScenario::AICityValue(hex, side, siege);
   }
   bool AICavalryCityGrabbing() const override { return cavalryGrabs; }
@@ -36,6 +36,7 @@ class AttackScenario : public SimulatedBattleScenario {
   double AIVolontaryWithdrawThreshold(const LandBattle&) const override { return withdrawThreshold; }
 
   std::vector<int> valued;
+  int siegeCityValue = 0;
   bool cavalryGrabs = true;
   double threshold = 0.15;
   double secondShare = 0.3;

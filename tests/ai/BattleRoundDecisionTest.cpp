@@ -321,5 +321,55 @@ TEST_F(JoinDecisionTest, RollsAreClampedToADieAndEachAttemptIsRecorded) {
   }
 }
 
+TEST_F(JoinDecisionTest, AJoinerAwayFromTheEnemyMovesNextToItOnJoining) {
+  // Next to the defended hex but not to the French: it must move to fight.
+  int awayHex = -1;
+  for (int hex : around)
+    if (hex != around[0] && GD::map()->AirDistance(hex, around[0]) > 1) awayHex = hex;
+  ASSERT_GT(awayHex, 0);
+  GD::RemoveForceFromPlay(joiner);
+  auto mover = Place(awayHex, NationType::AU, Infantry(3));
+  ASSERT_TRUE(mover->NeedToMoveAfterJoiningBattle(battle->number));
+  ASSERT_TRUE(mover->MayJoinBattle(*battle)) << "it has somewhere to go";
+  attack->joinRolls = {6};
+  AIBattleManager::JoinBattle(*battle);
+  ASSERT_EQ(mover->battleNumber, battle->number);
+  EXPECT_EQ(mover->previousHexNumber, awayHex);
+  EXPECT_NE(mover->hexNumber(), awayHex);
+  EXPECT_EQ(GD::map()->AirDistance(mover->hexNumber(), around[0]), 1) << "it stands next to the French";
+}
+
+TEST_F(BattleRoundDecisionTest, ASiegeSplitLeavesNoEmptyForceInPlay) {
+  // An Austrian army before a French-held city in Austria whose small garrison sits inside: taking
+  // the city by siege is worth far more than storming it.
+  auto grid = GD::map();
+  int city = CityHex(31, 45);
+  ASSERT_GT(city, 0);
+  int from = -1;
+  for (int hex : LandNeighbours(city))
+    if (!grid->HasCity(hex)) from = hex;
+  attack->valued = {city};
+  attack->siegeCityValue = 100;
+  std::vector<int> supplied{from, city};
+  for (int hex : LandNeighbours(from)) supplied.push_back(hex);
+  Supply().mainSuppliedHexesPerNationType[NationType::AU] = std::make_shared<std::vector<int>>(supplied);
+  auto garrison = Place(city, NationType::FR, Infantry(1));
+  garrison->inCity = true;
+  auto first = Place(from, NationType::AU, Infantry(4));
+  auto second = Place(from, NationType::AU, Infantry(4));
+  for (const auto& force : {first, second}) force->SetSupplyPath({from}, NationType::AU);
+  auto battle = Fight(SideType::AntiFrench, {first, second}, {garrison});
+  ASSERT_TRUE(battle->IsAssault());
+
+  const bool fights = AIBattleManager::DoesAIAttackThisRound(*battle);
+  for (const auto& force : GD::GetForces(true)) EXPECT_GT(force->Count(), 0) << "force " << force->number;
+  bool besieging = false;
+  for (const auto& force : LandForce::ForcesInHex(city))
+    if (force->side() == SideType::AntiFrench) besieging = true;
+  // A split answers no: the besiegers stay, the others leave the assault.
+  EXPECT_EQ(besieging, !fights);
+  EXPECT_TRUE(besieging) << "the siege is worth the split";
+}
+
 }  // namespace
 }  // namespace ai_test
