@@ -188,8 +188,13 @@ void AIBattleManager::JoinBattle(LandBattle& battle) {
     return;
   }
   const SideType side = GD::AISide();
-  LandForceGroup candidates = GD::GetForces(false).With(
-      [&](const LandForcePtr& force) { return force->side() == side && force->MayJoinBattle(battle); });
+  LandForceGroup candidates;
+  {
+    // Nothing changes while the candidates are picked: the battle's forces are walked once.
+    LandBattle::QueryScope scope(battle);
+    candidates = GD::GetForces(false).With(
+        [&](const LandForcePtr& force) { return force->side() == side && force->MayJoinBattle(battle); });
+  }
   if (candidates.Count() == 0) return;
   candidates.Shuffle();
 
