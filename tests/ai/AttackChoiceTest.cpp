@@ -40,6 +40,10 @@ class AttackChoiceTest : public AttackTest {
     return -1;
   }
 
+  static std::vector<LandUnitType> Infantry(int n) {
+    return std::vector<LandUnitType>(std::size_t(n), LandUnitType::I);
+  }
+
   using Result = AIBattleManagerSingleton::AttackHexResult;
   static int AttackHex(const Result& r) { return std::get<0>(r); }
   static const std::shared_ptr<LandForceGroup>& Attackers(const Result& r) { return std::get<1>(r); }
@@ -258,6 +262,48 @@ TEST_F(AttackChoiceTest, BestLandAttacksAcceptsAScoreEqualToTheThreshold) {
       EXPECT_EQ(attacks[0]->defenseHexNumber, enemyHex);
       EXPECT_EQ(attacks[0]->attackHexNumber, around[0]);
     }
+  }
+}
+
+TEST_F(AttackChoiceTest, TwoAttacksShareTheirForcesOnlyWhenMoreThanFiveStepsAreAtStake) {
+  attack->threshold = -1000;
+  attack->secondShare = 0;
+  struct Case {
+    const char* name;
+    int stepsPerForce;
+    bool multiple;
+    bool pairPossible;
+  };
+  const Case cases[] = {
+      {"four shared steps: the best alone", 2, true, false},
+      {"eight shared steps, one attack asked", 4, false, false},
+      {"eight shared steps: a pair may share them", 4, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battles().Reset();
+    Battles().BestAttackScorePerEnemyForce(SideType::AntiFrench);
+    const int secondEnemyHex = TwoOff(2);
+    auto first = Place(enemyHex, NationType::FR, {LandUnitType::I});
+    auto second = Place(secondEnemyHex, NationType::FR, {LandUnitType::I});
+    auto a = Place(TwoOff(0), NationType::AU, Infantry(c.stepsPerForce));
+    auto b = Place(TwoOff(0), NationType::AU, Infantry(c.stepsPerForce));
+    Battles().potentialAttackDefenseHexes[{around[0], enemyHex}] = LandForceGroup({a, b});
+    Battles().potentialAttackDefenseHexes[{around[2], secondEnemyHex}] = LandForceGroup({a, b});
+
+    auto attacks = AIBattleManager::BestLandAttacks(SideType::AntiFrench, c.multiple, -1);
+    ASSERT_FALSE(attacks.empty());
+    if (!c.pairPossible) {
+      EXPECT_EQ(attacks.size(), 1u);
+    } else {
+      ASSERT_LE(attacks.size(), 2u);
+      if (attacks.size() == 2) {
+        EXPECT_NE(attacks[0]->attackHexNumber, attacks[1]->attackHexNumber);
+        for (const auto& force : attacks[0]->attackingForces)
+          EXPECT_FALSE(attacks[1]->attackingForces.Contains(force)) << "each force fights once";
+      }
+    }
+    for (const auto& force : {first, second, a, b}) GD::RemoveForceFromPlay(force);
   }
 }
 
