@@ -1,6 +1,7 @@
 // The workers behind the computer opponent's interfaces, and their reset at each game.
 #include "ai/AIComputerOpponent.h"
 
+#include "ai/AIBattleDecisions.h"
 #include "ai/AIBattleManager.h"
 #include "ai/AIMoveManager.h"
 #include "ai/AISupplyManager.h"
@@ -28,6 +29,7 @@ void AIComputerOpponent::StartGame() {
   auto opponent = std::make_shared<AIComputerOpponent>();
   if (!ComputerMovement::Installed()) ComputerMovement::Install(opponent);
   if (!ComputerOpponent::Installed()) ComputerOpponent::Install(opponent);
+  if (!BattleDecisions::Installed()) BattleDecisions::Install(std::make_shared<AIBattleDecisions>());
 }
 
 void AIComputerOpponent::InitSupplySources(SideType side) { AISupplyManager::InitSupplySources(side); }

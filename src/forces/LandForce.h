@@ -412,6 +412,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // In the declare-combat step (or the computer's movement): the own hex when besieging, the
   // landing hexes, then the attackable neighbours; a besieged force attacks only its own hex.
   std::vector<int> AttackableHexes() const;
+  // The same for the force standing on standingHex, asked without moving it there: outside a city
+  // it is not besieged there, and it besieges the hex when every enemy on it is shut in.
+  std::vector<int> AttackableHexes(int standingHex) const;
   bool MayAttack() const;
   void StartBattle(const LandBattle& battle);
   // Joining a battle in progress.

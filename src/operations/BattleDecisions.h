@@ -39,6 +39,7 @@ class BattleDecisions {
  public:
   // Null removes the installed decisions.
   static void Install(std::shared_ptr<IBattleDecisions> decisions) { Slot() = std::move(decisions); }
+  static bool Installed() { return Slot() != nullptr; }
   // The installed decisions, or ones that always say no.
   static IBattleDecisions& Get() {
     static IBattleDecisions none;

@@ -70,12 +70,8 @@ bool RatioAllowsTacticalChoice(const LandBattle& battle, int hex) {
   return battle.RawRatio() < (openGround ? 4.0 : 8.0);
 }
 
-}  // namespace
-
-// Attack.
-
-bool LandForce::MayAttackHex(int hexNumber) const {
-  int own = this->hexNumber();
+// Whether the force, standing on own, may attack the hex.
+bool MayAttackHexFrom(const LandForce& force, int own, int hexNumber) {
   if (LandBattle::GetBattleAtHex(hexNumber)) return false;
   if (auto started = LandBattle::GetBattleStartedFromHex(own))
     if (started->defenseHexNumber != hexNumber) return false;
@@ -83,34 +79,57 @@ bool LandForce::MayAttackHex(int hexNumber) const {
   auto grid = GD::map();
   if (!scenario || !grid) return false;
   // Only a landing hex of the scenario may lie beyond the force's neighbours.
-  if (!Contains(scenario->AmphibiousLandingHexes(*this), hexNumber) && !Contains(NeighbourHexes(own), hexNumber))
+  if (!Contains(scenario->AmphibiousLandingHexes(force), hexNumber) && !Contains(NeighbourHexes(own), hexNumber))
     return false;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : force.GetLandUnits())
     if (unit && unit->IsNeutral()) return false;
-  if (!scenario->ForceMayAttack(*this, hexNumber)) return false;
+  if (!scenario->ForceMayAttack(force, hexNumber)) return false;
   if (grid->IsHexConnection(own, hexNumber, HexSideType::AllSea)) return false;
-  SideType ownSide = side();
-  return ForcesInHex(hexNumber).Has([ownSide](const LandForcePtr& force) {
-    SideType other = force->side();
-    return other != ownSide && other != SideType::Neutral && force->CombatSteps(false) > 0;
+  SideType ownSide = force.side();
+  return LandForce::ForcesInHex(hexNumber).Has([ownSide](const LandForcePtr& other) {
+    SideType otherSide = other->side();
+    return otherSide != ownSide && otherSide != SideType::Neutral && other->CombatSteps(false) > 0;
   });
 }
 
-std::vector<int> LandForce::AttackableHexes() const {
+// A force arriving on a city hex whose enemies are all shut inside besieges it.
+bool BesiegesHexFromOutside(const LandForce& force, int hex) {
+  if (force.Count() < 1 || force.CombatSteps(false) < 1) return false;
+  auto grid = GD::map();
+  if (!grid || !grid->HasCity(hex)) return false;
+  int inside = 0;
+  int outside = 0;
+  for (const auto& other : LandForce::ForcesInHex(hex)) {
+    if (other->side() == force.side()) continue;
+    (other->inCity || other->InBesiegedPosition() ? inside : outside) += other->CombatSteps(false);
+  }
+  return outside == 0 && inside >= 1;
+}
+
+}  // namespace
+
+// Attack.
+
+bool LandForce::MayAttackHex(int hexNumber) const { return MayAttackHexFrom(*this, this->hexNumber(), hexNumber); }
+
+std::vector<int> LandForce::AttackableHexes() const { return AttackableHexes(hexNumber()); }
+
+std::vector<int> LandForce::AttackableHexes(int standingHex) const {
   auto segment = CurrentSegment();
   bool declaring = std::dynamic_pointer_cast<DeclareCombatSegment>(segment) != nullptr;
   bool computerMoving =
       std::dynamic_pointer_cast<MovementSegment>(segment) != nullptr && GD::IsSidePlayedByComputer(segment->side);
   if (!declaring && !computerMoving) return {};
-  int own = hexNumber();
+  bool standsHere = standingHex == hexNumber();
   // A garrison sallies only against the besiegers of its own hex.
-  if (InBesiegedPosition()) return LandBattle::GetBattleAtHex(own) ? std::vector<int>{} : std::vector<int>{own};
+  if (standsHere && InBesiegedPosition())
+    return LandBattle::GetBattleAtHex(standingHex) ? std::vector<int>{} : std::vector<int>{standingHex};
   std::vector<int> hexes;
-  if (InBeSiegingPosition()) hexes.push_back(own);
+  if (standsHere ? InBeSiegingPosition() : BesiegesHexFromOutside(*this, standingHex)) hexes.push_back(standingHex);
   if (auto scenario = GD::scenario())
     for (int hex : scenario->AmphibiousLandingHexes(*this)) hexes.push_back(hex);
-  for (int hex : NeighbourHexes(own))
-    if (MayAttackHex(hex)) hexes.push_back(hex);
+  for (int hex : NeighbourHexes(standingHex))
+    if (MayAttackHexFrom(*this, standingHex, hex)) hexes.push_back(hex);
   return hexes;
 }
 

@@ -92,8 +92,8 @@ void FillEveryWorker(const std::shared_ptr<LandForce>& force, int hex) {
   battle.potentialAttackedHexes[hex].Add(force);
   battle.bestBattlePerEnemyForce[force] = simulated;
   battle.BestAttackScorePerEnemyForce(SideType::ProFrench)[force] = 1;
-  battle.attackableHexesCache[force] = {hex};
-  battle.threatenedHexes = {hex};
+  battle.attackableHexesCache[{hex, SideType::AntiFrench}] = {hex};
+  battle.threatenedHexes[hex].first.Add(force);
   battle.globalThreatScore = 1;
   battle.threatScorePerHex[hex] = 1;
 
