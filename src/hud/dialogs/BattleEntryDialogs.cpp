@@ -7,7 +7,6 @@
 #include "forces/LandForce.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/MapSelector.h"
 #include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -242,7 +241,7 @@ void JoinBattleSubWindow::Join() {
           if (alive) OnStopSelector();
         };
         // The joined force must take one of the hexes: the pick offers no way out.
-        if (auto* picker = dynamic_cast<MapSelector*>(selector.get())) picker->mayCancel = false;
+        selector->SetMayCancel(false);
         selector->Start(L::Str("MapSelector_JoinBattle_Adjacent"));
       } else {
         LogUtil::LogMessage("JoinBattleSubWindow.Join: no map to pick the hex on; the force stays where it is");
