@@ -165,7 +165,9 @@ void BattleEntrySubWindow::BuildInto(BattleEntrySubWindow* window, engine::Scene
   rect->anchorMin = {0.62f, 0.22f};
   rect->anchorMax = {0.96f, 0.78f};
   auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
   panel->modal = true;
+  panel->preferredSize = {560, 0};
   DecisionWidgets::Title(object, titleKey);
   window->Subtitle = DecisionWidgets::Label(object, "Subtitle", 20, false);
   auto proba = SceneObject::Create("PanelProba", object);

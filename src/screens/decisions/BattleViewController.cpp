@@ -88,7 +88,7 @@ void BattleViewSide::Set(const std::shared_ptr<LandBattle>& battle, const LandFo
   if (_CombatSteps) _CombatSteps->text = L::Str("Battle_CombatSteps") + ": " + std::to_string(combatSteps);
   const bool rolled = battle->diceRolled();
   morale = rolled ? battle->MoraleUsedDuringBattleRound(side) : battle->Morale(side, false);
-  if (_Morale) _Morale->text = L::Str("LandUnit_Morale") + ": " + std::to_string(morale);
+  if (_Morale) _Morale->text = L::Str("Battle_Morale") + ": " + std::to_string(morale);
   SetLoss(rolled ? battle->StepLoss(side) : 0);
   SetMoraleLoss(rolled ? battle->MoraleLoss(side) : 0);
 
@@ -353,7 +353,11 @@ void BattleViewController::UpdateView() {
   if (!isReplay && Authorized(HUDAuthorizationType::BattleDie))
     diceShown = assault ? battle->MaySideAssault(here) : battle->MaySideAttack(here);
   SetShown(_Dice, diceShown);
-  if (_Dice && diceShown) _Dice->tint = DiceButtonColor();
+  if (_Dice && diceShown) {
+    // The leader's colour, deepened so the white caption stays readable on a pale one.
+    ::Color color = DiceButtonColor();
+    _Dice->tint = {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
+  }
   SetShown(_Next, !isReplay && rolled);
 
   const bool titled = battleMode == BattleModeType::MainBattle || battleMode == BattleModeType::Info;
@@ -557,13 +561,13 @@ UIButton* TippedButton(SceneObject* parent, const std::string& name, const std::
 
 BattleViewSide* BuildSide(SceneObject* parent, const std::string& name) {
   auto object = SceneObject::Create(name, parent);
-  object->AddComponent<UIVerticalLayout>()->spacing = 6;
+  object->AddComponent<UIColumnGroup>()->spacing = 8;
   auto* side = object->AddComponent<BattleViewSide>();
   auto head = SceneObject::Create("Head", object.get());
   head->AddComponent<UIHorizontalLayout>()->spacing = 14;
   side->_Leader = DecisionWidgets::LandUnitCounter(head.get(), 84);
   auto figures = SceneObject::Create("Figures", head.get());
-  figures->AddComponent<UIVerticalLayout>()->spacing = 2;
+  figures->AddComponent<UIColumnGroup>()->spacing = 4;
   auto steps = SceneObject::Create("Steps", figures.get());
   steps->AddComponent<UIHorizontalLayout>()->spacing = 10;
   side->_CombatSteps = DecisionWidgets::Label(steps.get(), "CombatSteps", 22, true);
@@ -635,7 +639,7 @@ BattleViewController* BattleViewController::Build(SceneObject* windows) {
   sides->AddComponent<UIHorizontalLayout>()->spacing = 40;
   window->_Attacker = BuildSide(sides.get(), "Attacker");
   auto middle = SceneObject::Create("Result", sides.get());
-  middle->AddComponent<UIVerticalLayout>()->spacing = 8;
+  middle->AddComponent<UIColumnGroup>()->spacing = 10;
   auto* result = middle->AddComponent<BattleViewResult>();
   result->_RatioAndModifier = DecisionWidgets::Label(middle.get(), "RatioAndModifier", 40, true);
   result->_RatioAndModifier->wrap = false;
