@@ -114,6 +114,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
                              const std::shared_ptr<ForcedMarchingMoveOption>& path) override;
   void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override;
+  // The battle round's windows (screens/decisions/BattleWindows.cpp).
+  void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override;
+  void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override;
 
   // --- Map context menu ----------------------------------------------------------------------------
   // Opens the menu on a hex view or a naval box; allowSelection hands a lone counter to a running pick.

@@ -48,6 +48,7 @@ class MapSelector : public IMapSelector {
   engine::SceneObject* lastSelected() const { return _LastSelected.Get(); }
   bool running() const { return _Started; }
   void SetIsDummy(bool state) { _isDummy = state; }
+  void SetMayCancel(bool state) override { mayCancel = state; }
   bool MayInspectMapPiecesOnMouseOver() const { return InspectMapPiecesOnMouseOverStacks; }
   void SetInspectMapPiecesOnMouseOver(bool state) { InspectMapPiecesOnMouseOverStacks = state; }
   bool MayInspectMapPiecesOnClick() const { return _InspectMapPiecesOnClick; }

@@ -11,7 +11,6 @@
 #include "operations/LossGameEvent.h"
 #include "operations/NavalBattle.h"
 #include "sequence/GameSequence.h"
-#include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/Leader.h"
@@ -19,11 +18,6 @@
 #include "units/NavalUnitGroup.h"
 
 namespace {
-
-bool GameRunning() {
-  auto runtime = GE::Get<RuntimeGameEvent>();
-  return runtime && (runtime->gameBegan() || runtime->gameEnded());
-}
 
 bool InAttritionSegment() {
   auto sequence = GD::GameSequence();
@@ -106,8 +100,6 @@ LandLossCounts& LandLossCounts::operator-=(const LandLossCounts& other) {
 }
 
 CountedLossRows::CountedLossRows(const ILossRulesHandler* handler) {
-  _Running = GameRunning();
-  if (!_Running) return;
   auto loss = GE::Get<LossGameEvent>();
   _LandForces = handler ? handler->landForces() : nullptr;
   if (!_LandForces && loss) _LandForces = loss->forces();
@@ -257,12 +249,11 @@ bool CountedLossRows::Holds(const Bound& bound, const LandLossCounts& counts) {
 }
 
 bool CountedLossRows::AllHold(const LandLossCounts& counts) const {
-  if (!_Running) return false;
   for (const Bound& bound : _Rows)
     if (!Holds(bound, counts)) return false;
   return true;
 }
 
 void CountedLossRows::Record(const LandLossCounts& counts) const {
-  for (const Bound& bound : _Rows) bound.row->isValid = !_Running || Holds(bound, counts);
+  for (const Bound& bound : _Rows) bound.row->isValid = Holds(bound, counts);
 }

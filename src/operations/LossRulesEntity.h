@@ -30,8 +30,8 @@ class ILossRulesHandler {
 // checked again and again.
 class LossRulesEntity {
  public:
-  // Judges the row against the units currently marked, writes isValid and answers it. Without a
-  // running game the answer is false while the row is left marked valid.
+  // Judges the row against the units currently marked, writes isValid and answers it, whether or
+  // not a game is running: the automatic loss choice asks it outside any screen.
   static bool Validate(GameEntityRulesData& data, const ILossRulesHandler* handler);
 };
 
@@ -66,7 +66,7 @@ class CountedLossRows {
   LandLossCounts Of(const LandUnit& unit) const;
   // The counts of the units marked now.
   LandLossCounts Marked() const;
-  // Every row holds for those counts (false for all without a running game).
+  // Every row holds for those counts.
   bool AllHold(const LandLossCounts& counts) const;
   // Writes each row's isValid as Validate would for those counts.
   void Record(const LandLossCounts& counts) const;
@@ -81,7 +81,6 @@ class CountedLossRows {
 
   static bool Holds(const Bound& bound, const LandLossCounts& counts);
 
-  bool _Running = false;
   SideType _Side = SideType::None;
   int _LossToTake = 0;
   bool _HasLeaderColor = false;

@@ -39,6 +39,8 @@ class IMapSelector {
   virtual void SetDummy(bool) {}
   // Takes back every placement of the running selection.
   virtual void OnGlobalUndo() {}
+  // A selection the player must finish: its bar offers no cancel.
+  virtual void SetMayCancel(bool) {}
   // The placement's reaction to a change of the counters picked in the bar.
   std::function<void()> onEntryParametersUpdated;
   void OnEntryParametersUpdated() {

@@ -57,12 +57,17 @@ constexpr auto None = NavalUnitDamageStatus::None;
 constexpr auto Damaged = NavalUnitDamageStatus::Damaged;
 constexpr auto Sunk = NavalUnitDamageStatus::Sunk;
 
-TEST_F(LossRulesEntityTest, WithoutARunningGameTheAnswerIsFalseAndTheRowIsLeftValid) {
-  Losing(Units(LandUnitType::I, 2), 2);
+// The automatic loss choice asks outside any game screen: the answer is the judgement, and it is
+// what the row records, whether or not a game runs.
+TEST_F(LossRulesEntityTest, WithoutARunningGameTheRowIsStillJudgedAndAnswersWhatItRecords) {
+  Losing(Units(LandUnitType::I, 3), 2);
   GE::GetOrCreate<RuntimeGameEvent>()->QuitCurrentGame();
-  GameEntityRulesData row = Row(GameEntityRulesType::LossSteps, 2);
-  EXPECT_FALSE(LossRulesEntity::Validate(row, nullptr));
-  EXPECT_TRUE(row.isValid);
+  GameEntityRulesData met = Row(GameEntityRulesType::LossSteps, 2);
+  EXPECT_TRUE(LossRulesEntity::Validate(met, nullptr));
+  EXPECT_TRUE(met.isValid);
+  GameEntityRulesData missed = Row(GameEntityRulesType::LossSteps, 3);
+  EXPECT_FALSE(LossRulesEntity::Validate(missed, nullptr));
+  EXPECT_FALSE(missed.isValid);
 }
 
 TEST_F(LossRulesEntityTest, TheStepsRowIsExact) {

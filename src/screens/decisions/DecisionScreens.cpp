@@ -1,7 +1,10 @@
 // The decision screens the HUD builds.
 #include "screens/decisions/DecisionScreens.h"
 
+#include "hud/dialogs/BattleEntryDialogs.h"
+#include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
+#include "screens/decisions/LossChoiceViewController.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/decisions/SiegeViewController.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
@@ -10,6 +13,12 @@ void DecisionScreens::BuildWindows(engine::SceneObject* windows) {
   ReinforcementViewController::Build(windows);
   SiegeViewController::Build(windows);
   OrganizeTaskForceViewController::Build(windows);
+  BattleViewController::Build(windows);
+  LossChoiceViewController::Build(windows);
 }
 
-void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) { ForcedMarchingSubWindow::Build(subWindows); }
+void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) {
+  ForcedMarchingSubWindow::Build(subWindows);
+  JoinBattleSubWindow::Build(subWindows);
+  PincerAttackSubWindow::Build(subWindows);
+}

@@ -5,8 +5,8 @@
 
 class DecisionScreens {
  public:
-  // The schedule and siege windows, under the HUD's windows (before their stack is made).
+  // The schedule, siege, organise, battle and loss windows, under the HUD's windows (before their stack is made).
   static void BuildWindows(engine::SceneObject* windows);
-  // The forced-march dialog, under the HUD's sub-windows.
+  // The forced-march, join-battle and pincer-attack dialogs, under the HUD's sub-windows.
   static void BuildSubWindows(engine::SceneObject* subWindows);
 };

@@ -209,3 +209,13 @@ void MapLook::End(BaseViewController* window) {
   if (auto view = GD::mapView()) view->ResetAllMoveHexes();
   if (auto hud = IHudOperations::Registered(); hud && window) hud->ShowWindow(window);
 }
+
+void UIColumnGroup::Paint(UIPaintContext&) {
+  ImGui::BeginGroup();
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8, spacing));
+}
+
+void UIColumnGroup::EndPaint(UIPaintContext&) {
+  ImGui::PopStyleVar();
+  ImGui::EndGroup();
+}

@@ -61,6 +61,14 @@ class MapLook {
   static void End(BaseViewController* window);
 };
 
+// A column whose children stand one under the other and which takes its place in a row as one block.
+class UIColumnGroup : public UIElement {
+ public:
+  float spacing = 6;
+  void Paint(UIPaintContext& context) override;
+  void EndPaint(UIPaintContext& context) override;
+};
+
 class DecisionWidgets {
  public:
   static UITextLabel* Label(engine::SceneObject* parent, const std::string& name, int size, bool bold);

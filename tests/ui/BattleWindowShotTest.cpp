@@ -1,0 +1,217 @@
+// The battle round in a real window over the drawn map of the fixture game: a field battle before and
+// after the player clicks the dice, an assault with its siege button, the loss window with a row
+// not met, and the join-battle dialog after its roll.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "channels/LossChoice.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "hud/HUDFixture.h"
+#include "hud/HUDScene.h"
+#include "hud/dialogs/BattleEntryDialogs.h"
+#include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
+#include "screens/decisions/BattleViewController.h"
+#include "screens/decisions/DecisionWidgets.h"
+#include "screens/decisions/LossChoiceViewController.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "support/FixtureGame.h"
+#include "support/RecordingViews.h"
+#include "support/TestSupport.h"
+#include "ui/WindowEvents.h"
+#include "units/Leader.h"
+#include "view/MapWindowFixture.h"
+#include "view/counters/CounterTemplates.h"
+
+namespace {
+
+using hud_test::ScriptedSequence;
+
+// The battle step of the fixture game, whose loss checklist is the list it is given.
+class BattleStep : public hud_test::ScriptedSegment {
+ public:
+  using ScriptedSegment::ScriptedSegment;
+  GameEntityRulesList RuleSet() override { return rows; }
+  GameEntityRulesList rows;
+};
+
+class BattleWindowShotTest : public view_test::MapWindowFixture {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    sequence = std::make_shared<ScriptedSequence>(&calls);
+    sequence->SetScenario(GD::scenario());
+    sequence->year = 1805;
+    sequence->month = 6;
+    segment = std::make_shared<BattleStep>(&calls);
+    segment->title = "Land combat";
+    sequence->segment = segment;
+    GD::shared()->gameSequence = sequence;
+    mapView->SetMap(map);
+    SceneViews::SetMapView(mapView);
+    CounterTemplates::Register();
+    hud = HUDScene::Build();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    forces = test_support::PlaceFixtureForces(*map);
+    window_events::Step(2);
+    std::filesystem::create_directories("/tmp/battle-shots");
+  }
+  void TearDown() override {
+    if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
+    SceneViews::ResetForTests();
+    MapWindowFixture::TearDown();
+  }
+  void Shot(const std::string& name) {
+    window_events::Step(3);
+    window->RequestScreenshot("/tmp/battle-shots/" + name);
+    window_events::Step(1);
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  void ClickOn(const UIElement* element) {
+    ASSERT_GT(element->drawnWidth, 0);
+    window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,
+                         element->drawnY + element->drawnHeight / 2);
+    window_events::Step(2);
+  }
+  // A free land hex next to the hex.
+  int FreeNeighbour(int hex) const {
+    auto cell = map->HexWithNumber(hex);
+    for (int d = 0; d < 6 && cell; ++d) {
+      auto next = cell->GetNeighbor(d);
+      bool land = next && !next->HasTerrain(TerrainType::Hidden) &&
+                  (next->HasTerrain(TerrainType::Clear) || next->HasTerrain(TerrainType::Forest));
+      if (land && GD::RegisteredForcesAtHex(next->hexNumber).empty()) return next->hexNumber;
+    }
+    return -1;
+  }
+  std::shared_ptr<LandForce> Army(int hex, NationType nation, int infantry, bool leader) {
+    auto force = std::make_shared<LandForce>();
+    for (int i = 0; i < infantry; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::I));
+    force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::C));
+    force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::L));
+    if (leader) force->AddLandUnit(std::make_shared<Leader>(LeaderName::Ney));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  }
+  // The French camp force attacks Austrians put next to it.
+  std::shared_ptr<LandBattle> FieldBattle() {
+    auto french = forces.front();
+    int hex = FreeNeighbour(french->hexNumber());
+    EXPECT_GT(hex, 0);
+    Army(hex, NationType::AU, 3, false);
+    auto battle = LandBattle::Init(french, hex);
+    GD::SetCurrentLandBattle(battle);
+    return battle;
+  }
+
+  std::vector<std::string> calls;
+  std::shared_ptr<ScriptedSequence> sequence;
+  std::shared_ptr<BattleStep> segment;
+  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
+  HUDManager* hud = nullptr;
+  std::vector<std::shared_ptr<LandForce>> forces;
+};
+
+TEST_F(BattleWindowShotTest, APlayerFightsAFieldBattleRoundWithTheMouse) {
+  auto battle = FieldBattle();
+  ASSERT_NE(battle, nullptr);
+  hud->ShowBattleWindow(battle);
+  auto* screen = hud->GetWindow<BattleViewController>();
+  ASSERT_NE(screen, nullptr);
+  window_events::Step(3);
+  EXPECT_EQ(hud->CurrentWindow(), screen);
+  ASSERT_TRUE(screen->Shown(screen->_Dice));
+  Shot("FieldBattleBeforeRoll.png");
+
+  test_support::ScriptRolls({5, 6});
+  ClickOn(screen->_Dice);
+  EXPECT_TRUE(battle->combatOccuredThisRound) << "the click rolled the round";
+  EXPECT_FALSE(screen->Shown(screen->_Dice));
+  EXPECT_TRUE(screen->Shown(screen->_Next));
+  Shot("FieldBattleAfterRoll.png");
+
+  ClickOn(screen->_InfoButton);
+  EXPECT_TRUE(screen->_Details->Object()->ActiveSelf());
+  Shot("FieldBattleModifiers.png");
+  ClickOn(screen->_TableButton);
+  Shot("FieldBattleTable.png");
+}
+
+TEST_F(BattleWindowShotTest, AnAssaultOffersTheSiegeButton) {
+  int city = map->GetHexFromName("Ulm");
+  ASSERT_GT(city, 0);
+  for (const auto& force : GD::RegisteredForcesAtHex(city)) force->inCity = true;
+  int from = FreeNeighbour(city);
+  ASSERT_GT(from, 0);
+  auto french = Army(from, NationType::FR, 6, true);
+  auto battle = LandBattle::Init(french, city);
+  ASSERT_NE(battle, nullptr);
+  GD::SetCurrentLandBattle(battle);
+  ASSERT_TRUE(battle->IsAssault());
+  hud->ShowBattleWindow(battle);
+  auto* screen = hud->GetWindow<BattleViewController>();
+  window_events::Step(3);
+  EXPECT_TRUE(screen->Shown(screen->_Siege));
+  EXPECT_TRUE(screen->Shown(screen->_Dice));
+  Shot("AssaultWithSiege.png");
+}
+
+TEST_F(BattleWindowShotTest, TheLossWindowShowsARowNotMetInRed) {
+  auto battle = FieldBattle();
+  ASSERT_NE(battle, nullptr);
+  auto defenders = std::make_shared<LandForceGroup>(battle->CommittedForces(battle->defenderSide()));
+  segment->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::LossSteps,
+                                                         L::Str("CombatLoss_Steps") + " (1)", false, 1)};
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->Clear();
+  loss->SetForces(defenders);
+  loss->SetLandBattle(battle);
+  loss->lossToTake = 1;
+  auto request = std::make_shared<LossChoiceRequest>();
+  request->forces = defenders;
+  request->globalRules = true;
+  request->mayCancel = false;
+  hud->ShowLossChoice(request);
+  auto* screen = hud->GetWindow<LossChoiceViewController>();
+  ASSERT_NE(screen, nullptr);
+  window_events::Step(3);
+  auto entries = screen->Entries();
+  ASSERT_FALSE(entries.empty());
+  auto pieces = entries.front()->Pieces();
+  ASSERT_GE(pieces.size(), 2u);
+  ClickOn(pieces[0]);
+  ClickOn(screen->Entries().front()->Pieces()[1]);
+  EXPECT_FALSE(screen->ValidateShown()) << "two steps marked where one is asked";
+  auto rows = screen->_Rules->Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_FALSE(rows.front()->isValid());
+  Shot("LossWindowRedRow.png");
+}
+
+TEST_F(BattleWindowShotTest, TheJoinDialogShowsItsRoll) {
+  auto battle = FieldBattle();
+  ASSERT_NE(battle, nullptr);
+  battle->combatOccuredThisRound = true;
+  int hex = FreeNeighbour(forces.front()->hexNumber());
+  ASSERT_GT(hex, 0);
+  auto joiner = Army(hex, NationType::FR, 2, true);
+  auto* dialog = hud->GetSubWindow<JoinBattleSubWindow>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Set(joiner, battle);
+  hud->ShowSubWindow(dialog, true);
+  window_events::Step(3);
+  Shot("JoinDialogBeforeRoll.png");
+  test_support::ScriptRolls({4});
+  ClickOn(dialog->ButtonOK);
+  EXPECT_EQ(dialog->mode, 1);
+  EXPECT_EQ(dialog->dieRoll, 4);
+  Shot("JoinDialogAfterRoll.png");
+}
+
+}  // namespace
