@@ -114,6 +114,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
                              const std::shared_ptr<ForcedMarchingMoveOption>& path) override;
   void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override;
+  // Production window.
+  void ShowProductionWindow(const std::vector<NationType>& nations,
+                            const std::vector<MinorNationGroupType>& groups) override;
 
   // --- Map context menu ----------------------------------------------------------------------------
   // Opens the menu on a hex view or a naval box; allowSelection hands a lone counter to a running pick.
