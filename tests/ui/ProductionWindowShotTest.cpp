@@ -10,6 +10,8 @@
 #include "hud/widgets/GameEntityRulesEntity.h"
 #include "infra/GameEvent.h"
 #include "screens/decisions/DecisionWidgets.h"
+#include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
@@ -187,11 +189,11 @@ TEST_F(ProductionWindowShotTest, APlayerBuysByMouseAndKeyboardLooksAtTheMapAndCo
   int inPool = GD::LandForcePoolUncloned()->Count();
   ClickOn(production->ButtonValid);
   // Units the player could still afford were left: the storage warning asks first.
-  if (hud->CurrentWindow() == production) {
-    Shot("StorageWarning.png");
-    window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
-    window_events::Step(3);
-  }
+  ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+  EXPECT_EQ(hud->CurrentWindow(), production) << "nothing happens before the answer";
+  Shot("StorageWarning.png");
+  ClickOn(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
+  window_events::Step(2);
   EXPECT_NE(hud->CurrentWindow(), production);
   EXPECT_EQ(GD::LandForcePoolUncloned()->Count(), inPool - bought[0]->Count());
   EXPECT_EQ(calls.back(), "Run") << "the sequence runs on";

@@ -49,24 +49,27 @@ struct Cell {
   UIButton* toggle = nullptr;
 };
 
-// A cell holds, in order, the land pile, the ship pile and the button.
+// A cell is one group in the grid; its column holds, in order, the land pile, the ship pile and the button.
 Cell CellOf(engine::SceneObject* object) {
   Cell cell;
   cell.object = object;
-  cell.land = engine::TransformExtensions::GetComponentAtChild<StackPiece>(object, 0);
-  cell.naval = engine::TransformExtensions::GetComponentAtChild<StackPiece>(object, 1);
-  cell.toggle = engine::TransformExtensions::GetComponentAtChild<UIButton>(object, 2);
+  auto* column = object->Child(0);
+  cell.land = engine::TransformExtensions::GetComponentAtChild<StackPiece>(column, 0);
+  cell.naval = engine::TransformExtensions::GetComponentAtChild<StackPiece>(column, 1);
+  cell.toggle = engine::TransformExtensions::GetComponentAtChild<UIButton>(column, 2);
   return cell;
 }
 
 Cell NewCell(engine::SceneObject* root) {
   auto object = engine::SceneObject::Create("Stack", root);
-  object->AddComponent<UIVerticalLayout>()->spacing = 4;
+  object->AddComponent<UIHorizontalLayout>();
+  auto column = engine::SceneObject::Create("Column", object.get());
+  column->AddComponent<UIVerticalLayout>()->spacing = 4;
   Cell cell;
   cell.object = object.get();
-  cell.land = DecisionWidgets::NewStackPiece(object.get(), false, kPieceSide);
-  cell.naval = DecisionWidgets::NewStackPiece(object.get(), true, kPieceSide);
-  cell.toggle = DecisionWidgets::Button(object.get(), "Buy", "Production_Buy");
+  cell.land = DecisionWidgets::NewStackPiece(column.get(), false, kPieceSide);
+  cell.naval = DecisionWidgets::NewStackPiece(column.get(), true, kPieceSide);
+  cell.toggle = DecisionWidgets::Button(column.get(), "Buy", "Production_Buy");
   cell.toggle->preferredSize = {84, 30};
   cell.toggle->fontSize = 16;
   return cell;
@@ -120,7 +123,9 @@ void ProductionEntityView::Set(const std::shared_ptr<ProductionEntity>& model) {
       piece->onTap = [this, alive](StackPiece* tapped) {
         if (alive) Tap(tapped);
       };
-      cell.toggle->caption = L::Str(model->selected ? "Production_Drop" : "Production_Buy");
+      // The cost stands on the button under the stack.
+      cell.toggle->caption =
+          L::Str(model->selected ? "Production_Drop" : "Production_Buy") + " " + PointsText(model->Cost());
       cell.toggle->onClick.Clear();
       cell.toggle->onClick.Add([this, alive, piece] {
         if (alive) Tap(piece);
@@ -236,29 +241,35 @@ void ProductionEntityView::OnDestroy() {
 ProductionEntityView* ProductionEntityView::Build(engine::SceneObject* parent) {
   using engine::SceneObject;
   auto object = SceneObject::Create("ProductionEntity", parent);
-  object->AddComponent<UIHorizontalLayout>()->spacing = 18;
+  object->AddComponent<UIVerticalLayout>()->spacing = 6;
   auto* view = object->AddComponent<ProductionEntityView>();
-  auto heading = SceneObject::Create("Heading", object.get());
+  auto top = SceneObject::Create("Top", object.get());
+  top->AddComponent<UIHorizontalLayout>()->spacing = 18;
+  auto heading = SceneObject::Create("Heading", top.get());
   heading->AddComponent<UIVerticalLayout>()->spacing = 4;
   view->_Flag = SceneObject::Create("Flag", heading.get())->AddComponent<UIImage>();
-  view->_Flag->preferredSize = {84, 56};
+  view->_Flag->preferredSize = {72, 48};
   view->_MinorGroupText = DecisionWidgets::Label(heading.get(), "Group", 20, true);
   view->_MinorGroupText->preferredSize = {170, 0};
+  view->_MinorGroupText->wrap = false;
   auto pointRow = [&](const char* name, const char* key, UITextLabel*& icon, UITextLabel*& text) {
     auto row = SceneObject::Create(name, heading.get());
     row->AddComponent<UIHorizontalLayout>()->spacing = 6;
     icon = DecisionWidgets::Label(row.get(), "Type", 18, false);
     icon->text = L::Str(key);
     icon->preferredSize = {100, 0};
+    icon->wrap = false;
     text = DecisionWidgets::Label(row.get(), "Points", 20, true);
+    text->preferredSize = {60, 0};
+    text->wrap = false;
   };
   pointRow("General", "Production_Points_General", view->ProductionTypeImage_1, view->ProductionPoints_1);
   pointRow("Landwehr", "Production_Points_Landwehr", view->ProductionTypeImage_2, view->ProductionPoints_2);
   pointRow("Naval", "Production_Points_Naval", view->ProductionTypeImage_3, view->ProductionPoints_3);
 
-  auto grid = SceneObject::Create("Stacks", object.get());
+  auto grid = SceneObject::Create("Stacks", top.get());
   view->_GridLayout = grid->AddComponent<UIGridLayout>();
-  view->_GridLayout->cellSize = {90, 132};
+  view->_GridLayout->cellSize = {90, 30};
   view->_GridLayout->spacing = {6, 8};
   view->_GridLayout->constraint = UIGridLayout::Constraint::FixedColumnCount;
   view->_GridLayout->constraintCount = MaxItemsOneSingleRow();
@@ -433,9 +444,10 @@ void ProductionViewController::GoToMap() {
 }
 
 void ProductionViewController::OnStartSelector() {
+  // The window gives the command panel back as it hides: the panel goes after it.
   if (auto hud = IHudOperations::Registered()) {
-    hud->HideCommandPanel(false);
     hud->HideCurrentWindow();
+    hud->HideCommandPanel(false);
   }
 }
 
@@ -470,13 +482,18 @@ ProductionViewController* ProductionViewController::Build(engine::SceneObject* w
   object->AddComponent<RectTransform>();
   auto* panel = object->AddComponent<UIPanel>();
   panel->background = {0.12f, 0.11f, 0.10f, 0.97f};
-  panel->padding = 40;
+  // Room above for the step banner, which stays over the windows.
+  panel->padding = 80;
   auto* window = object->AddComponent<ProductionViewController>();
   window->_HideCommandPanel = true;
 
   auto band = SceneObject::Create("TitleBand", object.get());
-  band->AddComponent<UIHorizontalLayout>()->spacing = 24;
+  auto* bandLayout = band->AddComponent<UIHorizontalLayout>();
+  bandLayout->spacing = 24;
+  bandLayout->centred = true;
   window->title = DecisionWidgets::Title(band.get(), "Step_Production");
+  window->title->preferredSize = {280, 0};
+  window->title->wrap = false;
   window->Die = SceneObject::Create("Die", band.get())->AddComponent<UIImage>();
   window->Die->preferredSize = {48, 48};
 
