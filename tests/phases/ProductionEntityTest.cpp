@@ -6,8 +6,10 @@
 #include <map>
 
 #include "channels/ProductionGameEvent.h"
+#include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "operations/ProductionEntity.h"
+#include "persistence/FileManager.h"
 #include "phases/ProductionPhase.h"
 #include "scenarios/ReinforcementFixture.h"
 #include "state/GD.h"
@@ -551,6 +553,66 @@ TEST_F(ProductionEntityTest, AFailingStorageWarningAsksButDoesNotBlock) {
   Select(*france, LandUnitType::I);
   ProductionPhase::Refresh({NationType::FR}, {});
   EXPECT_FALSE(ProductionPhase::StorageWarningFails());
+}
+
+}  // namespace
+}  // namespace forces_test
+
+namespace forces_test {
+namespace {
+
+// A phase played through: the production segment saves as it starts, the player buys and confirms, the
+// reinforcement segment brings the purchase in with no save in between, and the save from before the purchase
+// offers the same purchase with the same die.
+TEST_F(ProductionEntityTest, APurchaseArrivesWithNoSaveBetweenAndTheLastSaveReplaysIt) {
+  std::string lastSave;
+  int written = 0;
+  FileManager::ForTests::SetSaveSink([&](const std::string&, const std::string& xml) {
+    lastSave = xml;
+    ++written;
+    return SaveFileResult::Written;
+  });
+  production->nationPoints[NationType::FR] = {2.5, 0, 0};
+  production->arrival = {505};
+  production->ownEntries = {NationType::FR};
+  FillPool(LandUnitType::I, 2);
+  ProductionSegment::ResetDieRoll();
+  auto segment = SetSegment<ProductionSegment>(1540, SideType::ProFrench);
+  test_support::ScriptRolls({5});
+  ASSERT_TRUE(segment->PrepareRun());
+  ASSERT_EQ(written, 1) << "the segment saves as it starts";
+  ASSERT_EQ(ProductionSegment::DieRoll(), 5);
+  auto channel = GE::GetOrCreate<ProductionGameEvent>();
+  channel->Clear();
+  ProductionPhase::Refresh({NationType::FR}, {});
+  auto france = channel->ProductionEntity(NationType::FR);
+  ASSERT_EQ(france->InitialProductionPoints().general, 3) << "2.5 rounds up on a 5";
+  ASSERT_EQ(OfferedCount(*france, LandUnitType::I), 2);
+  for (std::size_t i = 0; i < france->LandPieces().size(); ++i) ASSERT_TRUE(france->OnLandUnitsSelected(int(i)));
+  ProductionPhase::Refresh({NationType::FR}, {});
+  ASSERT_TRUE(ProductionPhase::AllValid());
+  ProductionPhase::AfterConfirmation();
+  EXPECT_EQ(InPool(LandUnitType::I), 0);
+
+  auto arrival = SetSegment<ReinforcementSegment>(1550, SideType::ProFrench);
+  ASSERT_TRUE(arrival->PrepareRun());
+  arrival->PlaceAutomaticReinforcement();
+  EXPECT_EQ(OnMap(LandUnitType::I), 2) << "the bought infantry arrived";
+  EXPECT_EQ(written, 1) << "no save between the confirmation and the arrival";
+
+  // Reloading the save from before the purchase: the pool and the die are as they were.
+  auto scenario = production;
+  ProductionSegment::SetDieRoll(1);
+  ASSERT_TRUE(GD::shared()->LoadXMLText(lastSave));
+  GameData::Instance()->scenario = scenario;
+  EXPECT_EQ(ProductionSegment::DieRoll(), 5);
+  EXPECT_EQ(InPool(LandUnitType::I), 2);
+  SetSegment<ProductionSegment>(1540, SideType::ProFrench);
+  GE::GetOrCreate<ProductionGameEvent>()->Clear();
+  ProductionPhase::Refresh({NationType::FR}, {});
+  auto again = GE::GetOrCreate<ProductionGameEvent>()->ProductionEntity(NationType::FR);
+  EXPECT_EQ(again->InitialProductionPoints().general, 3);
+  EXPECT_EQ(OfferedCount(*again, LandUnitType::I), 2);
 }
 
 }  // namespace
