@@ -115,7 +115,9 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
   auto scenario = GD::scenario();
   if (!scenario) return;
   SideType active = ActiveSide();
-  auto pool = GD::LandForcePool();
+  // The pool is read in place and only the offered units are copied: a refresh builds every entry.
+  auto inPool = GD::LandForcePoolUncloned();
+  auto pool = inPool ? inPool->All() : nullptr;
   auto producesFor = [&](NationType unitNation, SideType unitSide) {
     return unitSide == active || ProductionSideOf(unitNation) == active;
   };
@@ -131,12 +133,12 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
         if (!Contains(minorNations, unit->nationType())) continue;
         if (unit->owningNationType != NationType::Undefined && unit->owningNation()->Side() != active) continue;
       }
-      land.push_back(unit);
+      land.push_back(unit->Clone());
     }
     if (scenario->MayBuildKGLWithGermanProduction() && minorNationsGroup == MinorNationGroupType::German &&
         active == SideType::AntiFrench)
       for (const auto& unit : *pool)
-        if (unit && unit->type() == LandUnitType::K) land.push_back(unit);
+        if (unit && unit->type() == LandUnitType::K) land.push_back(unit->Clone());
   }
   if (nationType == NationType::EN)
     std::erase_if(land, [](const auto& unit) { return unit->type() == LandUnitType::K; });
