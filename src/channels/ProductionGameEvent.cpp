@@ -1,4 +1,4 @@
-// The production window's rows.
+// The production phase's entries and repair rows.
 #include "channels/ProductionGameEvent.h"
 
 void ProductionGameEvent::Clear() {
@@ -7,15 +7,15 @@ void ProductionGameEvent::Clear() {
   _NavalRepairEntities = std::make_shared<NavalRepairEntities>();
 }
 
-IProductionEntity* ProductionGameEvent::ProductionEntity(MinorNationGroupType groupType) const {
-  for (const auto& row : *_ProductionEntities)
-    if (auto* entity = row.Get(); entity && entity->minorNationsGroup() == groupType) return entity;
+::ProductionEntity* ProductionGameEvent::ProductionEntity(MinorNationGroupType groupType) const {
+  for (const auto& entity : *_ProductionEntities)
+    if (entity && entity->minorNationsGroup == groupType) return entity.get();
   return nullptr;
 }
 
-IProductionEntity* ProductionGameEvent::ProductionEntity(NationType nationType) const {
-  for (const auto& row : *_ProductionEntities)
-    if (auto* entity = row.Get(); entity && entity->nationType() == nationType) return entity;
+::ProductionEntity* ProductionGameEvent::ProductionEntity(NationType nationType) const {
+  for (const auto& entity : *_ProductionEntities)
+    if (entity && entity->nationType == nationType) return entity.get();
   return nullptr;
 }
 

@@ -37,6 +37,7 @@
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
+#include "screens/production/ProductionViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -609,6 +610,17 @@ void HUDManager::ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) 
   if (!window) return;
   window->Set(forces);
   ShowWindow(window);
+}
+
+// Production window: shown first, so that the counters it draws show their cost.
+void HUDManager::ShowProductionWindow(const std::vector<NationType>& nations,
+                                      const std::vector<MinorNationGroupType>& groups) {
+  auto* window = GetWindow<ProductionViewController>();
+  if (!window) return;
+  ShowWindow(window);
+  window->Clear();
+  window->Set(nations, groups);
+  window->OnProductionUpdate();
 }
 
 void HUDManager::ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) {

@@ -117,6 +117,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // The battle round's windows (screens/decisions/BattleWindows.cpp).
   void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override;
   void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override;
+  // Production window.
+  void ShowProductionWindow(const std::vector<NationType>& nations,
+                            const std::vector<MinorNationGroupType>& groups) override;
 
   // --- Map context menu ----------------------------------------------------------------------------
   // Opens the menu on a hex view or a naval box; allowSelection hands a lone counter to a running pick.

@@ -24,6 +24,7 @@
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
+#include "screens/production/ProductionViewController.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void BuildWindows(SceneObject* hud) {
   close->AddComponent<UIButtonScaleOnMouseOver>();
   AllianceViewController::Build(windows.get());
   DecisionScreens::BuildWindows(windows.get());
+  ProductionViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 

@@ -272,12 +272,13 @@ ReinforcementList ReinforcementSegment::GenerateProduction() {
       bool firstCycle = key.find("firstCycle") != std::string::npos;
       for (const auto& ship : *group)
         ship->buildStatus = firstCycle ? NavalUnitBuildStatus::LaidDown : NavalUnitBuildStatus::Completed;
+      // The confirmation of the purchase took the ships out of the pool; a second removal would
+      // take as many similar ships that were not bought.
       GD::AddDynamicNavalReinforcement(sequence->GetYearMonth(group->First()->ProductionTime()), group);
-      GD::RemoveFromForcePool(group);
     }
     SideType producer = sequence->ActiveSide();
-    if (entity->nationType() != NationType::Undefined)
-      if (auto nation = GD::GetNation(entity->nationType())) producer = nation->SideControllingProduction();
+    if (entity->IsNation())
+      if (auto nation = GD::GetNation(entity->nationType)) producer = nation->SideControllingProduction();
     for (const auto& reinforcement : made) reinforcement->side = producer;
     result.insert(result.end(), made.begin(), made.end());
   }

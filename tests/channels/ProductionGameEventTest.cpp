@@ -1,4 +1,5 @@
-// The production window's rows: look-ups by nation and group, naval repairs summed per nation, fresh lists on clear.
+// The production channel: look-ups of entries by nation and group, naval repairs summed per nation, fresh lists on
+// clear.
 #include <gtest/gtest.h>
 
 #include "channels/ProductionGameEvent.h"
@@ -7,21 +8,18 @@
 
 namespace {
 
-class ProductionRow : public engine::Component, public IProductionEntity {
- public:
-  ProductionRow(NationType nation, MinorNationGroupType group) : nation_(nation), group_(group) {}
-  NationType nationType() const override { return nation_; }
-  MinorNationGroupType minorNationsGroup() const override { return group_; }
-
- private:
-  NationType nation_;
-  MinorNationGroupType group_;
-};
+std::shared_ptr<ProductionEntity> Entry(NationType nation, MinorNationGroupType group) {
+  auto entry = std::make_shared<ProductionEntity>();
+  entry->nationType = nation;
+  entry->minorNationsGroup = group;
+  return entry;
+}
 
 class RepairRow : public engine::Component, public INavalRepairEntity {
  public:
   explicit RepairRow(tsl::ordered_map<NationType, int> points) : points_(std::move(points)) {}
   tsl::ordered_map<NationType, int> NavalRepairPerNation() const override { return points_; }
+  void Repair() override {}
 
  private:
   tsl::ordered_map<NationType, int> points_;
@@ -38,21 +36,17 @@ class ProductionGameEventTest : public test_support::PellmoorTest {
 
 TEST_F(ProductionGameEventTest, RowsAreFoundByNationAndByGroupFirstMatchFirst) {
   EXPECT_EQ(channel->ProductionEntity(NationType::FR), nullptr);
-  auto* france = Make<ProductionRow>(NationType::FR, MinorNationGroupType::None);
-  auto* german = Make<ProductionRow>(NationType::Minor, MinorNationGroupType::German);
-  auto* secondGerman = Make<ProductionRow>(NationType::Minor, MinorNationGroupType::German);
+  auto france = Entry(NationType::FR, MinorNationGroupType::None);
+  auto german = Entry(NationType::Undefined, MinorNationGroupType::German);
+  auto secondGerman = Entry(NationType::Undefined, MinorNationGroupType::German);
   channel->AddEntity(france);
   channel->AddEntity(german);
   channel->AddEntity(secondGerman);
 
-  EXPECT_EQ(channel->ProductionEntity(NationType::FR), france);
-  EXPECT_EQ(channel->ProductionEntity(MinorNationGroupType::German), german);
+  EXPECT_EQ(channel->ProductionEntity(NationType::FR), france.get());
+  EXPECT_EQ(channel->ProductionEntity(MinorNationGroupType::German), german.get());
   EXPECT_EQ(channel->ProductionEntity(MinorNationGroupType::Baltic), nullptr);
   EXPECT_EQ(channel->ProductionEntity(NationType::EN), nullptr);
-
-  // A row of a closed window no longer answers.
-  german->Object()->Destroy();
-  EXPECT_EQ(channel->ProductionEntity(MinorNationGroupType::German), secondGerman);
 }
 
 TEST_F(ProductionGameEventTest, RepairsOfOneNationInSeveralPortsAreSummedInTheOrderNationsWereMet) {
@@ -67,7 +61,7 @@ TEST_F(ProductionGameEventTest, RepairsOfOneNationInSeveralPortsAreSummedInTheOr
 }
 
 TEST_F(ProductionGameEventTest, ClearGivesNewListsAndLeavesTheOldOnesToTheirHolders) {
-  channel->AddEntity(Make<ProductionRow>(NationType::FR, MinorNationGroupType::None));
+  channel->AddEntity(Entry(NationType::FR, MinorNationGroupType::None));
   channel->AddEntity(Make<RepairRow>(tsl::ordered_map<NationType, int>{{NationType::EN, 2}}));
   auto rules = std::make_shared<GameEntityRulesList>();
   rules->push_back(std::make_shared<GameEntityRulesData>());
@@ -87,7 +81,7 @@ TEST_F(ProductionGameEventTest, ClearGivesNewListsAndLeavesTheOldOnesToTheirHold
 }
 
 TEST_F(ProductionGameEventTest, TheLandAndTheRepairListsAreClearedSeparately) {
-  channel->AddEntity(Make<ProductionRow>(NationType::FR, MinorNationGroupType::None));
+  channel->AddEntity(Entry(NationType::FR, MinorNationGroupType::None));
   channel->AddEntity(Make<RepairRow>(tsl::ordered_map<NationType, int>{{NationType::EN, 2}}));
   channel->CleanLandProduction();
   EXPECT_TRUE(channel->productionEntities()->empty());

@@ -19,20 +19,19 @@ namespace {
 
 using test_support::ScriptRolls;
 
-// A row of the production window with the counters the test selected on it.
-class ProducedRow : public engine::Component, public IProductionEntity {
+// A production entry with the stacks the test selected on it, land first.
+class ProducedRow {
  public:
-  explicit ProducedRow(NationType nation) : nation_(nation) {}
-  NationType nationType() const override { return nation_; }
-  MinorNationGroupType minorNationsGroup() const override { return MinorNationGroupType::None; }
-  std::vector<std::shared_ptr<LandUnitGroup>> SelectedLandMapPieces() const override { return land; }
-  std::vector<std::shared_ptr<NavalUnitGroup>> SelectedNavalMapPieces() const override { return naval; }
-
-  std::vector<std::shared_ptr<LandUnitGroup>> land;
-  std::vector<std::shared_ptr<NavalUnitGroup>> naval;
+  explicit ProducedRow(std::shared_ptr<ProductionEntity> entry) : entry_(std::move(entry)) {}
+  void SetLand(const std::vector<std::shared_ptr<LandUnitGroup>>& stacks) {
+    for (const auto& stack : stacks) entry_->pieces.push_back({stack, nullptr, true, true});
+  }
+  void SetNaval(const std::vector<std::shared_ptr<NavalUnitGroup>>& stacks) {
+    for (const auto& stack : stacks) entry_->pieces.push_back({nullptr, stack, true, true});
+  }
 
  private:
-  NationType nation_;
+  std::shared_ptr<ProductionEntity> entry_;
 };
 
 class ReinforcementSegmentTest : public ReinforcementTest {
@@ -58,10 +57,11 @@ class ReinforcementSegmentTest : public ReinforcementTest {
     return found;
   }
 
-  ProducedRow* Row(NationType nation) {
-    auto* row = engine::SceneObject::Create("row")->AddComponent<ProducedRow>(nation);
-    GE::GetOrCreate<ProductionGameEvent>()->AddEntity(row);
-    return row;
+  ProducedRow Row(NationType nation) {
+    auto entry = std::make_shared<ProductionEntity>();
+    entry->nationType = nation;
+    GE::GetOrCreate<ProductionGameEvent>()->AddEntity(entry);
+    return ProducedRow(entry);
   }
 };
 
@@ -208,9 +208,9 @@ TEST_F(ReinforcementSegmentTest, TheWindowPlacesAChoiceAndLogsItOnceWhenThePlace
 
 TEST_F(ReinforcementSegmentTest, CountersOfOneNationArriveTogetherAndLeadersApartOnlyWhenTheScenarioSaysSo) {
   reinf->forcePool = true;
-  auto* row = Row(NationType::FR);
-  row->land = {Group(Units(LandUnitType::I, 1)), Group(Units(LandUnitType::C, 1)),
-               Group({std::make_shared<Leader>(LeaderName::Ney)})};
+  Row(NationType::FR)
+      .SetLand({Group(Units(LandUnitType::I, 1)), Group(Units(LandUnitType::C, 1)),
+                Group({std::make_shared<Leader>(LeaderName::Ney)})});
   auto step = Step(SideType::ProFrench);
 
   auto together = step->GenerateProduction();
@@ -238,9 +238,9 @@ TEST_F(ReinforcementSegmentTest, ProducedSupportUnitsGoEachToTheWarTheyWereBough
     unit->foreignWarType = war;
     return std::static_pointer_cast<LandUnit>(unit);
   };
-  Row(NationType::FR)->land = {Group({support(ForeignWarType::RussoSwedish)}),
-                               Group({support(ForeignWarType::TurkoRussian)}),
-                               Group({support(ForeignWarType::TurkoRussian)})};
+  Row(NationType::FR)
+      .SetLand({Group({support(ForeignWarType::RussoSwedish)}), Group({support(ForeignWarType::TurkoRussian)}),
+                Group({support(ForeignWarType::TurkoRussian)})});
 
   EXPECT_TRUE(Step(SideType::ProFrench)->GenerateProduction().empty());
   EXPECT_EQ(swedish->CommittedLandUnits()->Count(), 1);
@@ -248,7 +248,7 @@ TEST_F(ReinforcementSegmentTest, ProducedSupportUnitsGoEachToTheWarTheyWereBough
 }
 
 TEST_F(ReinforcementSegmentTest, NothingIsProducedWithoutAForcePool) {
-  Row(NationType::FR)->land = {Group(Units(LandUnitType::I, 2))};
+  Row(NationType::FR).SetLand({Group(Units(LandUnitType::I, 2))});
   EXPECT_TRUE(Step(SideType::ProFrench)->GenerateProduction().empty());
 }
 
@@ -259,7 +259,7 @@ TEST_F(ReinforcementSegmentTest, AShipProducedFromNotStartedIsLaidDownAndSchedul
   GD::AddToForcePool(ship);
   GD::ApplyTempLossAndForcePool();
   ship->buildStatus = NavalUnitBuildStatus::NotStarted;
-  Row(NationType::FR)->naval = {std::make_shared<NavalUnitGroup>(ship)};
+  Row(NationType::FR).SetNaval({std::make_shared<NavalUnitGroup>(ship)});
   ScriptRolls({1, 1, 2});  // three dice for a ship laid down: four months
 
   auto produced = Step(SideType::ProFrench)->GenerateProduction();
@@ -268,7 +268,8 @@ TEST_F(ReinforcementSegmentTest, AShipProducedFromNotStartedIsLaidDownAndSchedul
   EXPECT_EQ(produced[0]->type, ReinforcementType::ForcePool);
   EXPECT_EQ(ship->buildStatus, NavalUnitBuildStatus::LaidDown);
   EXPECT_TRUE(GD::DynamicNavalReinforcement({1805, 10})->Contains(ship));
-  EXPECT_EQ(GD::NavalForcePool()->Count(), 0);
+  // The confirmation of the purchase took it out of the pool, not the arrival.
+  EXPECT_EQ(GD::NavalForcePool()->Count(), 1);
 }
 
 // Removal step -----------------------------------------------------------------------------------

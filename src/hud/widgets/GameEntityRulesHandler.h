@@ -92,16 +92,12 @@ class GameEntityRulesHandler : public engine::Component {
   }
 
   void OnEnable() override {
-    auto channel = GE::Get<TEvent>();
-    if (!channel || !GameRunning() || !GD::map()) return;
-    Subscribe(*channel);
-    if (updating_) return;
-    try {
-      Reset();
-      UpdateRules();
-    } catch (const std::exception& e) {
-      LogUtil::LogException(e);
+    if (updating_) {
+      // Shown by its own check: only the subscription is missing.
+      if (auto channel = GE::Get<TEvent>(); channel && GameRunning() && GD::map()) Subscribe(*channel);
+      return;
     }
+    OnShow();
   }
 
   void OnDisable() override { Unsubscribe(); }
@@ -116,6 +112,27 @@ class GameEntityRulesHandler : public engine::Component {
   std::shared_ptr<GameEntityRulesList> rules;
 
  protected:
+  // What showing the checklist does; a checklist whose screen checks it itself replaces it. By
+  // default, during a game with a map, it listens to the channel, then checks anew.
+  virtual void OnShow() {
+    try {
+      auto channel = GE::Get<TEvent>();
+      if (!channel || !GameRunning() || !GD::map()) return;
+      Subscribe(*channel);
+      Reset();
+      UpdateRules();
+    } catch (const std::exception& e) {
+      LogUtil::LogException(e);
+    }
+  }
+  // Listens to the channel's update until hidden.
+  void Subscribe(TEvent& channel) {
+    Unsubscribe();
+    subscribedTo_ = &UpdateCallback(channel);
+    subscribedChannel_ = GE::Get<TEvent>();
+    subscribedTo_->Add(this, &GameEntityRulesHandler::UpdateRules);
+  }
+
   // The callback whose raise asks for a new check: the common update of the rule channels.
   virtual CallbackList& UpdateCallback(TEvent& channel) {
     return static_cast<GameEntityRulesGameEvent&>(channel).onUpdate;
@@ -127,12 +144,6 @@ class GameEntityRulesHandler : public engine::Component {
   }
 
  private:
-  void Subscribe(TEvent& channel) {
-    Unsubscribe();
-    subscribedTo_ = &UpdateCallback(channel);
-    subscribedChannel_ = GE::Get<TEvent>();
-    subscribedTo_->Add(this, &GameEntityRulesHandler::UpdateRules);
-  }
   void Unsubscribe() {
     if (subscribedTo_ && !subscribedChannel_.expired())
       subscribedTo_->Remove(this, &GameEntityRulesHandler::UpdateRules);
