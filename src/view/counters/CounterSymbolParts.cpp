@@ -48,6 +48,17 @@ bool PrintedBlack(const LandUnit& unit, bool generic) {
   return generic && combat && combat->IsGeneric();
 }
 
+// A white symbol vanishes on the lightest counter grounds (Austria's white, Prussia's pale grey):
+// there it takes the nation's own ink, the colour of the counter's figures.
+Color SymbolInk(const LandUnit& unit, bool generic) {
+  if (PrintedBlack(unit, generic)) return Colors::Black;
+  auto owner = unit.owningNationType != NationType::Undefined ? unit.owningNation() : nullptr;
+  auto nation = unit.nation();
+  Color ground = owner ? owner->SatelliteCounterBackgroundColor() : Background(nation);
+  float luminance = 0.299f * ground.r + 0.587f * ground.g + 0.114f * ground.b;
+  return luminance > 0.75f ? unit.CounterForegroundColor() : Colors::White;
+}
+
 std::string Number(double value) {
   std::ostringstream out;
   out << value;
@@ -111,7 +122,7 @@ void MapPieceComponentSymbolCombatUnit::Set(const std::shared_ptr<LandUnit>& uni
   std::string symbol = unit->Symbol();
   if (symbol.empty()) return Show(false);
   SetSprite(kLandBundle, symbol);
-  SetColor(PrintedBlack(*unit, true) ? Colors::Black : Colors::White);
+  SetColor(SymbolInk(*unit, true));
   if (!_Shadow) _Shadow = SecondImage(*this);
   Copy(_Shadow, _Value);
   Show(true);
@@ -168,7 +179,7 @@ bool MapPieceComponentSymbolCombatUnit2Mini::SetPosition(CounterImage* element, 
   if (element) {
     element->bundle = kLandBundle;
     element->name = symbol;
-    element->tint = PrintedBlack(*unit, false) ? Colors::Black : Colors::White;
+    element->tint = SymbolInk(*unit, false);
   }
   return true;
 }

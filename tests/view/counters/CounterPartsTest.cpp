@@ -132,6 +132,8 @@ TEST_F(CounterPartsTest, MinorNeutralReplacingAndGenericUnitsArePrintedBlack) {
   auto swiss = LandUnit::BuildLandUnit(NationType::Sw, LT::I);
   const Case cases[] = {
       {"major infantry", LandUnit::BuildLandUnit(NationType::FR, LT::I), Colors::White},
+      {"major infantry on a white ground takes its nation's ink", LandUnit::BuildLandUnit(NationType::AU, LT::I),
+       GD::GetNation(NationType::AU)->CounterForegroundColor()},
       {"minor infantry", minor, Colors::Black},
       {"neutral infantry", swiss, Colors::Black},
       {"cavalry token standing in for cavalry", LandUnit::BuildLandUnit(NationType::FR, LT::CT), Colors::Black},
