@@ -393,7 +393,7 @@ LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
   tabs->AddComponent<UIHorizontalLayout>()->spacing = 12;
   auto* solo = Button(tabs.get(), "Go1P", "LoadSavedGames_Tab1P", {260, 48});
   auto* online = Button(tabs.get(), "Go2P", "LoadSavedGames_Tab2P", {260, 48});
-  auto* waiting = Button(tabs.get(), "Go2PWaitingGames", "LoadSavedGames_TabWaiting", {260, 48});
+  auto* waiting = Button(tabs.get(), "Go2PWaitingGames", "LoadSavedGames_TabWaiting", {320, 48});
   auto* back = Button(tabs.get(), "Back", "MainMenu_Back", {200, 48});
   auto* note = Label(window, "_NotConfigured", 20, false);
   note->color = kParchment;
@@ -513,6 +513,10 @@ void BuildChoiceWindows(SceneObject* subWindows) {
 ScenarioInfoViewController* BuildScenarioInfo(SceneObject* windows) {
   SceneObject* window = Window(windows, "ScenarioInfo", HistoricalScenariosViewController::BackgroundName);
   auto* controller = window->AddComponent<ScenarioInfoViewController>();
+  // Room above for the step banner, which a game keeps over its windows.
+  auto* room = SceneObject::Create("BannerRoom", window)->AddComponent<UIBackground>();
+  room->color = {0, 0, 0, 0};
+  room->height = 40;
   controller->_Title = Heading(window, nullptr);
   auto* subtitle = Label(window, "_SubTitle", 22, true);
   subtitle->color = ImageUtil::colorMainThemeOrange;

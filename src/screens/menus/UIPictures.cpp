@@ -177,7 +177,7 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.fill = ImageUtil::colorMainThemeOrange;
     picture.ink = ImageUtil::colorMainThemeBrown;
     picture.label = what == "Warning" ? "!" : what == "Info" ? "i" : what == "Error" ? "x" : Initials(what);
-    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings"})
+    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings", "Launch", "Wait", "Limit"})
       if (what == figure) picture.shape = figure;
     return picture;
   }
@@ -354,6 +354,19 @@ void DrawFigure(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
       list->AddLine(at(0.22f, y), at(0.42f, y + 0.03f), paper, line * 0.5f);
       list->AddLine(at(0.58f, y + 0.03f), at(0.78f, y), paper, line * 0.5f);
     }
+  } else if (shape == "Launch") {
+    // Play: a triangle pointing onwards.
+    list->AddTriangleFilled(at(0.32f, 0.22f), at(0.80f, 0.50f), at(0.32f, 0.78f), ink);
+  } else if (shape == "Wait") {
+    // An hourglass.
+    list->AddLine(at(0.26f, 0.20f), at(0.74f, 0.20f), ink, line);
+    list->AddLine(at(0.26f, 0.80f), at(0.74f, 0.80f), ink, line);
+    list->AddTriangleFilled(at(0.30f, 0.24f), at(0.70f, 0.24f), at(0.50f, 0.50f), ink);
+    list->AddTriangleFilled(at(0.50f, 0.50f), at(0.70f, 0.76f), at(0.30f, 0.76f), ink);
+  } else if (shape == "Limit") {
+    // No entry: a ring crossed by a bar.
+    list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.3f, ink, 24, line);
+    list->AddLine(at(0.29f, 0.71f), at(0.71f, 0.29f), ink, line);
   } else if (shape == "Settings") {
     ImVec2 centre = at(0.5f, 0.5f);
     float radius = std::min(w, h) * 0.26f;
