@@ -404,7 +404,13 @@ LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
   auto limit = SceneObject::Create("_Warning10", window);
   Label(limit.get(), "Text", 17, false, "LoadSavedGames_Warning10")->color = ImageUtil::colorMainThemeOrange;
   limit->SetActive(false);
-  auto list = SceneObject::Create("_ListRoot", window);
+  // The rows scroll in the room left under the tabs: a long list stays reachable by bar, wheel and keys.
+  auto scroll = SceneObject::Create("ListScroll", window);
+  auto* scrollPanel = scroll->AddComponent<UIPanel>();
+  scrollPanel->background = {0, 0, 0, 0};
+  scrollPanel->padding = 0;
+  scrollPanel->scrollbar = true;
+  auto list = SceneObject::Create("_ListRoot", scroll.get());
   list->AddComponent<UIVerticalLayout>()->spacing = 4;
   auto* controller = window->AddComponent<LoadSavedGameViewController>();
   controller->_Title = title;

@@ -316,7 +316,7 @@ void UIPanel::Paint(UIPaintContext& context) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, background.a > 0 ? ImGui::GetStyle().WindowBorderSize : 0.0f);
   std::string id = Object()->Name() + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
   if (child_) {
-    ImGui::BeginChild(id.c_str(), size, false, ImGuiWindowFlags_NoScrollbar);
+    ImGui::BeginChild(id.c_str(), size, false, scrollbar ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar);
   } else {
     if (centred) {
       ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x / 2, io.DisplaySize.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));

@@ -107,6 +107,8 @@ class UIPanel : public UIElement {
   // A picture drawn as the panel's background; empty for the plain colour.
   std::string backgroundPicture;
   float padding = 16;
+  // A panel inside another shows a scroll bar when its content is taller than the room it has.
+  bool scrollbar = false;
 
  private:
   bool began_ = false;
