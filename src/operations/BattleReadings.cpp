@@ -17,6 +17,14 @@
 
 namespace {
 
+bool Holds(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+
+bool Charged(const LandBattle& battle, SideType side) {
+  return std::find(battle.cavalryCharge.begin(), battle.cavalryCharge.end(), side) != battle.cavalryCharge.end();
+}
+
+}  // namespace
+
 std::string RatioText(BattleRatioType ratio) {
   switch (ratio) {
     case BattleRatioType::R4vs1:
@@ -30,14 +38,6 @@ std::string RatioText(BattleRatioType ratio) {
   }
   return "";
 }
-
-bool Holds(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
-
-bool Charged(const LandBattle& battle, SideType side) {
-  return std::find(battle.cavalryCharge.begin(), battle.cavalryCharge.end(), side) != battle.cavalryCharge.end();
-}
-
-}  // namespace
 
 std::string RatioAndModifierText(const Battle& battle, bool forLog) {
   if (auto naval = dynamic_cast<const NavalBattle*>(&battle);

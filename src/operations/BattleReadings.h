@@ -10,12 +10,15 @@
 class Battle;
 class LandBattle;
 class LandForce;
+enum class BattleRatioType;
 enum class NavalCombatLossType;
 
 // "2:1 +1": the odds class and the table modifier seen from the larger force. Once the dice are
 // rolled (or for the log, or after combat this round) the recorded figures are read, so a finished
 // round keeps the text it was fought at. A naval round with unescorted transports reads their table.
 std::string RatioAndModifierText(const Battle& battle, bool forLog);
+// The odds class as the tables print it: "4:1", "2:1", "3:2", "1:1".
+std::string RatioText(BattleRatioType ratio);
 // A naval side's result and damage count in words, e.g. "Retreat, 2x Sunk, 1x Damaged".
 std::string NavalLossText(NavalCombatLossType result, int damage);
 

@@ -11,6 +11,7 @@
 #include "forces/AttritionTable.h"
 #include "infra/Enum.h"
 #include "infra/LocalizeManager.h"
+#include "operations/BattleReadings.h"
 #include "operations/LandBattleTables.h"
 
 namespace {
@@ -21,20 +22,6 @@ constexpr std::array<CombatLossType, 5> kLetters{CombatLossType::OneOrZero, Comb
                                                  CombatLossType::D2, CombatLossType::D3};
 // Far past the last column of either table: both end in "or more".
 constexpr int kScanLimit = 60;
-
-const char* RatioLabel(BattleRatioType ratio) {
-  switch (ratio) {
-    case BattleRatioType::R4vs1:
-      return "4:1";
-    case BattleRatioType::R2vs1:
-      return "2:1";
-    case BattleRatioType::R3vs2:
-      return "3:2";
-    case BattleRatioType::R1vs1:
-      return "1:1";
-  }
-  return "";
-}
 
 std::string LetterLabel(CombatLossType type) {
   if (type == CombatLossType::None) return "-";
@@ -107,7 +94,7 @@ void DrawLandCombatTable(float width) {
   ImGui::TextWrapped("%s", L::Str("Table_LandCombat").c_str());
   if (!BeginRuleTable("##landCombat", int(kRatios.size()) + 1, width)) return;
   std::vector<std::string> header{L::Str("Table_Roll")};
-  for (auto ratio : kRatios) header.push_back(RatioLabel(ratio));
+  for (auto ratio : kRatios) header.push_back(RatioText(ratio));
   HeaderRow(header);
   for (int roll = 2; roll <= 12; ++roll) {
     ImGui::TableNextRow();

@@ -139,13 +139,7 @@ void BattleViewSide::SetMoraleLoss(int n) {
   _MoraleLoss->color = n < morale ? kThemeOrange : kLossRed;
 }
 
-std::vector<StackPiece*> BattleViewSide::Pieces() const {
-  std::vector<StackPiece*> shown;
-  if (!_ListRoot) return shown;
-  for (const auto& child : _ListRoot->Children())
-    if (auto* piece = child->GetComponent<StackPiece>(); piece && child->ActiveSelf()) shown.push_back(piece);
-  return shown;
-}
+std::vector<StackPiece*> BattleViewSide::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
 
 void BattleViewSide::OnDestroy() {
   _ListRoot = nullptr;

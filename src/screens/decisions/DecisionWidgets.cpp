@@ -140,6 +140,14 @@ MapPieceUILandUnit* DecisionWidgets::LandUnitCounter(engine::SceneObject* parent
   return view;
 }
 
+std::vector<StackPiece*> DecisionWidgets::ShownStackPieces(const engine::SceneObject* root) {
+  std::vector<StackPiece*> shown;
+  if (!root) return shown;
+  for (const auto& child : root->Children())
+    if (auto* piece = child->GetComponent<StackPiece>(); piece && child->ActiveSelf()) shown.push_back(piece);
+  return shown;
+}
+
 StackPiece* DecisionWidgets::NewStackPiece(engine::SceneObject* parent, bool naval, float side) {
   engine::SceneObject* object = nullptr;
   if (naval) {

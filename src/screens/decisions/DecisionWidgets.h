@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "screens/menus/UIToolkit.h"
@@ -79,4 +80,6 @@ class DecisionWidgets {
   static MapPieceUILandUnit* LandUnitCounter(engine::SceneObject* parent, float side);
   // A new stack piece under the parent: a pile of land units or of ships.
   static StackPiece* NewStackPiece(engine::SceneObject* parent, bool naval, float side);
+  // The stack pieces shown under the root, in their order; none for no root.
+  static std::vector<StackPiece*> ShownStackPieces(const engine::SceneObject* root);
 };

@@ -161,13 +161,7 @@ void LossForceEntity::UpdateRules() {
   if (_Rules && _Rules->Object()->ActiveSelf()) _Rules->UpdateRules();
 }
 
-std::vector<StackPiece*> LossForceEntity::Pieces() const {
-  std::vector<StackPiece*> shown;
-  if (!_ListRoot) return shown;
-  for (const auto& child : _ListRoot->Children())
-    if (auto* piece = child->GetComponent<StackPiece>(); piece && child->ActiveSelf()) shown.push_back(piece);
-  return shown;
-}
+std::vector<StackPiece*> LossForceEntity::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
 
 void LossForceEntity::GoToMap() {
   if (!force) return;

@@ -62,13 +62,7 @@ void SiegeEntity::Set(const std::shared_ptr<LandForce>& force) {
   }
 }
 
-std::vector<StackPiece*> SiegeEntity::Pieces() const {
-  std::vector<StackPiece*> shown;
-  if (!_ListRoot) return shown;
-  for (const auto& child : _ListRoot->Children())
-    if (auto* piece = child->GetComponent<StackPiece>(); piece && child->ActiveSelf()) shown.push_back(piece);
-  return shown;
-}
+std::vector<StackPiece*> SiegeEntity::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
 
 void SiegeEntity::GoToMap() {
   PlayClickSound();
