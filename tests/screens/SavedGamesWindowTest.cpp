@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "infra/LogUtil.h"
 #include "screens/SavedGamesFixture.h"
@@ -135,8 +136,10 @@ TEST_F(SavedGamesWindowTest, DeleteAsksFirst) {
 TEST_F(SavedGamesWindowTest, WithoutACloudServiceTheOnlineTabsSayOnlinePlayIsNotSetUp) {
   GM::Install(nullptr);
   OpenSavedGames();
-  for (auto tab : {&LoadSavedGameViewController::Go2P, &LoadSavedGameViewController::Go2PWaitingGames}) {
-    (scene.savedGames->*tab)();
+  LoadSavedGameViewController* window = scene.savedGames;
+  const std::function<void()> tabs[] = {[window] { window->Go2P(); }, [window] { window->Go2PWaitingGames(); }};
+  for (const auto& tab : tabs) {
+    tab();
     ASSERT_TRUE(scene.savedGames->_NotConfigured->Object()->ActiveSelf());
     EXPECT_EQ(scene.savedGames->_NotConfigured->text, "GameMode_OnlineNotSetUp");
     EXPECT_TRUE(ShownRows().empty());
