@@ -108,16 +108,7 @@ void BattleViewSide::Set(const std::shared_ptr<LandBattle>& battle, const LandFo
     _Grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
     _Grid->constraintCount = Columns();
   }
-  if (_ListRoot) {
-    auto pieces = engine::SceneObjectExtensions::GetComponentsInChildren<StackPiece>(_ListRoot);
-    for (auto* piece : pieces) piece->Object()->SetActive(false);
-    for (std::size_t i = 0; i < stacks.size(); ++i) {
-      StackPiece* piece =
-          i < pieces.size() ? pieces[i] : DecisionWidgets::NewStackPiece(_ListRoot, false, kCounterSide);
-      piece->Object()->SetActive(true);
-      piece->Set(stacks[i]);
-    }
-  }
+  DecisionWidgets::FillStackPieces(_ListRoot, stacks, kCounterSide);
   const bool proFrench = side == SideType::ProFrench;
   const bool charged =
       std::find(battle->cavalryCharge.begin(), battle->cavalryCharge.end(), side) != battle->cavalryCharge.end();

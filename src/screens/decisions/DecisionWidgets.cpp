@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/SceneObjectExtensions.h"
 #include "hud/SoundManager.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
@@ -138,6 +139,22 @@ MapPieceUILandUnit* DecisionWidgets::LandUnitCounter(engine::SceneObject* parent
   auto* view = object->AddComponent<MapPieceUILandUnit>();
   object->AddComponent<UICounterFace>()->preferredSize = {side, side};
   return view;
+}
+
+std::vector<StackPiece*> DecisionWidgets::FillStackPieces(engine::SceneObject* root,
+                                                          const std::vector<std::shared_ptr<LandUnitGroup>>& stacks,
+                                                          float side) {
+  std::vector<StackPiece*> shown;
+  if (!root) return shown;
+  auto pieces = engine::SceneObjectExtensions::GetComponentsInChildren<StackPiece>(root);
+  for (auto* piece : pieces) piece->Object()->SetActive(false);
+  for (std::size_t i = 0; i < stacks.size(); ++i) {
+    StackPiece* piece = i < pieces.size() ? pieces[i] : NewStackPiece(root, false, side);
+    piece->Object()->SetActive(true);
+    piece->Set(stacks[i]);
+    shown.push_back(piece);
+  }
+  return shown;
 }
 
 std::vector<StackPiece*> DecisionWidgets::ShownStackPieces(const engine::SceneObject* root) {

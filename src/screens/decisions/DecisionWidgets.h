@@ -80,6 +80,11 @@ class DecisionWidgets {
   static MapPieceUILandUnit* LandUnitCounter(engine::SceneObject* parent, float side);
   // A new stack piece under the parent: a pile of land units or of ships.
   static StackPiece* NewStackPiece(engine::SceneObject* parent, bool naval, float side);
+  // Shows one stack piece per stack under the root, reusing the pieces already there and hiding
+  // the rest; answers the pieces shown, in the stacks' order.
+  static std::vector<StackPiece*> FillStackPieces(engine::SceneObject* root,
+                                                  const std::vector<std::shared_ptr<LandUnitGroup>>& stacks,
+                                                  float side);
   // The stack pieces shown under the root, in their order; none for no root.
   static std::vector<StackPiece*> ShownStackPieces(const engine::SceneObject* root);
 };

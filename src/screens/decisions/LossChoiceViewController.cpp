@@ -138,13 +138,7 @@ void LossForceEntity::Set(const std::shared_ptr<LandForce>& aForce, bool globalR
     _Grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
     _Grid->constraintCount = columns;
   }
-  if (!_ListRoot) return;
-  auto pieces = engine::SceneObjectExtensions::GetComponentsInChildren<StackPiece>(_ListRoot);
-  for (auto* piece : pieces) piece->Object()->SetActive(false);
-  for (std::size_t i = 0; i < stacks.size(); ++i) {
-    StackPiece* piece = i < pieces.size() ? pieces[i] : DecisionWidgets::NewStackPiece(_ListRoot, false, kPieceSide);
-    piece->Object()->SetActive(true);
-    piece->Set(stacks[i]);
+  for (StackPiece* piece : DecisionWidgets::FillStackPieces(_ListRoot, stacks, kPieceSide)) {
     LossChoiceViewController* window = _Window;
     piece->onTap = [window](StackPiece* tapped) {
       if (window) window->Toggle(tapped);

@@ -52,14 +52,7 @@ void SiegeEntity::Set(const std::shared_ptr<LandForce>& force) {
 
   std::vector<std::shared_ptr<LandUnitGroup>> stacks;
   if (force->landUnits()) stacks = force->landUnits()->AllStacks(OrganizeForceStackingType::Compact, 0, false);
-  if (!_ListRoot) return;
-  auto pieces = engine::SceneObjectExtensions::GetComponentsInChildren<StackPiece>(_ListRoot);
-  for (auto* piece : pieces) piece->Object()->SetActive(false);
-  for (std::size_t i = 0; i < stacks.size(); ++i) {
-    StackPiece* piece = i < pieces.size() ? pieces[i] : DecisionWidgets::NewStackPiece(_ListRoot, false, kPieceSide);
-    piece->Object()->SetActive(true);
-    piece->Set(stacks[i]);
-  }
+  DecisionWidgets::FillStackPieces(_ListRoot, stacks, kPieceSide);
 }
 
 std::vector<StackPiece*> SiegeEntity::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
