@@ -46,11 +46,7 @@ class HUDWindowTest : public view_test::MapWindowFixture {
     ASSERT_GT(element->drawnWidth, 0) << "never drawn";
     Click(element->drawnX + element->drawnWidth / 2, element->drawnY + element->drawnHeight / 2);
   }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, name); }
   UIButton* ButtonOf(CommandPanelButton* command) { return command->Object()->GetComponent<UIButton>(); }
   HUDCommandPanel* Panel() const { return hud->_CommandPanel.Get(); }
 

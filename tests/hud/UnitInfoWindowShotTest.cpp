@@ -36,12 +36,7 @@ class UnitInfoWindowShotTest : public view_test::MapWindowFixture {
     hud = HUDScene::Build();
     window_events::Step(2);
   }
-  void Shot(const std::string& name) {
-    window_events::Step(2);
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, name, 2); }
   std::shared_ptr<LandForce> Force(NationType nation, std::vector<LandUnitType> types) {
     auto force = std::make_shared<LandForce>();
     for (LandUnitType type : types) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));

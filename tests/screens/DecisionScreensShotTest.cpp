@@ -83,12 +83,7 @@ class DecisionScreensShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, name, 3); }
   static std::shared_ptr<LandUnitGroup> Group(NationType nation, LandUnitType type, int quantity) {
     auto group = std::make_shared<LandUnitGroup>();
     for (int i = 0; i < quantity; ++i) group->Add(LandUnit::BuildLandUnit(nation, type));

@@ -78,12 +78,7 @@ class DiplomacyWindowShotTest : public view_test::MapWindowFixture {
     RandomSource::ForTests::Reset();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, name, 3); }
 
   std::vector<std::string> calls;
   std::shared_ptr<ScriptedSequence> sequence;

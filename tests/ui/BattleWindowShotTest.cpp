@@ -61,19 +61,13 @@ class BattleWindowShotTest : public view_test::MapWindowFixture {
     GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
     forces = test_support::PlaceFixtureForces(*map);
     window_events::Step(2);
-    std::filesystem::create_directories("/tmp/battle-shots");
   }
   void TearDown() override {
     if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot("/tmp/battle-shots/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "battle/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

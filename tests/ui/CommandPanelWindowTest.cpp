@@ -28,12 +28,7 @@ class LogWindowStandIn : public ClassicViewController, public LogWindowKind {};
 
 class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  void PanelShot(const std::string& name) {
-    std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/panel_" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void PanelShot(const std::string& name) { window_events::Shot(*window, "panel/" + name); }
   template <class T>
   T* Button() const {
     return scene.hud->_CommandPanel.Get()->template GetCommandPanelButton<T>();

@@ -66,7 +66,6 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     CounterTemplates::Register();
     UINavigation::Instance().ResetForTests();
     UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
-    std::filesystem::create_directories(kShots);
     scene = MainMenuScene::Build();
     ASSERT_TRUE(Step(5));
   }
@@ -83,13 +82,8 @@ class MainMenuWindowTest : public test_support::GameStateTest {
   // What a test sets up before the window opens and the scene is built.
   virtual void BeforeScene() {}
 
-  static constexpr const char* kShots = "/tmp/menu-shots";
   bool Step(int frames = 1) { return window_events::Step(frames); }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(kShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "menu/" + name); }
   void Click(UIButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";

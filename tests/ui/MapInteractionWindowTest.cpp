@@ -64,7 +64,6 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     CounterTemplates::Register();
     UINavigation::Instance().ResetForTests();
     UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
-    std::filesystem::create_directories(kShots);
     scene = MainMenuScene::Build();
     ASSERT_TRUE(Step(5));
   }
@@ -79,13 +78,8 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     GameStateTest::TearDown();
   }
 
-  static constexpr const char* kShots = "/tmp/mapui-shots";
   bool Step(int frames = 1) { return window_events::Step(frames); }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(kShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "mapui/" + name); }
   void Click(UIButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";

@@ -72,13 +72,7 @@ class MenusWindowTest : public map_test::MapTest {
   bool Step(int frames = 1) { return window_events::Step(frames); }
   void Key(SDL_Scancode scancode) { window_events::Key(window->Window(), scancode); }
   void Click(float x, float y) { window_events::Click(window->Window(), x, y); }
-  std::string Shot(const std::string& name) {
-    std::string path = std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name;
-    window->RequestScreenshot(path);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << path;
-    return path;
-  }
+  std::string Shot(const std::string& name) { return window_events::Shot(*window, name); }
 
   // A window of the game with the widgets of this piece, and the HUD's message box above it.
   void BuildScreen() {

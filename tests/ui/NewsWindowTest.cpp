@@ -77,7 +77,6 @@ class NewsWindowTest : public test_support::GameStateTest {
   void SetUp() override {
     GameStateTest::SetUp();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
-    std::filesystem::create_directories(kShots);
     HttpClient::ResetForTests();
     std::string address = news.Address();
     std::string first = BandsPng(Documents(), "first", 0x8a2b1d, 0xe0b050);
@@ -136,11 +135,7 @@ class NewsWindowTest : public test_support::GameStateTest {
     }
     window_events::Step(3);
   }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(kShots) + "/" + name);
-    window_events::Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "news/" + name); }
   void Wheel(float x, float y, int notches) {
     SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
     window_events::Step(2);
@@ -161,7 +156,6 @@ class NewsWindowTest : public test_support::GameStateTest {
                          element->drawnY + element->drawnHeight / 2);
   }
 
-  static constexpr const char* kShots = "/tmp/news-shots";
   engine::SdlBackend* window = nullptr;
   MainMenuScene scene;
   test_support::FeedStandIn news;

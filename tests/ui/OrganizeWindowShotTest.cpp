@@ -52,7 +52,6 @@ class OrganizeWindowShotTest : public view_test::MapWindowFixture {
     forces = test_support::PlaceFixtureForces(*map);
     channel = GE::GetOrCreate<OrganizeForceGameEvent>();
     window_events::Step(2);
-    std::filesystem::create_directories("/tmp/organize-shots");
   }
   void TearDown() override {
     if (channel) {
@@ -62,14 +61,7 @@ class OrganizeWindowShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot("/tmp/organize-shots/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/organize_" + name);
-    window_events::Step(1);
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "organize/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

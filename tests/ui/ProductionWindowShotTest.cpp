@@ -79,21 +79,13 @@ class ProductionWindowShotTest : public view_test::MapWindowFixture {
     GD::AddToForcePool(ship);
     GD::ApplyTempLossAndForcePool();
     window_events::Step(2);
-    std::filesystem::create_directories("/tmp/production-shots");
   }
   void TearDown() override {
     ProductionSegment::ResetDieRoll();
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot("/tmp/production-shots/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/production_" + name);
-    window_events::Step(1);
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "production/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

@@ -17,8 +17,6 @@
 namespace menu_window_test {
 namespace {
 
-constexpr const char* kRuleShots = "/tmp/rulebook-shots";
-
 class RecordingFocus : public IMapFocus {
  public:
   explicit RecordingFocus(std::shared_ptr<IMapFocus> map) : map_(std::move(map)) {}
@@ -40,14 +38,9 @@ class RulebookShotTest : public MainMenuWindowTest {
   void SetUp() override {
     MainMenuWindowTest::SetUp();
     if (IsSkipped()) return;
-    std::filesystem::create_directories(kRuleShots);
     main = scene.rulebook->Object()->GetComponent<RuleMainPage>();
   }
-  void RuleShot(const std::string& name) {
-    window->RequestScreenshot(std::string(kRuleShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void RuleShot(const std::string& name) { window_events::Shot(*window, "rulebook/" + name); }
   UIButton* ChapterButton(RuleType type) const {
     for (auto* button :
          engine::SceneObjectExtensions::GetComponentsInChildren<RuleSectionButton>(scene.rulebook->Object()))

@@ -14,8 +14,6 @@ namespace {
 
 class SavedGamesWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  static constexpr const char* kSavedShots = "/tmp/saved-shots";
-
   // Two saves of a game of one player taking both sides: the newer one is the one loaded.
   void BeforeScene() override {
     GD::NewGame(ScenarioTitle::Austerlitz);
@@ -24,13 +22,8 @@ class SavedGamesWindowTest : public menu_window_test::MainMenuWindowTest {
     ASSERT_EQ(FileManager::SaveGameData(2, xml), SaveFileResult::Written);
     std::filesystem::last_write_time(FileManager::PathForSaveSlot(1),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
-    std::filesystem::create_directories(kSavedShots);
   }
-  void SavedShot(const std::string& name) {
-    window->RequestScreenshot(std::string(kSavedShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void SavedShot(const std::string& name) { window_events::Shot(*window, "saved/" + name); }
   std::vector<UILoadGameEntity*> ShownRows() const {
     std::vector<UILoadGameEntity*> shown;
     for (auto* row : scene.savedGames->Rows())

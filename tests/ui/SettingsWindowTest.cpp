@@ -79,13 +79,7 @@ class SettingsWindowUiTest : public menus_test::MenusTest {
     ASSERT_TRUE(window_events::ClickControl(backend->Window(), control, fraction));
   }
   bool TabTo(const void* control) { return window_events::TabTo(backend->Window(), control, 60); }
-  std::string Shot(const std::string& name) {
-    std::string path = std::string(PELLMOOR_SCREENSHOT_DIR) + "/" + name;
-    backend->RequestScreenshot(path);
-    Step();
-    EXPECT_TRUE(backend->LastScreenshotWritten()) << path;
-    return path;
-  }
+  std::string Shot(const std::string& name) { return window_events::Shot(*backend, name); }
   std::pair<int, int> WindowSize() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(backend->Window(), &width, &height);

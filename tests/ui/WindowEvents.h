@@ -2,8 +2,13 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/sdl/SdlBackend.h"
 
 namespace window_events {
 
@@ -43,6 +48,18 @@ inline void Click(SDL_Window* window, float x, float y) {
     SDL_PushEvent(&event);
     Step(2);
   }
+}
+
+// Lets the window settle for that many frames, then writes its picture under the build's
+// screenshot folder (a sub-folder per window test), where a person looks at them; answers the path.
+inline std::string Shot(engine::SdlBackend& window, const std::string& name, int settleFrames = 0) {
+  Step(settleFrames);
+  std::filesystem::path path = std::filesystem::path(PELLMOOR_SCREENSHOT_DIR) / name;
+  std::filesystem::create_directories(path.parent_path());
+  window.RequestScreenshot(path.string());
+  Step();
+  EXPECT_TRUE(window.LastScreenshotWritten()) << path;
+  return path.string();
 }
 
 }  // namespace window_events
