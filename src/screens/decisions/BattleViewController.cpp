@@ -616,6 +616,9 @@ BattleViewResult* BattleViewResult::Build(SceneObject* parent) {
   result->_Die2->preferredSize = {64, 64};
   result->_AttackerLoss = DecisionWidgets::Label(middle.get(), "AttackerLoss", 20, false);
   result->_DefenderLoss = DecisionWidgets::Label(middle.get(), "DefenderLoss", 20, false);
+  // A loss code that wrapped would take the row's width and push the defender's side out of it.
+  result->_AttackerLoss->wrap = false;
+  result->_DefenderLoss->wrap = false;
   return result;
 }
 

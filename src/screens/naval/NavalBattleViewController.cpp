@@ -308,16 +308,24 @@ NavalBattleViewSide* BuildSide(SceneObject* parent, const std::string& name) {
   auto* side = object->AddComponent<NavalBattleViewSide>();
   auto head = SceneObject::Create("Head", object.get());
   head->AddComponent<UIHorizontalLayout>()->spacing = 14;
-  side->_LeaderRoot = CounterGrid(head.get(), "Admiral");
+  // One counter at most: a plain row, which takes no more room than the admiral it shows.
+  auto admiral = SceneObject::Create("Admiral", head.get());
+  admiral->AddComponent<UIHorizontalLayout>();
+  side->_LeaderRoot = admiral.get();
   auto figures = SceneObject::Create("Figures", head.get());
   figures->AddComponent<UIColumnGroup>()->spacing = 4;
   side->_CombatSteps = DecisionWidgets::Label(figures.get(), "CombatSteps", 22, true);
   side->_CombatSteps->wrap = false;
   side->_Morale = DecisionWidgets::Label(figures.get(), "Morale", 22, true);
   side->_Morale->wrap = false;
-  DecisionWidgets::Label(object.get(), "SquadronsCaption", 18, false)->text = L::Str("NavalBattle_Squadrons");
+  // Captions that do not wrap: a wrapping one would take the whole row and push the other side out.
+  auto* squadrons = DecisionWidgets::Label(object.get(), "SquadronsCaption", 18, false);
+  squadrons->text = L::Str("NavalBattle_Squadrons");
+  squadrons->wrap = false;
   side->_SquadronRoot = CounterGrid(object.get(), "Squadrons");
-  DecisionWidgets::Label(object.get(), "TransportsCaption", 18, false)->text = L::Str("NavalBattle_Transports");
+  auto* transports = DecisionWidgets::Label(object.get(), "TransportsCaption", 18, false);
+  transports->text = L::Str("NavalBattle_Transports");
+  transports->wrap = false;
   side->_TransportRoot = CounterGrid(object.get(), "Transports");
   return side;
 }
