@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "eventlog/NavalCombatLogEvent.h"
+#include "infra/DiceUtil.h"
 #include "infra/LocalizeManager.h"
 #include "operations/NavalBattle.h"
 #include "screens/NavalScreensFixture.h"
@@ -131,6 +132,18 @@ TEST_F(NavalBattleWindowTest, ASideOfUnescortedTransportsHidesTheStepsAndMorale)
   EXPECT_EQ(window->_Defender->Transports().size(), 1u) << "the transports stand in one compact stack";
   EXPECT_TRUE(window->_Defender->Squadrons().empty());
   EXPECT_EQ(window->_Attacker->Squadrons().size(), 1u);
+}
+
+TEST_F(NavalBattleWindowTest, RedrawsDrawTheirSoundAndDieColourWithoutMovingTheGamesDice) {
+  auto battle = Battle(3, 2);
+  // Several colours on the larger side, so that the dice button has a colour to draw.
+  for (const auto& fleet : battle->AttackingForces())
+    fleet->AddNavalUnit(NavalUnit::BuildNavalUnit(N::EN, naval_test::T::S));
+  window->Set(battle);
+  RandomSource::ForTests::ScriptNextDraws({3});
+  for (int i = 0; i < 5; ++i) window->UpdateView();
+  EXPECT_EQ(window->lastSound().rfind("AMB_Combat_Naval_Battle_", 0), 0u);
+  EXPECT_EQ(DiceUtil::D6(), 3) << "the game's next die is still the scripted one";
 }
 
 TEST_F(NavalBattleWindowTest, NextRunsTheSequenceOnlyAfterTheRoll) {
