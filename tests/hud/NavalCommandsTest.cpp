@@ -9,6 +9,7 @@
 #include "forces/NavalMoveManager.h"
 #include "game/GameData.h"
 #include "hud/commands/NavalCommands.h"
+#include "operations/NavalBattle.h"
 #include "screens/NavalScreensFixture.h"
 
 namespace naval_screens_test {
@@ -163,6 +164,30 @@ TEST_F(NavalCommandsTest, UndoingAMoveCentresOnTheSeaTheFleetHeldBeforeTheUndo) 
   ASSERT_TRUE(row->offered());
   row->OnClick();
   EXPECT_EQ(centring->centred.back(), "hex " + std::to_string(kBrest));
+}
+
+TEST_F(NavalCommandsTest, TheBlockadeRowsOpenTheDiceOrABattleTheBlockadedFleetAttacks) {
+  auto french = Fleet(N::FR, kBrest, 2);
+  auto english = Fleet(N::EN, kBrest, 2);
+  auto* run = Row<ContextMenuActionRunTheBlockade>();
+  run->Set(french);
+  ASSERT_TRUE(run->offered());
+  run->OnClick();
+  EXPECT_EQ(hud->Count("ShowBlockadeWindow"), 1);
+  EXPECT_EQ(hud->blockadeRunner, french);
+  EXPECT_EQ(hud->blockaders, english);
+
+  auto* attack = Row<ContextMenuActionAttackTheBlockade>();
+  attack->Set(french);
+  ASSERT_TRUE(attack->offered());
+  attack->OnClick();
+  auto battle = GD::currentNavalBattle();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->attackerSide, SideType::ProFrench);
+  EXPECT_TRUE(battle->IsForceCommitted(*english));
+  EXPECT_EQ(battle->blockadedSide, SideType::ProFrench);
+  EXPECT_EQ(battle->blockadeRunDirection, RunTheBlockadeDirection::Exit);
+  EXPECT_EQ(sequence->segmentNumber, 1220) << "the movement segment hands over to the combat";
 }
 
 TEST_F(NavalCommandsTest, ThePickUpAndLoadRowsRecordBothSnapshots) {
