@@ -183,6 +183,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   // Draws from the best admiral's leadership when the fleet has admirals.
   int InterceptionModifier(SeaAreaName sea) const;
   int MinimumRollToIntercept(SeaAreaName sea) const;
+  // Whether a rolled face reaches the minimum roll; a minimum above 6 is reached by no face.
+  static bool FaceIntercepts(int face, int minimumRoll) { return face >= 1 && face <= 6 && face >= minimumRoll; }
   // One six-sided die against MinimumRollToIntercept of the sea: true intercepts.
   bool RollToIntercept(SeaAreaName sea) const;
   bool CanPursue() const;

@@ -117,6 +117,13 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // The battle round's windows (screens/decisions/BattleWindows.cpp).
   void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override;
   void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override;
+  // The naval windows: move, battle, and the interception and blockade dialogs (screens/naval/NavalWindows.cpp).
+  void ShowNavalBattleWindow(const std::shared_ptr<NavalBattle>& battle) override;
+  void ShowNavalMoveWindow(const std::shared_ptr<NavalForce>& fleet) override;
+  void ShowInterceptionWindow(const std::shared_ptr<NavalForce>& fleet) override;
+  void ShowBlockadeWindow(const std::shared_ptr<NavalForce>& moving,
+                          const std::shared_ptr<NavalForce>& blockading) override;
+  void ShowNavalInterceptionSettings(const std::shared_ptr<NavalForce>& fleet);
   // Production window.
   void ShowProductionWindow(const std::vector<NationType>& nations,
                             const std::vector<MinorNationGroupType>& groups) override;

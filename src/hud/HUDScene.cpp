@@ -9,6 +9,7 @@
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
+#include "hud/commands/NavalCommands.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "hud/widgets/TerrainInfoSubView.h"
 #include "hud/widgets/TooltipManager.h"
@@ -178,7 +179,7 @@ HUDManager* HUDScene::Build(engine::SceneObject* parent) {
   BuildStepIndicator(hud.get());
   BuildProgress(hud.get());
   BuildInGameEvents(hud.get());
-  HUDContextMenuMap::Build(hud.get());
+  NavalCommands::AddRowsTo(HUDContextMenuMap::Build(hud.get()));
   ClassicSelectorEntity::Build(hud.get());
   BuildSubWindows(hud.get());
   UIGameMessageBox::Build(hud.get());

@@ -13,6 +13,8 @@
 #include "operations/Battle.h"
 #include "state/SideType.h"
 
+enum class BlockadeResult;
+
 class Admiral;
 class NavalForce;
 class NavalUnitGroup;
@@ -70,6 +72,26 @@ class NavalBattle : public Battle {
   static std::shared_ptr<NavalBattle> RunTheBlockade(const std::shared_ptr<NavalForce>& runner,
                                                      const std::shared_ptr<NavalForce>& blockaders, int portHex,
                                                      RunTheBlockadeDirection direction, int* dieRoll = nullptr);
+  // The two halves of each roll, for the dialogs that show the die between them. The face rolled
+  // is judged by NavalForce::FaceIntercepts or BlockadeResultForFace; each Apply records the
+  // result, logs it and saves before the sequence moves on, so a reload never loses it.
+  // The attempt itself: the fleet's interception, or its battle's pursuit, counts as spent.
+  static void RecordInterceptionAttempt(const std::shared_ptr<NavalForce>& fleet, bool stationary);
+  // A success begins the battle against every enemy fleet in the fleet's place and advances the
+  // sequence; a failure is logged for the fleet's side only and leaves the segment running.
+  static bool ApplyStationaryInterception(const std::shared_ptr<NavalForce>& fleet, bool success);
+  // A success raises the round and makes the fleet's side the pursuer; either way the sequence
+  // is advanced.
+  static bool ApplyPursuit(const std::shared_ptr<NavalForce>& fleet, bool success);
+  // The blockade table's answer for a face; a face outside it fights.
+  static BlockadeResult BlockadeResultForFace(const NavalForce& runner, const NavalForce& blockaders, int face);
+  // An escape puts the runner on the blockaders' hex in port (an entry pays its move there); a
+  // fight begins the battle the blockaders attack, and the sequence runs on to it.
+  static std::shared_ptr<NavalBattle> ApplyBlockadeRun(const std::shared_ptr<NavalForce>& runner,
+                                                       const std::shared_ptr<NavalForce>& blockaders,
+                                                       RunTheBlockadeDirection direction, BlockadeResult result);
+  // A new fleet, out of play, holding copies of the ships of every enemy fleet in the fleet's place.
+  static std::shared_ptr<NavalForce> EnemiesInSamePlace(const NavalForce& fleet);
   // The lowest number of 1..100 no battle of the table uses; 0 when all are used.
   static int GetFreeBattleNumberForThisTurn();
 

@@ -30,6 +30,7 @@
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -179,8 +180,8 @@ void BattleViewResult::SetDieRoll(int d1, int d2) {
       auto colors = land->LargerForce().MainColors();
       if (!colors.empty()) color = colors[std::size_t(RandomSource::CosmeticRange(0, int(colors.size())))];
     }
-  } else if (battle) {
-    color = battle->DieColor();
+  } else if (auto naval = std::dynamic_pointer_cast<NavalBattle>(battle)) {
+    color = NavalDieColor(*naval);
   }
   // A face outside a die is never drawn.
   auto face = [](UIImage* die, int value, const ::Color& tint) {
@@ -192,6 +193,13 @@ void BattleViewResult::SetDieRoll(int d1, int d2) {
   face(_Die1, d1, color);
   face(_Die2, d2, color);
   if (_Die2 && !(battle && battle->IsLandBattle())) _Die2->Object()->SetActive(false);
+}
+
+::Color BattleViewResult::NavalDieColor(const NavalBattle& battle) {
+  auto colors = battle.LargerForce().MainColors();
+  if (!colors.empty()) return colors[std::size_t(RandomSource::CosmeticRange(0, int(colors.size())))];
+  auto austria = GD::GetNation(NationType::AU);
+  return austria ? austria->color() : ::Color{1, 1, 1, 1};
 }
 
 void BattleViewResult::OnDestroy() {
@@ -297,10 +305,17 @@ void BattleViewController::SetMode(BattleModeType mode) {
 
 void BattleViewController::SetBackground() {
   if (!_Background || !landBattle) return;
-  const bool assault = landBattle->IsAssault();
-  _Background->backgroundPicture = assault ? "Image_Background_Siege" : "Image_Background_Battle";
-  // Drawn in place of the pictures the game does not ship: stone for a siege, field green for a battle.
-  _Background->background = assault ? Color{0.20f, 0.14f, 0.12f, 0.98f} : Color{0.12f, 0.17f, 0.12f, 0.98f};
+  BattleViewBackground::Set(_Background,
+                            landBattle->IsAssault() ? "Image_Background_Siege" : "Image_Background_Battle");
+}
+
+void BattleViewBackground::Set(UIPanel* panel, const std::string& picture) {
+  if (!panel) return;
+  panel->backgroundPicture = picture;
+  // Stone for a siege, deep sea blue for a naval battle, field green for a battle.
+  panel->background = picture == "Image_Background_Siege"          ? Color{0.20f, 0.14f, 0.12f, 0.98f}
+                      : picture == "Image_Background_Naval_Battle" ? Color{0.08f, 0.13f, 0.22f, 0.98f}
+                                                                   : Color{0.12f, 0.17f, 0.12f, 0.98f};
 }
 
 ::Color BattleViewController::DiceButtonColor() const {
@@ -585,6 +600,28 @@ BattleViewSide* BuildSide(SceneObject* parent, const std::string& name) {
 
 }  // namespace
 
+BattleViewResult* BattleViewResult::Build(SceneObject* parent) {
+  auto middle = SceneObject::Create("Result", parent);
+  middle->AddComponent<UIColumnGroup>()->spacing = 10;
+  auto* result = middle->AddComponent<BattleViewResult>();
+  result->_RatioAndModifier = DecisionWidgets::Label(middle.get(), "RatioAndModifier", 40, true);
+  result->_RatioAndModifier->wrap = false;
+  result->_RatioAndModifier->color = {0.98f, 0.92f, 0.70f, 1};
+  auto dice = SceneObject::Create("Dice", middle.get());
+  dice->AddComponent<UIHorizontalLayout>()->spacing = 10;
+  result->_DicePanel = dice.get();
+  result->_Die1 = SceneObject::Create("Die1", dice.get())->AddComponent<UIImage>();
+  result->_Die1->preferredSize = {64, 64};
+  result->_Die2 = SceneObject::Create("Die2", dice.get())->AddComponent<UIImage>();
+  result->_Die2->preferredSize = {64, 64};
+  result->_AttackerLoss = DecisionWidgets::Label(middle.get(), "AttackerLoss", 20, false);
+  result->_DefenderLoss = DecisionWidgets::Label(middle.get(), "DefenderLoss", 20, false);
+  // A loss code that wrapped would take the row's width and push the defender's side out of it.
+  result->_AttackerLoss->wrap = false;
+  result->_DefenderLoss->wrap = false;
+  return result;
+}
+
 BattleViewController* BattleViewController::Build(SceneObject* windows) {
   auto object = SceneObject::Create("LandBattle", windows);
   object->AddComponent<RectTransform>();
@@ -623,22 +660,7 @@ BattleViewController* BattleViewController::Build(SceneObject* windows) {
   auto sides = SceneObject::Create("Sides", field.get());
   sides->AddComponent<UIHorizontalLayout>()->spacing = 40;
   window->_Attacker = BuildSide(sides.get(), "Attacker");
-  auto middle = SceneObject::Create("Result", sides.get());
-  middle->AddComponent<UIColumnGroup>()->spacing = 10;
-  auto* result = middle->AddComponent<BattleViewResult>();
-  result->_RatioAndModifier = DecisionWidgets::Label(middle.get(), "RatioAndModifier", 40, true);
-  result->_RatioAndModifier->wrap = false;
-  result->_RatioAndModifier->color = {0.98f, 0.92f, 0.70f, 1};
-  auto dice = SceneObject::Create("Dice", middle.get());
-  dice->AddComponent<UIHorizontalLayout>()->spacing = 10;
-  result->_DicePanel = dice.get();
-  result->_Die1 = SceneObject::Create("Die1", dice.get())->AddComponent<UIImage>();
-  result->_Die1->preferredSize = {64, 64};
-  result->_Die2 = SceneObject::Create("Die2", dice.get())->AddComponent<UIImage>();
-  result->_Die2->preferredSize = {64, 64};
-  result->_AttackerLoss = DecisionWidgets::Label(middle.get(), "AttackerLoss", 20, false);
-  result->_DefenderLoss = DecisionWidgets::Label(middle.get(), "DefenderLoss", 20, false);
-  window->_Result = result;
+  window->_Result = BattleViewResult::Build(sides.get());
   window->_Defender = BuildSide(sides.get(), "Defender");
 
   window->_Info = DecisionWidgets::Label(field.get(), "Info", 22, false);

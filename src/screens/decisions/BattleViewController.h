@@ -18,6 +18,7 @@
 
 class Battle;
 class LandBattle;
+class NavalBattle;
 class Leader;
 class MapPieceUILandUnit;
 class StackPiece;
@@ -65,6 +66,11 @@ class BattleViewResult : public engine::Component {
   static std::string RatioAndModifierText(const Battle& battle, bool forLog) {
     return ::RatioAndModifierText(battle, forLog);
   }
+  // The naval battle's die colour drawn from the look's own generator, so that redraws never
+  // move the game's dice: one of the larger side's main colours, Austria's when it has none.
+  static ::Color NavalDieColor(const NavalBattle& battle);
+  // The middle column of a battle window: odds, dice and loss codes, under the parent.
+  static BattleViewResult* Build(engine::SceneObject* parent);
 
   std::shared_ptr<Battle> battle;
   engine::SceneObject* _DicePanel = nullptr;
@@ -73,6 +79,13 @@ class BattleViewResult : public engine::Component {
   UITextLabel* _RatioAndModifier = nullptr;
   UITextLabel* _AttackerLoss = nullptr;
   UITextLabel* _DefenderLoss = nullptr;
+};
+
+// The backdrop of a battle window: the picture by name, and the colour drawn in place of the
+// pictures the game does not ship.
+class BattleViewBackground {
+ public:
+  static void Set(UIPanel* panel, const std::string& picture);
 };
 
 // One row of the modifier breakdown.

@@ -7,6 +7,7 @@
 #include "screens/decisions/LossChoiceViewController.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/decisions/SiegeViewController.h"
+#include "screens/naval/NavalWindows.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 
 void DecisionScreens::BuildWindows(engine::SceneObject* windows) {
@@ -15,10 +16,12 @@ void DecisionScreens::BuildWindows(engine::SceneObject* windows) {
   OrganizeTaskForceViewController::Build(windows);
   BattleViewController::Build(windows);
   LossChoiceViewController::Build(windows);
+  NavalWindows::BuildWindows(windows);
 }
 
 void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) {
   ForcedMarchingSubWindow::Build(subWindows);
   JoinBattleSubWindow::Build(subWindows);
   PincerAttackSubWindow::Build(subWindows);
+  NavalWindows::BuildSubWindows(subWindows);
 }

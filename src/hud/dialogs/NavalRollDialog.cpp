@@ -1,0 +1,182 @@
+// The shared shape of the naval die dialogs.
+#include "hud/dialogs/NavalRollDialog.h"
+
+#include "engine/Drawing.h"
+#include "engine/SceneObjectExtensions.h"
+#include "engine/Screen.h"
+#include "forces/NavalForce.h"
+#include "hud/HUDManager.h"
+#include "hud/widgets/Tooltips.h"
+#include "infra/LocalizeManager.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "screens/decisions/DecisionWidgets.h"
+#include "screens/menus/UIToolkit.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "state/SceneViews.h"
+
+void NavalRollSubWindow::Restart() {
+  mode = 0;
+  dieRoll = 0;
+  applied_ = false;
+}
+
+void NavalRollSubWindow::UpdateView() {
+  if (PanelProba) PanelProba->SetActive(mode == 0);
+  if (PanelResult) PanelResult->SetActive(mode == 1);
+  if (ButtonCancel) ButtonCancel->Object()->SetActive(mode == 0);
+  FillTable();
+  SetText();
+}
+
+void NavalRollSubWindow::FillTable() {
+  auto fleet = Fleet();
+  auto faces = SucceedingFaces();
+  auto nation = fleet ? fleet->MainNation() : nullptr;
+  for (std::size_t i = 0; i < Table.size() && i < faces.size(); ++i) {
+    auto& cell = Table[i];
+    const int face = int(i) + 1;
+    if (cell.cell) cell.cell->SetActive(mode == 0 || face == dieRoll);
+    if (cell.text) {
+      cell.text->text = faces[i] ? "OK" : "X";
+      cell.text->color = faces[i] ? ::Color{0.55f, 0.90f, 0.45f, 1} : ::Color{0.95f, 0.35f, 0.30f, 1};
+    }
+    if (cell.image) {
+      cell.image->picture = "Dice" + std::to_string(face);
+      if (nation) cell.image->color = nation->color();
+    }
+  }
+}
+
+bool NavalRollSubWindow::CellShown(int face) const {
+  if (face < 1 || face > int(Table.size())) return false;
+  const auto& cell = Table[std::size_t(face - 1)];
+  return cell.cell && cell.cell->ActiveSelf();
+}
+
+std::string NavalRollSubWindow::CellText(int face) const {
+  if (face < 1 || face > int(Table.size()) || !Table[std::size_t(face - 1)].text) return {};
+  return Table[std::size_t(face - 1)].text->text;
+}
+
+bool NavalRollSubWindow::CancelShown() const { return ButtonCancel && ButtonCancel->Object()->ActiveSelf(); }
+
+void NavalRollSubWindow::OnConfirm() {
+  if (!Fleet()) {
+    Hide(true);
+    return;
+  }
+  PlaySound("battle_dice");
+  if (mode == 0) {
+    Roll();
+    mode = 1;
+    UpdateView();
+    // The roll is kept before the player can close: a reload finds the attempt spent.
+    GD::Save();
+    return;
+  }
+  Hide(true);
+  if (!applied_) {
+    applied_ = true;
+    Engage();
+  }
+}
+
+void NavalRollSubWindow::OnCancel() {
+  PlayClickSound();
+  Hide(true);
+  if (mode == 1 && !applied_ && Fleet()) {
+    applied_ = true;
+    Engage();
+  }
+}
+
+void NavalRollSubWindow::PlaySound(const std::string& name) { DecisionSounds::Play(name); }
+
+void NavalRollSubWindow::CenterMapOn(const NavalForce& fleet) {
+  if (fleet.AtSea()) {
+    if (auto boxes = SceneViews::SeaAreasView()) boxes->CenterMapOn(fleet.seaAreaName);
+  } else if (auto view = GD::mapView()) {
+    view->CenterOnBaryCenterHex({fleet.hexNumber()});
+  }
+}
+
+void NavalRollSubWindow::PlaceAwayFromFleet() {
+  auto fleet = Fleet();
+  auto grid = GD::map();
+  auto cell = grid && fleet && !fleet->AtSea() ? grid->HexWithNumber(fleet->hexNumber()) : nullptr;
+  auto* rect = Object() ? Object()->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return;
+  bool onLeft = false;
+  if (cell) {
+    Vector3 centre = cell->coordinates.ToViewPos(grid->hexOffsetType, grid->topology);
+    auto screen = engine::MainCamera().WorldToScreenPoint({centre.x, 0, centre.z});
+    onLeft = screen && screen->x > float(engine::Screen::Current().width / 2);
+  }
+  rect->anchorMin = {onLeft ? 0.02f : 0.58f, rect->anchorMin.y};
+  rect->anchorMax = {onLeft ? 0.42f : 0.98f, rect->anchorMax.y};
+}
+
+void NavalRollSubWindow::Synch() {
+  if (auto fleet = Fleet())
+    if (auto display = SceneViews::NavalForceDisplay()) display->Synchronize(fleet, true);
+  if (auto hud = GD::hud()) hud->RefreshContextalMenuSea();
+}
+
+void NavalRollSubWindow::HideContextMenu() {
+  if (auto* hud = HUDManager::Instance()) hud->HideContextualMenu();
+}
+
+void NavalRollSubWindow::OnDestroy() {
+  Table.clear();
+  Title = Subtitle = TextResult = TextWarning = nullptr;
+  PanelProba = PanelResult = nullptr;
+  ButtonOK = ButtonCancel = nullptr;
+  SubWindowViewController::OnDestroy();
+}
+
+void NavalRollSubWindow::BuildInto(NavalRollSubWindow* window, engine::SceneObject* object) {
+  using engine::SceneObject;
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->anchorMin = {0.58f, 0.20f};
+  rect->anchorMax = {0.98f, 0.80f};
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->modal = true;
+  panel->preferredSize = {580, 0};
+  window->Title = DecisionWidgets::Label(object, "Title", 28, true);
+  window->Subtitle = DecisionWidgets::Label(object, "Subtitle", 20, false);
+  auto proba = SceneObject::Create("PanelProba", object);
+  window->PanelProba = proba.get();
+  auto result = SceneObject::Create("PanelResult", object);
+  window->TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
+  window->PanelResult = result.get();
+  auto table = SceneObject::Create("Table", object);
+  auto* grid = table->AddComponent<UIGridLayout>();
+  grid->cellSize = {96, 56};
+  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  for (int face = 1; face <= 6; ++face) {
+    NavalRollCell cell;
+    auto entry = SceneObject::Create("Cell " + std::to_string(face), table.get());
+    entry->AddComponent<UIHorizontalLayout>()->spacing = 6;
+    cell.image = SceneObject::Create("Image", entry.get())->AddComponent<UIImage>();
+    cell.image->preferredSize = {44, 44};
+    cell.text = DecisionWidgets::Label(entry.get(), "Text", 26, true);
+    cell.text->wrap = false;
+    cell.cell = entry.get();
+    window->Table.push_back(cell);
+  }
+  window->TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
+  window->TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
+  auto buttons = SceneObject::Create("Buttons", object);
+  buttons->AddComponent<UIHorizontalLayout>()->centred = true;
+  window->ButtonOK = DecisionWidgets::Button(buttons.get(), "ButtonOK", "Validate");
+  UITooltipComponent::AttachTo(window->ButtonOK, "NavalRoll_OK_Tooltip", TooltipPositionType::Up);
+  window->ButtonCancel = DecisionWidgets::Button(buttons.get(), "ButtonCancel", "Cancel");
+  UITooltipComponent::AttachTo(window->ButtonCancel, "NavalRoll_Cancel_Tooltip", TooltipPositionType::Up);
+  BindClick(window->ButtonOK, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnConfirm);
+  BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
+  object->SetActive(false);
+}
