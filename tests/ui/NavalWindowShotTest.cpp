@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* kShots = "/tmp/naval-shots/";
-
 class NavalWindowShotTest : public view_test::MapWindowFixture {
  protected:
   void SetUp() override {
@@ -56,7 +54,6 @@ class NavalWindowShotTest : public view_test::MapWindowFixture {
     brest = map->GetHexFromName("Brest");
     ASSERT_GT(brest, 0);
     window_events::Step(2);
-    std::filesystem::create_directories(kShots);
   }
   void TearDown() override {
     FileManager::ForTests::SetSaveSink(nullptr);
@@ -74,12 +71,7 @@ class NavalWindowShotTest : public view_test::MapWindowFixture {
     // The pointer rests in a corner, so no tooltip covers what the shot shows.
     SDL_WarpMouseInWindow(window->Window(), 1275, 795);
     hud->HideTooltip();
-    window_events::Step(3);
-    window->RequestScreenshot(kShots + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/naval_" + name);
-    window_events::Step(1);
+    window_events::Shot(*window, "naval/" + name, 3);
   }
   void ClickOn(const UIElement* element) {
     ASSERT_NE(element, nullptr);
