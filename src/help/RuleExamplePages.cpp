@@ -2,6 +2,8 @@
 // page builds is in RuleExampleTables.cpp.
 #include "help/RuleExamplePages.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 
 #include "engine/SceneObjectExtensions.h"
@@ -18,6 +20,16 @@
 #include "view/counters/MapPieceUIGroup.h"
 
 namespace {
+
+// A line of counters, set in by the page text's margin so that counters and words share one left edge.
+class ExampleCounterLine : public UIHorizontalLayout {
+ public:
+  void Paint(UIPaintContext& context) override {
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + kIndent);
+    UIHorizontalLayout::Paint(context);
+  }
+  static constexpr float kIndent = 4;
+};
 
 template <class View>
 std::vector<View*> Found(const RuleExamplePage& page) {
@@ -139,7 +151,7 @@ void RuleExamplePages::AddCounters(RuleExamplePage& page, const std::vector<Exam
   for (const ExampleCounterSlot& slot : slots) {
     while (int(lines.size()) <= slot.line) {
       auto line = engine::SceneObject::Create("Line" + std::to_string(lines.size()), area.get());
-      line->AddComponent<UIHorizontalLayout>()->spacing = 14;
+      line->AddComponent<ExampleCounterLine>()->spacing = 14;
       lines.push_back(line.get());
     }
     engine::SceneObject* line = lines[std::size_t(std::max(slot.line, 0))];
