@@ -105,7 +105,7 @@ void ExampleCounters::ShipStack(const std::shared_ptr<NavalUnitGroup>& stack) {
 void RuleExamplePage::InitForces() {
   // Building a unit or a force asks the game for its nations and its map's off-map hex: without a game the
   // page stays unbuilt, and shows its text alone.
-  if (!GD::map()) return;
+  if (!GD::scenario()) return;
   landForces = OwnCounters<MapPieceUIForce>(*this);
   navalForces = OwnCounters<MapPieceUINavalForce>(*this);
   landUnits = OwnCounters<MapPieceUILandUnit>(*this);
@@ -121,6 +121,11 @@ void RuleExamplePage::InitForces() {
     builder(counters);
   }
   hasBeenInitialized = true;
+}
+
+void RuleExamplePage::OnEnable() {
+  RulePage::OnEnable();
+  if (builder && !hasBeenInitialized && GD::scenario()) InitForces();
 }
 
 void RuleExamplePage::OnDestroy() {

@@ -64,6 +64,8 @@ class RuleExamplePage : public RulePage {
 
   // Finds the counters among the page's children, builds the examples and hands them over, once per page.
   void InitForces() override;
+  // A page first shown while no game could be started builds its examples once a game exists.
+  void OnEnable() override;
   void OnDestroy() override;
 
   // The page's builder; none leaves the counters empty.

@@ -17,6 +17,7 @@
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
+#include "infra/LogUtil.h"
 #include "units/Admiral.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -303,8 +304,11 @@ TEST_F(RuleExamplePagesTest, TheSupplyMovementAndSiegeForcesShowTheirOwnMarks) {
   EXPECT_EQ(dug->Get()->hexNumber(), 2517);
   EXPECT_TRUE(Shown<MapPieceComponentEntrenched>(dug));
 
-  // The siege force stands on no hex: its counter shows the siege die alone, without an entrenchment.
+  // The siege force stands on no hex: its counter shows the siege die alone, and no entrenchment is asked of it,
+  // which would only fail there and write an error to the log.
+  LogUtil::ResetForTests();
   MapPieceUIForce* siege = Counter(Page(S::SiegeRulePage), 0);
+  EXPECT_EQ(LogUtil::ToString().find("entranchment"), std::string::npos) << LogUtil::ToString();
   ASSERT_NE(siege, nullptr);
   EXPECT_EQ(siege->Get()->siegeValue, 1);
   EXPECT_FALSE(siege->Get()->IsEntrenched());
@@ -414,6 +418,23 @@ TEST_F(RuleExamplePagesTest, ATemplateShortOfCountersShowsWhatFitsAndIsBuilt) {
   RuleExamplePage* holland =
       PageWith(S::HollandRulePage, {{ExampleCounterKind::LandUnitGroup, 0}, {ExampleCounterKind::Force, 0}});
   EXPECT_EQ(Received(*holland), std::vector<std::string>{"stack 3 FR I"});
+}
+
+TEST_F(RuleExamplePagesTest, APageShownWithoutAGameBuildsWhenShownWithOne) {
+  auto game = GD::scenario();
+  GD::shared()->scenario = nullptr;
+  RuleExampleGame::ForTests::SetStarter([] {});
+  RuleExamplePage* page = Page(S::RetreatRulePage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->hasBeenInitialized);
+  EXPECT_TRUE(page->examples.empty());
+  EXPECT_TRUE(Received(*page).empty());
+
+  GD::shared()->scenario = game;
+  page->Object()->SetActive(false);
+  page->Object()->SetActive(true);
+  EXPECT_TRUE(page->hasBeenInitialized);
+  EXPECT_EQ(Received(*page).size(), 2u);
 }
 
 // --- Examples stay out of the game ----------------------------------------------------------------
