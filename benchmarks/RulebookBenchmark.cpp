@@ -1,6 +1,6 @@
 // What the rulebook costs: its first opening at the menu (the example game, the chapter list and a chapter's first
-// page; goal: under 150 ms), showing a page already built (under 0.5 ms) and refilling the terrain table (under
-// 0.2 ms).
+// page; goal: under 150 ms), showing a page already built (under 0.5 ms), refilling the terrain table (under
+// 0.2 ms) and building all fifty-two example pages with their counters (under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/headless/Headless.h"
 #include "game/GameData.h"
+#include "help/RuleExamplePages.h"
 #include "help/RulePageViewController.h"
 #include "help/RulePages.h"
 #include "persistence/UserData.h"
@@ -85,5 +86,21 @@ void BM_TerrainTableRefill(benchmark::State& state) {
   for (auto _ : state) page->Fill();
 }
 BENCHMARK(BM_TerrainTableRefill)->Unit(benchmark::kMicrosecond);
+
+void BM_AllExamplePagesBuilt(benchmark::State& state) {
+  Rulebook rulebook;
+  rulebook.Open();
+  RuleExampleGame::Ensure();
+  if (!GD::scenario()) return state.SkipWithError("the example game did not start");
+  for (auto _ : state) {
+    auto pages = engine::SceneObject::Create("Pages", rulebook.root.get());
+    for (const ExamplePageDefinition& example : RuleExamplePages::All())
+      benchmark::DoNotOptimize(RulePages::Build(example.kind, pages.get()));
+    state.PauseTiming();
+    pages->Destroy();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AllExamplePagesBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

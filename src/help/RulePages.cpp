@@ -11,6 +11,7 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
+#include "help/RuleExamplePages.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/LinkHandlers.h"
 #include "hud/ScreenUtil.h"
@@ -116,6 +117,24 @@ RulePage* SizeTablePage(engine::SceneObject* pageView, SceneType kind) {
   return page;
 }
 
+// A page of example counters: its text, the legend of types on the two description pages, and the counters of
+// its template below.
+RulePage* ExamplePage(engine::SceneObject* pageView, SceneType kind) {
+  auto* page = NewPage<RuleExamplePage>(pageView, kind);
+  const ExamplePageDefinition* definition = RuleExamplePages::Of(kind);
+  if (kind == SceneType::RuleLandUnitsDescriptionPage || kind == SceneType::RuleNavalUnitsDescriptionPage) {
+    UITextLabel* legend = Label(page->Object(), "textType", 20, false);
+    legend->margin = 4;
+    legend->wrap = false;
+    page->textType = legend;
+  }
+  if (definition) {
+    page->builder = definition->builder;
+    RuleExamplePages::AddCounters(*page, definition->slots);
+  }
+  return page;
+}
+
 using KindBuilder = RulePage* (*)(engine::SceneObject*, SceneType);
 
 // The kinds whose page adds more than its text.
@@ -145,8 +164,14 @@ const std::map<SceneType, RulePages::Builder>& Builders() {
       for (SceneType kind : chapter->scenes) {
         auto special = SpecialBuilders().find(kind);
         KindBuilder build = special != SpecialBuilders().end() ? special->second : &TextPage;
+        if (RuleExamplePages::Of(kind)) build = &ExamplePage;
         all.emplace(kind, [build, kind](engine::SceneObject* pageView) { return build(pageView, kind); });
       }
+    }
+    // An example page that no chapter lists yet is still built with its counters.
+    for (const ExamplePageDefinition& example : RuleExamplePages::All()) {
+      SceneType kind = example.kind;
+      all.emplace(kind, [kind](engine::SceneObject* pageView) { return ExamplePage(pageView, kind); });
     }
     return all;
   }();

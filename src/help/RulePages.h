@@ -105,7 +105,7 @@ class RuleTableElement : public UIElement {
 class RulePages {
  public:
   using Builder = std::function<RulePage*(engine::SceneObject* pageView)>;
-  // The builder of a kind; null for a kind no chapter lists.
+  // The builder of a kind; null for a kind that no chapter lists and that has no examples.
   static const Builder* BuilderOf(SceneType kind);
   // The page of that kind under the page area, built and brought alive. A kind without builder gives a
   // page with its heading over an empty area, logged once per kind.

@@ -81,6 +81,11 @@ void UICounterFace::Paint(UIPaintContext&) {
     face = pile->_TopPiece->Object();
     levels = std::min(pile->_MaxVisiblePieces, pile->group()->Count()) - 1;
     lower = pile->group()->First();
+  } else if (auto* fleetPile = Object()->GetComponent<MapPieceUINavalUnitGroup>();
+             fleetPile && fleetPile->_TopPiece && fleetPile->group()) {
+    face = fleetPile->_TopPiece->Object();
+    levels = std::min(fleetPile->_MaxVisiblePieces, fleetPile->group()->Count()) - 1;
+    lower = fleetPile->group()->First();
   }
   float step = side * 0.06f;
   for (int level = 0; level < levels; ++level) {
