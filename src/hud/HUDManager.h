@@ -117,6 +117,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // The battle round's windows (screens/decisions/BattleWindows.cpp).
   void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override;
   void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override;
+  // The notice of the reinforcement step, which then walks the choices on the map.
+  void ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
+                                     const std::vector<std::shared_ptr<Reinforcement>>& choices) override;
   // Production window.
   void ShowProductionWindow(const std::vector<NationType>& nations,
                             const std::vector<MinorNationGroupType>& groups) override;

@@ -2,6 +2,7 @@
 #include "screens/decisions/DecisionScreens.h"
 
 #include "hud/dialogs/BattleEntryDialogs.h"
+#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/LossChoiceViewController.h"
@@ -21,4 +22,5 @@ void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) {
   ForcedMarchingSubWindow::Build(subWindows);
   JoinBattleSubWindow::Build(subWindows);
   PincerAttackSubWindow::Build(subWindows);
+  ReinforcementNotificationSubWindow::Build(subWindows);
 }
