@@ -9,6 +9,7 @@
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/MapSelector.h"
+#include "hud/widgets/TooltipManager.h"
 #include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -170,6 +171,11 @@ void ReinforcementNotificationSubWindow::OnCancel() {
 
 void ReinforcementNotificationSubWindow::GoToChoices() {
   Hide(true);
+  // The buttons are no longer drawn, so the pointer never leaves them: their tooltips go now.
+  for (UIButton* button : {ButtonOK, ButtonCancel})
+    if (auto* tooltip = button ? button->Object()->GetComponent<UITooltipComponent>() : nullptr)
+      tooltip->OnPointerExit();
+  TM::Hide();
   if (!rules_) return;
   rules_->GoToChoices();
   if (rules_->choices().empty()) return;

@@ -5,6 +5,7 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/widgets/TooltipManager.h"
 #include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -60,6 +61,8 @@ void ForcePoolViewController::Show(bool state, bool withAnimation) {
 }
 
 void ForcePoolViewController::SetMode(ForcePoolViewMode value) {
+  // The button that was hovered may be the one the new mode hides: its tooltip goes with it.
+  TM::Hide();
   mode_ = value;
   UpdateView();
 }
@@ -202,6 +205,7 @@ ForcePoolViewController* ForcePoolViewController::Build(engine::SceneObject* win
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
   auto button = [&](const char* name, const char* key, const char* tooltip, void (ForcePoolViewController::*mode)()) {
     auto* made = DecisionWidgets::Button(buttons.get(), name, key);
+    made->preferredSize.x = 340;
     BindClick(made, window, mode);
     UITooltipComponent::AttachTo(made, tooltip, TooltipPositionType::Up);
     return made;
