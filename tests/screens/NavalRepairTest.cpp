@@ -164,6 +164,33 @@ TEST_F(NavalRepairTest, RepairMendsTheShipsOfThePickedStacksAndLeavesTheOthersDa
   EXPECT_TRUE(NavalRepairEntity::AllPortsWithReparableNavalUnits() == std::vector<int>{kBrest});
 }
 
+TEST_F(NavalRepairTest, TheWindowsRepairPageKeepsItsPicksOverARefreshAndChargesTheNation) {
+  DamagedFleet(N::FR, kBrest, 2, 2);
+  auto* window = ProductionViewController::Build(root.get());
+  window->Set({N::FR}, {});
+  auto channel = GE::GetOrCreate<ProductionGameEvent>();
+  ASSERT_EQ(channel->navalRepairEntities()->size(), 1u);
+  auto* row = dynamic_cast<NavalRepairEntity*>(channel->navalRepairEntities()->front().Get());
+  ASSERT_NE(row, nullptr);
+  ASSERT_FALSE(row->mapPiecesNaval.empty());
+  row->OnNavalUnitsSelected(row->mapPiecesNaval[0]);
+  int picked = row->mapPiecesNaval[0]->naval->Count();
+
+  window->Set({N::FR}, {});  // the refresh that the update brings to an open window
+
+  ASSERT_EQ(channel->navalRepairEntities()->size(), 1u);
+  EXPECT_TRUE(row->mapPiecesNaval[0]->selected);
+  EXPECT_EQ(channel->NavalRepairPerNation()[N::FR], picked);
+  EXPECT_EQ(channel->ProductionEntity(N::FR)->navalRepairPoints, picked);
+
+  for (auto* piece : row->mapPiecesNaval)
+    if (!piece->selected) row->OnNavalUnitsSelected(piece);
+  row->Repair();
+  window->Set({N::FR}, {});
+  EXPECT_TRUE(channel->navalRepairEntities()->empty());
+  EXPECT_FALSE(row->Object()->ActiveSelf());
+}
+
 TEST_F(NavalRepairTest, TwentyStacksOnAPhoneScreenTakeTwoLinesOfThirteen) {
   ScreenUtil::SetMobileForTests(true);
   engine::Screen::SetForTests({});  // 1920 x 1080, 16:9
