@@ -19,6 +19,7 @@
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
+#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "hud/dialogs/WindowKinds.h"
 #include "hud/widgets/TooltipManager.h"
@@ -603,6 +604,14 @@ void HUDManager::ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
                                        const std::shared_ptr<ForcedMarchingMoveOption>& path) {
   auto* window = GetSubWindow<ForcedMarchingSubWindow>();
   if (window && window->Set(force, path)) ShowSubWindow(window, true);
+}
+
+void HUDManager::ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
+                                               const std::vector<std::shared_ptr<Reinforcement>>& choices) {
+  auto* window = GetSubWindow<ReinforcementNotificationSubWindow>();
+  if (!window) return;
+  window->Set(automatic, choices);
+  ShowSubWindow(window, true);
 }
 
 void HUDManager::ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) {

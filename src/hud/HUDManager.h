@@ -124,6 +124,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowBlockadeWindow(const std::shared_ptr<NavalForce>& moving,
                           const std::shared_ptr<NavalForce>& blockading) override;
   void ShowNavalInterceptionSettings(const std::shared_ptr<NavalForce>& fleet);
+  // The notice of the reinforcement step, which then walks the choices on the map.
+  void ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
+                                     const std::vector<std::shared_ptr<Reinforcement>>& choices) override;
   // Production window.
   void ShowProductionWindow(const std::vector<NationType>& nations,
                             const std::vector<MinorNationGroupType>& groups) override;

@@ -18,6 +18,7 @@
 #include "screens/decisions/DecisionScreens.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
+#include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -70,6 +71,7 @@ void BuildWindows(SceneObject* hud) {
   AllianceViewController::Build(windows.get());
   DecisionScreens::BuildWindows(windows.get());
   ProductionViewController::Build(windows.get());
+  ForcePoolViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 

@@ -2,6 +2,7 @@
 #include "screens/decisions/DecisionScreens.h"
 
 #include "hud/dialogs/BattleEntryDialogs.h"
+#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/LossChoiceViewController.h"
@@ -24,4 +25,5 @@ void DecisionScreens::BuildSubWindows(engine::SceneObject* subWindows) {
   JoinBattleSubWindow::Build(subWindows);
   PincerAttackSubWindow::Build(subWindows);
   NavalWindows::BuildSubWindows(subWindows);
+  ReinforcementNotificationSubWindow::Build(subWindows);
 }

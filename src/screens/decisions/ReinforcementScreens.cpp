@@ -8,6 +8,7 @@
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/ScreenUtil.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -560,15 +561,21 @@ void ReinforcementSelectorEntity::OnDestroy() {
 ReinforcementSelectorEntity* ReinforcementSelectorEntity::Build(engine::SceneObject* bar) {
   using engine::SceneObject;
   auto object = SceneObject::Create("ReinforcementSelector", bar);
-  object->AddComponent<UIVerticalLayout>()->spacing = 6;
+  // The buttons stand beside the counters: under them they would leave the bar's height.
+  object->AddComponent<UIHorizontalLayout>()->spacing = 16;
   auto* panel = object->AddComponent<ReinforcementSelectorEntity>();
   panel->_Bar = bar ? bar->GetHandle() : engine::Handle<SceneObject>();
-  panel->_GeneralText = DecisionWidgets::Label(object.get(), "GeneralText", 18, false);
-  panel->_Entity = ReinforcementUnitsEntity::Build(object.get());
   auto buttons = SceneObject::Create("Buttons", object.get());
-  buttons->AddComponent<UIHorizontalLayout>()->spacing = 12;
+  buttons->AddComponent<UIColumnGroup>()->spacing = 8;
   panel->_UndoButton = DecisionWidgets::Button(buttons.get(), "Undo", "MapSelector_Undo");
   panel->_ValidateButton = DecisionWidgets::Button(buttons.get(), "Validate", "Validate");
+  for (UIButton* button : {panel->_UndoButton, panel->_ValidateButton}) button->preferredSize = {150, 40};
+  UITooltipComponent::AttachTo(panel->_UndoButton, "Reinforcement_Undo_Tooltip", TooltipPositionType::Down);
+  UITooltipComponent::AttachTo(panel->_ValidateButton, "Reinforcement_Validate_Tooltip", TooltipPositionType::Down);
+  auto units = SceneObject::Create("Units", object.get());
+  units->AddComponent<UIColumnGroup>()->spacing = 6;
+  panel->_GeneralText = DecisionWidgets::Label(units.get(), "GeneralText", 18, false);
+  panel->_Entity = ReinforcementUnitsEntity::Build(units.get());
   BindClick(panel->_UndoButton, panel, &ReinforcementSelectorEntity::OnGlobalUndol);
   BindClick(panel->_ValidateButton, panel, &ReinforcementSelectorEntity::OnValidate);
   return panel;

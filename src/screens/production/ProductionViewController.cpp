@@ -15,6 +15,7 @@
 #include "scenario/Scenario.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/menus/IHudOperations.h"
+#include "screens/production/NavalRepairEntity.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -335,9 +336,31 @@ void ProductionViewController::Set(const std::vector<NationType>& nations,
     view->Set(entries[i]);
   }
   UpdateDie();
-  // Repair rows come with the naval repairs of damaged ships; until then there is nothing to repair.
-  channel->ClearNavalRepairEntities();
+  FillNavalRepair();
   ApplyMode();
+}
+
+// One row per port with ships to repair, registered on the channel, which sums what they cost.
+void ProductionViewController::FillNavalRepair() {
+  auto channel = Channel();
+  channel->ClearNavalRepairEntities();
+  if (!_ListRootNavalRepair) return;
+  std::vector<NavalRepairEntity*> rows;
+  for (const auto& child : _ListRootNavalRepair->Children())
+    if (auto* row = child->GetComponent<NavalRepairEntity>()) rows.push_back(row);
+  std::size_t used = 0;
+  for (int port : NavalRepairEntity::AllPortsWithReparableNavalUnits()) {
+    NavalRepairEntity* row = used < rows.size() ? rows[used] : NavalRepairEntity::Build(_ListRootNavalRepair);
+    if (used >= rows.size()) rows.push_back(row);
+    if (!row->Set(port)) continue;
+    row->Object()->SetActive(true);
+    channel->AddEntity(InterfaceRef<INavalRepairEntity>(row));
+    ++used;
+  }
+  for (std::size_t i = used; i < rows.size(); ++i) {
+    rows[i]->Clear();
+    rows[i]->Object()->SetActive(false);
+  }
 }
 
 void ProductionViewController::UpdateDie() {

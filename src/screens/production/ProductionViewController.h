@@ -108,6 +108,7 @@ class ProductionViewController : public BaseViewController, public ProductionWin
  private:
   void ApplyMode();
   void UpdateDie();
+  void FillNavalRepair();
   void OnStartSelector();
   void OnStopSelector();
   void Unsubscribe();
