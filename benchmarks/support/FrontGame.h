@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "EuropeGame.h"
 #include "ai/AISupplyManager.h"
 #include "forces/LandForce.h"
 #include "game/GameData.h"
@@ -14,7 +15,6 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
 #include "units/LandUnit.h"
 
 namespace benchmark_support {

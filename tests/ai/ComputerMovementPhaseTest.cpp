@@ -205,6 +205,8 @@ TEST_F(ComputerMovementPhaseTest, WithTheComputerOnBothSidesEachSegmentsSideIsTh
     segment->side = c.segmentSide;
     EXPECT_EQ(GD::AISide(), c.computer) << EnumName(c.segmentSide);
   }
+  segment->side = SideType::ProFrench;
+  EXPECT_NE(scenario->ToXML().find("aiSide=\"Both\""), std::string::npos) << "the save keeps both sides";
   GD::GameSequence()->segmentNumber = 1;
   EXPECT_EQ(GD::AISide(), SideType::Both) << "outside segments";
   scenario->aiSide = SideType::AntiFrench;

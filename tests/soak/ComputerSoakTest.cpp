@@ -78,7 +78,8 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
         const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         const std::string after = WithForcesNumberedInOrder(SaveAndReload());
         if (after != before) {
-          ADD_FAILURE() << where << ": the game read back at segment " << queued << " writes another document";
+          ADD_FAILURE() << where << ": the game read back at segment " << queued << " writes another document"
+                        << FirstDifference(before, after);
           return;
         }
         // The reloaded game is another object: its scenario plays both sides as the saved one did.
@@ -92,6 +93,21 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
       if (HasFatalFailure()) return;
     }
     if (full) ADD_FAILURE() << where << ": the game does not end";
+  }
+
+  // The first line where the two documents part, for the failure message.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t start = 0;
+    while (start < a.size() && start < b.size()) {
+      const std::size_t endA = a.find('\n', start);
+      const std::size_t endB = b.find('\n', start);
+      const std::string lineA = a.substr(start, endA - start);
+      const std::string lineB = b.substr(start, endB - start);
+      if (lineA != lineB) return "\n  before: " + lineA.substr(0, 300) + "\n  after:  " + lineB.substr(0, 300);
+      if (endA == std::string::npos || endB == std::string::npos) break;
+      start = endA + 1;
+    }
+    return "\n  the documents differ in length";
   }
 
   static int MonthsPlayed() {
