@@ -97,7 +97,9 @@ TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattle
   const std::vector<int> before = HexesOf(SideType::ProFrench);
   std::vector<float> progress;
   int shots = 0;
-  for (int i = 0; i < 200 && ComputerMovement() == movement; ++i) {
+  // The same segment comes back next month: the phase watched is this month's.
+  const int month = GD::GameSequence()->month;
+  for (int i = 0; i < 200 && ComputerMovement() == movement && GD::GameSequence()->month == month; ++i) {
     progress.push_back(movement->StepsCompletion());
     if (scene.hud->isUIInteractionsBlocked() && shots < 2 && progress.back() > (shots == 0 ? 0.1f : 0.5f)) {
       ShotOf(std::to_string(2 + shots) + "_computer_moving.png");
