@@ -14,11 +14,11 @@
 #include "operations/LandBattle.h"
 #include "scenario/Option.h"
 #include "sequence/Segment.h"
-#include "support/EuropeGame.h"
+#include "support/FrontGame.h"
 
 namespace {
 
-using benchmark_support::EuropeGame;
+using benchmark_support::FrontGame;
 
 // Every city is worth 2 to whoever takes it.
 class CityScenario : public Scenario {
@@ -29,51 +29,12 @@ class CityScenario : public Scenario {
   }
 };
 
-struct FrontGame {
-  FrontGame() : europe(LandUnitType::I) {
-    auto game = GD::shared();
-    auto scenario = std::make_shared<CityScenario>();
-    scenario->gameType = GameType::SoloAI;
-    scenario->aiSide = SideType::AntiFrench;
-    scenario->endYear = 1806;
-    scenario->options[OptionType::CavalryCharge] = Option::BuildOptionFromName(OptionType::CavalryCharge);
-    game->scenario = scenario;
-    game->gameSequence = std::make_shared<GameSequence>(scenario);
-    movement = std::make_shared<MovementSegment>();
-    movement->side = SideType::AntiFrench;
-    game->gameSequence->segments[2570] = movement;
-    game->gameSequence->segmentNumber = 2570;
-    game->gameSequence->month = 5;
-    game->gameSequence->year = 1805;
-    // The spread forces of the shared game make way for a front: France on columns 27-28,
-    // Austria on 29-30, 100 forces each, every one of them next to an enemy.
-    for (const auto& force : GD::GetForces(true)) GD::RemoveForceFromPlay(force);
-    auto grid = GD::map();
-    int french = 0;
-    int austrian = 0;
-    for (int hex : grid->AllOnMapHexes()) {
-      int column = HexGrid::ColumnFromHex(hex);
-      bool west = column == 27 || column == 28;
-      bool east = column == 29 || column == 30;
-      if ((west && french >= 100) || (east && austrian >= 100) || (!west && !east)) continue;
-      NationType nation = west ? NationType::FR : NationType::AU;
-      auto force = std::make_shared<LandForce>();
-      for (int i = 0; i < 3; ++i)
-        force->AddLandUnit(LandUnit::BuildLandUnit(nation, i == 2 ? LandUnitType::C : LandUnitType::I));
-      GD::SetNewForceInPlayInHex(force, hex);
-      (west ? french : austrian)++;
-    }
-    RandomSource::ForTests::Seed(1);
-    AISupplyManager::InitSupplySources(SideType::AntiFrench);
-    AISupplyManager::InitSupplySources(SideType::ProFrench);
-  }
-
-  EuropeGame europe;
-  std::shared_ptr<MovementSegment> movement;
-};
-
 FrontGame& Game() {
-  static FrontGame game;
+  static FrontGame game([] {
+    auto scenario = std::make_shared<CityScenario>();
+    scenario->options[OptionType::CavalryCharge] = Option::BuildOptionFromName(OptionType::CavalryCharge);
+    return scenario;
+  }());
   return game;
 }
 

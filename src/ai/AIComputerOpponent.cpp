@@ -69,12 +69,7 @@ std::pair<bool, bool> AIComputerOpponent::ForcedMarchingUseFrenchModifiers(LandF
   return AIMoveManager::ForcedMarchingUseFrenchModifiers(force);
 }
 
-void AIComputerOpponent::MoveLandForces(Segment& segment) {
-  // The steps of the phase are not played yet: the phase ends as it does without a computer.
-  LogUtil::LogMessage("Computer movement: no steps to play; the phase ends");
-  segment.StepPerformed(SegmentStepType::End);
-  if (auto sequence = GD::GameSequence()) sequence->Run();
-}
+void AIComputerOpponent::MoveLandForces(Segment& segment) { AIMoveManager::MoveLandForces(segment); }
 
 int AIComputerOpponent::LandAttackRounds() const { return AIMoveManager::round; }
 
@@ -82,13 +77,15 @@ std::vector<std::shared_ptr<Hedgehog>> AIComputerOpponent::Hedgehogs() { return 
 
 double AIComputerOpponent::CachedEnemyThreatScore(int hex) { return AIBattleManager::CachedEnemyThreatScore(hex); }
 
-ReserveMoveScore AIComputerOpponent::AIMoveReserveScore(LandForce&, int) {
-  LogUtil::LogMessage("Computer reserve score: not valued yet, 0");
-  return {};
+ReserveMoveScore AIComputerOpponent::AIMoveReserveScore(LandForce& force, int hex) {
+  auto shared = Shared(force);
+  if (!shared) return {};
+  auto [score, battle] = AIMoveManager::AIMoveReserveScore(shared, hex);
+  return {score, battle};
 }
 
 void AIComputerOpponent::MoveEnsuringSupply(const std::shared_ptr<LandForce>& force, int hex) {
-  MoveManager::MoveOnMapByAI(force, hex, true);
+  AIMoveManager::MoveEnsuringSupply(force, hex);
 }
 
 void AIComputerOpponent::JoinPlannedAttack(LandBattle& battle, const std::shared_ptr<LandForce>& force) {

@@ -5,6 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,29 @@ using MoveOptionList = std::vector<std::shared_ptr<MoveOption>>;
 using MoveOptionListPtr = std::shared_ptr<MoveOptionList>;
 using LandForcePtr = std::shared_ptr<LandForce>;
 using HedgehogList = std::vector<std::shared_ptr<Hedgehog>>;
+
+// A hex and a nation: the leader moves count infantry and leaders per nation at each hex.
+using HexNation = std::pair<int, NationType>;
+struct HexNationHash {
+  std::size_t operator()(const HexNation& key) const noexcept {
+    return std::hash<long long>{}((static_cast<long long>(key.first) << 8) ^ static_cast<long long>(key.second));
+  }
+};
+// A hex, a leadership and a nation: leaders alike in these score alike at an attack.
+struct LeaderScoreKey {
+  int hex = 0;
+  int leadership = 0;
+  NationType nation = NationType::Undefined;
+  bool operator==(const LeaderScoreKey&) const = default;
+};
+struct LeaderScoreKeyHash {
+  std::size_t operator()(const LeaderScoreKey& key) const noexcept {
+    return std::hash<long long>{}((static_cast<long long>(key.hex) << 16) ^ (key.leadership << 8) ^
+                                  static_cast<long long>(key.nation));
+  }
+};
+// A leader move combination of the minor stage: hex to the leaders sent there.
+using LeaderCombo = tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>>;
 
 class AIMoveManagerSingleton {
  public:
@@ -63,10 +87,10 @@ class AIMoveManagerSingleton {
   LandForceGroup committedForcesToBattle;
   LandForceGroup enemyCommittedForcesToBattle;
   tsl::ordered_map<int, LandForceGroup> potentialCityMoveHexes;
-  tsl::ordered_map<std::shared_ptr<Leader>, double> leaderMajorScore;
-  tsl::ordered_map<int, int> infantryStepsPerHex;
-  tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> assignedLeadersPerHex;
-  tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> reinforcementLeadersPerHex;
+  tsl::ordered_map<LeaderScoreKey, double, LeaderScoreKeyHash> leaderMajorScore;
+  tsl::ordered_map<HexNation, int, HexNationHash> infantryStepsPerHex;
+  tsl::ordered_map<HexNation, int, HexNationHash> assignedLeadersPerHex;
+  tsl::ordered_map<HexNation, std::vector<std::shared_ptr<Leader>>, HexNationHash> reinforcementLeadersPerHex;
   std::vector<int> landAttackedHexes;
   std::vector<int> landAttackHexes;
   tsl::ordered_map<int, int> garrisonNeeds;
@@ -76,6 +100,47 @@ class AIMoveManagerSingleton {
 
  private:
   MoveOptionListPtr ComputeMoveHexes(LandForce& force, bool withForcedMarch);
+
+  // The movement phase (AIMovePhase.cpp): one step, or one land-attack round, per call.
+ public:
+  void MoveLandForces(Segment& segment);
+  void StartPhase(Segment& segment);
+  void SplitForces();
+  // True when the land-attack step is over.
+  bool LandAttackRound();
+  int MoveEnsuringSupply(const LandForcePtr& force, int finalHex);
+  void ForceDetachSupplyDepot(const LandForcePtr& force, int dropHex);
+
+  // Reserve moves (AIReserveMoves.cpp).
+  void MoveReserves();
+  std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveReserveScore(const LandForcePtr& force, int hex);
+  LandForceGroup ReserveForces() const { return MovableForces(); }
+  // What joining a supplied friendly stack adds: steps is the stack with the force, threat the enemy
+  // steps near the hex.
+  static double ReserveReinforcementTerm(int steps, int threat, bool cavalry);
+  // How far the hex lies beyond the side's stacks of more than 2 steps: eastward for the pro-French
+  // side, westward for the anti-French side, and by rows for both.
+  static int FrontExcess(SideType ownSide, int hex);
+
+  // Leader moves (AILeaderMoves.cpp).
+  void DetachAllLeaders();
+  void RemoveAttackingLeadersFromBattles();
+  void MoveLeaders();
+  double LeaderMajorScore(int hex, const std::shared_ptr<Leader>& leader);
+  double LeaderMinorScore(LeaderCombo& combo);
+  // The times a minor hex enters its nation's draw: more infantry, more entries, fewer for the
+  // leaders the major stage already sent there.
+  static int MinorWeightEntries(int infantry, int assigned);
+  int NbLeadersInHex(int hex, NationType nationType) const;
+
+ private:
+  // The land-attack stages of one battle; false when the battle was cancelled, which ends the round.
+  bool HandleLandAttack(const std::shared_ptr<SimulatedLandBattle>& battle);
+  void SupplyAttack(SimulatedLandBattle& battle, bool& cancel);
+  void CancelLandAttack(const std::shared_ptr<SimulatedLandBattle>& battle, const LandForceGroup& essential);
+  // The weighted lists of the minor stage, per major nation.
+  tsl::ordered_map<NationType, std::vector<int>> MinorWeights(
+      const tsl::ordered_map<NationType, std::vector<int>>& minorHexes) const;
 };
 
 class AIMoveManager {
@@ -120,6 +185,15 @@ class AIMoveManager {
   static HedgehogList Hedgehogs() { return I().Hedgehogs(); }
   static void SetHedgehogs(HedgehogList zones) { I().hedgehogs = std::move(zones); }
   static tsl::ordered_map<int, int>& GarrisonNeeds() { return I().garrisonNeeds; }
+  // The movement phase and the moves that keep a force supplied.
+  static void MoveLandForces(Segment& segment) { I().MoveLandForces(segment); }
+  // The hex aimed at, or -1 when nothing moved.
+  static int MoveEnsuringSupply(const LandForcePtr& force, int toHex) { return I().MoveEnsuringSupply(force, toHex); }
+  // The value of the hex for a reserve force, and the planned attack the move helps most (null for none).
+  static std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveReserveScore(const LandForcePtr& force,
+                                                                                    int hex) {
+    return I().AIMoveReserveScore(force, hex);
+  }
   static void SetGarrisonNeeds(tsl::ordered_map<int, int> needs) { I().garrisonNeeds = std::move(needs); }
 
  private:

@@ -5,6 +5,7 @@
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
 #include "state/Side.h"
 
 std::shared_ptr<GameHeader> GameData::GameHeader() const { return GE::GetOrCreate<GameGameEvent>()->gameHeader(); }
@@ -22,6 +23,12 @@ bool GameData::IsAIGame() const { return scenario && scenario->gameType == GameT
 
 SideType GameData::AISide() const {
   if (IsMultiPlayerGame() || !scenario) return SideType::None;
+  // With the computer on both sides, each half-turn's computer is the side of the segment played.
+  if (scenario->aiSide == SideType::Both) {
+    auto segment = gameSequence ? gameSequence->CurrentSegment() : nullptr;
+    if (segment && (segment->side == SideType::ProFrench || segment->side == SideType::AntiFrench))
+      return segment->side;
+  }
   return scenario->aiSide;
 }
 

@@ -212,6 +212,13 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
   battle.defenderMoraleLoss = battle_xml::BoundedNumber(element, "dml", 0, MAXMORALELOSS, 0);
   battle.attackingLeader = LeaderAttribute(element, "aln");
   battle.defendingLeader = LeaderAttribute(element, "dln");
+  // A side written without a hex of the map keeps its entry, so that the battle writes back the same.
+  for (const auto& entry : separated_text::Split(xml_attribute::Text(element, "vah"), Constants::Separator)) {
+    const auto parts = separated_text::Split(entry, Constants::Separator2);
+    if (parts.empty()) continue;
+    const SideType side = xml_attribute::KnownValue<SideType>(parts.front(), SideType::None);
+    if (side != SideType::None) battle.vacatedHexesPerSide[side];
+  }
   ReadHexMap(element, "vah", true, [&battle](SideType side, int hex) { battle.AddVacatedHex(hex, side); });
   ReadHexMap(element, "vih", false, [&battle](SideType side, int hex) { battle.AddVictoryHex(hex, side); });
   ReadHexMap(element, "ls", false, [&battle](SideType side, int hex) { battle.AddLargeStack(hex, side); });

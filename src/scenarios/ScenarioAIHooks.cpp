@@ -98,7 +98,17 @@ double Scenario::AIStrategicMoveObjectiveScore(const LandForce&, int, int distan
 
 int Scenario::AIGarrisonNeedAtHex(int hex) const {
   auto& needs = AIMoveManager::GarrisonNeeds();
-  if (needs.empty()) needs = AIGarrisonNeeds();
+  if (needs.empty()) {
+    // A garrison asked for off the map holds nothing; it stays in the table at 0, so that the
+    // table is read once and the notice written once.
+    auto grid = GD::map();
+    for (const auto& [garrisonHex, need] : AIGarrisonNeeds()) {
+      const bool onMap = grid && grid->IsHexOnMap(garrisonHex);
+      needs[garrisonHex] = onMap ? need : 0;
+      if (!onMap)
+        LogUtil::LogMessage("Garrison need at hex " + std::to_string(garrisonHex) + " is not on the map; ignored");
+    }
+  }
   auto found = needs.find(hex);
   return found == needs.end() ? 0 : found->second;
 }

@@ -81,7 +81,10 @@ bool IsDie(const std::optional<int>& roll) { return roll && *roll >= 1 && *roll 
 std::string Scenario::ToXML() const {
   std::string text = "<Scenario ";
   text += Attribute("title", EnumName(title));
-  if (SideType computer = GD::AISide(); computer != SideType::None) text += Attribute("aiSide", EnumName(computer));
+  // The game's computer side as chosen: with the computer on both sides, GD::AISide answers the side
+  // of the segment being played, and the save keeps Both.
+  if (SideType computer = GD::AISide() != SideType::None ? aiSide : SideType::None; computer != SideType::None)
+    text += Attribute("aiSide", EnumName(computer));
   if (gameType != GameType::Undefined) text += Attribute("gameType", EnumName(gameType));
   if (immediateVictoryConditionType != VictoryConditionType::None)
     text += Attribute("ivc", EnumName(immediateVictoryConditionType));

@@ -33,7 +33,22 @@ class AIScenario : public Scenario {
     return zones;
   }
 
+  int MaxLandAttacks() const override { return maxLandAttacks; }
+  tsl::ordered_map<int, int> AIGarrisonNeeds() const override { return garrison; }
+  bool AIEveryManCounts() const override { return everyManCounts; }
+  double AIStrategicMoveScore(const LandForce&, int) const override { return strategicScore; }
+  double AIStrategicMove_TooFarRatio(const LandForce&) const override { return tooFarRatio; }
+  int AILeaderStrategicMoveDestination(const Leader&) const override { return leaderDestination; }
+  void AIScriptedMoves() override { ++scriptedMoves; }
+
   bool reuse = true;
+  int maxLandAttacks = 6;
+  tsl::ordered_map<int, int> garrison;
+  bool everyManCounts = false;
+  double strategicScore = 0;
+  double tooFarRatio = 3;
+  int leaderDestination = -1;
+  int scriptedMoves = 0;
   std::vector<int> bySea;
   std::vector<std::shared_ptr<Hedgehog>> zones;
   mutable int hedgehogQuestions = 0;

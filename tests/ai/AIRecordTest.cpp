@@ -104,10 +104,10 @@ void FillEveryWorker(const std::shared_ptr<LandForce>& force, int hex) {
   move.AddMoveHex(*force, hex);
   AIMoveManager::AddLandAttack(simulated);
   move.potentialCityMoveHexes[hex].Add(force);
-  move.leaderMajorScore[nullptr] = 1;
-  move.infantryStepsPerHex[hex] = 1;
-  move.assignedLeadersPerHex[hex] = {};
-  move.reinforcementLeadersPerHex[hex] = {};
+  move.leaderMajorScore[{hex, 2, NationType::AU}] = 1;
+  move.infantryStepsPerHex[{hex, NationType::AU}] = 1;
+  move.assignedLeadersPerHex[{hex, NationType::AU}] = 1;
+  move.reinforcementLeadersPerHex[{hex, NationType::AU}] = {};
   move.landAttackedHexes = {hex};
   move.landAttackHexes = {hex};
   AIMoveManager::SetGarrisonNeeds({{hex, 3}});

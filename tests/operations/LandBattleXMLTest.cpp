@@ -107,6 +107,17 @@ TEST_F(LandBattleXMLTest, HexListsWriteEverySideAndLeaveOffMapVacatedPositionsEm
   EXPECT_TRUE(back->VacatedHexesBySide(SideType::AntiFrench).empty());
 }
 
+TEST_F(LandBattleXMLTest, ASideVacatedOnlyOffTheMapReadsBackAsItWasWritten) {
+  auto battle = Plain();
+  battle->vacatedHexesPerSide[SideType::AntiFrench] = {-200};
+  const std::string written = battle->ToXML();
+  ASSERT_NE(written.find("vah=\"AntiFrench ; \""), std::string::npos);
+  auto back = Read(written);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->ToXML(), written);
+  EXPECT_TRUE(back->VacatedHexesBySide(SideType::AntiFrench).empty());
+}
+
 TEST_F(LandBattleXMLTest, TheTableIsWrittenInTableOrderWithLostUnitsAsChildren) {
   auto first = Plain();
   first->number = 7;

@@ -1,0 +1,140 @@
+// Whole games with the computer on both sides, headless: every early-war scenario played on, once
+// saved and read back into a fresh game state before every segment, once without. A crash, a
+// segment that waits for a person, a reload that writes another document or a game that does not
+// end fails with the scenario, the seed and the segment.
+//
+// By default each game plays a bounded number of months with one seed. PELLMOOR_SOAK_FULL=1 plays
+// every game to its end; PELLMOOR_SOAK_SEEDS=N plays N seeds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/headless/Headless.h"
+#include "game/GameData.h"
+#include "infra/GameEvent.h"
+#include "scenario/Scenario.h"
+#include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+#include "support/ScenarioHarness.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using test_support::ScenarioHarness;
+
+// Months a CI game plays: enough for every kind of segment of both sides to come round.
+constexpr int kCIMonths = 2;
+
+int EnvNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return fallback;
+  const int value = std::atoi(text);
+  return value > 0 ? value : fallback;
+}
+
+struct SoakCase {
+  ScenarioTitle title;
+  bool reload;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
+  return EnumName(info.param.title) + (info.param.reload ? "_Reloaded" : "_Straight");
+}
+
+class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInterface<SoakCase> {
+ protected:
+  // Plays the game with both sides to the computer; the failures name the scenario, the seed and
+  // the segment.
+  void Play(ScenarioTitle title, bool reload, int seed, bool full) {
+    const std::string where = EnumName(title) + " seed " + std::to_string(seed);
+    test_support::SeedRandom(std::uint32_t(seed));
+    auto scenario = Start(title);
+    ASSERT_NE(scenario, nullptr) << where;
+    scenario->gameType = GameType::SoloAI;
+    scenario->aiSide = SideType::Both;
+    auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+    runtime->SendBeginGame();
+    const int startMonths = MonthsPlayed();
+    int lastStarted = -1;
+    for (int frame = 0; frame < 200000; ++frame) {
+      auto sequence = GD::GameSequence();
+      if (runtime->gameEnded()) return;
+      if (!full && MonthsPlayed() - startMonths >= kCIMonths) return;
+      if (sequence->scheduledSegmentsCount() == 0) {
+        // Delayed calls get their frame; then a segment must be queued again.
+        engine::Headless::Step(1);
+        if (GD::GameSequence()->scheduledSegmentsCount() == 0 && !runtime->gameEnded()) {
+          ADD_FAILURE() << where << ": segment " << GD::GameSequence()->segmentNumber << " waits for a person";
+          return;
+        }
+        continue;
+      }
+      const int queued = sequence->segmentNumber;
+      if (reload && queued != lastStarted) {
+        const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+        const std::string after = WithForcesNumberedInOrder(SaveAndReload());
+        if (after != before) {
+          ADD_FAILURE() << where << ": the game read back at segment " << queued << " writes another document"
+                        << FirstDifference(before, after);
+          return;
+        }
+        // The reloaded game is another object: its scenario plays both sides as the saved one did.
+        if (GD::scenario()->aiSide != SideType::Both) {
+          ADD_FAILURE() << where << ": the computer's sides are lost at segment " << queued;
+          return;
+        }
+      }
+      engine::Headless::Step(1);
+      lastStarted = queued;
+      if (HasFatalFailure()) return;
+    }
+    if (full) ADD_FAILURE() << where << ": the game does not end";
+  }
+
+  // The first line where the two documents part, for the failure message.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t start = 0;
+    while (start < a.size() && start < b.size()) {
+      const std::size_t endA = a.find('\n', start);
+      const std::size_t endB = b.find('\n', start);
+      const std::string lineA = a.substr(start, endA - start);
+      const std::string lineB = b.substr(start, endB - start);
+      if (lineA != lineB) return "\n  before: " + lineA.substr(0, 300) + "\n  after:  " + lineB.substr(0, 300);
+      if (endA == std::string::npos || endB == std::string::npos) break;
+      start = endA + 1;
+    }
+    return "\n  the documents differ in length";
+  }
+
+  static int MonthsPlayed() {
+    auto sequence = GD::GameSequence();
+    return sequence->year * 12 + sequence->month;
+  }
+};
+
+TEST_P(ComputerSoakTest, TheComputerPlaysBothSidesOn) {
+  const int seeds = EnvNumber("PELLMOOR_SOAK_SEEDS", 1);
+  const bool full = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    if (seed > 1) Restart();
+    Play(GetParam().title, GetParam().reload, seed, full);
+    if (HasFailure()) return;
+  }
+}
+
+std::vector<SoakCase> Cases() {
+  std::vector<SoakCase> cases;
+  for (ScenarioTitle title :
+       {ScenarioTitle::TheItalianCampaign, ScenarioTitle::Marengo, ScenarioTitle::Austerlitz, ScenarioTitle::Egypt,
+        ScenarioTitle::EgyptNaval, ScenarioTitle::Kosciuszko, ScenarioTitle::LaMarseillaise})
+    for (bool reload : {true, false}) cases.push_back({title, reload});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace

@@ -1,0 +1,127 @@
+// A person starts the Italian campaign against the computer from the main menu and plays on to the
+// computer's first movement phase, in a real window: the step indicator moves while the map is
+// blocked, then the computer's forces stand on new hexes and its battles are marked.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forces/LandForce.h"
+#include "phases/NextPhaseCommand.h"
+#include "screens/menus/UIGameMessageBox.h"
+#include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
+#include "sequence/SegmentScheduler.h"
+#include "support/TestSupport.h"
+#include "ui/MainMenuWindowFixture.h"
+
+namespace {
+
+using menu_window_test::MainMenuWindowTest;
+
+constexpr const char* kComputerShots = "/tmp/aimove-shots";
+
+class ComputerMovementWindowTest : public MainMenuWindowTest {
+ protected:
+  void ShotOf(const std::string& name) {
+    std::filesystem::create_directories(kComputerShots);
+    window->RequestScreenshot(std::string(kComputerShots) + "/" + name);
+    Step();
+    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
+  }
+  // The computer's movement segment being played, else null.
+  static std::shared_ptr<Segment> ComputerMovement() {
+    auto sequence = GD::GameSequence();
+    auto segment = sequence ? sequence->CurrentSegment() : nullptr;
+    if (!std::dynamic_pointer_cast<MovementSegment>(segment) || !GD::IsSidePlayedByComputer(segment->side))
+      return nullptr;
+    return segment;
+  }
+  static std::vector<int> HexesOf(SideType side) {
+    std::vector<int> hexes;
+    for (const auto& force : LandForce::Forces(side)) hexes.push_back(force->hexNumber());
+    return hexes;
+  }
+  // What a person does while the game waits for them: the phase is ended and a question accepted.
+  void EndThePersonsPhase() {
+    auto hud = scene.hud;
+    if (hud->_GameMessageBox && hud->_GameMessageBox->isVisible()) {
+      Click(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
+      Step(2);
+      return;
+    }
+    for (int i = 0; i < 4 && (hud->CurrentWindow() || hud->CurrentSubWindow()); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    NextPhaseCommand::GoToNextPhase();
+    Step(2);
+  }
+};
+
+TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattles) {
+  test_support::SeedRandom(7);
+  // The scene the menu builds runs no segment by itself; the scheduler is added as the headless games add it.
+  engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
+  Click(ButtonOf(scene.mainMenu->_NewGameButton));
+  Step(2);
+  UIScenarioEntry* italian = nullptr;
+  for (auto* row : scene.newGame->Rows())
+    if (row->_Scenario && row->_Scenario->title == ScenarioTitle::TheItalianCampaign) italian = row;
+  ASSERT_NE(italian, nullptr);
+  Click(italian->_Image.Get());
+  Step(2);
+  Click(ButtonOf(scene.newGame->_ButtonGameMode));
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->_Buttons[1]->interactable()) << "the campaign may be played against the computer";
+  Click(scene.gameMode->_Buttons[1].Get());
+  Step(2);
+  // The person takes Austria; the computer plays France.
+  UIButtonStartScenario* austria = nullptr;
+  for (const auto& side : scene.newGame->_Sides)
+    if (side && side->Object()->ActiveSelf() && side->side == SideType::AntiFrench) austria = side.Get();
+  ASSERT_NE(austria, nullptr);
+  ShotOf("1_new_game_against_the_computer.png");
+  Click(austria->_Button.Get());
+  for (int i = 0; i < 400 && !Begun(); ++i) Step();
+  ASSERT_TRUE(Begun());
+  Step(30);
+  ASSERT_EQ(GD::AISide(), SideType::ProFrench);
+
+  // On to the computer's first movement phase.
+  for (int i = 0; i < 400 && !ComputerMovement(); ++i) {
+    if (GD::GameSequence()->scheduledSegmentsCount() == 0) EndThePersonsPhase();
+    Step();
+  }
+  auto movement = ComputerMovement();
+  ASSERT_NE(movement, nullptr);
+  const std::vector<int> before = HexesOf(SideType::ProFrench);
+  std::vector<float> progress;
+  int shots = 0;
+  // The same segment comes back next month: the phase watched is this month's.
+  const int month = GD::GameSequence()->month;
+  for (int i = 0; i < 200 && ComputerMovement() == movement && GD::GameSequence()->month == month; ++i) {
+    progress.push_back(movement->StepsCompletion());
+    if (scene.hud->isUIInteractionsBlocked() && shots < 2 && progress.back() > (shots == 0 ? 0.1f : 0.5f)) {
+      ShotOf(std::to_string(2 + shots) + "_computer_moving.png");
+      ++shots;
+      continue;
+    }
+    Step();
+  }
+  EXPECT_EQ(shots, 2) << "the step indicator was seen moving with the map blocked";
+  ASSERT_GE(progress.size(), 3u);
+  EXPECT_LT(progress.front(), progress.back());
+  // From the phase's first step on, the indicator only moves forward.
+  EXPECT_TRUE(std::is_sorted(progress.begin() + 1, progress.end())) << ::testing::PrintToString(progress);
+  EXPECT_FALSE(scene.hud->isUIInteractionsBlocked()) << "the map is free once the computer has moved";
+  EXPECT_NE(HexesOf(SideType::ProFrench), before) << "its forces stand on new hexes";
+  ShotOf("4_computer_moved.png");
+
+  // Its declaration marks the battles on the map.
+  for (int i = 0; i < 200 && GD::landBattles().empty(); ++i) Step();
+  EXPECT_FALSE(GD::landBattles().empty());
+  Step(10);
+  ShotOf("5_battles_declared.png");
+}
+
+}  // namespace
