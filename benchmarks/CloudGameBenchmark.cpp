@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/DebugConsole.h"
 #include "engine/Folders.h"
 #include "online/GameManager.h"
 #include "online/HttpClient.h"
@@ -71,11 +72,19 @@ void ReadingAMegabyteGame(benchmark::State& state) {
 }
 BENCHMARK(ReadingAMegabyteGame)->Unit(benchmark::kMillisecond);
 
+void FromJSONOfAMegabyteGame(benchmark::State& state) {
+  auto fields = nlohmann::json::parse(Game(1024 * 1024, "me")->REST_PATCH_FullPayLoad(true))["fields"];
+  for (auto _ : state) benchmark::DoNotOptimize(OnlineGame::FromJSON(fields));
+}
+BENCHMARK(FromJSONOfAMegabyteGame)->Unit(benchmark::kMillisecond);
+
 void ReadingTwentyOfMyGames(benchmark::State& state) {
   auto folder = std::filesystem::temp_directory_path() / "pellmoor-cloudgame-bench";
   std::filesystem::create_directories(folder);
   engine::SetDocumentsFolder(folder.string());
   UD::ResetForTests();
+  // The request traces would be timed with the terminal.
+  engine::DebugConsole::SetSink([](const std::string&) {});
   auto data = UD::shared();
   data->cloudStoreEndpoint = data->cloudSignInEndpoint = data->cloudTokenEndpoint = "http://127.0.0.1:9";
   data->cloudProjectId = data->betaCloudProjectId = "bench";
@@ -100,6 +109,7 @@ void ReadingTwentyOfMyGames(benchmark::State& state) {
   state.counters["myTurn"] = double(GameManager::MyTurnGames().size());
   state.counters["answerBytes"] = double(answer.dump().size());
   HttpClient::Install(nullptr);
+  engine::DebugConsole::SetSink(nullptr);
   UD::ResetForTests();
   engine::SetDocumentsFolder("");
   std::error_code ec;

@@ -32,6 +32,15 @@ void LogFailure(const std::string& line, const std::optional<RequestFailure>& fa
                                   : std::string("the answer could not be read"));
 }
 
+// A settings write failing inside a completion is logged; the list is answered all the same.
+void SaveSettings() {
+  try {
+    UD::Save();
+  } catch (const std::exception& e) {
+    LogUtil::LogException(e);
+  }
+}
+
 bool Configured(const std::string& what) {
   if (CloudUtil::IsConfigured()) return true;
   LogUtil::LogMessage(what + " failed: online play is not configured");
@@ -369,14 +378,18 @@ void GameManager::GetMyCloudGames(const std::string& userCloudID, const std::str
                     for (const auto& game : *read)
                       if (game->header->gameName != excludedCloudID && !game->header->HasPlayerAchivedThisGame())
                         games.push_back(game);
-                    UD::ResetOnlineGames();
+                    // The list is rebuilt in memory and the settings written once, not once per game.
+                    auto& ids = UD::shared()->onlineGameIDs;
+                    ids.clear();
                     std::vector<std::shared_ptr<OnlineGame>> myTurn;
                     for (const auto& game : games) {
-                      UD::PlayOnlineGame(game->header->gameName);
+                      if (std::find(ids.begin(), ids.end(), game->header->gameName) == ids.end())
+                        ids.push_back(game->header->gameName);
                       if (game->header->status == GameStatusType::Ongoing &&
                           game->header->activeSide == game->header->SideOfThePlayerOnThisDevice())
                         myTurn.push_back(game);
                     }
+                    SaveSettings();
                     SetMyTurnGames(std::move(myTurn));
                     CloudUtil::Log("SetMyTurnGames n = " + std::to_string(MyTurnGames().size()));
                     if (GM::onMyOnlineGamesUpdated) GM::onMyOnlineGamesUpdated();

@@ -77,7 +77,12 @@ std::shared_ptr<OnlineGame> OnlineGame::FromJSON(const Json& fields) {
     game->data = StringField(fields, "data");
   game->tempMessages = StringField(fields, "tempMessages");
   game->emailMessageId = StringField(fields, "emailMessageId");
-  game->header = GameHeader::FromJSON(fields.dump(-1, ' ', false, Json::error_handler_t::replace));
+  // The header's reader takes its own fields only: the game's text is the bulk of the document.
+  Json headerFields = Json::object();
+  for (const auto& [name, value] : fields.items())
+    if (name != "zdata" && name != "data" && name != "tempMessages" && name != "emailMessageId")
+      headerFields[name] = value;
+  game->header = GameHeader::FromJSON(headerFields.dump(-1, ' ', false, Json::error_handler_t::replace));
   game->header->gameType = GameType::Online;
   return game;
 }
