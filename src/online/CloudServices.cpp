@@ -10,6 +10,7 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudUtil.h"
+#include "online/GameManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
@@ -27,7 +28,12 @@ void LogMissingService() { LogUtil::LogMessage("No cloud service is set up"); }
 
 void GM::Install(std::shared_ptr<ICloudServices> services) { InstalledServices() = std::move(services); }
 
-std::shared_ptr<ICloudServices> GM::Services() { return InstalledServices(); }
+std::shared_ptr<ICloudServices> GM::Services() {
+  if (auto installed = InstalledServices()) return installed;
+  if (!CloudUtil::IsConfigured()) return nullptr;
+  static auto settings = std::make_shared<CloudGameServices>();
+  return settings;
+}
 
 bool GM::IsConfigured() { return Services() != nullptr || CloudUtil::IsConfigured(); }
 
@@ -141,22 +147,32 @@ void GM::JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback 
               if (!game || !game->header) return fail(GameManagerReturnType::GAME_NOTFOUND);
               if (game->header->status != GameStatusType::New) return fail(GameManagerReturnType::GAME_STARTED);
               auto joined = game->header;
-              auto me = UD::ThisPlayer(GameType::Online);
-              if (!me) return fail(GameManagerReturnType::NOTLOGGUEDIN);
-              if (!joined->GetPlayerByCloudID(me->cloudID())) {
-                // The creator holds the first seat; whoever sat in the second before is replaced.
-                joined->players.resize(std::min<std::size_t>(joined->players.size(), 1));
-                joined->players.push_back(me);
+              if (joined->players.size() < 2) {
+                LogUtil::LogMessage("Join online game: the game has no second seat");
+                return fail(GameManagerReturnType::ERROR);
               }
+              auto me = UD::ThisPlayer(GameType::Online);
+              if (!me || !me->cloudID() || me->cloudID()->empty()) return fail(GameManagerReturnType::NOTLOGGUEDIN);
+              auto& seat = joined->players[1];
+              auto seated = seat ? seat->cloudID() : std::nullopt;
+              // The second seat is open, or kept for this user by the creator's invitation.
+              if (seated && !seated->empty() && *seated != *me->cloudID())
+                return fail(GameManagerReturnType::GAME_STARTED);
+              LogUtil::LogMessage("Join online game");
+              me->side = seat ? seat->side : SideType::None;
+              seat = me;
               auto creator = joined->GetCreatorPlayer();
               SideType creatorSide = creator ? creator->side : SideType::None;
               if (creatorSide == SideType::Both || creatorSide == SideType::Random || creatorSide == SideType::None) {
                 if (auto scenario = Scenario::BuildScenario(joined->scenarioTitle))
                   joined->AssignSideToPlayers(*scenario, SideType::Both, true);
-              } else if (creator) {
+              } else {
                 me->side = Side::Opposite(creatorSide);
               }
+              // Written only while nobody else took the seat since the read: of two joiners, one wins.
+              game->onlyIfUnchanged = true;
               GM::SaveCloudGame(game, [callback, game](GameManagerReturnType saved) {
+                game->onlyIfUnchanged = false;
                 if (callback) callback(saved, saved == GameManagerReturnType::OK ? game : nullptr);
               });
             });
@@ -184,7 +200,28 @@ void GM::DuplicateCloudGame(std::shared_ptr<OnlineGame> game, CloudGameCallback 
                [callback] { Answer(callback, GameManagerReturnType::ERROR); });
 }
 
-std::string GM::ErrorMessage(GameManagerReturnType code) { return L::Str("CloudError_" + EnumName(code)); }
+std::string GM::ErrorMessage(GameManagerReturnType code) { return GameManager::ErrorMessage(code); }
+
+void GM::SaveCloudGameEmailMessageId(const std::string& messageId, CloudGameCallback callback) {
+  auto header = GD::GameHeader();
+  if (!header) {
+    LogUtil::LogMessage("Error when saving game mail message id: no game is open");
+    if (callback) callback(GameManagerReturnType::ERROR);
+    return;
+  }
+  auto game = std::make_shared<OnlineGame>();
+  game->header = header;
+  game->emailMessageId = messageId;
+  if (auto services = Services()) return services->SaveCloudGameEmailMessageId(game, std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR);
+}
+
+void GM::GetStatistics(GetStatisticsCacheCallback callback) {
+  if (auto services = Services()) return services->GetStatistics(std::move(callback));
+  LogMissingService();
+  if (callback) callback(GameManagerReturnType::ERROR, nullptr);
+}
 
 void MM::SendSimpleEmail(const SimpleEmail& email, std::function<void(MessageManagerReturnType)> completion) {
   if (auto services = GM::Services()) return services->SendSimpleEmail(email, std::move(completion));

@@ -9,6 +9,8 @@
 
 #include "infra/Enum.h"
 #include "online/HttpClient.h"
+#include "online/OnlineGame.h"
+#include "online/OnlineGameStatistics.h"
 #include "online/Versions.h"
 #include "state/Player.h"
 
@@ -76,14 +78,6 @@ using PostUserCallback = std::function<void(UserManagerReturnType)>;
 using GetUserCallback = std::function<void(std::shared_ptr<User>, UserManagerReturnType)>;
 using GetUsersCallback = std::function<void(std::vector<std::shared_ptr<User>>, UserManagerReturnType)>;
 
-// A cloud game: its header, the saved-game document and the players' temporary messages.
-struct OnlineGame {
-  std::shared_ptr<GameHeader> header;
-  std::string data;
-  std::string tempMessages;
-  std::string emailMessageId;
-};
-
 using GetCloudGameCallback = std::function<void(GameManagerReturnType, std::shared_ptr<OnlineGame>)>;
 using GetCloudGamesCallback = std::function<void(GameManagerReturnType, std::vector<std::shared_ptr<OnlineGame>>)>;
 
@@ -96,6 +90,11 @@ struct SimpleEmail {
   std::string body;
 };
 using CloudGameCallback = std::function<void(GameManagerReturnType)>;
+using GetStatisticsCacheCallback =
+    std::function<void(GameManagerReturnType, std::shared_ptr<OnlineGameStatisticsCache>)>;
+using GetStatisticsCallback = std::function<void(GameManagerReturnType, std::shared_ptr<OnlineGameStatistics>)>;
+// The message id (none on failure) comes before the code.
+using SendEmailCallback = std::function<void(std::optional<std::string> messageId, MessageManagerReturnType)>;
 
 // The service behind online play. Completions arrive later, on the main thread.
 class ICloudServices {
@@ -173,11 +172,22 @@ class ICloudServices {
     (void)email;
     if (callback) callback(MessageManagerReturnType::ERROR);
   }
+  // Writes the document's pending e-mail id alone.
+  virtual void SaveCloudGameEmailMessageId(std::shared_ptr<OnlineGame> game, CloudGameCallback callback) {
+    (void)game;
+    if (callback) callback(GameManagerReturnType::ERROR);
+  }
+  // The online figures, at most a day old; a failure answers its code and no figures.
+  virtual void GetStatistics(GetStatisticsCacheCallback callback) {
+    if (callback) callback(GameManagerReturnType::ERROR, nullptr);
+  }
 };
 
-// The cloud games. Without an installed service every request answers ERROR.
+// The cloud games. Without an installed service the cloud services of the settings answer, and while
+// those are empty every request answers ERROR.
 class GM {
  public:
+  // Null goes back to the cloud services of the settings (none while they are empty).
   static void Install(std::shared_ptr<ICloudServices> services);
   static std::shared_ptr<ICloudServices> Services();
   // Online play can be offered: the cloud settings are set, or a service is installed.
@@ -196,14 +206,21 @@ class GM {
   static void CreateCloudGame(std::shared_ptr<GameHeader> header, CloudGameCallback callback);
   // The online games in which it is the signed-in user's turn, as the online checks last found them.
   static inline std::vector<std::shared_ptr<OnlineGame>> myTurnGames;
+  // Told after every successful read of the user's games; the game channel hangs its announcement here.
+  static inline std::function<void()> onMyOnlineGamesUpdated;
+  // Stores the id of the latest turn e-mail in the document of the current game.
+  static void SaveCloudGameEmailMessageId(const std::string& messageId, CloudGameCallback callback);
+  static void GetStatistics(GetStatisticsCacheCallback callback);
 
   // --- The saved-games window's requests: each first refreshes the sign-in token, then asks the
   // service; without one it answers ERROR.
   static void GetNewCloudGames(GetCloudGamesCallback callback);
   static void GetMyCloudGames(const std::string& userCloudID, GetCloudGamesCallback callback);
   // Takes the second seat of a game still New: the signed-in user becomes its second player, the
-  // sides are settled when the creator left them open and the document is saved; the answer
-  // carries the joined game for the interface to load. A game no longer New answers GAME_STARTED.
+  // sides are settled when the creator left them open and the document is saved, only if nobody
+  // wrote it since it was read; the answer carries the joined game for the interface to load. A
+  // game no longer New, a seat held by another user or a lost race answers GAME_STARTED; a game
+  // without a second seat ERROR.
   static void JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);
   static void DeleteCloudGame(const std::string& gameName, CloudGameCallback callback);
   static void SaveCloudGamePlayers(std::shared_ptr<OnlineGame> game, CloudGameCallback callback);

@@ -39,7 +39,7 @@ std::string CloudUtil::RealtimeDatabaseURL() {
 
 std::string CloudUtil::SignInServiceURL() { return UD::shared()->cloudSignInEndpoint; }
 std::string CloudUtil::TokenServiceURL() { return UD::shared()->cloudTokenEndpoint; }
-std::string CloudUtil::EmailAPIKey() { return UD::shared()->emailAPIKey; }
+std::string CloudUtil::EmailAPIKey() { return UD::shared()->EmailAPIKey(); }
 std::string CloudUtil::EmailSender() { return UD::shared()->emailSender; }
 std::string CloudUtil::EmailSenderName() { return UD::shared()->emailSenderName; }
 
@@ -51,7 +51,7 @@ bool CloudUtil::IsConfigured() {
 
 bool CloudUtil::IsEmailConfigured() {
   auto data = UD::shared();
-  return !data->cloudEmailEndpoint.empty() && !data->emailAPIKey.empty() && !data->emailSender.empty();
+  return !data->cloudEmailEndpoint.empty() && !data->EmailAPIKey().empty() && !data->emailSender.empty();
 }
 
 std::string CloudUtil::StoreDatabaseURL() {
@@ -87,6 +87,21 @@ std::optional<std::string> CloudUtil::GetDocumentID(const nlohmann::json& answer
   return id;
 }
 
+std::string CloudUtil::URLEscaped(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string CloudUtil::ErrorMessageOf(const std::string& answerText) {
   auto answer = nlohmann::json::parse(answerText, nullptr, false);
   if (!answer.is_object()) return "";
@@ -107,8 +122,8 @@ std::string CloudUtil::Redact(const std::string& text) {
   static const std::regex email(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9\-]+(\.[A-Za-z0-9\-]+)+)");
   std::string out = text;
   auto data = UD::shared();
-  for (const std::string* secret :
-       {&data->TokenId, &data->cloudWebAPIKey, &data->betaCloudWebAPIKey, &data->emailAPIKey})
+  std::string emailKey = data->EmailAPIKey();
+  for (const std::string* secret : {&data->TokenId, &data->cloudWebAPIKey, &data->betaCloudWebAPIKey, &emailKey})
     ReplaceAll(out, *secret);
   out = std::regex_replace(out, keyParameter, "$1***");
   out = std::regex_replace(out, secretMember, "\"$1\"$2\"***\"");

@@ -55,6 +55,8 @@ class CloudUtil {
   // The id of the document an answer (or a query answer's element) describes: the last piece of
   // its resource name, quotes removed; none without such a name.
   static std::optional<std::string> GetDocumentID(const nlohmann::json& answer);
+  // Every character but the unreserved ones percent-encoded, for a value inside an address.
+  static std::string URLEscaped(const std::string& text);
   // The text of the answer's "error"."message", empty when it has none (or is no JSON).
   static std::string ErrorMessageOf(const std::string& answerText);
 

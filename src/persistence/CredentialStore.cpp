@@ -33,6 +33,7 @@ const SecretSchema* TokenSchema() {
 }
 
 constexpr const char* TokenKind = "refreshToken";
+constexpr const char* EmailKeyKind = "emailAPIKey";
 
 // Errors are logged by what failed only: a message of the service never carries the token, but
 // nothing of the call's arguments is written either.
@@ -44,35 +45,47 @@ void LogSecretError(const char* what, GError* error) {
 
 class SecretServiceCredentialStore : public CredentialStore {
  public:
-  std::optional<std::string> RefreshToken() override {
-    GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(TokenSchema(), nullptr, &error, "kind", TokenKind, nullptr);
-    if (error) {
-      LogSecretError("reading the refresh token", error);
-      return fallback_;
-    }
-    if (!secret) return std::nullopt;
-    std::string token(secret);
-    secret_password_free(secret);
-    return token;
-  }
-
+  std::optional<std::string> RefreshToken() override { return Lookup(TokenKind, "the refresh token", token_); }
   void SetRefreshToken(std::optional<std::string> token) override {
-    GError* error = nullptr;
-    // Kept in memory as well, so that a keyring that refuses still serves this run.
-    fallback_ = token;
-    if (token) {
-      secret_password_store_sync(TokenSchema(), SECRET_COLLECTION_DEFAULT, "Pellmoor account", token->c_str(), nullptr,
-                                 &error, "kind", TokenKind, nullptr);
-      if (error) LogSecretError("storing the refresh token", error);
-    } else {
-      secret_password_clear_sync(TokenSchema(), nullptr, &error, "kind", TokenKind, nullptr);
-      if (error) LogSecretError("clearing the refresh token", error);
-    }
+    Store(TokenKind, "the refresh token", "Pellmoor account", token, token_);
+  }
+  std::optional<std::string> EmailAPIKey() override { return Lookup(EmailKeyKind, "the e-mail key", emailKey_); }
+  void SetEmailAPIKey(std::optional<std::string> key) override {
+    Store(EmailKeyKind, "the e-mail key", "Pellmoor e-mail service", key, emailKey_);
   }
 
  private:
-  std::optional<std::string> fallback_;
+  static std::optional<std::string> Lookup(const char* kind, const std::string& what,
+                                           const std::optional<std::string>& fallback) {
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(TokenSchema(), nullptr, &error, "kind", kind, nullptr);
+    if (error) {
+      LogSecretError(("reading " + what).c_str(), error);
+      return fallback;
+    }
+    if (!secret) return std::nullopt;
+    std::string value(secret);
+    secret_password_free(secret);
+    return value;
+  }
+
+  static void Store(const char* kind, const std::string& what, const char* label,
+                    const std::optional<std::string>& value, std::optional<std::string>& fallback) {
+    GError* error = nullptr;
+    // Kept in memory as well, so that a keyring that refuses still serves this run.
+    fallback = value;
+    if (value) {
+      secret_password_store_sync(TokenSchema(), SECRET_COLLECTION_DEFAULT, label, value->c_str(), nullptr, &error,
+                                 "kind", kind, nullptr);
+      if (error) LogSecretError(("storing " + what).c_str(), error);
+    } else {
+      secret_password_clear_sync(TokenSchema(), nullptr, &error, "kind", kind, nullptr);
+      if (error) LogSecretError(("clearing " + what).c_str(), error);
+    }
+  }
+
+  std::optional<std::string> token_;
+  std::optional<std::string> emailKey_;
 };
 
 // The session bus address as the desktop gives it, without starting a bus of our own.

@@ -65,6 +65,11 @@ class GameHeader {
   // document body; without, the bare comma-separated fields for a larger payload. Built with a
   // JSON library so that any name or e-mail travels unchanged.
   std::string REST_POST_NewPayLoad(bool withHeaders);
+  // The body that creates the cloud document: the new payload with the creator's e-mail left
+  // empty, since every player looking for an opponent reads waiting games.
+  std::string REST_POST_CreatePayLoad(bool withHeaders);
+  // The document field of the interception attempts; absent reads as 1, any count is held to 1..10.
+  static constexpr const char* NavalInterceptionField = "navalInterceptionMaxAttempts";
   std::string REST_PATCH_FullPayLoad(bool withHeaders);
   static std::string REST_PATCH_FullQueryParameters();
   std::string REST_PATCH_PlayersPayLoad(bool withHeaders);

@@ -1,4 +1,5 @@
 // The game header as fields of its cloud document, in the store's typed-value form, and back.
+#include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -64,10 +65,20 @@ std::int64_t Time(const nlohmann::json& fields, const char* name) {
   return 0;
 }
 
-void AddPlayers(GameHeader& header, Fields& fields) {
+void AddPlayers(GameHeader& header, Fields& fields, bool withCreatorEmail = true) {
   if (header.players.empty()) return;
   header.UpdatePlayerCacheOnThisDevice();
-  fields["players"] = StringValue(header.PlayersXML());
+  if (withCreatorEmail || !header.players.front() || !header.players.front()->user) {
+    fields["players"] = StringValue(header.PlayersXML());
+  } else {
+    // The creator's address stays off a document that everyone looking for an opponent reads.
+    GameHeader shown = header;
+    auto creator = std::make_shared<Player>(*shown.players.front());
+    creator->user = std::make_shared<User>(*creator->user);
+    creator->user->email.clear();
+    shown.players.front() = creator;
+    fields["players"] = StringValue(shown.PlayersXML());
+  }
   Fields ids = Fields::array();
   for (const auto& player : header.players) {
     if (!player) continue;
@@ -76,7 +87,7 @@ void AddPlayers(GameHeader& header, Fields& fields) {
   fields["playerIds"] = {{"arrayValue", {{"values", ids}}}};
 }
 
-Fields NewFields(GameHeader& header) {
+Fields NewFields(GameHeader& header, bool withCreatorEmail = true) {
   Fields fields = Fields::object();
   fields["scenarioTitle"] = StringValue(EnumName(header.scenarioTitle));
   fields["activeSide"] = StringValue(EnumName(header.activeSide));
@@ -84,12 +95,17 @@ Fields NewFields(GameHeader& header) {
   fields["lastUpdated"] = IntegerValue(Now());
   if (!header.options.empty()) fields["options"] = StringValue(header.options);
   if (header.optionsAtRandom) fields["optionsAtRandom"] = BooleanValue(true);
-  AddPlayers(header, fields);
+  AddPlayers(header, fields, withCreatorEmail);
+  fields[GameHeader::NavalInterceptionField] = IntegerValue(header.navalInterception_MaxAttempts);
   return fields;
 }
 }  // namespace
 
 std::string GameHeader::REST_POST_NewPayLoad(bool withHeaders) { return Payload(NewFields(*this), withHeaders); }
+
+std::string GameHeader::REST_POST_CreatePayLoad(bool withHeaders) {
+  return Payload(NewFields(*this, false), withHeaders);
+}
 
 std::string GameHeader::REST_PATCH_FullPayLoad(bool withHeaders) {
   Fields fields = NewFields(*this);
@@ -100,7 +116,7 @@ std::string GameHeader::REST_PATCH_FullPayLoad(bool withHeaders) {
 
 std::string GameHeader::REST_PATCH_FullQueryParameters() {
   return Mask({"lastUpdated", "players", "playerIds", "activeSide", "scenarioTitle", "status", "victoriusSide",
-               "victoryLevel", "options", "optionsAtRandom"});
+               "victoryLevel", "options", "optionsAtRandom", NavalInterceptionField});
 }
 
 std::string GameHeader::REST_PATCH_PlayersPayLoad(bool withHeaders) {
@@ -148,6 +164,14 @@ std::shared_ptr<GameHeader> GameHeader::FromJSON(const std::string& json) {
   if (has("lastReminder")) header->lastReminder = Time(fields, "lastReminder");
   if (has("options")) header->options = text("options");
   if (has("optionsAtRandom")) header->optionsAtRandom = text("optionsAtRandom") == "true";
+  if (has(NavalInterceptionField)) {
+    std::string count = text(NavalInterceptionField);
+    auto value = number_text::ParseInt64(count);
+    if (!value)
+      xml_attribute::Log(kTag, std::string(NavalInterceptionField) + " " + xml_attribute::Shown(count) +
+                                   " is not an integer; read as 1");
+    header->navalInterception_MaxAttempts = int(std::clamp<std::int64_t>(value.value_or(1), 1, 10));
+  }
   header->players.clear();
   if (has("players")) {
     pugi::xml_document document;

@@ -189,7 +189,8 @@ void UserData::Load() {
       bad = true;
     } else {
       LoadXML(document.document_element());
-      rewrite = !Text(document.document_element(), "refreshToken").empty();
+      rewrite = !Text(document.document_element(), "refreshToken").empty() ||
+                !Text(document.document_element(), "emailAPIKey").empty();
     }
   }
   if (bad) {
@@ -319,6 +320,7 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
   if (auto text = Text(element, "lastGameID_2P"); !text.empty()) lastGameID_2P = text;
   // Files written before kept the token here; it moves into the store.
   if (auto text = Text(element, "refreshToken"); !text.empty()) CredentialStore::Current().SetRefreshToken(text);
+  if (auto text = Text(element, "emailAPIKey"); !text.empty()) CredentialStore::Current().SetEmailAPIKey(text);
   if (auto text = Text(element, "Achievements"); !text.empty())
     achievements = SplitList(text, MaximumAchievements, "achievements");
   if (auto text = Text(element, "options"); !text.empty()) ReadOptions(text);
@@ -365,7 +367,6 @@ const std::vector<std::pair<const char*, std::string UserData::*>>& UserData::Cl
       {"betaCloudProjectId", &UserData::betaCloudProjectId},
       {"betaCloudWebAPIKey", &UserData::betaCloudWebAPIKey},
       {"betaCloudDatabaseURL", &UserData::betaCloudDatabaseURL},
-      {"emailAPIKey", &UserData::emailAPIKey},
       {"emailSender", &UserData::emailSender},
       {"emailSenderName", &UserData::emailSenderName}};
   return settings;
@@ -505,6 +506,12 @@ std::optional<std::string> UserData::RefreshToken() const { return CredentialSto
 void UserData::SetRefreshToken(std::optional<std::string> token) {
   CredentialStore::Current().SetRefreshToken(std::move(token));
   Save();
+}
+
+std::string UserData::EmailAPIKey() const { return CredentialStore::Current().EmailAPIKey().value_or(""); }
+
+void UserData::SetEmailAPIKey(const std::string& key) {
+  CredentialStore::Current().SetEmailAPIKey(key.empty() ? std::nullopt : std::optional<std::string>(key));
 }
 
 void UserData::SetLastGameSolo(int slot) {

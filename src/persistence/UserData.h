@@ -68,6 +68,11 @@ class UserData {
   std::optional<std::string> RefreshToken() const;
   void SetRefreshToken(std::optional<std::string> token);
   void SetTokenId(std::string token) { TokenId = std::move(token); }
+  // The e-mail service's key, entered in the settings but kept in the credential store like the
+  // refresh token; empty when none is set.
+  std::string EmailAPIKey() const;
+  // Empty clears the key.
+  void SetEmailAPIKey(const std::string& key);
 
   bool LastGameWas2P() const { return lastGameID_2P.has_value(); }
   // The last game becomes that solo slot, and the last online game none.
@@ -140,7 +145,6 @@ class UserData {
   std::string betaCloudProjectId;
   std::string betaCloudWebAPIKey;
   std::string betaCloudDatabaseURL;
-  std::string emailAPIKey;
   std::string emailSender;
   std::string emailSenderName;
   // The settings-file attribute of each cloud setting above, in the order the file writes them.

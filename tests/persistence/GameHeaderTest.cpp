@@ -61,8 +61,9 @@ TEST_F(GameHeaderTest, TheNewPayloadCarriesTypedValuesInTableOrder) {
   const auto& fields = body.at("fields");
   std::vector<std::string> names;
   for (const auto& [name, value] : fields.items()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"scenarioTitle", "activeSide", "status", "lastUpdated", "options",
-                                             "optionsAtRandom", "players", "playerIds"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"scenarioTitle", "activeSide", "status", "lastUpdated", "options",
+                                      "optionsAtRandom", "players", "playerIds", "navalInterceptionMaxAttempts"}));
   EXPECT_EQ(fields["scenarioTitle"], nlohmann::json({{"stringValue", "Egypt"}}));
   EXPECT_EQ(fields["status"], nlohmann::json({{"stringValue", "Ongoing"}}));
   ASSERT_TRUE(fields["lastUpdated"]["integerValue"].is_string());
@@ -97,7 +98,7 @@ TEST_F(GameHeaderTest, FullPlayersAndReminderPayloadsAndTheirMasks) {
             "updateMask.fieldPaths=lastUpdated&updateMask.fieldPaths=players&updateMask.fieldPaths=playerIds&"
             "updateMask.fieldPaths=activeSide&updateMask.fieldPaths=scenarioTitle&updateMask.fieldPaths=status&"
             "updateMask.fieldPaths=victoriusSide&updateMask.fieldPaths=victoryLevel&updateMask.fieldPaths=options&"
-            "updateMask.fieldPaths=optionsAtRandom");
+            "updateMask.fieldPaths=optionsAtRandom&updateMask.fieldPaths=navalInterceptionMaxAttempts");
 
   auto players = nlohmann::json::parse(header->REST_PATCH_PlayersPayLoad(true)).at("fields");
   EXPECT_EQ(players.size(), 2u);

@@ -400,7 +400,9 @@ TEST_F(SavedGamesWindowTest, AFailedJoinShowsTheCodeName) {
 
 TEST_F(SavedGamesWindowTest, JoiningTakesTheSecondSeatOppositeTheCreatorAndLoadsTheGame) {
   SignIn();
-  auto game = AddCloudGame("open", GameStatusType::New, {MakePlayer("other", SideType::AntiFrench)});
+  // The open seat is a player without an id, as the creation writes it.
+  auto seat = std::make_shared<Player>();
+  auto game = AddCloudGame("open", GameStatusType::New, {MakePlayer("other", SideType::AntiFrench), seat});
   OpenSavedGames();
   scene.savedGames->Go2PWaitingGames();
   ShownRows()[0]->LoadGame();

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "persistence/UserData.h"
 
@@ -44,6 +47,136 @@ bool Matches(const Json& filter, const CloudStandIn::UserDocument& user) {
   if (op == "LESS_THAN") return have < value;
   return false;
 }
+
+// A typed value's order key: integers as numbers, anything else as its text.
+struct Typed {
+  bool integer = false;
+  long long number = 0;
+  std::string text;
+  bool present = false;
+};
+
+Typed TypedOf(const Json& value) {
+  Typed typed;
+  if (!value.is_object() || value.empty()) return typed;
+  typed.present = true;
+  if (value.contains("integerValue")) {
+    typed.integer = true;
+    const Json& number = value["integerValue"];
+    typed.number = number.is_string() ? std::stoll(number.get<std::string>()) : number.get<long long>();
+    return typed;
+  }
+  const Json& inner = value.begin().value();
+  typed.text = inner.is_string() ? inner.get<std::string>() : inner.dump();
+  return typed;
+}
+
+int Compare(const Typed& a, const Typed& b) {
+  if (a.integer && b.integer) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+  return a.text < b.text ? -1 : a.text > b.text ? 1 : 0;
+}
+
+bool GameMatches(const Json& filter, const Json& fields) {
+  if (filter.is_null()) return true;
+  if (filter.contains("compositeFilter")) {
+    for (const Json& each : filter["compositeFilter"]["filters"])
+      if (!GameMatches(each, fields)) return false;
+    return true;
+  }
+  const Json& field = filter["fieldFilter"];
+  std::string path = field["field"]["fieldPath"];
+  std::string op = field["op"];
+  Typed want = TypedOf(field["value"]);
+  if (op == "ARRAY_CONTAINS") {
+    if (!fields.contains(path)) return false;
+    for (const Json& each : fields[path]["arrayValue"].value("values", Json::array()))
+      if (Compare(TypedOf(each), want) == 0) return true;
+    return false;
+  }
+  Typed have = fields.contains(path) ? TypedOf(fields[path]) : Typed{};
+  // As the store does, a filter never matches a document that lacks the field.
+  if (!have.present) return false;
+  int order = Compare(have, want);
+  if (op == "EQUAL") return order == 0;
+  if (op == "NOT_EQUAL") return order != 0;
+  if (op == "GREATER_THAN") return order > 0;
+  if (op == "GREATER_THAN_OR_EQUAL") return order >= 0;
+  if (op == "LESS_THAN") return order < 0;
+  return false;
+}
+
+std::string GameDocumentName(const std::string& id) { return "projects/p/databases/(default)/documents/games/" + id; }
+
+std::string GamesQuery(const Json& query, const std::map<std::string, CloudStandIn::StoredDocument>& games) {
+  std::vector<std::pair<std::string, const CloudStandIn::StoredDocument*>> found;
+  for (const auto& [id, document] : games)
+    if (GameMatches(query.value("where", Json()), document.fields)) found.emplace_back(id, &document);
+  Json orders = query.value("orderBy", Json::array());
+  std::stable_sort(found.begin(), found.end(), [&orders](const auto& a, const auto& b) {
+    for (const Json& order : orders) {
+      std::string path = order["field"]["fieldPath"];
+      Typed ta = a.second->fields.contains(path) ? TypedOf(a.second->fields[path]) : Typed{};
+      Typed tb = b.second->fields.contains(path) ? TypedOf(b.second->fields[path]) : Typed{};
+      int c = Compare(ta, tb);
+      if (c == 0) continue;
+      return order.value("direction", "ASCENDING") == "DESCENDING" ? c > 0 : c < 0;
+    }
+    return false;
+  });
+  Json answer = Json::array();
+  for (const auto& [id, document] : found) {
+    Json fields = document->fields;
+    if (query.contains("select")) {
+      Json selected = Json::object();
+      for (const Json& each : query["select"]["fields"]) {
+        std::string path = each["fieldPath"];
+        if (fields.contains(path)) selected[path] = fields[path];
+      }
+      fields = selected;
+    }
+    answer.push_back(Json{{"document",
+                           {{"name", GameDocumentName(id)},
+                            {"fields", fields},
+                            {"createTime", document->updateTime},
+                            {"updateTime", document->updateTime}}},
+                          {"readTime", "2026-01-01T00:00:00Z"}});
+  }
+  if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
+  return answer.dump();
+}
+
+// The players' ids of a stored game, the archived mark removed.
+std::vector<std::string> PlayerIds(const Json& fields) {
+  std::vector<std::string> ids;
+  if (!fields.contains("playerIds")) return ids;
+  for (const Json& each : fields["playerIds"]["arrayValue"].value("values", Json::array())) {
+    std::string id = each.value("stringValue", "");
+    if (!id.empty() && id.back() == '*') id.pop_back();
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+// The side of the player with that cloud id in a stored game's players, empty when none.
+std::string SideOf(const Json& fields, const std::string& cloudID) {
+  pugi::xml_document document;
+  std::string players = FieldText(fields, "players");
+  if (!document.load_string(players.c_str())) return "";
+  for (auto player : document.document_element().children("Player"))
+    if (player.child("User").attribute("cloudID").value() == cloudID) return player.attribute("side").value();
+  return "";
+}
+
+std::chrono::system_clock::time_point ParseUTC(const std::string& text) {
+  std::tm utc{};
+  int millis = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
+                  &utc.tm_min, &utc.tm_sec, &millis) < 6)
+    return {};
+  utc.tm_year -= 1900;
+  utc.tm_mon -= 1;
+  return std::chrono::system_clock::from_time_t(timegm(&utc)) + std::chrono::milliseconds(millis);
+}
 }  // namespace
 
 CloudStandIn::CloudStandIn() : server_(std::make_unique<httplib::Server>()) {
@@ -70,6 +203,10 @@ void CloudStandIn::Configure() const {
   data->cloudProjectId = data->betaCloudProjectId = ProjectId;
   data->cloudWebAPIKey = data->betaCloudWebAPIKey = WebAPIKey;
   data->cloudDatabaseURL = data->betaCloudDatabaseURL = Address() + "/";
+  data->cloudEmailEndpoint = Address();
+  data->SetEmailAPIKey(EmailKey);
+  data->emailSender = EmailSender;
+  data->emailSenderName = "Pellmoor";
 }
 
 void CloudStandIn::AnswerOnce(const std::string& pathPart, int status, std::string body) {
@@ -120,6 +257,7 @@ std::string CloudStandIn::NewTokens(const std::string& email, bool refreshForm) 
   std::string refresh = "refreshtok-" + std::to_string(n) + "-secret";
   refreshTokens_[refresh] = email;
   lastRefresh_ = refresh;
+  idTokens_[id] = email;
   if (refreshForm) return Json{{"id_token", id}, {"refresh_token", refresh}, {"expires_in", "3600"}}.dump();
   return Json{{"idToken", id}, {"refreshToken", refresh}, {"email", email}}.dump();
 }
@@ -188,7 +326,12 @@ void CloudStandIn::Routes() {
   post("/v1/accounts:update", [this, json](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
-    json(response, 200, NewTokens(body.value("email", ""), false));
+    auto old = idTokens_.find(body.value("idToken", ""));
+    std::string before = old == idTokens_.end() ? "" : old->second;
+    std::string email = body.value("email", before);
+    // The account keeps its users document across a change of e-mail.
+    if (!before.empty() && email != before) formerEmails_[email] = before;
+    json(response, 200, NewTokens(email, false));
   });
   post("/v1/accounts:sendOobCode", [json](const httplib::Request&, httplib::Response& response) {
     json(response, 200, Json{{"email", "sent"}}.dump());
@@ -209,6 +352,8 @@ void CloudStandIn::Routes() {
     Json fields = Json::parse(request.body, nullptr, false)["fields"];
     UserDocument user{FieldText(fields, "email"), FieldText(fields, "name"),
                       std::stoi("0" + FieldText(fields, "occurence"))};
+    if (user.email != CallerEmail(request))
+      return json(response, 403, Error("PERMISSION_DENIED: a users document is made by its owner").dump());
     std::string id = "user" + std::to_string(nextId_++);
     users_[id] = user;
     json(response, 200,
@@ -226,6 +371,8 @@ void CloudStandIn::Routes() {
   patch(users + "/([A-Za-z0-9_-]+)", [this, json](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json fields = Json::parse(request.body, nullptr, false)["fields"];
+    if (request.matches[1] != CallerId(request))
+      return json(response, 403, Error("PERMISSION_DENIED: a users document is written by its owner").dump());
     UserDocument& user = users_[request.matches[1]];
     // Only the fields the mask names change.
     std::vector<std::string> masked;
@@ -241,6 +388,7 @@ void CloudStandIn::Routes() {
   post(documents + ":runQuery", [this, json](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json query = Json::parse(request.body, nullptr, false)["structuredQuery"];
+    if (query["from"][0].value("collectionId", "") == "games") return json(response, 200, GamesQuery(query, games_));
     std::vector<std::pair<std::string, UserDocument>> found;
     for (const auto& [id, user] : users_)
       if (Matches(query["where"], user)) found.emplace_back(id, user);
@@ -256,11 +404,268 @@ void CloudStandIn::Routes() {
     if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
     json(response, 200, answer.dump());
   });
+  GameRoutes();
+  EmailRoutes();
   get("/(versions|messages)\\.json", [this, json](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     auto found = tables_.find(request.matches[1]);
     json(response, 200, found == tables_.end() ? "null" : found->second);
   });
+}
+
+std::map<std::string, CloudStandIn::StoredDocument> CloudStandIn::Games() const {
+  std::lock_guard lock(mutex_);
+  return games_;
+}
+
+std::optional<CloudStandIn::StoredDocument> CloudStandIn::Game(const std::string& id) const {
+  std::lock_guard lock(mutex_);
+  auto found = games_.find(id);
+  if (found == games_.end()) return std::nullopt;
+  return found->second;
+}
+
+void CloudStandIn::PutGame(const std::string& id, Json fields) {
+  std::lock_guard lock(mutex_);
+  games_[id] = StoredDocument{std::move(fields), NextUpdateTime()};
+}
+
+void CloudStandIn::PutStats(Json fields) {
+  std::lock_guard lock(mutex_);
+  stats_ = StoredDocument{std::move(fields), NextUpdateTime()};
+}
+
+std::optional<CloudStandIn::StoredDocument> CloudStandIn::Stats() const {
+  std::lock_guard lock(mutex_);
+  return stats_;
+}
+
+std::string CloudStandIn::CloudIdOf(const std::string& email) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, user] : users_)
+    if (user.email == email) return id;
+  return "";
+}
+
+std::chrono::system_clock::time_point CloudStandIn::Now() const {
+  std::lock_guard lock(mutex_);
+  return std::chrono::system_clock::now() + clockOffset_;
+}
+
+void CloudStandIn::AdvanceClock(std::chrono::minutes by) {
+  std::lock_guard lock(mutex_);
+  clockOffset_ += by;
+}
+
+void CloudStandIn::ResetClock() {
+  std::lock_guard lock(mutex_);
+  clockOffset_ = std::chrono::minutes(0);
+}
+
+std::vector<CloudStandIn::Mail> CloudStandIn::Mails() const {
+  std::lock_guard lock(mutex_);
+  return mails_;
+}
+
+std::vector<CloudStandIn::Mail> CloudStandIn::Delivered() const {
+  auto now = Now();
+  std::lock_guard lock(mutex_);
+  std::vector<Mail> delivered;
+  for (const auto& mail : mails_)
+    if (!mail.cancelled && mail.scheduledAt <= now) delivered.push_back(mail);
+  return delivered;
+}
+
+std::string CloudStandIn::CallerEmail(const httplib::Request& request) const {
+  std::string bearer = request.get_header_value("Authorization");
+  if (bearer.rfind("Bearer ", 0) != 0) return "";
+  auto found = idTokens_.find(bearer.substr(7));
+  return found == idTokens_.end() ? "" : found->second;
+}
+
+std::string CloudStandIn::CallerId(const httplib::Request& request) const {
+  std::string email = CallerEmail(request);
+  // The users document may still hold an address the account had before.
+  for (int hops = 0; !email.empty() && hops < 8; ++hops) {
+    for (const auto& [id, user] : users_)
+      if (user.email == email) return id;
+    auto former = formerEmails_.find(email);
+    email = former == formerEmails_.end() ? "" : former->second;
+  }
+  return "";
+}
+
+std::string CloudStandIn::NextUpdateTime() {
+  // Distinct and increasing, as the store's microsecond times are.
+  char text[40];
+  std::snprintf(text, sizeof text, "2026-01-01T00:00:00.%06lldZ", ++writes_);
+  return text;
+}
+
+std::string CloudStandIn::GameWriteRefusal(const std::string& caller, const StoredDocument* stored, const Json& fields,
+                                           const std::vector<std::string>& mask) const {
+  if (caller.empty()) return "unknown caller";
+  auto newIds = PlayerIds(fields);
+  bool writesPlayers = std::find(mask.begin(), mask.end(), "playerIds") != mask.end();
+  if (!stored) {
+    if (newIds.empty() || newIds.front() != caller) return "a game is created by its first player";
+    return "";
+  }
+  auto ids = PlayerIds(stored->fields);
+  bool plays = std::find(ids.begin(), ids.end(), caller) != ids.end();
+  std::string status = FieldText(stored->fields, "status");
+  bool joins = status == "New" && writesPlayers && std::find(newIds.begin(), newIds.end(), caller) != newIds.end();
+  if (!plays && !joins) return "not a player of this game";
+  if (status != "Ongoing") return "";
+  auto named = [&mask](const char* field) { return std::find(mask.begin(), mask.end(), field) != mask.end(); };
+  if (!named("zdata") && !named("activeSide")) return "";
+  if (named("status") && FieldText(fields, "status") == "Finished") return "";
+  if (SideOf(stored->fields, caller) != FieldText(stored->fields, "activeSide")) return "not this player's turn";
+  return "";
+}
+
+void CloudStandIn::GameRoutes() {
+  auto json = [](httplib::Response& response, int status, const std::string& body) {
+    response.status = status;
+    response.set_content(body, "application/json");
+  };
+  auto heard = [this](httplib::Server::Handler handler) {
+    return [this, handler](const httplib::Request& request, httplib::Response& response) {
+      if (!Intercept(request, response)) handler(request, response);
+    };
+  };
+  auto documentAnswer = [](const std::string& id, const StoredDocument& document) {
+    return Json{{"name", GameDocumentName(id)},
+                {"fields", document.fields},
+                {"createTime", document.updateTime},
+                {"updateTime", document.updateTime}}
+        .dump();
+  };
+  std::string documents = "/v1/projects/" + std::string(ProjectId) + "/databases/\\(default\\)/documents";
+  std::string games = documents + "/games";
+  server_->Post(games,
+                heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+                  std::lock_guard lock(mutex_);
+                  Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
+                  if (auto refusal = GameWriteRefusal(CallerId(request), nullptr, fields, {}); !refusal.empty())
+                    return json(response, 403, Error("PERMISSION_DENIED: " + refusal).dump());
+                  std::string id = "game" + std::to_string(nextId_++) + "x";
+                  games_[id] = StoredDocument{fields, NextUpdateTime()};
+                  json(response, 200, documentAnswer(id, games_[id]));
+                }));
+  server_->Get(games + "/([A-Za-z0-9_-]+)",
+               heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+                 std::lock_guard lock(mutex_);
+                 auto found = games_.find(request.matches[1]);
+                 if (found == games_.end()) return json(response, 404, Error("NOT_FOUND").dump());
+                 json(response, 200, documentAnswer(found->first, found->second));
+               }));
+  server_->Patch(games + "/([A-Za-z0-9_-]+)",
+                 heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+                   std::lock_guard lock(mutex_);
+                   std::string id = request.matches[1];
+                   Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
+                   std::vector<std::string> mask;
+                   for (auto [it, end] = request.params.equal_range("updateMask.fieldPaths"); it != end; ++it)
+                     mask.push_back(it->second);
+                   auto found = games_.find(id);
+                   StoredDocument* stored = found == games_.end() ? nullptr : &found->second;
+                   if (request.has_param("currentDocument.updateTime") &&
+                       (!stored || stored->updateTime != request.get_param_value("currentDocument.updateTime")))
+                     return json(response, 400,
+                                 Json{{"error",
+                                       {{"code", 400},
+                                        {"message", "FAILED_PRECONDITION: the document was written since"},
+                                        {"status", "FAILED_PRECONDITION"}}}}
+                                     .dump());
+                   if (auto refusal = GameWriteRefusal(CallerId(request), stored, fields, mask); !refusal.empty())
+                     return json(response, 403, Error("PERMISSION_DENIED: " + refusal).dump());
+                   StoredDocument& document = games_[id];
+                   if (mask.empty()) {
+                     document.fields = fields;
+                   } else {
+                     // A field the mask names but the body leaves out is removed.
+                     for (const auto& path : mask) {
+                       if (fields.contains(path))
+                         document.fields[path] = fields[path];
+                       else
+                         document.fields.erase(path);
+                     }
+                   }
+                   document.updateTime = NextUpdateTime();
+                   json(response, 200, documentAnswer(id, document));
+                 }));
+  server_->Delete(games + "/([A-Za-z0-9_-]+)",
+                  heard([this, json](const httplib::Request& request, httplib::Response& response) {
+                    std::lock_guard lock(mutex_);
+                    auto found = games_.find(request.matches[1]);
+                    if (found != games_.end()) {
+                      auto ids = PlayerIds(found->second.fields);
+                      if (std::find(ids.begin(), ids.end(), CallerId(request)) == ids.end())
+                        return json(response, 403, Error("PERMISSION_DENIED: not a player of this game").dump());
+                      games_.erase(found);
+                    }
+                    json(response, 200, "{}");
+                  }));
+  std::string stats = documents + "/stats/main";
+  server_->Get(
+      stats, heard([this, json](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        if (!stats_) return json(response, 404, Error("NOT_FOUND").dump());
+        json(response, 200,
+             Json{{"name", "projects/p/databases/(default)/documents/stats/main"}, {"fields", stats_->fields}}.dump());
+      }));
+  server_->Patch(stats, heard([this, json](const httplib::Request& request, httplib::Response& response) {
+                   std::lock_guard lock(mutex_);
+                   if (CallerId(request).empty())
+                     return json(response, 403, Error("PERMISSION_DENIED: unknown caller").dump());
+                   stats_ = StoredDocument{Json::parse(request.body, nullptr, false).value("fields", Json::object()),
+                                           NextUpdateTime()};
+                   json(response, 200, Json{{"name", "stats/main"}, {"fields", stats_->fields}}.dump());
+                 }));
+}
+
+void CloudStandIn::EmailRoutes() {
+  auto json = [](httplib::Response& response, int status, const std::string& body) {
+    response.status = status;
+    response.set_content(body, "application/json");
+  };
+  auto heard = [this](httplib::Server::Handler handler) {
+    return [this, handler](const httplib::Request& request, httplib::Response& response) {
+      if (!Intercept(request, response)) handler(request, response);
+    };
+  };
+  server_->Post(
+      "/v3/smtp/email", heard([this, json](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        if (request.get_header_value("api-key") != EmailKey)
+          return json(response, 401, Json{{"code", "unauthorized"}, {"message", "Key not found"}}.dump());
+        Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("to") || !body["to"].is_array() || body["to"].empty())
+          return json(response, 400, Json{{"code", "invalid_parameter"}, {"message", "to is missing"}}.dump());
+        Mail mail;
+        mail.id = "<" + std::to_string(nextId_++) + ".standin@smtp-relay.test>";
+        mail.to = body["to"][0].value("email", "");
+        mail.senderName = body["sender"].value("name", "");
+        mail.subject = body.value("subject", "");
+        mail.text = body.value("textContent", "");
+        mail.scheduledAt = ParseUTC(body.value("scheduledAt", ""));
+        mails_.push_back(mail);
+        json(response, 201, Json{{"messageId", mail.id}}.dump());
+      }));
+  server_->Delete(
+      "/v3/smtp/email/(.+)", heard([this, json](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        auto now = std::chrono::system_clock::now() + clockOffset_;
+        for (auto& mail : mails_) {
+          if (mail.id != request.matches[1]) continue;
+          if (mail.cancelled || mail.scheduledAt <= now) break;
+          mail.cancelled = true;
+          response.status = 204;
+          return;
+        }
+        json(response, 404, Json{{"code", "document_not_found"}, {"message", "Scheduled email not found"}}.dump());
+      }));
 }
 
 }  // namespace test_support

@@ -177,7 +177,7 @@ std::optional<std::string> FeedbackSubmitField::SettingsWithoutSecrets(const std
 std::string FeedbackSubmitField::WithoutKnownSecrets(std::string text) {
   auto settings = UD::shared();
   std::vector<std::string> secrets = {settings->TokenId, settings->cloudWebAPIKey, settings->betaCloudWebAPIKey,
-                                      settings->emailAPIKey};
+                                      settings->EmailAPIKey()};
   if (auto refresh = settings->RefreshToken()) secrets.push_back(*refresh);
   for (const std::string& secret : secrets) {
     // A very short value would blot out ordinary text; tokens are long.
