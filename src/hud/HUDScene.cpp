@@ -17,6 +17,8 @@
 #include "screens/decisions/DecisionScreens.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
+#include "screens/eventlog/LogViewController.h"
+#include "screens/eventlog/MessageSubwindowViewController.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -69,6 +71,7 @@ void BuildWindows(SceneObject* hud) {
   AllianceViewController::Build(windows.get());
   DecisionScreens::BuildWindows(windows.get());
   ProductionViewController::Build(windows.get());
+  LogViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 
@@ -166,6 +169,7 @@ void BuildSubWindows(SceneObject* hud) {
   TerrainInfoSubView::Build(object.get());
   DiplomacyLayout::BuildDialogs(object.get());
   DecisionScreens::BuildSubWindows(object.get());
+  MessageSubwindowViewController::Build(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 
