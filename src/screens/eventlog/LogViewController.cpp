@@ -163,10 +163,13 @@ void EventLogViewEntity::Set(const std::shared_ptr<LogEvent>& logEvent) {
   if (_Components.empty())
     _Components = engine::SceneObjectExtensions::GetComponentsInChildren<IEventLogComponent>(Object());
   for (IEventLogComponent* part : _Components) part->Set(logEvent);
-  // Views a part took from the pool since are drawn at the zoom too.
-  float scale = scale_;
-  scale_ = 0;
-  ApplyScale(scale);
+  // Views a part took from the pool since are drawn at the zoom too; at the designed size they
+  // already are.
+  if (scale_ != 1) {
+    float scale = scale_;
+    scale_ = 0;
+    ApplyScale(scale);
+  }
 }
 
 void EventLogViewEntity::UpdateWording() {
@@ -231,7 +234,7 @@ EventLogViewEntity* EventLogViewEntity::Build(SceneObject* parent) {
   SceneObject* root = object.get();
 
   auto* hour = AddPart<EventLogHourComponent>(root, "Hour", false, 64);
-  hour->_Text = Label(hour->Object(), "Text", 16);
+  hour->_Text = Label(hour->Object(), "Text", 16, 60);
 
   auto icons = SceneObject::Create("Icons", root);
   Cell(icons.get(), false, 132);
