@@ -27,6 +27,7 @@
 #include "screens/eventlog/MessageSubwindowViewController.h"
 #include "screens/menus/RichText.h"
 #include "screens/menus/UIPictures.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "state/Side.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -122,6 +123,17 @@ TEST_F(EventLogTest, OpeningListsTheCurrentSidesEntriesNewestFirstAndMarksThemRe
   EXPECT_EQ(CommandPanelEvents::UnreadCount(SideType::ProFrench), 0);
   // Two players at one device: the other side reads its own entries when its turn comes.
   EXPECT_EQ(CommandPanelEvents::UnreadCount(SideType::AntiFrench), 2);
+}
+
+TEST_F(EventLogTest, OpeningOutsideARunningGameShowsTheListUnchangedAndMarksNothing) {
+  Entry(SideType::ProFrench, "shown");
+  OpenWindow();
+  Entry(SideType::ProFrench, "new");
+  // No game begun or ended: the channel of a fresh run.
+  GE::Remove<RuntimeGameEvent>();
+  OpenWindow();
+  EXPECT_EQ(Messages(window->_EventList->items), std::vector<std::string>{"shown"});
+  EXPECT_EQ(CommandPanelEvents::UnreadCount(SideType::ProFrench), 1);
 }
 
 TEST_F(EventLogTest, ReopeningRebuildsTheListFromTheJournal) {
