@@ -177,7 +177,7 @@ class EventLogWindowTest : public menu_window_test::MainMenuWindowTest {
 
 TEST_F(EventLogWindowTest, APersonReadsTheJournalScrollsZoomsAndFollowsAHexLink) {
   StartAGame(true, "");
-  Step(20);
+  Step(5);
   scene.hud->HideAllSubWindows();
   scene.hud->HideCurrentWindow();
   int hex = FillTheJournal();
@@ -220,21 +220,21 @@ TEST_F(EventLogWindowTest, APersonReadsTheJournalScrollsZoomsAndFollowsAHexLink)
   MapCamera* camera = CM::main();
   ASSERT_NE(camera, nullptr);
   camera->FullZoomOut();
-  Step(10);
+  Step(4);
   Vector3 before = camera->position();
   std::string link;
   float x = 0, y = 0;
   ASSERT_NE(LinkLabel(link, x, y), nullptr);
   EXPECT_EQ(link, std::to_string(hex));
   window_events::Click(window->Window(), x, y);
-  Step(40);
+  Step(15);
   EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
   EXPECT_NE(camera->position(), before);
   LogShot("4_map_after_link.png");
 
   // By keyboard alone: Tab to the panel's button and Enter; Tab to the link and Enter.
   camera->FullZoomOut();
-  Step(10);
+  Step(4);
   before = camera->position();
   OpenByPanel(false);
   Step(5);
@@ -248,7 +248,7 @@ TEST_F(EventLogWindowTest, APersonReadsTheJournalScrollsZoomsAndFollowsAHexLink)
   ASSERT_TRUE(reached) << "Tab never reached the link";
   LogShot("5_link_focused.png");
   window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
-  Step(40);
+  Step(15);
   EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
   EXPECT_NE(camera->position(), before);
 }
