@@ -14,6 +14,7 @@ struct State {
   Vec2 mouse{-1, -1};
   std::array<bool, Input::buttonCount> buttonHeld{}, buttonDown{}, buttonUp{};
   float wheel = 0;
+  float pinch = 0;
   std::vector<Touch> touches;
   bool overInterface = false;
 };
@@ -58,6 +59,7 @@ void Input::BeginFrame() {
   s.buttonDown.fill(false);
   s.buttonUp.fill(false);
   s.wheel = 0;
+  s.pinch = 0;
   for (auto& touch : s.touches) touch.deltaPosition = {};
 }
 
@@ -98,6 +100,9 @@ void Input::Apply(const InputEvent& event) {
       // A wheel that reports nonsense is ignored rather than thrown across the map.
       if (event.wheel == event.wheel) s.wheel += event.wheel * wheelAxisPerNotch;
       return;
+    case Kind::Pinch:
+      if (event.pinch == event.pinch) s.pinch += event.pinch;
+      return;
     case Kind::TouchDown: {
       auto found =
           std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.id == event.touchId; });
@@ -121,6 +126,8 @@ void Input::Apply(const InputEvent& event) {
     }
   }
 }
+
+float Input::PinchSpread() { return S().pinch; }
 
 bool Input::GetKey(KeyCode key) { return Contains(S().held, key); }
 bool Input::GetKeyDown(KeyCode key) { return Contains(S().pressed, key); }

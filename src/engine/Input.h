@@ -94,13 +94,17 @@ struct InputEvent {
     Wheel,
     TouchDown,
     TouchMove,
-    TouchUp
+    TouchUp,
+    // A pinch the platform recognised itself (a touchpad's gesture): `pinch` is the change of the
+    // fingers' spread, positive as they move apart.
+    Pinch
   };
   Kind kind = Kind::PointerMove;
   KeyCode key = KeyCode::None;
   int button = 0;
   Vec2 position;
   float wheel = 0;
+  float pinch = 0;
   long touchId = 0;
 
   static InputEvent Make(Kind kind) {
@@ -117,6 +121,11 @@ struct InputEvent {
   static InputEvent Wheel(float notches) {
     InputEvent event = Make(Kind::Wheel);
     event.wheel = notches;
+    return event;
+  }
+  static InputEvent Pinch(float spread) {
+    InputEvent event = Make(Kind::Pinch);
+    event.pinch = spread;
     return event;
   }
   static InputEvent TouchDown(long id, Vec2 at) { return Touched(Kind::TouchDown, id, at); }
@@ -189,6 +198,8 @@ class Input {
 
   // The fingers down, in the order they touched; the map reads the first two and counts the rest.
   static const std::vector<Touch>& Touches();
+  // The spread the platform's pinch gestures added in this frame, positive as the fingers part.
+  static float PinchSpread();
   static std::size_t TouchCount() { return Touches().size(); }
 
   // Set each frame by the interface layer from its toolkit, so that the map asks without the toolkit.

@@ -33,6 +33,7 @@
 #include "scenario/TutorialScenario.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/SiegeViewController.h"
+#include "screens/eventlog/LogViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/UIGameMessageBox.h"
@@ -430,6 +431,10 @@ HUDInGameEvents* HUDManager::GetHUDInGameEvents() const {
   for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
     if (events->IsLive()) return events;
   return nullptr;
+}
+
+void HUDManager::UpdateLogs() {
+  if (auto* log = GetWindow<LogViewController>()) log->UpdateLogs();
 }
 
 void HUDManager::HideHUDInGameEvents() {

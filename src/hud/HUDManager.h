@@ -167,7 +167,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
                    std::function<void()> onCancel, GameMessageBoxIconType icon) override;
   HUDInGameEvents* GetHUDInGameEvents() const;
   void HideHUDInGameEvents();
-  void UpdateLogs() override {}
+  // The log window, when the HUD holds one, lists the journal again.
+  void UpdateLogs() override;
 
   // --- Blocking and tutorial gates ----------------------------------------------------------------
   void EnableUIInteractions(bool state) override;

@@ -19,6 +19,8 @@
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
 #include "screens/forcepool/ForcePoolViewController.h"
+#include "screens/eventlog/LogViewController.h"
+#include "screens/eventlog/MessageSubwindowViewController.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/UIButtonActions.h"
@@ -72,6 +74,7 @@ void BuildWindows(SceneObject* hud) {
   DecisionScreens::BuildWindows(windows.get());
   ProductionViewController::Build(windows.get());
   ForcePoolViewController::Build(windows.get());
+  LogViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 
@@ -169,6 +172,7 @@ void BuildSubWindows(SceneObject* hud) {
   TerrainInfoSubView::Build(object.get());
   DiplomacyLayout::BuildDialogs(object.get());
   DecisionScreens::BuildSubWindows(object.get());
+  MessageSubwindowViewController::Build(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 

@@ -18,7 +18,22 @@ Vector2 InputManager::GetMousePosition() {
 
 InputManager::ZoomDirection InputManager::GetTouchZoom() {
   auto hud = IHudOperations::Registered();
-  return TouchZoom(engine::Input::Touches(), hud && hud->CurrentWindow() != nullptr);
+  bool windowShown = hud && hud->CurrentWindow() != nullptr;
+  const auto& touches = engine::Input::Touches();
+  if (touches.size() == 2) return TouchZoom(touches, windowShown);
+  bool control =
+      engine::Input::GetKey(engine::KeyCode::LeftControl) || engine::Input::GetKey(engine::KeyCode::RightControl);
+  return DesktopZoom(engine::Input::PinchSpread(), control, engine::Input::GetAxis(engine::Input::wheelAxis),
+                     windowShown);
+}
+
+InputManager::ZoomDirection InputManager::DesktopZoom(float pinchSpread, bool control, float wheel, bool windowShown) {
+  // A touchpad reports spreads of a few thousandths of its diagonal; less is a resting hand.
+  constexpr float kPinchThreshold = 0.002f;
+  if (pinchSpread > kPinchThreshold) return windowShown ? ZoomDirection::ZoomIn : ZoomDirection::ZoomOut;
+  if (pinchSpread < -kPinchThreshold) return windowShown ? ZoomDirection::ZoomOut : ZoomDirection::ZoomIn;
+  if (!control || !windowShown || wheel == 0) return ZoomDirection::None;
+  return wheel > 0 ? ZoomDirection::ZoomIn : ZoomDirection::ZoomOut;
 }
 
 InputManager::ZoomDirection InputManager::TouchZoom(const std::vector<engine::Touch>& touches, bool windowShown) {

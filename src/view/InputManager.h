@@ -44,9 +44,13 @@ class InputManager {
   static bool GetMouseButtonUp(int pos) { return engine::Input::GetMouseButtonUp(pos); }
   // The pinch of two fingers in this frame: fingers moving apart by more than 10 pixels give ZoomOut
   // (the map camera comes closer), together ZoomIn; reversed while the HUD shows a full window.
+  // Without two fingers down, the desktop's pinch below.
   static ZoomDirection GetTouchZoom();
   // The same from two touches, for a HUD that does or does not show a full window.
   static ZoomDirection TouchZoom(const std::vector<engine::Touch>& touches, bool windowShown);
+  // The desktop's pinch: the touchpad's gesture spread, then Ctrl with the wheel over a full window
+  // (on the map the wheel alone zooms the camera); a wheel turned forward enlarges the content.
+  static ZoomDirection DesktopZoom(float pinchSpread, bool control, float wheel, bool windowShown);
 };
 
 PELLMOOR_ENUM_NAMES(InputManager::ZoomDirection, ZoomIn, ZoomOut, None);

@@ -201,7 +201,9 @@ void MapCamera::UpdateCamera(double now, float dt) {
   now_ = now;
   dt_ = std::isfinite(dt) && dt > 0 ? dt : 0.0f;
 
-  pinch_ = InputManager::GetTouchZoom();
+  // The camera follows two fingers on the ground; a desktop's pinch without fingers on the screen
+  // zooms the windows, and the wheel alone zooms the map.
+  pinch_ = engine::Input::TouchCount() == 2 ? InputManager::GetTouchZoom() : InputManager::ZoomDirection::None;
   if (pinch_ == InputManager::ZoomDirection::None) {
     StopTouchZooming();
     if (InputManager::GetMouseButtonDown(0)) {

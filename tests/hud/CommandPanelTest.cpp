@@ -16,6 +16,7 @@
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
+#include "screens/eventlog/LogViewController.h"
 #include "view/HexGridView.h"
 
 namespace hud_test {
@@ -94,14 +95,13 @@ TEST_F(HUDTest, AReleaseSoonAfterALongPressIsSwallowedEvenOnAFreshPress) {
 
 // --- Buttons of the panel ------------------------------------------------------------------------
 
-class LogStubWindow : public ClassicViewController, public LogWindowKind {};
-
 class CommandPanelTest : public HUDTest {
  protected:
   void SetUp() override {
     HUDTest::SetUp();
-    logWindow = engine::SceneObject::Create("Log", hud->_ViewsController->Object())->AddComponent<LogStubWindow>();
-    hud->_ViewsController->GetViews();
+    // The HUD's own event-log window.
+    logWindow = hud->GetWindow<LogViewController>();
+    ASSERT_NE(logWindow, nullptr);
     logWindow->Hide(false);
     log = std::make_shared<LogEventManager>();
     GD::shared()->SetLogEventManager(log);
@@ -122,7 +122,7 @@ class CommandPanelTest : public HUDTest {
     log->Add(entry, false);
   }
 
-  LogStubWindow* logWindow = nullptr;
+  LogViewController* logWindow = nullptr;
   std::shared_ptr<LogEventManager> log;
 };
 

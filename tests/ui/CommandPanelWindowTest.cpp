@@ -12,6 +12,7 @@
 #include "hud/widgets/TerrainInfoSubView.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
+#include "screens/eventlog/LogViewController.h"
 #include "sequence/GameSequence.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "view/ArrowPath.h"
@@ -22,9 +23,6 @@
 #include "view/MapPieceArrowPaths.h"
 
 namespace {
-
-// The event log's own window comes with the log's screens; this stand-in lets the button show.
-class LogWindowStandIn : public ClassicViewController, public LogWindowKind {};
 
 class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
@@ -79,11 +77,9 @@ class CommandPanelWindowTest : public menu_window_test::MainMenuWindowTest {
 TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
   StartAGame(true, "");
   Step(20);
-  // Three entries the player has not read, and the log's window in the stack.
-  auto* standIn = engine::SceneObject::Create("LogStandIn", scene.hud->_ViewsController->Object())
-                      ->AddComponent<LogWindowStandIn>();
-  scene.hud->_ViewsController->GetViews();
-  standIn->Hide(false);
+  // Three entries the player has not read; the log's window is the HUD's own.
+  auto* logWindow = scene.hud->GetWindow<LogViewController>();
+  ASSERT_NE(logWindow, nullptr);
   if (!GD::logEventManager()) GameData::Instance()->SetLogEventManager(std::make_shared<LogEventManager>());
   for (int i = 0; i < 3; ++i) {
     auto entry = std::make_shared<LogEvent>();
@@ -129,7 +125,7 @@ TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
 
   // The event log by mouse, closed again by the map button.
   ClickOn(ElementOf(events));
-  EXPECT_EQ(scene.hud->CurrentWindow(), standIn);
+  EXPECT_EQ(scene.hud->CurrentWindow(), logWindow);
   ClickOn(ElementOf(Button<CommandPanelMap>()));
   EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
   ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
@@ -157,7 +153,7 @@ TEST_F(CommandPanelWindowTest, APersonTriesEveryButtonAndFilterOfThePanel) {
   ASSERT_TRUE(TabTo(ElementOf(events)));
   window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
   Step(3);
-  EXPECT_EQ(scene.hud->CurrentWindow(), standIn);
+  EXPECT_EQ(scene.hud->CurrentWindow(), logWindow);
   ASSERT_TRUE(TabTo(ElementOf(Button<CommandPanelMap>())));
   window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
   Step(3);

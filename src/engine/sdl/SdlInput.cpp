@@ -111,6 +111,10 @@ void FeedSdlInput(const SDL_Event& event, SDL_Window* window) {
       Input::Apply(InputEvent::Wheel(notches));
       return;
     }
+    case SDL_MULTIGESTURE:
+      // Two fingers on a touchpad: the spread as a fraction of the pad's diagonal.
+      if (event.mgesture.numFingers == 2) Input::Apply(InputEvent::Pinch(event.mgesture.dDist));
+      return;
     case SDL_FINGERDOWN:
       Input::Apply(
           InputEvent::TouchDown(long(event.tfinger.fingerId), FromTouch(window, event.tfinger.x, event.tfinger.y)));

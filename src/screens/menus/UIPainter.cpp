@@ -89,6 +89,12 @@ void PaintObject(engine::SceneObject* object, UIPaintContext& context) {
   ImGui::PopID();
 }
 
+}  // namespace
+
+void PaintSubtree(engine::SceneObject* object, UIPaintContext& context) { PaintObject(object, context); }
+
+namespace {
+
 bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), true); }
 
 }  // namespace

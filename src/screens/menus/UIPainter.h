@@ -22,6 +22,9 @@ class UIPaintContext {
   float cellWidth = 0, cellHeight = 0;
 };
 
+// Paints the object and its subtree as the canvas would (a list that paints only the rows in sight).
+void PaintSubtree(engine::SceneObject* object, UIPaintContext& context);
+
 // Keyboard focus over the focusable controls painted in the frame before, in painting order:
 // Tab and the arrows move it, Enter presses the focused control, Escape goes to the HUD's
 // escape order.

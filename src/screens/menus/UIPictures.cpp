@@ -171,13 +171,26 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.label = anti ? "AFR" : name.starts_with("PFR") ? "PFR" : Initials(name);
     return picture;
   }
+  if (name.starts_with("Event/")) {
+    // Every entry of the journal names its picture; the row parts show a part only when its
+    // picture exists, so each name is answered, editable messages by a pen.
+    std::string_view what = name.substr(6);
+    picture.kind = DrawnPicture::Kind::Icon;
+    picture.fill = {0.93f, 0.88f, 0.76f, 1};
+    picture.ink = ImageUtil::colorMainThemeBrown;
+    picture.tintsInk = true;
+    picture.label = Initials(what.starts_with("TF_Orders_") ? what.substr(10) : what);
+    if (what.starts_with("Message_")) picture.shape = "Edit";
+    if (what.starts_with("MessageReadOnly_")) picture.shape = "Journal";
+    return picture;
+  }
   if (name.starts_with("Icon_")) {
     picture.kind = DrawnPicture::Kind::Icon;
     std::string_view what = name.substr(5);
     picture.fill = ImageUtil::colorMainThemeOrange;
     picture.ink = ImageUtil::colorMainThemeBrown;
     picture.label = what == "Warning" ? "!" : what == "Info" ? "i" : what == "Error" ? "x" : Initials(what);
-    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings", "Launch", "Wait", "Limit"})
+    for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings", "Launch", "Wait", "Limit", "Arrow"})
       if (what == figure) picture.shape = figure;
     return picture;
   }
@@ -367,6 +380,9 @@ void DrawFigure(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
     // No entry: a ring crossed by a bar.
     list->AddCircle(at(0.5f, 0.5f), std::min(w, h) * 0.3f, ink, 24, line);
     list->AddLine(at(0.29f, 0.71f), at(0.71f, 0.29f), ink, line);
+  } else if (shape == "Arrow") {
+    list->AddLine(at(0.12f, 0.5f), at(0.7f, 0.5f), ink, line * 1.4f);
+    list->AddTriangleFilled(at(0.9f, 0.5f), at(0.6f, 0.28f), at(0.6f, 0.72f), ink);
   } else if (shape == "Settings") {
     ImVec2 centre = at(0.5f, 0.5f);
     float radius = std::min(w, h) * 0.26f;
@@ -638,11 +654,15 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
     }
     case DrawnPicture::Kind::Icon: {
       float rounding = std::min(w, h) * 0.25f;
-      list->AddRectFilled(a, b, ToU32(picture.fill, tint), rounding);
+      const Color white(1, 1, 1, 1);
+      bool inkTint = picture.tintsInk && !(tint == white);
+      ImU32 fill = ToU32(picture.fill, picture.tintsInk ? white : tint);
+      ImU32 ink = inkTint ? ToU32(tint, white) : ToU32(picture.ink, picture.tintsInk ? white : tint);
+      list->AddRectFilled(a, b, fill, rounding);
       if (picture.shape.empty())
-        DrawLabel(list, picture.label, a, b, ToU32(picture.ink, tint));
+        DrawLabel(list, picture.label, a, b, ink);
       else
-        DrawFigure(list, picture.shape, a, b, ToU32(picture.ink, tint), ToU32(picture.fill, tint));
+        DrawFigure(list, picture.shape, a, b, ink, fill);
       break;
     }
     case DrawnPicture::Kind::Symbol:

@@ -31,6 +31,8 @@ struct DrawnPicture {
   // Icons drawn as a figure of their own ("Edit", "Lock", "Clear", "Journal", "Settings"); others
   // show their label. Symbols: the figure of the counter ("Infantry", "Cavalry", "Mixed", ...).
   std::string shape;
+  // The journal's icons keep their ground and take the tint as the colour of their figure.
+  bool tintsInk = false;
 
   bool operator==(const DrawnPicture&) const = default;
 };
@@ -49,7 +51,7 @@ class UIPictures {
   static void SetLabelSink(std::vector<DrawnLabel>* sink);
   // The picture drawn for a name without a file: "Lambda_" + nation code (+ "_AFR" or "_PFR"),
   // "HOME_PFR", "HOME_AFR", "HOME_AFRPFR", "Btn_Play_*", "Dice1".."Dice6", seals ("*_Seal_*"),
-  // icons ("Icon_*"), backgrounds ("*Fond*", "*Background*") and the counter symbols
+  // icons ("Icon_*"), the journal's icons ("Event/*"), backgrounds ("*Fond*", "*Background*") and the counter symbols
   // and marks ("Counter_" + one of CounterSymbols() or CounterMarks()). Nullopt for any other name.
   static std::optional<DrawnPicture> Drawn(std::string_view name);
   // The figures a counter's face can show, drawn in the tint over a clear ground.
