@@ -245,7 +245,7 @@ template <class Force>
 int HUDContextMenuMapDetailsActions<Force>::Items() const {
   if (_Force.expired() || _Components.empty()) return 0;
   int visible = int(std::count_if(_Components.begin(), _Components.end(),
-                                  [](const ContextMenuActionComponent* row) { return row->ShouldBeVisible(); }));
+                                  [](const ContextMenuActionComponent* row) { return row->offered(); }));
   return 1 + visible;
 }
 

@@ -91,7 +91,7 @@ class HUDContextMenuMapDetailsActions : public UIGridLayout {
       if (typeid(*row) == typeid(T)) return static_cast<T*>(row);
     return nullptr;
   }
-  // One more than the rows that apply now; 0 without a force or rows.
+  // One more than the rows offered at their last bind; 0 without a force or rows.
   int Items() const;
   float ItemsWidth() const { return (cellSize.x + spacing.x) * float(Items()); }
   void SetRowConstraint(int rows) {
