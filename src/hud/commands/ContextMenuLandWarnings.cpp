@@ -81,7 +81,11 @@ void ContextMenuLandWarnings::Set(const std::shared_ptr<LandForce>& force) {
     Offer(false);
     return;
   }
-  warnings = WarningsFor(*force);
+  ShowWarnings(WarningsFor(*force));
+}
+
+void ContextMenuLandWarnings::ShowWarnings(std::vector<std::string> texts) {
+  warnings = std::move(texts);
   Offer(!warnings.empty());
   auto lines = Lines();
   std::size_t n = std::max(warnings.size(), lines.size());

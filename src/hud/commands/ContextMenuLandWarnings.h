@@ -24,6 +24,8 @@ class ContextMenuLandWarnings : public ContextMenuActionComponent {
  public:
   using ContextMenuActionComponent::Set;
   void Set(const std::shared_ptr<LandForce>& force) override;
+  // Shows the texts, one line each: the lines of earlier binds are reused, the surplus hidden.
+  void ShowWarnings(std::vector<std::string> texts);
   // A new line under the block with the text; Clear destroys every line, the last first.
   void Add(const std::string& text);
   void Clear();
