@@ -626,7 +626,7 @@ Page* BuildPage(engine::SceneObject* menu, const char* name) {
   page->_Units = units;
   page->_Actions = actions;
   if constexpr (std::is_same_v<Page, HUDContextMenuMapDetailsLand>) {
-    actions->cellSize = {150, 44};
+    actions->cellSize = {176, 44};
     ContextMenuLandRows::AddTo(actions->Object());
     ContextMenuLandWarnings::Build(object.get());
   }

@@ -120,6 +120,7 @@ std::string ContextMenuActionTFName::Caption() const {
     who = leader->DisplayedName();
   else if (auto nation = force->MainNation())
     who = nation->DisplayName();
+  if (who.empty()) who = EnumName(force->nationType());
   std::string where;
   if (auto grid = GD::map()) where = grid->GetNameAtHex(force->hexNumber());
   if (where.empty()) where = std::to_string(force->hexNumber());
