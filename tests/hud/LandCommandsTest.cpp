@@ -385,7 +385,7 @@ TEST_F(LandBattleRowsTest, ASingleAdvanceHexStillAsksForAPick) {
   EXPECT_FALSE(mapView->selector->Started());
 }
 
-TEST_F(LandBattleRowsTest, JoinWithTwoBattlesPicksAndAPickOnEitherHexOfABattleIsAccepted) {
+TEST_F(LandBattleRowsTest, JoinPickingAcceptsTheAttackHexOfABattleAndRefusesOtherHexes) {
   auto b = Battle();
   ASSERT_NE(b.battle, nullptr);
   auto* row = Row<ContextMenuActionJoinLandBattle>();

@@ -38,6 +38,7 @@
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
+#include "ui/MainMenuWindowFixture.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "view/AnimationManager.h"
@@ -50,53 +51,29 @@
 
 namespace {
 
-class LandCommandsWindowTest : public test_support::GameStateTest {
+class LandCommandsWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  void SetUp() override {
-    GameStateTest::SetUp();
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
-    auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
-    ASSERT_NE(backend, nullptr);
-    window = backend.get();
-    engine::Engine::Instance().SetBackend(std::move(backend));
-    ASSERT_TRUE(InterfaceLayer::Install(*window));
-    ASSERT_TRUE(MapFont::Install());
-    CounterTemplates::Register();
-    UINavigation::Instance().ResetForTests();
-    UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
-    std::filesystem::create_directories(kShots);
-    scene = MainMenuScene::Build();
-    ASSERT_TRUE(Step(5));
-  }
   void TearDown() override {
-    if (window) {
-      InterfaceLayer::Uninstall();
-      engine::SetFontSource(nullptr);
-      engine::Engine::Instance().SetBackend(nullptr);
-    }
     AnimationManager::ResetForTests();
-    AssetManager::ResetForTests();
-    SceneViews::ResetForTests();
-    GameStateTest::TearDown();
+    MainMenuWindowTest::TearDown();
   }
-
-  static constexpr const char* kShots = "/tmp/landcmd-shots";
-  bool Step(int frames = 1) { return window_events::Step(frames); }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(kShots) + "/" + name);
+  void LandShot(const std::string& name) {
+    std::filesystem::create_directories(kLandShots);
+    window->RequestScreenshot(std::string(kLandShots) + "/" + name);
     Step();
     EXPECT_TRUE(window->LastScreenshotWritten()) << name;
   }
-  void Click(UIButton* button) {
-    ASSERT_NE(button, nullptr);
-    ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";
-    window_events::Click(window->Window(), button->drawnX + button->drawnWidth / 2,
-                         button->drawnY + button->drawnHeight / 2);
+  // The game's first screens are put away as a player would, with Escape.
+  void StartAGameAndCloseItsScreens() {
+    StartAGame(true, "");
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(3);
+    }
+    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
   }
-  static UIButton* ButtonOf(const engine::Handle<engine::SceneObject>& object) {
-    return object ? object->GetComponent<UIButton>() : nullptr;
-  }
-  bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
+
+  static constexpr const char* kLandShots = "/tmp/landcmd-shots";
   HexGridView* Map() const { return dynamic_cast<HexGridView*>(GD::mapView().get()); }
   template <class T>
   T* Row() {
@@ -137,35 +114,10 @@ class LandCommandsWindowTest : public test_support::GameStateTest {
     scene.hud->ContextMenu()->ShowDetails(force);
     Step(2);
   }
-
-  void StartAGame() {
-    Click(ButtonOf(scene.mainMenu->_NewGameButton));
-    Step(2);
-    auto rows = scene.newGame->Rows();
-    ASSERT_GE(rows.size(), 4u);
-    Click(rows[3]->_Image.Get());
-    Step(2);
-    Click(ButtonOf(scene.newGame->_ButtonGameMode));
-    Step(2);
-    Click(scene.gameMode->_Buttons[0].Get());
-    Step(2);
-    Click(scene.newGame->_Sides[3]->_Button.Get());
-    for (int i = 0; i < 400 && !Begun(); ++i) Step();
-    ASSERT_TRUE(Begun());
-    Step(30);
-    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(3);
-    }
-    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
-  }
-
-  engine::SdlBackend* window = nullptr;
-  MainMenuScene scene;
 };
 
 TEST_F(LandCommandsWindowTest, APlayerAttacksFromTheContextMenuAndWatchesTheOpponentsMoveAgain) {
-  StartAGame();
+  StartAGameAndCloseItsScreens();
   HexGridView* map = Map();
   ASSERT_NE(map, nullptr);
   SideType human = GD::scenario()->Side(0);
@@ -184,7 +136,7 @@ TEST_F(LandCommandsWindowTest, APlayerAttacksFromTheContextMenuAndWatchesTheOppo
   auto* attack = Row<ContextMenuActionLandAttack>();
   ASSERT_NE(attack, nullptr);
   ASSERT_TRUE(attack->isVisible());
-  Shot("1_declare_combat_page.png");
+  LandShot("1_declare_combat_page.png");
 
   Click(attack->Object()->GetComponent<UIButton>());
   Step(1);
@@ -211,7 +163,7 @@ TEST_F(LandCommandsWindowTest, APlayerAttacksFromTheContextMenuAndWatchesTheOppo
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_TRUE(warnings.front()->isVisible());
   EXPECT_GE(warnings.front()->warnings.size(), 2u);
-  Shot("2_warnings.png");
+  LandShot("2_warnings.png");
 
   battle->Cancel();
   InSegment<MovementSegment>(human);
@@ -239,7 +191,7 @@ TEST_F(LandCommandsWindowTest, APlayerAttacksFromTheContextMenuAndWatchesTheOppo
   for (int i = 0; i < 200 && !moved(); ++i) Step();
   Step(2);
   EXPECT_TRUE(moved());
-  Shot("3_replay_mid_animation.png");
+  LandShot("3_replay_mid_animation.png");
   selector->Stop();
   Step(1);
   EXPECT_TRUE(replay->TemporaryCounters().empty());
