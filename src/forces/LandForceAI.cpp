@@ -6,6 +6,7 @@
 #include "forces/AttritionTable.h"
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
+#include "forces/MoveManagerSingleton.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
@@ -180,5 +181,7 @@ void LandForce::Mobilize() {
   hasMobilized = true;
   if (auto scenario = GD::scenario()) scenario->Mobilize(*this);
   ForceDisplayManager::Synchronize(Self(), true);
+  // The roll stands: an undo that put the force back before it would let the player roll again.
+  MoveManagerSingleton::StartUndoFromHere();
   GD::Save();
 }

@@ -53,6 +53,9 @@ class MoveManagerSingleton {
   void UndoAllMoves();
   // The start of a player's movement phase: the undo stacks hold only the present state.
   static void StartPhaseSnapshots();
+  // After an action no undo may take back (a roll, a flight, a disbanding): the land undo stacks
+  // hold only the present state.
+  static void StartUndoFromHere() { Instance().ReplaceMoveSnapshots(); }
   int DestinationHex() const { return destinationHex; }
 
   // The forced march (channels/ForcedMarch.cpp).

@@ -17,6 +17,8 @@
 #include "hud/MapSelector.h"
 #include "hud/ScreenUtil.h"
 #include "hud/commands/ContextMenuActionComponent.h"
+#include "hud/commands/ContextMenuLandRows.h"
+#include "hud/commands/ContextMenuLandWarnings.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
@@ -283,6 +285,9 @@ void HUDContextMenuMapDetails<Force, StackView>::Set(const std::shared_ptr<Force
   _Force = force;
   if (_Units) _Units->Set(force);
   if (_Actions) _Actions->Set(force);
+  if constexpr (std::is_same_v<Force, LandForce>)
+    for (auto* warnings : engine::SceneObjectExtensions::GetComponentsInChildren<ContextMenuLandWarnings>(Object()))
+      warnings->Set(force);
   int rows = Items() <= MaxItemsOneSingleRow() ? 1 : 2;
   if (_Units) _Units->SetRowConstraint(rows);
   if (_Actions) _Actions->SetRowConstraint(rows);
@@ -620,6 +625,11 @@ Page* BuildPage(engine::SceneObject* menu, const char* name) {
   actions->spacing = {6, 6};
   page->_Units = units;
   page->_Actions = actions;
+  if constexpr (std::is_same_v<Page, HUDContextMenuMapDetailsLand>) {
+    actions->cellSize = {176, 44};
+    ContextMenuLandRows::AddTo(actions->Object());
+    ContextMenuLandWarnings::Build(object.get());
+  }
   object->SetActive(false);
   return page;
 }

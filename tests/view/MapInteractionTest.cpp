@@ -268,6 +268,9 @@ TEST_F(MapInteractionTest, RowCountDecidesOneOrTwoRowsOnAMobileScreen) {
   auto* actions = Land()->_Actions.Get();
   for (int i = 0; i < 5; ++i) engine::SceneObject::Create("Row", actions->Object())->AddComponent<AlwaysRow>();
   actions->CollectRows();
+  // Only the five rows that always apply are counted: the land rows of the page offer what the
+  // game around the force allows, which this count is not about.
+  std::erase_if(actions->_Components, [](ContextMenuActionComponent* row) { return !dynamic_cast<AlwaysRow*>(row); });
   ScreenUtil::SetMobileForTests(true);
   struct Case {
     int width, height, rows;
