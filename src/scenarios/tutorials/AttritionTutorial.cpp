@@ -102,7 +102,8 @@ bool AttritionTutorial::IsCitySupplySource(int hex, const LandForce& force, cons
   auto freeCityOf = [&grid, hex](NationType territory) {
     auto nation = GD::GetNation(territory);
     if (!grid->HasCity(hex) || !nation || !nation->TerritoryContains(hex)) return false;
-    for (const auto& other : LandForce::ForcesInHex(SideType::ProFrench, hex, false).ToList())
+    auto standing = LandForce::ForcesInHex(SideType::ProFrench, hex, false);
+    for (const auto& other : standing.ToList())
       if (other->CombatSteps(false) > 0) return false;
     return true;
   };
