@@ -176,7 +176,7 @@ std::vector<Position> Positions() {
                        {},
                        {},
                        [] {
-                         GD::shared()->InjureLeader(LeaderName::Massena, 1);
+                         GD::shared()->InjureLeader(LeaderName::Massena, 2);
                          if (auto besieged = ForceAt(1822, AU)) {
                            besieged->inCity = true;
                            besieged->siegeValue = 1;

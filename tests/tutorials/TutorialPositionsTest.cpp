@@ -20,6 +20,7 @@
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "persistence/FileManager.h"
+#include "scenario/Reinforcement.h"
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "sequence/GameSequence.h"
@@ -27,6 +28,8 @@
 #include "state/GD.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
 namespace {
 
@@ -179,6 +182,16 @@ TEST_F(TutorialPositionsTest, PositionsHoldWhatTheirLessonsShow) {
   }
   ASSERT_TRUE(GD::LoadTutorial(S::Tutorial_LeaderCasualties));
   EXPECT_TRUE(GD::shared()->injuredLeaders.contains(LeaderName::Massena));
+  // His injury ends in June: he comes back with that month's reinforcements, not before.
+  auto returns = [](int month) {
+    for (const auto& reinforcement : GD::scenario()->TurnReinforcement(YearMonth(1796, month)))
+      for (const auto& stack : reinforcement->stacks)
+        for (const auto& unit : stack->ToList())
+          if (auto leader = AsLeader(unit); leader && leader->leaderName == LeaderName::Massena) return true;
+    return false;
+  };
+  EXPECT_FALSE(returns(5));
+  EXPECT_TRUE(returns(6));
   bool besiegedWithLeader = false;
   auto everyForce = GD::GetForces(false);
   for (const auto& force : everyForce.ToList())
