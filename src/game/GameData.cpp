@@ -17,6 +17,7 @@
 #include "forces/NavalMoveManagerSingleton.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
+#include "infra/PathData.h"
 #include "infra/PathUtil.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
@@ -245,14 +246,24 @@ bool GameData::LoadTutorial(ScenarioTitle title) {
   auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(Scenario::BuildScenario(title));
   if (!tutorial) return false;
   InitGameData();
-  std::string resource = "Tuto/Data/" + tutorial->XmlFileName();
+  std::string resource = std::string(PathData::TutorialDataDirName) + "/" + tutorial->XmlFileName();
   auto text = engine::LoadTextResource(resource);
   if (!text) {
     LogUtil::LogException(std::runtime_error("Cannot read the tutorial position " + resource));
     return false;
   }
   pugi::xml_document document;
-  if (!ParseDocument(document, *text) || !LoadXML(document.document_element())) return false;
+  if (!ParseDocument(document, *text) || !LoadXML(document.document_element())) {
+    InitGameData();
+    return false;
+  }
+  // A position naming another game would be played, and saved, as that game.
+  auto loaded = std::dynamic_pointer_cast<TutorialScenario>(scenario);
+  if (!loaded || loaded->title != title) {
+    LogUtil::LogException(std::runtime_error("The tutorial position " + resource + " holds another game"));
+    InitGameData();
+    return false;
+  }
   saveSlot1P = -1;
   return true;
 }

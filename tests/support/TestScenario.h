@@ -42,7 +42,8 @@ class TestScenario : public Scenario {
 class TestTutorial : public TutorialScenario {
  public:
   explicit TestTutorial(int steps = 0) {
-    for (int i = 0; i < steps; ++i) tutorialSteps.push_back(std::make_shared<TutorialStep>());
+    for (int i = 0; i < steps; ++i)
+      tutorialSteps.push_back(std::make_shared<TutorialStep>(TutorialStepType::None, "", false));
   }
 };
 

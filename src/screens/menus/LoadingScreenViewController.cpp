@@ -10,6 +10,7 @@
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
 #include "infra/GameEvent.h"
+#include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
@@ -126,9 +127,9 @@ void LoadingScreenViewController::InitGame() {
     GD::NewGame(request->scenario());
   } else if (!header) {
     auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(request->scenario());
-    if (tutorial && tutorial->loadingType == TutorialLoadingType::Xml)
-      GD::LoadTutorial(tutorial->title);
-    else if (request->slot() >= 0)
+    if (tutorial && tutorial->loadingType == TutorialLoadingType::Xml) {
+      if (!GD::LoadTutorial(tutorial->title)) LeaveFailedTutorial();
+    } else if (request->slot() >= 0)
       GD::LoadGame(request->slot());
     else
       LogUtil::LogMessage("Init Game: no scenario, save slot or game header to start");
@@ -161,6 +162,20 @@ void LoadingScreenViewController::CleanUpLoading() {
     LogUtil::LogMessage("End of map loading");
   }
   Unsubscribe();
+}
+
+void LoadingScreenViewController::LeaveFailedTutorial() {
+  LogUtil::LogMessage("Init Game: the tutorial position cannot be loaded, back to the main menu");
+  loadingOver = true;
+  auto hud = IHudOperations::Registered();
+  if (hud && Object() && Object()->Parent()) {
+    auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<MainMenuViewController>(Object()->Parent());
+    if (!menus.empty()) hud->ShowWindow(menus.front());
+  }
+  Unsubscribe();
+  GD::Clear();
+  GE::Reset();
+  if (hud) hud->ShowMessage(std::nullopt, L::Str("Tutorial_LoadError"), nullptr, nullptr, GameMessageBoxIconType::None);
 }
 
 void LoadingScreenViewController::UpdateProgress() {

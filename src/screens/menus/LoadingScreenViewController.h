@@ -33,6 +33,8 @@ class LoadingScreenViewController : public BaseViewController {
   void StartProcess();
   void InitGame();
   void CleanUpLoading();
+  // A tutorial position that cannot be read: back to the main menu with a message.
+  void LeaveFailedTutorial();
   void UpdateProgress();
 
   InterfaceRef<UIImage> _ScenarioImage;
