@@ -4,6 +4,7 @@
 #include "hud/MusicManager.h"
 #include "hud/SceneMusic.h"
 #include "hud/SoundManager.h"
+#include "sequence/SegmentScheduler.h"
 #include "view/CameraManager.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
@@ -38,5 +39,8 @@ GameScene GameScene::Build() {
   scene.musicManager = audio->AddComponent<MusicManager>();
   scene.sounds = audio->AddComponent<SoundManager>();
   scene.music = engine::SceneObject::Create("Map scene music", root)->AddComponent<MapSceneMusic>();
+  // The turn runs one queued segment a frame while the scene lives; without it a game started from
+  // the menu would wait at its first segment for ever.
+  scene.scheduler = engine::SceneObject::Create("SegmentScheduler", root)->AddComponent<SegmentScheduler>();
   return scene;
 }

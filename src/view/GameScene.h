@@ -1,5 +1,5 @@
 // The game scene: the map camera, the drawn map with the map view over it, the scene's music and
-// the sound effects, put together in the order the map view's load expects.
+// the sound effects, the driver of the turn, put together in the order the map view's load expects.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class MapSceneMusic;
 class MusicManager;
 class PortsView;
 class SeaAreasView;
+class SegmentScheduler;
 class SoundManager;
 
 class GameScene {
@@ -36,4 +37,5 @@ class GameScene {
   SoundManager* sounds = nullptr;
   PortsView* ports = nullptr;
   SeaAreasView* seaAreas = nullptr;
+  SegmentScheduler* scheduler = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "screens/menus/RichText.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
+#include "sequence/SegmentScheduler.h"
 #include "state/Side.h"
 #include "support/TestSupport.h"
 
@@ -231,6 +232,9 @@ TEST_F(ScenarioChoicesTest, AModuleAwaitingConfirmationShowsTheMayBePicture) {
 class ScenarioInfoTest : public ScenarioChoicesTest {
  protected:
   void Start(std::shared_ptr<Scenario> scenario) {
+    // The window is looked at in the game's first segment: the turn is not played on, or a game
+    // already decided would end under it.
+    scene.scheduler->SetEnabled(false);
     GD::NewGame(scenario);
     GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
     info = scene.scenarioInfo;

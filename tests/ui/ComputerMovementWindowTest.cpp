@@ -10,7 +10,6 @@
 #include "screens/menus/UIGameMessageBox.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
-#include "sequence/SegmentScheduler.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 
@@ -60,8 +59,6 @@ class ComputerMovementWindowTest : public MainMenuWindowTest {
 
 TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattles) {
   test_support::SeedRandom(7);
-  // The scene the menu builds runs no segment by itself; the scheduler is added as the headless games add it.
-  engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
   Click(ButtonOf(scene.mainMenu->_NewGameButton));
   Step(2);
   UIScenarioEntry* italian = nullptr;

@@ -633,6 +633,7 @@ MainMenuScene MainMenuScene::Build() {
   MainMenuScene scene;
   GameScene game = GameScene::Build();
   scene.root = game.root;
+  scene.scheduler = game.scheduler;
   // The menu's marches play from the start; the map's own music waits for its issue.
   game.music->SetEnabled(false);
   scene.music = SceneObject::Create("Main menu music", scene.root.get())->AddComponent<MainMenuMusic>();

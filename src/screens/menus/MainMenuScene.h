@@ -20,6 +20,7 @@ class MainMenuViewController;
 class PresentationViewController;
 class RulePageViewController;
 class ScenarioInfoViewController;
+class SegmentScheduler;
 class SettingsViewController;
 
 class MainMenuScene {
@@ -43,5 +44,7 @@ class MainMenuScene {
   FeedbackView* feedback = nullptr;
   CreditsView* credits = nullptr;
   MainMenuMusic* music = nullptr;
+  // The game scene's driver of the turn.
+  SegmentScheduler* scheduler = nullptr;
   RulePageViewController* rulebook = nullptr;
 };
