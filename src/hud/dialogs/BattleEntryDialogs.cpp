@@ -175,22 +175,7 @@ void BattleEntrySubWindow::BuildInto(BattleEntrySubWindow* window, engine::Scene
   auto result = SceneObject::Create("PanelResult", object);
   window->TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
   window->PanelResult = result.get();
-  auto table = SceneObject::Create("Table", object);
-  auto* grid = table->AddComponent<UIGridLayout>();
-  grid->cellSize = {96, 56};
-  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 3;
-  for (int face = 1; face <= 6; ++face) {
-    BattleEntryCell cell;
-    auto entry = SceneObject::Create("Cell " + std::to_string(face), table.get());
-    entry->AddComponent<UIHorizontalLayout>()->spacing = 6;
-    cell.image = SceneObject::Create("Image", entry.get())->AddComponent<UIImage>();
-    cell.image->preferredSize = {44, 44};
-    cell.text = DecisionWidgets::Label(entry.get(), "Text", 26, true);
-    cell.text->wrap = false;
-    cell.cell = entry.get();
-    window->Table.push_back(cell);
-  }
+  window->Table = DieTableCell::BuildTable(object);
   window->TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
   window->TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
   auto buttons = SceneObject::Create("Buttons", object);
@@ -323,4 +308,26 @@ PincerAttackSubWindow* PincerAttackSubWindow::Build(engine::SceneObject* subWind
   auto* window = object->AddComponent<PincerAttackSubWindow>();
   BuildInto(window, object.get(), "PincerAttack_Title");
   return window;
+}
+
+std::vector<DieTableCell> DieTableCell::BuildTable(engine::SceneObject* parent) {
+  using engine::SceneObject;
+  auto table = SceneObject::Create("Table", parent);
+  auto* grid = table->AddComponent<UIGridLayout>();
+  grid->cellSize = {96, 56};
+  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  std::vector<DieTableCell> cells;
+  for (int face = 1; face <= 6; ++face) {
+    DieTableCell cell;
+    auto entry = SceneObject::Create("Cell " + std::to_string(face), table.get());
+    entry->AddComponent<UIHorizontalLayout>()->spacing = 6;
+    cell.image = SceneObject::Create("Image", entry.get())->AddComponent<UIImage>();
+    cell.image->preferredSize = {44, 44};
+    cell.text = DecisionWidgets::Label(entry.get(), "Text", 26, true);
+    cell.text->wrap = false;
+    cell.cell = entry.get();
+    cells.push_back(cell);
+  }
+  return cells;
 }

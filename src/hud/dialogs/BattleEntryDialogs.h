@@ -16,11 +16,14 @@ class UIButton;
 class UIImage;
 class UITextLabel;
 
-// One face of the die in the table.
-struct BattleEntryCell {
+// One face of the die in a dialog's table, shared by the battle-entry and the naval die dialogs.
+struct DieTableCell {
   engine::SceneObject* cell = nullptr;
   UITextLabel* text = nullptr;
   UIImage* image = nullptr;
+
+  // The six faces' cells, three to a row, in a new table under the parent.
+  static std::vector<DieTableCell> BuildTable(engine::SceneObject* parent);
 };
 
 // The shape both dialogs share; each says what succeeds, what it rolls and what it applies.
@@ -49,7 +52,7 @@ class BattleEntrySubWindow : public SubWindowViewController {
   UITextLabel* Subtitle = nullptr;
   UITextLabel* TextResult = nullptr;
   UITextLabel* TextWarning = nullptr;
-  std::vector<BattleEntryCell> Table;
+  std::vector<DieTableCell> Table;
   engine::SceneObject* PanelProba = nullptr;
   engine::SceneObject* PanelResult = nullptr;
   UIButton* ButtonOK = nullptr;

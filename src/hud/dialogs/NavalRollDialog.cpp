@@ -152,22 +152,7 @@ void NavalRollSubWindow::BuildInto(NavalRollSubWindow* window, engine::SceneObje
   auto result = SceneObject::Create("PanelResult", object);
   window->TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
   window->PanelResult = result.get();
-  auto table = SceneObject::Create("Table", object);
-  auto* grid = table->AddComponent<UIGridLayout>();
-  grid->cellSize = {96, 56};
-  grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 3;
-  for (int face = 1; face <= 6; ++face) {
-    NavalRollCell cell;
-    auto entry = SceneObject::Create("Cell " + std::to_string(face), table.get());
-    entry->AddComponent<UIHorizontalLayout>()->spacing = 6;
-    cell.image = SceneObject::Create("Image", entry.get())->AddComponent<UIImage>();
-    cell.image->preferredSize = {44, 44};
-    cell.text = DecisionWidgets::Label(entry.get(), "Text", 26, true);
-    cell.text->wrap = false;
-    cell.cell = entry.get();
-    window->Table.push_back(cell);
-  }
+  window->Table = DieTableCell::BuildTable(object);
   window->TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
   window->TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
   auto buttons = SceneObject::Create("Buttons", object);

@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "hud/SubWindowViewController.h"
+#include "hud/dialogs/BattleEntryDialogs.h"
 #include "infra/Color.h"
 
 class NavalForce;
 class UIButton;
 class UIImage;
 class UITextLabel;
-
-struct NavalRollCell {
-  engine::SceneObject* cell = nullptr;
-  UITextLabel* text = nullptr;
-  UIImage* image = nullptr;
-};
 
 class NavalRollSubWindow : public SubWindowViewController {
  public:
@@ -43,7 +38,7 @@ class NavalRollSubWindow : public SubWindowViewController {
   UITextLabel* Subtitle = nullptr;
   UITextLabel* TextResult = nullptr;
   UITextLabel* TextWarning = nullptr;
-  std::vector<NavalRollCell> Table;
+  std::vector<DieTableCell> Table;
   engine::SceneObject* PanelProba = nullptr;
   engine::SceneObject* PanelResult = nullptr;
   UIButton* ButtonOK = nullptr;

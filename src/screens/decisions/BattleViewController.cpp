@@ -44,28 +44,6 @@ constexpr float kCounterSide = 62;
 constexpr ::Color kLossRed{0.93f, 0.20f, 0.16f, 1};
 constexpr ::Color kThemeOrange{0.96f, 0.60f, 0.16f, 1};
 
-bool Authorized(HUDAuthorizationType action) {
-  auto hud = GD::hud();
-  return !hud || hud->IsActionAuthorized(action);
-}
-
-bool Blocked() {
-  auto hud = IHudOperations::Registered();
-  return hud && hud->isUIInteractionsBlocked();
-}
-
-bool GameRunning() {
-  auto runtime = GE::Get<RuntimeGameEvent>();
-  return runtime && runtime->gameBegan() && !runtime->gameEnded();
-}
-
-void SetShown(engine::SceneObject* object, bool state) {
-  if (object) object->SetActive(state);
-}
-void SetShown(UIElement* element, bool state) {
-  if (element) element->Object()->SetActive(state);
-}
-
 std::string Signed(int n) { return "-" + std::to_string(n); }
 
 }  // namespace
@@ -114,7 +92,8 @@ void BattleViewSide::Set(const std::shared_ptr<LandBattle>& battle, const LandFo
   const bool charged =
       std::find(battle->cavalryCharge.begin(), battle->cavalryCharge.end(), side) != battle->cavalryCharge.end();
   const bool choices[3] = {charged, proFrench && battle->IsPincerAttack(), proFrench && battle->frenchImperialGuard};
-  for (std::size_t i = 0; i < _TacticalChoices.size() && i < 3; ++i) SetShown(_TacticalChoices[i], choices[i]);
+  for (std::size_t i = 0; i < _TacticalChoices.size() && i < 3; ++i)
+    DecisionWidgets::SetShown(_TacticalChoices[i], choices[i]);
 }
 
 void BattleViewSide::SetLoss(int n) {
@@ -152,13 +131,13 @@ void BattleViewResult::Set(const std::shared_ptr<Battle>& aBattle) {
 void BattleViewResult::RatioAndModifier() {
   if (!battle) return;
   if (_RatioAndModifier) _RatioAndModifier->text = RatioAndModifierText(*battle, false);
-  SetShown(_DicePanel, battle->diceRolled());
+  DecisionWidgets::SetShown(_DicePanel, battle->diceRolled());
 }
 
 void BattleViewResult::UpdateNavalLosses() {
   auto naval = std::dynamic_pointer_cast<NavalBattle>(battle);
-  SetShown(_AttackerLoss, naval != nullptr);
-  SetShown(_DefenderLoss, naval != nullptr);
+  DecisionWidgets::SetShown(_AttackerLoss, naval != nullptr);
+  DecisionWidgets::SetShown(_DefenderLoss, naval != nullptr);
   if (!naval) return;
   const bool rolled = naval->diceRolled;
   SideType defender = naval->defenderSide();
@@ -170,7 +149,7 @@ void BattleViewResult::UpdateNavalLosses() {
 }
 
 void BattleViewResult::SetDieRoll(int d1, int d2) {
-  SetShown(_DicePanel, true);
+  DecisionWidgets::SetShown(_DicePanel, true);
   // The battle's own die colour may draw a game roll for a leaderless side; the look draws its own.
   ::Color color{1, 1, 1, 1};
   if (auto land = std::dynamic_pointer_cast<LandBattle>(battle)) {
@@ -328,7 +307,7 @@ void BattleViewBackground::Set(UIPanel* panel, const std::string& picture) {
 }
 
 void BattleViewController::UpdateView() {
-  if (!GameRunning() || !landBattle) return;
+  if (!DecisionWidgets::GameRunning() || !landBattle) return;
   auto battle = landBattle;
   auto scenario = GD::scenario();
   const SideType attacker = battle->attackerSide;
@@ -341,24 +320,24 @@ void BattleViewController::UpdateView() {
   if (_Defender) _Defender->Set(battle, battle->DefendingForces(), battle->defendingLeader, defender);
   if (_Result) _Result->Set(battle);
 
-  SetShown(_DeclineButton, false);
-  SetShown(_Siege, false);
+  DecisionWidgets::SetShown(_DeclineButton, false);
+  DecisionWidgets::SetShown(_Siege, false);
   if (!isReplay && battle->MaySideDeclineCombat(here)) {
-    SetShown(_DeclineButton, Authorized(HUDAuthorizationType::NoAttack));
-    if (assault && Authorized(HUDAuthorizationType::BattleSiege) && scenario &&
+    DecisionWidgets::SetShown(_DeclineButton, DecisionWidgets::Authorized(HUDAuthorizationType::NoAttack));
+    if (assault && DecisionWidgets::Authorized(HUDAuthorizationType::BattleSiege) && scenario &&
         scenario->CityMayBeBesieged(battle->defenseHexNumber))
-      SetShown(_Siege, true);
+      DecisionWidgets::SetShown(_Siege, true);
   }
   bool diceShown = false;
-  if (!isReplay && Authorized(HUDAuthorizationType::BattleDie))
+  if (!isReplay && DecisionWidgets::Authorized(HUDAuthorizationType::BattleDie))
     diceShown = assault ? battle->MaySideAssault(here) : battle->MaySideAttack(here);
-  SetShown(_Dice, diceShown);
+  DecisionWidgets::SetShown(_Dice, diceShown);
   if (_Dice && diceShown) {
     // The leader's colour, deepened so the white caption stays readable on a pale one.
     ::Color color = DiceButtonColor();
     _Dice->tint = {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
   }
-  SetShown(_Next, !isReplay && rolled);
+  DecisionWidgets::SetShown(_Next, !isReplay && rolled);
 
   const bool titled = battleMode == BattleModeType::MainBattle || battleMode == BattleModeType::Info;
   if (_Title)
@@ -367,16 +346,16 @@ void BattleViewController::UpdateView() {
     auto grid = GD::map();
     _Location->text = grid ? grid->DisplayedLocation(battle->defenseHexNumber) : std::string();
   }
-  const bool blocked = Blocked();
-  SetShown(_BattleField, battleMode == BattleModeType::MainBattle);
-  SetShown(_Details ? _Details->Object() : nullptr, battleMode == BattleModeType::Info && !blocked);
-  SetShown(_TableView, battleMode == BattleModeType::Table && !blocked);
-  SetShown(_LossTableView, battleMode == BattleModeType::TableLoss && !blocked);
-  SetShown(_InfoButton, battleMode != BattleModeType::Info && !blocked);
-  SetShown(_TableButton, battleMode != BattleModeType::Table && !blocked);
-  SetShown(_LossTableButton, battleMode != BattleModeType::TableLoss && !blocked);
-  SetShown(_MainButton, battleMode != BattleModeType::MainBattle);
-  SetShown(_Map, !blocked);
+  const bool blocked = DecisionWidgets::InteractionsBlocked();
+  DecisionWidgets::SetShown(_BattleField, battleMode == BattleModeType::MainBattle);
+  DecisionWidgets::SetShown(_Details ? _Details->Object() : nullptr, battleMode == BattleModeType::Info && !blocked);
+  DecisionWidgets::SetShown(_TableView, battleMode == BattleModeType::Table && !blocked);
+  DecisionWidgets::SetShown(_LossTableView, battleMode == BattleModeType::TableLoss && !blocked);
+  DecisionWidgets::SetShown(_InfoButton, battleMode != BattleModeType::Info && !blocked);
+  DecisionWidgets::SetShown(_TableButton, battleMode != BattleModeType::Table && !blocked);
+  DecisionWidgets::SetShown(_LossTableButton, battleMode != BattleModeType::TableLoss && !blocked);
+  DecisionWidgets::SetShown(_MainButton, battleMode != BattleModeType::MainBattle);
+  DecisionWidgets::SetShown(_Map, !blocked);
   if (_Details && battleMode == BattleModeType::Info && !blocked) _Details->UpdateView();
 
   std::string info;
@@ -423,7 +402,7 @@ void BattleViewController::PlaySound() {
 }
 
 void BattleViewController::DieRoll() {
-  if (!Authorized(HUDAuthorizationType::BattleDie) || !landBattle) return;
+  if (!DecisionWidgets::Authorized(HUDAuthorizationType::BattleDie) || !landBattle) return;
   // A second press before the redraw must not resolve the round twice.
   if (landBattle->combatOccuredThisRound) return;
   DecisionSounds::Play("battle_dice");
@@ -433,7 +412,7 @@ void BattleViewController::DieRoll() {
 }
 
 void BattleViewController::OnNext() {
-  if (!Authorized(HUDAuthorizationType::BattleDie)) return;
+  if (!DecisionWidgets::Authorized(HUDAuthorizationType::BattleDie)) return;
   Hide(true);
   if (auto sequence = GD::GameSequence()) sequence->Run();
   GE::GetOrCreate<BattleGameEvent>()->SendNextBattleSegment();

@@ -7,6 +7,7 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/SoundManager.h"
+#include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "map/HexCell.h"
@@ -14,6 +15,7 @@
 #include "map/HexGrid.h"
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/UILocalizedText.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
@@ -243,4 +245,27 @@ void UIColumnGroup::Paint(UIPaintContext&) {
 void UIColumnGroup::EndPaint(UIPaintContext&) {
   ImGui::PopStyleVar();
   ImGui::EndGroup();
+}
+
+bool DecisionWidgets::Authorized(HUDAuthorizationType action) {
+  auto hud = GD::hud();
+  return !hud || hud->IsActionAuthorized(action);
+}
+
+bool DecisionWidgets::InteractionsBlocked() {
+  auto hud = IHudOperations::Registered();
+  return hud && hud->isUIInteractionsBlocked();
+}
+
+bool DecisionWidgets::GameRunning() {
+  auto runtime = GE::Get<RuntimeGameEvent>();
+  return runtime && runtime->gameBegan() && !runtime->gameEnded();
+}
+
+void DecisionWidgets::SetShown(engine::SceneObject* object, bool state) {
+  if (object) object->SetActive(state);
+}
+
+void DecisionWidgets::SetShown(UIElement* element, bool state) {
+  if (element) element->Object()->SetActive(state);
 }

@@ -48,6 +48,7 @@ class StackPiece : public UICounterFace {
 };
 
 class BaseViewController;
+enum class HUDAuthorizationType;
 
 // A look at the map from a window: the hex-picking selector as a dummy pick that changes nothing
 // and inspects no stack under the pointer.
@@ -87,4 +88,13 @@ class DecisionWidgets {
                                                   float side);
   // The stack pieces shown under the root, in their order; none for no root.
   static std::vector<StackPiece*> ShownStackPieces(const engine::SceneObject* root);
+
+  // Whether the HUD lets the player take the action now; yes without a HUD.
+  static bool Authorized(HUDAuthorizationType action);
+  // Whether the HUD has blocked the interface, during the computer's turn or an animation.
+  static bool InteractionsBlocked();
+  // Whether a game has begun and not yet ended.
+  static bool GameRunning();
+  static void SetShown(engine::SceneObject* object, bool state);
+  static void SetShown(UIElement* element, bool state);
 };

@@ -31,28 +31,6 @@ namespace {
 
 constexpr float kCounterSide = 62;
 
-bool Authorized(HUDAuthorizationType action) {
-  auto hud = GD::hud();
-  return !hud || hud->IsActionAuthorized(action);
-}
-
-bool Blocked() {
-  auto hud = IHudOperations::Registered();
-  return hud && hud->isUIInteractionsBlocked();
-}
-
-bool GameRunning() {
-  auto runtime = GE::Get<RuntimeGameEvent>();
-  return runtime && runtime->gameBegan() && !runtime->gameEnded();
-}
-
-void SetShown(engine::SceneObject* object, bool state) {
-  if (object) object->SetActive(state);
-}
-void SetShown(UIElement* element, bool state) {
-  if (element) element->Object()->SetActive(state);
-}
-
 std::string BattlePlace(const NavalBattle& battle) {
   if (battle.seaAreaName != SeaAreaName::None)
     if (auto sea = SeaArea::GetSeaArea(battle.seaAreaName)) return sea->DisplayedName();
@@ -146,25 +124,25 @@ void NavalBattleViewController::SetMode(BattleModeType mode) {
 }
 
 void NavalBattleViewController::UpdateView() {
-  if (!GameRunning() || !battle) return;
+  if (!DecisionWidgets::GameRunning() || !battle) return;
   const SideType attacker = battle->attackerSide;
   const SideType defender = battle->defenderSide();
   if (_Attacker) _Attacker->Set(battle, battle->AttackingForces(), attacker);
   if (_Defender) _Defender->Set(battle, battle->DefendingForces(), defender);
   if (_Result) _Result->Set(battle);
   const bool rolled = battle->diceRolled;
-  const bool diceShown = !rolled && Authorized(HUDAuthorizationType::BattleDie);
-  SetShown(_Dice, diceShown);
+  const bool diceShown = !rolled && DecisionWidgets::Authorized(HUDAuthorizationType::BattleDie);
+  DecisionWidgets::SetShown(_Dice, diceShown);
   if (_Dice && diceShown) {
     // The battle's colour, deepened so the white caption stays readable on a pale one.
     ::Color color = BattleViewResult::NavalDieColor(*battle);
     _Dice->tint = {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
   }
-  SetShown(_Next, rolled);
+  DecisionWidgets::SetShown(_Next, rolled);
   if (_Title) _Title->text = L::Str(battle->round > 1 ? "Step_NavalPursuit" : "NavalCombat");
   if (_Location) _Location->text = BattlePlace(*battle);
-  SetShown(_BattleField, battleMode == BattleModeType::MainBattle);
-  SetShown(_Map, !Blocked());
+  DecisionWidgets::SetShown(_BattleField, battleMode == BattleModeType::MainBattle);
+  DecisionWidgets::SetShown(_Map, !DecisionWidgets::InteractionsBlocked());
   UpdateInfo();
   if (rolled && _Result) _Result->SetDieRoll(battle->dieRoll1, 0);
   lastSound_ = "AMB_Combat_Naval_Battle_" + std::to_string(RandomSource::CosmeticRange(1, 4));
@@ -190,7 +168,7 @@ void NavalBattleViewController::UpdateInfo() {
         text = L::Str("RunTheBlockade_KOAfterBattle");
     }
   }
-  SetShown(_InfoBox, shown);
+  DecisionWidgets::SetShown(_InfoBox, shown);
   if (_Info) _Info->text = text;
   if (_Flag) {
     _Flag->picture = flagSide != SideType::None ? Side::FlagImageName(flagSide) : std::string();
@@ -203,7 +181,7 @@ std::string NavalBattleViewController::FlagShown() const {
 }
 
 void NavalBattleViewController::DieRoll() {
-  if (!Authorized(HUDAuthorizationType::BattleDie) || !battle) return;
+  if (!DecisionWidgets::Authorized(HUDAuthorizationType::BattleDie) || !battle) return;
   // A second press before the redraw must not resolve the round twice.
   if (battle->diceRolled) return;
   DecisionSounds::Play("battle_dice");
