@@ -17,16 +17,9 @@ namespace {
 
 using menu_window_test::MainMenuWindowTest;
 
-constexpr const char* kComputerShots = "/tmp/aimove-shots";
-
 class ComputerMovementWindowTest : public MainMenuWindowTest {
  protected:
-  void ShotOf(const std::string& name) {
-    std::filesystem::create_directories(kComputerShots);
-    window->RequestScreenshot(std::string(kComputerShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void ShotOf(const std::string& name) { window_events::Shot(*window, "aimove/" + name); }
   // The computer's movement segment being played, else null.
   static std::shared_ptr<Segment> ComputerMovement() {
     auto sequence = GD::GameSequence();

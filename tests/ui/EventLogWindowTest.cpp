@@ -31,16 +31,9 @@
 
 namespace {
 
-constexpr const char* kShotDir = "/tmp/eventlog-shots";
-
 class EventLogWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
-  void LogShot(const std::string& name) {
-    std::filesystem::create_directories(kShotDir);
-    window->RequestScreenshot(std::string(kShotDir) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void LogShot(const std::string& name) { window_events::Shot(*window, "eventlog/" + name); }
   void Wheel(float x, float y, float notches, bool control) {
     SDL_WarpMouseInWindow(window->Window(), int(x), int(y));
     Step(3);

@@ -57,12 +57,7 @@ class LandCommandsWindowTest : public menu_window_test::MainMenuWindowTest {
     AnimationManager::ResetForTests();
     MainMenuWindowTest::TearDown();
   }
-  void LandShot(const std::string& name) {
-    std::filesystem::create_directories(kLandShots);
-    window->RequestScreenshot(std::string(kLandShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void LandShot(const std::string& name) { window_events::Shot(*window, "landcmd/" + name); }
   // The game's first screens are put away as a player would, with Escape.
   void StartAGameAndCloseItsScreens() {
     StartAGame(true, "");
@@ -73,7 +68,6 @@ class LandCommandsWindowTest : public menu_window_test::MainMenuWindowTest {
     ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
   }
 
-  static constexpr const char* kLandShots = "/tmp/landcmd-shots";
   HexGridView* Map() const { return dynamic_cast<HexGridView*>(GD::mapView().get()); }
   template <class T>
   T* Row() {

@@ -90,19 +90,13 @@ class ReinforcementWindowShotTest : public view_test::MapWindowFixture {
     hud = HUDScene::Build();
     GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
     test_support::PlaceFixtureForces(*map);
-    std::filesystem::create_directories(std::string(PELLMOOR_SCREENSHOT_DIR) + "/reinforcement");
     window_events::Step(2);
   }
   void TearDown() override {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) {
-    window_events::Step(3);
-    window->RequestScreenshot(std::string(PELLMOOR_SCREENSHOT_DIR) + "/reinforcement/" + name);
-    window_events::Step(1);
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "reinforcement/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0) << element->Object()->Name() << " was never drawn";
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

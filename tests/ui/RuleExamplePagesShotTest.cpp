@@ -19,14 +19,11 @@
 namespace menu_window_test {
 namespace {
 
-constexpr const char* kExampleShots = "/tmp/ruleex-shots";
-
 class RuleExamplePagesShotTest : public MainMenuWindowTest {
  protected:
   void SetUp() override {
     MainMenuWindowTest::SetUp();
     if (IsSkipped()) return;
-    std::filesystem::create_directories(kExampleShots);
     main = scene.rulebook->Object()->GetComponent<RuleMainPage>();
   }
   RulePage* ShownPage() const {
@@ -47,11 +44,7 @@ class RuleExamplePagesShotTest : public MainMenuWindowTest {
     }
     return nullptr;
   }
-  void Shot(const std::string& name) {
-    window->RequestScreenshot(std::string(kExampleShots) + "/" + name);
-    Step();
-    EXPECT_TRUE(window->LastScreenshotWritten()) << name;
-  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "ruleex/" + name); }
 
   RuleMainPage* main = nullptr;
 };
