@@ -530,14 +530,6 @@ namespace {
 
 using engine::SceneObject;
 
-UIButton* TippedButton(SceneObject* parent, const std::string& name, const std::string& key,
-                       const std::string& tooltipKey, Vector2 size = {200, 48}) {
-  auto* button = DecisionWidgets::Button(parent, name, key);
-  button->preferredSize = size;
-  UITooltipComponent::AttachTo(button, tooltipKey, TooltipPositionType::Up);
-  return button;
-}
-
 BattleViewSide* BuildSide(SceneObject* parent, const std::string& name) {
   auto object = SceneObject::Create(name, parent);
   object->AddComponent<UIColumnGroup>()->spacing = 8;
@@ -611,22 +603,21 @@ BattleViewController* BattleViewController::Build(SceneObject* windows) {
   window->_Background = panel;
   window->_HideCommandPanel = false;
 
-  auto header = SceneObject::Create("Header", object.get());
-  header->AddComponent<UIHorizontalLayout>()->spacing = 24;
-  window->_Title = DecisionWidgets::Label(header.get(), "Title", 30, true);
-  window->_Title->wrap = false;
-  window->_Location = DecisionWidgets::Label(header.get(), "Location", 24, false);
-  window->_Location->wrap = false;
-  window->_Location->color = {0.95f, 0.84f, 0.55f, 1};
+  auto heading = DecisionWidgets::BuildBattleHeading(object.get());
+  window->_Title = heading.title;
+  window->_Location = heading.place;
 
   auto tabs = SceneObject::Create("Tabs", object.get());
   tabs->AddComponent<UIHorizontalLayout>()->spacing = 10;
-  window->_MainButton = TippedButton(tabs.get(), "Main", "Battle_Main", "Battle_Main_Tooltip", {180, 40});
-  window->_InfoButton = TippedButton(tabs.get(), "Info", "Battle_Modifiers", "Battle_Modifiers_Tooltip", {180, 40});
-  window->_TableButton = TippedButton(tabs.get(), "Table", "Battle_Table", "Battle_Table_Tooltip", {180, 40});
+  window->_MainButton =
+      DecisionWidgets::TippedButton(tabs.get(), "Main", "Battle_Main", "Battle_Main_Tooltip", {180, 40});
+  window->_InfoButton =
+      DecisionWidgets::TippedButton(tabs.get(), "Info", "Battle_Modifiers", "Battle_Modifiers_Tooltip", {180, 40});
+  window->_TableButton =
+      DecisionWidgets::TippedButton(tabs.get(), "Table", "Battle_Table", "Battle_Table_Tooltip", {180, 40});
   window->_LossTableButton =
-      TippedButton(tabs.get(), "TableLoss", "Battle_TableLoss", "Battle_TableLoss_Tooltip", {180, 40});
-  window->_Map = TippedButton(tabs.get(), "Map", "Battle_Map", "Battle_Map_Tooltip", {180, 40});
+      DecisionWidgets::TippedButton(tabs.get(), "TableLoss", "Battle_TableLoss", "Battle_TableLoss_Tooltip", {180, 40});
+  window->_Map = DecisionWidgets::TippedButton(tabs.get(), "Map", "Battle_Map", "Battle_Map_Tooltip", {180, 40});
   BindClick(window->_MainButton, window, &BattleViewController::ShowMainBattle);
   BindClick(window->_InfoButton, window, &BattleViewController::ShowModifiersInfo);
   BindClick(window->_TableButton, window, &BattleViewController::ShowTable);
@@ -673,10 +664,14 @@ BattleViewController* BattleViewController::Build(SceneObject* windows) {
 
   auto commands = SceneObject::Create("Commands", object.get());
   commands->AddComponent<UIHorizontalLayout>()->centred = true;
-  window->_Dice = TippedButton(commands.get(), "Dice", "Battle_RollDice", "Battle_RollDice_Tooltip", {240, 56});
-  window->_DeclineButton = TippedButton(commands.get(), "Decline", "Battle_Decline", "Battle_Decline_Tooltip");
-  window->_Siege = TippedButton(commands.get(), "Siege", "Battle_Siege", "Battle_Siege_Tooltip");
-  window->_Next = TippedButton(commands.get(), "Next", "Battle_Next", "Battle_Next_Tooltip", {240, 56});
+  window->_Dice =
+      DecisionWidgets::TippedButton(commands.get(), "Dice", "Battle_RollDice", "Battle_RollDice_Tooltip", {240, 56});
+  window->_DeclineButton =
+      DecisionWidgets::TippedButton(commands.get(), "Decline", "Battle_Decline", "Battle_Decline_Tooltip", {200, 48});
+  window->_Siege =
+      DecisionWidgets::TippedButton(commands.get(), "Siege", "Battle_Siege", "Battle_Siege_Tooltip", {200, 48});
+  window->_Next =
+      DecisionWidgets::TippedButton(commands.get(), "Next", "Battle_Next", "Battle_Next_Tooltip", {240, 56});
   BindClick(window->_Dice, window, &BattleViewController::DieRoll);
   BindClick(window->_DeclineButton, window, &BattleViewController::Decline);
   BindClick(window->_Siege, window, &BattleViewController::Decline);

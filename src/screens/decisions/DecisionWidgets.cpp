@@ -7,6 +7,7 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/SoundManager.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
@@ -268,4 +269,25 @@ void DecisionWidgets::SetShown(engine::SceneObject* object, bool state) {
 
 void DecisionWidgets::SetShown(UIElement* element, bool state) {
   if (element) element->Object()->SetActive(state);
+}
+
+UIButton* DecisionWidgets::TippedButton(engine::SceneObject* parent, const std::string& name, const std::string& key,
+                                        const std::string& tooltipKey, Vector2 size) {
+  auto* button = Button(parent, name, key);
+  button->preferredSize = size;
+  UITooltipComponent::AttachTo(button, tooltipKey, TooltipPositionType::Up);
+  return button;
+}
+
+DecisionWidgets::BattleHeading DecisionWidgets::BuildBattleHeading(engine::SceneObject* window) {
+  BattleHeading heading;
+  auto row = engine::SceneObject::Create("Header", window);
+  row->AddComponent<UIHorizontalLayout>()->spacing = 24;
+  heading.row = row.get();
+  heading.title = Label(row.get(), "Title", 30, true);
+  heading.title->wrap = false;
+  heading.place = Label(row.get(), "Location", 24, false);
+  heading.place->wrap = false;
+  heading.place->color = {0.95f, 0.84f, 0.55f, 1};
+  return heading;
 }

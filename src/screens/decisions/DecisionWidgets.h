@@ -77,6 +77,16 @@ class DecisionWidgets {
   // A bold heading of the key's text.
   static UITextLabel* Title(engine::SceneObject* parent, const std::string& key);
   static UIButton* Button(engine::SceneObject* parent, const std::string& name, const std::string& key);
+  struct BattleHeading {
+    engine::SceneObject* row = nullptr;
+    UITextLabel* title = nullptr;
+    UITextLabel* place = nullptr;
+  };
+  // The header row of a full-screen battle window: its title and, beside it, the battle's place.
+  static BattleHeading BuildBattleHeading(engine::SceneObject* window);
+  // A button of that size with its tooltip shown above it.
+  static UIButton* TippedButton(engine::SceneObject* parent, const std::string& name, const std::string& key,
+                                const std::string& tooltipKey, Vector2 size);
   // A counter of one land unit, `side` high.
   static MapPieceUILandUnit* LandUnitCounter(engine::SceneObject* parent, float side);
   // A new stack piece under the parent: a pile of land units or of ships.

@@ -263,14 +263,6 @@ namespace {
 
 using engine::SceneObject;
 
-UIButton* TippedButton(SceneObject* parent, const std::string& name, const std::string& key,
-                       const std::string& tooltipKey, Vector2 size) {
-  auto* button = DecisionWidgets::Button(parent, name, key);
-  button->preferredSize = size;
-  UITooltipComponent::AttachTo(button, tooltipKey, TooltipPositionType::Up);
-  return button;
-}
-
 SceneObject* CounterGrid(SceneObject* parent, const std::string& name) {
   auto list = SceneObject::Create(name, parent);
   auto* grid = list->AddComponent<UIGridLayout>();
@@ -320,14 +312,10 @@ NavalBattleViewController* NavalBattleViewController::Build(SceneObject* windows
   window->_Background = panel;
   window->_HideCommandPanel = false;
 
-  auto header = SceneObject::Create("Header", object.get());
-  header->AddComponent<UIHorizontalLayout>()->spacing = 24;
-  window->_Title = DecisionWidgets::Label(header.get(), "Title", 30, true);
-  window->_Title->wrap = false;
-  window->_Location = DecisionWidgets::Label(header.get(), "Location", 24, false);
-  window->_Location->wrap = false;
-  window->_Location->color = {0.95f, 0.84f, 0.55f, 1};
-  window->_Map = TippedButton(header.get(), "Map", "Battle_Map", "Battle_Map_Tooltip", {180, 40});
+  auto heading = DecisionWidgets::BuildBattleHeading(object.get());
+  window->_Title = heading.title;
+  window->_Location = heading.place;
+  window->_Map = DecisionWidgets::TippedButton(heading.row, "Map", "Battle_Map", "Battle_Map_Tooltip", {180, 40});
   BindClick(window->_Map, window, &NavalBattleViewController::ShowMap);
 
   auto field = SceneObject::Create("BattleField", object.get());
@@ -351,8 +339,10 @@ NavalBattleViewController* NavalBattleViewController::Build(SceneObject* windows
 
   auto commands = SceneObject::Create("Commands", object.get());
   commands->AddComponent<UIHorizontalLayout>()->centred = true;
-  window->_Dice = TippedButton(commands.get(), "Dice", "Battle_RollDice", "Battle_RollDice_Tooltip", {240, 56});
-  window->_Next = TippedButton(commands.get(), "Next", "Battle_Next", "Battle_Next_Tooltip", {240, 56});
+  window->_Dice =
+      DecisionWidgets::TippedButton(commands.get(), "Dice", "Battle_RollDice", "Battle_RollDice_Tooltip", {240, 56});
+  window->_Next =
+      DecisionWidgets::TippedButton(commands.get(), "Next", "Battle_Next", "Battle_Next_Tooltip", {240, 56});
   BindClick(window->_Dice, window, &NavalBattleViewController::DieRoll);
   BindClick(window->_Next, window, &NavalBattleViewController::OnNext);
   return window;

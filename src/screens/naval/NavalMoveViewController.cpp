@@ -398,18 +398,6 @@ void NavalMoveViewController::OnDestroy() {
 
 // --- Layout ----------------------------------------------------------------------------------------
 
-namespace {
-
-UIButton* TippedButton(engine::SceneObject* parent, const std::string& name, const std::string& key,
-                       const std::string& tooltipKey, Vector2 size = {260, 48}) {
-  auto* button = DecisionWidgets::Button(parent, name, key);
-  button->preferredSize = size;
-  UITooltipComponent::AttachTo(button, tooltipKey, TooltipPositionType::Up);
-  return button;
-}
-
-}  // namespace
-
 NavalMoveViewController* NavalMoveViewController::Build(engine::SceneObject* windows) {
   using engine::SceneObject;
   auto object = SceneObject::Create("NavalMove", windows);
@@ -441,9 +429,10 @@ NavalMoveViewController* NavalMoveViewController::Build(engine::SceneObject* win
   window->_ListRoot = list.get();
   auto actions = SceneObject::Create("Actions", main.get());
   actions->AddComponent<UIHorizontalLayout>()->spacing = 10;
-  window->_MoveButton =
-      TippedButton(actions.get(), "Move", "NavalMove_MoveToSeaArea", "NavalMove_MoveToSeaArea_Tooltip");
-  window->_CoastalButton = TippedButton(actions.get(), "Coastal", "NavalMove_Coastal", "NavalMove_Coastal_Tooltip");
+  window->_MoveButton = DecisionWidgets::TippedButton(actions.get(), "Move", "NavalMove_MoveToSeaArea",
+                                                      "NavalMove_MoveToSeaArea_Tooltip", {260, 48});
+  window->_CoastalButton = DecisionWidgets::TippedButton(actions.get(), "Coastal", "NavalMove_Coastal",
+                                                         "NavalMove_Coastal_Tooltip", {260, 48});
   BindClick(window->_MoveButton, window, &NavalMoveViewController::MoveToSelectedSeaArea);
   BindClick(window->_CoastalButton, window, &NavalMoveViewController::PickCoastalHex);
 
@@ -453,11 +442,12 @@ NavalMoveViewController* NavalMoveViewController::Build(engine::SceneObject* win
   DecisionWidgets::Label(entry.get(), "PortEntryText", 20, false)->text = L::Str("NavalMove_BlockadedPort");
   auto entryButtons = SceneObject::Create("Buttons", entry.get());
   entryButtons->AddComponent<UIHorizontalLayout>()->spacing = 10;
-  window->_AttackButton =
-      TippedButton(entryButtons.get(), "Attack", "NavalMove_AttackBlockaders", "NavalMove_AttackBlockaders_Tooltip");
-  window->_RunButton =
-      TippedButton(entryButtons.get(), "Run", "Force_Menu_RunTheBlockade", "NavalMove_RunTheBlockade_Tooltip");
-  auto* back = TippedButton(entryButtons.get(), "Back", "Cancel", "NavalMove_CancelPortEntry_Tooltip", {180, 48});
+  window->_AttackButton = DecisionWidgets::TippedButton(entryButtons.get(), "Attack", "NavalMove_AttackBlockaders",
+                                                        "NavalMove_AttackBlockaders_Tooltip", {260, 48});
+  window->_RunButton = DecisionWidgets::TippedButton(entryButtons.get(), "Run", "Force_Menu_RunTheBlockade",
+                                                     "NavalMove_RunTheBlockade_Tooltip", {260, 48});
+  auto* back = DecisionWidgets::TippedButton(entryButtons.get(), "Back", "Cancel", "NavalMove_CancelPortEntry_Tooltip",
+                                             {180, 48});
   BindClick(window->_AttackButton, window, &NavalMoveViewController::AttackPortBlockaders);
   BindClick(window->_RunButton, window, &NavalMoveViewController::RunTheblockade);
   BindClick(back, window, &NavalMoveViewController::CancelPortEntry);
@@ -471,8 +461,10 @@ NavalMoveViewController* NavalMoveViewController::Build(engine::SceneObject* win
 
   auto commands = SceneObject::Create("Commands", object.get());
   commands->AddComponent<UIHorizontalLayout>()->centred = true;
-  window->_MapButton = TippedButton(commands.get(), "Map", "Battle_Map", "NavalMove_Map_Tooltip", {180, 48});
-  window->_CloseButton = TippedButton(commands.get(), "Close", "Close", "NavalMove_Close_Tooltip", {180, 48});
+  window->_MapButton =
+      DecisionWidgets::TippedButton(commands.get(), "Map", "Battle_Map", "NavalMove_Map_Tooltip", {180, 48});
+  window->_CloseButton =
+      DecisionWidgets::TippedButton(commands.get(), "Close", "Close", "NavalMove_Close_Tooltip", {180, 48});
   BindClick(window->_MapButton, window, &NavalMoveViewController::ShowMap);
   BindClick(window->_CloseButton, window, &NavalMoveViewController::Close);
   return window;
