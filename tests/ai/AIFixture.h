@@ -18,6 +18,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "support/EuropeTest.h"
 #include "support/TestSupport.h"
 #include "units/LandUnit.h"
 
@@ -65,7 +66,7 @@ class EuropeView : public IMapView {
   std::shared_ptr<HexGrid> map_;
 };
 
-class AITest : public test_support::PellmoorTest {
+class AITest : public test_support::EuropeTest {
  protected:
   void SetUp() override {
     PellmoorTest::SetUp();
@@ -103,27 +104,6 @@ class AITest : public test_support::PellmoorTest {
     auto austria = Major(NationType::AU, SideType::AntiFrench);
     for (int hex : grid->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
     GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-  }
-
-  static std::shared_ptr<HexGrid> EuropeMap() {
-    static std::shared_ptr<HexGrid> map = HexGrid::BuildMap(MapType::MapEurope);
-    return map;
-  }
-
-  static std::shared_ptr<Nation> Major(NationType type, SideType side) {
-    auto nation = GD::GetNation(type);
-    nation->isMajor = true;
-    nation->side = side;
-    return nation;
-  }
-
-  static int Hex(const char* name) { return GD::map()->GetHexFromName(name); }
-
-  // A force of the units in play on the hex.
-  static std::shared_ptr<LandForce> Place(int hex, NationType nation, std::vector<LandUnitType> types) {
-    auto force = std::make_shared<LandForce>();
-    for (LandUnitType type : types) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
-    return GD::SetNewForceInPlayInHex(force, hex);
   }
 
   static AIMoveManagerSingleton& Worker() { return AIMoveManagerSingleton::Instance(); }

@@ -25,6 +25,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "support/EuropeTest.h"
 #include "support/RecordingViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
@@ -51,7 +52,7 @@ class WatchingHud : public test_support::RecordingHud {
   bool MayChangeTheGame() const override { return false; }
 };
 
-class LandCommandsTest : public test_support::PellmoorTest {
+class LandCommandsTest : public test_support::EuropeTest {
  protected:
   void SetUp() override {
     PellmoorTest::SetUp();
@@ -104,22 +105,6 @@ class LandCommandsTest : public test_support::PellmoorTest {
     return segment;
   }
 
-  static std::shared_ptr<HexGrid> EuropeMap() {
-    static std::shared_ptr<HexGrid> map = HexGrid::BuildMap(MapType::MapEurope);
-    return map;
-  }
-  static std::shared_ptr<Nation> Major(NationType type, SideType side) {
-    auto nation = GD::GetNation(type);
-    nation->isMajor = true;
-    nation->side = side;
-    return nation;
-  }
-  static int Hex(const char* name) { return GD::map()->GetHexFromName(name); }
-  static std::shared_ptr<LandForce> Place(int hex, NationType nation, std::vector<LandUnitType> types) {
-    auto force = std::make_shared<LandForce>();
-    for (LandUnitType type : types) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
-    return GD::SetNewForceInPlayInHex(force, hex);
-  }
   // A free land hex next to the hex.
   static int Beside(int hex, int skip = 0) {
     auto cell = GD::map()->HexWithNumber(hex);

@@ -65,12 +65,7 @@ class DecisionScreensTest : public forces_test::MoveControllerTest {
     return stack;
   }
   // How many times the effect was played since the test began.
-  static int Played(const std::string& clip) {
-    int count = 0;
-    for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
-      if (file.find(clip) != std::string::npos) ++count;
-    return count;
-  }
+  static int Played(const std::string& clip) { return menus_test::Played(clip); }
 
   std::shared_ptr<menus_test::RecordingHud> windowsHud = std::make_shared<menus_test::RecordingHud>();
   std::shared_ptr<engine::SceneObject> root;

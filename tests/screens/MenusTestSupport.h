@@ -22,6 +22,14 @@
 
 namespace menus_test {
 
+// How many times the effect was played since the test began.
+inline int Played(const std::string& clip) {
+  int count = 0;
+  for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
+    if (file.find(clip) != std::string::npos) ++count;
+  return count;
+}
+
 // Forwards the window operations to the stack it is given and records every call by name.
 class RecordingHud : public IHudOperations {
  public:
@@ -103,12 +111,7 @@ class MenusTest : public test_support::GameStateTest {
     GameStateTest::TearDown();
   }
   // The clicks played since the test began.
-  int Clicks() const {
-    int clicks = 0;
-    for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
-      if (file.find("SND_UI_Click1") != std::string::npos) ++clicks;
-    return clicks;
-  }
+  int Clicks() const { return Played("SND_UI_Click1"); }
   std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
 };
 

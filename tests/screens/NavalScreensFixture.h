@@ -117,12 +117,7 @@ class NavalScreensTest : public naval_test::NavalTest {
     windowsHud->stack = stack;
     return stack;
   }
-  static int Played(const std::string& clip) {
-    int count = 0;
-    for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
-      if (file.find(clip) != std::string::npos) ++count;
-    return count;
-  }
+  static int Played(const std::string& clip) { return menus_test::Played(clip); }
   template <class Entry>
   static std::vector<std::shared_ptr<Entry>> Entries() {
     std::vector<std::shared_ptr<Entry>> found;
