@@ -1,6 +1,7 @@
 // Map interaction on the map of Europe: port and sea-area boxes, the map context menu and hex picking over them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "HexGridViewFixture.h"
@@ -130,6 +131,37 @@ TEST_F(MapInteractionTest, WestAndSouthEdgesBelongToTheBoxEastAndNorthDoNot) {
                         Case{92, 42, true}, Case{107.9f, 57.9f, true}, Case{91.9f, 50, false}}) {
     EXPECT_EQ(box->IsPointInside(c.x, c.z), c.inside) << c.x << "," << c.z;
     EXPECT_EQ(ports->TargetMapPieceContainers({c.x, 0, c.z}).size(), c.inside ? 1u : 0u) << c.x << "," << c.z;
+  }
+}
+
+// An empty box on open water is named over its square when the camera is close enough, and
+// left bare far out where the name would be wider than the box.
+TEST_F(MapInteractionTest, APortBoxIsNamedOverItsSquareOnlyWhenItIsLargeEnough) {
+  ports->Create(std::vector<std::shared_ptr<Port>>{std::make_shared<Port>("Genoa", 100.0f, 50.0f)});
+  PortCellView* box = ports->Cell("Genoa");
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    float height;
+    bool named;
+  };
+  for (const Case& c : {Case{60, true}, Case{400, false}}) {
+    engine::Camera camera;
+    camera.position = {100, c.height, 50};
+    engine::FrameBuilder frame(camera);
+    box->Emit(camera, frame);
+    std::vector<engine::DrawItem> items = frame.Finish();
+    auto label = std::find_if(items.begin(), items.end(),
+                              [](const engine::DrawItem& i) { return i.kind == engine::DrawItemKind::Text; });
+    ASSERT_EQ(label != items.end(), c.named) << c.height;
+    if (!c.named) continue;
+    EXPECT_EQ(label->text, L::Str("Genoa"));
+    // Over the square, clear of the fleets piled in it: above its northern edge on screen (y down).
+    auto centre = camera.WorldToScreenPoint(box->WorldPosition());
+    auto north = camera.WorldToScreenPoint(box->WorldPosition() + engine::Vec3{0, 0, box->size / 2});
+    ASSERT_TRUE(centre && north);
+    EXPECT_EQ(label->anchor, engine::TextAnchor::Bottom);
+    EXPECT_LT(label->at.y, float(camera.height) - north->y);
+    EXPECT_NEAR(label->at.x, centre->x, 0.5f);
   }
 }
 

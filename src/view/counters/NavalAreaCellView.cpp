@@ -190,6 +190,29 @@ void PortCellView::SetPort(std::shared_ptr<Port> port) {
 
 int PortCellView::hexNumber() const { return _Port ? _Port->hexNumber() : -1; }
 
+void PortCellView::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
+  NavalAreaCellView::Emit(camera, frame);
+  if (!_Port) return;
+  engine::Vec3 centre = WorldPosition();
+  // Over the northern edge, between the box and its port on the coast.
+  auto west = camera.WorldToScreenPoint(centre + engine::Vec3{-size / 2, 0, size / 2});
+  auto east = camera.WorldToScreenPoint(centre + engine::Vec3{size / 2, 0, size / 2});
+  if (!west || !east) return;
+  constexpr float kLabelPixels = 15;
+  // Far out the name would be wider than the box and crowd the coast's own names.
+  if (east->x - west->x < kLabelPixels * 4) return;
+  engine::DrawItem item;
+  item.kind = engine::DrawItemKind::Text;
+  item.text = L::Str(_Port->name);
+  item.at = {(west->x + east->x) / 2, float(camera.height) - west->y - 2};
+  item.pixelSize = kLabelPixels;
+  item.bold = true;
+  item.color = ToRgba({0.10f, 0.08f, 0.06f, 1});
+  item.halo = ToRgba({1.0f, 0.98f, 0.92f, 0.85f});
+  item.anchor = engine::TextAnchor::Bottom;
+  frame.AddItem(*this, std::move(item));
+}
+
 Color PortCellView::FrameColor() const { return {0.86f, 0.66f, 0.25f, 1}; }
 Color PortCellView::GroundColor() const { return {0.20f, 0.27f, 0.36f, 0.9f}; }
 

@@ -85,6 +85,9 @@ class PortCellView : public NavalAreaCellView {
   // The port's hex number; -1 without a port.
   int hexNumber() const;
   void OnDestroy() override { _Port = nullptr; }
+  // The square, and the port's name over it once the box is large enough on screen to carry it: an
+  // empty box on open water says whose it is.
+  void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
 
  protected:
   Color FrameColor() const override;
