@@ -147,7 +147,7 @@ void CommandPanelLayout::Build(SceneObject* column) {
   alliance->Object()->GetComponent<UIButton>()->caption = "A";
   auto* objectives =
       AddButton<CommandPanelObjectives>(column, "Objectives", "Icon_Objectives", "CommandPanel_Objectives_Tooltip");
-  objectives->Object()->AddComponent<UIButtonActionShowView>();
+  objectives->_ShowView = objectives->Object()->AddComponent<UIButtonActionShowView>();
   AddBadges(objectives, 1);
   AddBadges(AddButton<CommandPanelRules>(column, "Rules", "Icon_Rule_Book", "CommandPanel_Rules_Tooltip"), 1);
   AddButton<CommandPanelNextGame>(column, "NextGame", "Icon_Next_Game", "CommandPanel_NextGame_Tooltip")
