@@ -35,8 +35,13 @@ UITextLabel* Label(SceneObject* parent, const std::string& name, int size, float
   return label;
 }
 
+// A score in its column: the cell keeps the column's width when the score is hidden, so that the
+// other side's score stays under its own flag.
 UITextLabel* ScoreLabel(SceneObject* parent, const std::string& name, int size, const std::string& tip) {
-  auto* label = Label(parent, name, size, kScoreWidth, true);
+  auto cell = SceneObject::Create(name + "Cell", parent);
+  cell->AddComponent<UIColumnGroup>()->spacing = 0;
+  SceneObject::Create("Width", cell.get())->AddComponent<UIImage>()->preferredSize = {kScoreWidth, 1};
+  auto* label = Label(cell.get(), name, size, kScoreWidth, true);
   label->alignment = UITextAlignment::Centre;
   Tip(label->Object(), tip);
   return label;
@@ -65,10 +70,10 @@ SceneObject* Column(SceneObject* parent, const std::string& name, float spacing)
 VictoryViewScoreDataEntry* ScoreRow(SceneObject* parent) {
   SceneObject* row = Row(parent, "Item", 0);
   auto* entry = row->AddComponent<VictoryViewScoreDataEntry>();
-  entry->_Label = Label(row, "Label", 20, kLabelWidth, false);
+  entry->_Label = Label(row, "Label", 24, kLabelWidth, false);
   Tip(entry->_Label->Object(), "Victory_Tooltip_Item");
-  entry->_ScoreFirstSide = ScoreLabel(row, "First", 22, "Victory_Tooltip_ScoreFirstSide");
-  entry->_ScoreSecondSide = ScoreLabel(row, "Second", 22, "Victory_Tooltip_ScoreSecondSide");
+  entry->_ScoreFirstSide = ScoreLabel(row, "First", 26, "Victory_Tooltip_ScoreFirstSide");
+  entry->_ScoreSecondSide = ScoreLabel(row, "Second", 26, "Victory_Tooltip_ScoreSecondSide");
   entry->_Objective = Picture(row, "Objective", 28, 28, "Victory_Tooltip_Objective");
   entry->_Objective->picture = "Icon_Objective";
   return entry;
@@ -124,16 +129,15 @@ void VictoryBackgroundPicture::Paint(UIPaintContext& context) {
   // The winner's colour fading into the dark, the darker for the side that lost; the texts above
   // stay light on it.
   bool defeat = picture.ends_with("_Defeat");
-  ImU32 top = U32(Scaled(ground, defeat ? 0.35f : 0.6f), 1);
+  ImU32 top = U32(Scaled(ground, defeat ? 0.4f : 0.75f), 1);
   ImU32 bottom = U32(Scaled(ground, 0.12f), 1);
-  list->PushClipRect(ImVec2(x0, y0), ImVec2(x1, y1), true);
+  list->PushClipRect(ImVec2(x0, y0), ImVec2(x1, y1), false);
   list->AddRectFilledMultiColor(ImVec2(x0, y0), ImVec2(x1, y1), top, top, bottom, bottom);
-  // A sash of the winner's second colour across the ground, as on a standard.
-  ImU32 sash = U32(mark, 0.18f);
-  float band = (y1 - y0) * 0.22f;
-  ImVec2 sashPoints[4] = {ImVec2(x0, y1 - band * 2.2f), ImVec2(x1, y0 + band * 0.6f), ImVec2(x1, y0 + band * 1.6f),
-                          ImVec2(x0, y1 - band * 1.2f)};
-  list->AddConvexPolyFilled(sashPoints, 4, sash);
+  // The foot of the ground rises in the winner's second colour, clear of the table above.
+  float foot = y1 - (y1 - y0) * 0.3f;
+  ImU32 clear = U32(mark, 0);
+  ImU32 glow = U32(mark, defeat ? 0.12f : 0.22f);
+  list->AddRectFilledMultiColor(ImVec2(x0, foot), ImVec2(x1, y1), clear, clear, glow, glow);
   list->PopClipRect();
 }
 
@@ -154,6 +158,8 @@ VictoryViewController* VictoryViewController::Build(SceneObject* windows) {
   background->_ImgBg = picture;
   window->_Background = background;
 
+  // Room above the title for the banner of the step, which stays over the windows.
+  SceneObject::Create("BannerRoom", object.get())->AddComponent<UIImage>()->preferredSize = {1, 58};
   auto* band = SceneObject::Create("TitleBand", object.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
   band->height = 56;
@@ -161,6 +167,7 @@ VictoryViewController* VictoryViewController::Build(SceneObject* windows) {
   window->_Title = Label(titles, "Title", 30, 0, true);
   window->_Title->color = kGold;
   window->_Title->wrap = false;
+  window->_Title->margin = 9;
   window->_SubTitle = Label(titles, "SubTitle", 24, 500, false);
   window->_SubTitle->Object()->SetActive(false);
 
@@ -184,19 +191,19 @@ VictoryViewController* VictoryViewController::Build(SceneObject* windows) {
     score->_Flags[i] = Picture(cell, i == 0 ? "FirstSide" : "SecondSide", 90, 56,
                                i == 0 ? "Victory_Tooltip_FirstSide" : "Victory_Tooltip_SecondSide");
   }
-  score->_ListRoot = Column(scoreObject, "Rows", 6)->GetHandle();
+  score->_ListRoot = Column(scoreObject, "Rows", 10)->GetHandle();
   score->_Template = [](SceneObject* root) { return ScoreRow(root); };
   auto* rule = SceneObject::Create("Rule", scoreObject)->AddComponent<UIBackground>();
   rule->color = kGold;
   rule->height = 2;
   SceneObject* totalRow = Row(scoreObject, "Total", 0);
   auto* total = totalRow->AddComponent<VictoryViewScoreTotal>();
-  total->Label = Label(totalRow, "Label", 22, kLabelWidth, true);
+  total->Label = Label(totalRow, "Label", 26, kLabelWidth, true);
   total->Label->color = kGold;
   Tip(total->Label->Object(), "Victory_Tooltip_Total");
-  total->_ScoreFirstSide = ScoreLabel(totalRow, "First", 26, "Victory_Tooltip_TotalFirstSide");
+  total->_ScoreFirstSide = ScoreLabel(totalRow, "First", 30, "Victory_Tooltip_TotalFirstSide");
   total->_ScoreFirstSide->color = kGold;
-  total->_ScoreSecondSide = ScoreLabel(totalRow, "Second", 26, "Victory_Tooltip_TotalSecondSide");
+  total->_ScoreSecondSide = ScoreLabel(totalRow, "Second", 30, "Victory_Tooltip_TotalSecondSide");
   total->_ScoreSecondSide->color = kGold;
   score->_Total = total;
   window->_ScorePanel = score;
