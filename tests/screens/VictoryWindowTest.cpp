@@ -238,7 +238,8 @@ TEST_F(VictoryWindowTest, TheScoreTitleGivesTheStateOfTheGameThenTheLevel) {
   };
   for (const TitleCase& row : table) {
     SCOPED_TRACE(row.title);
-    victory->immediateVictoryConditionType = row.ended ? VictoryConditionType::Egypt_PFRDecisive : VictoryConditionType::None;
+    victory->immediateVictoryConditionType =
+        row.ended ? VictoryConditionType::Egypt_PFRDecisive : VictoryConditionType::None;
     victory->result = row.result;
     victory->victoriusSide = row.winner;
     Open();
@@ -334,7 +335,8 @@ TEST_F(VictoryWindowTest, TheGroundAndTheSealFollowTheOutcomeAndTheSidePlayedHer
   };
   for (const GroundCase& row : table) {
     SCOPED_TRACE(std::string(row.ground) + " " + EnumName(row.winner));
-    victory->immediateVictoryConditionType = row.ended ? VictoryConditionType::Egypt_PFRDecisive : VictoryConditionType::None;
+    victory->immediateVictoryConditionType =
+        row.ended ? VictoryConditionType::Egypt_PFRDecisive : VictoryConditionType::None;
     victory->result = row.result;
     victory->aiSide = row.aiSide;
     victory->victoriusSide = row.winner;
@@ -421,6 +423,24 @@ TEST_F(VictoryWindowTest, AFailingItemIsLoggedAndTheWindowStaysUsable) {
   victory->items.front() = std::make_shared<FixedItem>("Item_Fleet", std::map<SideType, double>{{S::ProFrench, 1}});
   window->UpdateView();
   EXPECT_EQ(Text(window->_ScorePanel->_Total->_ScoreFirstSide), "1");
+}
+
+TEST_F(VictoryWindowTest, TheTotalsStartAtZeroForTheScenariosSidesAndAreEmptyWithoutAScenario) {
+  victory->sides = {S::AntiFrench, S::ProFrench};
+  auto channel = GE::GetOrCreate<VictoryScoreGameEvent>();
+  channel->AddScore(4, S::Neutral);
+  channel->Reset();
+  EXPECT_EQ(channel->totalPerSide, (std::map<SideType, double>{{S::ProFrench, 0}, {S::AntiFrench, 0}}));
+  channel->AddScore(1.5, S::AntiFrench);
+  channel->AddScore(2, S::AntiFrench);
+  channel->AddScore(3, S::Neutral);
+  EXPECT_DOUBLE_EQ(channel->Total(S::AntiFrench), 3.5);
+  EXPECT_DOUBLE_EQ(channel->Total(S::Neutral), 3);
+  EXPECT_DOUBLE_EQ(channel->Total(S::ProFrench), 0);
+  GD::shared()->scenario = nullptr;
+  channel->Reset();
+  EXPECT_TRUE(channel->totalPerSide.empty());
+  GD::shared()->scenario = victory;
 }
 
 TEST_F(VictoryWindowTest, WithoutAScenarioTheWindowDrawsNothing) {

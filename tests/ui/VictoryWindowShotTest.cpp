@@ -105,7 +105,8 @@ TEST_F(VictoryWindowShotTest, TheScorePageTheConditionsPageAndTheScoreAfterADeci
   for (auto* command : victory->commands)
     if (command->type == VictoryCommandType::Info) tab = command->Object()->GetComponent<UIButton>();
   ASSERT_NE(tab, nullptr);
-  SDL_WarpMouseInWindow(window->Window(), int(tab->drawnX + tab->drawnWidth / 2), int(tab->drawnY + tab->drawnHeight / 2));
+  SDL_WarpMouseInWindow(window->Window(), int(tab->drawnX + tab->drawnWidth / 2),
+                        int(tab->drawnY + tab->drawnHeight / 2));
   window_events::Step(30);
   Shot("victory_defeat_tooltip.png");
 }

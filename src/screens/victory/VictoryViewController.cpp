@@ -15,6 +15,7 @@
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "scenario/VictoryItem.h"
+#include "screens/menus/UIListRows.h"
 #include "screens/victory/VictoryScoreGameEvent.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -55,30 +56,6 @@ SideType SealSide() {
   SideType device = GD::SidePlayedByHumanPlayerOnThisDevice();
   if (device == SideType::ProFrench || device == SideType::AntiFrench) return device;
   return GD::GetSide(0);
-}
-
-// The rows under the list root, reused in order; the missing ones are made with the template and
-// the rest hidden. Answers the rows wanted, shown.
-template <class Row>
-std::vector<Row*> ReuseListRows(engine::SceneObject* root, std::size_t wanted,
-                                const std::function<Row*(engine::SceneObject*)>& make) {
-  std::vector<Row*> rows;
-  if (!root) return rows;
-  std::vector<Row*> existing;
-  for (const auto& child : root->Children())
-    if (auto* row = child->template GetComponent<Row>()) existing.push_back(row);
-  for (std::size_t i = 0; i < existing.size() || i < wanted; ++i) {
-    Row* row = i < existing.size() ? existing[i] : nullptr;
-    if (i >= wanted) {
-      SetShown(row, false);
-      continue;
-    }
-    if (!row && make) row = make(root);
-    if (!row) break;
-    SetShown(row, true);
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 template <class Row>
@@ -168,7 +145,7 @@ void VictoryViewScorePanel::UpdateView() {
   auto scenario = GD::scenario();
   std::vector<std::shared_ptr<VictoryItem>> items;
   if (scenario) items = scenario->VictoryItems();
-  auto rows = ReuseListRows<VictoryViewScoreDataEntry>(_ListRoot.Get(), items.size(), _Template);
+  auto rows = ReuseRows<VictoryViewScoreDataEntry>(_ListRoot.Get(), int(items.size()), _Template);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (items[i])
       rows[i]->Set(*items[i]);
@@ -200,7 +177,7 @@ void VictoryViewInfoPanel::UpdateView() {
   if (!scenario) return;
   auto items = scenario->VictoryItems();
   // The header row comes first, then one row per item.
-  auto rows = ReuseListRows<VictoryViewInfoDataEntry>(_ListRoot.Get(), items.size() + 1, _Template);
+  auto rows = ReuseRows<VictoryViewInfoDataEntry>(_ListRoot.Get(), int(items.size()) + 1, _Template);
   if (rows.empty()) return;
   rows[0]->Set(L::Str(headerKey));
   for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -318,32 +295,17 @@ void VictoryViewController::UpdateView() {
         break;
     }
     SetShown(_SubTitle, false);
-    switch (_Mode) {
-      case VictoryCommandType::Score:
-        SetShown(_MedalBackground.Get(), true);
-        if (_Medal) _Medal->UpdateView(_Mode);
-        if (_ScorePanel) _ScorePanel->UpdateView();
-        SetShown(_ScorePanel, true);
-        SetShown(_InfoPanel, false);
-        SetShown(_LossesPanel, false);
-        break;
-      case VictoryCommandType::Info:
-        SetShown(_MedalBackground.Get(), false);
-        SetShown(_Medal, false);
-        SetShown(_ScorePanel, false);
-        if (_InfoPanel) _InfoPanel->UpdateView();
-        SetShown(_InfoPanel, true);
-        SetShown(_LossesPanel, false);
-        break;
-      case VictoryCommandType::Losses:
-        SetShown(_MedalBackground.Get(), false);
-        SetShown(_Medal, false);
-        SetShown(_ScorePanel, false);
-        SetShown(_InfoPanel, false);
-        SetShown(_LossesPanel, true);
-        break;
-      case VictoryCommandType::Surrender:
-        break;
+    // The surrender page leaves every panel as it was.
+    if (_Mode != VictoryCommandType::Surrender) {
+      bool score = _Mode == VictoryCommandType::Score;
+      bool info = _Mode == VictoryCommandType::Info;
+      SetShown(_MedalBackground.Get(), score);
+      if (_Medal) _Medal->UpdateView(_Mode);
+      if (score && _ScorePanel) _ScorePanel->UpdateView();
+      SetShown(_ScorePanel, score);
+      if (info && _InfoPanel) _InfoPanel->UpdateView();
+      SetShown(_InfoPanel, info);
+      SetShown(_LossesPanel, _Mode == VictoryCommandType::Losses);
     }
     for (VictoryCommand* command : commands) {
       if (!command) continue;
