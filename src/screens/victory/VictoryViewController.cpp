@@ -76,13 +76,11 @@ void VictoryCommand::OnEnable() {
   auto toggles = engine::SceneObjectExtensions::GetComponentsInChildren<Toggle>(Object());
   if (!toggles.empty()) _Toggle = toggles.front();
   if (!_Toggle) return;
-  listener_ = _Toggle->AddValueChangedListener([this](bool state) { OnValueChanged(state); });
+  _Toggle->AddValueChangedListener([this](bool state) { OnValueChanged(state); });
 }
 
-void VictoryCommand::OnDestroy() {
-  if (_Toggle && listener_) _Toggle->RemoveValueChangedListener(listener_);
-  _Toggle = nullptr;
-}
+// The toggle goes with the tab's own object, and its listener with it.
+void VictoryCommand::OnDestroy() { _Toggle = nullptr; }
 
 void VictoryCommand::OnValueChanged(bool state) {
   if (!state) return;

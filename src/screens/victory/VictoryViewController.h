@@ -29,9 +29,6 @@ class VictoryCommand : public engine::Component {
 
   VictoryCommandType type = VictoryCommandType::Score;
   Toggle* _Toggle = nullptr;
-
- private:
-  int listener_ = 0;
 };
 
 // One victory item: its title and the points of each side it scores for.
