@@ -70,7 +70,7 @@ void AddFilter(SceneObject* row, const char* name, const std::string& icon, cons
   auto* graphic = object->AddComponent<UIToggleGraphic>();
   graphic->onPicture = icon;
   graphic->offPicture = icon;
-  graphic->preferredSize = {36, 36};
+  graphic->preferredSize = {30, 30};
   UITooltipComponent::AttachTo(graphic, tooltipKey, TooltipPositionType::Right);
   object->AddComponent<Filter>();
 }
@@ -147,7 +147,7 @@ void CommandPanelLayout::Build(SceneObject* column) {
   alliance->Object()->GetComponent<UIButton>()->caption = "A";
   auto* objectives =
       AddButton<CommandPanelObjectives>(column, "Objectives", "Icon_Objectives", "CommandPanel_Objectives_Tooltip");
-  objectives->Object()->AddComponent<UIButtonActionShowView>();
+  objectives->_ShowView = objectives->Object()->AddComponent<UIButtonActionShowView>();
   AddBadges(objectives, 1);
   AddBadges(AddButton<CommandPanelRules>(column, "Rules", "Icon_Rule_Book", "CommandPanel_Rules_Tooltip"), 1);
   AddButton<CommandPanelNextGame>(column, "NextGame", "Icon_Next_Game", "CommandPanel_NextGame_Tooltip")
@@ -159,9 +159,10 @@ void CommandPanelLayout::Build(SceneObject* column) {
   auto filters = SceneObject::Create("Filters", column);
   auto* grid = filters->AddComponent<UIGridLayout>();
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 1;
-  grid->cellSize = {36, 36};
-  grid->spacing = {6, 6};
+  // Two filters a row: with every button of the column shown, the filters still fit a screen 800 high.
+  grid->constraintCount = 2;
+  grid->cellSize = {30, 30};
+  grid->spacing = {3, 4};
   AddFilter<CommandPanelFilterForce>(filters.get(), "FilterForce", "Icon_Land_Forces",
                                      "CommandPanel_FilterForce_Tooltip");
   AddFilter<CommandPanelFilterNavalForce>(filters.get(), "FilterNavalForce", "Icon_Naval_Forces",

@@ -29,6 +29,7 @@
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 #include "screens/production/ProductionViewController.h"
+#include "screens/victory/VictoryViewController.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void BuildWindows(SceneObject* hud) {
   ProductionViewController::Build(windows.get());
   ForcePoolViewController::Build(windows.get());
   LogViewController::Build(windows.get());
+  VictoryViewController::Build(windows.get());
   windows->AddComponent<GameViewController>();
 }
 

@@ -16,6 +16,7 @@
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
+#include "screens/menus/UIListRows.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -50,29 +51,6 @@ void RefreshDiplomacyAndRedraw() {
 }
 
 }  // namespace
-
-// Reuses the children of a list in order, makes the missing ones with the template and hides the rest.
-template <class Row>
-std::vector<Row*> ReuseRows(engine::SceneObject* listRoot, int wanted,
-                            const std::function<Row*(engine::SceneObject*)>& make) {
-  std::vector<Row*> rows;
-  if (!listRoot) return rows;
-  std::vector<Row*> existing;
-  for (const auto& child : listRoot->Children())
-    if (auto* row = child->template GetComponent<Row>()) existing.push_back(row);
-  for (int i = 0; i < std::max<int>(wanted, int(existing.size())); ++i) {
-    Row* row = i < int(existing.size()) ? existing[std::size_t(i)] : nullptr;
-    if (i >= wanted) {
-      SetVisible(row, false);
-      continue;
-    }
-    if (!row && make) row = make(listRoot);
-    if (!row) continue;
-    SetVisible(row, true);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Tooltips and dice.
 

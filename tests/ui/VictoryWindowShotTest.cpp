@@ -1,0 +1,114 @@
+// The victory screen in a real window over the drawn map: the score page while the game runs, the
+// conditions page, and the score page after a decided end; the pictures are kept for a person to
+// look at.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hud/HUDFixture.h"
+#include "infra/LocalizeManager.h"
+#include "scenario/VictoryItem.h"
+#include "screens/victory/VictoryViewController.h"
+#include "ui/WindowEvents.h"
+#include "view/MapWindowFixture.h"
+
+namespace {
+
+using S = SideType;
+
+class CityItem : public VictoryItem {
+ public:
+  CityItem(std::string city, std::string description, std::map<SideType, double> points)
+      : city_(std::move(city)), description_(std::move(description)), points_(std::move(points)) {}
+  bool IsApplicable(SideType side) const override { return points_.contains(side); }
+  double Score(SideType side) const override { return points_.at(side); }
+  std::string Title() const override { return city_; }
+  std::string Description() const override { return description_; }
+
+ private:
+  std::string city_, description_;
+  std::map<SideType, double> points_;
+};
+
+class ShotScenario : public test_support::TestScenario {
+ public:
+  std::vector<std::shared_ptr<VictoryItem>> VictoryItems() const override {
+    return {std::make_shared<CityItem>("Vienna", "Victory_Vienna", std::map<SideType, double>{{S::ProFrench, 3}}),
+            std::make_shared<CityItem>("Paris", "Victory_Paris",
+                                       std::map<SideType, double>{{S::ProFrench, 2.5}, {S::AntiFrench, 1}}),
+            std::make_shared<CityItem>("Milan", "Scenario_Marengo_Victory_NorthernItaly",
+                                       std::map<SideType, double>{{S::ProFrench, 1.5}, {S::AntiFrench, 0.5}}),
+            std::make_shared<CityItem>("Ulm", "Scenario_Austerlitz_Victory_Vienna",
+                                       std::map<SideType, double>{{S::AntiFrench, 2}})};
+  }
+};
+
+class VictoryWindowShotTest : public view_test::MapWindowFixture {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    sequence = std::make_shared<hud_test::ScriptedSequence>(&calls);
+    segment = std::make_shared<hud_test::ScriptedSegment>(&calls);
+    sequence->segment = segment;
+    GD::shared()->gameSequence = sequence;
+    scenario = std::make_shared<ShotScenario>();
+    scenario->aiSide = S::AntiFrench;
+    scenario->startYear = 1805;
+    GD::shared()->scenario = scenario;
+    hud = HUDScene::Build();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    window_events::Step(2);
+    victory = hud->GetWindow<VictoryViewController>();
+    ASSERT_NE(victory, nullptr);
+  }
+  void Shot(const std::string& name) { window_events::Shot(*window, "victory/" + name, 4); }
+
+  std::vector<std::string> calls;
+  std::shared_ptr<hud_test::ScriptedSequence> sequence;
+  std::shared_ptr<hud_test::ScriptedSegment> segment;
+  std::shared_ptr<ShotScenario> scenario;
+  HUDManager* hud = nullptr;
+  VictoryViewController* victory = nullptr;
+};
+
+TEST_F(VictoryWindowShotTest, TheScorePageTheConditionsPageAndTheScoreAfterADecidedEnd) {
+  scenario->result = "Victory_Marginal";
+  auto* objectives = hud->_CommandPanel->GetCommandPanelButton<CommandPanelObjectives>();
+  ASSERT_NE(objectives, nullptr);
+  objectives->UpdateView();
+  objectives->OnLeftClick();
+  ASSERT_EQ(hud->CurrentWindow(), victory);
+  EXPECT_EQ(victory->_Title->text.rfind(L::Str("Victory_CurrentScore"), 0), 0u);
+  EXPECT_EQ(victory->_ScorePanel->ShownRows().size(), 4u);
+  Shot("victory_score.png");
+
+  victory->SetMode(VictoryCommandType::Info);
+  EXPECT_EQ(victory->_InfoPanel->ShownItemRows().size(), 4u);
+  Shot("victory_conditions.png");
+
+  // The game is over and France has won it on this device.
+  scenario->immediateVictoryConditionType = VictoryConditionType::Egypt_PFRDecisive;
+  scenario->result = "Victory_Overwhelming";
+  scenario->victoriusSide = S::ProFrench;
+  victory->SetMode(VictoryCommandType::Score);
+  EXPECT_EQ(victory->_Background->_ImgBg->picture, "EndGame_PFR_Victory");
+  Shot("victory_decided_end.png");
+
+  // The coalition has won against the side played here; the pointer rests on the conditions tab.
+  scenario->victoriusSide = S::AntiFrench;
+  victory->UpdateView();
+  EXPECT_EQ(victory->_Background->_ImgBg->picture, "EndGame_AFR_Defeat");
+  UIButton* tab = nullptr;
+  for (auto* command : victory->commands)
+    if (command->type == VictoryCommandType::Info) tab = command->Object()->GetComponent<UIButton>();
+  ASSERT_NE(tab, nullptr);
+  SDL_WarpMouseInWindow(window->Window(), int(tab->drawnX + tab->drawnWidth / 2),
+                        int(tab->drawnY + tab->drawnHeight / 2));
+  window_events::Step(30);
+  Shot("victory_defeat_tooltip.png");
+}
+
+}  // namespace
