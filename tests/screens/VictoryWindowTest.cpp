@@ -345,7 +345,13 @@ TEST_F(VictoryWindowTest, TheGroundAndTheSealFollowTheOutcomeAndTheSidePlayedHer
     EXPECT_EQ(ground->picture, row.ground);
     EXPECT_EQ(VictoryBackgroundPicture::WinnerOf(ground->picture), row.ground[0] == 'E' ? row.winner : S::None);
     EXPECT_TRUE(Shown(window->_Medal));
-    EXPECT_FALSE(Shown(window->_Medal->_ImgBg1));
+    // The winner's medal hangs over its seal at a decided end only.
+    bool medal = row.ended && row.result != std::string("Victory_Draw") && row.winner != S::None;
+    EXPECT_EQ(Shown(window->_Medal->_ImgBg1), medal);
+    if (medal) {
+      EXPECT_EQ(window->_Medal->_ImgBg1->picture,
+                row.winner == S::ProFrench ? "Victory_Medal_PFR" : "Victory_Medal_AFR");
+    }
     EXPECT_EQ(Shown(window->_Medal->_ImgBg2), row.sealShown);
     if (!row.sealShown) continue;
     EXPECT_EQ(window->_Medal->_ImgBg2->picture, row.seal);

@@ -163,6 +163,13 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.ink = {0.1f, 0.1f, 0.1f, 1};
     return picture;
   }
+  if (name.starts_with("Victory_Medal_")) {
+    // The winner's medal: a gold disc with a star, hung from a ribbon in the side's colour.
+    picture.kind = DrawnPicture::Kind::Medal;
+    picture.fill = SideColor(!name.ends_with("AFR"));
+    picture.ink = Colors::Gold;
+    return picture;
+  }
   if (Contains(name, "_Seal")) {
     picture.kind = DrawnPicture::Kind::Seal;
     bool anti = name.starts_with("AFR");
@@ -650,6 +657,27 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       list->AddCircle(centre, radius * 0.82f, ToU32(picture.ink, tint), 32, 2.0f);
       DrawLabel(list, picture.label, ImVec2(centre.x - radius * 0.6f, centre.y - radius * 0.5f),
                 ImVec2(centre.x + radius * 0.6f, centre.y + radius * 0.5f), ToU32(picture.ink, tint));
+      break;
+    }
+    case DrawnPicture::Kind::Medal: {
+      float radius = std::min(w, h) * 0.3f;
+      ImVec2 centre((a.x + b.x) / 2, b.y - radius - h * 0.04f);
+      // Two tails of ribbon from the top edge, crossing down to the disc.
+      ImU32 ribbon = ToU32(picture.fill, tint), stripe = ToU32({1, 1, 1, 1}, tint);
+      float top = a.y + h * 0.04f, tail = w * 0.16f;
+      for (float side : {-1.0f, 1.0f}) {
+        ImVec2 q[4] = {ImVec2(centre.x + side * tail * 2.1f, top), ImVec2(centre.x + side * tail * 0.9f, top),
+                       ImVec2(centre.x - side * tail * 0.4f, centre.y - radius * 0.6f),
+                       ImVec2(centre.x + side * tail * 0.8f, centre.y - radius * 0.6f)};
+        list->AddQuadFilled(q[0], q[1], q[2], q[3], ribbon);
+        ImVec2 m0((q[0].x + q[1].x) / 2, top), m1((q[2].x + q[3].x) / 2, q[2].y);
+        list->AddLine(m0, m1, stripe, std::max(1.5f, tail * 0.22f));
+      }
+      ImU32 gold = ToU32(picture.ink, tint);
+      list->AddCircleFilled(centre, radius, gold, 40);
+      list->AddCircle(centre, radius * 0.86f, ToU32(Darker(picture.ink, 0.7f), tint), 40, std::max(1.5f, radius * 0.05f));
+      Star(list, centre, radius * 0.62f, ToU32(Darker(picture.ink, 0.55f), tint));
+      list->AddCircle(centre, radius, outline, 40, 1.5f);
       break;
     }
     case DrawnPicture::Kind::Icon: {

@@ -18,7 +18,7 @@ struct Texture;
 // A picture drawn from data: flags as bands of the nation's or side's colours, die faces as
 // pips, seals and icons as labelled shapes, backgrounds as fills, counter symbols as line figures.
 struct DrawnPicture {
-  enum class Kind { Flag, Die, Seal, Icon, Fill, Symbol };
+  enum class Kind { Flag, Die, Seal, Medal, Icon, Fill, Symbol };
   Kind kind = Kind::Fill;
   // Flags: the bands from left to right.
   std::vector<Color> bands;

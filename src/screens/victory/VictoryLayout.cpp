@@ -223,7 +223,7 @@ VictoryViewController* VictoryViewController::Build(SceneObject* windows) {
   window->_MedalBackground = medalBackground->GetHandle();
   SceneObject* medalObject = Column(medalBackground, "Medal", 0);
   auto* medal = medalObject->AddComponent<VictoryViewMedal>();
-  medal->_ImgBg1 = Picture(medalObject, "Medal", 220, 220, "Victory_Tooltip_Medal");
+  medal->_ImgBg1 = Picture(medalObject, "Medal", 220, 200, "Victory_Tooltip_Medal");
   medal->_ImgBg1->Object()->SetActive(false);
   medal->_ImgBg2 = Picture(medalObject, "Seal", 220, 220, "Victory_Tooltip_Seal");
   window->_Medal = medal;

@@ -213,6 +213,17 @@ void VictoryViewBackground::UpdateView() {
   _ImgBg->picture = picture;
 }
 
+std::string VictoryViewMedal::MedalPictureName(SideType winner) {
+  switch (winner) {
+    case SideType::ProFrench:
+      return "Victory_Medal_PFR";
+    case SideType::AntiFrench:
+      return "Victory_Medal_AFR";
+    default:
+      return {};
+  }
+}
+
 void VictoryViewMedal::UpdateView(VictoryCommandType mode) {
   auto scenario = GD::scenario();
   if (mode != VictoryCommandType::Score || !scenario) {
@@ -220,11 +231,16 @@ void VictoryViewMedal::UpdateView(VictoryCommandType mode) {
     return;
   }
   SetShown(Object(), true);
-  // The screen gives the winner no medal.
-  SetShown(_ImgBg1, false);
+  bool decided = GameEnded() && scenario->Result() != Constants::Victory_Draw;
+  std::string medal = decided ? MedalPictureName(scenario->VictoriusSide()) : std::string();
+  if (_ImgBg1) {
+    _ImgBg1->bundle = "miscellaneoussprites";
+    _ImgBg1->picture = medal;
+  }
+  SetShown(_ImgBg1, !medal.empty());
   if (!_ImgBg2) return;
   _ImgBg2->bundle = "miscellaneoussprites";
-  if (GameEnded() && scenario->Result() != Constants::Victory_Draw) {
+  if (decided) {
     // A decided end puts the winner's seal in its own colours; without a winner there is none.
     std::string seal = Side::ScealImageName(scenario->VictoriusSide());
     SetShown(_ImgBg2, !seal.empty());

@@ -113,6 +113,8 @@ class VictoryViewMedal : public engine::Component {
  public:
   void UpdateView(VictoryCommandType mode);
   void OnDestroy() override { _ImgBg1 = _ImgBg2 = nullptr; }
+  // The medal hung over the winner's seal at a decided end; empty without a winner.
+  static std::string MedalPictureName(SideType winner);
 
   UIImage* _ImgBg1 = nullptr;
   UIImage* _ImgBg2 = nullptr;
