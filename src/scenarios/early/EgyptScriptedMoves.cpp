@@ -66,8 +66,26 @@ std::vector<std::shared_ptr<LandForce>> ForcesOn(int hex) {
   return list;
 }
 
-void MoveTo(const std::shared_ptr<LandForce>& force, int hex) {
-  if (force && hex >= 0) MoveManager::MoveOnMapByAI(force, hex, true);
+// The force in play that holds the unit now; null when none does.
+std::shared_ptr<LandForce> Holder(const LandUnitPtr& unit) {
+  if (!unit) return nullptr;
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force->Count() == 0) continue;
+    auto units = force->GetLandUnits();
+    if (std::find(units.begin(), units.end(), unit) != units.end()) return force;
+  }
+  return nullptr;
+}
+
+// The force that marched: a forced march may carry the units on in new forces of their own, so
+// the force is found again by one of its units.
+std::shared_ptr<LandForce> MoveTo(const std::shared_ptr<LandForce>& force, int hex) {
+  if (!force || hex < 0) return force;
+  auto units = force->GetLandUnits();
+  MoveManager::MoveOnMapByAI(force, hex, true);
+  if (force->Count() > 0 || units.empty()) return force;
+  auto holder = Holder(units.front());
+  return holder ? holder : force;
 }
 
 // A planned attack of the forces on the hex; none when the march left them short of it, as a
@@ -119,12 +137,13 @@ void EgyptScenario::FrenchLanding() {
   }
   auto a = army->DetachSubForce(desaix.Units());
   auto b = army->DetachSubForce(bonaparte.Units());
-  MoveTo(b, 1047);
-  MoveTo(a, 946);
-  MoveTo(army, 1046);
+  b = MoveTo(b, 1047);
+  a = MoveTo(a, 946);
+  std::vector<std::shared_ptr<LandForce>> rest;
+  for (const auto& force : atAlexandria) rest.push_back(force == army ? MoveTo(army, 1046) : force);
   PlanAttack({b}, 948);
   PlanAttack({a}, 846);
-  PlanAttack(atAlexandria, 947);
+  PlanAttack(rest, 947);
 }
 
 bool EgyptScenario::TurkishEntry() {
