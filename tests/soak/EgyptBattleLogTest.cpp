@@ -47,7 +47,8 @@ TEST_F(EgyptBattleLogTest, ABattleOfALeaderNoLongerOnTheMapReadsBackWithHisName)
   ASSERT_NE(read->landBattle, nullptr);
   ASSERT_NE(read->landBattle->defendingLeader, nullptr);
   EXPECT_EQ(read->landBattle->defendingLeader->leaderName, LeaderName::Murad);
-  EXPECT_EQ(read->landBattle->attackingLeader, GD::FindLeader(LeaderName::Desaix)) << "a leader on the map is his counter";
+  EXPECT_EQ(read->landBattle->attackingLeader, GD::FindLeader(LeaderName::Desaix))
+      << "a leader on the map is his counter";
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ int VictoryWeight(int hex) {
   return 0;
 }
 
-YearMonth NextMonth(const YearMonth& ym) { return ym.month == 12 ? YearMonth{ym.year + 1, 1} : YearMonth{ym.year, ym.month + 1}; }
+YearMonth NextMonth(const YearMonth& ym) {
+  return ym.month == 12 ? YearMonth{ym.year + 1, 1} : YearMonth{ym.year, ym.month + 1};
+}
 
 }  // namespace
 

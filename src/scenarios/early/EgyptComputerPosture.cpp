@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "map/EuropeanMap.h"
 #include "operations/LandBattle.h"
 #include "scenarios/early/EgyptComputerSupport.h"
 #include "scenarios/early/EgyptScenario.h"
-#include "map/EuropeanMap.h"
 #include "units/LandUnit.h"
 #include "units/Leader.h"
 
@@ -70,11 +70,10 @@ void EgyptScenario::UpdateAIStrategy() {
     if (FromOn(1799, 7) || (FromOn(1799, 4) && af("Jerusalem", 1) >= 1.5 * pf("Jerusalem", 2)))
       AddAIStrategy(AIStrategy::Attack);
     const int mamelukes = ColourSteps(LandForce::Forces(AFR), Mn);
-    const bool north =
-        mamelukes >= 10 || (FromOn(1798, 12) && af("Asyut", 2) >= 2 * pf("Asyut", 2)) ||
-        af("Cairo", 1) >= 2 * pf("Cairo", 2) ||
-        (FromOn(1798, 10) && af("Asyut", 2) >= 2 * pf("Asyut", 3) && StepsInTerritory(PFR, TU) > 4) ||
-        (FromOn(1798, 8) && lost("Cairo"));
+    const bool north = mamelukes >= 10 || (FromOn(1798, 12) && af("Asyut", 2) >= 2 * pf("Asyut", 2)) ||
+                       af("Cairo", 1) >= 2 * pf("Cairo", 2) ||
+                       (FromOn(1798, 10) && af("Asyut", 2) >= 2 * pf("Asyut", 3) && StepsInTerritory(PFR, TU) > 4) ||
+                       (FromOn(1798, 8) && lost("Cairo"));
     if (north) AddAIStrategy(AIStrategy::North);
   }
 }
@@ -114,7 +113,8 @@ tsl::ordered_map<int, int> EgyptScenario::AIGarrisonNeeds() const {
       // A crowd of small forces that has not dug in holds a city worse than one entrenched stack.
       for (std::string_view place : {"El Arish", "Damietta"}) {
         auto forces = LandForce::ForcesInHex(PFR, HexOf(place), false);
-        const bool entrenched = std::any_of(forces.begin(), forces.end(), [](const auto& f) { return f->IsEntrenched(); });
+        const bool entrenched =
+            std::any_of(forces.begin(), forces.end(), [](const auto& f) { return f->IsEntrenched(); });
         if (!entrenched && forces.Count() > 2) set(place, 3);
       }
     }

@@ -173,8 +173,9 @@ int EgyptScenario::ChooseAmphibiousLandingHex() const {
   if (has(alexandria)) return alexandria;
   if (!has(1044) && !has(1146)) return awayFromAlexandria();
   const int beside = has(1146) ? 1146 : 1044;
-  auto battle = SimulatedLandBattle::Create(LandForce::ForcesInHex(ATSEAHEX), LandForce::ForcesInHex(PFR, alexandria, false),
-                                            beside, alexandria, AFR, {{TU, AIForceSupplyType::Main}});
+  auto battle =
+      SimulatedLandBattle::Create(LandForce::ForcesInHex(ATSEAHEX), LandForce::ForcesInHex(PFR, alexandria, false),
+                                  beside, alexandria, AFR, {{TU, AIForceSupplyType::Main}});
   const double score = battle ? battle->Score(false) : 0;
   LogUtil::LogMessage("Landing beside Alexandria at " + std::to_string(beside) + " scores " + std::to_string(score));
   return score < LANDING_THRESHOLD ? awayFromAlexandria() : beside;

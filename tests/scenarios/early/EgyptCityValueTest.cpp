@@ -46,8 +46,7 @@ class EgyptCityValueTest : public EgyptComputerTest {
   // One land arrival of the nation's infantry in the month at the places.
   void Arrive(int year, int month, NationType nation, std::vector<std::string> places,
               ReinforcementType type = ReinforcementType::Scheduled) {
-    scheduled->schedule.push_back(
-        Reinforcement::Schedule(year, month, nation, LandUnitType::I, 1, places, type));
+    scheduled->schedule.push_back(Reinforcement::Schedule(year, month, nation, LandUnitType::I, 1, places, type));
   }
 
   // A desert hex of Sinai: no city, no bridge, nobody's objective.
@@ -64,11 +63,18 @@ TEST_F(EgyptCityValueTest, VictoryWeightGrowsAsTheEndNears) {
     int value;
   };
   const std::vector<Case> cases = {
-      {1799, 10, "Gaza", PFR, 5},   {1799, 10, "Jerusalem", AFR, 5}, {1799, 10, "Acre", AFR, 10},
-      {1799, 9, "Gaza", PFR, 2},    {1799, 9, "Acre", AFR, 5},       {1799, 6, "Gaza", PFR, 1},
-      {1799, 6, "Acre", AFR, 3},    {1799, 10, "Asyut", PFR, 0},     {1799, 10, "Beni Suef", AFR, 0},
+      {1799, 10, "Gaza", PFR, 5},
+      {1799, 10, "Jerusalem", AFR, 5},
+      {1799, 10, "Acre", AFR, 10},
+      {1799, 9, "Gaza", PFR, 2},
+      {1799, 9, "Acre", AFR, 5},
+      {1799, 6, "Gaza", PFR, 1},
+      {1799, 6, "Acre", AFR, 3},
+      {1799, 10, "Asyut", PFR, 0},
+      {1799, 10, "Beni Suef", AFR, 0},
       // Acre supplies the Turks: for the French the enemy's source counts while he has turns left.
-      {1799, 10, "Acre", PFR, 11},  {1799, 6, "Acre", PFR, 3},
+      {1799, 10, "Acre", PFR, 11},
+      {1799, 6, "Acre", PFR, 3},
   };
   for (const auto& c : cases) {
     Turn(c.year, c.month);
@@ -94,8 +100,8 @@ TEST_F(EgyptCityValueTest, CairoAlexandriaBridgesAndSupply) {
   EXPECT_EQ(Value("Aswan", AFR), 2) << "the Mameluke source is not read without the southern strategy";
 
   Computer(PFR);
-  const std::vector<std::tuple<int, int, int>> alexandria = {
-      {1798, 7, 3}, {1798, 8, 3}, {1798, 9, 1}, {1798, 12, 1}, {1799, 3, 3}, {1799, 7, 5}};
+  const std::vector<std::tuple<int, int, int>> alexandria = {{1798, 7, 3},  {1798, 8, 3}, {1798, 9, 1},
+                                                             {1798, 12, 1}, {1799, 3, 3}, {1799, 7, 5}};
   for (const auto& [year, month, value] : alexandria) {
     Turn(year, month);
     EXPECT_EQ(Value("Alexandria"), value) << year << "-" << month;

@@ -50,8 +50,10 @@ TEST_F(EgyptComputerFirstTurnTest, TheScriptedMarchOnCairoEndsInThreeBattles) {
   auto grid = GD::map();
   for (const auto& [attack, defense] : declared) EXPECT_EQ(grid->AirDistance(attack, defense), 1);
   // The leaders stand where the script put them, each with his column.
-  const std::vector<std::pair<LeaderName, int>> leaders = {{LeaderName::Bonaparte, 1047}, {LeaderName::Kleber, 1047},
-                                                           {LeaderName::Desaix, 946},     {LeaderName::Murat, 946},
+  const std::vector<std::pair<LeaderName, int>> leaders = {{LeaderName::Bonaparte, 1047},
+                                                           {LeaderName::Kleber, 1047},
+                                                           {LeaderName::Desaix, 946},
+                                                           {LeaderName::Murat, 946},
                                                            {LeaderName::Lannes, 1046}};
   for (const auto& [leader, hex] : leaders) {
     auto force = ForceOf(leader);

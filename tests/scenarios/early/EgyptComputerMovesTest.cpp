@@ -72,9 +72,8 @@ TEST_F(EgyptComputerMovesTest, TheFirstTurnSplitsTheArmyMarchesOnCairoAndPlansTh
     int infantry, cavalry;
     std::vector<LeaderName> leaders;
   };
-  for (const March& m : std::vector<March>{{1047, 5, 0, {L::Bonaparte, L::Kleber}},
-                                           {946, 7, 1, {L::Desaix, L::Murat}},
-                                           {1046, 2, 0, {L::Lannes}}}) {
+  for (const March& m : std::vector<March>{
+           {1047, 5, 0, {L::Bonaparte, L::Kleber}}, {946, 7, 1, {L::Desaix, L::Murat}}, {1046, 2, 0, {L::Lannes}}}) {
     auto forces = At(m.hex);
     ASSERT_EQ(forces.size(), 1u) << m.hex;
     EXPECT_EQ(forces[0]->CombatSteps(LandUnitType::I, true), m.infantry) << m.hex;
@@ -288,9 +287,9 @@ TEST_F(EgyptComputerMovesTest, DamiettaCallsTheNearestFitFromTheWest) {
   Turn(1798, 7);
   Computer(PFR, {S::North});
   // Damietta needs 1: a force west of it scores -D, one east of it pays for coming back.
-  auto west = Put(Hex("Alexandria"), FR, 1);       // -4 + 1
-  auto east = Put(Hex("El Arish"), FR, 1);         // 2*2 - 2 - 2 + 1
-  auto big = Put(Hex("Rosetta"), FR, 4);           // -3 - 3
+  auto west = Put(Hex("Alexandria"), FR, 1);  // -4 + 1
+  auto east = Put(Hex("El Arish"), FR, 1);    // 2*2 - 2 - 2 + 1
+  auto big = Put(Hex("Rosetta"), FR, 4);      // -3 - 3
   scenario->AssignForcesToDamietta();
   EXPECT_EQ(east->objectiveHex, Hex("Damietta"));
   EXPECT_EQ(west->objectiveHex, -1);
@@ -364,7 +363,8 @@ TEST_F(EgyptComputerMovesTest, StrategicDestinations) {
   Turn(1798, 9);
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*mamelukes), hexes({"Dendara", "Girga", "Kosseir", "Aswan"}));
   Computer(AFR, {S::North});
-  EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*mamelukes), hexes({"Cairo", "Damietta", "El Arish", "Alexandria"}))
+  EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*mamelukes),
+            hexes({"Cairo", "Damietta", "El Arish", "Alexandria"}))
       << "Acre is the coalition's";
   Hold(AFR, {"Cairo", "Damietta", "El Arish", "Alexandria"});
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*mamelukes), hexes({"Cairo"}));

@@ -35,115 +35,246 @@ TEST_F(EgyptComputerPostureTest, StrategiesFollowTheCalendarControlAndConcentrat
   auto mamelukes = [](int hex, int steps) { return [=] { F::Put(hex, Mn, steps, {}, C); }; };
   const int cairo = Hex("Cairo"), asyut = Hex("Asyut"), aswan = Hex("Aswan");
   const std::vector<StrategyCase> cases = {
-      {"French June 1799 without El Arish", PFR, 1799, 6, [] { Control("El Arish", AFR); }, {S::North, S::Attack},
-       {S::Defense}, {S::North, S::South, S::Attack}},
-      {"French April 1799 without El Arish", PFR, 1799, 4, [] { Control("El Arish", AFR); }, {S::Defense},
-       {S::North, S::Attack}, {S::South, S::Defense}},
-      {"French April 1799 without Aswan", PFR, 1799, 4, [] { Control("Aswan", AFR); }, {S::North},
-       {S::South, S::Attack}, {S::North, S::Defense}},
-      {"French June 1799 without Kosseir", PFR, 1799, 6, [] { Control("Kosseir", AFR); }, {S::South},
-       {S::Defense}, {S::North, S::South, S::Attack}},
-      {"French June 1799 without Alexandria and Damietta", PFR, 1799, 6,
-       [] { Hold(AFR, {"Alexandria", "Damietta"}); }, {}, {S::Defense}, {S::North, S::South}},
-      {"French June 1799 without Alexandria only", PFR, 1799, 6, [] { Control("Alexandria", AFR); }, {},
-       {S::North, S::Attack}, {S::Defense}},
-      {"French June 1799, 5 steps unsupplied in Syria", PFR, 1799, 6, [] { F::Put(Hex("Jaffa"), FR, 5); }, {},
-       {S::Defense}, {S::North, S::South}},
-      {"French June 1799, 4 steps unsupplied in Syria", PFR, 1799, 6, [] { F::Put(Hex("Jaffa"), FR, 4); }, {},
-       {S::North, S::Attack}, {S::Defense}},
-      {"French June 1799 outnumbered at Cairo", PFR, 1799, 6,
+      {"French June 1799 without El Arish",
+       PFR,
+       1799,
+       6,
+       [] { Control("El Arish", AFR); },
+       {S::North, S::Attack},
+       {S::Defense},
+       {S::North, S::South, S::Attack}},
+      {"French April 1799 without El Arish",
+       PFR,
+       1799,
+       4,
+       [] { Control("El Arish", AFR); },
+       {S::Defense},
+       {S::North, S::Attack},
+       {S::South, S::Defense}},
+      {"French April 1799 without Aswan",
+       PFR,
+       1799,
+       4,
+       [] { Control("Aswan", AFR); },
+       {S::North},
+       {S::South, S::Attack},
+       {S::North, S::Defense}},
+      {"French June 1799 without Kosseir",
+       PFR,
+       1799,
+       6,
+       [] { Control("Kosseir", AFR); },
+       {S::South},
+       {S::Defense},
+       {S::North, S::South, S::Attack}},
+      {"French June 1799 without Alexandria and Damietta",
+       PFR,
+       1799,
+       6,
+       [] {
+         Hold(AFR, {"Alexandria", "Damietta"});
+       },
+       {},
+       {S::Defense},
+       {S::North, S::South}},
+      {"French June 1799 without Alexandria only",
+       PFR,
+       1799,
+       6,
+       [] { Control("Alexandria", AFR); },
+       {},
+       {S::North, S::Attack},
+       {S::Defense}},
+      {"French June 1799, 5 steps unsupplied in Syria",
+       PFR,
+       1799,
+       6,
+       [] { F::Put(Hex("Jaffa"), FR, 5); },
+       {},
+       {S::Defense},
+       {S::North, S::South}},
+      {"French June 1799, 4 steps unsupplied in Syria",
+       PFR,
+       1799,
+       6,
+       [] { F::Put(Hex("Jaffa"), FR, 4); },
+       {},
+       {S::North, S::Attack},
+       {S::Defense}},
+      {"French June 1799 outnumbered at Cairo",
+       PFR,
+       1799,
+       6,
        [=] {
          F::Put(cairo, FR, 1);
          F::Put(846, Mn, 4, {}, C);
        },
-       {}, {S::Defense}, {S::North}},
-      {"French June 1799 holding Cairo", PFR, 1799, 6,
+       {},
+       {S::Defense},
+       {S::North}},
+      {"French June 1799 holding Cairo",
+       PFR,
+       1799,
+       6,
        [=] {
          F::Put(cairo, FR, 2);
          F::Put(846, Mn, 4, {}, C);
        },
-       {}, {S::North, S::Attack}, {S::Defense}},
-      {"coalition with 10 Mameluke steps", AFR, 1798, 7,
+       {},
+       {S::North, S::Attack},
+       {S::Defense}},
+      {"coalition with 10 Mameluke steps",
+       AFR,
+       1798,
+       7,
        [=] {
          F::Put(cairo, FR, 6);
          mamelukes(aswan, 10)();
        },
-       {S::Attack}, {S::North, S::Defense}, {S::South, S::Attack}},
-      {"coalition with 9 Mameluke steps", AFR, 1798, 7,
+       {S::Attack},
+       {S::North, S::Defense},
+       {S::South, S::Attack}},
+      {"coalition with 9 Mameluke steps",
+       AFR,
+       1798,
+       7,
        [=] {
          F::Put(cairo, FR, 6);
          mamelukes(aswan, 9)();
        },
-       {S::North}, {S::South, S::Defense}, {S::North}},
-      {"December 1798, Mamelukes massed at Asyut", AFR, 1798, 12,
+       {S::North},
+       {S::South, S::Defense},
+       {S::North}},
+      {"December 1798, Mamelukes massed at Asyut",
+       AFR,
+       1798,
+       12,
        [=] {
          F::Put(cairo, FR, 1);
          mamelukes(asyut, 4)();
        },
-       {}, {S::North}, {S::South}},
-      {"November 1798, Mamelukes massed at Asyut", AFR, 1798, 11,
+       {},
+       {S::North},
+       {S::South}},
+      {"November 1798, Mamelukes massed at Asyut",
+       AFR,
+       1798,
+       11,
        [=] {
          F::Put(cairo, FR, 1);
          mamelukes(asyut, 4)();
        },
-       {}, {S::South}, {S::North}},
-      {"Mamelukes twice the French at Cairo", AFR, 1798, 7,
+       {},
+       {S::South},
+       {S::North}},
+      {"Mamelukes twice the French at Cairo",
+       AFR,
+       1798,
+       7,
        [=] {
          F::Put(cairo, FR, 1);
          mamelukes(846, 4)();
        },
-       {}, {S::North}, {S::South}},
-      {"Mamelukes short of twice the French at Cairo", AFR, 1798, 7,
+       {},
+       {S::North},
+       {S::South}},
+      {"Mamelukes short of twice the French at Cairo",
+       AFR,
+       1798,
+       7,
        [=] {
          F::Put(cairo, FR, 3);
          mamelukes(846, 4)();
        },
-       {}, {S::South}, {S::North}},
-      {"October 1798, the French in Syria", AFR, 1798, 10,
+       {},
+       {S::South},
+       {S::North}},
+      {"October 1798, the French in Syria",
+       AFR,
+       1798,
+       10,
        [=] {
          F::Put(cairo, FR, 1);
          F::Put(Hex("Acre"), FR, 5);
          mamelukes(asyut, 4)();
        },
-       {}, {S::North}, {S::South}},
-      {"September 1798, the French in Syria", AFR, 1798, 9,
+       {},
+       {S::North},
+       {S::South}},
+      {"September 1798, the French in Syria",
+       AFR,
+       1798,
+       9,
        [=] {
          F::Put(cairo, FR, 1);
          F::Put(Hex("Acre"), FR, 5);
          mamelukes(asyut, 4)();
        },
-       {}, {S::South}, {S::North}},
-      {"October 1798, 4 French steps in Syria", AFR, 1798, 10,
+       {},
+       {S::South},
+       {S::North}},
+      {"October 1798, 4 French steps in Syria",
+       AFR,
+       1798,
+       10,
        [=] {
          F::Put(cairo, FR, 1);
          F::Put(Hex("Acre"), FR, 4);
          mamelukes(asyut, 4)();
        },
-       {}, {S::South}, {S::North}},
-      {"August 1798, Cairo retaken", AFR, 1798, 8,
+       {},
+       {S::South},
+       {S::North}},
+      {"August 1798, Cairo retaken",
+       AFR,
+       1798,
+       8,
        [=] {
          F::Put(cairo, FR, 1);
          Control("Cairo", AFR);
        },
-       {}, {S::North}, {S::South}},
-      {"July 1798, Cairo retaken", AFR, 1798, 7,
+       {},
+       {S::North},
+       {S::South}},
+      {"July 1798, Cairo retaken",
+       AFR,
+       1798,
+       7,
        [=] {
          F::Put(cairo, FR, 1);
          Control("Cairo", AFR);
        },
-       {}, {S::South}, {S::North}},
-      {"coalition July 1799 attacks", AFR, 1799, 7, [=] { F::Put(Hex("Gaza"), FR, 3); }, {}, {S::Attack},
-       {S::Defense}},
-      {"coalition May 1799 facing the French near Jerusalem", AFR, 1799, 5, [=] { F::Put(Hex("Gaza"), FR, 3); },
-       {}, {S::Defense}, {S::Attack}},
-      {"coalition May 1799 with Turks at Jerusalem", AFR, 1799, 5,
+       {},
+       {S::South},
+       {S::North}},
+      {"coalition July 1799 attacks", AFR, 1799, 7, [=] { F::Put(Hex("Gaza"), FR, 3); }, {}, {S::Attack}, {S::Defense}},
+      {"coalition May 1799 facing the French near Jerusalem",
+       AFR,
+       1799,
+       5,
+       [=] { F::Put(Hex("Gaza"), FR, 3); },
+       {},
+       {S::Defense},
+       {S::Attack}},
+      {"coalition May 1799 with Turks at Jerusalem",
+       AFR,
+       1799,
+       5,
        [=] {
          F::Put(Hex("Gaza"), FR, 1);
          F::Put(Hex("Jerusalem"), TU, 6);
        },
-       {}, {S::Attack}, {S::Defense}},
-      {"no computer", SideType::None, 1799, 6, [] { Control("El Arish", AFR); }, {S::North, S::Attack},
-       {S::North, S::Attack}, {S::Defense}},
+       {},
+       {S::Attack},
+       {S::Defense}},
+      {"no computer",
+       SideType::None,
+       1799,
+       6,
+       [] { Control("El Arish", AFR); },
+       {S::North, S::Attack},
+       {S::North, S::Attack},
+       {S::Defense}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +298,8 @@ TEST_F(EgyptComputerPostureTest, FrenchGarrisonsOfTheFirstTurnByStrategy) {
   EXPECT_EQ(Need("Damietta"), 0);
   EXPECT_EQ(Need("Acre"), 3);
   for (const char* place : {"Jaffa", "Jerusalem", "Gaza"}) EXPECT_EQ(Need(place), 1) << place;
-  for (const char* place : {"Beni Suef", "Asyut", "Girga", "El Arish", "Alexandria"}) EXPECT_EQ(Need(place), -1) << place;
+  for (const char* place : {"Beni Suef", "Asyut", "Girga", "El Arish", "Alexandria"})
+    EXPECT_EQ(Need(place), -1) << place;
 
   Computer(PFR, {S::South});
   for (const char* place : {"Beni Suef", "Asyut", "Girga"}) EXPECT_EQ(Need(place), 1) << place;
