@@ -96,8 +96,11 @@ TEST_F(EgyptComputerMovesTest, AMarchThatFallsShortPlansNoAttack) {
   EXPECT_EQ(Attacks(), (std::vector<std::pair<int, int>>{{946, 846}, {1046, 947}}));
   EXPECT_EQ(LogLines("Scripted attack from"), before + 1);
   auto inPlay = GD::GetForces(false);
-  for (const auto& force : inPlay.ToList())
-    if (force->HasLeader(L::Bonaparte)) EXPECT_NE(force->hexNumber(), 1047);
+  for (const auto& force : inPlay.ToList()) {
+    if (force->HasLeader(L::Bonaparte)) {
+      EXPECT_EQ(force->hexNumber(), Hex("Alexandria"));
+    }
+  }
 }
 
 TEST_F(EgyptComputerMovesTest, AMissingUnitSkipsTheWholeScript) {
@@ -180,11 +183,14 @@ TEST_F(EgyptComputerMovesTest, NoTurkishEntryScriptInOtherCases) {
     TurkeyAtWar(1798, 9, c.flag);
     if (c.flag.empty()) scenario->events.erase(std::string(EgyptScenario::EGYPT_TURKEYATWAR));
     Put(Hex("Jerusalem"), TU, c.infantry, {L::Djezzar});
-    const std::size_t lines = LogUtil::Entries().size();
+    const int unreadable = LogLines("Event flag EGYPT_TURKEYATWAR holds \"soon\", read as 0");
+    const int shortOf = LogLines("Scripted Turkish entry skipped");
     scenario->AIScriptedMoves();
     EXPECT_EQ(At(Hex("Jerusalem")).size(), 1u);
     EXPECT_TRUE(At(Hex("Jaffa")).empty());
-    if (c.flag == "soon" || c.infantry == 1) EXPECT_GT(LogUtil::Entries().size(), lines) << "a line says why";
+    EXPECT_EQ(LogLines("Event flag EGYPT_TURKEYATWAR holds \"soon\", read as 0"),
+              unreadable + (c.flag == "soon" ? 1 : 0));
+    EXPECT_EQ(LogLines("Scripted Turkish entry skipped"), shortOf + (c.infantry == 1 ? 1 : 0));
   }
 }
 
