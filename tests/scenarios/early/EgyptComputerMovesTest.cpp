@@ -394,6 +394,16 @@ TEST_F(EgyptComputerMovesTest, StrategicMoveScores) {
 
   EXPECT_DOUBLE_EQ(scenario->AIStrategicMoveScore(*horse, cairo), -5.0) << "horse alone near an enemy";
   EXPECT_DOUBLE_EQ(scenario->AIStrategicMoveScore(*horse, Hex("El Arish")), 0.0) << "far from Murad's horse";
+  // The edge of the enemy's reach: 3 hexes still count, 4 no longer.
+  auto grid = GD::map();
+  for (int distance : {3, 4}) {
+    int hex = -1;
+    for (int candidate : grid->AllOnMapHexes())
+      if (grid->AirDistance(candidate, 846) == distance && grid->AirDistance(candidate, Hex("Aswan")) > 3)
+        hex = candidate;
+    ASSERT_GT(hex, 0) << distance;
+    EXPECT_DOUBLE_EQ(scenario->AIStrategicMoveScore(*horse, hex), distance == 3 ? -5.0 : 0.0) << distance;
+  }
   EXPECT_DOUBLE_EQ(scenario->AIStrategicMoveScore(*foot, cairo), 0.0) << "no horse, no score";
   EXPECT_DOUBLE_EQ(scenario->AIStrategicMoveScore(*mixed, cairo), 0.0) << "horse with foot is not alone";
 
