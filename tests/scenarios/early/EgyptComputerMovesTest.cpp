@@ -103,6 +103,15 @@ TEST_F(EgyptComputerMovesTest, AMarchThatFallsShortPlansNoAttack) {
   }
 }
 
+TEST_F(EgyptComputerMovesTest, NoAttackIsPlannedOnAnEmptyHex) {
+  FirstTurn();
+  // The lone Mameluke horse at 947 has ridden off.
+  for (const auto& force : At(947)) GD::RemoveForceFromPlay(force);
+  scenario->AIScriptedMoves();
+  EXPECT_EQ(Attacks(), (std::vector<std::pair<int, int>>{{1047, 948}, {946, 846}}));
+  EXPECT_EQ(At(1046).size(), 1u) << "the rearguard still marches";
+}
+
 TEST_F(EgyptComputerMovesTest, AMissingUnitSkipsTheWholeScript) {
   struct Case {
     std::string name;
