@@ -50,6 +50,8 @@ class LandBattleXMLParser : public XMLParser {
   void ParseLandUnitGroup(const pugi::xml_node& node, bool att);
 
   std::shared_ptr<LandBattle> landBattle;
+  // A battle of the event log: its leaders are read by name even when no longer on the map.
+  bool pastBattle = false;
 };
 
 // Reads each <LB> child into the game's battle table; a battle whose number lies outside 1 to 100

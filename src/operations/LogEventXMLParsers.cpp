@@ -450,6 +450,7 @@ bool LandBattleLogEventXMLParser::Parse(const pugi::xml_node& element) {
   if (!ParseEvent(element)) return false;
   for (const auto& child : element.children()) {
     LandBattleXMLParser reader;
+    reader.pastBattle = true;
     if (reader.Parse(child)) _LogEvent->landBattle = reader.landBattle;
   }
   return true;

@@ -670,7 +670,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // The hexes of the human side's forces with a leader or cavalry, and the rule above with them.
   static std::vector<int> HumanRaiderHexes();
   int AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const;
-  void ResetAICityValueCache() { aiCityValueCache.clear(); }
+  // A scenario that keeps more of its city-value work between questions drops it here too.
+  virtual void ResetAICityValueCache() { aiCityValueCache.clear(); }
   void ResetHedgehogCache() { hedgehogCache.reset(); }
   // Moves one reserve force towards the best of its strategic destinations.
   void AIStrategicMove(const std::shared_ptr<LandForce>& force);

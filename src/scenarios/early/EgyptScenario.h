@@ -1,10 +1,12 @@
 // The land scenario of the French expedition to Egypt, 1798-1799.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "map/HexGridTypes.h"
@@ -13,7 +15,10 @@
 
 // Bonaparte's army lands at Alexandria; the Mamelukes and England hold Egypt, Turkey stands
 // neutral in Palestine until it goes to war and invades by land and from the sea. Set-up, alignment
-// and schedule live in EgyptScenario.cpp, the events, landing and victory in EgyptScenarioEvents.cpp.
+// and schedule live in EgyptScenario.cpp, the events, landing and victory in EgyptScenarioEvents.cpp;
+// the computer opponent's posture and garrisons in EgyptComputerPosture.cpp, its city values in
+// EgyptCityValues.cpp, its scripted turns in EgyptScriptedMoves.cpp and its destinations and scores
+// in EgyptComputerMoves.cpp.
 class EgyptScenario : public EgyptianScenario {
  public:
   // The at-sea hex off the Nile delta where the Turkish landing force arrives.
@@ -65,4 +70,66 @@ class EgyptScenario : public EgyptianScenario {
   void BeforeNextSegment() override;
   std::vector<std::shared_ptr<GameEntityRulesData>> RuleSet() const override;
   std::optional<std::string> SpecialRulesSummary() const override;
+
+  // Computer opponent: posture, garrisons and weights.
+  void UpdateAIStrategy() override;
+  tsl::ordered_map<int, int> AIGarrisonNeeds() const override;
+  using Scenario::AIAttackThreshold;
+  double AIAttackThreshold(const LandBattle& battle) const override;
+  bool AIEveryManCounts() const override;
+  bool AICavalryCityGrabbing() const override;
+  double AIAttritionWeight(SideType side) const override { return side == SideType::ProFrench ? 2.0 : 1.0; }
+  double AILossValue(const LandUnit& unit, bool useMorale) const override;
+  double MaxSupplyDepotScore(int hex) const override;
+  double AIStrategicMove_TooFarRatio(const LandForce& force) const override;
+  bool AIForceMayDetachCavalry(const LandForce& force) const override;
+  bool AIForceMayDetachSupplyDepot(const LandForce& force) const override { return AIForceMayDetachCavalry(force); }
+
+  // City values. The arrivals a value counts are kept per month and side until the cache is reset.
+  int AICityValue(int hex, SideType grabbingSide, bool siege) const override;
+  void ResetAICityValueCache() override;
+
+  // Scripted turns: the French landing of the first turn, the Turkish entry and the landing from
+  // the sea.
+  bool AIGlobalScript() const;
+  bool AIMayLeadersMove() const override { return !FirstTurnFreeze(); }
+  bool AIMayLeaderMove(const Leader&) const override { return !FirstTurnFreeze(); }
+  bool AIMayForcesMove() const override { return !FirstTurnFreeze(); }
+  bool AIMayForceMove(const LandForce&) const override { return !FirstTurnFreeze(); }
+  void AIScriptedMoves() override;
+  // The landing hex of the Turkish force at sea this turn; -1 when none is open.
+  int ChooseAmphibiousLandingHex() const;
+
+  // Objectives, destinations and scores of forces and leaders.
+  void AIBeforeReserveMove() override;
+  void AssignForcesToCairo();
+  void AssignForcesToDamietta();
+  std::vector<int> AIStrategicMove_DestinationHexes(const LandForce& force) const override;
+  double AIStrategicMoveScore(const LandForce& force, int hex) const override;
+  int AILeaderStrategicMoveDestination(const Leader& leader) const override;
+  double AILeaderMoveMinorScore(const Leader& leader, int hex) const override;
+  bool AILeaderCacheEffectsOnBattle(const Leader& leader) const override;
+  bool MayLeaderAttackHex(const Leader& leader, int hex) const override;
+
+ private:
+  // The scripted first turn holds the computer's leaders where the script leaves them, unless the
+  // script could not be played.
+  bool FirstTurnFreeze() const { return AIGlobalScript() && !firstTurnScriptSkipped; }
+  void FrenchLanding();
+  // False when the Turkish entry could not be played: the rest of the turn's script is skipped.
+  bool TurkishEntry();
+  void TurkishLanding();
+
+  // The arrivals of one month and side that a city value counts: how many offer no choice, and how
+  // many list each hex among their places.
+  struct Arrivals {
+    int withoutChoice = 0;
+    std::map<int, int> byHex;
+  };
+  const Arrivals& ArrivalsOf(const YearMonth& ym, SideType side) const;
+  // By segment number, year, month and side.
+  mutable std::map<std::tuple<int, int, int, SideType>, Arrivals> arrivalsCache;
+  // The first turn's script found the army at Alexandria incomplete and left the turn to the
+  // general rules.
+  bool firstTurnScriptSkipped = false;
 };
