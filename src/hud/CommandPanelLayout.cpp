@@ -83,6 +83,7 @@ void AddFilter(SceneObject* parent, const char* name, const std::string& icon, c
   if (!layout.named) return;
   auto* label = SceneObject::Create("Name", row)->AddComponent<UITextLabel>();
   label->fontSize = 22;
+  label->margin = 10;
   label->Object()->AddComponent<UILocalizedText>()->key = std::string(name) + "_Name";
 }
 

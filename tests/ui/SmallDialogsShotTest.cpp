@@ -64,7 +64,11 @@ class SmallDialogsShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "dialogs/" + name, 3); }
+  // The pointer rests in a corner first, so that no tooltip of an earlier click lies over the dialog.
+  void Shot(const std::string& name) {
+    SDL_WarpMouseInWindow(window->Window(), 1270, 790);
+    window_events::Shot(*window, "dialogs/" + name, 30);
+  }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0) << element->Object()->Name() << " was never drawn";
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

@@ -24,10 +24,11 @@ engine::SceneObject* Dialog(engine::SceneObject* subWindows, const char* name, c
   return object.get();
 }
 
-UIButton* CancelButton(engine::SceneObject* dialog, SubWindowViewController* window, const char* tooltip) {
+UIButton* CancelButton(engine::SceneObject* dialog, SubWindowViewController* window, const char* key,
+                       const char* tooltip) {
   auto buttons = engine::SceneObject::Create("Buttons", dialog);
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
-  auto* close = DecisionWidgets::TippedButton(buttons.get(), "ButtonCancel", "Cancel", tooltip, {220, 50});
+  auto* close = DecisionWidgets::TippedButton(buttons.get(), "ButtonCancel", key, tooltip, {220, 50});
   BindClick(close, window, &SubWindowViewController::OnCancel);
   return close;
 }
@@ -57,7 +58,7 @@ NextPhasePassWindow* NextPhasePassWindow::Build(engine::SceneObject* subWindows)
   auto* pass = DecisionWidgets::TippedButton(row.get(), "ButtonPass", "NextPhasePass_Pass",
                                              "NextPhasePass_Pass_Tooltip", {320, 56});
   BindClick(pass, window, &NextPhasePassWindow::PassPhase);
-  CancelButton(dialog, window, "NextPhasePass_Cancel_Tooltip");
+  CancelButton(dialog, window, "Cancel", "NextPhasePass_Cancel_Tooltip");
   return window;
 }
 
@@ -67,6 +68,6 @@ MapFilterWindow* MapFilterWindow::Build(engine::SceneObject* subWindows) {
   auto filters = engine::SceneObject::Create("Filters", dialog);
   filters->AddComponent<UIColumnGroup>()->spacing = 10;
   CommandPanelLayout::BuildFilters(filters.get(), {48, TooltipPositionType::Up, true});
-  CancelButton(dialog, window, "MapFilter_Close_Tooltip");
+  CancelButton(dialog, window, "Close", "MapFilter_Close_Tooltip");
   return window;
 }

@@ -19,11 +19,16 @@
 namespace {
 
 MapPieceUIForce* NewCounter(engine::SceneObject* root) {
-  if (auto* copy = PM::Get<MapPieceUIForce>(root)) return copy;
-  auto object = engine::SceneObject::Create("Counter", root);
-  CounterTemplates::BuildParts(*object, CounterTemplates::LandForceParts());
-  auto* view = object->AddComponent<MapPieceUIForce>();
-  object->AddComponent<UICounterFace>()->preferredSize = {SetUpWindow::kCounterSide, SetUpWindow::kCounterSide};
+  MapPieceUIForce* view = PM::Get<MapPieceUIForce>(root);
+  if (!view) {
+    auto object = engine::SceneObject::Create("Counter", root);
+    CounterTemplates::BuildParts(*object, CounterTemplates::LandForceParts());
+    view = object->AddComponent<MapPieceUIForce>();
+  }
+  // A template made for the map has no face of its own in a list of the interface.
+  if (!view->Object()->GetComponent<UICounterFace>())
+    view->Object()->AddComponent<UICounterFace>()->preferredSize = {SetUpWindow::kCounterSide,
+                                                                      SetUpWindow::kCounterSide};
   return view;
 }
 

@@ -191,7 +191,7 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   title->color = kParchment;
   title->Object()->AddComponent<UILocalizedText>()->key = "LoadSavedGames_Rename";
   auto* field = SceneObject::Create("_InputField", object.get())->AddComponent<UIInputField>();
-  field->preferredSize = {500, 40};
+  field->preferredSize = {530, 40};
   auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
   dialog->_InputField = field;
   auto buttons = SceneObject::Create("Buttons", object.get());
@@ -212,7 +212,7 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
             &W::OnValidateButton);
   BindClick(button("Duplicate", "LoadSavedGames_Duplicate", "RenameDuplicate_Duplicate_Tooltip"), dialog,
             &W::OnDuplicateButton);
-  BindClick(button("Cancel", "MainMenu_Back", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
+  BindClick(button("Cancel", "Cancel", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
   return dialog;
 }
 
