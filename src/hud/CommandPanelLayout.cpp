@@ -183,8 +183,8 @@ void CommandPanelLayout::BuildFilters(SceneObject* parent, const FilterLayout& l
   AddFilter<CommandPanelFilterNavalForce>(parent, "FilterNavalForce", "Icon_Naval_Forces",
                                           "CommandPanel_FilterNavalForce_Tooltip", layout);
   AddFilter<CommandPanelFilterHex>(parent, "FilterHex", "Icon_Hex_Grid", "CommandPanel_FilterHex_Tooltip", layout);
-  AddFilter<CommandPanelFilterCountry>(parent, "FilterCountry", "Icon_Countries",
-                                       "CommandPanel_FilterCountry_Tooltip", layout);
+  AddFilter<CommandPanelFilterCountry>(parent, "FilterCountry", "Icon_Countries", "CommandPanel_FilterCountry_Tooltip",
+                                       layout);
   AddFilter<CommandPanelFilterDistance>(parent, "FilterDistance", "Icon_Distances",
                                         "CommandPanel_FilterDistance_Tooltip", layout);
 }

@@ -90,17 +90,14 @@ TEST_P(YourTurnNoticeTest, ShowsOnlyWhenTheTurnHasComeInTheGameBeingPlayed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, YourTurnNoticeTest,
-    ::testing::Values(YourTurnCase{"ThisGame", true, true, {{"gameA", SideType::ProFrench}}, true},
-                      YourTurnCase{"AnotherGame", true, true, {{"gameB", SideType::ProFrench}}, false},
-                      YourTurnCase{"AmongOthers",
-                                   true,
-                                   true,
-                                   {{"gameB", SideType::ProFrench}, {"gameA", SideType::ProFrench}},
-                                   true},
-                      YourTurnCase{"OpponentStillToPlay", true, true, {{"gameA", SideType::AntiFrench}}, false},
-                      YourTurnCase{"NothingListed", true, true, {}, false},
-                      YourTurnCase{"NoGameRunning", false, true, {{"gameA", SideType::ProFrench}}, false},
-                      YourTurnCase{"NoHeader", true, false, {{"gameA", SideType::ProFrench}}, false}),
+    ::testing::Values(
+        YourTurnCase{"ThisGame", true, true, {{"gameA", SideType::ProFrench}}, true},
+        YourTurnCase{"AnotherGame", true, true, {{"gameB", SideType::ProFrench}}, false},
+        YourTurnCase{"AmongOthers", true, true, {{"gameB", SideType::ProFrench}, {"gameA", SideType::ProFrench}}, true},
+        YourTurnCase{"OpponentStillToPlay", true, true, {{"gameA", SideType::AntiFrench}}, false},
+        YourTurnCase{"NothingListed", true, true, {}, false},
+        YourTurnCase{"NoGameRunning", false, true, {{"gameA", SideType::ProFrench}}, false},
+        YourTurnCase{"NoHeader", true, false, {{"gameA", SideType::ProFrench}}, false}),
     [](const ::testing::TestParamInfo<YourTurnCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmallDialogsTest, TheNoticeHidesOnceTheTurnIsNoLongerThePlayers) {
@@ -135,8 +132,8 @@ class FailingCheck : public YourTurnToPlaySubWindow {
 };
 
 TEST_F(SmallDialogsTest, AFailureWhileCheckingHidesTheNoticeAndIsLogged) {
-  auto* notice = engine::SceneObject::Create("Failing", hud->_SubWindowViewsController->Object())
-                     ->AddComponent<FailingCheck>();
+  auto* notice =
+      engine::SceneObject::Create("Failing", hud->_SubWindowViewsController->Object())->AddComponent<FailingCheck>();
   notice->Object()->SetActive(false);
   notice->Show(true);
   EXPECT_FALSE(notice->isVisible());
@@ -268,9 +265,9 @@ TEST_F(SetUpListTest, TheHudShowsTheListAtAPhaseOnlyWhileTheSetUpIsNotDone) {
     SideType active;
     bool shown;
   };
-  for (const Case& c : {Case{40, false, SideType::None, true},
-                        Case{GameSequence::GAMESEQUENCE_BEGINSIDE, false, SideType::None, false},
-                        Case{40, true, SideType::ProFrench, true}, Case{40, true, SideType::AntiFrench, false}}) {
+  for (const Case& c :
+       {Case{40, false, SideType::None, true}, Case{GameSequence::GAMESEQUENCE_BEGINSIDE, false, SideType::None, false},
+        Case{40, true, SideType::ProFrench, true}, Case{40, true, SideType::AntiFrench, false}}) {
     hud->HideAllSubWindows();
     sequence->year = setUp->StartYear();
     sequence->month = setUp->StartMonth();

@@ -133,8 +133,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     if (!prefix.empty()) Shot(prefix + "3_game_mode.png");
     // Play against the computer is offered where the scenario allows it; the road takes one
     // player on both sides, which every scenario allows.
-    EXPECT_EQ(scene.gameMode->buttonAI->interactable(),
-              rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
+    EXPECT_EQ(scene.gameMode->buttonAI->interactable(), rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
     Act(scene.gameMode->buttonSolo.Get(), mouse);
     Step(2);
     ASSERT_FALSE(scene.gameMode->isVisible());

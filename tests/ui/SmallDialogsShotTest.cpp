@@ -42,7 +42,8 @@ class SmallDialogsShotTest : public view_test::MapWindowFixture {
     scenario->startYear = 1805;
     scenario->aiSide = SideType::AntiFrench;
     GD::shared()->scenario = scenario;
-    for (auto [nation, side] : {std::pair{NationType::FR, SideType::ProFrench}, {NationType::AU, SideType::AntiFrench}}) {
+    for (auto [nation, side] :
+         {std::pair{NationType::FR, SideType::ProFrench}, {NationType::AU, SideType::AntiFrench}}) {
       auto major = GD::GetNation(nation);
       major->isMajor = true;
       major->side = side;

@@ -28,7 +28,7 @@ MapPieceUIForce* NewCounter(engine::SceneObject* root) {
   // A template made for the map has no face of its own in a list of the interface.
   if (!view->Object()->GetComponent<UICounterFace>())
     view->Object()->AddComponent<UICounterFace>()->preferredSize = {SetUpWindow::kCounterSide,
-                                                                      SetUpWindow::kCounterSide};
+                                                                    SetUpWindow::kCounterSide};
   return view;
 }
 
@@ -105,8 +105,8 @@ SetUpWindow* SetUpWindow::Build(engine::SceneObject* subWindows) {
   window->_RootList = list.get();
   auto buttons = SceneObject::Create("Buttons", object.get());
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
-  auto* close = DecisionWidgets::TippedButton(buttons.get(), "ButtonOK", "SetUp_Close", "SetUp_Close_Tooltip",
-                                              {220, 50});
+  auto* close =
+      DecisionWidgets::TippedButton(buttons.get(), "ButtonOK", "SetUp_Close", "SetUp_Close_Tooltip", {220, 50});
   BindClick(close, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnConfirm);
   return window;
 }

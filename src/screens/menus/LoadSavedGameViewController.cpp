@@ -208,8 +208,7 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
     return widget;
   };
   using W = SavedGameRenameDuplicateWindow;
-  BindClick(button("Rename", "LoadSavedGames_Rename", "RenameDuplicate_Rename_Tooltip"), dialog,
-            &W::OnValidateButton);
+  BindClick(button("Rename", "LoadSavedGames_Rename", "RenameDuplicate_Rename_Tooltip"), dialog, &W::OnValidateButton);
   BindClick(button("Duplicate", "LoadSavedGames_Duplicate", "RenameDuplicate_Duplicate_Tooltip"), dialog,
             &W::OnDuplicateButton);
   BindClick(button("Cancel", "Cancel", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
