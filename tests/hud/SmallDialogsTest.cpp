@@ -63,6 +63,13 @@ class SmallDialogsTest : public HUDTest {
     HUDTest::TearDown();
   }
   YourTurnToPlaySubWindow* YourTurn() const { return hud->GetSubWindow<YourTurnToPlaySubWindow>(); }
+  // The opponent has played the game being watched, and the refresh of the player's games says so.
+  void MyTurnHasCome() {
+    BeginGame();
+    GD::SetGameHeader(Header("gameA", SideType::AntiFrench));
+    GM::myTurnGames.push_back(Listed("gameA", SideType::ProFrench));
+    GM::onMyOnlineGamesUpdated();
+  }
 };
 
 struct YourTurnCase {
@@ -101,10 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<YourTurnCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmallDialogsTest, TheNoticeHidesOnceTheTurnIsNoLongerThePlayers) {
-  BeginGame();
-  GD::SetGameHeader(Header("gameA", SideType::AntiFrench));
-  GM::myTurnGames.push_back(Listed("gameA", SideType::ProFrench));
-  GM::onMyOnlineGamesUpdated();
+  MyTurnHasCome();
   ASSERT_TRUE(YourTurn()->isVisible());
   GM::myTurnGames.clear();
   GM::onMyOnlineGamesUpdated();
@@ -141,10 +145,7 @@ TEST_F(SmallDialogsTest, AFailureWhileCheckingHidesTheNoticeAndIsLogged) {
 }
 
 TEST_F(SmallDialogsTest, PlayingFromTheNoticeAsksTheMapLoadAndCloses) {
-  BeginGame();
-  GD::SetGameHeader(Header("gameA", SideType::AntiFrench));
-  GM::myTurnGames.push_back(Listed("gameA", SideType::ProFrench));
-  GM::onMyOnlineGamesUpdated();
+  MyTurnHasCome();
   ASSERT_TRUE(YourTurn()->isVisible());
   auto load = GE::GetOrCreate<ScenarioLoadEvent>();
   load->SendUnloadingMap();
@@ -154,10 +155,7 @@ TEST_F(SmallDialogsTest, PlayingFromTheNoticeAsksTheMapLoadAndCloses) {
 }
 
 TEST_F(SmallDialogsTest, LaterClosesTheNoticeAndChangesNothing) {
-  BeginGame();
-  GD::SetGameHeader(Header("gameA", SideType::AntiFrench));
-  GM::myTurnGames.push_back(Listed("gameA", SideType::ProFrench));
-  GM::onMyOnlineGamesUpdated();
+  MyTurnHasCome();
   auto load = GE::GetOrCreate<ScenarioLoadEvent>();
   load->SendUnloadingMap();
   YourTurn()->OnCancel();

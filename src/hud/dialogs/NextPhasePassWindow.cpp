@@ -11,17 +11,9 @@ namespace {
 
 engine::SceneObject* Dialog(engine::SceneObject* subWindows, const char* name, const char* title, Vector2 anchorMin,
                             Vector2 anchorMax) {
-  auto object = engine::SceneObject::Create(name, subWindows);
-  object->SetActive(false);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = anchorMin;
-  rect->anchorMax = anchorMax;
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->centred = true;
-  panel->modal = true;
-  panel->preferredSize = {520, 0};
-  DecisionWidgets::Title(object.get(), title);
-  return object.get();
+  engine::SceneObject* object = DecisionWidgets::ModalDialog(subWindows, name, 520, anchorMin, anchorMax);
+  DecisionWidgets::Title(object, title);
+  return object;
 }
 
 UIButton* CancelButton(engine::SceneObject* dialog, SubWindowViewController* window, const char* key,

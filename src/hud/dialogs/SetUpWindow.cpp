@@ -82,28 +82,21 @@ std::vector<MapPieceUIForce*> SetUpWindow::ShownCounters() const {
 
 SetUpWindow* SetUpWindow::Build(engine::SceneObject* subWindows) {
   using engine::SceneObject;
-  auto object = SceneObject::Create("SetUp", subWindows);
-  object->SetActive(false);
-  auto* rect = object->AddComponent<RectTransform>();
-  rect->anchorMin = {0.25f, 0.2f};
-  rect->anchorMax = {0.75f, 0.8f};
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->centred = true;
-  panel->modal = true;
-  panel->preferredSize = {kCountersPerRow * (kCounterSide + 12) + 60, 0};
+  SceneObject* object = DecisionWidgets::ModalDialog(subWindows, "SetUp", kCountersPerRow * (kCounterSide + 12) + 60,
+                                                     {0.25f, 0.2f}, {0.75f, 0.8f});
   auto* window = object->AddComponent<SetUpWindow>();
-  DecisionWidgets::Title(object.get(), "SetUp_Title");
-  auto* details = DecisionWidgets::Label(object.get(), "Details", 20, false);
+  DecisionWidgets::Title(object, "SetUp_Title");
+  auto* details = DecisionWidgets::Label(object, "Details", 20, false);
   details->alignment = UITextAlignment::Centre;
   details->Object()->AddComponent<UILocalizedText>()->key = "SetUp_List";
-  auto list = SceneObject::Create("Counters", object.get());
+  auto list = SceneObject::Create("Counters", object);
   auto* grid = list->AddComponent<UIGridLayout>();
   grid->cellSize = {kCounterSide + 8, kCounterSide + 8};
   grid->spacing = {4, 4};
   grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
   grid->constraintCount = kCountersPerRow;
   window->_RootList = list.get();
-  auto buttons = SceneObject::Create("Buttons", object.get());
+  auto buttons = SceneObject::Create("Buttons", object);
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
   auto* close =
       DecisionWidgets::TippedButton(buttons.get(), "ButtonOK", "SetUp_Close", "SetUp_Close_Tooltip", {220, 50});

@@ -97,19 +97,13 @@ void YourTurnToPlaySubWindow::OnCancel() {
 
 YourTurnToPlaySubWindow* YourTurnToPlaySubWindow::Build(engine::SceneObject* subWindows) {
   using engine::SceneObject;
-  auto object = SceneObject::Create("YourTurnToPlay", subWindows);
-  object->SetActive(false);
-  object->AddComponent<RectTransform>();
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->centred = true;
-  panel->modal = true;
-  panel->preferredSize = {560, 0};
+  SceneObject* object = DecisionWidgets::ModalDialog(subWindows, "YourTurnToPlay", 560, {0.3f, 0.35f}, {0.7f, 0.65f});
   auto* window = object->AddComponent<YourTurnToPlaySubWindow>();
-  DecisionWidgets::Title(object.get(), "YourTurnToPlay_Title");
-  auto* text = DecisionWidgets::Label(object.get(), "Text", 20, false);
+  DecisionWidgets::Title(object, "YourTurnToPlay_Title");
+  auto* text = DecisionWidgets::Label(object, "Text", 20, false);
   text->alignment = UITextAlignment::Centre;
   text->Object()->AddComponent<UILocalizedText>()->key = "OnlineGame_YourTurnToPlay";
-  auto buttons = SceneObject::Create("Buttons", object.get());
+  auto buttons = SceneObject::Create("Buttons", object);
   buttons->AddComponent<UIHorizontalLayout>()->centred = true;
   auto* play = DecisionWidgets::TippedButton(buttons.get(), "ButtonOK", "YourTurnToPlay_Play",
                                              "YourTurnToPlay_Play_Tooltip", {220, 50});

@@ -24,6 +24,7 @@
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
+#include "screens/decisions/DecisionWidgets.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
@@ -173,14 +174,8 @@ void SavedGameRenameDuplicateWindow::Finish() {
 
 SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::SceneObject* parent) {
   using engine::SceneObject;
-  auto object = SceneObject::Create("_DuplicateWindow", parent);
-  object->SetActive(false);
-  object->AddComponent<RectTransform>();
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->centred = true;
-  panel->modal = true;
-  panel->preferredSize = {560, 0};
-  auto* band = SceneObject::Create("TitleBg", object.get())->AddComponent<UIBackground>();
+  SceneObject* object = DecisionWidgets::ModalDialog(parent, "_DuplicateWindow", 560, {0.3f, 0.35f}, {0.7f, 0.65f});
+  auto* band = SceneObject::Create("TitleBg", object)->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
   band->height = 60;
   auto* title = SceneObject::Create("Title", band->Object())->AddComponent<UITextLabel>();
@@ -190,11 +185,11 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   title->margin = 12;
   title->color = kParchment;
   title->Object()->AddComponent<UILocalizedText>()->key = "LoadSavedGames_Rename";
-  auto* field = SceneObject::Create("_InputField", object.get())->AddComponent<UIInputField>();
+  auto* field = SceneObject::Create("_InputField", object)->AddComponent<UIInputField>();
   field->preferredSize = {530, 40};
   auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
   dialog->_InputField = field;
-  auto buttons = SceneObject::Create("Buttons", object.get());
+  auto buttons = SceneObject::Create("Buttons", object);
   buttons->AddComponent<UIHorizontalLayout>()->spacing = 10;
   auto button = [&buttons](const char* name, const char* key, const char* tooltip) {
     auto row = SceneObject::Create(name, buttons.get());
