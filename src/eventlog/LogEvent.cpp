@@ -101,6 +101,15 @@ MessageLogEvent::MessageLogEvent() {
   title = L::Str("Log_Messaging");
 }
 
+bool MessageLogEvent::HoldToLimit(std::string& text) {
+  if (text.size() <= MAXMESSAGELENGTH) return false;
+  std::size_t end = MAXMESSAGELENGTH;
+  // A byte 10xxxxxx continues a character begun before it.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return true;
+}
+
 std::string MessageLogEvent::ImageName() {
   imageName = "MessageReadOnly_" + EnumName(sendingSide);
   return imageName;

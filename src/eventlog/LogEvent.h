@@ -115,7 +115,13 @@ class ScenarioLogEvent : public LogEvent {
 // A player-to-player message of an online game.
 class MessageLogEvent : public LogEvent {
  public:
+  // The longest message a player may write, in bytes of its text; a longer one received from the
+  // other device is cut to it.
+  static constexpr std::size_t MAXMESSAGELENGTH = 500;
+
   MessageLogEvent();
+  // The text cut to the limit, never inside a character; true when something was cut.
+  static bool HoldToLimit(std::string& text);
   std::string ImageName() override;
   std::string ActionImageName() override;
   bool UseActionButton() const override { return MayEdit(); }

@@ -7,6 +7,7 @@
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
 #include "hud/dialogs/WindowKinds.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/InterfaceRef.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/diplomacy/AllianceViewController.h"
@@ -241,7 +242,17 @@ class CommandPanelDateBlock : public UIButton {
 };
 
 // The panel's buttons and filters, laid out as the game shows them, under the panel's column.
+// How the five map filters are laid out: their toggles' size, where their tooltips open, and
+// whether each toggle has its name beside it.
+struct FilterLayout {
+  float size = 36;
+  TooltipPositionType tooltipSide = TooltipPositionType::Right;
+  bool named = false;
+};
+
 class CommandPanelLayout {
  public:
   static void Build(engine::SceneObject* column);
+  // The five filter toggles under the parent: on the command panel, and in the filter dialog.
+  static void BuildFilters(engine::SceneObject* parent, const FilterLayout& layout);
 };

@@ -10,6 +10,7 @@
 #include "screens/menus/RichText.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UIFonts.h"
+#include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 
@@ -64,15 +65,26 @@ void AddBadges(CommandPanelButton* button, int count) {
 }
 
 template <class Filter>
-void AddFilter(SceneObject* row, const char* name, const std::string& icon, const std::string& tooltipKey) {
+void AddFilter(SceneObject* parent, const char* name, const std::string& icon, const std::string& tooltipKey,
+               const FilterLayout& layout) {
+  SceneObject* row = parent;
+  if (layout.named) {
+    row = SceneObject::Create(std::string(name) + "Row", parent).get();
+    row->AddComponent<UIHorizontalLayout>()->spacing = 14;
+  }
   auto object = SceneObject::Create(name, row);
   object->AddComponent<Toggle>();
   auto* graphic = object->AddComponent<UIToggleGraphic>();
   graphic->onPicture = icon;
   graphic->offPicture = icon;
-  graphic->preferredSize = {30, 30};
-  UITooltipComponent::AttachTo(graphic, tooltipKey, TooltipPositionType::Right);
+  graphic->preferredSize = {layout.size, layout.size};
+  UITooltipComponent::AttachTo(graphic, tooltipKey, layout.tooltipSide);
   object->AddComponent<Filter>();
+  if (!layout.named) return;
+  auto* label = SceneObject::Create("Name", row)->AddComponent<UITextLabel>();
+  label->fontSize = 22;
+  label->margin = 10;
+  label->Object()->AddComponent<UILocalizedText>()->key = std::string(name) + "_Name";
 }
 
 }  // namespace
@@ -163,13 +175,17 @@ void CommandPanelLayout::Build(SceneObject* column) {
   grid->constraintCount = 2;
   grid->cellSize = {30, 30};
   grid->spacing = {3, 4};
-  AddFilter<CommandPanelFilterForce>(filters.get(), "FilterForce", "Icon_Land_Forces",
-                                     "CommandPanel_FilterForce_Tooltip");
-  AddFilter<CommandPanelFilterNavalForce>(filters.get(), "FilterNavalForce", "Icon_Naval_Forces",
-                                          "CommandPanel_FilterNavalForce_Tooltip");
-  AddFilter<CommandPanelFilterHex>(filters.get(), "FilterHex", "Icon_Hex_Grid", "CommandPanel_FilterHex_Tooltip");
-  AddFilter<CommandPanelFilterCountry>(filters.get(), "FilterCountry", "Icon_Countries",
-                                       "CommandPanel_FilterCountry_Tooltip");
-  AddFilter<CommandPanelFilterDistance>(filters.get(), "FilterDistance", "Icon_Distances",
-                                        "CommandPanel_FilterDistance_Tooltip");
+  BuildFilters(filters.get(), {30, TooltipPositionType::Right, false});
+}
+
+void CommandPanelLayout::BuildFilters(SceneObject* parent, const FilterLayout& layout) {
+  AddFilter<CommandPanelFilterForce>(parent, "FilterForce", "Icon_Land_Forces", "CommandPanel_FilterForce_Tooltip",
+                                     layout);
+  AddFilter<CommandPanelFilterNavalForce>(parent, "FilterNavalForce", "Icon_Naval_Forces",
+                                          "CommandPanel_FilterNavalForce_Tooltip", layout);
+  AddFilter<CommandPanelFilterHex>(parent, "FilterHex", "Icon_Hex_Grid", "CommandPanel_FilterHex_Tooltip", layout);
+  AddFilter<CommandPanelFilterCountry>(parent, "FilterCountry", "Icon_Countries", "CommandPanel_FilterCountry_Tooltip",
+                                       layout);
+  AddFilter<CommandPanelFilterDistance>(parent, "FilterDistance", "Icon_Distances",
+                                        "CommandPanel_FilterDistance_Tooltip", layout);
 }

@@ -20,6 +20,7 @@
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/ReinforcementNotificationSubWindow.h"
+#include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "hud/dialogs/WindowKinds.h"
 #include "hud/widgets/TooltipManager.h"
@@ -35,6 +36,7 @@
 #include "screens/decisions/SiegeViewController.h"
 #include "screens/eventlog/LogViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIPainter.h"
@@ -104,6 +106,8 @@ void HUDManager::Awake() {
   Live() = this;
   SceneViews::SetHud(self_);
   IHudOperations::Register(self_);
+  // The online helper sits below the interface channels: the HUD passes its refresh notice on.
+  GM::onMyOnlineGamesUpdated = [] { GE::GetOrCreate<GameGameEvent>()->SendMyOnlineGmaesUpdated(); };
   auto game = GE::GetOrCreate<GameGameEvent>();
   game->onOpponentToPlay.Add(this, &HUDManager::ReactToOpponentPhase);
   game->onSurrender.Add(this, &HUDManager::UpdateView);
@@ -154,7 +158,10 @@ void HUDManager::OnDestroy() {
   _CommandPanel = nullptr;
   _StepIndicator = nullptr;
   _GameMessageBox = nullptr;
-  if (Live() == this) Live() = nullptr;
+  if (Live() == this) {
+    Live() = nullptr;
+    GM::onMyOnlineGamesUpdated = nullptr;
+  }
   self_.reset();
 }
 
@@ -225,6 +232,13 @@ void HUDManager::OnEscape() {
 // --- Windows --------------------------------------------------------------------------------------
 
 void HUDManager::ShowWindow(BaseViewController* view) { ShowWindowSteps(view); }
+
+void HUDManager::ShowRenameDuplicateWindow() {
+  auto* dialog = GetSubWindow<SavedGameRenameDuplicateWindow>();
+  if (!dialog) return;
+  dialog->Set();
+  ShowSubWindow(dialog, true);
+}
 
 void HUDManager::ShowSettingsWindow() {
   GameViewController* stack = _ViewsController.Get();
@@ -549,6 +563,12 @@ void HUDManager::ReactToPhase() {
     HideStepIndicator();
   else
     ShowStepIndicator();
+  if (!GD::GameSequence()->SetUpDone()) {
+    auto header = GD::GameHeader();
+    bool thisDevicePlays =
+        !GD::IsMultiPlayerGame() || (header && header->activeSide == GD::SidePlayedByHumanPlayerOnThisDevice());
+    if (thisDevicePlays) ShowSubWindow<SetUpWindow>(nullptr, nullptr, true);
+  }
   if (GD::GameSequence()->GameEnds()) GE::GetOrCreate<RuntimeGameEvent>()->SendEndGame();
 }
 

@@ -208,7 +208,7 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
 
   // --- What the windows ask of the HUD ----------------------------------------------------------
   void HideTooltip() override;
-  void ShowRenameDuplicateWindow() override {}
+  void ShowRenameDuplicateWindow() override;
   // The settings window of the window stack, when the scene has one.
   void ShowSettingsWindow() override;
   void ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) override;

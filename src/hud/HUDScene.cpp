@@ -10,7 +10,10 @@
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "hud/commands/NavalCommands.h"
+#include "hud/dialogs/NextPhasePassWindow.h"
+#include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/UnitInfoWindows.h"
+#include "hud/dialogs/YourTurnToPlaySubWindow.h"
 #include "hud/widgets/TerrainInfoSubView.h"
 #include "hud/widgets/TooltipManager.h"
 #include "infra/ImageUtil.h"
@@ -23,6 +26,7 @@
 #include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/GameViewController.h"
 #include "screens/menus/InGameMenuViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UILocalizedText.h"
@@ -175,6 +179,11 @@ void BuildSubWindows(SceneObject* hud) {
   DiplomacyLayout::BuildDialogs(object.get());
   DecisionScreens::BuildSubWindows(object.get());
   MessageSubwindowViewController::Build(object.get());
+  YourTurnToPlaySubWindow::Build(object.get());
+  SetUpWindow::Build(object.get());
+  NextPhasePassWindow::Build(object.get());
+  MapFilterWindow::Build(object.get());
+  SavedGameRenameDuplicateWindow::Build(object.get());
   object->AddComponent<GameSubWindowViewController>();
 }
 

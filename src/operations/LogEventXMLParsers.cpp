@@ -228,6 +228,13 @@ bool LendLeaseLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
 bool MessageLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
   if (!IsOrOlder(element, "mle", "MessageLogEvent") || !LogEventXMLParser::ParseEvent(element)) return false;
   _LogEvent->sendingSide = Known(element, "sendingSide", SideType::None);
+  // The other device's input field holds the limit, but what it sends is outside input.
+  std::string text = _LogEvent->RawMessage();
+  if (MessageLogEvent::HoldToLimit(text)) {
+    LogUtil::LogMessage("MessageLogEvent: a message of " + std::to_string(_LogEvent->RawMessage().size()) +
+                        " bytes was cut to " + std::to_string(text.size()));
+    _LogEvent->SetMessage(text);
+  }
   return true;
 }
 

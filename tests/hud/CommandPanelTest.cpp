@@ -9,6 +9,7 @@
 #include "hud/CommandPanelButtons.h"
 #include "hud/ScreenUtil.h"
 #include "hud/ToggleGroupAdvanced.h"
+#include "hud/dialogs/NextPhasePassWindow.h"
 #include "hud/widgets/TerrainInfoSubView.h"
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
@@ -328,8 +329,6 @@ TEST_F(NextGameTest, OutsideAnOnlineGameTheButtonStaysHidden) {
 
 // --- Filters ---------------------------------------------------------------------------------------
 
-class MapFilterStub : public SubWindowViewController, public MapFilterWindowKind {};
-
 class FilterTest : public HUDTest {
  protected:
   void SetUp() override {
@@ -338,10 +337,7 @@ class FilterTest : public HUDTest {
     mapView = nullptr;
     view = engine::SceneObject::Create("HexGridView")->AddComponent<HexGridView>();
     view->Register();
-    filterDialog = engine::SceneObject::Create("MapFilter", hud->_SubWindowViewsController->Object())
-                       ->AddComponent<MapFilterStub>();
-    filterDialog->Object()->SetActive(false);
-    hud->_SubWindowViewsController->GetViews();
+    filterDialog = hud->GetSubWindow<MapFilterWindow>();
     // The filters take their places once the panel first shows, as a game start shows it.
     hud->ShowOrHideCommandPanel(true);
     Step();
@@ -357,7 +353,7 @@ class FilterTest : public HUDTest {
     return nullptr;
   }
   HexGridView* view = nullptr;
-  MapFilterStub* filterDialog = nullptr;
+  MapFilterWindow* filterDialog = nullptr;
 };
 
 TEST_F(FilterTest, FlippingAFilterChangesTheMapViewAndEveryFilterFollowsIt) {
@@ -383,9 +379,21 @@ TEST_F(FilterTest, OnAMobileDeviceATapOpensTheFilterDialogAndChangesNothing) {
   EXPECT_TRUE(force->isOn());
   EXPECT_TRUE(view->forceVisible());
   EXPECT_EQ(hud->CurrentSubWindow(), filterDialog);
-  // Inside the dialog the same tap changes the map.
+  // Inside the dialog the same tap changes the map, and so do the dialog's own five filters.
   force->SetIsOn(false);
   EXPECT_FALSE(view->forceVisible());
+  auto own = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelFilter>(filterDialog->Object());
+  ASSERT_EQ(own.size(), 5u);
+  // The dialog's filters join the map's notice on their first frame.
+  Step();
+  Toggle* hexes = nullptr;
+  for (auto* filter : own)
+    if (dynamic_cast<CommandPanelFilterHex*>(filter)) hexes = filter->toggle();
+  ASSERT_NE(hexes, nullptr);
+  ASSERT_TRUE(view->hexGridVisible());
+  hexes->SetIsOn(false);
+  EXPECT_FALSE(view->hexGridVisible());
+  EXPECT_FALSE(ToggleOf<CommandPanelFilterHex>()->isOn()) << "the panel's toggle follows the dialog's";
 }
 
 TEST_F(FilterTest, TheNavalFilterReadsOffWithoutTheCampaignNavalRules) {

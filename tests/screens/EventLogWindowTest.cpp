@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <pugixml.hpp>
 #include <stdexcept>
 
 #include "eventlog/DiplomacyLogEvents.h"
@@ -29,6 +30,7 @@
 #include "screens/menus/UIPictures.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/Side.h"
+#include "support/TestSupport.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "view/InputManager.h"
@@ -178,9 +180,9 @@ TEST_F(EventLogTest, AFailureWhileFillingTheListIsLoggedAndTheListStaysAsItWas) 
 TEST_F(EventLogTest, TheHudsRefreshOfTheLogReachesTheWindowThroughTheMessageDialog) {
   OpenWindow();
   auto* dialog = MessageSubwindowViewController::Build(root.get());
-  dialog->SetMode(MessageSubwindowMode::LogToOpponent_Create);
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
   dialog->Show(true);
-  dialog->_Input->text = "Bonjour";
+  dialog->_InputMessage->text = "Bonjour";
   dialog->OnConfirm();
   ASSERT_EQ(window->_EventList->items.size(), 1u);
   auto message = std::dynamic_pointer_cast<MessageLogEvent>(window->_EventList->items[0]);
@@ -198,13 +200,14 @@ TEST_F(EventLogTest, EditingAMessageChangesOnlyItsText) {
   log->Add(message, false);
   auto* dialog = MessageSubwindowViewController::Build(root.get());
   dialog->Set(message);
-  EXPECT_EQ(dialog->_Input->text, "old");
-  dialog->_Input->text = "new";
+  dialog->Show(true);
+  EXPECT_EQ(dialog->_InputMessage->text, "old");
+  dialog->_InputMessage->text = "new";
   dialog->OnConfirm();
   EXPECT_EQ(message->RawMessage(), "new");
   EXPECT_EQ(log->count(), 1);
   // Any other mode forgets the message.
-  dialog->SetMode(MessageSubwindowMode::LogToOpponent_Create);
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
   EXPECT_EQ(dialog->editedMessage(), nullptr);
 }
 
@@ -489,9 +492,9 @@ TEST_F(EventLogTest, TheEditButtonOpensTheMessageDialogOnThatMessage) {
   int clicks = Played("SND_UI_Click1");
   PartOf<EventLogFocusComponent>(row)->_Button->Click();
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->mode(), MessageSubwindowMode::LogToOpponent_Edit);
+  EXPECT_EQ(dialog->mode(), MessageCommandType::LogToOpponent_Edit);
   EXPECT_EQ(dialog->editedMessage(), message);
-  EXPECT_EQ(dialog->_Input->text, "à bientôt");
+  EXPECT_EQ(dialog->_InputMessage->text, "à bientôt");
   EXPECT_GT(Played("SND_UI_Click1"), clicks);
 }
 
@@ -569,6 +572,109 @@ TEST_F(EventLogTest, RecycledRowsFollowTheListAndOnlyRowsAskedForAreMade) {
   EXPECT_EQ(list->RowCount(), 3);
   EXPECT_EQ(list->GetCellView(40), nullptr);
   EXPECT_EQ(list->GetCellView(-1), nullptr);
+}
+
+// --- The message dialog ----------------------------------------------------------------------------
+
+TEST_F(EventLogTest, TheMessageDialogCountsTheTypedLengthAgainstTheLimit) {
+  auto* dialog = MessageSubwindowViewController::Build(root.get());
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
+  dialog->Show(true);
+  ASSERT_NE(dialog->_LengthText, nullptr);
+  EXPECT_EQ(dialog->_LengthText->text, "0/" + std::to_string(MessageLogEvent::MAXMESSAGELENGTH));
+  EXPECT_EQ(dialog->_Title->text, L::Str("Log_Title_Message"));
+  EXPECT_FALSE(dialog->AllowsKeyShortcuts());
+  dialog->_InputMessage->Edit("Bonjour");
+  EXPECT_EQ(dialog->_LengthText->text, "7/500");
+  // The field itself holds the limit while typing.
+  dialog->_InputMessage->Edit(std::string(600, 'x'));
+  EXPECT_EQ(dialog->_LengthText->text, "500/500");
+  dialog->_InputMessage->text = "abc";
+  dialog->_InputMessage->onSubmit.Invoke(dialog->_InputMessage->text);
+  EXPECT_EQ(dialog->_LengthText->text, "3/500");
+}
+
+TEST_F(EventLogTest, EditingShowsTheMessageThenCreatingStartsEmpty) {
+  auto message = std::make_shared<MessageLogEvent>();
+  message->sendingSide = SideType::ProFrench;
+  message->SetMessage("Rendez-vous à Ulm");
+  auto* dialog = MessageSubwindowViewController::Build(root.get());
+  dialog->Set(message);
+  dialog->Show(true);
+  EXPECT_EQ(dialog->_InputMessage->text, "Rendez-vous à Ulm");
+  EXPECT_EQ(dialog->_LengthText->text, "18/500");
+  dialog->Hide(false);
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
+  dialog->Show(true);
+  EXPECT_EQ(dialog->_InputMessage->text, "");
+}
+
+struct TypedCase {
+  const char* name;
+  std::string typed;
+  std::string kept;
+};
+
+class TypedMessageTest : public EventLogTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedMessageTest, TheMessageIsKeptAsTypedWithLineBreaksAndWithinTheLimit) {
+  auto* dialog = MessageSubwindowViewController::Build(root.get());
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
+  dialog->Show(true);
+  // Set directly: a pasted text reaches the dialog without the field's own cut.
+  dialog->_InputMessage->text = GetParam().typed;
+  dialog->OnConfirm();
+  ASSERT_EQ(log->count(), 1);
+  auto message = std::dynamic_pointer_cast<MessageLogEvent>((*log)[0]);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->RawMessage(), GetParam().kept);
+  EXPECT_EQ(message->side, SideType::Both);
+  EXPECT_EQ(message->sendingSide, GD::SidePlayedByHumanPlayerOnThisDevice());
+  EXPECT_EQ(message->readBySide, GD::SidePlayedByHumanPlayerOnThisDevice());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedMessageTest,
+    ::testing::Values(TypedCase{"Plain", "Tenez Ulm", "Tenez Ulm"},
+                      TypedCase{"VerticalTabs", "Ligne 1\vLigne 2\v\vFin", "Ligne 1\nLigne 2\n\nFin"},
+                      TypedCase{"Markup", "<b>gras</b> & \"cit\u00e9\"", "<b>gras</b> & \"cit\u00e9\""},
+                      TypedCase{"TooLong", std::string(501, 'a'), std::string(500, 'a')},
+                      TypedCase{"CutBeforeACharacter", std::string(499, 'a') + "\u00e9", std::string(499, 'a')}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventLogTest, AMessageWrittenWhileWatchingGoesToTheTemporaryMessages) {
+  UseGameType(GameType::Online);
+  ASSERT_TRUE(GD::ReadOnlyMode());
+  auto* dialog = MessageSubwindowViewController::Build(root.get());
+  dialog->SetMode(MessageCommandType::LogToOpponent_Create);
+  dialog->Show(true);
+  dialog->_InputMessage->text = "A toi";
+  dialog->OnConfirm();
+  EXPECT_EQ(log->count(), 0);
+  ASSERT_EQ(log->TempMessagesCount(), 1);
+  auto message = std::dynamic_pointer_cast<MessageLogEvent>(log->Get().back());
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isTemp);
+  EXPECT_EQ(message->RawMessage(), "A toi");
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(EventLogTest, AMessageReceivedLongerThanTheLimitIsCutAndLogged) {
+  auto sent = std::make_shared<MessageLogEvent>();
+  sent->sendingSide = SideType::AntiFrench;
+  sent->SetMessage(std::string(650, 'z'));
+  auto kept = std::make_shared<MessageLogEvent>();
+  kept->sendingSide = SideType::AntiFrench;
+  kept->SetMessage("<link=\"1\">\"ici\"</link> & 'l\u00e0'\nfin");
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(("<TempMessages>" + sent->ToXML() + kept->ToXML() + "</TempMessages>").c_str()));
+  log->SetTempMessages(document.document_element());
+  auto received = log->Get();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0]->RawMessage(), std::string(500, 'z'));
+  EXPECT_TRUE(test_support::LogContains("a message of 650 bytes was cut to 500"));
+  // Within the limit, a text of mark-up, quotes and line breaks comes back exactly as written.
+  EXPECT_EQ(received[1]->RawMessage(), kept->RawMessage());
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ class MainMenuTest : public test_support::GameStateTest {
   void ChooseMode(GameType type) {
     scene.newGame->DisplayGameTyeChoice();
     Step();
-    scene.gameMode->Choose(type);
+    if (type == GameType::Online)
+      scene.gameMode->SetOnline();
+    else
+      scene.gameMode->SetGameMode(type);
     Step();
   }
   UIButtonStartScenario* StartButton(std::size_t index) const {

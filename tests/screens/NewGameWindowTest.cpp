@@ -164,10 +164,10 @@ TEST_F(NewGameWindowTest, OnlineIsShownDisabledWithoutACloudService) {
   scene.newGame->DisplayGameTyeChoice();
   Step();
   EXPECT_TRUE(scene.gameMode->isVisible());
-  EXPECT_TRUE(scene.gameMode->_Buttons[0]->interactable());
-  EXPECT_FALSE(scene.gameMode->_Buttons[2]->interactable());
+  EXPECT_TRUE(scene.gameMode->buttonSolo->interactable());
+  EXPECT_FALSE(scene.gameMode->buttonMulti->interactable());
   EXPECT_EQ(scene.gameMode->_OnlineNote->text, "GameMode_OnlineNotSetUp");
-  scene.gameMode->Choose(GameType::Online);
+  scene.gameMode->SetOnline();
   EXPECT_NE(GE::GetOrCreate<GameGameEvent>()->GameType(), GameType::Online);
 }
 

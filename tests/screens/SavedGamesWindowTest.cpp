@@ -101,7 +101,7 @@ TEST_F(SavedGamesWindowTest, RenameDuplicateAndDeleteWorkOnTheSoloSlots) {
   ShownRows()[0]->LoadGame();
   EXPECT_FALSE(Shown(scene.loading));
   dialog->_InputField->SetText("renamed <b>");
-  dialog->OnConfirm();
+  dialog->OnValidateButton();
   EXPECT_FALSE(dialog->isVisible());
   auto saves = FileManager::ListOfSavedGames(GameType::Solo, false);
   ASSERT_EQ(saves.size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(SavedGamesWindowTest, RenameDuplicateAndDeleteWorkOnTheSoloSlots) {
 
   ShownRows()[0]->DuplicateSavedGame();
   dialog->_InputField->SetText("copy");
-  dialog->Duplicate();
+  dialog->OnDuplicateButton();
   saves = FileManager::ListOfSavedGames(GameType::Solo, false);
   ASSERT_EQ(saves.size(), 2u);
   std::vector<std::string> names{saves[0]->nickName, saves[1]->nickName};

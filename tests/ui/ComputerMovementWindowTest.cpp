@@ -62,8 +62,8 @@ TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattle
   Step(2);
   Click(ButtonOf(scene.newGame->_ButtonGameMode));
   Step(2);
-  ASSERT_TRUE(scene.gameMode->_Buttons[1]->interactable()) << "the campaign may be played against the computer";
-  Click(scene.gameMode->_Buttons[1].Get());
+  ASSERT_TRUE(scene.gameMode->buttonAI->interactable()) << "the campaign may be played against the computer";
+  Click(scene.gameMode->buttonAI.Get());
   Step(2);
   // The person takes Austria; the computer plays France.
   UIButtonStartScenario* austria = nullptr;

@@ -133,9 +133,8 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     if (!prefix.empty()) Shot(prefix + "3_game_mode.png");
     // Play against the computer is offered where the scenario allows it; the road takes one
     // player on both sides, which every scenario allows.
-    EXPECT_EQ(scene.gameMode->_Buttons[1]->interactable(),
-              rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
-    Act(scene.gameMode->_Buttons[0].Get(), mouse);
+    EXPECT_EQ(scene.gameMode->buttonAI->interactable(), rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
+    Act(scene.gameMode->buttonSolo.Get(), mouse);
     Step(2);
     ASSERT_FALSE(scene.gameMode->isVisible());
     UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();

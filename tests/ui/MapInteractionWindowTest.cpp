@@ -135,7 +135,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     Step(2);
     Click(ButtonOf(scene.newGame->_ButtonGameMode));
     Step(2);
-    Click(scene.gameMode->_Buttons[0].Get());
+    Click(scene.gameMode->buttonSolo.Get());
     Step(2);
     Click(scene.newGame->_Sides[3]->_Button.Get());
     for (int i = 0; i < 400 && !Begun(); ++i) Step();

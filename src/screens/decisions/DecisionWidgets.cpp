@@ -271,6 +271,20 @@ void DecisionWidgets::SetShown(UIElement* element, bool state) {
   if (element) element->Object()->SetActive(state);
 }
 
+engine::SceneObject* DecisionWidgets::ModalDialog(engine::SceneObject* parent, const std::string& name, float width,
+                                                  Vector2 anchorMin, Vector2 anchorMax) {
+  auto object = engine::SceneObject::Create(name, parent);
+  object->SetActive(false);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->anchorMin = anchorMin;
+  rect->anchorMax = anchorMax;
+  auto* panel = object->AddComponent<UIPanel>();
+  panel->centred = true;
+  panel->modal = true;
+  panel->preferredSize = {width, 0};
+  return object.get();
+}
+
 UIButton* DecisionWidgets::TippedButton(engine::SceneObject* parent, const std::string& name, const std::string& key,
                                         const std::string& tooltipKey, Vector2 size) {
   auto* button = Button(parent, name, key);

@@ -77,6 +77,10 @@ class DecisionWidgets {
   // A bold heading of the key's text.
   static UITextLabel* Title(engine::SceneObject* parent, const std::string& key);
   static UIButton* Button(engine::SceneObject* parent, const std::string& name, const std::string& key);
+  // A dialog's hidden object under the parent: a modal panel of that width, centred on the screen,
+  // whose anchors mark the part of the screen where the map ignores clicks.
+  static engine::SceneObject* ModalDialog(engine::SceneObject* parent, const std::string& name, float width,
+                                          Vector2 anchorMin, Vector2 anchorMax);
   struct BattleHeading {
     engine::SceneObject* row = nullptr;
     UITextLabel* title = nullptr;

@@ -500,7 +500,7 @@ void LogViewController::MarkLogAsRead() {
 void LogViewController::WriteMessage() {
   PlayClickSound();
   if (auto* window = MessageSubwindowViewController::Find()) {
-    window->SetMode(MessageSubwindowMode::LogToOpponent_Create);
+    window->SetMode(MessageCommandType::LogToOpponent_Create);
     window->Show(true);
   }
 }

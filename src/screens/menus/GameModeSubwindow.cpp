@@ -18,30 +18,58 @@ bool GameModeSubwindow::IsOffered(GameType type) {
 
 void GameModeSubwindow::Start() {
   using G = GameModeSubwindow;
-  void (G::*choices[3])() = {&G::ChooseSolo, &G::ChooseSoloAI, &G::ChooseOnline};
-  for (std::size_t i = 0; i < _Buttons.size(); ++i)
-    if (UIButton* button = _Buttons[i].Get()) BindClick(button, this, choices[i]);
+  if (UIButton* button = buttonSolo.Get()) BindClick(button, this, &G::SetSolo);
+  if (UIButton* button = buttonAI.Get()) BindClick(button, this, &G::SetSoloAI);
+  if (UIButton* button = buttonMulti.Get()) BindClick(button, this, &G::SetOnline);
+  GE::GetOrCreate<GameGameEvent>()->onScenarioSelected.Add(this, &G::UpdateView);
+  subscribed_ = true;
 }
 
-void GameModeSubwindow::OnEnableView() {
-  for (std::size_t i = 0; i < _Buttons.size(); ++i)
-    if (UIButton* button = _Buttons[i].Get()) button->SetInteractable(IsOffered(Modes[i]));
+void GameModeSubwindow::OnDestroy() {
+  std::shared_ptr<GameGameEvent> game;
+  if (subscribed_ && GE::TryGet(game)) game->onScenarioSelected.Remove(this, &GameModeSubwindow::UpdateView);
+  subscribed_ = false;
+  SubWindowViewController::OnDestroy();
+}
+
+void GameModeSubwindow::OnEnableView() { UpdateView(); }
+
+void GameModeSubwindow::UpdateView() {
+  auto scenario = GE::GetOrCreate<GameGameEvent>()->selectedScenario;
+  if (!scenario) return;
+  auto show = [&scenario](const InterfaceRef<UIButton>& button, GameType type) {
+    if (!button) return;
+    button->Object()->SetActive(scenario->IsCompatibleWithGameType(type));
+    button->SetInteractable(IsOffered(type));
+  };
+  show(buttonSolo, GameType::Solo);
+  show(buttonAI, GameType::SoloAI);
+  show(buttonMulti, GameType::Online);
+  if (UITextLabel* disclaimer = textAI.Get()) disclaimer->text = scenario->AIDisclaimer();
   if (UITextLabel* note = _OnlineNote.Get())
     note->text = GM::IsConfigured() ? std::string() : L::Str("GameMode_OnlineNotSetUp");
 }
 
-void GameModeSubwindow::Choose(GameType type) {
+void GameModeSubwindow::SetGameMode(GameType type) {
   PlayClickSound();
   if (!IsOffered(type)) return;
-  auto game = GE::GetOrCreate<GameGameEvent>();
-  if (type == GameType::Online) {
-    if (UD::shared()->LimitOfOnlineGamesReached()) {
-      game->OnLineGamesLimitReached();
-      return;
-    }
-    auto me = UD::ThisPlayer(GameType::Online);
-    game->SetGameHeader(GameHeader::BuildGameHeader(me, nullptr, *game->selectedScenario, GameType::Online));
-  }
-  game->SetGameType(type, true);
+  GE::GetOrCreate<GameGameEvent>()->SetGameType(type, true);
   Hide(true);
+}
+
+void GameModeSubwindow::SetOnline() {
+  if (!IsOffered(GameType::Online)) {
+    PlayClickSound();
+    return;
+  }
+  auto game = GE::GetOrCreate<GameGameEvent>();
+  if (UD::shared()->LimitOfOnlineGamesReached()) {
+    PlayClickSound();
+    game->OnLineGamesLimitReached();
+    return;
+  }
+  auto me = UD::ThisPlayer(GameType::Online);
+  game->SetGameHeader(GameHeader::BuildGameHeader(me, nullptr, *game->selectedScenario, GameType::Online));
+  game->ActivateMultiPlayer(true);
+  SetGameMode(GameType::Online);
 }

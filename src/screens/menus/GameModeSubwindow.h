@@ -1,8 +1,6 @@
 // The game-mode choice of the new-game window: one player taking both sides, against the computer, or online.
 #pragma once
 
-#include <array>
-
 #include "engine/SceneObject.h"
 #include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
@@ -15,20 +13,27 @@ class UITextLabel;
 // when a cloud service is set up; otherwise its entry stays disabled and says so.
 class GameModeSubwindow : public SubWindowViewController {
  public:
-  static constexpr std::array<GameType, 3> Modes{GameType::Solo, GameType::SoloAI, GameType::Online};
-
   void Start() override;
   void OnEnableView() override;
+  void OnDestroy() override;
 
+  // The buttons follow the selected scenario; without one the dialog stays as it was.
+  void UpdateView();
   // Whether the mode may be chosen for the scenario of the new-game window.
   static bool IsOffered(GameType type);
-  // Sets the type on the game channel, with notification; online first makes the new game's header,
-  // or announces that the user has too many online games.
-  void Choose(GameType type);
-  void ChooseSolo() { Choose(GameType::Solo); }
-  void ChooseSoloAI() { Choose(GameType::SoloAI); }
-  void ChooseOnline() { Choose(GameType::Online); }
+  void SetSolo() { SetGameMode(GameType::Solo); }
+  void SetSoloAI() { SetGameMode(GameType::SoloAI); }
+  // Makes the new game's header first, or announces that the user has too many online games.
+  void SetOnline();
+  // Sets the type on the game channel, with notification, and closes.
+  void SetGameMode(GameType type);
 
-  std::array<InterfaceRef<UIButton>, 3> _Buttons;
+  InterfaceRef<UIButton> buttonSolo;
+  InterfaceRef<UIButton> buttonAI;
+  InterfaceRef<UIButton> buttonMulti;
+  InterfaceRef<UITextLabel> textAI;
   InterfaceRef<UITextLabel> _OnlineNote;
+
+ private:
+  bool subscribed_ = false;
 };

@@ -12,8 +12,10 @@
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
 #include "hud/SoundManager.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
+#include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudUtil.h"
@@ -22,17 +24,22 @@
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
+#include "screens/decisions/DecisionWidgets.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/ScenarioOptionViewController.h"
+#include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILoadGameEntity.h"
+#include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
 namespace {
+
+const Color kParchment{0.95f, 0.90f, 0.78f, 1};
 
 void PlaySound(const char* name) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlayAudioClip(name, -1);
@@ -59,15 +66,37 @@ std::shared_ptr<OnlineGame> CloudGameOf(const SavedGameSummary& summary) {
 
 // --- The rename/duplicate dialog.
 
+void SavedGameRenameDuplicateWindow::Awake() { FindInput(); }
+
+void SavedGameRenameDuplicateWindow::OnEnableView() { FindInput(); }
+
+void SavedGameRenameDuplicateWindow::FindInput() {
+  if (_InputField || !Object()) return;
+  auto fields = engine::SceneObjectExtensions::GetComponentsInChildren<UIInputField>(Object());
+  if (!fields.empty()) _InputField = fields.front();
+}
+
 void SavedGameRenameDuplicateWindow::OnDestroy() {
   summary_.reset();
   onDataUpdated = nullptr;
   SubWindowViewController::OnDestroy();
 }
 
+void SavedGameRenameDuplicateWindow::Set() {
+  summary_.reset();
+  FindInput();
+  if (UIInputField* field = _InputField.Get()) field->SetText(GD::shared()->nickName.value_or(std::string()));
+}
+
 void SavedGameRenameDuplicateWindow::Set(std::shared_ptr<SavedGameSummary> summary) {
   summary_ = std::move(summary);
+  FindInput();
   if (UIInputField* field = _InputField.Get()) field->SetText(summary_ ? summary_->nickName : std::string());
+}
+
+std::string SavedGameRenameDuplicateWindow::Typed() const {
+  if (UIInputField* field = _InputField.Get()) return field->text;
+  return summary_ ? summary_->nickName : GD::shared()->nickName.value_or(std::string());
 }
 
 bool SavedGameRenameDuplicateWindow::WriteNickName(const std::string& path, const std::string& nickName) {
@@ -99,20 +128,31 @@ bool SavedGameRenameDuplicateWindow::WriteNickName(const std::string& path, cons
   return !ec;
 }
 
-void SavedGameRenameDuplicateWindow::OnConfirm() {
+void SavedGameRenameDuplicateWindow::OnValidateButton() {
   PlayClickOnce();
-  if (summary_ && summary_->slotNumber >= 1) {
-    std::string name = _InputField ? _InputField->text : summary_->nickName;
+  std::string name = Typed();
+  if (!summary_) {
+    GD::AddNickNameInGame(name);
+  } else if (summary_->slotNumber >= 1) {
     if (WriteNickName(FileManager::PathForSaveSlot(summary_->slotNumber), name)) summary_->nickName = name;
   }
   PlaySound("SND_Typewriter");
   Finish();
 }
 
-void SavedGameRenameDuplicateWindow::Duplicate() {
+void SavedGameRenameDuplicateWindow::OnDuplicateButton() {
   PlayClickOnce();
-  if (summary_ && summary_->slotNumber >= 1) {
-    std::string name = _InputField ? _InputField->text : summary_->nickName;
+  std::string name = Typed();
+  if (!summary_) {
+    // The game is saved once under the new name so that the copy carries it, then again under its own.
+    GameData& game = *GD::shared();
+    std::optional<std::string> own = game.nickName;
+    GD::AddNickNameInGame(name);
+    if (!FileManager::DuplicateSavedSoloGame(game.saveSlot1P, false))
+      LogUtil::LogMessage("The game being played could not be copied from slot " + std::to_string(game.saveSlot1P));
+    game.nickName = own;
+    GD::Save();
+  } else if (summary_->slotNumber >= 1) {
     if (auto copy = FileManager::DuplicateSavedSoloGame(summary_->slotNumber, false))
       WriteNickName(FileManager::PathForSaveSlot(copy->slotNumber), name);
     else
@@ -122,9 +162,52 @@ void SavedGameRenameDuplicateWindow::Duplicate() {
   Finish();
 }
 
+void SavedGameRenameDuplicateWindow::OnCancel() {
+  PlayClickOnce();
+  Hide(true);
+}
+
 void SavedGameRenameDuplicateWindow::Finish() {
   if (onDataUpdated) onDataUpdated();
   Hide(true);
+}
+
+SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::SceneObject* parent) {
+  using engine::SceneObject;
+  SceneObject* object = DecisionWidgets::ModalDialog(parent, "_DuplicateWindow", 560, {0.3f, 0.35f}, {0.7f, 0.65f});
+  auto* band = SceneObject::Create("TitleBg", object)->AddComponent<UIBackground>();
+  band->color = ImageUtil::colorMainThemeBrown;
+  band->height = 60;
+  auto* title = SceneObject::Create("Title", band->Object())->AddComponent<UITextLabel>();
+  title->fontSize = 30;
+  title->bold = true;
+  title->alignment = UITextAlignment::Centre;
+  title->margin = 12;
+  title->color = kParchment;
+  title->Object()->AddComponent<UILocalizedText>()->key = "LoadSavedGames_Rename";
+  auto* field = SceneObject::Create("_InputField", object)->AddComponent<UIInputField>();
+  field->preferredSize = {530, 40};
+  auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
+  dialog->_InputField = field;
+  auto buttons = SceneObject::Create("Buttons", object);
+  buttons->AddComponent<UIHorizontalLayout>()->spacing = 10;
+  auto button = [&buttons](const char* name, const char* key, const char* tooltip) {
+    auto row = SceneObject::Create(name, buttons.get());
+    auto* widget = row->AddComponent<UIButton>();
+    widget->preferredSize = {170, 46};
+    widget->tint = {0.36f, 0.20f, 0.08f, 1};
+    widget->fontSize = 22;
+    row->AddComponent<UILocalizedText>()->key = key;
+    row->AddComponent<UIButtonScaleOnMouseOver>();
+    UITooltipComponent::AttachTo(widget, tooltip, TooltipPositionType::Up);
+    return widget;
+  };
+  using W = SavedGameRenameDuplicateWindow;
+  BindClick(button("Rename", "LoadSavedGames_Rename", "RenameDuplicate_Rename_Tooltip"), dialog, &W::OnValidateButton);
+  BindClick(button("Duplicate", "LoadSavedGames_Duplicate", "RenameDuplicate_Duplicate_Tooltip"), dialog,
+            &W::OnDuplicateButton);
+  BindClick(button("Cancel", "Cancel", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
+  return dialog;
 }
 
 // --- The window.

@@ -20,16 +20,27 @@ class UIInputField;
 class UILoadGameEntity;
 class UITextLabel;
 
-// Renames a solo save or copies it under a new nickname.
+// Renames a solo save or copies it under a new nickname; without a save, the game being played.
 class SavedGameRenameDuplicateWindow : public SubWindowViewController {
  public:
+  // The dialog, hidden, under that parent: the field and the rename, copy and cancel buttons.
+  static SavedGameRenameDuplicateWindow* Build(engine::SceneObject* parent);
+
+  void Awake() override;
+  void OnEnableView() override;
   void OnDestroy() override;
+  // Prepares the dialog for the game being played: the field shows its nickname.
+  void Set();
   // Prepares the dialog for that solo save: the field shows its nickname.
   void Set(std::shared_ptr<SavedGameSummary> summary);
-  // The save takes the typed nickname.
-  void OnConfirm() override;
-  // A copy of the save in the next free slot, under the typed nickname.
-  void Duplicate();
+  // The save, or the game being played, takes the typed nickname.
+  void OnValidateButton();
+  // A copy under the typed nickname in the next free slot; the original keeps its own.
+  void OnDuplicateButton();
+  // Closes and changes nothing.
+  void OnCancel() override;
+  // Typing a name must not reach the game's shortcuts.
+  bool AllowsKeyShortcuts() const override { return false; }
   // Writes the nickname into a save file; false when the file cannot be read or written.
   static bool WriteNickName(const std::string& path, const std::string& nickName);
 
@@ -38,6 +49,8 @@ class SavedGameRenameDuplicateWindow : public SubWindowViewController {
   std::function<void()> onDataUpdated;
 
  private:
+  void FindInput();
+  std::string Typed() const;
   void Finish();
   std::shared_ptr<SavedGameSummary> summary_;
 };

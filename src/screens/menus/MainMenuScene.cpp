@@ -12,6 +12,7 @@
 #include "hud/SceneMusic.h"
 #include "hud/SoundManager.h"
 #include "hud/ToggleGroupAdvanced.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "online/CloudServices.h"
@@ -277,18 +278,24 @@ GameModeSubwindow* BuildGameMode(SceneObject* subWindows) {
   panel->preferredSize = {460, 0};
   Heading(object.get(), "GameMode");
   auto* window = object->AddComponent<GameModeSubwindow>();
-  const char* keys[3] = {"GameMode_Solo", "GameMode_AI", "GameMode_2P"};
-  const char* pictures[3] = {"Btn_Player_Solo", "Btn_Player_vs_AI", "Btn_Player_vs_Player"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    auto* button = Button(object.get(), keys[i], keys[i], {400, 56});
-    button->picture = pictures[i];
-    window->_Buttons[i] = button;
-  }
+  auto mode = [&object](const char* key, const char* picture) {
+    auto* button = Button(object.get(), key, key, {400, 56});
+    button->picture = picture;
+    UITooltipComponent::AttachTo(button, std::string(key) + "_Tooltip", TooltipPositionType::Right);
+    return button;
+  };
+  window->buttonSolo = mode("GameMode_Solo", "Btn_Player_Solo");
+  window->buttonAI = mode("GameMode_AI", "Btn_Player_vs_AI");
+  window->buttonMulti = mode("GameMode_2P", "Btn_Player_vs_Player");
+  auto* disclaimer = Label(object.get(), "TextAI", 17, false);
+  disclaimer->color = kParchment;
+  window->textAI = disclaimer;
   auto* note = Label(object.get(), "OnlineNote", 17, false);
   note->color = kParchment;
   window->_OnlineNote = note;
   auto* cancel = Button(object.get(), "Cancel", "MainMenu_Back", {400, 48});
   cancel->Object()->AddComponent<UIButtonCancel>();
+  UITooltipComponent::AttachTo(cancel, "GameMode_Cancel_Tooltip", TooltipPositionType::Right);
   return window;
 }
 
@@ -363,29 +370,6 @@ UILoadGameEntity* BuildSavedGameRow(SceneObject* container) {
   return row;
 }
 
-SavedGameRenameDuplicateWindow* BuildRenameDuplicate(SceneObject* parent) {
-  auto object = SceneObject::Create("_DuplicateWindow", parent);
-  object->SetActive(false);
-  auto* panel = object->AddComponent<UIPanel>();
-  panel->centred = true;
-  panel->modal = true;
-  panel->preferredSize = {520, 0};
-  Heading(object.get(), "LoadSavedGames_Rename");
-  auto* field = SceneObject::Create("_InputField", object.get())->AddComponent<UIInputField>();
-  field->preferredSize = {460, 40};
-  auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
-  dialog->_InputField = field;
-  auto buttons = SceneObject::Create("Buttons", object.get());
-  buttons->AddComponent<UIHorizontalLayout>()->spacing = 10;
-  auto* rename = Button(buttons.get(), "Rename", "LoadSavedGames_Rename", {150, 46});
-  rename->Object()->AddComponent<UIButtonValidate>();
-  auto* duplicate = Button(buttons.get(), "Duplicate", "LoadSavedGames_Duplicate", {150, 46});
-  BindClick(duplicate, dialog, &SavedGameRenameDuplicateWindow::Duplicate);
-  auto* cancel = Button(buttons.get(), "Cancel", "MainMenu_Back", {150, 46});
-  cancel->Object()->AddComponent<UIButtonCancel>();
-  return dialog;
-}
-
 LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
   SceneObject* window = Window(windows, "LoadSavedGames", HistoricalScenariosViewController::BackgroundName);
   UITextLabel* title = Heading(window, nullptr);
@@ -422,7 +406,7 @@ LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
   controller->_Warning10 = limit->GetHandle();
   controller->_ListRoot = list->GetHandle();
   controller->rowTemplate = BuildSavedGameRow;
-  controller->_DuplicateWindow = BuildRenameDuplicate(window);
+  controller->_DuplicateWindow = SavedGameRenameDuplicateWindow::Build(window);
   using W = LoadSavedGameViewController;
   BindClick(solo, controller, &W::Go1P);
   BindClick(online, controller, &W::Go2P);
