@@ -1,7 +1,9 @@
 // The grand campaign of 1805-1815, on the map of Europe with the world beyond it.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
@@ -53,6 +55,7 @@ class TheGrandCampaign : public HistoricalScenario {
     endMonth = 8;
     history = "Scenario_GrandCampaign_History";
   }
+  // The nation catalogue asks it when a neutral Saxony needs a default ally.
   NationType NeutralSaxonyAlignedWith() const override { return NationType::PR; }
   void DefineVictoryConditions() override {
     HistoricalScenario::DefineVictoryConditions();
@@ -65,6 +68,75 @@ class TheGrandCampaign : public HistoricalScenario {
           VictoryConditionType::GrandCampaign_Draw})
       AddVictoryCondition(type);
   }
+
+  // Identity and the moving end (GrandCampaignSetUp.cpp). Twelve months after Napoleon's return
+  // the campaign ends; an exile in the last three months ends it at once. Every caller asks
+  // afresh, so the end follows the keys as they change and as a saved game brings them back.
+  std::string AIDisclaimer() const override;
+  int EndMonth() const override;
+  int EndYear() const override;
+  // The absolute turn of the last month of play.
+  int EndAbsoluteTurn() const;
+  // Turkey never takes part: its war with Russia is fought off the map.
+  void Reload() override;
+
+  // Set-up (GrandCampaignSetUp.cpp).
+  void InitAlignment() override;
+  void SetUp(SideType side) override;
+  void ProFrenchSetUp();
+  void AntiFrenchSetUp();
+  std::vector<int> ForceSetUpHexes(const LandForce& force) const override;
+  int ForceSetUpPrecision(const LandForce& force) const override;
+  SideType SideHandlingNeutralSetUp(NationType nationType) const override;
+
+  // Alignment (GrandCampaignAlignment.cpp).
+  std::string DisplayedAlignment(NationType nationType) const override;
+  using Scenario::DisplayedControllingSide;
+  // An occupied nation's land is drawn in the occupier's colour, except where the other side
+  // holds a city.
+  SideType DisplayedControllingSide(int hex) const override;
+  void OnAlignmentChange(Nation& nation) override;
+
+  // Territories, annexation and surrender (GrandCampaignTerritories.cpp).
+  bool DalmatiaPartOfAustria() const override;
+  bool IsTirolPartOfAustria() const override;
+  bool IsVenetiaPartOfAustria() const override;
+  bool GrandDuchyOfPoland() const override;
+  bool KingdomOfPoland() const override;
+  bool GreaterPoland() const override;
+  bool IsWesternGaliciaPartOfAustria() const override;
+  bool IsEasternGaliciaPartOfAustria() const override;
+  bool IsMagdeburgPartOfPrussia() const override;
+  bool IsHollandPartOfFrance() const override;
+  bool IsBelgiumPartOfHolland() const override;
+  bool IsPiedmontPartOfFrance() const override;
+  bool IsRhinelandPartOfFrance() const override;
+  bool IsAnsbachPartOfPrussia() const override;
+  bool IsWestPrussiaPartOfPrussia() const override;
+  NationType ByalstokController() const override;
+  NationType SilesiaController() const override;
+  bool IsFinlandPartofSweden() const override;
+  // Venetia and Dalmatia leave Austria, or return to it, at the next territory rebuild.
+  void FormDalmatia();
+  void UnformDalmatia();
+  bool MayCountryBeAnnexed(NationType nationType, SideType side) const override;
+  void Annex(NationType nationType, SideType side) override;
+  bool DoLandUnitsSurrenderUponConquest(NationType nationType) const override;
+  bool DoNavalUnitsSurrenderUponConquest(NationType nationType) const override;
+  bool NoUnitsBuild(NationType nationType, SideType side) const override;
+
+  // The Polish question, settled with the peace of Tilsit (GrandCampaignPoland.cpp).
+  bool PolishQuestionAnswered() const;
+  bool NoPoland() const;
+  bool MustAnswerPolishQuestionNow() const;
+  bool MayNationFormDuchy(NationType nationType) const override;
+  bool MayNationBeRelegatedToHistory(NationType nationType) const override;
+  bool MayNationFormKingdom(NationType nationType) const override;
+  bool MayNationFormGreaterKingdom(NationType nationType) const override;
+  void ReleagateToHistory(NationType nationType) override;
+  void FormDuchy(NationType nationType) override;
+  void FormKingdom(NationType nationType) override;
+  void FormGreaterKingdom(NationType nationType) override;
 
   // Diplomacy, movement, assault and victory
 };
