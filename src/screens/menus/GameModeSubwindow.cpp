@@ -1,6 +1,8 @@
 // The game-mode choice.
 #include "screens/menus/GameModeSubwindow.h"
 
+#include <string>
+
 #include "channels/GameGameEvent.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -26,8 +28,11 @@ void GameModeSubwindow::Start() {
 void GameModeSubwindow::OnEnableView() {
   for (std::size_t i = 0; i < _Buttons.size(); ++i)
     if (UIButton* button = _Buttons[i].Get()) button->SetInteractable(IsOffered(Modes[i]));
-  if (UITextLabel* note = _OnlineNote.Get())
-    note->text = GM::IsConfigured() ? std::string() : L::Str("GameMode_OnlineNotSetUp");
+  // The scenario's own warning about the computer's play comes first, then why online play is off.
+  std::string text;
+  if (auto scenario = GE::GetOrCreate<GameGameEvent>()->selectedScenario) text = scenario->AIDisclaimer();
+  if (!GM::IsConfigured()) text += (text.empty() ? "" : "\n") + L::Str("GameMode_OnlineNotSetUp");
+  if (UITextLabel* note = _OnlineNote.Get()) note->text = text;
 }
 
 void GameModeSubwindow::Choose(GameType type) {
