@@ -224,7 +224,8 @@ TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEvery
 
 // Disabled: the reloaded game parts from the straight one within its first month (the French
 // movement of September 1805 moves another guard step), though the random draws agree at every
-// reload and each reload writes the document it read.
+// reload, each reload writes the document it read and two straight games agree. Reading a game
+// starts the computer's managers and its leader-move count afresh, which a game played on keeps.
 TEST_F(GrandCampaignSoakTest, DISABLED_AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
   const int months = GrandCampaignMonths();
   const std::string reloaded = PlayMonths(7, months, true);
