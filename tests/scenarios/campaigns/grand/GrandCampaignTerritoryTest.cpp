@@ -66,6 +66,19 @@ TEST_F(GrandCampaignTest, TheEndMovesWithNapoleonsExileAndReturn) {
   }
 }
 
+TEST_F(GrandCampaignTest, TheCalendarCountsItsTurnsToTheMovingEnd) {
+  auto sequence = GD::GameSequence();
+  At(1814, 1);
+  EXPECT_EQ(sequence->TotalNumberOfTurns(), 120);
+  EXPECT_EQ(sequence->TurnsLeft(), 20);
+  Key(GC::GCG_NAPO_RETURN, "95");
+  EXPECT_EQ(sequence->TotalNumberOfTurns(), 107);
+  EXPECT_EQ(sequence->TurnsLeft(), 7);
+  campaign->events.clear();
+  Key(GC::GCG_NAPO_EXILE, "118");
+  EXPECT_EQ(sequence->TotalNumberOfTurns(), 118);
+}
+
 // Which Polish state exists, as the keys say.
 enum class Poland { Unanswered, None, Duchy, Kingdom, Greater };
 
