@@ -2,11 +2,19 @@
 // in a scenario that values cities, asks for garrisons and holds a hedgehog. Goals: the movement
 // phase under 400 ms with no step over 150 ms, the declaration under 20 ms, the whole turn with the
 // round decisions of 10 battles under 500 ms. The allocations of the phase are counted.
+//
+// Then the grand campaign, the computer on both sides: each half of a month (the pro-French
+// segments 1100-1805, the anti-French 2100-2805) played from the set-up of September 1805 and from
+// the end of the first year (August 1806), each under 500 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "ai/AIBattleDecisions.h"
@@ -14,9 +22,18 @@
 #include "ai/AIComputerOpponent.h"
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "engine/Folders.h"
+#include "engine/SceneObject.h"
+#include "engine/headless/Headless.h"
+#include "infra/GameEvent.h"
+#include "infra/PathUtil.h"
 #include "infra/RandomSource.h"
+#include "persistence/FileManager.h"
 #include "scenario/Hedgehog.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "sequence/SegmentScheduler.h"
 #include "support/CountingAllocator.h"
+#include "support/EuropeGame.h"
 #include "support/FrontGame.h"
 
 namespace {
@@ -133,5 +150,73 @@ void BM_WholeTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeTurn)->Unit(benchmark::kMillisecond);
+
+// The grand campaign's documents at the pro-French begin turn of September 1805 and of August
+// 1806, played by the computer on both sides from seed 1; built once, outside every measure.
+struct GrandCampaignPositions {
+  std::string setUp;
+  std::string yearEnd;
+};
+
+void StepUntil(const std::function<bool()>& done) {
+  for (int frame = 0; frame < 200000 && !done(); ++frame) engine::Headless::Step(1);
+}
+
+const GrandCampaignPositions& Positions() {
+  static GrandCampaignPositions positions = [] {
+    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
+    std::error_code error;
+    std::filesystem::create_directories(PathUtil::GameFolder(), error);
+    FileManager::ForTests::SetSaveSink([](const std::string&, const std::string&) { return SaveFileResult::Written; });
+    engine::Headless::Install();
+    engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
+    static auto view = std::make_shared<benchmark_support::MapHolder>();
+    SceneViews::SetMapView(view);
+    RandomSource::ForTests::Seed(1);
+    auto scenario = Scenario::BuildScenario(ScenarioTitle::TheGrandCampaign);
+    GD::NewGame(scenario);
+    scenario->gameType = GameType::SoloAI;
+    scenario->aiSide = SideType::Both;
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    auto at = [](int year, int month) {
+      auto sequence = GD::GameSequence();
+      return sequence->year == year && sequence->month == month && sequence->segmentNumber == 1100 &&
+             sequence->scheduledSegmentsCount() > 0;
+    };
+    GrandCampaignPositions built;
+    StepUntil([&] { return at(1805, 9); });
+    built.setUp = GD::shared()->ToXML(false);
+    StepUntil([&] { return at(1806, 8); });
+    built.yearEnd = GD::shared()->ToXML(false);
+    return built;
+  }();
+  return positions;
+}
+
+// Reads the position, then plays from segment `from` until the sequence reaches `until` (or the
+// next month); the state's range picks the position and the half.
+void BM_GrandCampaignHalfMonth(benchmark::State& state) {
+  const bool yearEnd = state.range(0) == 1;
+  const bool antiFrench = state.range(1) == 1;
+  const std::string& document = yearEnd ? Positions().yearEnd : Positions().setUp;
+  for (auto _ : state) {
+    state.PauseTiming();
+    GD::shared()->LoadXMLText(document);
+    GD::scenario()->aiSide = SideType::Both;
+    RandomSource::ForTests::Seed(2);
+    auto sequence = GD::GameSequence();
+    sequence->Resume();
+    const int month = sequence->month;
+    if (antiFrench) StepUntil([&] { return GD::GameSequence()->segmentNumber >= 2100; });
+    state.ResumeTiming();
+    const int end = antiFrench ? 9000 : 2100;
+    StepUntil([&] {
+      auto now = GD::GameSequence();
+      return now->month != month || now->segmentNumber >= end;
+    });
+  }
+  state.SetLabel(std::string(yearEnd ? "1806-08" : "1805-09") + (antiFrench ? " 2100-2805" : " 1100-1805"));
+}
+BENCHMARK(BM_GrandCampaignHalfMonth)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

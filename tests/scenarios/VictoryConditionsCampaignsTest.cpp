@@ -14,7 +14,7 @@
 #include "scenarios/VictoryConditions.h"
 #include "scenarios/VictoryFixture.h"
 #include "scenarios/campaigns/TheFinalGlory.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 
 namespace {
 
@@ -83,10 +83,14 @@ class GrandCampaignVictoryTest : public VictoryTest {
       if (Ports() < count) Control(port->hexNumber(), PFR);
     ASSERT_EQ(Ports(), count);
   }
-  // France holds Paris, none of its production cities but Paris and count - 1 others.
+  // France holds Paris, none of its production cities but Paris and count - 1 others; its allies of
+  // 1805 hold none of theirs.
   void HoldProductionCities(int count) {
     Control(C::City_Paris, PFR);
     auto grid = GD::map();
+    for (const auto& nation : GD::AllNations())
+      if (nation->side == PFR && nation->nationType() != NationType::FR)
+        for (int hex : nation->ProductionCityHexes()) Control(hex, AFR);
     for (int hex : GD::GetNation(NationType::FR)->ProductionCityHexes())
       if (hex != Hex(C::City_Paris)) Control(hex, AFR);
     for (int hex : GD::GetNation(NationType::FR)->ProductionCityHexes())

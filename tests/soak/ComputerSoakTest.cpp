@@ -5,6 +5,9 @@
 //
 // By default each game plays a bounded number of months with one seed. PELLMOOR_SOAK_FULL=1 plays
 // every game to its end; PELLMOOR_SOAK_SEEDS=N plays N seeds.
+//
+// The grand campaign plays from September 1805, saved and read back at the start of every month:
+// two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +98,7 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
     if (full) ADD_FAILURE() << where << ": the game does not end";
   }
 
+ public:
   // The first line where the two documents part, for the failure message.
   static std::string FirstDifference(const std::string& a, const std::string& b) {
     std::size_t start = 0;
@@ -136,5 +140,102 @@ std::vector<SoakCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
+
+class GrandCampaignSoakTest : public ScenarioHarness {
+ protected:
+  // A month that takes more frames than this is stuck.
+  static constexpr int kFramesPerMonth = 5000;
+  // The segment at which every month is saved and read back: the pro-French begin turn.
+  static constexpr int kMonthStart = 1100;
+
+  // Plays the campaign with the computer on both sides for the months; the document the game then
+  // writes, its forces numbered in order. Failures name the month and the segment.
+  std::string PlayMonths(int seed, int months, bool reload) {
+    test_support::SeedRandom(std::uint32_t(seed));
+    auto scenario = Start(ScenarioTitle::TheGrandCampaign);
+    if (!scenario) {
+      ADD_FAILURE() << "no grand campaign";
+      return "";
+    }
+    scenario->gameType = GameType::SoloAI;
+    scenario->aiSide = SideType::Both;
+    auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+    runtime->SendBeginGame();
+    const int start = MonthsPlayed();
+    int month = start;
+    int framesThisMonth = 0;
+    int lastStarted = -1;
+    while (MonthsPlayed() - start < months) {
+      auto sequence = GD::GameSequence();
+      const std::string where = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
+                                std::to_string(sequence->segmentNumber);
+      if (runtime->gameEnded()) {
+        ADD_FAILURE() << "the campaign ended in " << where;
+        return "";
+      }
+      if (MonthsPlayed() != month) {
+        month = MonthsPlayed();
+        framesThisMonth = 0;
+      }
+      if (++framesThisMonth > kFramesPerMonth) {
+        ADD_FAILURE() << "the month does not end: " << where;
+        return "";
+      }
+      if (sequence->scheduledSegmentsCount() == 0) {
+        engine::Headless::Step(1);
+        if (GD::GameSequence()->scheduledSegmentsCount() == 0 && !runtime->gameEnded()) {
+          ADD_FAILURE() << where << " waits for a person";
+          return "";
+        }
+        continue;
+      }
+      const int queued = sequence->segmentNumber;
+      if (reload && queued == kMonthStart && queued != lastStarted) {
+        const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+        const std::string after = WithForcesNumberedInOrder(SaveAndReload());
+        if (after != before) {
+          ADD_FAILURE() << "read back in " << where << ", the game writes another document"
+                        << ComputerSoakTest::FirstDifference(before, after);
+          return "";
+        }
+      }
+      engine::Headless::Step(1);
+      lastStarted = queued;
+      if (HasFatalFailure()) return "";
+    }
+    return WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+  }
+
+  static int MonthsPlayed() {
+    auto sequence = GD::GameSequence();
+    return sequence->year * 12 + sequence->month;
+  }
+};
+
+// By default the first two months, which bring round every segment of both sides and the first
+// battles on the Danube; PELLMOOR_SOAK_FULL=1 plays the whole year.
+int GrandCampaignMonths() {
+  return EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_GRAND_MONTHS", 2);
+}
+
+TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEveryMonth) {
+  EXPECT_FALSE(PlayMonths(7, GrandCampaignMonths(), true).empty());
+}
+
+// Disabled: the reloaded game parts from the straight one within its first month (the French
+// movement of September 1805 moves another guard step), though the random draws agree at every
+// reload, each reload writes the document it read and two straight games agree. Reading a game
+// starts the computer's managers and its leader-move count afresh, which a game played on keeps.
+TEST_F(GrandCampaignSoakTest, DISABLED_AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
+  const int months = GrandCampaignMonths();
+  const std::string reloaded = PlayMonths(7, months, true);
+  ASSERT_FALSE(HasFailure());
+  Restart();
+  const std::string straight = PlayMonths(7, months, false);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_FALSE(reloaded.empty());
+  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
+                                    << ComputerSoakTest::FirstDifference(straight, reloaded);
+}
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The game-mode choice.
 #include "screens/menus/GameModeSubwindow.h"
 
+#include <string>
+
 #include "channels/GameGameEvent.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"

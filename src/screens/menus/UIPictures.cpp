@@ -241,7 +241,8 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
                                                      : "?";
     return picture;
   }
-  if (name.starts_with("History_") || name.starts_with("Loading_")) {
+  if (name.starts_with("History_") || name.starts_with("Loading_") || name.starts_with("ScenImg_") ||
+      name.starts_with("ScenLoading_")) {
     // A scenario's picture: the two sides' colours either side of a field carrying its name.
     picture.kind = DrawnPicture::Kind::Flag;
     picture.bands = {SideColor(true), Color(0.93f, 0.87f, 0.72f, 1), SideColor(false)};

@@ -1,0 +1,142 @@
+// The grand campaign of 1805-1815, on the map of Europe with the world beyond it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// The class keeps no state of its own: everything the campaign remembers lives in the scenario's
+// event flags (the GCG_ keys below, "CONQUERED_" and the like) and in the nations, so a saved
+// scenario element is all a loaded game needs. Turns, counts and die rolls kept in the flags are
+// read through Scenario::EventValue alone, which bounds what a damaged or hostile save can feed
+// into the calendar arithmetic.
+class TheGrandCampaign : public HistoricalScenario {
+ public:
+  // Event keys; their spelling is part of the saved-game format. Most hold the absolute turn the
+  // event happened in; the expeditionary-force keys hold "1", GCG_SP_ENTRY "ON" or "OFF",
+  // GCG_TILSIT_DIEROLL the modified Tilsit roll, GCG_PRESBURG_VENETIA a turn or "ON".
+  static constexpr std::string_view GCG_MADRIDFR = "GCG_MADRIDFR";
+  static constexpr std::string_view GCG_LISBONFR = "GCG_LISBONFR";
+  static constexpr std::string_view GCG_SP_EXPFORCE = "GCG_SP_EXPFORCE";
+  static constexpr std::string_view GCG_AU_EXPFORCE = "GCG_AU_EXPFORCE";
+  static constexpr std::string_view GCG_PR_EXPFORCE = "GCG_PR_EXPFORCE";
+  static constexpr std::string_view GCG_PR_LIBERATED = "GCG_PR_LIBERATED";
+  static constexpr std::string_view GCG_RU_LIBERATED = "GCG_RU_LIBERATED";
+  static constexpr std::string_view GCG_TILSIT = "GCG_TILSIT";
+  static constexpr std::string_view GCG_TILSIT_DIEROLL = "GCG_TILSIT_DIEROLL";
+  static constexpr std::string_view GCG_PO_DUCHY = "GCG_PO_DUCHY";
+  static constexpr std::string_view GCG_PO_KINGDOM = "GCG_PO_KINGDOM";
+  static constexpr std::string_view GCG_PO_GREATERPOLAND = "GCG_PO_GREATERPOLAND";
+  static constexpr std::string_view GCG_PO_NOPOLAND = "GCG_PO_NOPOLAND";
+  static constexpr std::string_view GCG_PRESBURG_TIROL = "GCG_PRESBURG_TIROL";
+  static constexpr std::string_view GCG_PRESBURG_VENETIA = "GCG_PRESBURG_VENETIA";
+  static constexpr std::string_view GCG_SP_ENTRY = "GCG_SP_ENTRY";
+  static constexpr std::string_view GCG_AU_AFR = "GCG_AU_AFR";
+  static constexpr std::string_view GCG_PR_AFR = "GCG_PR_AFR";
+  static constexpr std::string_view GCG_PR_NOALLIANCE = "GCG_PR_NOALLIANCE";
+  static constexpr std::string_view GCG_NAPO_EXILE = "GCG_NAPO_EXILE";
+  static constexpr std::string_view GCG_NAPO_RETURN = "GCG_NAPO_RETURN";
+  static constexpr std::string_view GCG_NAPO_END = "GCG_NAPO_END";
+  static constexpr std::string_view GCG_NAPO_FLIGHT = "GCG_NAPO_FLIGHT";
+  static constexpr std::string_view GCG_TYPHUS = "GCG_TYPHUS";
+  static constexpr std::string_view GCG_VICTORYFR_AUTOMARGINAL_SKIPPED = "GCG_VICTORYFR_AUTOMARGINAL_SKIPPED";
+
+  TheGrandCampaign() {
+    map = int(MapType::MapeuropeWithWorld);
+    title = ScenarioTitle::TheGrandCampaign;
+    imageName = "ScenImg_GrandCampaign";
+    loadingImageName = "ScenLoading_GrandCampaign";
+    startYear = 1805;
+    startMonth = 9;
+    endYear = 1815;
+    endMonth = 8;
+    history = "Scenario_GrandCampaign_History";
+  }
+  // The nation catalogue asks it when a neutral Saxony needs a default ally.
+  NationType NeutralSaxonyAlignedWith() const override { return NationType::PR; }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_EN,
+          VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_RU,
+          VictoryConditionType::GrandCampaign_PFR_MarginalPossibleAutomatic,
+          VictoryConditionType::GrandCampaign_PFR_Marginal, VictoryConditionType::GrandCampaign_AFR_Marginal,
+          VictoryConditionType::GrandCampaign_AFR_DecisiveAutomtic, VictoryConditionType::GrandCampaign_AFR_Decisive,
+          VictoryConditionType::GrandCampaign_Draw})
+      AddVictoryCondition(type);
+  }
+
+  // Identity and the moving end (GrandCampaignSetUp.cpp). Twelve months after Napoleon's return
+  // the campaign ends; an exile in the last three months ends it at once. Every caller asks
+  // afresh, so the end follows the keys as they change and as a saved game brings them back.
+  std::string AIDisclaimer() const override;
+  int EndMonth() const override;
+  int EndYear() const override;
+  // The absolute turn of the last month of play.
+  int EndAbsoluteTurn() const;
+  // Turkey never takes part: its war with Russia is fought off the map.
+  void Reload() override;
+
+  // Set-up (GrandCampaignSetUp.cpp).
+  void InitAlignment() override;
+  void SetUp(SideType side) override;
+  void ProFrenchSetUp();
+  void AntiFrenchSetUp();
+  std::vector<int> ForceSetUpHexes(const LandForce& force) const override;
+  int ForceSetUpPrecision(const LandForce& force) const override;
+  SideType SideHandlingNeutralSetUp(NationType nationType) const override;
+
+  // Alignment (GrandCampaignAlignment.cpp).
+  std::string DisplayedAlignment(NationType nationType) const override;
+  using Scenario::DisplayedControllingSide;
+  // An occupied nation's land is drawn in the occupier's colour, except where the other side
+  // holds a city.
+  SideType DisplayedControllingSide(int hex) const override;
+  void OnAlignmentChange(Nation& nation) override;
+
+  // Territories, annexation and surrender (GrandCampaignTerritories.cpp).
+  bool DalmatiaPartOfAustria() const override;
+  bool IsTirolPartOfAustria() const override;
+  bool IsVenetiaPartOfAustria() const override;
+  bool GrandDuchyOfPoland() const override;
+  bool KingdomOfPoland() const override;
+  bool GreaterPoland() const override;
+  bool IsWesternGaliciaPartOfAustria() const override;
+  bool IsEasternGaliciaPartOfAustria() const override;
+  bool IsMagdeburgPartOfPrussia() const override;
+  bool IsHollandPartOfFrance() const override;
+  bool IsBelgiumPartOfHolland() const override;
+  bool IsPiedmontPartOfFrance() const override;
+  bool IsRhinelandPartOfFrance() const override;
+  bool IsAnsbachPartOfPrussia() const override;
+  bool IsWestPrussiaPartOfPrussia() const override;
+  NationType ByalstokController() const override;
+  NationType SilesiaController() const override;
+  bool IsFinlandPartofSweden() const override;
+  // Venetia and Dalmatia leave Austria, or return to it, at the next territory rebuild.
+  void FormDalmatia();
+  void UnformDalmatia();
+  bool MayCountryBeAnnexed(NationType nationType, SideType side) const override;
+  void Annex(NationType nationType, SideType side) override;
+  bool DoLandUnitsSurrenderUponConquest(NationType nationType) const override;
+  bool DoNavalUnitsSurrenderUponConquest(NationType nationType) const override;
+  bool NoUnitsBuild(NationType nationType, SideType side) const override;
+
+  // The Polish question, settled with the peace of Tilsit (GrandCampaignPoland.cpp).
+  bool PolishQuestionAnswered() const;
+  bool NoPoland() const;
+  bool MustAnswerPolishQuestionNow() const;
+  bool MayNationFormDuchy(NationType nationType) const override;
+  bool MayNationBeRelegatedToHistory(NationType nationType) const override;
+  bool MayNationFormKingdom(NationType nationType) const override;
+  bool MayNationFormGreaterKingdom(NationType nationType) const override;
+  void ReleagateToHistory(NationType nationType) override;
+  void FormDuchy(NationType nationType) override;
+  void FormKingdom(NationType nationType) override;
+  void FormGreaterKingdom(NationType nationType) override;
+
+  // Diplomacy, movement, assault and victory
+};
