@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scenario/VictoryCondition.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "support/EuropeGame.h"
 
 namespace {

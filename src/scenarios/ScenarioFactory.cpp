@@ -2,7 +2,7 @@
 // scenario class.
 #include "scenario/Scenario.h"
 #include "scenarios/campaigns/TheFinalGlory.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "scenarios/early/Austerlitz.h"
 #include "scenarios/early/EgyptNavalScenario.h"
 #include "scenarios/early/EgyptScenario.h"

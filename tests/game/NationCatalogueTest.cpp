@@ -9,7 +9,7 @@
 #include "game/Nations.h"
 #include "infra/Colors.h"
 #include "map/HexGrid.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
 #include "support/TestScenario.h"

@@ -8,7 +8,7 @@
 #include "hud/commands/ContextMenuLandRows.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "units/Leader.h"
 
 namespace land_commands_test {

@@ -14,7 +14,7 @@
 #include "scenarios/VictoryConditions.h"
 #include "scenarios/VictoryFixture.h"
 #include "scenarios/campaigns/TheFinalGlory.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 
 namespace {
 

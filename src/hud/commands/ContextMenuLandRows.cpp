@@ -19,7 +19,7 @@
 #include "operations/LandBattle.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"

@@ -14,7 +14,7 @@
 #include "map/Port.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
-#include "scenarios/campaigns/TheGrandCampaign.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "screens/naval/NavalInterceptionSettingsSubWindow.h"
 #include "screens/naval/NavalMoveViewController.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"

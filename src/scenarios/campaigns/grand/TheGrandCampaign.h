@@ -1,0 +1,70 @@
+// The grand campaign of 1805-1815, on the map of Europe with the world beyond it.
+#pragma once
+
+#include <string_view>
+
+#include "map/HexGridTypes.h"
+#include "scenario/Scenario.h"
+
+// The class keeps no state of its own: everything the campaign remembers lives in the scenario's
+// event flags (the GCG_ keys below, "CONQUERED_" and the like) and in the nations, so a saved
+// scenario element is all a loaded game needs. Turns, counts and die rolls kept in the flags are
+// read through Scenario::EventValue alone, which bounds what a damaged or hostile save can feed
+// into the calendar arithmetic.
+class TheGrandCampaign : public HistoricalScenario {
+ public:
+  // Event keys; their spelling is part of the saved-game format. Most hold the absolute turn the
+  // event happened in; the expeditionary-force keys hold "1", GCG_SP_ENTRY "ON" or "OFF",
+  // GCG_TILSIT_DIEROLL the modified Tilsit roll, GCG_PRESBURG_VENETIA a turn or "ON".
+  static constexpr std::string_view GCG_MADRIDFR = "GCG_MADRIDFR";
+  static constexpr std::string_view GCG_LISBONFR = "GCG_LISBONFR";
+  static constexpr std::string_view GCG_SP_EXPFORCE = "GCG_SP_EXPFORCE";
+  static constexpr std::string_view GCG_AU_EXPFORCE = "GCG_AU_EXPFORCE";
+  static constexpr std::string_view GCG_PR_EXPFORCE = "GCG_PR_EXPFORCE";
+  static constexpr std::string_view GCG_PR_LIBERATED = "GCG_PR_LIBERATED";
+  static constexpr std::string_view GCG_RU_LIBERATED = "GCG_RU_LIBERATED";
+  static constexpr std::string_view GCG_TILSIT = "GCG_TILSIT";
+  static constexpr std::string_view GCG_TILSIT_DIEROLL = "GCG_TILSIT_DIEROLL";
+  static constexpr std::string_view GCG_PO_DUCHY = "GCG_PO_DUCHY";
+  static constexpr std::string_view GCG_PO_KINGDOM = "GCG_PO_KINGDOM";
+  static constexpr std::string_view GCG_PO_GREATERPOLAND = "GCG_PO_GREATERPOLAND";
+  static constexpr std::string_view GCG_PO_NOPOLAND = "GCG_PO_NOPOLAND";
+  static constexpr std::string_view GCG_PRESBURG_TIROL = "GCG_PRESBURG_TIROL";
+  static constexpr std::string_view GCG_PRESBURG_VENETIA = "GCG_PRESBURG_VENETIA";
+  static constexpr std::string_view GCG_SP_ENTRY = "GCG_SP_ENTRY";
+  static constexpr std::string_view GCG_AU_AFR = "GCG_AU_AFR";
+  static constexpr std::string_view GCG_PR_AFR = "GCG_PR_AFR";
+  static constexpr std::string_view GCG_PR_NOALLIANCE = "GCG_PR_NOALLIANCE";
+  static constexpr std::string_view GCG_NAPO_EXILE = "GCG_NAPO_EXILE";
+  static constexpr std::string_view GCG_NAPO_RETURN = "GCG_NAPO_RETURN";
+  static constexpr std::string_view GCG_NAPO_END = "GCG_NAPO_END";
+  static constexpr std::string_view GCG_NAPO_FLIGHT = "GCG_NAPO_FLIGHT";
+  static constexpr std::string_view GCG_TYPHUS = "GCG_TYPHUS";
+  static constexpr std::string_view GCG_VICTORYFR_AUTOMARGINAL_SKIPPED = "GCG_VICTORYFR_AUTOMARGINAL_SKIPPED";
+
+  TheGrandCampaign() {
+    map = int(MapType::MapeuropeWithWorld);
+    title = ScenarioTitle::TheGrandCampaign;
+    imageName = "ScenImg_GrandCampaign";
+    loadingImageName = "ScenLoading_GrandCampaign";
+    startYear = 1805;
+    startMonth = 9;
+    endYear = 1815;
+    endMonth = 8;
+    history = "Scenario_GrandCampaign_History";
+  }
+  NationType NeutralSaxonyAlignedWith() const override { return NationType::PR; }
+  void DefineVictoryConditions() override {
+    HistoricalScenario::DefineVictoryConditions();
+    for (VictoryConditionType type :
+         {VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_EN,
+          VictoryConditionType::GrandCampaign_PFRDecisiveAutomatic_RU,
+          VictoryConditionType::GrandCampaign_PFR_MarginalPossibleAutomatic,
+          VictoryConditionType::GrandCampaign_PFR_Marginal, VictoryConditionType::GrandCampaign_AFR_Marginal,
+          VictoryConditionType::GrandCampaign_AFR_DecisiveAutomtic, VictoryConditionType::GrandCampaign_AFR_Decisive,
+          VictoryConditionType::GrandCampaign_Draw})
+      AddVictoryCondition(type);
+  }
+
+  // Diplomacy, movement, assault and victory
+};
