@@ -118,7 +118,7 @@ bool TheGrandCampaign::ForceMayMoveIntoHex(const LandForce& force, int hex) cons
     if (AllUnitsOf(force, [&](const LandUnit& unit) { return Nation::SameColor(unit.color(), french); })) return true;
   }
   // A neutral power's capital admits none but its own.
-  if (owner && owner->isMajor && owner->IsNeutral()) {
+  if (owner && owner->isMajor && owner->IsNeutral() && grid->HasCity(hex)) {
     auto capitals = owner->CapitalCities();
     ::Color own = owner->color();
     if (std::find(capitals.begin(), capitals.end(), hex) != capitals.end() &&
