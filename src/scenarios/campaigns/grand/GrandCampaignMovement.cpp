@@ -1,6 +1,7 @@
 // Where the grand campaign's armies and fleets may go: closed neutrals, allies kept at home, the
 // French ceiling in allied Spain, exile France and the expeditionary range; and Gibraltar's walls.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -32,25 +33,69 @@ bool IsAllyKeptAtHome(NationType nationType) {
   return nationType == N::AU || nationType == N::PR || nationType == N::SP;
 }
 
-bool AllUnitsOf(const LandForce& force, const std::function<bool(const LandUnit&)>& test) {
-  for (const auto& unit : force.GetLandUnits())
-    if (unit && !test(*unit)) return false;
-  return true;
-}
-
+// Walk the force's own group: the questions below are asked for every hex a search looks at.
 bool AnyUnitOf(const LandForce& force, const std::function<bool(const LandUnit&)>& test) {
-  return !AllUnitsOf(force, [&](const LandUnit& unit) { return !test(unit); });
+  const auto& units = force.landUnits();
+  return units && units->Has([&](const LandUnitPtr& unit) { return unit && test(*unit); });
 }
 
-// The French-coloured combat steps of the land forces standing in Spain, the one asking left
-// out: a corps already inside counts once, with its own steps.
-int FrenchStepsStandingInSpain(Nation& spain, const LandForce* except) {
+bool AllUnitsOf(const LandForce& force, const std::function<bool(const LandUnit&)>& test) {
+  return !AnyUnitOf(force, [&](const LandUnit& unit) { return !test(unit); });
+}
+
+// Whether the hex is Spain's land. Asked for every hex a search looks at and for every force in
+// play, so it reads the map's owner table rather than scanning the territory; Spain's territory
+// overlaps no other.
+bool InSpain(const HexGrid& grid, const Nation& spain, int hex) { return grid.OwningNation(hex).get() == &spain; }
+
+// The rows and columns Spain's territory spans: a force outside them is not asked about the owner
+// table. Hex numbers are the column plus a hundred times the row, so the test is plain arithmetic.
+struct Span {
+  int minRow = 0, maxRow = -1, minColumn = 0, maxColumn = -1;
+  bool Holds(int hex) const {
+    int row = hex / 100, column = hex % 100;
+    return row >= minRow && row <= maxRow && column >= minColumn && column <= maxColumn;
+  }
+};
+
+// Kept while the territories stay as they are.
+const Span& SpanOf(Nation& spain) {
+  static thread_local struct {
+    const Nation* nation = nullptr;
+    std::uint64_t version = 0;
+    Span span;
+  } memo;
+  if (memo.nation == &spain && memo.version == Nation::OwnershipVersion()) return memo.span;
+  Span span;
+  bool first = true;
+  for (int hex : spain.Territory()) {
+    int row = hex / 100, column = hex % 100;
+    span.minRow = first ? row : std::min(span.minRow, row);
+    span.maxRow = first ? row : std::max(span.maxRow, row);
+    span.minColumn = first ? column : std::min(span.minColumn, column);
+    span.maxColumn = first ? column : std::max(span.maxColumn, column);
+    first = false;
+  }
+  memo = {&spain, Nation::OwnershipVersion(), span};
+  return memo.span;
+}
+
+// Whether the French-coloured combat steps of the land forces standing in Spain, the one asking
+// left out, and `arriving` more exceed the ceiling: a corps already inside counts once, with its
+// own steps. The walk stops as soon as the answer is known.
+bool FrenchCeilingExceeded(const HexGrid& grid, Nation& spain, int arriving, const LandForce* except) {
+  if (arriving > kFrenchStepsInAlliedSpain) return true;
   ::Color french = FrenchColor();
-  int steps = 0;
-  for (const auto& [number, force] : GD::RegisteredForces())
-    if (force && force.get() != except && force->hexNumber() > 0 && spain.TerritoryContains(force->hexNumber()))
-      steps += force->CombatSteps(french, true);
-  return steps;
+  const Span& span = SpanOf(spain);
+  int steps = arriving;
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force.get() == except) continue;
+    int hex = force->hexNumber();
+    if (hex <= 0 || !span.Holds(hex) || !InSpain(grid, spain, hex)) continue;
+    steps += force->CombatSteps(french, true);
+    if (steps > kFrenchStepsInAlliedSpain) return true;
+  }
+  return false;
 }
 
 bool MadridRowOrSouth(int hex) {
@@ -67,18 +112,27 @@ bool NextToGibraltar(int hex) {
 
 // Allied Spain while it stands unconquered with France: the ceiling and the southern line apply
 // to what France sends in. Null when they do not.
-std::shared_ptr<Nation> AlliedSpainHolding(const TheGrandCampaign& campaign, int hex) {
+std::shared_ptr<Nation> AlliedSpainHolding(const TheGrandCampaign& campaign, const HexGrid& grid, int hex) {
   auto spain = GD::GetNation(N::SP);
-  if (spain->side != S::ProFrench || campaign.NbTimesMPConqered(N::SP) != 0 || !spain->TerritoryContains(hex))
+  if (spain->side != S::ProFrench || campaign.NbTimesMPConqered(N::SP) != 0 || !InSpain(grid, *spain, hex))
     return nullptr;
   return spain;
 }
 
 // Whether French-coloured troops of `frenchSteps` combat steps may come to the hex of allied
 // Spain, besides the French already standing there.
-bool FrenchMayComeToAlliedSpain(Nation& spain, int hex, int frenchSteps, const LandForce* mover) {
-  if (frenchSteps + FrenchStepsStandingInSpain(spain, mover) > kFrenchStepsInAlliedSpain) return false;
+bool FrenchMayComeToAlliedSpain(const HexGrid& grid, Nation& spain, int hex, int frenchSteps, const LandForce* mover) {
+  if (FrenchCeilingExceeded(grid, spain, frenchSteps, mover)) return false;
   return frenchSteps == 0 || !MadridRowOrSouth(hex) || NextToGibraltar(hex);
+}
+
+// An allied Austrian, Prussian or Spanish army waits in France's turns until its country is
+// invaded; `single` is the force's single nation.
+bool AllyAtHomeMayMove(const std::shared_ptr<Nation>& single, bool expeditionary) {
+  if (!single || single->side != S::ProFrench || !IsAllyKeptAtHome(single->nationType()) || expeditionary) return true;
+  auto sequence = GD::GameSequence();
+  if (!sequence || sequence->ActiveSide() != S::ProFrench) return true;
+  return single->HasBeenInvaded();
 }
 
 }  // namespace
@@ -93,12 +147,9 @@ bool TheGrandCampaign::ForceMayEnterNeutralNation(const LandForce& force, Nation
 }
 
 bool TheGrandCampaign::ForceMayMove(const LandForce& force) const {
-  auto single = force.SingleNation();
-  if (!single || single->side != S::ProFrench || !IsAllyKeptAtHome(single->nationType()) || force.IsExpedtionaryForce())
-    return true;
   auto sequence = GD::GameSequence();
   if (!sequence || sequence->ActiveSide() != S::ProFrench) return true;
-  return single->HasBeenInvaded();
+  return AllyAtHomeMayMove(force.SingleNation(), force.IsExpedtionaryForce());
 }
 
 bool TheGrandCampaign::LandUnitMayMoveBySea(const LandUnit& unit) const {
@@ -110,11 +161,11 @@ bool TheGrandCampaign::ForceMayMoveIntoHex(const LandForce& force, int hex) cons
   if (!grid) return HistoricalScenario::ForceMayMoveIntoHex(force, hex);
   auto owner = grid->OwningNation(hex);
   NationType ownerType = owner ? owner->nationType() : N::Undefined;
-  ::Color french = FrenchColor();
 
   // Exile: France is closed to the coalition and open to its own.
   if (ownerType == N::FR && HasEvent(GCG_NAPO_EXILE) && !HasEvent(GCG_NAPO_RETURN)) {
     if (force.side() == S::AntiFrench) return false;
+    ::Color french = FrenchColor();
     if (AllUnitsOf(force, [&](const LandUnit& unit) { return Nation::SameColor(unit.color(), french); })) return true;
   }
   // A neutral power's capital admits none but its own.
@@ -125,7 +176,9 @@ bool TheGrandCampaign::ForceMayMoveIntoHex(const LandForce& force, int hex) cons
         AnyUnitOf(force, [&](const LandUnit& unit) { return !Nation::SameColor(unit.color(), own); }))
       return false;
   }
-  if (force.IsNeutral() && !force.IsExpedtionaryForce() &&
+  bool expeditionary = force.IsExpedtionaryForce();
+  SideType side = force.side();
+  if (side == S::Neutral && !expeditionary &&
       !AllUnitsOf(force, [&](const LandUnit& unit) { return unit.nationType() == ownerType && owner; }))
     return false;
   if (owner && owner->TimedNeutrality() > 0 && !owner->IsOccupied()) return false;
@@ -133,42 +186,51 @@ bool TheGrandCampaign::ForceMayMoveIntoHex(const LandForce& force, int hex) cons
 
   auto single = force.SingleNation();
   NationType singleType = single ? single->nationType() : N::Undefined;
-  if (single && single->side == S::ProFrench && !force.IsExpedtionaryForce() && ownerType != singleType &&
+  if (single && single->side == S::ProFrench && !expeditionary && ownerType != singleType &&
       IsAllyKeptAtHome(singleType) && !single->HasBeenInvaded())
     return false;
-  if (force.IsExpedtionaryForce() && single && ownerType != singleType) {
-    for (int city : single->CityHexes())
-      if (grid->AirDistance(city, hex) <= 7) return true;
+  if (expeditionary && single && ownerType != singleType) {
+    // The territory as it stands (built when first asked), the distance before the city look-up:
+    // the range is asked for every hex a search looks at.
+    if (single->hexes.empty()) single->Territory();
+    for (int home : single->hexes)
+      if (grid->AirDistance(home, hex) <= 7 && grid->HasCity(home)) return true;
     return false;
   }
 
-  bool holdsNeutral = AnyUnitOf(force, [](const LandUnit& unit) { return unit.IsNeutral(); });
-  if (!holdsNeutral && !MayOccupyCity(force.side(), hex) && owner && owner->IsNeutral()) {
-    for (const auto& there : GD::RegisteredForcesAtHex(hex)) {
-      auto thereSingle = there ? there->SingleNation() : nullptr;
-      if (thereSingle && thereSingle->nationType() == ownerType && there->CombatSteps(true) > 0 &&
-          AnyUnitOf(*there, [](const LandUnit& unit) { return unit.expeditionaryForce == N::Undefined; }))
-        return false;
+  // Only forces already standing in the hex can close it here.
+  const auto& standing = GD::RegisteredForcesAtHex(hex);
+  if (!standing.empty()) {
+    bool holdsNeutral = AnyUnitOf(force, [](const LandUnit& unit) { return unit.IsNeutral(); });
+    if (!holdsNeutral && !MayOccupyCity(side, hex) && owner && owner->IsNeutral()) {
+      for (const auto& there : standing) {
+        auto thereSingle = there ? there->SingleNation() : nullptr;
+        if (thereSingle && thereSingle->nationType() == ownerType && there->CombatSteps(true) > 0 &&
+            AnyUnitOf(*there, [](const LandUnit& unit) { return unit.expeditionaryForce == N::Undefined; }))
+          return false;
+      }
+    } else if (holdsNeutral) {
+      for (const auto& there : standing)
+        if (there && there.get() != &force && AnyUnitOf(*there, [](const LandUnit& unit) { return !unit.IsNeutral(); }))
+          return false;
     }
-  } else if (holdsNeutral) {
-    for (const auto& there : GD::RegisteredForcesAtHex(hex))
-      if (there && there.get() != &force && AnyUnitOf(*there, [](const LandUnit& unit) { return !unit.IsNeutral(); }))
-        return false;
   }
 
-  if (auto spain = AlliedSpainHolding(*this, hex)) {
-    if (!FrenchMayComeToAlliedSpain(*spain, hex, force.CombatSteps(french, true), &force)) return false;
+  if (auto spain = AlliedSpainHolding(*this, *grid, hex)) {
+    if (!FrenchMayComeToAlliedSpain(*grid, *spain, hex, force.CombatSteps(FrenchColor(), true), &force)) return false;
   }
-  return HistoricalScenario::ForceMayMoveIntoHex(force, hex);
+  // The base answer, which is ForceMayMove, from what is known already.
+  return AllyAtHomeMayMove(single, expeditionary);
 }
 
 bool TheGrandCampaign::NavalForceMayMoveIntoHex(const NavalForce& fleet, int hex) const {
   if (fleet.side() != S::ProFrench) return true;
-  auto spain = AlliedSpainHolding(*this, hex);
+  auto grid = GD::map();
+  auto spain = grid ? AlliedSpainHolding(*this, *grid, hex) : nullptr;
   if (!spain) return true;
   auto cargo = fleet.Cargo();
   if (!cargo || cargo->CombatSteps(true) < 1) return true;
-  return FrenchMayComeToAlliedSpain(*spain, hex, cargo->CombatSteps(FrenchColor()), nullptr);
+  return FrenchMayComeToAlliedSpain(*grid, *spain, hex, cargo->CombatSteps(FrenchColor()), nullptr);
 }
 
 bool TheGrandCampaign::CityMayBeAssaulted(int hex) const {

@@ -75,6 +75,13 @@ TEST_F(GrandCampaignMovementTest, FrenchCorpsInAlliedSpainCountOnceUnderTheCeili
   }
 }
 
+TEST_F(GrandCampaignMovementTest, SpainsTerritoryIsTheLandTheMapGivesSpain) {
+  auto spain = Of(N::SP);
+  auto territory = spain->Territory();
+  ASSERT_GT(territory.size(), 50u);
+  for (int hex : territory) EXPECT_EQ(GD::map()->OwningNation(hex), spain) << hex;
+}
+
 TEST_F(GrandCampaignMovementTest, TheCeilingHoldsOnlyInAnUnconqueredAlliedSpain) {
   auto corps = Place(Hex("Burgos"), N::FR, 12);
   Place(Hex("Saragossa"), N::FR, 12);
