@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "channels/AllianceGameEvent.h"
 #include "channels/ProductionGameEvent.h"
 #include "eventlog/ReinforcementLogEvent.h"
 #include "forces/LandForce.h"
@@ -20,6 +19,7 @@
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
+#include "state/AllianceGameEvent.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"

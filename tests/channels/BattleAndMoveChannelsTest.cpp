@@ -1,12 +1,12 @@
 // The forced-march, HUD, battle and diplomacy channels: values stored before the raise, flags across a new game.
 #include <gtest/gtest.h>
 
-#include "channels/AllianceGameEvent.h"
 #include "channels/BattleGameEvent.h"
 #include "channels/HUDGameEvent.h"
 #include "channels/LandMoveGameEvent.h"
 #include "forces/LandForce.h"
 #include "infra/GameEvent.h"
+#include "state/AllianceGameEvent.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "channels/AllianceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "hud/HUDFixture.h"
@@ -15,6 +14,7 @@
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
+#include "state/AllianceGameEvent.h"
 #include "state/Nation.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "channels/AllianceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
@@ -19,6 +18,7 @@
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
+#include "state/AllianceGameEvent.h"
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/ForeignWar.h"

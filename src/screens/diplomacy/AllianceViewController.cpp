@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "channels/AllianceGameEvent.h"
 #include "eventlog/LogEvent.h"
 #include "hud/HUDManager.h"
 #include "hud/ToggleGroupAdvanced.h"
@@ -19,6 +18,7 @@
 #include "screens/menus/UIListRows.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "state/AllianceGameEvent.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"

@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "channels/AllianceGameEvent.h"
 #include "hud/HUDManager.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/Scenario.h"
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
+#include "state/AllianceGameEvent.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"

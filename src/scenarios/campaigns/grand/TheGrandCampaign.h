@@ -1,6 +1,7 @@
 // The grand campaign of 1805-1815, on the map of Europe with the world beyond it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,4 +140,47 @@ class TheGrandCampaign : public HistoricalScenario {
   void FormGreaterKingdom(NationType nationType) override;
 
   // Diplomacy, movement, assault and victory
+  // Diplomacy and alliance (GrandCampaignDiplomacy.cpp). Once France has been conquered,
+  // diplomacy stops: no alignment, declaration of war, expeditionary force or alliance roll.
+  bool DiplomacyInUse() const override { return true; }
+  bool StopOnDiplomacyScreen() const override;
+  bool MayNationAcceptAnExpeditonaryForce(NationType nationType) const override;
+  bool MayAttemptToAlign(NationType nationType, SideType bySide) const override;
+  bool MayDoWNation(NationType nationType) const override;
+  // Spain is the only nation on the entry track.
+  bool UseEntry(NationType nationType) const override;
+  int AlternateEntryModifier(NationType nationType) const override;
+  // Spain's track run down brings it into the war against France, and stops the track for good.
+  void OnEntryLevelChange(NationType nationType) override;
+  bool DisplayRemainingBuildOnDiplomacyView(NationType nationType) const override;
+  bool AllianceMayZeroOccur() const override { return true; }
+  bool AllianceMaySevenOccur() const override { return true; }
+  bool AllianceInUse() const override { return true; }
+  bool AllianceUseCity() const override { return true; }
+  bool AllianceUseMajorPower() const override { return true; }
+  // Large battles count for the alliance only once Napoleon has come back.
+  bool AllianceUseLargeBattle() const override;
+  std::optional<std::string> AllianceReasonToNotRoll() const override;
+  std::string AllianceCityDescription() const override;
+  std::string AllianceVictoryDescription() const override;
+  int AllianceCity(SideType side) const override;
+  int AllianceNationBonusForSide(SideType side, NationType nationType) const override;
+  // Napoleon's first exile: France's conquest count is 1 or more.
+  bool FranceConquered() const;
+  // The diplomacy panel rebuilds itself when it is next shown.
+  static void RefreshDiplomacyPanel();
+
+  // Movement, assault and victory (GrandCampaignMovement.cpp, GrandCampaignVictory.cpp).
+  bool ForceMayEnterNeutralNation(const LandForce& force, NationType nationType) const override;
+  // An allied Austrian, Prussian or Spanish army stays put in France's turns until its country is invaded.
+  bool ForceMayMove(const LandForce& force) const override;
+  // Spanish troops embark only as an expeditionary force.
+  bool LandUnitMayMoveBySea(const LandUnit& unit) const override;
+  // The first rule that decides ends the test; the base answer comes last.
+  bool ForceMayMoveIntoHex(const LandForce& force, int hex) const override;
+  bool NavalForceMayMoveIntoHex(const NavalForce& fleet, int hex) const override;
+  // Gibraltar held by troops and a squadron of its holder can be neither stormed nor besieged.
+  bool CityMayBeAssaulted(int hex) const override;
+  bool CityMayBeBesieged(int hex) const override;
+  std::string VictoryConditionsText(SideType side) const override;
 };

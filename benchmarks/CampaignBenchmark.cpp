@@ -1,0 +1,119 @@
+// Cost of land reachability under the grand campaign's movement rules, at 4 and 7 movement points,
+// for a 20-step French stack in allied Spain (the ceiling walks every force in Spain for each hex
+// asked) and for a Spanish expeditionary force (the range looks for a Spanish city within seven
+// hexes); "ratio" is the search's time over that of the same search under the base hooks, which
+// should stay at 2 or below.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/Folders.h"
+#include "forces/LandForce.h"
+#include "forces/MoveOption.h"
+#include "game/GameData.h"
+#include "infra/PathUtil.h"
+#include "map/HexGrid.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "state/SceneViews.h"
+#include "support/EuropeGame.h"
+#include "support/Ratio.h"
+#include "units/LandUnit.h"
+
+namespace {
+
+using benchmark_support::MapHolder;
+using benchmark_support::TimeRatio;
+using N = NationType;
+using S = SideType;
+
+// The campaign's rules with the benchmark's own forces in place of the set-up.
+class CampaignRules : public TheGrandCampaign {
+ public:
+  void SetUp(SideType) override {}
+};
+
+struct CampaignGame {
+  CampaignGame() {
+    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
+    std::error_code error;
+    std::filesystem::create_directories(PathUtil::GameFolder(), error);
+    view = std::make_shared<MapHolder>();
+    SceneViews::SetMapView(view);
+    campaign = Scenario::Create<CampaignRules>();
+    GD::NewGame(campaign);
+    for (N type : {N::FR, N::SP, N::Ba, N::It, N::Ho}) GD::GetNation(type)->side = S::ProFrench;
+    for (N type : {N::EN, N::AU, N::RU, N::Sw}) GD::GetNation(type)->side = S::AntiFrench;
+    GD::GetNation(N::PR)->side = S::Neutral;
+    auto sequence = GD::GameSequence();
+    sequence->year = 1808;
+    sequence->month = 5;
+    sequence->segmentNumber = 1100;
+    // A garrison of two steps in every city of the great powers outside Spain: the forces the
+    // Spanish ceiling walks past.
+    for (N type : {N::FR, N::AU, N::RU, N::PR, N::EN})
+      for (int hex : GD::GetNation(type)->CityHexes()) Put(hex, type, LandUnitType::I, 2);
+    auto grid = GD::map();
+    french = Put(grid->GetHexFromName("Burgos"), N::FR, LandUnitType::C, 20);
+    spanish = Put(grid->GetHexFromName("Pamplona"), N::SP, LandUnitType::C, 4);
+    for (const auto& unit : spanish->GetLandUnits()) unit->expeditionaryForce = N::FR;
+    base = std::make_shared<HistoricalScenario>();
+    base->map = campaign->map;
+    base->startYear = campaign->startYear;
+    base->startMonth = campaign->startMonth;
+  }
+  static std::shared_ptr<LandForce> Put(int hex, NationType nation, LandUnitType type, int steps) {
+    auto force = std::make_shared<LandForce>();
+    for (int i = 0; i < steps; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  }
+  void Use(const std::shared_ptr<Scenario>& rules) { GD::shared()->scenario = rules; }
+
+  std::shared_ptr<MapHolder> view;
+  std::shared_ptr<CampaignRules> campaign;
+  std::shared_ptr<Scenario> base;
+  std::shared_ptr<LandForce> french;
+  std::shared_ptr<LandForce> spanish;
+};
+
+CampaignGame& Game() {
+  static CampaignGame game;
+  return game;
+}
+
+// Cavalry has 4 points; 7 is a forced march on top of them.
+void Reach(benchmark::State& state, LandForce& mover) {
+  auto& game = Game();
+  bool forcedMarch = state.range(0) > 4;
+  mover.ResetMovementAllowance();
+  game.Use(game.campaign);
+  std::size_t options = 0;
+  for (auto _ : state) {
+    auto found = mover.ReachableHexesByLandMovement(forcedMarch, false);
+    options = found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["options"] = double(options);
+  state.counters["ratio"] = TimeRatio(
+      [&] {
+        game.Use(game.campaign);
+        benchmark::DoNotOptimize(mover.ReachableHexesByLandMovement(forcedMarch, false).data());
+      },
+      [&] {
+        game.Use(game.base);
+        benchmark::DoNotOptimize(mover.ReachableHexesByLandMovement(forcedMarch, false).data());
+      });
+  game.Use(game.campaign);
+}
+
+void BM_FrenchStackInAlliedSpain(benchmark::State& state) { Reach(state, *Game().french); }
+BENCHMARK(BM_FrenchStackInAlliedSpain)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+void BM_SpanishExpeditionaryForce(benchmark::State& state) { Reach(state, *Game().spanish); }
+BENCHMARK(BM_SpanishExpeditionaryForce)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

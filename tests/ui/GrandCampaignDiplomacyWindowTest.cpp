@@ -1,0 +1,100 @@
+// A saved grand campaign loaded from the main menu in a real window: the victory conditions of
+// both sides in the scenario information, and the countries of the diplomacy window with the
+// campaign's answers; the pictures are kept for a person to look at.
+#include "engine/SceneObjectExtensions.h"
+#include "game/GameData.h"
+#include "persistence/FileManager.h"
+#include "persistence/SavedGameSummary.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
+#include "screens/diplomacy/AllianceViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
+#include "screens/menus/ScenarioInfoViewController.h"
+#include "screens/menus/UILoadGameEntity.h"
+#include "state/Nation.h"
+#include "ui/MainMenuWindowFixture.h"
+
+namespace {
+
+using N = NationType;
+using S = SideType;
+
+class GrandCampaignDiplomacyWindowTest : public menu_window_test::MainMenuWindowTest {
+ protected:
+  // A campaign of one player on both sides in the French half of September 1805, nations on
+  // their opening sides.
+  void BeforeScene() override {
+    GD::NewGame(ScenarioTitle::TheGrandCampaign);
+    for (N type : {N::FR, N::SP, N::Ba, N::Wu, N::It, N::Sz, N::Ho, N::Na}) GD::GetNation(type)->side = S::ProFrench;
+    for (N type : {N::EN, N::AU, N::RU, N::Sw}) GD::GetNation(type)->side = S::AntiFrench;
+    for (N type : {N::PR, N::Pt, N::He, N::De, N::Br, N::Sa}) GD::GetNation(type)->side = S::Neutral;
+    std::string xml = GD::shared()->ToXML(true);
+    ASSERT_EQ(FileManager::SaveGameData(1, xml), SaveFileResult::Written);
+  }
+  void CampaignShot(const std::string& name) { window_events::Shot(*window, "grand_saved/" + name, 3); }
+
+  void LoadTheCampaign() {
+    Click(ButtonOf(scene.mainMenu->_SavedGamesButton));
+    Step(3);
+    ASSERT_TRUE(scene.savedGames->isVisible());
+    UILoadGameEntity* row = nullptr;
+    for (auto* shown : scene.savedGames->Rows())
+      if (shown->Object()->ActiveSelf()) row = shown;
+    ASSERT_NE(row, nullptr);
+    Click(ButtonOf(row->_Load));
+    for (int i = 0; i < 400 && !Begun(); ++i) Step();
+    ASSERT_TRUE(Begun());
+    Step(30);
+    ASSERT_EQ(GD::scenario()->title, ScenarioTitle::TheGrandCampaign);
+    while (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+  }
+  template <class Button>
+  void ClickCommandPanel() {
+    auto buttons = engine::SceneObjectExtensions::GetComponentsInChildren<Button>(scene.hud->Object());
+    ASSERT_FALSE(buttons.empty());
+    Click(buttons.front()->Object()->template GetComponent<UIButton>());
+    Step(3);
+  }
+};
+
+TEST_F(GrandCampaignDiplomacyWindowTest, TheInformationShowsBothSidesFourConditionsAndTheDiplomacyItsCountries) {
+  LoadTheCampaign();
+  ClickCommandPanel<CommandPanelScenarioInfos>();
+  ASSERT_TRUE(scene.scenarioInfo->isVisible());
+  ScenarioInfoCommand* victory = scene.scenarioInfo->_VictoryCommand.Get();
+  ASSERT_NE(victory, nullptr);
+  Click(victory->_Button.Get());
+  Step(3);
+  EXPECT_EQ(scene.scenarioInfo->mode(), victory->type);
+  auto* panel = scene.scenarioInfo->_VictoryPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  auto* first = panel->_textFirstSide.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text, GD::scenario()->VictoryConditionsText(S::ProFrench));
+  EXPECT_NE(first->text.find(L::Str("Scenario_GrandCampaign_Victory_FR_DecisiveAutomatic_EN")), std::string::npos);
+  CampaignShot("1_info_victory.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+
+  ClickCommandPanel<CommandPanelAlliance>();
+  auto* alliance = scene.hud->GetWindow<AllianceViewController>();
+  ASSERT_NE(alliance, nullptr);
+  ASSERT_TRUE(alliance->isVisible());
+  // The window opens on its countries; the pointer leaves the command panel's tooltip behind.
+  ASSERT_EQ(alliance->mode(), AllianceCommandType::Countries);
+  SDL_WarpMouseInWindow(window->Window(), 900, 700);
+  Step(40);
+  // In the French half of September 1805 France may declare war on neutral Prussia but not
+  // court it.
+  DiplomacyCountriesEntry* prussia = nullptr;
+  for (auto* row : engine::SceneObjectExtensions::GetComponentsInChildren<DiplomacyCountriesEntry>(alliance->Object()))
+    if (row->Object()->ActiveSelf() && row->nationType == N::PR) prussia = row;
+  ASSERT_NE(prussia, nullptr);
+  ASSERT_EQ(GD::GameSequence()->ActiveSide(), S::ProFrench);
+  EXPECT_TRUE(prussia->_DoW && prussia->_DoW->Object()->ActiveSelf());
+  EXPECT_FALSE(prussia->_Align && prussia->_Align->Object()->ActiveSelf());
+  CampaignShot("2_diplomacy_countries.png");
+}
+}  // namespace
