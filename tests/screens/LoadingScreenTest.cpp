@@ -5,6 +5,8 @@
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
+#include "screens/menus/UIPictures.h"
+#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
 
 namespace menus_test {
@@ -129,11 +131,21 @@ TEST_P(EveryScenarioTest, StartsFromTheNewGameWindowAndBeginsTheGame) {
   auto rows = scene.newGame->Rows();
   ASSERT_LT(std::size_t(GetParam()), rows.size());
   rows[std::size_t(GetParam())]->OnSelected();
-  auto title = rows[std::size_t(GetParam())]->_Scenario->title;
+  auto scenario = rows[std::size_t(GetParam())]->_Scenario;
+  auto title = scenario->title;
+  // No bundle of this game holds a scenario's pictures: both are drawn, bearing its title.
+  UIImage* card = scene.newGame->_ScenarioInfos->_ScenarioImage.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(UIPictures::Drawn(card->picture)) << card->picture;
+  EXPECT_EQ(card->caption, scenario->DisplayTitle());
   ChooseMode(GameType::Solo);
   ASSERT_TRUE(StartButton(3)->Object()->ActiveSelf());
   StartButton(3)->OnStart();
   ASSERT_TRUE(Shown(scene.loading));
+  UIImage* loading = scene.loading->_ScenarioImage.Get();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(UIPictures::Drawn(loading->picture)) << loading->picture;
+  EXPECT_EQ(loading->caption, scenario->DisplayTitle());
   EXPECT_TRUE(StepUntilBegun(400)) << EnumName(title);
   ASSERT_NE(GD::scenario(), nullptr);
   EXPECT_EQ(GD::scenario()->title, title);

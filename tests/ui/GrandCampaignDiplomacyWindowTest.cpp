@@ -27,6 +27,8 @@ class GrandCampaignDiplomacyWindowTest : public menu_window_test::MainMenuWindow
     for (N type : {N::FR, N::SP, N::Ba, N::Wu, N::It, N::Sz, N::Ho, N::Na}) GD::GetNation(type)->side = S::ProFrench;
     for (N type : {N::EN, N::AU, N::RU, N::Sw}) GD::GetNation(type)->side = S::AntiFrench;
     for (N type : {N::PR, N::Pt, N::He, N::De, N::Br, N::Sa}) GD::GetNation(type)->side = S::Neutral;
+    // Past the set-up, which would otherwise wait for the player to place both armies.
+    GD::GameSequence()->segmentNumber = 1100;
     std::string xml = GD::shared()->ToXML(true);
     ASSERT_EQ(FileManager::SaveGameData(1, xml), SaveFileResult::Written);
   }

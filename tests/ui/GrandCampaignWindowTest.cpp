@@ -39,10 +39,10 @@ TEST_F(GrandCampaignWindowTest, APersonStartsTheGrandCampaignForOnePlayerAndLook
   Click(ButtonOf(scene.newGame->_ButtonGameMode));
   Step(3);
   ASSERT_TRUE(scene.gameMode->isVisible());
-  EXPECT_FALSE(scene.gameMode->_Buttons[1]->interactable()) << "no computer opponent in the campaign";
-  EXPECT_NE(scene.gameMode->_OnlineNote->text.find(L::Str("Scenario_IA_GrandCampaign")), std::string::npos);
+  EXPECT_FALSE(scene.gameMode->buttonAI->Object()->ActiveSelf()) << "no computer opponent in the campaign";
+  EXPECT_NE(scene.gameMode->textAI->text.find(L::Str("Scenario_IA_GrandCampaign")), std::string::npos);
   GrandShot("3_game_mode.png");
-  Click(scene.gameMode->_Buttons[0].Get());
+  Click(scene.gameMode->buttonSolo.Get());
   Step(2);
   ASSERT_FALSE(scene.gameMode->isVisible());
   UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();

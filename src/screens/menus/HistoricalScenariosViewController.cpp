@@ -111,6 +111,7 @@ void UIScenarioInfos::Set(std::shared_ptr<Scenario> scenario) {
   if (UIImage* image = _ScenarioImage.Get()) {
     image->bundle = "history";
     image->picture = ScenarioPictures::History(*_Scenario);
+    image->caption = _Scenario->DisplayTitle();
   }
 }
 

@@ -90,6 +90,7 @@ void LoadingScreenViewController::StartProcess() {
   if (UIImage* image = _ScenarioImage.Get()) {
     image->bundle = "history";
     image->picture = scenario ? ScenarioPictures::Loading(*scenario) : std::string();
+    image->caption = scenario ? scenario->DisplayTitle() : std::string();
   }
   Unsubscribe();
   request->onLoadingMapProgress.Add(this, &LoadingScreenViewController::UpdateProgress);

@@ -549,7 +549,7 @@ void UIImage::Paint(UIPaintContext& context) {
     float y0 = context.panelY + context.panelHeight - (r.y + r.height) + dy;
     drawnX = x0, drawnY = y0, drawnWidth = r.width, drawnHeight = r.height;
     list->PushClipRect(ImVec2(0, 0), ImGui::GetIO().DisplaySize, false);
-    UIPictures::Draw(list, picture, bundle, x0, y0, x0 + r.width, y0 + r.height, color, halfTurn);
+    UIPictures::Draw(list, picture, bundle, x0, y0, x0 + r.width, y0 + r.height, color, halfTurn, caption);
     list->PopClipRect();
     return;
   }
@@ -566,7 +566,7 @@ void UIImage::Paint(UIPaintContext& context) {
   ImVec2 half(size.x * scale.x / 2, size.y * scale.y / 2);
   drawnX = centre.x - half.x, drawnY = centre.y - half.y, drawnWidth = 2 * half.x, drawnHeight = 2 * half.y;
   UIPictures::Draw(list, picture, bundle, centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y,
-                   color, false);
+                   color, false, caption);
 }
 
 void UIInputField::Paint(UIPaintContext& context) {

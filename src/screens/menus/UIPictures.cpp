@@ -714,7 +714,7 @@ bool UIPictures::Exists(const std::string& name, const std::string& bundle) {
 }
 
 void UIPictures::Draw(ImDrawList* list, const std::string& name, const std::string& bundle, float x0, float y0,
-                      float x1, float y1, const Color& tint, bool halfTurn) {
+                      float x1, float y1, const Color& tint, bool halfTurn, const std::string& caption) {
   if (name.empty() || !list) return;
   TextureEntry& file = FileOf(name, bundle);
   ImVec2 a(x0, y0), b(x1, y1);
@@ -729,7 +729,10 @@ void UIPictures::Draw(ImDrawList* list, const std::string& name, const std::stri
       return;
     }
   }
-  if (auto drawn = Drawn(name)) DrawDrawn(list, *drawn, a, b, tint);
+  if (auto drawn = Drawn(name)) {
+    if (!caption.empty()) drawn->label = caption;
+    DrawDrawn(list, *drawn, a, b, tint);
+  }
 }
 
 namespace {

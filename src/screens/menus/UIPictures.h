@@ -63,7 +63,7 @@ class UIPictures {
   // Draws the picture into the rectangle, in pixels from the top-left corner, tinted; nothing
   // for a name that is neither.
   static void Draw(ImDrawList* drawList, const std::string& name, const std::string& bundle, float x0, float y0,
-                   float x1, float y1, const Color& tint, bool halfTurn);
+                   float x1, float y1, const Color& tint, bool halfTurn, const std::string& caption = {});
   // Draws a decoded picture that belongs to no bundle (one downloaded), fitted into the rectangle
   // with its proportions kept; false when it cannot be drawn (no renderer, no pixels).
   static bool DrawTexture(ImDrawList* drawList, const std::shared_ptr<engine::Texture>& texture, float x0, float y0,

@@ -215,6 +215,9 @@ class UIImage : public UIElement {
   Color color{1, 1, 1, 1};
   // The bundle whose folder holds the picture files.
   std::string bundle;
+  // Where no file holds the picture and it is drawn, the text it carries in place of the one its
+  // name gives: a scenario's picture bears the scenario's title.
+  std::string caption;
 
   void Paint(UIPaintContext& context) override;
 };

@@ -126,8 +126,9 @@ TEST_F(GrandCampaignTest, SpainLeavingFranceCallsItsTroopsAbroadHomeNextMonthAnd
   auto sequence = GD::GameSequence();
   auto nextMonth = GD::DynamicLandReinforcement(sequence->GetYearMonth(1));
   EXPECT_EQ(UnitsOf(nextMonth, N::SP), 2);
-  if (nextMonth)
+  if (nextMonth) {
     for (const auto& unit : *nextMonth) EXPECT_EQ(unit->expeditionaryForce, N::Undefined);
+  }
   EXPECT_NE(GD::GetForce(abroad->number), abroad) << "the emptied force left play";
   EXPECT_EQ(LandUnitsAt(Hex("Madrid"), N::SP), 3) << "troops at home stay";
   EXPECT_EQ(ShipsOf(GD::DynamicNavalReinforcement(sequence->GetYearMonth(0)), N::SP), 2);
