@@ -113,12 +113,13 @@ std::vector<Position> Positions() {
                        {},
                        {},
                        nullptr});
-  // One attack: Bonaparte's larger force against Beaulieu's in the hills before Turin.
+  // One attack: Bonaparte's larger force against Beaulieu's in the hills before Turin. Outside the
+  // city, so that no shelter phase comes between ending the attacks and the battle's die.
   positions.push_back({ScenarioTitle::Tutorial_LandCombat,
                        1590,
                        {
-                           {FR, 1823, nullptr, {P::Bonaparte, P::Augereau, {10, N::FR, U::I}, {1, N::FR, U::C}}},
-                           {AU, 1822, nullptr, {P::Beaulieu, {5, N::AU, U::I}, {1, N::AU, U::C}}},
+                           {FR, 1923, nullptr, {P::Bonaparte, P::Augereau, {10, N::FR, U::I}, {1, N::FR, U::C}}},
+                           {AU, 1922, nullptr, {P::Beaulieu, {5, N::AU, U::I}, {1, N::AU, U::C}}},
                        },
                        {},
                        {},
