@@ -20,8 +20,11 @@
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "screens/decisions/BattleViewController.h"
+#include "screens/decisions/DecisionWidgets.h"
+#include "screens/organize/OrganizeForceLists.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/GameSequence.h"
+#include "sequence/RuntimeGameEvent.h"
 #include "state/MapSelector.h"
 
 namespace tutorial_test {
@@ -154,6 +157,173 @@ TEST_F(LandCombatTutorialTest, OneAttackThenTheNextPhaseThenTheDieEndTheLesson) 
   EXPECT_TRUE(ShownPanels().empty());
   EXPECT_TRUE(scene.hud->authorizedActions().empty());
   EXPECT_EQ(SavedGames(), 0);
+}
+
+class RetreatTutorialTest : public BattleTutorialTest {};
+
+std::vector<int> seen;
+void Seen() { seen.push_back(GD::GameSequence()->segmentNumber); }
+TEST_F(RetreatTutorialTest, Explore) {
+  GE::GetOrCreate<RuntimeGameEvent>()->onNextSegment.Add(&Seen);
+  GE::GetOrCreate<RuntimeGameEvent>()->onPlayerPhase.Add(&Seen);
+  ASSERT_TRUE(Start(ScenarioTitle::Tutorial_Retreat));
+  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
+  ASSERT_EQ(Kind(), K::Retreat_Mandatory);
+  EXPECT_TRUE(Ringed("MANDATORY"));
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Retreat_Mandatory, K::Retreat_Voluntary, K::Retreat_SupplySource,
+                                               K::Retreat_Split, K::Retreat_EnemyLines, K::Retreat_Cavalry}));
+  ASSERT_EQ(Kind(), K::Retreat_DoRetreat);
+  EXPECT_FALSE(Ringed("MANDATORY"));
+  EXPECT_TRUE(Ringed("VOLUNTARY"));
+  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
+  auto v = Force("VOLUNTARY");
+  for (const auto& [n, b] : GD::landBattles()) ADD_FAILURE() << "battle " << n << " def=" << b->defenseHexNumber << " att=" << b->attackHexNumber << " over=" << b->isOver << " round=" << b->DisplayedRound();
+  ADD_FAILURE() << "v mayW=" << v->MayWithDrawFromBattle() << " might=" << v->MightVoluntaryWithdrawFromBattle() << " must=" << v->MustWithdrawFromBattle() << " m.must=" << Force("MANDATORY")->MustWithdrawFromBattle();
+  ADD_FAILURE() << "seg=" << GD::GameSequence()->segmentNumber << " side=" << EnumName(GD::GameSequence()->CurrentSegment()->side) << " vhex=" << v->hexNumber();
+  ASSERT_TRUE(Use<ContextMenuActionWithdraw>(v));
+  auto view = GD::mapView();
+  auto selector = view ? view->MapSelector_() : nullptr;
+  ADD_FAILURE() << "picking=" << (selector && selector->Started()) << " kind=" << EnumName(Kind()) << " vhex=" << v->hexNumber();
+}
+
+class JoinBattleTutorialTest : public BattleTutorialTest {};
+
+TEST_F(JoinBattleTutorialTest, Explore) {
+  seen.clear();
+  GE::GetOrCreate<RuntimeGameEvent>()->onNextSegment.Add(&Seen);
+  ASSERT_TRUE(Start(ScenarioTitle::Tutorial_JoinBattle));
+  ASSERT_EQ(Kind(), K::JoinBattle_Case1);
+  EXPECT_TRUE(Ringed("INVOLVED"));
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::JoinBattle_Case1, K::JoinBattle_Retreat, K::JoinBattle_Chance}));
+  ASSERT_EQ(Kind(), K::JoinBattle_Do1);
+  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
+  auto v = Force("INVOLVED");
+  ADD_FAILURE() << "seg=" << GD::GameSequence()->segmentNumber << " side=" << EnumName(GD::GameSequence()->CurrentSegment()->side);
+  ADD_FAILURE() << "inv mayW=" << v->MayWithDrawFromBattle() << " join=" << v->MayJoinABattle() << " free join=" << Force("FREE")->MayJoinABattle();
+  ADD_FAILURE() << "withdraw offered " << MenuRow<ContextMenuActionWithdraw>(v)->offered() << " join offered " << MenuRow<ContextMenuActionJoinLandBattle>(v)->offered();
+}
+
+class AssaultTutorialTest : public BattleTutorialTest {
+ protected:
+  OrganizeTaskForceViewController* Organisation() const {
+    return scene.hud->GetWindow<OrganizeTaskForceViewController>();
+  }
+  static std::shared_ptr<LandForce> Side(bool left) {
+    auto channel = GE::GetOrCreate<OrganizeForceGameEvent>();
+    ILandForceCounter* counter = left ? channel->selectedForceLeft() : channel->selectedForceRight();
+    return counter ? counter->landForce() : nullptr;
+  }
+  // Picks the first stack of a side's grid and moves it across, as the player does.
+  void MoveFirstStack(bool fromLeft) {
+    OrganizeTaskForceViewController* window = Organisation();
+    ASSERT_NE(window, nullptr);
+    auto pieces = (fromLeft ? window->_ListUnitsLeft : window->_ListUnitsRight)->Pieces();
+    ASSERT_FALSE(pieces.empty());
+    pieces.front()->Tap();
+    (fromLeft ? window->_LeftToRight : window->_RightToLeft)->Click();
+    Step();
+  }
+  bool ValidateShown() const { return Organisation() && Organisation()->_Validate->Object()->ActiveSelf(); }
+  void Validate() {
+    Organisation()->_Validate->Click();
+    Step();
+  }
+
+  // Plays the lesson up to its siege step: both garrisons in their cities, the first assault fought,
+  // the second declined for a siege.
+  void PlayToTheSiege() {
+    ASSERT_TRUE(Start(ScenarioTitle::Tutorial_Assault));
+    EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_Intro}));
+    ASSERT_EQ(Kind(), K::Assault_InCity);
+    EXPECT_TRUE(Granted(A::TFSelection));
+    ASSERT_TRUE(Use<ContextMenuActionCity>(Force("CITY1")));
+    EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_MaxInCity}));
+    ASSERT_EQ(Kind(), K::Assault_AllInCity);
+    IntoTheCity();
+    ASSERT_EQ(Kind(), K::Assault_InCity2);
+    EXPECT_TRUE(Granted(A::OrganizeForce_Validate)) << "the first city step leaves the confirmation granted";
+    ASSERT_TRUE(Use<ContextMenuActionCity>(Force("CITY2")));
+    EXPECT_FALSE(ValidateShown()) << "the garrison is still outside";
+    IntoTheCity();
+    ASSERT_EQ(Kind(), K::Assault_Next);
+    EXPECT_TRUE(NextPhase()->isEnabled());
+    PressNextPhase();
+    EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_Ratio, K::Assault_Choice}));
+    ASSERT_EQ(Kind(), K::Assault_Die);
+    EXPECT_FALSE(NextPhase()->isEnabled());
+    BattleViewController* battle = scene.hud->GetWindow<BattleViewController>();
+    ASSERT_TRUE(battle && battle->isVisible());
+    Dice({6, 6});
+    battle->DieRoll();
+    Step();
+    EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_Surrender}));
+    ASSERT_EQ(Kind(), K::Assault_NextBattle);
+    EXPECT_TRUE(battle->_Next->Object()->ActiveSelf());
+    battle->OnNext();
+    Step(30);
+    ASSERT_EQ(Kind(), K::Assault_Siege);
+    EXPECT_TRUE(Granted(A::BattleSiege));
+    ASSERT_TRUE(battle->isVisible() && battle->_Siege->Object()->ActiveSelf());
+    battle->Decline();
+    Step();
+    EXPECT_FALSE(Granted(A::BattleSiege));
+    EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_Sustain}));
+    ASSERT_EQ(Kind(), K::Assault_DoSiege);
+  }
+  // Moves the garrison's units into the city one stack at a time: the confirmation appears only
+  // once none is left outside, and confirming ends the step.
+  void IntoTheCity() {
+    const K step = Kind();
+    ASSERT_GT(Side(true)->Count(), 1);
+    while (Side(true)->Count() > 0) {
+      EXPECT_FALSE(ValidateShown()) << Side(true)->Count() << " still outside";
+      EXPECT_FALSE(Granted(A::OrganizeForce_Validate));
+      MoveFirstStack(true);
+    }
+    EXPECT_TRUE(ValidateShown());
+    EXPECT_EQ(Kind(), step) << "the step waits for the confirmation";
+    Validate();
+    EXPECT_NE(Kind(), step);
+  }
+  static int DefendersSteps() { return GD::currentLandBattle()->DefendingForces().CombatSteps(false); }
+};
+
+TEST_F(AssaultTutorialTest, BothCitiesTheAssaultAndASiegeAsStrongAsTheDefendersEndTheLessonAtTheMainMenu) {
+  PlayToTheSiege();
+  ASSERT_EQ(Kind(), K::Assault_DoSiege);
+  ASSERT_GT(DefendersSteps(), 1);
+  EXPECT_FALSE(ValidateShown()) << "an empty siege force cannot be confirmed";
+  while (Side(false)->CombatSteps(false) < DefendersSteps()) {
+    EXPECT_FALSE(ValidateShown()) << Side(false)->CombatSteps(false) << " steps";
+    MoveFirstStack(true);
+  }
+  EXPECT_TRUE(ValidateShown());
+  // Sending a stack back follows the same rule: below the defenders' strength the confirmation goes.
+  MoveFirstStack(false);
+  EXPECT_EQ(ValidateShown(), Side(false)->CombatSteps(false) >= DefendersSteps());
+  while (Side(false)->CombatSteps(false) < DefendersSteps()) MoveFirstStack(true);
+  EXPECT_TRUE(ValidateShown());
+  Validate();
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_SiegeMove, K::Assault_SiegeValue, K::Assault_SiegeDie,
+                                               K::Assault_SiegeEffects, K::End}));
+  EXPECT_FALSE(Channel()->isActive());
+  EXPECT_TRUE(StepUntilMainMenu());
+  EXPECT_TRUE(ShownPanels().empty());
+  EXPECT_TRUE(scene.hud->authorizedActions().empty());
+  EXPECT_EQ(SavedGames(), 0);
+}
+
+TEST_F(AssaultTutorialTest, WithoutACurrentBattleTheSiegeForceIsNotCheckedAndCannotBeConfirmed) {
+  PlayToTheSiege();
+  ASSERT_EQ(Kind(), K::Assault_DoSiege);
+  for (int i = 0; i < 12 && !ValidateShown(); ++i) MoveFirstStack(true);
+  ASSERT_TRUE(ValidateShown());
+  GD::SetCurrentLandBattle(nullptr);
+  MoveFirstStack(true);
+  EXPECT_FALSE(ValidateShown());
+  EXPECT_FALSE(Granted(A::OrganizeForce_Validate));
+  EXPECT_TRUE(test_support::LogContains("no current land battle"));
+  EXPECT_EQ(Kind(), K::Assault_DoSiege);
 }
 
 }  // namespace

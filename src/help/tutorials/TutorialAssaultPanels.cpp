@@ -145,7 +145,12 @@ void TutorialAssaultSiegeComponent::UpDateUIBeforeGoingToNextStep() {
 
 void TutorialAssaultSiegeComponent::ReactToPlayerAction() { GoToNextStep(); }
 
-void TutorialAssaultDoSiegeComponent::UpDateTutorialStepUI() { WatchTheOrganisation(); }
+void TutorialAssaultDoSiegeComponent::UpDateTutorialStepUI() {
+  WatchTheOrganisation();
+  // The siege window is already open with the confirmation granted by the city steps: checked now,
+  // an empty siege force could be confirmed before the first transfer.
+  ReactToPlayerAction();
+}
 
 void TutorialAssaultDoSiegeComponent::ReactToPlayerAction() {
   auto battle = GD::currentLandBattle();
