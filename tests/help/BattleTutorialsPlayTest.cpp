@@ -19,6 +19,8 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/organize/OrganizeForceLists.h"
@@ -157,6 +159,34 @@ TEST_F(LandCombatTutorialTest, OneAttackThenTheNextPhaseThenTheDieEndTheLesson) 
   EXPECT_TRUE(ShownPanels().empty());
   EXPECT_TRUE(scene.hud->authorizedActions().empty());
   EXPECT_EQ(SavedGames(), 0);
+}
+
+TEST_F(LandCombatTutorialTest, ASecondAttackTakesTheNextPhaseAwayAndWithdrawingItGivesItBack) {
+  ASSERT_TRUE(Start(ScenarioTitle::Tutorial_LandCombat));
+  // A second French force and an Austrian one beside it, so that a second attack can be declared.
+  auto place = [](NationType nation, int hex) {
+    auto force = std::make_shared<LandForce>();
+    force->AddLandUnits(LandUnit::BuildLandUnits(nation, LandUnitType::I, 2));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  };
+  auto second = place(NationType::FR, 1622);
+  place(NationType::AU, 1723);
+  ASSERT_TRUE(Use<ContextMenuActionLandAttack>(ForceAt(1923, SideType::ProFrench)));
+  ASSERT_TRUE(NextPhase()->isEnabled());
+  ASSERT_TRUE(Use<ContextMenuActionLandAttack>(second));
+  EXPECT_EQ(PendingBattles(), 2);
+  EXPECT_FALSE(NextPhase()->isEnabled());
+  EXPECT_FALSE(NextPhase()->emphasized());
+  PressNextPhase();
+  EXPECT_EQ(Kind(), K::LandCombat_Intro);
+  EXPECT_EQ(GD::GameSequence()->segmentNumber, 1590);
+  ASSERT_TRUE(Use<ContextMenuActionCancelLandAttack>(second));
+  EXPECT_EQ(PendingBattles(), 1);
+  EXPECT_TRUE(NextPhase()->isEnabled());
+  EXPECT_TRUE(NextPhase()->emphasized());
+  PressNextPhase();
+  EXPECT_EQ(Kind(), K::LandCombat_LargerForce);
+  EXPECT_FALSE(NextPhase()->isEnabled()) << "leaving the step takes the button back";
 }
 
 class RetreatTutorialTest : public BattleTutorialTest {};
