@@ -15,6 +15,8 @@
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/commands/ContextMenuLandRows.h"
+#include "hud/dialogs/BattleEntryDialogs.h"
+#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
@@ -191,46 +193,88 @@ TEST_F(LandCombatTutorialTest, ASecondAttackTakesTheNextPhaseAwayAndWithdrawingI
 
 class RetreatTutorialTest : public BattleTutorialTest {};
 
-std::vector<int> seen;
-void Seen() { seen.push_back(GD::GameSequence()->segmentNumber); }
-TEST_F(RetreatTutorialTest, Explore) {
-  GE::GetOrCreate<RuntimeGameEvent>()->onNextSegment.Add(&Seen);
-  GE::GetOrCreate<RuntimeGameEvent>()->onPlayerPhase.Add(&Seen);
+TEST_F(RetreatTutorialTest, AVoluntaryRetreatAndTheOtherSidesPhaseLeadToTheAdvanceStep) {
   ASSERT_TRUE(Start(ScenarioTitle::Tutorial_Retreat));
-  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
   ASSERT_EQ(Kind(), K::Retreat_Mandatory);
-  EXPECT_TRUE(Ringed("MANDATORY"));
+  EXPECT_TRUE(Granted(A::TFSelection));
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Retreat_Mandatory, K::Retreat_Voluntary, K::Retreat_SupplySource,
                                                K::Retreat_Split, K::Retreat_EnemyLines, K::Retreat_Cavalry}));
   ASSERT_EQ(Kind(), K::Retreat_DoRetreat);
-  EXPECT_FALSE(Ringed("MANDATORY"));
-  EXPECT_TRUE(Ringed("VOLUNTARY"));
-  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
-  auto v = Force("VOLUNTARY");
-  for (const auto& [n, b] : GD::landBattles()) ADD_FAILURE() << "battle " << n << " def=" << b->defenseHexNumber << " att=" << b->attackHexNumber << " over=" << b->isOver << " round=" << b->DisplayedRound();
-  ADD_FAILURE() << "v mayW=" << v->MayWithDrawFromBattle() << " might=" << v->MightVoluntaryWithdrawFromBattle() << " must=" << v->MustWithdrawFromBattle() << " m.must=" << Force("MANDATORY")->MustWithdrawFromBattle();
-  ADD_FAILURE() << "seg=" << GD::GameSequence()->segmentNumber << " side=" << EnumName(GD::GameSequence()->CurrentSegment()->side) << " vhex=" << v->hexNumber();
-  ASSERT_TRUE(Use<ContextMenuActionWithdraw>(v));
-  auto view = GD::mapView();
-  auto selector = view ? view->MapSelector_() : nullptr;
-  ADD_FAILURE() << "picking=" << (selector && selector->Started()) << " kind=" << EnumName(Kind()) << " vhex=" << v->hexNumber();
+  EXPECT_FALSE(NextShown());
+  auto voluntary = Force("VOLUNTARY");
+  const int from = voluntary->hexNumber();
+  ASSERT_TRUE(Use<ContextMenuActionWithdraw>(voluntary));
+  if (auto selector = GD::mapView()->MapSelector_(); selector && selector->Started())
+    Pick(voluntary->WithdrawalOptions().front()->hex);
+  EXPECT_NE(Force("VOLUNTARY")->hexNumber(), from);
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Retreat_Color, K::Retreat_Original}));
+  ASSERT_EQ(Kind(), K::Retreat_OtherSide);
+  EXPECT_TRUE(NextPhase()->isEnabled());
+  EXPECT_TRUE(NextPhase()->emphasized());
+  const SideType before = GD::GameSequence()->CurrentSegment()->side;
+  PressNextPhase();
+  EXPECT_NE(GD::GameSequence()->CurrentSegment()->side, before) << "the other side's phase";
+  EXPECT_FALSE(NextPhase()->isEnabled());
+  EXPECT_FALSE(NextPhase()->emphasized());
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Retreat_Advance}));
+  ASSERT_EQ(Kind(), K::Retreat_DoAdvance);
+  EXPECT_FALSE(NextShown());
+  EXPECT_TRUE(Granted(A::TFSelection));
 }
 
-class JoinBattleTutorialTest : public BattleTutorialTest {};
+class JoinBattleTutorialTest : public BattleTutorialTest {
+ protected:
+  // A hex the force may withdraw to from which it may still join the battle.
+  static int RetreatHexBeside(const std::shared_ptr<LandForce>& force, const std::shared_ptr<LandBattle>& battle) {
+    for (const auto& option : force->WithdrawalOptions())
+      for (const auto& cell : GD::map()->HexWithNumber(option->hex)->GetNeighbors())
+        if (cell && battle && cell->hexNumber == battle->defenseHexNumber) return option->hex;
+    ADD_FAILURE() << "no withdrawal beside the battle";
+    return -1;
+  }
+  JoinBattleSubWindow* JoinDialog() const { return scene.hud->GetSubWindow<JoinBattleSubWindow>(); }
+  // Withdraws the force from its own battle if it is in one, then opens the join dialog from the
+  // map menu and confirms the attempt: the die is thrown.
+  void TryToJoin(const std::shared_ptr<LandForce>& force, int die, int expectedRoll) {
+    ASSERT_NE(force, nullptr);
+    if (MenuRow<ContextMenuActionWithdraw>(force)->offered()) {
+      ASSERT_TRUE(Use<ContextMenuActionWithdraw>(force));
+      auto view = GD::mapView();
+      auto selector = view ? view->MapSelector_() : nullptr;
+      if (selector && selector->Started()) Pick(RetreatHexBeside(force, Force("MORALE")->CommittedBattle()));
+    }
+    ASSERT_TRUE(Use<ContextMenuActionJoinLandBattle>(force));
+    JoinBattleSubWindow* dialog = JoinDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    Dice({die});
+    dialog->ButtonOK->Click();
+    Step();
+    EXPECT_EQ(dialog->dieRoll, expectedRoll);
+    EXPECT_EQ(Kind(), K::JoinBattle_Do1 == Kind() ? K::JoinBattle_Do1 : K::JoinBattle_Do2) << "the roll alone ends nothing";
+    dialog->ButtonOK->Click();
+    Step();
+  }
+};
 
-TEST_F(JoinBattleTutorialTest, Explore) {
-  seen.clear();
-  GE::GetOrCreate<RuntimeGameEvent>()->onNextSegment.Add(&Seen);
+TEST_F(JoinBattleTutorialTest, TheEngagedForceRollsOneWhateverTheDieAndItsFailedAttemptEndsTheStep) {
   ASSERT_TRUE(Start(ScenarioTitle::Tutorial_JoinBattle));
   ASSERT_EQ(Kind(), K::JoinBattle_Case1);
-  EXPECT_TRUE(Ringed("INVOLVED"));
+  EXPECT_TRUE(Granted(A::TFSelection));
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::JoinBattle_Case1, K::JoinBattle_Retreat, K::JoinBattle_Chance}));
   ASSERT_EQ(Kind(), K::JoinBattle_Do1);
-  { std::string t; for (int x : seen) t += std::to_string(x) + " "; ADD_FAILURE() << t; }
-  auto v = Force("INVOLVED");
-  ADD_FAILURE() << "seg=" << GD::GameSequence()->segmentNumber << " side=" << EnumName(GD::GameSequence()->CurrentSegment()->side);
-  ADD_FAILURE() << "inv mayW=" << v->MayWithDrawFromBattle() << " join=" << v->MayJoinABattle() << " free join=" << Force("FREE")->MayJoinABattle();
-  ADD_FAILURE() << "withdraw offered " << MenuRow<ContextMenuActionWithdraw>(v)->offered() << " join offered " << MenuRow<ContextMenuActionJoinLandBattle>(v)->offered();
+  EXPECT_FALSE(NextShown());
+  EXPECT_TRUE(Granted(A::TFSelection)) << "the first case's selection lasts";
+  auto involved = Force("INVOLVED");
+  const int home = involved->hexNumber();
+  // Whatever the die shows, the engaged force rolls 1: the attempt fails and its withdrawal is undone.
+  TryToJoin(involved, 6, 1);
+  EXPECT_EQ(Kind(), K::JoinBattle_Failure);
+  EXPECT_EQ(Force("INVOLVED")->hexNumber(), home);
+  EXPECT_TRUE(Force("INVOLVED")->hasAttemptedToJoinBattle);
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::JoinBattle_Failure, K::JoinBattle_Attempt, K::JoinBattle_Case2}));
+  ASSERT_EQ(Kind(), K::JoinBattle_Do2);
+  EXPECT_TRUE(Granted(A::TFSelection)) << "the second attempt's step grants the selection again";
+  EXPECT_GT(GD::GameSequence()->segmentNumber, 1670) << "the case-2 step moved the game on";
 }
 
 class AssaultTutorialTest : public BattleTutorialTest {
