@@ -10,19 +10,17 @@
 #include "channels/BattleGameEvent.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
+#include "forces/MoveOption.h"
 #include "help/TutorialPlayFixture.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/dialogs/BattleEntryDialogs.h"
-#include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "units/LandUnit.h"
-#include "units/LandUnitGroup.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/organize/OrganizeForceLists.h"
@@ -30,6 +28,8 @@
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/MapSelector.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 
 namespace tutorial_test {
 namespace {
@@ -141,9 +141,9 @@ TEST_F(LandCombatTutorialTest, OneAttackThenTheNextPhaseThenTheDieEndTheLesson) 
   EXPECT_TRUE(NextPhase()->emphasized());
   EXPECT_EQ(Kind(), K::LandCombat_Intro) << "the step ends with the phase, not with the attack";
   PressNextPhase();
-  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::LandCombat_LargerForce, K::LandCombat_RatioDRM,
-                                               K::LandCombat_Modifiers_Terrain, K::LandCombat_Modifiers_Leadership,
-                                               K::LandCombat_Modifiers_Morale}));
+  EXPECT_EQ(NextUntilAction(),
+            (std::vector<K>{K::LandCombat_LargerForce, K::LandCombat_RatioDRM, K::LandCombat_Modifiers_Terrain,
+                            K::LandCombat_Modifiers_Leadership, K::LandCombat_Modifiers_Morale}));
   ASSERT_EQ(Kind(), K::LandCombat_Die);
   EXPECT_FALSE(Granted(A::TFSelection)) << "the attack step takes its selection back";
   EXPECT_TRUE(Granted(A::BattleDie));
@@ -250,7 +250,8 @@ class JoinBattleTutorialTest : public BattleTutorialTest {
     dialog->ButtonOK->Click();
     Step();
     EXPECT_EQ(dialog->dieRoll, expectedRoll);
-    EXPECT_EQ(Kind(), K::JoinBattle_Do1 == Kind() ? K::JoinBattle_Do1 : K::JoinBattle_Do2) << "the roll alone ends nothing";
+    EXPECT_EQ(Kind(), K::JoinBattle_Do1 == Kind() ? K::JoinBattle_Do1 : K::JoinBattle_Do2)
+        << "the roll alone ends nothing";
     dialog->ButtonOK->Click();
     Step();
   }

@@ -103,7 +103,8 @@ TEST_P(BattleLessonWindowTest, ShowsItsFirstStepAndAStepThatAsksForAnAction) {
 INSTANTIATE_TEST_SUITE_P(
     Lessons, BattleLessonWindowTest,
     ::testing::Values(Lesson{ScenarioTitle::Tutorial_LandAttack, "land_attack", K::LandAttack_Init, K::LandAttack_Do},
-                      Lesson{ScenarioTitle::Tutorial_LandCombat, "land_combat", K::LandCombat_Intro, K::LandCombat_Intro},
+                      Lesson{ScenarioTitle::Tutorial_LandCombat, "land_combat", K::LandCombat_Intro,
+                             K::LandCombat_Intro},
                       Lesson{ScenarioTitle::Tutorial_Retreat, "retreat", K::Retreat_Mandatory, K::Retreat_DoRetreat},
                       Lesson{ScenarioTitle::Tutorial_JoinBattle, "join_battle", K::JoinBattle_Case1, K::JoinBattle_Do1},
                       Lesson{ScenarioTitle::Tutorial_Assault, "assault", K::Assault_Intro, K::Assault_InCity}),

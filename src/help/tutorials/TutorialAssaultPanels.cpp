@@ -102,9 +102,7 @@ void TutorialAssaultGoToBattleComponent::UpDateTutorialStepUI() {
   ButtonOn<CommandPanelNextPhase>();
 }
 
-void TutorialAssaultGoToBattleComponent::UpDateUIBeforeGoingToNextStep() {
-  ButtonOff<CommandPanelNextPhase>();
-}
+void TutorialAssaultGoToBattleComponent::UpDateUIBeforeGoingToNextStep() { ButtonOff<CommandPanelNextPhase>(); }
 
 void TutorialAssaultGoToBattleComponent::ReactToPlayerAction() { GoToNextStep(); }
 
@@ -113,9 +111,7 @@ void TutorialAssaultDieRollComponent::UpDateTutorialStepUI() {
   Watch(&BattleGameEvent::onDieRoll, &TutorialAssaultDieRollComponent::ReactToPlayerAction);
 }
 
-void TutorialAssaultDieRollComponent::UpDateUIBeforeGoingToNextStep() {
-  Withdraw(HUDAuthorizationType::BattleDie);
-}
+void TutorialAssaultDieRollComponent::UpDateUIBeforeGoingToNextStep() { Withdraw(HUDAuthorizationType::BattleDie); }
 
 void TutorialAssaultDieRollComponent::ReactToPlayerAction() { GoToNextStep(); }
 
@@ -139,9 +135,7 @@ void TutorialAssaultSiegeComponent::UpDateTutorialStepUI() {
   Watch(&BattleGameEvent::onLaySiege, &TutorialAssaultSiegeComponent::ReactToPlayerAction);
 }
 
-void TutorialAssaultSiegeComponent::UpDateUIBeforeGoingToNextStep() {
-  Withdraw(HUDAuthorizationType::BattleSiege);
-}
+void TutorialAssaultSiegeComponent::UpDateUIBeforeGoingToNextStep() { Withdraw(HUDAuthorizationType::BattleSiege); }
 
 void TutorialAssaultSiegeComponent::ReactToPlayerAction() { GoToNextStep(); }
 

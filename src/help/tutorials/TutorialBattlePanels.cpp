@@ -72,17 +72,13 @@ void TutorialLandCombatDiceComponent::UpDateTutorialStepUI() {
   Watch(&BattleGameEvent::onDieRoll, &TutorialLandCombatDiceComponent::ReactToPlayerAction);
 }
 
-void TutorialLandCombatDiceComponent::UpDateUIBeforeGoingToNextStep() {
-  Withdraw(HUDAuthorizationType::BattleDie);
-}
+void TutorialLandCombatDiceComponent::UpDateUIBeforeGoingToNextStep() { Withdraw(HUDAuthorizationType::BattleDie); }
 
 void TutorialLandCombatDiceComponent::ReactToPlayerAction() { GoToNextStep(); }
 
 void TutorialLandCombatGoToLossComponent::UpDateTutorialStepUI() { Grant(HUDAuthorizationType::BattleDie); }
 
-void TutorialLandCombatGoToLossComponent::UpDateUIBeforeGoingToNextStep() {
-  Withdraw(HUDAuthorizationType::BattleDie);
-}
+void TutorialLandCombatGoToLossComponent::UpDateUIBeforeGoingToNextStep() { Withdraw(HUDAuthorizationType::BattleDie); }
 
 // --- Retreat -------------------------------------------------------------------------------------
 
@@ -99,9 +95,7 @@ void TutorialRetreatDoRetreatComponent::UpDateTutorialStepUI() {
   Watch(&BattleGameEvent::onWithdrawal, &TutorialRetreatDoRetreatComponent::ReactToPlayerAction);
 }
 
-void TutorialRetreatDoRetreatComponent::UpDateUIBeforeGoingToNextStep() {
-  Clear(RetreatTutorial::VOLUNTARY);
-}
+void TutorialRetreatDoRetreatComponent::UpDateUIBeforeGoingToNextStep() { Clear(RetreatTutorial::VOLUNTARY); }
 
 void TutorialRetreatDoRetreatComponent::ReactToPlayerAction() { GoToNextStep(); }
 
@@ -110,9 +104,7 @@ void TutorialRetreatSwitchSideComponent::UpDateTutorialStepUI() {
   Watch(&RuntimeGameEvent::onPlayerPhase, &TutorialRetreatSwitchSideComponent::ReactToPlayerPhase);
 }
 
-void TutorialRetreatSwitchSideComponent::UpDateUIBeforeGoingToNextStep() {
-  ButtonOff<CommandPanelNextPhase>();
-}
+void TutorialRetreatSwitchSideComponent::UpDateUIBeforeGoingToNextStep() { ButtonOff<CommandPanelNextPhase>(); }
 
 void TutorialRetreatSwitchSideComponent::ReactToPlayerPhase() { GoToNextStep(); }
 
@@ -122,9 +114,7 @@ void TutorialRetreatDoAdvanceComponent::UpDateTutorialStepUI() {
   Watch(&BattleGameEvent::onAdvanceAfterCombat, &TutorialRetreatDoAdvanceComponent::ReactToPlayerAction);
 }
 
-void TutorialRetreatDoAdvanceComponent::UpDateUIBeforeGoingToNextStep() {
-  Clear(RetreatTutorial::ADVANCE);
-}
+void TutorialRetreatDoAdvanceComponent::UpDateUIBeforeGoingToNextStep() { Clear(RetreatTutorial::ADVANCE); }
 
 void TutorialRetreatDoAdvanceComponent::ReactToPlayerAction() { GoToNextStep(); }
 

@@ -71,7 +71,8 @@ class GameEntityRulesHandler : public engine::Component {
       else
         Set(std::make_shared<GameEntityRulesList>());
       for (auto* row : Rows()) row->Validate();
-      if (_ButtonValidate && _ButtonValidate->Object()) _ButtonValidate->Object()->SetActive(AllValid() && MayValidate());
+      if (_ButtonValidate && _ButtonValidate->Object())
+        _ButtonValidate->Object()->SetActive(AllValid() && MayValidate());
       bool any = rules && !rules->empty();
       if (Object()->ActiveSelf() != any) {
         // Hiding withdraws the subscription; showing from here must not check again.
