@@ -90,6 +90,15 @@ class BattleTutorialTest : public TutorialPlayTest {
       if (it->is_regular_file() && it->path().extension() == ".xml" && it->path().filename() != "UserData.xml") ++count;
     return count;
   }
+  // The last Next ended the lesson: the game is left for the main menu, nothing saved, no panel
+  // shown and nothing granted any more.
+  void ExpectBackAtTheMainMenu() {
+    EXPECT_FALSE(Channel()->isActive());
+    EXPECT_TRUE(StepUntilMainMenu());
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_TRUE(scene.hud->authorizedActions().empty());
+    EXPECT_EQ(SavedGames(), 0);
+  }
   static int PendingBattles() {
     int pending = 0;
     for (const auto& [number, battle] : GD::landBattles())
@@ -116,11 +125,7 @@ TEST_F(LandAttackTutorialTest, TwoAttacksFromTheMapMenuEndTheAttackStepAndTheLes
   EXPECT_EQ(PendingBattles(), 2);
   EXPECT_EQ(Kind(), K::LandAttack_Blue);
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::LandAttack_Blue, K::LandAttack_Hexes, K::LandAttack_End, K::End}));
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_TRUE(ShownPanels().empty());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_EQ(SavedGames(), 0);
+  ExpectBackAtTheMainMenu();
 }
 
 class LandCombatTutorialTest : public BattleTutorialTest {
@@ -156,11 +161,7 @@ TEST_F(LandCombatTutorialTest, OneAttackThenTheNextPhaseThenTheDieEndTheLesson) 
   EXPECT_EQ(Kind(), K::LandCombat_Result_Morale);
   EXPECT_FALSE(Granted(A::BattleDie));
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::LandCombat_Result_Morale, K::LandCombat_Result_Loss}));
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_TRUE(ShownPanels().empty());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_EQ(SavedGames(), 0);
+  ExpectBackAtTheMainMenu();
 }
 
 TEST_F(LandCombatTutorialTest, ASecondAttackTakesTheNextPhaseAwayAndWithdrawingItGivesItBack) {
@@ -381,11 +382,7 @@ TEST_F(AssaultTutorialTest, BothCitiesTheAssaultAndASiegeAsStrongAsTheDefendersE
   Validate();
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Assault_SiegeMove, K::Assault_SiegeValue, K::Assault_SiegeDie,
                                                K::Assault_SiegeEffects, K::End}));
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_TRUE(ShownPanels().empty());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_EQ(SavedGames(), 0);
+  ExpectBackAtTheMainMenu();
 }
 
 TEST_F(AssaultTutorialTest, WithoutACurrentBattleTheSiegeForceIsNotCheckedAndCannotBeConfirmed) {
