@@ -258,7 +258,7 @@ class JoinBattleTutorialTest : public BattleTutorialTest {
   }
 };
 
-TEST_F(JoinBattleTutorialTest, TheEngagedForceRollsOneWhateverTheDieAndItsFailedAttemptEndsTheStep) {
+TEST_F(JoinBattleTutorialTest, TheEngagedForceFailsWithAOneTheFreeForceJoinsWithASixAndTheLessonEndsAtTheMainMenu) {
   ASSERT_TRUE(Start(ScenarioTitle::Tutorial_JoinBattle));
   ASSERT_EQ(Kind(), K::JoinBattle_Case1);
   EXPECT_TRUE(Granted(A::TFSelection));
@@ -277,6 +277,18 @@ TEST_F(JoinBattleTutorialTest, TheEngagedForceRollsOneWhateverTheDieAndItsFailed
   ASSERT_EQ(Kind(), K::JoinBattle_Do2);
   EXPECT_TRUE(Granted(A::TFSelection)) << "the second attempt's step grants the selection again";
   EXPECT_GT(GD::GameSequence()->segmentNumber, 1670) << "the case-2 step moved the game on";
+  // The segments run on, one a frame, to the phase where a free force may join.
+  Step(30);
+  auto battle = Force("MORALE")->CommittedBattle();
+  ASSERT_NE(battle, nullptr);
+  // Whatever the die shows, the free force rolls 6 and joins.
+  TryToJoin(Force("FREE"), 1, 6);
+  if (auto selector = GD::mapView()->MapSelector_(); selector && selector->Started())
+    Pick(Force("MORALE")->hexNumber());
+  EXPECT_EQ(Force("FREE")->CommittedBattle(), battle);
+  EXPECT_EQ(NextUntilAction(),
+            (std::vector<K>{K::JoinBattle_Success, K::JoinBattle_Regrouping, K::JoinBattle_Morale, K::End}));
+  ExpectBackAtTheMainMenu();
 }
 
 class AssaultTutorialTest : public BattleTutorialTest {
