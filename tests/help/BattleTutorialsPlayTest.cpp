@@ -247,12 +247,12 @@ class JoinBattleTutorialTest : public BattleTutorialTest {
     ASSERT_TRUE(Use<ContextMenuActionJoinLandBattle>(force));
     JoinBattleSubWindow* dialog = JoinDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
+    const K step = Kind();
     Dice({die});
     dialog->ButtonOK->Click();
     Step();
     EXPECT_EQ(dialog->dieRoll, expectedRoll);
-    EXPECT_EQ(Kind(), K::JoinBattle_Do1 == Kind() ? K::JoinBattle_Do1 : K::JoinBattle_Do2)
-        << "the roll alone ends nothing";
+    EXPECT_EQ(Kind(), step) << "the roll alone ends nothing";
     dialog->ButtonOK->Click();
     Step();
   }
