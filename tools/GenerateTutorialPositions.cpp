@@ -21,6 +21,7 @@
 #include "infra/GameEvent.h"
 #include "infra/PathUtil.h"
 #include "infra/RandomSource.h"
+#include "operations/LandBattle.h"
 #include "phases/NextPhaseCommand.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
@@ -69,6 +70,8 @@ struct Position {
   std::vector<int> dice;
   // What the set-up table cannot say: marks, sieges, injuries.
   std::function<void()> afterSetUp;
+  // The declared battles are fought on the way to the start segment.
+  bool fightRounds = false;
 };
 
 std::shared_ptr<LandForce> Place(const Placement& row) {
@@ -113,12 +116,13 @@ std::vector<Position> Positions() {
                        {},
                        {},
                        nullptr});
-  // One attack: Bonaparte's larger force against Beaulieu's in the hills before Turin.
+  // One attack: Bonaparte's larger force against Beaulieu's in the hills before Turin. Outside the
+  // city, so that no shelter phase comes between ending the attacks and the battle's die.
   positions.push_back({ScenarioTitle::Tutorial_LandCombat,
                        1590,
                        {
-                           {FR, 1823, nullptr, {P::Bonaparte, P::Augereau, {10, N::FR, U::I}, {1, N::FR, U::C}}},
-                           {AU, 1822, nullptr, {P::Beaulieu, {5, N::AU, U::I}, {1, N::AU, U::C}}},
+                           {FR, 1923, nullptr, {P::Bonaparte, P::Augereau, {10, N::FR, U::I}, {1, N::FR, U::C}}},
+                           {AU, 1922, nullptr, {P::Beaulieu, {5, N::AU, U::I}, {1, N::AU, U::C}}},
                        },
                        {},
                        {},
@@ -137,7 +141,8 @@ std::vector<Position> Positions() {
                        },
                        {{1623, 1624}, {1723, 1724}, {1822, 1923}},
                        {},
-                       nullptr});
+                       nullptr,
+                       true});
   // Bonaparte attacks Genoa; beside it Massena fights a battle of his own and Augereau stands
   // uncommitted.
   positions.push_back({ScenarioTitle::Tutorial_JoinBattle,
@@ -147,11 +152,12 @@ std::vector<Position> Positions() {
                            {FR, 1525, "INVOLVED", {P::Massena, {5, N::FR, U::I}}},
                            {FR, 1625, "FREE", {P::Augereau, {4, N::FR, U::I}}},
                            {AU, 1624, nullptr, {P::Lambda_AU_J, {5, N::AU, U::I}}},
-                           {AU, 1524, nullptr, {P::Beaulieu, {5, N::AU, U::I}}},
+                           {AU, 1425, nullptr, {P::Beaulieu, {5, N::AU, U::I}}},
                        },
-                       {{1623, 1624}, {1525, 1524}},
+                       {{1623, 1624}, {1525, 1425}},
                        {},
-                       nullptr});
+                       nullptr,
+                       true});
   // Battles against the garrisons of Genoa and Turin.
   positions.push_back({ScenarioTitle::Tutorial_Assault,
                        1610,
@@ -221,6 +227,10 @@ bool PlayToStart(const Position& position) {
         }
       }
     }
+    // Positions written after the battle rounds hold battles that were fought: the lessons on
+    // withdrawal and joining depend on their results.
+    if (position.fightRounds && std::dynamic_pointer_cast<LandCombatSegment>(segment))
+      if (auto battle = GD::currentLandBattle(); battle && !battle->combatOccuredThisRound) battle->RollDice();
     if (segment->ShouldAskConfirmationBeforeNextSegment())
       NextPhaseCommand::AfterConfirmation();
     else

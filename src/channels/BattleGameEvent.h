@@ -10,6 +10,8 @@
 class BattleGameEvent : public GameEvent {
  public:
   void SendStartLandBattle() { onLandBattleStart.Raise(); }
+  // The player withdrew an attack declared in this phase.
+  void SendCancelLandBattle() { onLandBattleCancel.Raise(); }
   void SendNextBattleSegment() { onNextBattleSegment.Raise(); }
   void SendDieRoll() { onDieRoll.Raise(); }
   // Forces retreated out of a hex.
@@ -21,7 +23,8 @@ class BattleGameEvent : public GameEvent {
   // The attacker's and the defender's panels of the land-battle window.
   engine::Handle<engine::SceneObject> attackSide;
   engine::Handle<engine::SceneObject> defendSide;
-  CallbackList onLandBattleStart, onNextBattleSegment, onDieRoll, onLaySiege, onWithdrawal, onAdvanceAfterCombat;
+  CallbackList onLandBattleStart, onLandBattleCancel, onNextBattleSegment, onDieRoll, onLaySiege, onWithdrawal,
+      onAdvanceAfterCombat;
 };
 
 class NavalBattleGameEvent : public GameEvent {

@@ -2,6 +2,7 @@
 // ships, loading at a port with its sea supply, the siege detachment and the Escape key.
 #include <gtest/gtest.h>
 
+#include "channels/HUDGameEvent.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
@@ -175,6 +176,41 @@ TEST_F(OrganizeWindowTest, CityDetachConfirmedLeavesTheLeftForceOutsideAndTheRig
   EXPECT_EQ(city->hexNumber(), kCity);
   EXPECT_EQ(army->Count() + city->Count(), 4);
   EXPECT_FALSE(window->isVisible());
+}
+
+// A HUD under a tutorial step that has not opened the window's confirmation yet.
+class GatedHud : public test_support::RecordingHud {
+ public:
+  bool IsActionAuthorized(HUDAuthorizationType action) const override {
+    return action != HUDAuthorizationType::OrganizeForce_Validate || validateGranted;
+  }
+  bool validateGranted = false;
+};
+
+TEST_F(OrganizeWindowTest, TheConfirmationFollowsWhatTheTutorialLetsThroughWhileTheWindowIsOpen) {
+  auto gate = std::make_shared<GatedHud>();
+  SceneViews::SetHud(gate);
+  auto army = Place(kCity, Units(U::I, 3));
+  Open(Mode::CityDetach, army);
+  auto shown = [&] { return window->_Validate->Object()->ActiveSelf(); };
+  auto announce = [] { GE::GetOrCreate<HUDGameEvent>()->SendAuthorizationUpdated(); };
+  EXPECT_FALSE(shown());
+  MoveFirstStack(true);
+  EXPECT_FALSE(shown()) << "the checklist's update does not bring the button back";
+  window->Validate();
+  EXPECT_TRUE(window->isVisible()) << "a barred confirmation changes nothing";
+  EXPECT_FALSE(RightForce()->inCity && GD::GetForce(RightForce()->number) == RightForce());
+  gate->validateGranted = true;
+  announce();
+  EXPECT_TRUE(shown());
+  gate->validateGranted = false;
+  announce();
+  EXPECT_FALSE(shown());
+  gate->validateGranted = true;
+  announce();
+  window->Validate();
+  EXPECT_FALSE(window->isVisible());
+  SceneViews::SetHud(hud);
 }
 
 TEST_F(OrganizeWindowTest, ALandTransferWithoutBothSelectionsIsIgnored) {

@@ -179,7 +179,10 @@ bool ContextMenuActionCancelLandAttack::Offered(LandForce& force) const {
 void ContextMenuActionCancelLandAttack::OnClick() {
   PlayClick();
   auto force = Force();
-  if (auto battle = force ? force->CommittedBattle() : nullptr) battle->Cancel();
+  auto battle = force ? force->CommittedBattle() : nullptr;
+  if (!battle) return;
+  battle->Cancel();
+  GE::GetOrCreate<BattleGameEvent>()->SendCancelLandBattle();
 }
 
 // --- Join and pincer ---------------------------------------------------------------------------

@@ -71,7 +71,8 @@ class GameEntityRulesHandler : public engine::Component {
       else
         Set(std::make_shared<GameEntityRulesList>());
       for (auto* row : Rows()) row->Validate();
-      if (_ButtonValidate && _ButtonValidate->Object()) _ButtonValidate->Object()->SetActive(AllValid());
+      if (_ButtonValidate && _ButtonValidate->Object())
+        _ButtonValidate->Object()->SetActive(AllValid() && MayValidate());
       bool any = rules && !rules->empty();
       if (Object()->ActiveSelf() != any) {
         // Hiding withdraws the subscription; showing from here must not check again.
@@ -83,6 +84,9 @@ class GameEntityRulesHandler : public engine::Component {
       LogUtil::LogException(e);
     }
   }
+
+  // Besides the rules, the window may be barred from confirming (a tutorial step that has not opened it yet).
+  virtual bool MayValidate() const { return true; }
 
   // Warnings never block, nor does an empty list.
   bool AllValid() const {

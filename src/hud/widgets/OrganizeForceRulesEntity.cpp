@@ -5,6 +5,8 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "infra/LogUtil.h"
+#include "state/GD.h"
+#include "state/SceneViews.h"
 
 OrganizeTFModeType OrganizeForceRulesEntity::mode() const {
   auto channel = GE::Get<OrganizeForceGameEvent>();
@@ -46,4 +48,9 @@ void OrganizeForceRulesEntity::Validate() {
   }
   _Data->isValid = check->valid;
   ShowValid(_Data->isValid);
+}
+
+bool OrganizeForceRulesHandler::MayValidate() const {
+  auto hud = GD::hud();
+  return !hud || hud->IsActionAuthorized(HUDAuthorizationType::OrganizeForce_Validate);
 }

@@ -19,6 +19,9 @@ class OrganizeForceRulesEntity : public GameEntityRulesEntity {
 
 // Re-checks after each transfer: it listens to the channel's own update, not the common one.
 class OrganizeForceRulesHandler : public GameEntityRulesHandler<OrganizeForceRulesEntity, OrganizeForceGameEvent> {
+ public:
+  bool MayValidate() const override;
+
  protected:
   CallbackList& UpdateCallback(OrganizeForceGameEvent& channel) override { return channel.onUpdate; }
 };

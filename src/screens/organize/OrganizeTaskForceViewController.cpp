@@ -1,6 +1,7 @@
 // The organise-task-force window.
 #include "screens/organize/OrganizeTaskForceViewController.h"
 
+#include "channels/HUDGameEvent.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
@@ -175,7 +176,7 @@ void OrganizeTaskForceViewController::OnShown() {
   SetTitle();
   UpdateLocation();
   Mode mode = channel->mode();
-  if (_Validate && !Authorized(HUDAuthorizationType::OrganizeForce_Validate)) _Validate->Object()->SetActive(false);
+  RefreshValidate();
   if (_Cancel) {
     bool offered = mode == Mode::Detach || mode == Mode::NavalDetach || mode == Mode::NavalMergePickUp ||
                    mode == Mode::Load || mode == Mode::Unload;
@@ -298,7 +299,14 @@ void OrganizeTaskForceViewController::Transfer(bool fromLeft) {
   channel->FinalizeTransfer();
 }
 
+void OrganizeTaskForceViewController::RefreshValidate() {
+  if (!_Validate || !_Validate->Object()) return;
+  const bool checked = !rulesHandler || !rulesHandler->Object()->ActiveSelf() || rulesHandler->AllValid();
+  _Validate->Object()->SetActive(checked && Authorized(HUDAuthorizationType::OrganizeForce_Validate));
+}
+
 void OrganizeTaskForceViewController::Validate() {
+  if (!Authorized(HUDAuthorizationType::OrganizeForce_Validate)) return;
   PlayClickSound();
   auto channel = Channel();
   Mode mode = channel->mode();
@@ -430,6 +438,7 @@ void OrganizeTaskForceViewController::Subscribe() {
                              &channel->onNewSelectionLeft, &channel->onNewSelectionRight,
                              &channel->onSelectedForceLeftChange, &channel->onSelectedForceRightChange})
     list->Add(this, &OrganizeTaskForceViewController::RefreshTransferButtons);
+  GE::GetOrCreate<HUDGameEvent>()->onAuthorizationUpdated.Add(this, &OrganizeTaskForceViewController::RefreshValidate);
   subscribed_ = true;
 }
 
@@ -444,6 +453,9 @@ void OrganizeTaskForceViewController::Unsubscribe() {
                                &channel->onSelectedForceLeftChange, &channel->onSelectedForceRightChange})
       list->Remove(this, &OrganizeTaskForceViewController::RefreshTransferButtons);
   }
+  std::shared_ptr<HUDGameEvent> hudEvents;
+  if (GE::TryGet(hudEvents))
+    hudEvents->onAuthorizationUpdated.Remove(this, &OrganizeTaskForceViewController::RefreshValidate);
   subscribed_ = false;
 }
 

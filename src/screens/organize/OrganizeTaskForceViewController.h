@@ -40,6 +40,8 @@ class OrganizeTaskForceViewController : public BaseViewController, public Organi
   void GoToMap();
   // Enables the transfer buttons by the picks of each side.
   void RefreshTransferButtons();
+  // The validate button follows both the checklist and what a tutorial step lets through.
+  void RefreshValidate();
 
   // The checklist's own rows for the channel's mode: none where the segment's rows apply.
   static std::shared_ptr<GameEntityRulesList> OwnRules();
