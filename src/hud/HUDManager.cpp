@@ -13,6 +13,7 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
+#include "help/tutorials/TutorialBaseComponent.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
@@ -122,6 +123,13 @@ void HUDManager::Start() {
   runtimeSubscribed_ = true;
   HideCommandPanel(false);
   HideAllSubWindows();
+  InitAllTutorialComponent();
+}
+
+void HUDManager::InitAllTutorialComponent() {
+  auto panels = engine::SceneObjectExtensions::GetComponentsInChildren<TutorialBaseComponent>(Object());
+  LogUtil::LogMessage("tcs size=" + std::to_string(panels.size()));
+  for (TutorialBaseComponent* panel : panels) panel->Init();
 }
 
 void HUDManager::OnDestroy() {
@@ -564,13 +572,17 @@ void HUDManager::ReactToEndGame() {
   PlayClickSound();
 }
 
+// The HUD outlives the games played under it: what one tutorial granted and never withdrew must
+// not open the next tutorial's interface.
 void HUDManager::ReactToStartTutorial() {
   LogUtil::LogMessage("HUD react to start tuto");
+  ResetAuthorizations();
   EnableUIInteractions(false);
 }
 
 void HUDManager::ReactToEndTutorial() {
   LogUtil::LogMessage("HUD react to end tuto");
+  ResetAuthorizations();
   EnableUIInteractions(true);
 }
 

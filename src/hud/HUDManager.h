@@ -198,6 +198,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ReactToStartTutorial();
   void ReactToEndTutorial();
   void ReactToTutorialStep();
+  // Initialises every step panel under the HUD, hidden ones included, in tree order.
+  void InitAllTutorialComponent();
   void ResetMPCheckIndex();
   void ShowNewTurnWindow(SideType side) override;
   // Opens the scenario information on its special rules (screens/menus/ScenarioInfoViewController.cpp).

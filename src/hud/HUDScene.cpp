@@ -1,6 +1,7 @@
 // The HUD of the game scene.
 #include "hud/HUDScene.h"
 
+#include "help/tutorials/TutorialPanels.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/GameSubWindowViewController.h"
 #include "hud/HUDCommandPanel.h"
@@ -185,6 +186,7 @@ HUDManager* HUDScene::Build(engine::SceneObject* parent) {
   BuildStepIndicator(hud.get());
   BuildProgress(hud.get());
   BuildInGameEvents(hud.get());
+  TutorialPanels::Build(hud.get());
   NavalCommands::AddRowsTo(HUDContextMenuMap::Build(hud.get()));
   ClassicSelectorEntity::Build(hud.get());
   BuildSubWindows(hud.get());

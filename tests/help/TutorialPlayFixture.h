@@ -1,0 +1,149 @@
+// A tutorial played headless through the game's own menu scene: started from the rulebook's
+// tutorial button, its position loaded by the loading screen, its steps shown by the HUD's panels,
+// Next pressed on the shown panel, the game's channels raised as the windows raise them, the dice
+// scripted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObjectExtensions.h"
+#include "forces/LandForce.h"
+#include "help/RulePageViewController.h"
+#include "help/tutorials/TutorialBaseComponent.h"
+#include "hud/LinkHandlers.h"
+#include "infra/LocalizeManager.h"
+#include "scenario/TutorialGameEvent.h"
+#include "scenario/TutorialScenario.h"
+#include "screens/MainMenuFixture.h"
+#include "support/TestSupport.h"
+#include "view/HexGridView.h"
+#include "view/counters/MapPiece.h"
+#include "view/counters/MapPieceUI.h"
+
+namespace tutorial_test {
+
+// Where the panels ask the camera to go.
+class RecordingFocus : public IMapFocus {
+ public:
+  void CenterOnSeaArea(SeaAreaName) override {}
+  void CenterOnHex(int hexNumber) override { hexes.push_back(hexNumber); }
+  std::vector<int> hexes;
+};
+
+class TutorialPlayTest : public menus_test::MainMenuTest {
+ protected:
+  void SetUp() override {
+    MainMenuTest::SetUp();
+    // The shipped positions and texts: the steps are read as a player reads them.
+    std::string shipped = std::string(PELLMOOR_TEST_FIXTURES) + "/../../assets/resources";
+    std::string resources = Documents() + "/assets/resources";
+    std::filesystem::create_directories(resources + "/Tuto/Data");
+    std::filesystem::copy(shipped + "/Tuto/Data", resources + "/Tuto/Data",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(shipped + "/Translations.txt", resources + "/Translations.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    test_support::WriteText(Documents() + "/assets/bundles/sounds/SND_UI_Click1.wav", "RIFF");
+    Build();
+    L::SetLocale(Language::English);
+    IMapFocus::Register(focus);
+  }
+
+  // --- Starting ---------------------------------------------------------------------------------
+  // Presses the tutorial's button in the rulebook opened from the main menu, then runs frames until
+  // its first step is announced; false when it is not within the frames a loading takes.
+  bool Start(ScenarioTitle title) {
+    scene.mainMenu->GoToRules();
+    Step();
+    auto buttons = engine::SceneObjectExtensions::GetComponentsInChildren<RuleSectionButton>(scene.rulebook->Object());
+    auto button = std::find_if(buttons.begin(), buttons.end(),
+                               [title](RuleSectionButton* b) { return b->scenarioTitle == title; });
+    if (button == buttons.end()) return false;
+    (*button)->GoToRule();
+    for (int i = 0; i < 400 && !Channel()->isActive(); ++i) Step();
+    // The HUD of a running game: the command panel, the map, the blocked interface.
+    Step(2);
+    return Channel()->isActive();
+  }
+  // Runs frames until the tutorial has ended and its game has been left for the main menu.
+  bool StepUntilMainMenu(int limit = 400) {
+    for (int i = 0; i < limit && !(scene.mainMenu->isVisible() && !GD::scenario()); ++i) Step();
+    return scene.mainMenu->isVisible() && !GD::scenario();
+  }
+
+  // --- Reading ----------------------------------------------------------------------------------
+  static std::shared_ptr<TutorialGameEvent> Channel() { return GE::GetOrCreate<TutorialGameEvent>(); }
+  static TutorialStepType Kind() {
+    auto step = Channel()->GetCurrentStep();
+    return step ? step->stepID : TutorialStepType::None;
+  }
+  static bool Required() {
+    auto step = Channel()->GetCurrentStep();
+    return step && step->requiredAction;
+  }
+  std::vector<TutorialBaseComponent*> Panels() const {
+    return engine::SceneObjectExtensions::GetComponentsInChildren<TutorialBaseComponent>(scene.hud->Object());
+  }
+  std::vector<TutorialBaseComponent*> ShownPanels() const {
+    std::vector<TutorialBaseComponent*> shown;
+    for (auto* panel : Panels())
+      if (panel->isShown()) shown.push_back(panel);
+    return shown;
+  }
+  // The one panel shown, or null when none or several are.
+  TutorialBaseComponent* Shown() const {
+    auto shown = ShownPanels();
+    return shown.size() == 1 ? shown.front() : nullptr;
+  }
+  template <class Panel>
+  Panel* ShownAs() const {
+    return dynamic_cast<Panel*>(Shown());
+  }
+  bool NextShown() const {
+    TutorialBaseComponent* panel = Shown();
+    return panel && panel->_Target && panel->_Target->Object()->ActiveSelf();
+  }
+  bool Granted(HUDAuthorizationType kind) const {
+    const auto& list = scene.hud->authorizedActions();
+    return std::find(list.begin(), list.end(), kind) != list.end();
+  }
+  static std::shared_ptr<LandForce> Force(const std::string& nickName) { return GD::GetForce(std::optional(nickName)); }
+  // Whether the counter of the force is drawn with its ring.
+  bool Ringed(const std::string& nickName) const {
+    auto force = Force(nickName);
+    auto grids = engine::SceneObjectExtensions::FindComponentsInScene<HexGridView>(true);
+    HexGridView* grid = grids.empty() ? nullptr : grids.front();
+    MapPieceForce* piece = force && grid ? grid->GetMapPiece(force) : nullptr;
+    MapPieceUIForce* ui = piece ? piece->GetUI() : nullptr;
+    return ui && ui->IsSelected();
+  }
+
+  // --- Acting -----------------------------------------------------------------------------------
+  // Presses the shown panel's Next button as a click would; false when no Next is shown.
+  bool PressNext() {
+    if (!NextShown()) return false;
+    Shown()->_Target->Click();
+    Step();
+    return true;
+  }
+  // Presses Next on every step until the current one requires an action or the tutorial ends,
+  // checking each step on the way; the kinds passed, in order.
+  std::vector<TutorialStepType> NextUntilAction() {
+    std::vector<TutorialStepType> passed;
+    while (Channel()->isActive() && !Required()) {
+      passed.push_back(Kind());
+      if (!PressNext()) break;
+    }
+    return passed;
+  }
+  static void Dice(std::vector<int> rolls) { test_support::ScriptRolls(std::move(rolls)); }
+
+  std::shared_ptr<RecordingFocus> focus = std::make_shared<RecordingFocus>();
+};
+
+}  // namespace tutorial_test
