@@ -18,6 +18,8 @@
 #include "forces/MoveOption.h"
 #include "help/RulePageViewController.h"
 #include "help/tutorials/TutorialBaseComponent.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/LinkHandlers.h"
 #include "hud/commands/ContextMenuLandRows.h"
@@ -190,14 +192,17 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     MoveManager::MoveOnMapByPlayer(piece->GetUI(), GD::mapView()->GetOrCreateHexCellView(hex));
     Step();
   }
-  // The hexes the force reaches this phase by a plain move (no forced march, no overrun).
-  static std::vector<int> PlainMoves(const std::shared_ptr<LandForce>& force) {
+  // The hexes the force may be dropped on this phase with exactly that move status.
+  static std::vector<int> MovesWith(const std::shared_ptr<LandForce>& force, CellMoveStatusType status) {
     std::vector<int> hexes;
     for (const auto& option : force->ReachableHexesByLandMovement(true, false, true))
-      if (option->hex != force->hexNumber() && option->status == CellMoveStatusType::MoveOK &&
+      if (option->hex != force->hexNumber() && option->status == status &&
           MoveManager::IsValidMove(option->status, *force))
         hexes.push_back(option->hex);
     return hexes;
+  }
+  static std::vector<int> PlainMoves(const std::shared_ptr<LandForce>& force) {
+    return MovesWith(force, CellMoveStatusType::MoveOK);
   }
   // The row of the map menu opened on the force's hex, bound to the force and offered; null when not.
   template <class Row>
@@ -211,6 +216,21 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     for (Row* row : engine::SceneObjectExtensions::GetComponentsInChildren<Row>(menu->Object()))
       if (row->offered() && row->Force() == force) return row;
     return nullptr;
+  }
+  template <class B>
+  B* Command() const {
+    HUDCommandPanel* panel = scene.hud->_CommandPanel.Get();
+    return panel ? panel->GetCommandPanelButton<B>() : nullptr;
+  }
+  // A press and release of the command panel's button; false when it refuses presses.
+  template <class B>
+  bool PressCommand() {
+    B* button = Command<B>();
+    if (!button || !button->isEnabled()) return false;
+    button->OnPointerDown();
+    button->OnPointerUp(false);
+    Step();
+    return true;
   }
   static void Dice(std::vector<int> rolls) { test_support::ScriptRolls(std::move(rolls)); }
 
