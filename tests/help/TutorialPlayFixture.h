@@ -204,6 +204,18 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
   static std::vector<int> PlainMoves(const std::shared_ptr<LandForce>& force) {
     return MovesWith(force, CellMoveStatusType::MoveOK);
   }
+  // A click on the hex's view: the selection of its top counter, and the map menu.
+  void ClickHex(int hex) {
+    HexCellView* view = Grid() ? Grid()->CellView(hex) : nullptr;
+    ASSERT_NE(view, nullptr);
+    view->OnPointerClick();
+    Step();
+  }
+  bool SelectorRunning() const {
+    auto view = GD::mapView();
+    auto selector = view ? view->MapSelector_() : nullptr;
+    return selector && selector->Started();
+  }
   // The row of the map menu opened on the force's hex, bound to the force and offered; null when not.
   template <class Row>
   Row* MenuRow(const std::shared_ptr<LandForce>& force) {

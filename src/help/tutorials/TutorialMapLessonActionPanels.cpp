@@ -2,6 +2,7 @@
 #include "help/tutorials/TutorialMapLessonActionPanels.h"
 
 #include "channels/SelectedMapPieceGameEvent.h"
+#include "engine/Engine.h"
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "help/RulePageViewController.h"
@@ -191,7 +192,9 @@ void TutorialForcedMarchingDestinationComponent::UpDateTutorialStepUI() {
 void TutorialForcedMarchingDestinationComponent::ReactToPlayerAction() {
   auto view = GD::mapView();
   auto selector = view ? view->MapSelector_() : nullptr;
-  if (!selector || !selector->Started()) return;
+  if (!selector || !selector->Started() || !Object()) return;
+  // The selection being ended below announces its bar once more.
+  if (endingSelection_) return;
   if (Nicknamed("LEADER") && MoveManager::DestinationHex() == kDestinationHex) {
     GoToNextStep();
     return;
@@ -199,6 +202,15 @@ void TutorialForcedMarchingDestinationComponent::ReactToPlayerAction() {
   // The lesson's march goes to one hex only: any other is taken back and the step stays.
   if (HUDManager* hud = HUDManager::Instance()) hud->ShowMapSelector(false, false);
   GD::RestoreForcesFromLastSnapshot();
+  // A selection left running without its bar would take the next drop's paths silently, so that
+  // drop would open no bar and announce nothing; it ends once the announcement that started it
+  // is over.
+  std::weak_ptr<IMapSelector> running = selector;
+  endingSelection_ = true;
+  engine::Engine::Instance().DelayedCall(Object()->GetHandle(), "EndWrongDestinationSelection", 0, [this, running] {
+    if (auto alive = running.lock(); alive && alive->Started()) alive->Stop();
+    endingSelection_ = false;
+  });
 }
 
 void TutorialForcedMarchingPathComponent::UpDateTutorialStepUI() {

@@ -75,6 +75,9 @@ class TutorialForcedMarchingDestinationComponent : public TutorialBaseComponent 
   static constexpr int kDestinationHex = 1624;
   void UpDateTutorialStepUI() override;
   void ReactToPlayerAction();
+
+ private:
+  bool endingSelection_ = false;
 };
 class TutorialForcedMarchingPathComponent : public TutorialBaseComponent {
  public:
