@@ -21,6 +21,7 @@
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
+#include "hud/HUDStatusWidgets.h"
 #include "hud/LinkHandlers.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "infra/LocalizeManager.h"
@@ -28,6 +29,7 @@
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/MainMenuFixture.h"
+#include "screens/menus/UIButtonActions.h"
 #include "support/TestSupport.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
@@ -243,6 +245,24 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     button->OnPointerUp(false);
     Step();
     return true;
+  }
+  // The Continue button of the turn's new-turn window; false when that window is not shown.
+  bool CloseNewTurnWindow() {
+    auto* window = dynamic_cast<NewTurnViewController*>(scene.hud->CurrentWindow());
+    if (!window) return false;
+    auto buttons =
+        engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonCloseViewController>(window->Object());
+    if (buttons.empty()) return false;
+    buttons.front()->OnAction();
+    Step();
+    return true;
+  }
+  void ExpectLeftForTheMainMenu(const SaveCounter& saves) {
+    EXPECT_FALSE(Channel()->isActive());
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_TRUE(scene.hud->authorizedActions().empty());
+    EXPECT_TRUE(StepUntilMainMenu());
+    EXPECT_EQ(saves.count, 0);
   }
   static void Dice(std::vector<int> rolls) { test_support::ScriptRolls(std::move(rolls)); }
 

@@ -9,16 +9,7 @@ namespace {
 
 using K = TutorialStepType;
 
-class SiegeLessonsTest : public TutorialPlayTest {
- protected:
-  void ExpectLeftForTheMainMenu(const SaveCounter& saves) {
-    EXPECT_FALSE(Channel()->isActive());
-    EXPECT_TRUE(ShownPanels().empty());
-    EXPECT_TRUE(scene.hud->authorizedActions().empty());
-    EXPECT_TRUE(StepUntilMainMenu());
-    EXPECT_EQ(saves.count, 0);
-  }
-};
+class SiegeLessonsTest : public TutorialPlayTest {};
 
 TEST_F(SiegeLessonsTest, TheEntrenchmentTutorialWaitsForTheEndOfTheMovementPhase) {
   SaveCounter saves;
