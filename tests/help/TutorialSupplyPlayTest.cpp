@@ -99,8 +99,22 @@ TEST_F(SupplyTutorialTest, TheAttritionTutorialTakesThePlayerThroughTheLossChoic
   SaveCounter saves;
   ASSERT_TRUE(Start(ScenarioTitle::Tutorial_Attrition));
   PassTheNewTurnWindow();
-  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Attrition_Threshold, K::Attrition_DieRoll,
-                                               K::Attrition_ModifierNegative, K::Attrition_ModifierPositive}));
+  struct Explained {
+    K kind;
+    std::vector<std::string> ringed;
+  };
+  const Explained explained[] = {{K::Attrition_Threshold, {}},
+                                 {K::Attrition_DieRoll, {}},
+                                 {K::Attrition_ModifierNegative, {"FRENCH", "HOMECOUNTRY"}},
+                                 {K::Attrition_ModifierPositive, {"UNSUPPLIED"}}};
+  for (const Explained& step : explained) {
+    SCOPED_TRACE(EnumName(step.kind));
+    ASSERT_EQ(Kind(), step.kind);
+    ExpectPanelOfTheStep();
+    for (const auto& nickName : step.ringed) EXPECT_TRUE(Ringed(nickName)) << nickName;
+    ASSERT_TRUE(PressNext());
+    for (const auto& nickName : step.ringed) EXPECT_FALSE(Ringed(nickName)) << nickName;
+  }
   ASSERT_EQ(Kind(), K::Attrition_Segment);
   EXPECT_TRUE(Granted(A::TFSelection));
   ASSERT_NE(ShownAs<TutorialAttritionSegmentComponent>(), nullptr);
