@@ -66,7 +66,10 @@ TEST_F(MovementTutorialTest, PlayedFromItsStartToTheMainMenu) {
   ASSERT_NE(organize, nullptr);
   // Opening is half of it: the step ends when the window is closed again.
   EXPECT_EQ(Kind(), K::Move_Detach);
-  organize->Cancel();
+  // The lesson opens the window's validation, not its cancel.
+  EXPECT_TRUE(organize->_Validate->Object()->ActiveInHierarchy());
+  EXPECT_FALSE(organize->_Cancel->Object()->ActiveInHierarchy());
+  organize->Validate();
   Step();
   ASSERT_EQ(Kind(), K::Move_Cancel);
   EXPECT_FALSE(Ringed("LEADERINFANTRY"));

@@ -102,19 +102,12 @@ void TutorialAttritionLeaveTableComponent::ReactToPlayerAction() {
 // The flag is cleared before the button is decided, so that a second play of the tutorial starts
 // the step without Next as the first did.
 void TutorialSupplyPathComponent::OnNextTutorialStep() {
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  auto step = GE::TryGet(tutorial) ? tutorial->GetCurrentStep() : nullptr;
+  auto step = CurrentStep();
   if (step && step->stepID == _stepID) actionDone = false;
   TutorialBaseComponent::OnNextTutorialStep();
 }
 
-void TutorialSupplyPathComponent::ShowHideButtonNext() {
-  UIButton* button = _Target.Get();
-  if (!button) return;
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  bool hasStep = GE::TryGet(tutorial) && tutorial->GetCurrentStep();
-  button->Object()->SetActive(hasStep && actionDone);
-}
+void TutorialSupplyPathComponent::ShowHideButtonNext() { ShowNext(CurrentStep() && actionDone); }
 
 void TutorialSupplyPathComponent::UpDateTutorialStepUI() {
   Grant(HUDAuthorizationType::TFSelection);
