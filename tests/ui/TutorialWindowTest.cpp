@@ -29,7 +29,7 @@ using S = ScenarioTitle;
 
 class TutorialWindowTest : public MainMenuWindowTest {
  protected:
-  void TutorialShot(const std::string& name) { window_events::Shot(*window, "tutorials/" + name, 2); }
+  void TutorialShot(const std::string& name) { window_events::Shot(*window, "tutorials/" + name, 12); }
   static std::shared_ptr<TutorialGameEvent> Channel() { return GE::GetOrCreate<TutorialGameEvent>(); }
   static K Kind() {
     auto step = Channel()->GetCurrentStep();
@@ -140,40 +140,44 @@ TEST_F(TutorialWindowTest, ANewPlayerWalksFromTheMenuThroughTheMovementTutorialB
   TutorialShot("walk_7_main_menu.png");
 }
 
-TEST_F(TutorialWindowTest, TheFirstStepAndAnActionStepOfEachMapLesson) {
-  struct Lesson {
-    S title;
-    const char* name;
-  };
-  for (Lesson lesson :
-       {Lesson{S::Tutorial_Attrition, "attrition"}, Lesson{S::Tutorial_Supply, "supply"},
-        Lesson{S::Tutorial_Overrun, "overrun"}, Lesson{S::Tutorial_ForcedMarching, "forced_march"},
-        Lesson{S::Tutorial_Entrenchment, "entrenchment"}, Lesson{S::Tutorial_LeaderCasualties, "leader_casualties"}}) {
-    SCOPED_TRACE(lesson.name);
-    StartFromTheMenu(lesson.title, "");
-    TutorialShot(std::string(lesson.name) + "_1_first_step.png");
-    // The first two lessons begin on the new-turn window; its Continue lets the step end.
-    if (lesson.title == S::Tutorial_Attrition || lesson.title == S::Tutorial_Supply) {
-      auto closers = engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonCloseViewController>(
-          scene.hud->CurrentWindow()->Object());
-      ASSERT_FALSE(closers.empty());
-      closers.front()->OnAction();
-      Step(3);
-    }
-    NextByMouseUntilAction();
-    ASSERT_TRUE(Required()) << EnumName(Kind());
-    TutorialShot(std::string(lesson.name) + "_2_action_step.png");
-    // Left by the options, as a player who has seen enough does.
-    auto options = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelOptions>(scene.hud->Object());
-    ASSERT_FALSE(options.empty());
-    Click(options.front()->Object()->GetComponent<UIButton>());
-    Step(5);
-    ASSERT_TRUE(InGameMenu()->isVisible());
-    Click(InGameMenuButton("QuitToMenu"));
-    LeaveForTheMainMenu();
+struct Lesson {
+  S title;
+  const char* name;
+};
+
+class MapLessonWindowTest : public TutorialWindowTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(MapLessonWindowTest, TheFirstStepAndAnActionStepAreShownThenTheOptionsLeaveTheLesson) {
+  const Lesson& lesson = GetParam();
+  StartFromTheMenu(lesson.title, "");
+  TutorialShot(std::string(lesson.name) + "_1_first_step.png");
+  // The first two lessons begin on the new-turn window; its Continue lets the step end.
+  if (lesson.title == S::Tutorial_Attrition || lesson.title == S::Tutorial_Supply) {
+    auto closers = engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonCloseViewController>(
+        scene.hud->CurrentWindow()->Object());
+    ASSERT_FALSE(closers.empty());
+    closers.front()->OnAction();
     Step(3);
   }
+  NextByMouseUntilAction();
+  ASSERT_TRUE(Required()) << EnumName(Kind());
+  TutorialShot(std::string(lesson.name) + "_2_action_step.png");
+  // In a tutorial the options button, the one button left open, leaves it for the main menu.
+  auto options = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelOptions>(scene.hud->Object());
+  ASSERT_FALSE(options.empty());
+  Click(options.front()->Object()->GetComponent<UIButton>());
+  LeaveForTheMainMenu();
+  EXPECT_FALSE(Channel()->isActive());
+  EXPECT_EQ(Shown(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, MapLessonWindowTest,
+                         testing::Values(Lesson{S::Tutorial_Attrition, "attrition"},
+                                         Lesson{S::Tutorial_Supply, "supply"}, Lesson{S::Tutorial_Overrun, "overrun"},
+                                         Lesson{S::Tutorial_ForcedMarching, "forced_march"},
+                                         Lesson{S::Tutorial_Entrenchment, "entrenchment"},
+                                         Lesson{S::Tutorial_LeaderCasualties, "leader_casualties"}),
+                         [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace menu_window_test
