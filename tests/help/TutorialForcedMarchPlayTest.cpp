@@ -92,10 +92,7 @@ TEST_F(ForcedMarchTutorialTest, TheLeaderMarchesToTheLessonsHexAndAnyOtherIsTake
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::ForcedMarching_Once, K::ForcedMarching_Cancel,
                                                K::ForcedMarching_DRMAgainst, K::ForcedMarching_DRMPro, K::End}));
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_EQ(saves.count, 0);
+  ExpectLeftForTheMainMenu(saves);
 }
 
 }  // namespace

@@ -77,11 +77,7 @@ TEST_F(MovementTutorialTest, PlayedFromItsStartToTheMainMenu) {
   ASSERT_EQ(Kind(), K::End);
   ASSERT_TRUE(PressNext());
 
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(ShownPanels().empty());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_EQ(saves.count, 0);
+  ExpectLeftForTheMainMenu(saves);
 }
 
 }  // namespace

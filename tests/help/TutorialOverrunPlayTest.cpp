@@ -74,10 +74,7 @@ TEST_F(OverrunTutorialTest, AMoveThatLeavesTheEnemyIsUndoneUntilTheOverrunSuccee
       EXPECT_FALSE(Ringed(step.ringed));
     }
   }
-  EXPECT_FALSE(Channel()->isActive());
-  EXPECT_TRUE(scene.hud->authorizedActions().empty());
-  EXPECT_TRUE(StepUntilMainMenu());
-  EXPECT_EQ(saves.count, 0);
+  ExpectLeftForTheMainMenu(saves);
 }
 
 }  // namespace
