@@ -1,7 +1,17 @@
-// Loading a tutorial's start position: the goal is under 40 ms for each of the ten.
+// Loading a tutorial's start position: the goal is under 40 ms for each of the ten. A step
+// announced to every panel of the HUD: under 0.1 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "engine/SceneObjectExtensions.h"
+#include "engine/headless/Headless.h"
 #include "game/GameData.h"
+#include "help/tutorials/TutorialBaseComponent.h"
+#include "hud/HUDManager.h"
+#include "hud/HUDScene.h"
+#include "scenario/TutorialGameEvent.h"
+#include "scenario/TutorialScenario.h"
 #include "state/GD.h"
 #include "state/ScenarioTitle.h"
 
@@ -32,5 +42,31 @@ BENCHMARK(BM_LoadTutorial)
     ->Arg(int(ScenarioTitle::Tutorial_LeaderCasualties))
     ->Arg(int(ScenarioTitle::Tutorial_Entrenchment))
     ->Unit(benchmark::kMillisecond);
+
+// The HUD with all its panels, initialised, and a tutorial on a step that shows one of them.
+struct PanelsOnAStep {
+  PanelsOnAStep() {
+    engine::Headless::Install();
+    hud = HUDScene::Build();
+    engine::Headless::Step(1);
+    auto tutorial = std::make_shared<TutorialScenario>();
+    tutorial->tutorialSteps = {
+        std::make_shared<TutorialStep>(TutorialStepType::Supply_Color, "A step of the supply lesson", false)};
+    channel = GE::GetOrCreate<TutorialGameEvent>();
+    channel->SetScenario(tutorial);
+    channel->Start();
+    panels = engine::SceneObjectExtensions::GetComponentsInChildren<TutorialBaseComponent>(hud->Object()).size();
+  }
+  HUDManager* hud = nullptr;
+  std::shared_ptr<TutorialGameEvent> channel;
+  std::size_t panels = 0;
+};
+
+void BM_StepAnnouncedToEveryPanel(benchmark::State& state) {
+  static PanelsOnAStep scene;
+  for (auto _ : state) scene.channel->onNextStep.Raise();
+  state.counters["panels"] = double(scene.panels);
+}
+BENCHMARK(BM_StepAnnouncedToEveryPanel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,9 @@
 // filters, each with its tooltip.
 #include <imgui.h>
 
+#include <cmath>
+
+#include "engine/Engine.h"
 #include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/ToggleGroupAdvanced.h"
@@ -25,12 +28,18 @@ class CommandPanelRing : public UIElement {
  public:
   Color color{1, 1, 1, 1};
   float thickness = 3;
+  // The ring of a button a tutorial step points at beats, so that the eye finds it.
+  bool pulse = false;
   void Paint(UIPaintContext&) override {
     UIElement* owner = Object()->Parent() ? Object()->Parent()->GetComponent<UIButton>() : nullptr;
     if (!owner || owner->drawnWidth <= 0) return;
-    ImVec2 a(owner->drawnX - 3, owner->drawnY - 3);
-    ImVec2 b(owner->drawnX + owner->drawnWidth + 3, owner->drawnY + owner->drawnHeight + 3);
-    ImGui::GetForegroundDrawList()->AddRect(a, b, U32(color), 8, 0, thickness);
+    float beat = pulse ? float(0.5 + 0.5 * std::sin(engine::Engine::Instance().Time() * 5.0)) : 0.0f;
+    float grow = 3 + 3 * beat;
+    Color shown = color;
+    if (pulse) shown.a = 0.55f + 0.45f * beat;
+    ImVec2 a(owner->drawnX - grow, owner->drawnY - grow);
+    ImVec2 b(owner->drawnX + owner->drawnWidth + grow, owner->drawnY + owner->drawnHeight + grow);
+    ImGui::GetForegroundDrawList()->AddRect(a, b, U32(shown), 8, 0, thickness);
   }
 };
 
@@ -51,6 +60,7 @@ Button* AddButton(SceneObject* column, const char* name, const std::string& icon
   auto* ring = emphasized->AddComponent<CommandPanelRing>();
   ring->color = {1, 0.95f, 0.4f, 1};
   ring->thickness = 5;
+  ring->pulse = true;
   emphasized->SetActive(false);
   command->_EmphasizedGraphic = emphasized->GetHandle();
   return command;

@@ -14,16 +14,28 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
+#include "forces/MoveManager.h"
+#include "forces/MoveOption.h"
 #include "help/RulePageViewController.h"
 #include "help/tutorials/TutorialBaseComponent.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/HUDCommandPanel.h"
+#include "hud/HUDContextMenu.h"
+#include "hud/HUDStatusWidgets.h"
 #include "hud/LinkHandlers.h"
+#include "hud/commands/ContextMenuLandRows.h"
 #include "infra/LocalizeManager.h"
+#include "persistence/FileManager.h"
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/MainMenuFixture.h"
+#include "screens/menus/UIButtonActions.h"
 #include "support/TestSupport.h"
+#include "view/HexCellView.h"
 #include "view/HexGridView.h"
+#include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPiece.h"
+#include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceUI.h"
 
 namespace tutorial_test {
@@ -34,6 +46,18 @@ class RecordingFocus : public IMapFocus {
   void CenterOnSeaArea(SeaAreaName) override {}
   void CenterOnHex(int hexNumber) override { hexes.push_back(hexNumber); }
   std::vector<int> hexes;
+};
+
+// Counts the games written while it lives; a tutorial writes none.
+struct SaveCounter {
+  SaveCounter() {
+    FileManager::ForTests::SetSaveSink([this](const std::string&, const std::string&) {
+      ++count;
+      return SaveFileResult::Written;
+    });
+  }
+  ~SaveCounter() { FileManager::ForTests::SetSaveSink(nullptr); }
+  int count = 0;
 };
 
 class TutorialPlayTest : public menus_test::MainMenuTest {
@@ -49,6 +73,8 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     std::filesystem::copy_file(shipped + "/Translations.txt", resources + "/Translations.txt",
                                std::filesystem::copy_options::overwrite_existing);
     test_support::WriteText(Documents() + "/assets/bundles/sounds/SND_UI_Click1.wav", "RIFF");
+    // The counters the game draws, as its start-up registers them.
+    CounterTemplates::Register();
     Build();
     L::SetLocale(Language::English);
     IMapFocus::Register(focus);
@@ -123,6 +149,19 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     return ui && ui->IsSelected();
   }
 
+  // The panel of the current step is the one shown, with the step's text, and its Next button
+  // shows exactly when the step asks for no action.
+  void ExpectPanelOfTheStep() const {
+    TutorialBaseComponent* panel = Shown();
+    ASSERT_NE(panel, nullptr) << "not exactly one panel shown";
+    EXPECT_EQ(panel->_stepID, Kind());
+    auto labels = engine::SceneObjectExtensions::GetComponentsInChildren<UITextLabel>(panel->Object());
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front()->text, Channel()->GetCurrentStep()->text);
+    EXPECT_EQ(labels.front()->text.find("Tutorial_"), std::string::npos) << "untranslated step text";
+    EXPECT_EQ(NextShown(), !Required());
+  }
+
   // --- Acting -----------------------------------------------------------------------------------
   // Presses the shown panel's Next button as a click would; false when no Next is shown.
   bool PressNext() {
@@ -137,9 +176,93 @@ class TutorialPlayTest : public menus_test::MainMenuTest {
     std::vector<TutorialStepType> passed;
     while (Channel()->isActive() && !Required()) {
       passed.push_back(Kind());
+      ExpectPanelOfTheStep();
       if (!PressNext()) break;
     }
     return passed;
+  }
+  HexGridView* Grid() const {
+    auto grids = engine::SceneObjectExtensions::FindComponentsInScene<HexGridView>(true);
+    return grids.empty() ? nullptr : grids.front();
+  }
+  // The player drops the force's counter on the hex, as a drag on the map ends on a hex view.
+  void MoveByPlayer(const std::shared_ptr<LandForce>& force, int hex) {
+    ASSERT_NE(force, nullptr);
+    MapPieceForce* piece = Grid() ? Grid()->GetMapPiece(force) : nullptr;
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->GetUI(), nullptr);
+    MoveManager::MoveOnMapByPlayer(piece->GetUI(), GD::mapView()->GetOrCreateHexCellView(hex));
+    Step();
+  }
+  // The hexes the force may be dropped on this phase with exactly that move status.
+  static std::vector<int> MovesWith(const std::shared_ptr<LandForce>& force, CellMoveStatusType status) {
+    std::vector<int> hexes;
+    for (const auto& option : force->ReachableHexesByLandMovement(true, false, true))
+      if (option->hex != force->hexNumber() && option->status == status &&
+          MoveManager::IsValidMove(option->status, *force))
+        hexes.push_back(option->hex);
+    return hexes;
+  }
+  static std::vector<int> PlainMoves(const std::shared_ptr<LandForce>& force) {
+    return MovesWith(force, CellMoveStatusType::MoveOK);
+  }
+  // A click on the hex's view: the selection of its top counter, and the map menu.
+  void ClickHex(int hex) {
+    HexCellView* view = Grid() ? Grid()->CellView(hex) : nullptr;
+    ASSERT_NE(view, nullptr);
+    view->OnPointerClick();
+    Step();
+  }
+  bool SelectorRunning() const {
+    auto view = GD::mapView();
+    auto selector = view ? view->MapSelector_() : nullptr;
+    return selector && selector->Started();
+  }
+  // The row of the map menu opened on the force's hex, bound to the force and offered; null when not.
+  template <class Row>
+  Row* MenuRow(const std::shared_ptr<LandForce>& force) {
+    if (!force) return nullptr;
+    auto cell = GD::mapView()->GetOrCreateHexCellView(force->hexNumber());
+    scene.hud->ShowContextualMenu(dynamic_cast<IMapPieceContainer*>(cell.get()), false);
+    Step();
+    HUDContextMenuMap* menu = scene.hud->ContextMenu();
+    if (!menu) return nullptr;
+    for (Row* row : engine::SceneObjectExtensions::GetComponentsInChildren<Row>(menu->Object()))
+      if (row->offered() && row->Force() == force) return row;
+    return nullptr;
+  }
+  template <class B>
+  B* Command() const {
+    HUDCommandPanel* panel = scene.hud->_CommandPanel.Get();
+    return panel ? panel->GetCommandPanelButton<B>() : nullptr;
+  }
+  // A press and release of the command panel's button; false when it refuses presses.
+  template <class B>
+  bool PressCommand() {
+    B* button = Command<B>();
+    if (!button || !button->isEnabled()) return false;
+    button->OnPointerDown();
+    button->OnPointerUp(false);
+    Step();
+    return true;
+  }
+  // The Continue button of the turn's new-turn window; false when that window is not shown.
+  bool CloseNewTurnWindow() {
+    auto* window = dynamic_cast<NewTurnViewController*>(scene.hud->CurrentWindow());
+    if (!window) return false;
+    auto buttons =
+        engine::SceneObjectExtensions::GetComponentsInChildren<UIButtonCloseViewController>(window->Object());
+    if (buttons.empty()) return false;
+    buttons.front()->OnAction();
+    Step();
+    return true;
+  }
+  void ExpectLeftForTheMainMenu(const SaveCounter& saves) {
+    EXPECT_FALSE(Channel()->isActive());
+    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_TRUE(scene.hud->authorizedActions().empty());
+    EXPECT_TRUE(StepUntilMainMenu());
+    EXPECT_EQ(saves.count, 0);
   }
   static void Dice(std::vector<int> rolls) { test_support::ScriptRolls(std::move(rolls)); }
 

@@ -6,6 +6,7 @@
 #include "forces/LandForce.h"
 #include "hud/HUDManager.h"
 #include "hud/LinkHandlers.h"
+#include "hud/widgets/Tooltips.h"
 #include "infra/LogUtil.h"
 #include "scenario/TutorialGameEvent.h"
 #include "screens/menus/UIToolkit.h"
@@ -31,6 +32,7 @@ void TutorialBaseComponent::Init() {
   auto tutorial = GE::GetOrCreate<TutorialGameEvent>();
   tutorial->onNextStep.Add(this, &TutorialBaseComponent::OnNextTutorialStep);
   tutorial->onEnd.Add(this, &TutorialBaseComponent::OnEndTutorial);
+  tutorial_ = tutorial;
   subscribed_ = true;
   hasBeenInitiliazed = true;
 }
@@ -40,7 +42,23 @@ void TutorialBaseComponent::Show() {
 }
 
 void TutorialBaseComponent::Hide() {
-  if (Object()) Object()->SetActive(false);
+  if (!Object()) return;
+  if (Object()->ActiveSelf()) CloseTooltipOfNext();
+  Object()->SetActive(false);
+}
+
+// A button that disappears under the pointer hears no exit: its tooltip would stay on screen.
+void TutorialBaseComponent::CloseTooltipOfNext() {
+  UIButton* button = _Target.Get();
+  auto* tooltip = button ? button->Object()->GetComponent<UITooltipComponent>() : nullptr;
+  if (tooltip && tooltip->hovered) tooltip->OnPointerExit();
+}
+
+void TutorialBaseComponent::ShowNext(bool state) {
+  UIButton* button = _Target.Get();
+  if (!button) return;
+  if (!state) CloseTooltipOfNext();
+  button->Object()->SetActive(state);
 }
 
 bool TutorialBaseComponent::isShown() const { return Object() && Object()->ActiveSelf(); }
@@ -53,10 +71,18 @@ void TutorialBaseComponent::OnDestroy() {
 void TutorialBaseComponent::UnsubscribeFromTutorial() {
   if (!subscribed_) return;
   subscribed_ = false;
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  if (!GE::TryGet(tutorial)) return;
+  auto tutorial = tutorial_.lock();
+  if (!tutorial) return;
   tutorial->onNextStep.Remove(this, &TutorialBaseComponent::OnNextTutorialStep);
   tutorial->onEnd.Remove(this, &TutorialBaseComponent::OnEndTutorial);
+}
+
+// The channel the panel subscribed to; every panel asks it at every announcement, so it is kept
+// rather than looked up among the hub's channels.
+std::shared_ptr<TutorialStep> TutorialBaseComponent::CurrentStep() const {
+  auto tutorial = tutorial_.lock();
+  if (!tutorial) GE::TryGet(tutorial);
+  return tutorial ? tutorial->GetCurrentStep() : nullptr;
 }
 
 void TutorialBaseComponent::SetText(const std::string& text) {
@@ -72,16 +98,12 @@ void TutorialBaseComponent::GoToNextStep() {
 }
 
 void TutorialBaseComponent::ShowHideButtonNext() {
-  UIButton* button = _Target.Get();
-  if (!button) return;
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  std::shared_ptr<TutorialStep> step = GE::TryGet(tutorial) ? tutorial->GetCurrentStep() : nullptr;
-  button->Object()->SetActive(step && !step->requiredAction);
+  auto step = CurrentStep();
+  ShowNext(step && !step->requiredAction);
 }
 
 void TutorialBaseComponent::OnNextTutorialStep() {
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  std::shared_ptr<TutorialStep> step = GE::TryGet(tutorial) ? tutorial->GetCurrentStep() : nullptr;
+  auto step = CurrentStep();
   if (!step || step->stepID != _stepID) {
     Hide();
     return;

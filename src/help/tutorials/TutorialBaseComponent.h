@@ -17,6 +17,7 @@
 
 class HUDManager;
 class LandForce;
+class TutorialGameEvent;
 class UIButton;
 class UITextLabel;
 
@@ -65,6 +66,9 @@ class TutorialBaseComponent : public engine::Component {
   static void DisableButton();
   static void CancelEmphasize();
   static HUDCommandPanel* CommandPanel();
+  std::shared_ptr<TutorialStep> CurrentStep() const;
+  // Shows or hides the Next button, closing its tooltip when it goes.
+  void ShowNext(bool state);
 
   // Subscribes a reaction for as long as the step is shown; GoToNextStep drops every watch after
   // the panel's own clean-up.
@@ -77,7 +81,9 @@ class TutorialBaseComponent : public engine::Component {
 
  private:
   void UnsubscribeFromTutorial();
+  void CloseTooltipOfNext();
   std::vector<std::function<void()>> watches_;
+  std::weak_ptr<TutorialGameEvent> tutorial_;
   bool subscribed_ = false;
 };
 

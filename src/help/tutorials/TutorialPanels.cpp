@@ -45,7 +45,12 @@ void TutorialPanelFrame::Paint(UIPaintContext& context) {
   if (HUDManager* hud = HUDManager::Instance(); hud && hud->IsCommandPanelVisible()) left = hud->CommandPanelWidth();
   float room = std::max(0.0f, io.DisplaySize.x - left);
   float shown = std::min(width, std::max(200.0f, room - 24));
-  ImGui::SetNextWindowPos(ImVec2(left + room / 2, top), ImGuiCond_Always, ImVec2(0.5f, 0));
+  // A full window keeps its heading at the top: the panel then waits at the bottom.
+  bool windowOpen = HUDManager::Instance() && HUDManager::Instance()->CurrentWindow();
+  if (windowOpen)
+    ImGui::SetNextWindowPos(ImVec2(left + room / 2, io.DisplaySize.y - top), ImGuiCond_Always, ImVec2(0.5f, 1));
+  else
+    ImGui::SetNextWindowPos(ImVec2(left + room / 2, top), ImGuiCond_Always, ImVec2(0.5f, 0));
   ImGui::SetNextWindowSizeConstraints(ImVec2(shown, 0), ImVec2(shown, io.DisplaySize.y * 0.6f));
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(kGround.r, kGround.g, kGround.b, kGround.a));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(18, 12));
@@ -97,14 +102,14 @@ void TutorialPanelFrame::EndPaint(UIPaintContext& context) {
 
 // --- The stand-in ---------------------------------------------------------------------------------
 
+// The panels hear each announcement in tree order and the stand-in comes last, so a step that a
+// panel serves has shown it by now.
 void TutorialFallbackPanel::OnNextTutorialStep() {
-  std::shared_ptr<TutorialGameEvent> tutorial;
-  std::shared_ptr<TutorialStep> step = GE::TryGet(tutorial) ? tutorial->GetCurrentStep() : nullptr;
+  auto step = CurrentStep();
   bool served = false;
   if (step && Object() && Object()->Parent())
-    for (auto* panel :
-         engine::SceneObjectExtensions::GetComponentsInChildren<TutorialBaseComponent>(Object()->Parent()))
-      if (panel != this && panel->_stepID == step->stepID) served = true;
+    for (const auto& sibling : Object()->Parent()->Children())
+      if (sibling.get() != Object() && sibling->ActiveSelf()) served = true;
   if (!step || served) {
     Hide();
     return;
@@ -118,9 +123,7 @@ void TutorialFallbackPanel::OnNextTutorialStep() {
 }
 
 // Only a Next button can end a step that no panel watches.
-void TutorialFallbackPanel::ShowHideButtonNext() {
-  if (UIButton* button = _Target.Get()) button->Object()->SetActive(true);
-}
+void TutorialFallbackPanel::ShowHideButtonNext() { ShowNext(true); }
 
 // --- Building -------------------------------------------------------------------------------------
 

@@ -29,8 +29,8 @@ TutorialBaseComponent* MakeTutorialPanel(engine::SceneObject* panel) {
 const std::vector<TutorialPanelEntry>& TutorialMapLessonPanels();
 const std::vector<TutorialPanelEntry>& TutorialBattleLessonPanels();
 
-// The docked frame of a panel: top centre of the map, right of the command panel, with the
-// tutorial's title over the step text and the Next button.
+// The docked frame of a panel: top centre of the map, right of the command panel (bottom centre
+// while a full window is open), with the tutorial's title over the step text and the Next button.
 class TutorialPanelFrame : public UIElement {
  public:
   void Paint(UIPaintContext& context) override;
@@ -39,7 +39,7 @@ class TutorialPanelFrame : public UIElement {
   // The running tutorial's heading, taken when the frame is painted.
   std::string title;
   float width = 600;
-  // From the top of the screen.
+  // From the top (or bottom) of the screen.
   float top = 14;
 
  private:
