@@ -42,6 +42,13 @@ void LogAllianceResult(NationType nation, const char* key) {
   GD::AddLogEvent(entry);
 }
 
+// The unit leaves the game without counting as a loss: the force's clean-up records a loss for every
+// destroyed unit it still holds, so the unit is taken out of the force first.
+void SendHome(LandForce& force, const LandUnitPtr& unit) {
+  unit->Destroy(false);
+  force.RemoveLandUnit(unit);
+}
+
 // The Austrian and Prussian land units in play.
 int ContingentUnits() {
   int count = 0;
@@ -122,8 +129,12 @@ void TheCampaignInRussia::AllianceOnSevenScenario(int sevens) {
     LogAllianceResult(NationType::Undefined, "Scenario_Russia_Alliance_Seven_2");
     // Napoleon goes back to Paris: his counter leaves the army, not as a loss.
     if (auto napoleon = GD::FindLeader(LeaderName::Napoleon)) {
-      napoleon->Destroy(false);
-      if (auto force = napoleon->FindForce()) force->CleanUp(true);
+      if (auto force = napoleon->FindForce()) {
+        SendHome(*force, napoleon);
+        force->CleanUp(true);
+      } else {
+        napoleon->Destroy(false);
+      }
     }
   }
   if (ContingentUnits() < 1) return;
@@ -134,7 +145,7 @@ void TheCampaignInRussia::AllianceOnSevenScenario(int sevens) {
     for (const auto& unit : force->GetLandUnits()) {
       if (unit->expeditionaryForce == NationType::Undefined) continue;
       if ((recallPrussians && unit->nationType() == PR) || (recallAustrians && unit->nationType() == AU))
-        unit->Destroy(false);
+        SendHome(*force, unit);
     }
     force->CleanUp(true);
   }

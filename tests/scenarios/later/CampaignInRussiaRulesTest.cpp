@@ -116,8 +116,9 @@ TEST_F(CampaignInRussiaRulesTest, TheFirstSevenSendsNapoleonHomeAndRecallsTheCon
   EXPECT_EQ(UnitsOf(N::AU), 1);
   EXPECT_EQ(ScenarioEntries(), (std::vector<std::string>{"Both Undefined Scenario_Russia_Alliance_Seven_2",
                                                          "Both Undefined Scenario_Russia_Alliance_Seven_1"}));
-  // Napoleon leaves without counting as a loss of the battle records.
-  EXPECT_FALSE(test_support::LogContains("Napoleon"));
+  // Going home is no loss, under any flag.
+  for (N nation : {N::FR, N::PR, N::AU})
+    for (U type : {U::I, U::C}) EXPECT_EQ(GD::GetLandLosses(nation, type), 0) << EnumName(nation) << EnumName(type);
   // One Austrian still stands: another 7 may come.
   EXPECT_TRUE(russia->AllianceMaySevenOccur());
   GD::RemoveForceFromPlay(bought);
