@@ -60,7 +60,8 @@ class CampaignInRussiaRulesTest : public early_test::EarlyScenarioTest {
   }
   static int UnitsOf(N nation) {
     int count = 0;
-    for (const auto& force : later_war::ForcesInPlay(false)) count += force->landForceGroup().LandUnitCountByNation(nation);
+    for (const auto& force : later_war::ForcesInPlay(false))
+      count += force->landForceGroup().LandUnitCountByNation(nation);
     return count;
   }
   static void Clear(int hex) {
@@ -345,8 +346,8 @@ TEST_F(CampaignInRussiaRulesTest, RussiansStandFirmerInTheEastAndDavoutLeadsFift
     U type;
     bool three;
   };
-  for (const Case& c : std::vector<Case>{{"Vilna", U::I, true}, {"Vilna", U::C, true}, {"Vilna", U::CC, false},
-                                         {"Memel", U::I, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {"Vilna", U::I, true}, {"Vilna", U::C, true}, {"Vilna", U::CC, false}, {"Memel", U::I, false}}) {
     auto force = Place(Hex(c.place), N::RU, 1, false, c.type);
     auto unit = AsCombat(force->GetLandUnits().front());
     ASSERT_NE(unit, nullptr);
@@ -362,15 +363,16 @@ TEST_F(CampaignInRussiaRulesTest, RussiansStandFirmerInTheEastAndDavoutLeadsFift
 TEST_F(CampaignInRussiaRulesTest, TextsVictoryConditionsAndShortAnswers) {
   auto s = [](const char* key) { return L::Str(key); };
   // Four blocks apart, the fifth straight after the fourth.
-  EXPECT_EQ(russia->SpecialRulesSummary(),
-            std::optional<std::string>(
-                "<b>" + s("Scenario_SpecialRules_Supply") + "</b>\n" + s("Scenario_Russia_SpecialRules_Supply") +
-                "\n\n<b>" + s("Scenario_Russia_SpecialRules_Patriotism") + "</b>\n" +
-                s("Scenario_Russia_SpecialRules_Patriotism_Description") + "\n\n<b>" +
-                s("Scenario_Russia_SpecialRules_Davout") + "</b>\n" + s("Scenario_Russia_SpecialRules_Davout_Description") +
-                "\n\n<b>" + s("Nation_AU") + ", " + s("Nation_PR") + "</b>\n" + s("Scenario_FinalGlory_AustriaPrussia") +
-                "<b>" + s("Step_Reinforcement") + "</b>\n" + s("Scenario_SpecialRules_ForfeitedReinforcement_PFR") + "\n" +
-                s("Scenario_SpecialRules_ReallocatedReinforcement_AFR")));
+  EXPECT_EQ(
+      russia->SpecialRulesSummary(),
+      std::optional<std::string>(
+          "<b>" + s("Scenario_SpecialRules_Supply") + "</b>\n" + s("Scenario_Russia_SpecialRules_Supply") + "\n\n<b>" +
+          s("Scenario_Russia_SpecialRules_Patriotism") + "</b>\n" +
+          s("Scenario_Russia_SpecialRules_Patriotism_Description") + "\n\n<b>" +
+          s("Scenario_Russia_SpecialRules_Davout") + "</b>\n" + s("Scenario_Russia_SpecialRules_Davout_Description") +
+          "\n\n<b>" + s("Nation_AU") + ", " + s("Nation_PR") + "</b>\n" + s("Scenario_FinalGlory_AustriaPrussia") +
+          "<b>" + s("Step_Reinforcement") + "</b>\n" + s("Scenario_SpecialRules_ForfeitedReinforcement_PFR") + "\n" +
+          s("Scenario_SpecialRules_ReallocatedReinforcement_AFR")));
   EXPECT_EQ(s("Nation_AU"), "Austria") << "the texts come from the resource";
   EXPECT_EQ(russia->AllianceOnSevenDescription(),
             s("Scenario_Russia_Alliance_Seven_1") + "\n\n" + s("Scenario_Russia_Alliance_Seven_2"));
@@ -378,8 +380,8 @@ TEST_F(CampaignInRussiaRulesTest, TextsVictoryConditionsAndShortAnswers) {
   EXPECT_EQ(russia->AllianceCityDescription(), s("Scenario_Russia_SpecialRules_Alliance"));
   std::vector<VictoryConditionType> types;
   for (const auto& condition : russia->victoryConditions) types.push_back(condition->type);
-  EXPECT_EQ(types, (std::vector<VictoryConditionType>{VictoryConditionType::Russia_AFR, VictoryConditionType::Russia_PFR,
-                                                      VictoryConditionType::Draw}));
+  EXPECT_EQ(types, (std::vector<VictoryConditionType>{VictoryConditionType::Russia_AFR,
+                                                      VictoryConditionType::Russia_PFR, VictoryConditionType::Draw}));
   auto text = [](VictoryConditionType type) { return VictoryCondition::BuildCondition(type)->DisplayText(); };
   EXPECT_EQ(russia->VictoryConditionsText(AFR), text(VictoryConditionType::Russia_AFR));
   EXPECT_EQ(russia->VictoryConditionsText(PFR), text(VictoryConditionType::Russia_PFR));
@@ -418,7 +420,8 @@ TEST_F(CampaignInRussiaRulesTest, StaticsAnswerAlikeUnderAnotherScenario) {
     R::AllianceOnZeroScenario();
     out.push_back(std::to_string(ForcesAt(Hex("Lemberg")).size()));
     R::AllianceOnSevenScenario(1);
-    out.push_back(std::to_string(GD::FindLeader(LeaderName::Napoleon) != nullptr) + " " + std::to_string(UnitsOf(N::PR)));
+    out.push_back(std::to_string(GD::FindLeader(LeaderName::Napoleon) != nullptr) + " " +
+                  std::to_string(UnitsOf(N::PR)));
     for (const auto& force : later_war::ForcesInPlay(true)) GD::RemoveForceFromPlay(force);
     R::ProFrenchSetUp();
     R::AntiFrenchSetUp();
