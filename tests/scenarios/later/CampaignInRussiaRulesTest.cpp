@@ -314,7 +314,7 @@ TEST_F(CampaignInRussiaRulesTest, EachMonthBringsOneFrenchAlliedReplacementAtMos
   auto list = russia->TurnReinforcement(each);
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list.back()->locations->alternativeText,
-            std::optional<std::string>("Scenario_Russia_SpecialRules_FRReplacement"));
+            std::optional<std::string>(L::Str("Scenario_Russia_SpecialRules_FRReplacement")));
   Control("Dresden", AFR);
   EXPECT_EQ(russia->TurnReinforcement(each).back()->locations->alternativeText, std::nullopt);
 }
