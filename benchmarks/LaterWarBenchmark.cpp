@@ -11,6 +11,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "infra/PathUtil.h"
+#include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/TheCampaignInRussia.h"
 #include "state/GD.h"
 #include "support/EuropeGame.h"
@@ -36,7 +37,7 @@ void StartRussia() {
 }
 
 std::shared_ptr<LandForce> ForceOn2940() {
-  for (const auto& force : GD::GetForces(false).ToList())
+  for (const auto& force : later_war::ForcesInPlay(false))
     if (force->hexNumber() == 2940) return force;
   return nullptr;
 }
@@ -82,5 +83,23 @@ void BM_RussiaGlobalSupplyCheckAtTheStart(benchmark::State& state) {
   state.counters["forces"] = double(GD::GetForces(false).Count());
 }
 BENCHMARK(BM_RussiaGlobalSupplyCheckAtTheStart)->Unit(benchmark::kMicrosecond);
+
+// The same check with the general rule's supply sources: what the scenario's own rule costs on top.
+class GeneralSupply : public TheCampaignInRussia {
+ public:
+  using TheCampaignInRussia::IsCitySupplySource;
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override {
+    return Scenario::IsCitySupplySource(hex, force, color, forceHex);
+  }
+};
+
+void BM_RussiaStartGlobalSupplyCheckWithTheGeneralSources(benchmark::State& state) {
+  StartRussia();
+  auto russia = GD::scenario();
+  GD::SetScenario(std::make_shared<GeneralSupply>());
+  for (auto _ : state) benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck().Count());
+  GD::SetScenario(russia);
+}
+BENCHMARK(BM_RussiaStartGlobalSupplyCheckWithTheGeneralSources)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -254,17 +254,25 @@ int TheCampaignInRussia::CombatLandUnitDefaultMorale(const CombatLandUnit& unit)
 }
 
 bool TheCampaignInRussia::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const {
+  // The supply search asks this of every hex it reaches: the cheap tests of the hex come first,
+  // the look at the forces standing on it last. Every source is a city.
   auto grid = GD::map();
-  if (!grid || hex < 1 || grid->ControllingSide(hex) != force.side()) return false;
-  if (early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex)) return false;
-  if (grid->HasHexBeenRecaptured(hex)) return false;
-  if (grid->HasCity(hex))
-    for (NationType home : {PR, AU, RU})
-      if (Nation::SameColor(color, early_scenario::NationColor(home)))
-        return early_scenario::InHomeTerritoryOfColor(hex, color);
+  if (!grid || hex < 1 || !grid->HasCity(hex) || grid->ControllingSide(hex) != force.side() ||
+      grid->HasHexBeenRecaptured(hex))
+    return false;
+  bool source = false;
+  bool homeColour = false;
+  for (NationType home : {PR, AU, RU})
+    if (Nation::SameColor(color, early_scenario::NationColor(home))) {
+      homeColour = true;
+      source = early_scenario::InHomeTerritoryOfColor(hex, color);
+      break;
+    }
   // France lives off the depots it held before the invasion, never off captured Russian cities.
-  return Nation::SameColor(color, early_scenario::NationColor(FR)) && grid->HasHexBeenInitallyControlled(hex, PFR) &&
-         grid->HasMajorOrCapitalCity(hex);
+  if (!homeColour)
+    source = Nation::SameColor(color, early_scenario::NationColor(FR)) &&
+             grid->HasHexBeenInitallyControlled(hex, PFR) && grid->HasMajorOrCapitalCity(hex);
+  return source && !early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex);
 }
 
 std::optional<std::string> TheCampaignInRussia::SpecialRulesSummary() const {
