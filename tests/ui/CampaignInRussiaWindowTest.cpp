@@ -66,6 +66,12 @@ TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpec
       {map->GetHexFromName("Vilna"), map->GetHexFromName("Thorn"), map->GetHexFromName("Danzig")});
   Step(40);
   RussiaShot("2_first_screen.png");
+  // Closer on Vilna: the Russian armies that may still be shifted carry their set-up marker.
+  camera->currentProfil().zoomPos = 0.2f;
+  camera->UpdateCamera();
+  GD::mapView()->CenterOnBaryCenterHex({map->GetHexFromName("Vilna")});
+  Step(40);
+  RussiaShot("3_vilna.png");
 
   // The command panel's date opens the scenario information on its special rules.
   while (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()) {
@@ -79,10 +85,10 @@ TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpec
   ASSERT_TRUE(scene.scenarioInfo->isVisible());
   // The window opens on the special rules.
   EXPECT_EQ(scene.scenarioInfo->mode(), ScenarioInfoCommandType::Info);
-  RussiaShot("3_special_rules.png");
+  RussiaShot("4_special_rules.png");
   Click(scene.scenarioInfo->_HistoricalCommand->_Button.Get());
   Step(3);
-  RussiaShot("4_history.png");
+  RussiaShot("5_history.png");
 }
 
 }  // namespace
