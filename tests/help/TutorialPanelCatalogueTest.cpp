@@ -125,8 +125,7 @@ TEST_F(TutorialPanelCatalogueTest, TheMapLessonsKindsAreServedByTheirOwnPanels) 
   });
 }
 
-// The battle lessons' panels come with their own table; until it is filled every kind below is
-// served by a plain panel, so this test is enabled once it is.
+// The battle lessons' panels come with their own table: none of their kinds falls back to a plain panel.
 TEST_F(TutorialPanelCatalogueTest, TheBattleLessonsKindsAreServedByPanelsOfTheirOwn) {
   const K kinds[] = {K::LandAttack_Do,     K::LandCombat_Intro,  K::LandCombat_Die,     K::LandCombat_GoToLoss,
                      K::Retreat_DoRetreat, K::Retreat_OtherSide, K::Retreat_DoAdvance,  K::Retreat_Mandatory,

@@ -1,24 +1,96 @@
 // The campaign of 1812 in Russia, May to December 1812.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
-// So far the identity, dates and victory conditions of the scenario.
+class LandForce;
+class LandUnit;
+
+// France with its satellites and its Prussian and Austrian contingents invades Russia. The set-up,
+// the set-up areas, the alignment, the alliance results and the contingents' leash are static
+// members that read and change the game only through GD, so the final campaign can open its 1812
+// the same way without this class; the hooks forward to them. Set-up and alignment are in
+// CampaignInRussiaSetUp.cpp, the rules in CampaignInRussiaRules.cpp.
 class TheCampaignInRussia : public HistoricalScenario {
  public:
+  // The turn from which the computer's strategy may change.
+  static constexpr int AISTRATEGY_SWITCHTURN = 6;
+
   TheCampaignInRussia() {
     map = int(MapType::MapEurope);
     title = ScenarioTitle::Russia;
+    imageName = "ScenImg_VII_CampaignInRussia";
+    loadingImageName = "ScenLoading_VII_CampaignInRussia";
+    history = "Scenario_Russia_History";
     startYear = 1812;
     startMonth = 5;
     endYear = 1812;
     endMonth = 12;
+    allianceRollStart_Year = 1812;
+    allianceRollStart_Month = 11;
   }
-  void DefineVictoryConditions() override {
-    HistoricalScenario::DefineVictoryConditions();
-    for (VictoryConditionType type :
-         {VictoryConditionType::Russia_AFR, VictoryConditionType::Russia_PFR, VictoryConditionType::Draw})
-      AddVictoryCondition(type);
+
+  // Set-up and alignment (CampaignInRussiaSetUp.cpp).
+  static void ProFrenchSetUp();
+  static void AntiFrenchSetUp();
+  // A new list: the hexes where the force may still be set up, by its nickname.
+  static std::vector<int> ForceSetUpHexesScenario(const LandForce& force);
+  // 0 or 1: the radius of that area around its city.
+  static int ForceSetUpPrecisionScenario(const LandForce& force);
+  static void InitAlignmentScenario();
+
+  bool IsCompatibleWithGameType(GameType type) const override;
+  NationType MainNationType(SideType side) const override {
+    return side == SideType::ProFrench ? NationType::FR : NationType::RU;
   }
+  void SetUp(SideType side) override;
+  std::vector<int> ForceSetUpHexes(const LandForce& force) const override { return ForceSetUpHexesScenario(force); }
+  int ForceSetUpPrecision(const LandForce& force) const override { return ForceSetUpPrecisionScenario(force); }
+  void InitAlignment() override { InitAlignmentScenario(); }
+
+  // Alliance, leash and the other rules (CampaignInRussiaRules.cpp).
+  static int AllianceCityScenario(SideType side);
+  static void AllianceOnZeroScenario();
+  // sevens: the results 7 so far, this one included.
+  static void AllianceOnSevenScenario(int sevens);
+  static bool ForceMayMoveIntoHexCode(const LandForce& force, int hex);
+
+  bool AllianceInUse() const override { return true; }
+  bool AllianceUseCity() const override { return true; }
+  int AllianceCity(SideType side) const override { return AllianceCityScenario(side); }
+  std::string AllianceCityDescription() const override;
+  bool AlliancePhaseDeleted() const override { return false; }
+  bool AllianceMayZeroOccur() const override { return true; }
+  bool AllianceMaySevenOccur() const override;
+  std::string AllianceOnZeroDescription() const override;
+  std::string AllianceOnSevenDescription() const override;
+  void AllianceOnZero() override { AllianceOnZeroScenario(); }
+  void AllianceOnSeven() override { AllianceOnSevenScenario(allianceSeven); }
+
+  bool UseEachMonthRReinforcement() const override { return true; }
+  bool UseReplacement() const override { return true; }
+  bool UseForcePool() const override { return true; }
+  bool MayLandUnitGoToForcePool(const LandUnit& unit) const override;
+  bool ForFeitReinforcement(SideType side) const override { return side == SideType::ProFrench; }
+  bool NearestCityReinforcement(SideType side) const override { return side == SideType::AntiFrench; }
+  std::vector<std::shared_ptr<Reinforcement>> TurnReinforcement(const YearMonth& ym) const override;
+
+  void DefineVictoryConditions() override;
+  std::string VictoryConditionsText(SideType side) const override;
+  bool IsOccuringOnDifficultMapParea() const override { return true; }
+  bool HasConstraintsOnMovement(const LandForce& force) const override;
+  bool ForceMayMoveIntoHex(const LandForce& force, int hex) const override {
+    return ForceMayMoveIntoHexCode(force, hex);
+  }
+  int MaximumMovableCombatSteps(LeaderName leader) const override;
+  int CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const override;
+  using Scenario::IsCitySupplySource;
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override;
+  std::optional<std::string> SpecialRulesSummary() const override;
 };
