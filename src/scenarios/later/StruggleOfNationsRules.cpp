@@ -349,23 +349,26 @@ bool StruggleOfNations::IsCitySupplySource(int hex, const LandForce& force, cons
   auto grid = GD::map();
   if (!grid || hex < 1) return false;
   // Hanover feeds the French whoever holds it.
-  if (!HexIs(hex, "Hanover") && grid->ControllingSide(hex) != force.side()) return false;
-  if (!early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex)) {
-    if (Nation::SameColor(color, early_scenario::NationColor(FR))) {
-      auto austria = GD::GetNation(AU);
-      if (austria && austria->IsNeutral() && austria->TerritoryContains(force.hexNumber())) return false;
-      auto france = GD::GetNation(FR);
-      if (HexIs(hex, "Milan") || HexIs(hex, "Hanover") ||
-          (france && france->TerritoryContains(hex) && grid->HasMajorOrCapitalCity(hex)))
-        return true;
-    } else if (grid->HasMajorOrCapitalCity(hex) && early_scenario::InHomeTerritoryOfColor(hex, color)) {
-      return true;
-    }
-  }
-  // The Swedish port serves the Russians landing in Pomerania through the early summer.
+  bool hanover = HexIs(hex, "Hanover");
+  if (!hanover && grid->ControllingSide(hex) != force.side()) return false;
+  // The Swedish port serves the Russians landing in Pomerania through the early summer, even with
+  // the enemy before it.
   auto sequence = GD::GameSequence();
-  return HexIs(hex, "Stralsund") && Nation::SameColor(color, early_scenario::NationColor(RU)) && sequence &&
-         sequence->year == 1813 && sequence->month > 4 && sequence->month < 8;
+  if (HexIs(hex, "Stralsund") && Nation::SameColor(color, early_scenario::NationColor(RU)) && sequence &&
+      sequence->year == 1813 && sequence->month > 4 && sequence->month < 8)
+    return true;
+  // The city itself first: the scan of the enemy on it is the dearer question.
+  bool source = false;
+  if (Nation::SameColor(color, early_scenario::NationColor(FR))) {
+    auto austria = GD::GetNation(AU);
+    if (austria && austria->IsNeutral() && austria->TerritoryContains(force.hexNumber())) return false;
+    auto france = GD::GetNation(FR);
+    source = hanover || HexIs(hex, "Milan") ||
+             (grid->HasMajorOrCapitalCity(hex) && france && france->TerritoryContains(hex));
+  } else {
+    source = grid->HasMajorOrCapitalCity(hex) && early_scenario::InHomeTerritoryOfColor(hex, color);
+  }
+  return source && !early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex);
 }
 
 std::optional<std::string> StruggleOfNations::SpecialRulesSummary() const {
