@@ -47,20 +47,9 @@ bool IsNeutral(NationType type) {
 
 bool HexIs(int hex, std::string_view place) { return early_scenario::IsPlace(hex, place); }
 
-void AddWarEntry(NationType nation, SideType side) {
-  auto entry = std::make_shared<WarLogEvent>();
-  entry->side = SideType::Both;
-  entry->nationType = nation;
-  entry->onside = side;
-  GD::AddLogEvent(entry);
-}
-
-// The nation changes sides quietly and the change gets a log entry of its own.
+// The nation changes sides with its own war entry in the log.
 void JoinWithEntry(NationType type, SideType side) {
-  auto nation = GD::GetNation(type);
-  if (!nation) return;
-  nation->EnterWarOnSide(side, false);
-  AddWarEntry(type, side);
+  if (auto nation = GD::GetNation(type)) nation->EnterWarOnSide(side, true);
 }
 
 void MarkNationDestroyed(NationType nation) {
@@ -152,7 +141,7 @@ void StruggleOfNations::AllianceOnSevenScenario(int sevens) {
   for (NationType type : {Ba, NationType::Wu, NationType::Rc}) {
     MarkNationDestroyed(type);
     for (const auto& force : later_war::ForcesInPlay(false)) ReplacementAfterDesertion(force);
-    if (auto nation = GD::GetNation(type)) nation->EnterWarOnSide(AFR, true);
+    JoinWithEntry(type, AFR);
   }
   for (const auto& force : later_war::ForcesInPlay(false)) force->CleanUp(true);
   LandForce::GlobalSupplyCheck();
@@ -339,10 +328,10 @@ void StruggleOfNations::BeforeNextSegment() {
   if (IsNeutral(Sa) && dresden == PFR && leipzig == PFR) {
     JoinWithEntry(Sa, PFR);
   } else if (GD::GetSide(Sa) != AFR && dresden == AFR && leipzig == AFR) {
-    if (auto saxony = GD::GetNation(Sa)) saxony->EnterWarOnSide(AFR, true);
+    JoinWithEntry(Sa, AFR);
   }
   if (sequence->year == 1813 && sequence->month == 5 && segment->side == AFR && IsNeutral(Sw))
-    if (auto sweden = GD::GetNation(Sw)) sweden->EnterWarOnSide(AFR, true);
+    JoinWithEntry(Sw, AFR);
 }
 
 bool StruggleOfNations::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const {
