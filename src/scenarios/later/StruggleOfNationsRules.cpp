@@ -74,9 +74,8 @@ std::vector<int> FreeNeighbours(const LandForce& force) {
   return free;
 }
 
-// The landwehr (or the Austrian leader) a deserting unit turns into; null for none. An unnamed
-// leader already taken by an earlier deserter of the same force is not taken twice.
-LandUnitPtr Successor(const LandUnitPtr& unit, const std::vector<LandUnitPtr>& taken) {
+// The landwehr (or the Austrian leader) a deserting unit turns into; null for none.
+LandUnitPtr Successor(const LandUnitPtr& unit) {
   if (!unit->isDestroyed()) return nullptr;
   NationType nation = unit->nationType();
   if (unit->IsCombat()) {
@@ -87,9 +86,7 @@ LandUnitPtr Successor(const LandUnitPtr& unit, const std::vector<LandUnitPtr>& t
   if (unit->IsLeaderUnit() && StruggleOfNations::IsLoyalToAustria(nation)) {
     auto austria = GD::GetNation(AU);
     auto unnamed = austria ? austria->AvailableUnnamedLeaders() : nullptr;
-    if (unnamed)
-      for (const auto& leader : unnamed->ToList())
-        if (std::find(taken.begin(), taken.end(), leader) == taken.end()) return leader;
+    if (unnamed && unnamed->Count() > 0) return (*unnamed)[0];
   }
   return nullptr;
 }
@@ -152,7 +149,7 @@ void StruggleOfNations::ReplacementAfterDesertion(const std::shared_ptr<LandForc
   std::vector<LandUnitPtr> successors;
   std::vector<LandUnitPtr> bavarianLeaders;
   for (const auto& unit : force->GetLandUnits()) {
-    if (auto successor = Successor(unit, successors)) successors.push_back(successor);
+    if (auto successor = Successor(unit)) successors.push_back(successor);
     if (unit->isDestroyed() && unit->IsLeaderUnit() && IsLoyalToAustria(unit->nationType()))
       bavarianLeaders.push_back(unit);
   }
