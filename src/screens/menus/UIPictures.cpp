@@ -241,12 +241,13 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
                                                      : "?";
     return picture;
   }
-  if (name.starts_with("History_") || name.starts_with("Loading_") || name.starts_with("ScenImg_") ||
-      name.starts_with("ScenLoading_")) {
-    // A scenario's picture: the two sides' colours either side of a field carrying its name.
+  bool numbered = name.starts_with("ScenImg_") || name.starts_with("ScenLoading_");
+  if (name.starts_with("History_") || name.starts_with("Loading_") || numbered) {
+    // A scenario's picture: the two sides' colours either side of a field carrying its name; a
+    // numbered picture key ("ScenImg_VIII_Title") carries the name after its number.
     picture.kind = DrawnPicture::Kind::Flag;
     picture.bands = {SideColor(true), Color(0.93f, 0.87f, 0.72f, 1), SideColor(false)};
-    picture.label = std::string(name.substr(name.find('_') + 1));
+    picture.label = std::string(name.substr((numbered ? name.rfind('_') : name.find('_')) + 1));
     return picture;
   }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
