@@ -41,8 +41,9 @@ TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpec
   Act(ButtonOf(scene.newGame->_ButtonGameMode), true);
   Step(2);
   ASSERT_TRUE(scene.gameMode->isVisible());
-  EXPECT_TRUE(scene.gameMode->_Buttons[1]->interactable()) << "1812 may be played against the computer";
-  Act(scene.gameMode->_Buttons[0].Get(), true);
+  EXPECT_TRUE(scene.gameMode->buttonAI->Object()->ActiveSelf() && scene.gameMode->buttonAI->interactable())
+      << "1812 may be played against the computer";
+  Act(scene.gameMode->buttonSolo.Get(), true);
   Step(2);
   UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
   ASSERT_TRUE(side->Object()->ActiveSelf());

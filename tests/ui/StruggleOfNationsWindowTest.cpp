@@ -51,8 +51,8 @@ TEST_F(StruggleOfNationsWindowTest, APersonStartsTheCampaignOf1813AndReadsItsSpe
   Act(ButtonOf(scene.newGame->_ButtonGameMode), true);
   Step(2);
   ASSERT_TRUE(scene.gameMode->isVisible());
-  EXPECT_FALSE(scene.gameMode->_Buttons[1]->interactable()) << "1813 is for two players only";
-  Act(scene.gameMode->_Buttons[0].Get(), true);
+  EXPECT_FALSE(scene.gameMode->buttonAI->Object()->ActiveSelf()) << "1813 is for two players only";
+  Act(scene.gameMode->buttonSolo.Get(), true);
   Step(2);
   UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
   ASSERT_TRUE(side->Object()->ActiveSelf());
