@@ -39,11 +39,7 @@ class CampaignRules : public TheGrandCampaign {
 
 struct CampaignGame {
   CampaignGame() {
-    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    view = std::make_shared<MapHolder>();
-    SceneViews::SetMapView(view);
+    view = benchmark_support::InstallBenchmarkMapView();
     campaign = Scenario::Create<CampaignRules>();
     GD::NewGame(campaign);
     for (N type : {N::FR, N::SP, N::Ba, N::It, N::Ho}) GD::GetNation(type)->side = S::ProFrench;

@@ -28,11 +28,7 @@ namespace {
 // 1798; the city hexes of the map.
 struct EgyptComputerGame {
   EgyptComputerGame() {
-    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    view = std::make_shared<benchmark_support::MapHolder>();
-    SceneViews::SetMapView(view);
+    view = benchmark_support::InstallBenchmarkMapView();
     Restart();
     for (int hex : GD::map()->AllOnMapHexes())
       if (GD::map()->HasCity(hex)) cities.push_back(hex);

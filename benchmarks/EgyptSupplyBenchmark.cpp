@@ -25,11 +25,7 @@ namespace {
 // A new game of the land scenario, set up as it starts.
 struct EgyptGame {
   EgyptGame() {
-    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    view = std::make_shared<benchmark_support::MapHolder>();
-    SceneViews::SetMapView(view);
+    view = benchmark_support::InstallBenchmarkMapView();
     scenario = Scenario::Create<EgyptScenario>();
     GD::NewGame(scenario);
     if (GD::GetForces(false).Count() == 0) {

@@ -25,14 +25,7 @@ class Unleashed : public TheCampaignInRussia {
 };
 
 void StartRussia() {
-  static std::shared_ptr<benchmark_support::MapHolder> view = [] {
-    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    auto holder = std::make_shared<benchmark_support::MapHolder>();
-    SceneViews::SetMapView(holder);
-    return holder;
-  }();
+  static std::shared_ptr<benchmark_support::MapHolder> view = benchmark_support::InstallBenchmarkMapView();
   GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Russia));
 }
 

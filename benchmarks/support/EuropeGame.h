@@ -32,6 +32,17 @@ class MapHolder : public IMapView {
   std::shared_ptr<HexGrid> map_;
 };
 
+// The benchmarks' documents folder, made once, and a map view that only holds the map: the rules
+// write progress lines, which with a folder go to the technical log's file instead of memory.
+inline std::shared_ptr<MapHolder> InstallBenchmarkMapView() {
+  engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
+  std::error_code error;
+  std::filesystem::create_directories(PathUtil::GameFolder(), error);
+  auto view = std::make_shared<MapHolder>();
+  SceneViews::SetMapView(view);
+  return view;
+}
+
 // A game on the map of Europe: France owns the west, Austria the east, 100 forces of each side
 // stand on hexes spread over the map, and a French force of two `moverType` steps stands on Paris
 // while the French side is moving.

@@ -18,11 +18,6 @@ namespace {
 class CampaignInRussiaWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
   void RussiaShot(const std::string& name) { window_events::Shot(*window, "russia/" + name, 3); }
-  UIScenarioEntry* RussiaRow() const {
-    for (auto* row : scene.newGame->Rows())
-      if (row->_Scenario && row->_Scenario->title == ScenarioTitle::Russia) return row;
-    return nullptr;
-  }
 };
 
 TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpecialRules) {
@@ -30,7 +25,7 @@ TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpec
   Act(ButtonOf(scene.mainMenu->_NewGameButton), false);
   Step(2);
   ASSERT_TRUE(scene.newGame->isVisible());
-  UIScenarioEntry* russia = RussiaRow();
+  UIScenarioEntry* russia = RowOf(ScenarioTitle::Russia);
   ASSERT_NE(russia, nullptr);
   // The row may lie below the visible part of the list: the keyboard reaches it wherever it is.
   Press(russia->_Image.Get());
@@ -43,14 +38,7 @@ TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpec
   ASSERT_TRUE(scene.gameMode->isVisible());
   EXPECT_TRUE(scene.gameMode->buttonAI->Object()->ActiveSelf() && scene.gameMode->buttonAI->interactable())
       << "1812 may be played against the computer";
-  Act(scene.gameMode->buttonSolo.Get(), true);
-  Step(2);
-  UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
-  ASSERT_TRUE(side->Object()->ActiveSelf());
-  Act(side->_Button.Get(), true);
-  for (int i = 0; i < 400 && !Begun(); ++i) Step();
-  ASSERT_TRUE(Begun());
-  Step(30);
+  BeginAsOnePlayer(true);
   ASSERT_EQ(GD::scenario()->title, ScenarioTitle::Russia);
   EXPECT_EQ(later_war::ForcesInPlay(false).size(), 26u);
 

@@ -54,9 +54,7 @@ TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattle
   test_support::SeedRandom(7);
   Click(ButtonOf(scene.mainMenu->_NewGameButton));
   Step(2);
-  UIScenarioEntry* italian = nullptr;
-  for (auto* row : scene.newGame->Rows())
-    if (row->_Scenario && row->_Scenario->title == ScenarioTitle::TheItalianCampaign) italian = row;
+  UIScenarioEntry* italian = RowOf(ScenarioTitle::TheItalianCampaign);
   ASSERT_NE(italian, nullptr);
   Click(italian->_Image.Get());
   Step(2);

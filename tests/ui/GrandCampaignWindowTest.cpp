@@ -27,9 +27,7 @@ TEST_F(GrandCampaignWindowTest, APersonStartsTheGrandCampaignForOnePlayerAndLook
   Click(ButtonOf(scene.mainMenu->_NewGameButton));
   Step(2);
   ASSERT_TRUE(scene.newGame->isVisible());
-  UIScenarioEntry* grand = nullptr;
-  for (auto* row : scene.newGame->Rows())
-    if (row->_Scenario && row->_Scenario->title == ScenarioTitle::TheGrandCampaign) grand = row;
+  UIScenarioEntry* grand = RowOf(ScenarioTitle::TheGrandCampaign);
   ASSERT_NE(grand, nullptr);
   Click(grand->_Image.Get());
   Step(3);

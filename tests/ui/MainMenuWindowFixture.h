@@ -39,6 +39,7 @@
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
@@ -112,6 +113,23 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     return object ? object->GetComponent<UIButton>() : nullptr;
   }
   bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
+  // The new-game window's row of the scenario; null when the list does not offer it.
+  UIScenarioEntry* RowOf(ScenarioTitle title) const {
+    for (auto* row : scene.newGame->Rows())
+      if (row->_Scenario && row->_Scenario->title == title) return row;
+    return nullptr;
+  }
+  // From the open game-mode dialog: one player on both sides, the start button, the game begun.
+  void BeginAsOnePlayer(bool mouse) {
+    Act(scene.gameMode->buttonSolo.Get(), mouse);
+    Step(2);
+    UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
+    ASSERT_TRUE(side->Object()->ActiveSelf());
+    Act(side->_Button.Get(), mouse);
+    for (int i = 0; i < 400 && !Begun(); ++i) Step();
+    ASSERT_TRUE(Begun());
+    Step(30);
+  }
 
   // From the main menu to a game begun, by mouse or by keyboard; the pictures are taken when a
   // prefix is given.
@@ -150,6 +168,10 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     ASSERT_TRUE(Begun());
     Step(30);
     ASSERT_FALSE(scene.loading->isVisible());
+    // The segments before the first phase of the player run one a frame, and that phase opens what
+    // it opens (the set-up list): the road goes on from there, not from a window it would cover.
+    for (int i = 0; i < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++i) Step();
+    Step(5);
   }
 
   // The whole road, by mouse or by keyboard; the pictures are taken on the first.

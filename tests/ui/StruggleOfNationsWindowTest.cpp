@@ -18,11 +18,6 @@ namespace {
 class StruggleOfNationsWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
   void StruggleShot(const std::string& name) { window_events::Shot(*window, "struggle/" + name, 3); }
-  UIScenarioEntry* StruggleRow() const {
-    for (auto* row : scene.newGame->Rows())
-      if (row->_Scenario && row->_Scenario->title == ScenarioTitle::StruggleOfNations) return row;
-    return nullptr;
-  }
   void LookAt(std::vector<int> hexes, float zoom) {
     MapCamera* camera = CM::main();
     ASSERT_NE(camera, nullptr);
@@ -40,7 +35,7 @@ TEST_F(StruggleOfNationsWindowTest, APersonStartsTheCampaignOf1813AndReadsItsSpe
   Act(ButtonOf(scene.mainMenu->_NewGameButton), false);
   Step(2);
   ASSERT_TRUE(scene.newGame->isVisible());
-  UIScenarioEntry* struggle = StruggleRow();
+  UIScenarioEntry* struggle = RowOf(ScenarioTitle::StruggleOfNations);
   ASSERT_NE(struggle, nullptr);
   // The row may lie below the visible part of the list: the keyboard reaches it wherever it is.
   Press(struggle->_Image.Get());
@@ -52,14 +47,7 @@ TEST_F(StruggleOfNationsWindowTest, APersonStartsTheCampaignOf1813AndReadsItsSpe
   Step(2);
   ASSERT_TRUE(scene.gameMode->isVisible());
   EXPECT_FALSE(scene.gameMode->buttonAI->Object()->ActiveSelf()) << "1813 is for two players only";
-  Act(scene.gameMode->buttonSolo.Get(), true);
-  Step(2);
-  UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
-  ASSERT_TRUE(side->Object()->ActiveSelf());
-  Act(side->_Button.Get(), true);
-  for (int i = 0; i < 400 && !Begun(); ++i) Step();
-  ASSERT_TRUE(Begun());
-  Step(30);
+  BeginAsOnePlayer(true);
   ASSERT_EQ(GD::scenario()->title, ScenarioTitle::StruggleOfNations);
   EXPECT_EQ(later_war::ForcesInPlay(false).size(), 38u);
 

@@ -283,10 +283,11 @@ std::string VictoryViewController::VictoryLevel() {
   std::string result = scenario->Result();
   SideType winner = scenario->VictoriusSide();
   // A level can stand before anyone has won it (a lead while the game runs): it then names no side.
-  bool named = result != Constants::Victory_Draw && winner != SideType::None;
+  bool named = result != Constants::Victory_Draw &&
+               (winner == SideType::ProFrench || winner == SideType::AntiFrench);
   std::string level = L::Str(result);
   if (!named) return level;
-  std::string adjective = L::Str("AdjF" + EnumName(winner));
+  std::string adjective = L::Str(winner == SideType::ProFrench ? "AdjFProFrench" : "AdjFAntiFrench");
   if (L::Str("AdjFirst") == "YES") return adjective + " " + level;
   return level + " " + adjective;
 }

@@ -103,6 +103,7 @@ void TheGrandCampaign::OnAlignmentChange(Nation& nation) {
   const NationType type = nation.nationType();
   const SideType side = nation.side;
   RestoreNationControlOverEmptyTerritory(nation);
+  RefreshDiplomacyPanel();
   auto sequence = GD::GameSequence();
   // The alignment of 1805 is the set-up's own; the reactions below belong to the war.
   if (!sequence || !sequence->SetUpDone()) return;

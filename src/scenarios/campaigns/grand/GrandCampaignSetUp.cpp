@@ -83,6 +83,7 @@ int TheGrandCampaign::EndYear() const { return AbsoluteYear(EndAbsoluteTurn()); 
 
 void TheGrandCampaign::Reload() {
   HistoricalScenario::Reload();
+  RefreshDiplomacyPanel();
   if (auto turkey = GD::GetNation(N::TU)) turkey->RemoveFromPlay();
 }
 

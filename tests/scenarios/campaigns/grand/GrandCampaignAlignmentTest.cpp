@@ -10,6 +10,7 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "infra/LocalizeManager.h"
+#include "state/AllianceGameEvent.h"
 #include "scenarios/campaigns/grand/GrandCampaignFixture.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
@@ -61,6 +62,18 @@ int PoolOf(N nation, LandUnitType type) {
   for (const auto& unit : *pool)
     if (unit->nationType() == nation && unit->type() == type) ++count;
   return count;
+}
+
+// The diplomacy panel redraws after every change of sides and after a saved game is read back.
+TEST_F(GrandCampaignTest, AChangeOfSidesAndAReloadAskTheDiplomacyPanelToRedraw) {
+  At(1806, 9, 2520);
+  auto alliance = GE::GetOrCreate<AllianceGameEvent>();
+  alliance->DiplomacyPanelRefreshed();
+  Of(N::PR)->EnterWarOnSide(S::AntiFrench, true);
+  EXPECT_TRUE(alliance->IsDiplomacyPanelToBerefreshed());
+  alliance->DiplomacyPanelRefreshed();
+  GD::scenario()->Reload();
+  EXPECT_TRUE(alliance->IsDiplomacyPanelToBerefreshed());
 }
 
 TEST_F(GrandCampaignTest, PrussiaGoingToWarTakesItsNeutralNeighboursAlongUntilItWasOnceBeaten) {
