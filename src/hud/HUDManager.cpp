@@ -39,6 +39,7 @@
 #include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
+#include "screens/menus/MainMenu.h"
 #include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
@@ -263,6 +264,12 @@ void HUDManager::ShowWindowSteps(BaseViewController* view) {
   HideAllSubWindows();
   HideContextualMenu();
   if (GameViewController* stack = _ViewsController.Get()) stack->Show(view, true);
+  // The stack shows the new window before it hides the ones after it in its list, and a window
+  // that covers the command panel gives the panel back when it hides while a game still runs:
+  // the loading screen that unloads a game does so just as the main menu comes back. The window
+  // left shown decides, and the main menu has no game to command.
+  bool coversPanel = view && (view->hideCommandPanel() || dynamic_cast<MainMenuViewController*>(view));
+  if (coversPanel && view->isVisible()) HideCommandPanel(false);
   UpdateView();
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
 }

@@ -97,6 +97,7 @@ class BattleTutorialTest : public TutorialPlayTest {
     EXPECT_TRUE(StepUntilMainMenu());
     EXPECT_TRUE(ShownPanels().empty());
     EXPECT_TRUE(scene.hud->authorizedActions().empty());
+    EXPECT_FALSE(scene.hud->IsCommandPanelVisible()) << "the command panel belongs to the game left";
     EXPECT_EQ(SavedGames(), 0);
   }
   static int PendingBattles() {

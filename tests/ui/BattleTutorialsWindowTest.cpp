@@ -144,6 +144,7 @@ TEST_F(BattleTutorialsWindowTest, TheOptionsButtonLeavesTheAssaultHalfWayForTheM
   EXPECT_FALSE(Channel()->isActive());
   EXPECT_EQ(GD::scenario(), nullptr);
   EXPECT_TRUE(scene.hud->authorizedActions().empty());
+  EXPECT_FALSE(scene.hud->IsCommandPanelVisible()) << "the command panel belongs to the game left";
   window_events::Shot(*window, "tutorials/assault_6_left_for_main_menu.png", 5);
 }
 
