@@ -54,8 +54,7 @@ class StruggleOfNations : public HistoricalScenario {
   static bool IsLoyalToAustria(NationType nation) { return nation == NationType::Ba; }
   static bool IsLoyalToPrussia(NationType nation) { return nation == NationType::Wu || nation == NationType::Rc; }
   static bool IsLoyalToFrance(NationType nation) {
-    return nation == NationType::De || nation == NationType::It || nation == NationType::Po ||
-           nation == NationType::We;
+    return nation == NationType::De || nation == NationType::It || nation == NationType::Po || nation == NationType::We;
   }
 
   bool AllianceInUse() const override { return true; }

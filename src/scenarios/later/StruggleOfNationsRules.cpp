@@ -228,12 +228,7 @@ std::vector<std::shared_ptr<Reinforcement>> StruggleOfNations::TurnReinforcement
       add({{8, FR, U::I}}, "Mainz");
       add({{3, NationType::It, U::I}}, "Milan");
       stuttgart();
-      add({{8, RU, U::I},
-           LeaderName::Bennigsen,
-           {2, RU, U::GI},
-           LeaderName::Docturov,
-           {2, RU, U::C},
-           {2, RU, U::CC}},
+      add({{8, RU, U::I}, LeaderName::Bennigsen, {2, RU, U::GI}, LeaderName::Docturov, {2, RU, U::C}, {2, RU, U::CC}},
           "Brest-Litovsk");
       add({{1, AU, U::C}}, "Prague", true);
       if (IsOptionPlayed(OptionType::StruggleOfNations_Soult) && GD::FindLeader(LeaderName::Soult))
@@ -281,7 +276,8 @@ std::string StruggleOfNations::VictoryConditionsText(SideType side) const {
 int StruggleOfNations::ForceGetAttritionBonus(const LandForce& force) const {
   auto french = early_scenario::NationColor(FR);
   for (const auto& unit : force.GetLandUnits())
-    if (unit->IsCombat() && !((unit->type() == U::GC || unit->type() == U::GI) && Nation::SameColor(unit->color(), french)))
+    if (unit->IsCombat() &&
+        !((unit->type() == U::GC || unit->type() == U::GI) && Nation::SameColor(unit->color(), french)))
       return 0;
   return -1;
 }
@@ -327,8 +323,7 @@ void StruggleOfNations::BeforeNextSegment() {
   } else if (GD::GetSide(Sa) != AFR && dresden == AFR && leipzig == AFR) {
     JoinWithEntry(Sa, AFR);
   }
-  if (sequence->year == 1813 && sequence->month == 5 && segment->side == AFR && IsNeutral(Sw))
-    JoinWithEntry(Sw, AFR);
+  if (sequence->year == 1813 && sequence->month == 5 && segment->side == AFR && IsNeutral(Sw)) JoinWithEntry(Sw, AFR);
 }
 
 bool StruggleOfNations::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const {

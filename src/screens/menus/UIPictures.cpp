@@ -677,7 +677,8 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       }
       ImU32 gold = ToU32(picture.ink, tint);
       list->AddCircleFilled(centre, radius, gold, 40);
-      list->AddCircle(centre, radius * 0.86f, ToU32(Darker(picture.ink, 0.7f), tint), 40, std::max(1.5f, radius * 0.05f));
+      list->AddCircle(centre, radius * 0.86f, ToU32(Darker(picture.ink, 0.7f), tint), 40,
+                      std::max(1.5f, radius * 0.05f));
       Star(list, centre, radius * 0.62f, ToU32(Darker(picture.ink, 0.55f), tint));
       list->AddCircle(centre, radius, outline, 40, 1.5f);
       break;

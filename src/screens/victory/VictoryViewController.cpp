@@ -283,8 +283,7 @@ std::string VictoryViewController::VictoryLevel() {
   std::string result = scenario->Result();
   SideType winner = scenario->VictoriusSide();
   // A level can stand before anyone has won it (a lead while the game runs): it then names no side.
-  bool named = result != Constants::Victory_Draw &&
-               (winner == SideType::ProFrench || winner == SideType::AntiFrench);
+  bool named = result != Constants::Victory_Draw && (winner == SideType::ProFrench || winner == SideType::AntiFrench);
   std::string level = L::Str(result);
   if (!named) return level;
   std::string adjective = L::Str(winner == SideType::ProFrench ? "AdjFProFrench" : "AdjFAntiFrench");

@@ -178,7 +178,8 @@ TEST_F(StruggleOfNationsRulesTest, TheSecondSevenTurnsTheGermanMinorsIntoLandweh
   GD::GetNation(N::Ba)->side = PFR;
   int frankfurt = Hex("Frankfurt");
   int munich = Hex("Munich");
-  auto mixed = Stack(frankfurt, {LeaderName::Ney, {2, N::FR, U::I}, {2, N::Ba, U::I}, {1, N::Wu, U::I}, {1, N::Sz, U::I}});
+  auto mixed =
+      Stack(frankfurt, {LeaderName::Ney, {2, N::FR, U::I}, {2, N::Ba, U::I}, {1, N::Wu, U::I}, {1, N::Sz, U::I}});
   auto bavarians = Stack(munich, {LeaderName::Lambda_Ba, LeaderName::Lambda_FR_A, {2, N::Ba, U::I}, {1, N::Ba, U::C}});
   auto neapolitans = Stack(Hex("Florence"), {LeaderName::Murat, {4, N::Na, U::I}});
   auto free = mixed->AdjacentLandHexesAsInt(false, false);
@@ -216,10 +217,10 @@ TEST_F(StruggleOfNationsRulesTest, TheSecondSevenTurnsTheGermanMinorsIntoLandweh
 TEST_F(StruggleOfNationsRulesTest, DesertersLandOnlyWhereNoOtherSideCanFight) {
   struct Case {
     const char* name;
-    bool survives;        // the deserted stack keeps French steps
-    bool ownHexHeld;      // another French force with steps shares the stack's hex
-    int freeNeighbour;    // index of the one neighbour left free, -1 for none
-    bool friendNearby;    // the free neighbour holds a Russian force
+    bool survives;      // the deserted stack keeps French steps
+    bool ownHexHeld;    // another French force with steps shares the stack's hex
+    int freeNeighbour;  // index of the one neighbour left free, -1 for none
+    bool friendNearby;  // the free neighbour holds a Russian force
   };
   for (const Case& c : std::vector<Case>{
            {"beside a surviving stack, only a Russian-held neighbour is free", true, false, 2, true},
@@ -383,10 +384,8 @@ TEST_F(StruggleOfNationsRulesTest, SaxonyFollowsDresdenAndLeipzigAndSwedenJoinsI
     SideType segment;
     SideType sweden;
   };
-  for (const When& w : std::vector<When>{{4, AFR, SideType::Neutral},
-                                         {5, PFR, SideType::Neutral},
-                                         {6, AFR, SideType::Neutral},
-                                         {5, AFR, AFR}}) {
+  for (const When& w : std::vector<When>{
+           {4, AFR, SideType::Neutral}, {5, PFR, SideType::Neutral}, {6, AFR, SideType::Neutral}, {5, AFR, AFR}}) {
     GD::GetNation(N::Sw)->side = SideType::Neutral;
     SetMonth(1813, w.month);
     AtSegment(w.segment);
@@ -415,12 +414,12 @@ TEST_F(StruggleOfNationsRulesTest, SupplySources) {
   for (const Case& c : std::vector<Case>{
            {"Paris", french, N::FR, true},
            {"Milan", french, N::FR, true},
-           {"Hanover", french, N::FR, true},  // whoever holds it
+           {"Hanover", french, N::FR, true},     // whoever holds it
            {"Magdeburg", french, N::FR, false},  // a captured Prussian city
            {"Berlin", prussian, N::PR, true},
            {"Magdeburg", prussian, N::PR, false},  // held by the enemy
-           {"Breslau", prussian, N::PR, true},  // "*": retaken by its owner, it feeds it again
-           {"Stralsund", russian, N::RU, false},  // not before May
+           {"Breslau", prussian, N::PR, true},     // "*": retaken by its owner, it feeds it again
+           {"Stralsund", russian, N::RU, false},   // not before May
        })
     EXPECT_EQ(struggle->IsCitySupplySource(Hex(c.city), *c.force, color(c.colour), Hex(c.city)), c.source)
         << c.city << " " << EnumName(c.colour);
@@ -465,10 +464,8 @@ TEST_F(StruggleOfNationsRulesTest, OnlyFrenchGuardStacksGetTheAttritionBonus) {
 TEST_F(StruggleOfNationsRulesTest, EveryMonthAndDatedArrivals) {
   auto at = [](const char* city) { return " at " + std::to_string(Hex(city)); };
   std::vector<std::string> every{
-      "Scheduled AntiFrench [1 PR I, 1 PR L]" + at("Berlin"),
-      "Scheduled AntiFrench [1 PR I, 1 PR L]" + at("Breslau"),
-      "Scheduled AntiFrench [2 RU I]" + at("Brest-Litovsk"),
-      "Scheduled AntiFrench [1 AU I, 1 AU L]" + at("Leoben"),
+      "Scheduled AntiFrench [1 PR I, 1 PR L]" + at("Berlin"), "Scheduled AntiFrench [1 PR I, 1 PR L]" + at("Breslau"),
+      "Scheduled AntiFrench [2 RU I]" + at("Brest-Litovsk"),  "Scheduled AntiFrench [1 AU I, 1 AU L]" + at("Leoben"),
       "Scheduled AntiFrench [1 AU I, 1 AU L]" + at("Prague"),
   };
   auto with = [&](std::vector<std::string> rows) {
@@ -477,11 +474,10 @@ TEST_F(StruggleOfNationsRulesTest, EveryMonthAndDatedArrivals) {
     return all;
   };
   EXPECT_EQ(Reinforcements(1813, 4), every);
-  EXPECT_EQ(Reinforcements(1813, 5), with({"Scheduled ProFrench [2 FR I]" + at("Mainz"),
-                                           "Scheduled ProFrench [2 We I]" + at("Hanover"),
-                                           "Scheduled ProFrench [1 It I]" + at("Milan"),
-                                           "Scheduled ProFrench [1 Wu I]" + at("Stuttgart"),
-                                           "Scheduled AntiFrench [1 AU C]" + at("Prague")}));
+  EXPECT_EQ(Reinforcements(1813, 5),
+            with({"Scheduled ProFrench [2 FR I]" + at("Mainz"), "Scheduled ProFrench [2 We I]" + at("Hanover"),
+                  "Scheduled ProFrench [1 It I]" + at("Milan"), "Scheduled ProFrench [1 Wu I]" + at("Stuttgart"),
+                  "Scheduled AntiFrench [1 AU C]" + at("Prague")}));
   EXPECT_EQ(Reinforcements(1813, 6),
             with({"Scheduled ProFrench [8 FR I]" + at("Mainz"), "Scheduled ProFrench [3 It I]" + at("Milan"),
                   "Scheduled ProFrench [1 Wu I]" + at("Stuttgart"),
@@ -489,9 +485,9 @@ TEST_F(StruggleOfNationsRulesTest, EveryMonthAndDatedArrivals) {
                   "Scheduled AntiFrench [1 AU C]" + at("Prague")}));
   EXPECT_EQ(Reinforcements(1813, 7), with({"Scheduled ProFrench [10 FR I, 6 FR GI, 6 FR C]" + at("Mainz")}));
   EXPECT_EQ(Reinforcements(1813, 8), with({"Scheduled ProFrench [2 FR I, Lambda_FR_D, 1 FR C]" + at("Mainz")}));
-  EXPECT_EQ(Reinforcements(1813, 9), with({"Scheduled ProFrench [4 FR I]" + at("Mainz"),
-                                           "Scheduled Neutral [1 Ba I]" + at("Munich"),
-                                           "Scheduled ProFrench [1 We I]" + at("Hanover")}));
+  EXPECT_EQ(Reinforcements(1813, 9),
+            with({"Scheduled ProFrench [4 FR I]" + at("Mainz"), "Scheduled Neutral [1 Ba I]" + at("Munich"),
+                  "Scheduled ProFrench [1 We I]" + at("Hanover")}));
   for (int month : {10, 11})
     EXPECT_EQ(Reinforcements(1813, month), with({"Scheduled ProFrench [2 FR I]" + at("Mainz")})) << month;
   EXPECT_EQ(Reinforcements(1813, 12), every);
@@ -521,20 +517,19 @@ TEST_F(StruggleOfNationsRulesTest, SoultLeavesInJuneOnlyWithTheOptionWhileInPlay
 
 TEST_F(StruggleOfNationsRulesTest, TextsAndShortAnswers) {
   auto s = [](const char* key) { return L::Str(key); };
-  EXPECT_EQ(struggle->SpecialRulesSummary(),
-            std::optional<std::string>(
-                "<b>" + s("Scenario_SpecialRules_Supply") + "</b>\n" +
-                s("Scenario_StruggleOfNations_SpecialRules_Supply") + "\n\n<b>" +
-                s("Scenario_StruggleOfNations_SpecialRules_Neutrals") + "</b>\n" +
-                s("Scenario_StruggleOfNations_SpecialRules_Neutrals_Description_1") + "\n" +
-                s("Scenario_StruggleOfNations_SpecialRules_Neutrals_Description") + "\n\n<b>" + s("Nation_Sa") +
-                "</b>\n" + s("Scenario_StruggleOfNations_Saxony") + "\n\n<b>" + s("Nation_Sw") + "</b>\n" +
-                s("Scenario_FinalGlory_Sweden") + "\n\n<b>" +
-                s("Scenario_StruggleOfNations_SpecialRules_FrenchQuality") + "</b>\n" +
-                s("Scenario_StruggleOfNations_SpecialRules_FrenchQuality_Description") + "\n\n<b>" +
-                s("Step_Reinforcement") + "</b>\n" + s("Scenario_SpecialRules_ForfeitedReinforcement_PFR") + "\n" +
-                s("Scenario_SpecialRules_ReallocatedReinforcement_AFR") + "\n\n<b>" + s("Rule_Nation") +
-                "</b>\na. " + s("Scenario_SpecialRules_AustriaMap2") + "\nb. " + s("Scenario_FinalGlory_Poland")));
+  EXPECT_EQ(
+      struggle->SpecialRulesSummary(),
+      std::optional<std::string>(
+          "<b>" + s("Scenario_SpecialRules_Supply") + "</b>\n" + s("Scenario_StruggleOfNations_SpecialRules_Supply") +
+          "\n\n<b>" + s("Scenario_StruggleOfNations_SpecialRules_Neutrals") + "</b>\n" +
+          s("Scenario_StruggleOfNations_SpecialRules_Neutrals_Description_1") + "\n" +
+          s("Scenario_StruggleOfNations_SpecialRules_Neutrals_Description") + "\n\n<b>" + s("Nation_Sa") + "</b>\n" +
+          s("Scenario_StruggleOfNations_Saxony") + "\n\n<b>" + s("Nation_Sw") + "</b>\n" +
+          s("Scenario_FinalGlory_Sweden") + "\n\n<b>" + s("Scenario_StruggleOfNations_SpecialRules_FrenchQuality") +
+          "</b>\n" + s("Scenario_StruggleOfNations_SpecialRules_FrenchQuality_Description") + "\n\n<b>" +
+          s("Step_Reinforcement") + "</b>\n" + s("Scenario_SpecialRules_ForfeitedReinforcement_PFR") + "\n" +
+          s("Scenario_SpecialRules_ReallocatedReinforcement_AFR") + "\n\n<b>" + s("Rule_Nation") + "</b>\na. " +
+          s("Scenario_SpecialRules_AustriaMap2") + "\nb. " + s("Scenario_FinalGlory_Poland")));
   for (const char* key : {"Scenario_StruggleOfNations_SpecialRules_Supply", "Scenario_StruggleOfNations_Saxony",
                           "Scenario_FinalGlory_Sweden", "Scenario_StruggleOfNations_Alliance_Seven",
                           "Scenario_Wagram_Desertion", "Scenario_IA_Work"})

@@ -91,10 +91,11 @@ TEST_F(StruggleOfNationsSetUpTest, BothOrdersOfBattleStandInTableOrderWithOneDav
                 at("Thorn") + ": 1 RU I",
                 at("Stralsund") + ": BernadotteSW, 5 Sw I, 1 Sw C",
             }));
-  for (const char* city : {"Mainz", "Hanover", "Brunswick", "Munich", "Cracow", "Danzig", "Florence", "Milan",
-                           "Magdeburg", "Stettin", "Thorn", "Bremen", "Frankfurt", "Stuttgart", "Neuchatel", "Basel",
-                           "Geneva", "Dresden", "Berlin", "Lubeck", "Prague", "Leoben", "Ratisbon", "Breslau",
-                           "Leipzig", "Brest-Litovsk", "Posen", "Warsaw", "Stralsund"})
+  for (const char* city :
+       {"Mainz",     "Hanover",       "Brunswick", "Munich", "Cracow",    "Danzig",    "Florence",  "Milan",
+        "Magdeburg", "Stettin",       "Thorn",     "Bremen", "Frankfurt", "Stuttgart", "Neuchatel", "Basel",
+        "Geneva",    "Dresden",       "Berlin",    "Lubeck", "Prague",    "Leoben",    "Ratisbon",  "Breslau",
+        "Leipzig",   "Brest-Litovsk", "Posen",     "Warsaw", "Stralsund"})
     EXPECT_GT(Hex(city), 0) << city << " is on the map";
   int davouts = 0;
   for (const auto& force : later_war::ForcesInPlay(false))
@@ -190,14 +191,14 @@ TEST_F(StruggleOfNationsSetUpTest, AlignmentOf1813) {
     SideType side;
   };
   for (const Case& c : std::vector<Case>{
-           {N::FR, SideType::ProFrench},  {N::PR, SideType::AntiFrench}, {N::RU, SideType::AntiFrench},
-           {N::AU, SideType::Neutral},    {N::Ba, SideType::Neutral},    {N::Na, SideType::Neutral},
-           {N::Sa, SideType::Neutral},    {N::Sw, SideType::Neutral},    {N::Sz, SideType::Neutral},
-           {N::Ha, SideType::Unformed},   {N::He, SideType::Unformed},   {N::Br, SideType::Unformed},
-           {N::Po, SideType::Unformed},   {N::Pm, SideType::Unformed},   {N::Wu, SideType::ProFrench},
-           {N::Rc, SideType::ProFrench},  {N::It, SideType::ProFrench},  {N::Ho, SideType::ProFrench},
-           {N::We, SideType::ProFrench},  {N::De, SideType::ProFrench},  {N::EN, SideType::NotInPlay},
-           {N::SP, SideType::NotInPlay},  {N::TU, SideType::NotInPlay},
+           {N::FR, SideType::ProFrench}, {N::PR, SideType::AntiFrench}, {N::RU, SideType::AntiFrench},
+           {N::AU, SideType::Neutral},   {N::Ba, SideType::Neutral},    {N::Na, SideType::Neutral},
+           {N::Sa, SideType::Neutral},   {N::Sw, SideType::Neutral},    {N::Sz, SideType::Neutral},
+           {N::Ha, SideType::Unformed},  {N::He, SideType::Unformed},   {N::Br, SideType::Unformed},
+           {N::Po, SideType::Unformed},  {N::Pm, SideType::Unformed},   {N::Wu, SideType::ProFrench},
+           {N::Rc, SideType::ProFrench}, {N::It, SideType::ProFrench},  {N::Ho, SideType::ProFrench},
+           {N::We, SideType::ProFrench}, {N::De, SideType::ProFrench},  {N::EN, SideType::NotInPlay},
+           {N::SP, SideType::NotInPlay}, {N::TU, SideType::NotInPlay},
        })
     EXPECT_EQ(GD::GetNation(c.nation)->side, c.side) << EnumName(c.nation);
   // Polish units serve France although Poland is not formed.
@@ -221,12 +222,13 @@ TEST_F(StruggleOfNationsSetUpTest, IdentityCalendarVictoryAndOption) {
   std::vector<VictoryConditionType> types;
   for (const auto& condition : struggle->victoryConditions) types.push_back(condition->type);
   EXPECT_EQ(types, (std::vector<VictoryConditionType>{VictoryConditionType::DenyProFrenchVictory,
-                                                       VictoryConditionType::StruggleOfNations_PFR}));
+                                                      VictoryConditionType::StruggleOfNations_PFR}));
   EXPECT_EQ(struggle->VictoryConditionsText(SideType::AntiFrench),
             VictoryCondition::BuildCondition(VictoryConditionType::DenyProFrenchVictory)->DisplayText());
   EXPECT_EQ(struggle->VictoryConditionsText(SideType::ProFrench),
             VictoryCondition::BuildCondition(VictoryConditionType::StruggleOfNations_PFR)->DisplayText());
-  EXPECT_NE(struggle->VictoryConditionsText(SideType::ProFrench), struggle->VictoryConditionsText(SideType::AntiFrench));
+  EXPECT_NE(struggle->VictoryConditionsText(SideType::ProFrench),
+            struggle->VictoryConditionsText(SideType::AntiFrench));
   EXPECT_EQ(struggle->VictoryConditionsText(SideType::Neutral), "");
 }
 
