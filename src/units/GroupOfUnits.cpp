@@ -308,12 +308,23 @@ std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::AllStacks
 
 // A stack is saved as its first unit and a count, so only units that the first unit's element
 // describes exactly may share it; otherwise a reload or an undo would hand back movement points,
-// change a unit's expeditionary status or forget an owner.
+// change a unit's expeditionary status or forget an owner. Only neighbours in the group's own
+// order share a stack: the order decides which units a force gives up first (a garrison, a
+// detachment), so a game read back must hold its units in the order it had when saved.
 template <class T, class G>
 std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::AllStacksForSaving() const {
-  return CutInto(Self(), [](const Ptr& first, const Ptr& unit) {
-    return T::Equal(first, unit) && first->ToXMLWithoutHeaders() == unit->ToXMLWithoutHeaders();
-  });
+  std::vector<GroupPtr> stacks;
+  for (const auto& unit : this->_Units) {
+    if (!stacks.empty()) {
+      const Ptr& first = stacks.back()->First();
+      if (T::Equal(first, unit) && first->ToXMLWithoutHeaders() == unit->ToXMLWithoutHeaders()) {
+        stacks.back()->Add(unit);
+        continue;
+      }
+    }
+    stacks.push_back(std::make_shared<G>(unit));
+  }
+  return stacks;
 }
 
 template <class T, class G>

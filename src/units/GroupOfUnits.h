@@ -115,8 +115,8 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
   // Stacks.
   // Runs of units equal under unit equality, taken in display order.
   std::vector<GroupPtr> AllStacks() const;
-  // As AllStacks, but units of one stack also write alike what the save element of its first unit
-  // writes for them.
+  // The units in the group's own order, neighbours that write alike what the save element of the
+  // first one writes sharing a stack: read back, the stacks give the same units in the same order.
   std::vector<GroupPtr> AllStacksForSaving() const;
   void SelectSubGroup(int quantity, std::vector<GroupPtr>& selection, int& remainingUnitsToSort,
                       std::vector<Ptr>& alreadySelected) const;

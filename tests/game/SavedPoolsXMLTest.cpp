@@ -67,15 +67,15 @@ TEST_F(SavedPoolsXMLTest, PoolsAndPrisonersWrittenAndReadBackAreEqual) {
   auto naval = NavalUnits();
 
   ASSERT_TRUE(Game()->ParseLandForcePool(Element("<LandForcePool>" + land->ToXML() + "</LandForcePool>")));
-  EXPECT_TRUE(*Game()->landForcePool == *land->All()) << Game()->landForcePool->ToXML();
+  EXPECT_TRUE(*Game()->landForcePool == *land) << Game()->landForcePool->ToXML();
   EXPECT_EQ(Game()->landForcePool->ToXML(), land->ToXML());
 
   ASSERT_TRUE(Game()->ParseCaptured(Element("<Captured>" + land->ToXML() + "</Captured>")));
-  EXPECT_TRUE(*Game()->capturedLandUnits == *land->All());
+  EXPECT_TRUE(*Game()->capturedLandUnits == *land);
   EXPECT_EQ(Game()->GetCapturedLandUnitsXML(), "<Captured>" + land->ToXML() + "</Captured>\n");
 
   ASSERT_TRUE(Game()->ParseNavalForcePool(Element("<NavalForcePool>" + naval->ToXML() + "</NavalForcePool>")));
-  EXPECT_TRUE(*Game()->navalForcePool == *naval->All()) << Game()->navalForcePool->ToXML();
+  EXPECT_TRUE(*Game()->navalForcePool == *naval) << Game()->navalForcePool->ToXML();
   EXPECT_EQ(Game()->navalForcePool->ToXML(), naval->ToXML());
   EXPECT_EQ(Game()
                 ->navalForcePool
@@ -158,13 +158,13 @@ TEST_F(SavedPoolsXMLTest, AMonthWrittenAndReadBackIsEqual) {
   ASSERT_TRUE(landReader.Parse(
       Element("<DynamicLandReinforcement y=\"1666\" m=\"6\">" + land->ToXML() + "</DynamicLandReinforcement>")));
   EXPECT_EQ(landReader.ym, GameSequence::GAMESEQUENCE_EACHMONTH);
-  EXPECT_TRUE(*landReader.units == *land->All());
+  EXPECT_TRUE(*landReader.units == *land);
 
   DynamicNavalReinforcementXMLParser navalReader;
   ASSERT_TRUE(navalReader.Parse(
       Element("<DynamicNavalReinforcement y=\"1805\" m=\"10\">" + naval->ToXML() + "</DynamicNavalReinforcement>")));
   EXPECT_EQ(navalReader.ym, YearMonth(1805, 10));
-  EXPECT_TRUE(*navalReader.units == *naval->All());
+  EXPECT_TRUE(*navalReader.units == *naval);
 }
 
 TEST_F(SavedPoolsXMLTest, AMonthThatIsNoMonthBringsNoUnits) {

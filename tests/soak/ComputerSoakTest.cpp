@@ -222,11 +222,9 @@ TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEvery
   EXPECT_FALSE(PlayMonths(7, GrandCampaignMonths(), true).empty());
 }
 
-// Disabled: the reloaded game parts from the straight one within its first month (the French
-// movement of September 1805 moves another guard step), though the random draws agree at every
-// reload, each reload writes the document it read and two straight games agree. Reading a game
-// starts the computer's managers and its leader-move count afresh, which a game played on keeps.
-TEST_F(GrandCampaignSoakTest, DISABLED_AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
+// A save keeps the order of every force's units, which decides the steps the computer detaches
+// (a garrison, a cavalry screen): read back each month, the campaign plays on as if never saved.
+TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
   const int months = GrandCampaignMonths();
   const std::string reloaded = PlayMonths(7, months, true);
   ASSERT_FALSE(HasFailure());

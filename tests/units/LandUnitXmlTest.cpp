@@ -176,7 +176,42 @@ TEST_F(LandUnitXmlTest, UnitsThatDifferInWhatIsSavedAreNotStackedTogether) {
   EXPECT_EQ(loyalty, 1);
   // Equal units saved alike still share one element.
   EXPECT_EQ(group->AllStacks().size(), 2u);
-  EXPECT_EQ(group->AllStacksForSaving().size(), 5u);
+  // The two plain infantry units are not neighbours, so each takes its own element.
+  EXPECT_EQ(group->AllStacksForSaving().size(), 6u);
+}
+
+// A force gives up its first units of a kind (a garrison, a detachment), so the units come back in
+// the order they were saved in, not gathered by kind or sorted for display.
+TEST_F(LandUnitXmlTest, ReadBackUnitsKeepTheirOrder) {
+  struct Row {
+    NationType nation;
+    std::vector<LandUnitType> types;
+    std::vector<int> spent;
+    std::size_t elements;
+  } rows[] = {
+      {N::FR, {T::I, T::GI, T::I}, {0, 0, 0}, 3},
+      {N::RU, {T::C, T::GC, T::C, T::GC}, {0, 0, 0, 0}, 4},
+      {N::RU, {T::GI, T::I, T::I, T::GI}, {0, 0, 0, 0}, 3},
+      {N::AU, {T::I, T::I, T::I}, {1, 0, 1}, 3},
+      {N::AU, {T::I, T::I, T::C}, {2, 2, 0}, 2},
+  };
+  for (const auto& row : rows) {
+    LandUnitGroup group;
+    for (std::size_t i = 0; i < row.types.size(); ++i) {
+      auto unit = Unit(row.types[i], row.nation);
+      unit->movementAllowanceUsed = row.spent[i];
+      group.Add(unit);
+    }
+    const std::string text = group.ToXML();
+    EXPECT_EQ(group.AllStacksForSaving().size(), row.elements) << text;
+    auto back = RoundTrip(group);
+    ASSERT_EQ(back->Count(), int(row.types.size())) << text;
+    for (std::size_t i = 0; i < row.types.size(); ++i) {
+      EXPECT_EQ((*back)[int(i)]->type(), row.types[i]) << text << " unit " << i;
+      EXPECT_EQ((*back)[int(i)]->movementAllowanceUsed, row.spent[i]) << text << " unit " << i;
+    }
+    EXPECT_EQ(back->ToXML(), text);
+  }
 }
 
 TEST_F(LandUnitXmlTest, RoundTripGivesBackTheSameText) {
