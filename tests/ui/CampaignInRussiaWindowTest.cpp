@@ -22,14 +22,8 @@ class CampaignInRussiaWindowTest : public menu_window_test::MainMenuWindowTest {
 
 TEST_F(CampaignInRussiaWindowTest, APersonStartsTheCampaignOf1812AndReadsItsSpecialRules) {
   test_support::SeedRandom(1812);
-  Act(ButtonOf(scene.mainMenu->_NewGameButton), false);
-  Step(2);
-  ASSERT_TRUE(scene.newGame->isVisible());
-  UIScenarioEntry* russia = RowOf(ScenarioTitle::Russia);
+  UIScenarioEntry* russia = ChooseInNewGame(ScenarioTitle::Russia);
   ASSERT_NE(russia, nullptr);
-  // The row may lie below the visible part of the list: the keyboard reaches it wherever it is.
-  Press(russia->_Image.Get());
-  Step(3);
   ASSERT_EQ(scene.newGame->selectedScenario(), russia->_Scenario);
   RussiaShot("1_card.png");
 

@@ -119,6 +119,20 @@ class MainMenuWindowTest : public test_support::GameStateTest {
       if (row->_Scenario && row->_Scenario->title == title) return row;
     return nullptr;
   }
+  // The scenario chosen in the new-game window opened from the main menu, by keyboard: the row may
+  // lie below the visible part of the list, and the keyboard reaches it wherever it is.
+  UIScenarioEntry* ChooseInNewGame(ScenarioTitle title) {
+    Act(ButtonOf(scene.mainMenu->_NewGameButton), false);
+    Step(2);
+    EXPECT_TRUE(scene.newGame->isVisible());
+    UIScenarioEntry* row = RowOf(title);
+    EXPECT_NE(row, nullptr) << EnumName(title);
+    if (!row) return nullptr;
+    Press(row->_Image.Get());
+    Step(3);
+    EXPECT_EQ(scene.newGame->selectedScenario(), row->_Scenario);
+    return row;
+  }
   // From the open game-mode dialog: one player on both sides, the start button, the game begun.
   void BeginAsOnePlayer(bool mouse) {
     Act(scene.gameMode->buttonSolo.Get(), mouse);

@@ -32,14 +32,8 @@ class StruggleOfNationsWindowTest : public menu_window_test::MainMenuWindowTest 
 
 TEST_F(StruggleOfNationsWindowTest, APersonStartsTheCampaignOf1813AndReadsItsSpecialRules) {
   test_support::SeedRandom(1813);
-  Act(ButtonOf(scene.mainMenu->_NewGameButton), false);
-  Step(2);
-  ASSERT_TRUE(scene.newGame->isVisible());
-  UIScenarioEntry* struggle = RowOf(ScenarioTitle::StruggleOfNations);
+  UIScenarioEntry* struggle = ChooseInNewGame(ScenarioTitle::StruggleOfNations);
   ASSERT_NE(struggle, nullptr);
-  // The row may lie below the visible part of the list: the keyboard reaches it wherever it is.
-  Press(struggle->_Image.Get());
-  Step(3);
   ASSERT_EQ(scene.newGame->selectedScenario(), struggle->_Scenario);
   StruggleShot("1_card.png");
 
