@@ -66,12 +66,16 @@ struct Position {
   // Forces added to the tutorial's own set-up, with the Italian alignment first.
   std::vector<Placement> placements;
   std::vector<Attack> attacks;
-  // The next die rolls, in the order the rules draw them.
+  // The two dice of each battle round fought on the way, in the order the battles are fought;
+  // battles past the list roll at random.
   std::vector<int> dice;
   // What the set-up table cannot say: marks, sieges, injuries.
   std::function<void()> afterSetUp;
   // The declared battles are fought on the way to the start segment.
   bool fightRounds = false;
+  // The side the computer plays from the start segment on: the lesson's player may then watch the
+  // other side's phase instead of playing it.
+  SideType computerSide = SideType::None;
 };
 
 std::shared_ptr<LandForce> Place(const Placement& row) {
@@ -127,8 +131,9 @@ std::vector<Position> Positions() {
                        {},
                        {},
                        nullptr});
-  // Two battles fought one round: the French lose the first, may leave the second, and the
-  // Austrians of the second may be followed.
+  // Three battles fought one round. The French east of Genoa lose all their morale and must
+  // retreat; Massena keeps his and may leave; near Milan the Austrians keep theirs, so that they
+  // may leave in their own phase and Bonaparte may follow them into the hex.
   positions.push_back({ScenarioTitle::Tutorial_Retreat,
                        1670,
                        {
@@ -137,12 +142,13 @@ std::vector<Position> Positions() {
                            {FR, 1822, "ADVANCE", {P::Bonaparte, {8, N::FR, U::I}, {1, N::FR, U::C}}},
                            {AU, 1624, nullptr, {P::Lambda_AU_J, {8, N::AU, U::I}}},
                            {AU, 1724, nullptr, {P::Beaulieu, {5, N::AU, U::I}}},
-                           {AU, 1923, nullptr, {P::Lambda_AU_K, {2, N::AU, U::I}}},
+                           {AU, 1923, nullptr, {P::Lambda_AU_K, {5, N::AU, U::I}}},
                        },
                        {{1623, 1624}, {1723, 1724}, {1822, 1923}},
-                       {},
+                       {6, 6, 2, 6, 2, 2},
                        nullptr,
-                       true});
+                       true,
+                       AU});
   // Bonaparte attacks Genoa; beside it Massena fights a battle of his own and Augereau stands
   // uncommitted.
   positions.push_back({ScenarioTitle::Tutorial_JoinBattle,
@@ -205,6 +211,7 @@ std::vector<Position> Positions() {
 // Plays the game until the start segment is queued; false when it never is.
 bool PlayToStart(const Position& position) {
   bool attacked = false;
+  std::size_t nextDie = 0;
   for (int frame = 0; frame < 2000; ++frame) {
     auto sequence = GD::GameSequence();
     if (sequence->scheduledSegmentsCount() > 0) {
@@ -230,7 +237,14 @@ bool PlayToStart(const Position& position) {
     // Positions written after the battle rounds hold battles that were fought: the lessons on
     // withdrawal and joining depend on their results.
     if (position.fightRounds && std::dynamic_pointer_cast<LandCombatSegment>(segment))
-      if (auto battle = GD::currentLandBattle(); battle && !battle->combatOccuredThisRound) battle->RollDice();
+      if (auto battle = GD::currentLandBattle(); battle && !battle->combatOccuredThisRound) {
+        // Scripted only now: the phases before the battles draw too, as many times as they need.
+        if (nextDie + 1 < position.dice.size()) {
+          RandomSource::ForTests::ScriptNextDraws({position.dice[nextDie], position.dice[nextDie + 1]});
+          nextDie += 2;
+        }
+        battle->RollDice();
+      }
     if (segment->ShouldAskConfirmationBeforeNextSegment())
       NextPhaseCommand::AfterConfirmation();
     else
@@ -246,7 +260,6 @@ std::optional<std::string> Generate(const Position& position) {
   GE::Reset();
   RandomSource::ForTests::Reset();
   RandomSource::ForTests::Seed(1796);
-  if (!position.dice.empty()) RandomSource::ForTests::ScriptNextDraws(position.dice);
   auto scenario = std::dynamic_pointer_cast<TutorialScenario>(Scenario::BuildScenario(position.title));
   if (!scenario) return std::nullopt;
   scenario->AssignAISide(SideType::None);
@@ -260,6 +273,7 @@ std::optional<std::string> Generate(const Position& position) {
   if (position.afterSetUp) position.afterSetUp();
   GD::GameSequence()->Run();
   if (!PlayToStart(position)) return std::nullopt;
+  scenario->AssignAISide(position.computerSide);
   auto game = GD::shared();
   game->saveSlot1P = -1;
   return game->ToXML(false);

@@ -195,7 +195,7 @@ TEST_F(LandCombatTutorialTest, ASecondAttackTakesTheNextPhaseAwayAndWithdrawingI
 
 class RetreatTutorialTest : public BattleTutorialTest {};
 
-TEST_F(RetreatTutorialTest, AVoluntaryRetreatAndTheOtherSidesPhaseLeadToTheAdvanceStep) {
+TEST_F(RetreatTutorialTest, AVoluntaryRetreatTheComputersWithdrawalAndAnAdvanceEndTheLesson) {
   ASSERT_TRUE(Start(ScenarioTitle::Tutorial_Retreat));
   ASSERT_EQ(Kind(), K::Retreat_Mandatory);
   EXPECT_TRUE(Granted(A::TFSelection));
@@ -214,14 +214,25 @@ TEST_F(RetreatTutorialTest, AVoluntaryRetreatAndTheOtherSidesPhaseLeadToTheAdvan
   EXPECT_TRUE(NextPhase()->isEnabled());
   EXPECT_TRUE(NextPhase()->emphasized());
   const SideType before = GD::GameSequence()->CurrentSegment()->side;
+  const int segmentBefore = GD::GameSequence()->segmentNumber;
   PressNextPhase();
-  EXPECT_NE(GD::GameSequence()->CurrentSegment()->side, before) << "the other side's phase";
+  EXPECT_GT(GD::GameSequence()->segmentNumber, segmentBefore + 10) << "past the computer's phase";
   EXPECT_FALSE(NextPhase()->isEnabled());
   EXPECT_FALSE(NextPhase()->emphasized());
   EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::Retreat_Advance}));
   ASSERT_EQ(Kind(), K::Retreat_DoAdvance);
   EXPECT_FALSE(NextShown());
   EXPECT_TRUE(Granted(A::TFSelection));
+  // The computer's Austrians left the hex near Milan in their own phase: in the French phase that
+  // follows, Bonaparte may follow them into it.
+  EXPECT_EQ(GD::GameSequence()->CurrentSegment()->side, before);
+  EXPECT_EQ(ForceAt(1923, SideType::AntiFrench), nullptr);
+  auto advance = Force("ADVANCE");
+  ASSERT_TRUE(Use<ContextMenuActionAdvanceAfterCombat>(advance));
+  if (auto selector = GD::mapView()->MapSelector_(); selector && selector->Started()) Pick(1923);
+  EXPECT_EQ(Force("ADVANCE")->hexNumber(), 1923);
+  EXPECT_EQ(NextUntilAction(), (std::vector<K>{K::End}));
+  ExpectBackAtTheMainMenu();
 }
 
 class JoinBattleTutorialTest : public BattleTutorialTest {

@@ -45,6 +45,8 @@ struct Expected {
   int startSegment;
   TutorialStepType firstStep;
   std::map<std::string, SideType> nickNames;
+  // The retreat lesson's Austrians withdraw in a phase the player only watches.
+  SideType computer = SideType::None;
 };
 
 const std::vector<Expected>& Positions() {
@@ -66,7 +68,8 @@ const std::vector<Expected>& Positions() {
        "RetreatTutorial",
        1670,
        TutorialStepType::Retreat_Mandatory,
-       {{"MANDATORY", FR}, {"VOLUNTARY", FR}, {"ADVANCE", FR}}},
+       {{"MANDATORY", FR}, {"VOLUNTARY", FR}, {"ADVANCE", FR}},
+       SideType::AntiFrench},
       {S::Tutorial_JoinBattle,
        "JoinBattleTutorial",
        1670,
@@ -114,6 +117,17 @@ TEST_F(TutorialPositionsTest, TheGeneratorWritesTheShippedPositionsAgain) {
   }
 }
 
+// The retreat lesson's first steps say which force must and which may leave its battle.
+TEST_F(TutorialPositionsTest, TheRetreatLessonsForcesStandAsItsFirstStepsSay) {
+  ASSERT_TRUE(GD::LoadTutorial(S::Tutorial_Retreat));
+  auto mandatory = Nicknamed("MANDATORY");
+  auto voluntary = Nicknamed("VOLUNTARY");
+  ASSERT_TRUE(mandatory && voluntary);
+  EXPECT_TRUE(mandatory->ShouldWithdrawFromBattle()) << "no morale left";
+  EXPECT_FALSE(voluntary->ShouldWithdrawFromBattle());
+  EXPECT_TRUE(voluntary->MightVoluntaryWithdrawFromBattle());
+}
+
 TEST_F(TutorialPositionsTest, EachPositionLoadsAndStartsItsStepsOnTheFirstSegmentTaken) {
   engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
   for (const Expected& position : Positions()) {
@@ -123,7 +137,7 @@ TEST_F(TutorialPositionsTest, EachPositionLoadsAndStartsItsStepsOnTheFirstSegmen
     auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(GD::scenario());
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->title, position.title);
-    EXPECT_EQ(tutorial->aiSide, SideType::None);
+    EXPECT_EQ(tutorial->aiSide, position.computer);
     EXPECT_EQ(GD::shared()->saveSlot1P, -1);
     for (const auto& [nickName, side] : position.nickNames) {
       auto force = Nicknamed(nickName);
