@@ -9,10 +9,7 @@ using menu_window_test::MainMenuWindowTest;
 
 TEST_F(MainMenuWindowTest, APersonPlaysFromTheMenuToTheGameAndBackByMouse) { PlayTheRoad(true, "mouse_"); }
 
-// Off until it is mended: in the game, after the settings, Tab no longer reaches the in-game menu's
-// quit button (the focus stays elsewhere, most likely in the set-up list a phase opens), so the road
-// back to the menu cannot be walked by keyboard alone. The mouse road above covers the same windows.
-TEST_F(MainMenuWindowTest, DISABLED_APersonPlaysFromTheMenuToTheGameAndBackByKeyboardAlone) { PlayTheRoad(false, ""); }
+TEST_F(MainMenuWindowTest, APersonPlaysFromTheMenuToTheGameAndBackByKeyboardAlone) { PlayTheRoad(false, ""); }
 
 // The menu of a game whose translations have a French column, on a display with a few modes; the
 // window starts at 1280 x 800 in a window and follows the settings from then on.
