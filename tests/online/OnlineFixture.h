@@ -35,12 +35,9 @@ class OnlineTest : public test_support::PellmoorTest {
     UD::ResetForTests();
     PellmoorTest::TearDown();
   }
-  // Steps frames until no request is in flight, for at most a few seconds.
+  // Steps frames until no request is in flight.
   void Drive() {
-    for (int i = 0; i < 1000 && HttpClient::Pending() > 0; ++i) {
-      engine::Headless::Step();
-      if (HttpClient::Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    test_support::StepUntilNoRequestPending([] { engine::Headless::Step(); });
     engine::Headless::Step();
   }
   // Every line of the technical log and of the developer's console so far.

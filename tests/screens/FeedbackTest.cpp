@@ -27,6 +27,7 @@
 #include "screens/menus/TitleScreen.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -88,12 +89,8 @@ class FeedbackTest : public menus_test::MenusTest {
     std::string folder = FileManager::SaveDataBackUpDocDirectory(slot, "", GameType::Solo);
     for (int n : backUps) WriteText(folder + "/TempSave-" + std::to_string(n) + ".xml", "back-up " + std::to_string(n));
   }
-  // Steps frames until the HTTP client has nothing pending, for at most a few seconds.
   void WaitForUploads() {
-    for (int i = 0; i < 500 && HttpClient::Pending() > 0; ++i) {
-      engine::Headless::Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    test_support::StepUntilNoRequestPending([] { engine::Headless::Step(); });
   }
 
   std::shared_ptr<UserData> settings;

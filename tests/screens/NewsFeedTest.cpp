@@ -14,6 +14,7 @@
 #include "screens/menus/FeedReaderGUI.h"
 #include "screens/menus/RssItemsScroller.h"
 #include "support/FeedStandIn.h"
+#include "support/TestSupport.h"
 
 namespace menus_test {
 namespace {
@@ -79,10 +80,7 @@ class NewsFeedTest : public MenusTest {
     UD::shared()->newsFeedApps = apps;
   }
   void Drive() {
-    for (int i = 0; i < 1000 && HttpClient::Pending() > 0; ++i) {
-      engine::Headless::Step();
-      if (HttpClient::Pending() > 0) std::this_thread::sleep_for(milliseconds(2));
-    }
+    test_support::StepUntilNoRequestPending([] { engine::Headless::Step(); });
     engine::Headless::Step();
   }
   std::vector<std::string> Heard() const { return news.Heard(); }

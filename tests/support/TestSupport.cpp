@@ -1,10 +1,12 @@
 // Test support: a temporary documents folder per test, the captured technical log, scripted draws.
 #include "support/TestSupport.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Folders.h"
@@ -12,6 +14,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/RandomSource.h"
+#include "online/HttpClient.h"
 #include "persistence/CredentialStore.h"
 
 namespace test_support {
@@ -50,6 +53,14 @@ std::vector<std::string> LoggedMessages() {
   std::vector<std::string> messages;
   for (const auto& entry : LogUtil::Entries()) messages.push_back(entry.condition);
   return messages;
+}
+
+void StepUntilNoRequestPending(const std::function<void()>& stepOneFrame) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (HttpClient::Pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    stepOneFrame();
+    if (HttpClient::Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 bool LogContains(const std::string& text) {

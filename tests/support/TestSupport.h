@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ void SeedRandom(std::uint64_t seed);
 // The next integer draws (die rolls included) return exactly these values.
 void ScriptRolls(std::vector<int> values);
 std::size_t ScriptedRollsLeft();
+
+// Runs frames until the HTTP client has no request in flight, the answers coming from a server's
+// thread. The bound is a minute: a sanitized build on a busy machine takes seconds to send and
+// parse a large document, and a bound that short makes a test fail on a slow day.
+void StepUntilNoRequestPending(const std::function<void()>& stepOneFrame);
 
 // A file's whole content, or "" when it cannot be read.
 std::string ReadText(const std::string& path);

@@ -31,6 +31,7 @@
 #include "state/SceneViews.h"
 #include "support/FeedStandIn.h"
 #include "support/TestScenario.h"
+#include "support/TestSupport.h"
 #include "ui/WindowEvents.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
@@ -129,10 +130,7 @@ class NewsWindowTest : public test_support::GameStateTest {
   int HeardCount(const std::string& part) const { return news.HeardCount(part); }
   // Frames until nothing is on its way, the answers coming from the server's thread.
   void Settle() {
-    for (int i = 0; i < 1000 && HttpClient::Pending() > 0; ++i) {
-      window_events::Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    test_support::StepUntilNoRequestPending([] { window_events::Step(); });
     window_events::Step(3);
   }
   void Shot(const std::string& name) { window_events::Shot(*window, "news/" + name); }
