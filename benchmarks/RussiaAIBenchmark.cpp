@@ -89,7 +89,8 @@ void BM_RussiaBeforeReserveMove(benchmark::State& state) {
   int placed = 0;
   for (std::size_t i = 0; placed < 20 && i < hexes.size(); i += 3, ++placed) {
     auto force = std::make_shared<LandForce>();
-    for (int u = 0; u < 1 + placed % 4; ++u) force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
+    for (int u = 0; u < 1 + placed % 4; ++u)
+      force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
     GD::SetNewForceInPlayInHex(force, hexes[i]);
   }
   int candidates = 0;

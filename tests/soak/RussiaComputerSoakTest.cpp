@@ -34,7 +34,8 @@ class RussiaComputerSoakTest : public ScenarioHarness {
   static std::string BoardFault() {
     std::set<const LandUnit*> seen;
     for (const auto& force : later_war::ForcesInPlay(false)) {
-      if (force->hexNumber() < 1) return "a force on hex " + std::to_string(force->hexNumber()) + ": " + Describe(*force);
+      if (force->hexNumber() < 1)
+        return "a force on hex " + std::to_string(force->hexNumber()) + ": " + Describe(*force);
       for (const auto& unit : force->GetLandUnits())
         if (!seen.insert(unit.get()).second) return "a unit in two forces: " + Describe(*force);
     }
@@ -57,9 +58,8 @@ TEST_F(RussiaComputerSoakTest, TheComputerPlaysBothSidesReadBackAtEverySegment) 
   for (int frame = 0; frame < 40000 && !runtime->gameEnded(); ++frame) {
     auto sequence = GD::GameSequence();
     if (!full && sequence->month > 6) break;
-    const std::string where =
-        std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
-        std::to_string(sequence->segmentNumber);
+    const std::string where = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
+                              std::to_string(sequence->segmentNumber);
     if (sequence->scheduledSegmentsCount() == 0) {
       engine::Headless::Step(1);
       ASSERT_TRUE(GD::GameSequence()->scheduledSegmentsCount() > 0 || runtime->gameEnded()) << where << " waits";

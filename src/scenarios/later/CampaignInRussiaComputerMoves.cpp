@@ -76,8 +76,8 @@ void TheCampaignInRussia::AssingForcesToSaintPetersburg() {
   std::vector<Candidate> pool;
   for (const auto& force : candidates) {
     if (!force) continue;
-    const int distance =
-        std::min(NORTHERN_MAXDISTANCE, grid->LandDistance(force->hexNumber(), target, NORTHERN_MAXDISTANCE, force.get()));
+    const int distance = std::min(NORTHERN_MAXDISTANCE,
+                                  grid->LandDistance(force->hexNumber(), target, NORTHERN_MAXDISTANCE, force.get()));
     pool.push_back({force, distance, force->CombatSteps(french, false)});
   }
   const int limit = 20 - turn;
@@ -146,8 +146,7 @@ std::vector<int> TheCampaignInRussia::AIStrategicMove_DestinationHexes(const Lan
 
 double TheCampaignInRussia::AIStrategicMoveObjectiveScore(const LandForce& force, int hex, int distance) const {
   auto grid = GD::map();
-  if (grid && grid->GetMapArea(hex) == 4 && grid->HasCity(hex) && force.CombatSteps(false) >= 1 &&
-      AreaFourOutlook()) {
+  if (grid && grid->GetMapArea(hex) == 4 && grid->HasCity(hex) && force.CombatSteps(false) >= 1 && AreaFourOutlook()) {
     // The estimate only searches the map; the force is left as it was.
     if (const_cast<LandForce&>(force).TurnsToReach(hex) > TurnsLeft(force.GetSide())) return 0.0;
   }

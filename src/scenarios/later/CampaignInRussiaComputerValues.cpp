@@ -73,8 +73,7 @@ int TheCampaignInRussia::AICityValue(int hex, SideType grabbingSide, bool siege)
 
   const bool french = IsCitySupplySource(hex, NationType::FR);
   const bool russian = IsCitySupplySource(hex, NationType::RU);
-  if ((french || russian) && !(grabbingSide == PFR && french) && !(grabbingSide == AFR && russian) &&
-      enemyTurns >= 1)
+  if ((french || russian) && !(grabbingSide == PFR && french) && !(grabbingSide == AFR && russian) && enemyTurns >= 1)
     value += EnemySupplyBonus(hex, AIHasStrategy(AIStrategy::North), AIHasStrategy(AIStrategy::South));
 
   if (!siege && grid->HasBridge(hex)) value += 1;

@@ -10,8 +10,8 @@
 
 #include "forces/MoveManager.h"
 #include "operations/LandBattle.h"
-#include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/CampaignInRussiaComputerFixture.h"
+#include "scenarios/later/LaterWarOrderOfBattle.h"
 
 namespace {
 
