@@ -66,12 +66,12 @@ void TheCampaignInRussia::AIAdvanceAfterCombat(const LandBattle* battle) {
       LogUtil::LogMessage("AI AdvanceAU PR");
       if (ForceMayMoveIntoHex(*force, hex)) {
         if (before.austrian > 0 && InOuterSupplyRing(NationType::AU, force->hexNumber()))
-          force->DetachSupplyDepot(ColorOf(NationType::AU), -1);
+          force->DetachSupplyDepot(NationColor(NationType::AU), -1);
         if (before.prussian > 0 && InOuterSupplyRing(NationType::PR, force->hexNumber()))
-          force->DetachSupplyDepot(ColorOf(NationType::PR), -1);
+          force->DetachSupplyDepot(NationColor(NationType::PR), -1);
       } else {
-        if (before.austrian > 0) force->DetachAllUnitsFromColor(ColorOf(NationType::AU));
-        if (before.prussian > 0) force->DetachAllUnitsFromColor(ColorOf(NationType::PR));
+        if (before.austrian > 0) force->DetachAllUnitsFromColor(NationColor(NationType::AU));
+        if (before.prussian > 0) force->DetachAllUnitsFromColor(NationColor(NationType::PR));
         // A contingent on its own has gone whole into the stacks left behind: what remains has no
         // troops to advance with and leaves play if it is empty.
         if (force->CombatSteps(false) == 0) {

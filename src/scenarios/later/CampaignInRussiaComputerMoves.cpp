@@ -72,7 +72,7 @@ void TheCampaignInRussia::AssingForcesToSaintPetersburg() {
     int distance;
     int frenchSteps;
   };
-  const ::Color french = ColorOf(NationType::FR);
+  const ::Color french = NationColor(NationType::FR);
   std::vector<Candidate> pool;
   for (const auto& force : candidates) {
     if (!force) continue;
@@ -180,6 +180,6 @@ double TheCampaignInRussia::AILeaderMoveMinorScore(const Leader& leader, int hex
     auto force = ForceOfLeader(LeaderName::Constantine);
     if (force && force->hexNumber() == hex) return -100;
   }
-  if (turn == 1 && leader.GetSide() == AFR && IsAnyOf(hex, {"Minsk", "Kiev"})) return -100;
+  if (turn == 1 && leader.GetSide() == AFR && IsAnyPlace(hex, {"Minsk", "Kiev"})) return -100;
   return 0;
 }

@@ -61,5 +61,5 @@ bool TheCampaignInRussia::CheckFrenchMoveToStPetersburg() const {
   LandForceGroup near;
   for (const auto& force : later_war::ForcesInPlay(false))
     if (force->GetSide() == PFR && grid->AirDistance(force->hexNumber(), centre) < 4) near.Add(force);
-  return near.CombatSteps(ColorOf(NationType::FR)) > near.BestPrintedLeaderShip() + 10;
+  return near.CombatSteps(NationColor(NationType::FR)) > near.BestPrintedLeaderShip() + 10;
 }

@@ -8,6 +8,7 @@
 
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
+#include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -31,25 +32,13 @@ inline int TurnsLeft(SideType side) {
   return sequence ? sequence->TurnsLeft(side) : 0;
 }
 
+using early_scenario::IsAnyPlace;
+using early_scenario::NationColor;
 // -1 for a name the map does not know.
-inline int HexOf(std::string_view place) {
-  auto grid = GD::map();
-  return grid ? grid->GetHexFromName(place) : -1;
-}
+inline int HexOf(std::string_view place) { return early_scenario::PlaceHex(place); }
 inline bool Controls(SideType side, int hex) {
   auto grid = GD::map();
   return grid && hex >= 0 && grid->ControllingSide(hex) == side;
-}
-inline bool IsAnyOf(int hex, std::initializer_list<std::string_view> places) {
-  for (std::string_view place : places)
-    if (hex >= 0 && HexOf(place) == hex) return true;
-  return false;
-}
-
-// The counter colour of the nation; black for a nation not in the game.
-inline ::Color ColorOf(NationType nationType) {
-  auto nation = GD::GetNation(nationType);
-  return nation ? nation->color() : ::Color{};
 }
 
 // The combat steps, destroyed units counted, of the side's land forces in play on the hex.

@@ -89,7 +89,7 @@ tsl::ordered_map<int, int> TheCampaignInRussia::AIGarrisonNeeds() const {
     if (hex >= 0) needs[hex] = steps;
   };
   if (computer == PFR) set(HexOf("Warsaw"), 1);
-  const ::Color russian = ColorOf(NationType::RU);
+  const ::Color russian = NationColor(NationType::RU);
   for (int hex : grid->CityHexes()) {
     if (IsMajorCity(*grid, hex) && grid->GetMapArea(hex) == EASTERN_AREA)
       set(hex, 2);

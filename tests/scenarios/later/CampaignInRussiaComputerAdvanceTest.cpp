@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ class CampaignInRussiaComputerAdvanceTest : public RussiaComputerTest {
     RussiaComputerTest::TearDown();
   }
   // The stack on Smolensk, supplied, won its battle: the enemy left the hex given.
-  std::shared_ptr<LandForce> Won(int vacated, std::vector<std::pair<NationType, int>> troops) {
+  std::shared_ptr<LandForce> Won(int vacated, std::vector<std::pair<NationType, int>> troops,
+                                 std::vector<LeaderName> leaders = {}) {
     auto force = std::make_shared<LandForce>();
+    for (LeaderName leader : leaders) force->AddLandUnit(std::make_shared<Leader>(leader));
     for (const auto& [nation, count] : troops)
       for (int i = 0; i < count; ++i) {
         auto unit = LandUnit::BuildLandUnit(nation, LandUnitType::I);
@@ -125,18 +128,30 @@ TEST_F(CampaignInRussiaComputerAdvanceTest, AMixedStackBreakingTheLeashLeavesIts
 }
 
 TEST_F(CampaignInRussiaComputerAdvanceTest, AContingentAloneThatMayNotGoOnNeverLeavesAnEmptyStackToAdvance) {
-  auto austrians = Won(away, {{N::AU, 3}});
-  const int number = austrians->number;
-  russia->AIAdvanceAfterCombat(battle.get());
-  EXPECT_TRUE(moves->calls.empty()) << moves->calls.front();
-  // The three Austrians stay on Smolensk, each in one stack only; the emptied stack has left play.
-  EXPECT_EQ(StepsOn(here), 3);
-  auto registered = GD::GetForce(number);
-  EXPECT_TRUE(!registered || registered->Count() > 0);
-  int units = 0;
-  for (const auto& force : later_war::ForcesInPlay(false)) units += force->Count();
-  EXPECT_EQ(units, 3);
-  EXPECT_TRUE(test_support::LogContains("AI Advance after combat end")) << "the walk went on to its end";
+  struct Row {
+    const char* name;
+    std::vector<LeaderName> leaders;
+    int units;
+  };
+  for (const Row& row :
+       {Row{"three battalions", {}, 3}, Row{"three battalions and their general", {LeaderName::Schwarzenberg}, 4}}) {
+    SCOPED_TRACE(row.name);
+    RemoveAllForces();
+    moves->calls.clear();
+    auto austrians = Won(away, {{N::AU, 3}}, row.leaders);
+    const int number = austrians->number;
+    russia->AIAdvanceAfterCombat(battle.get());
+    EXPECT_TRUE(moves->calls.empty()) << moves->calls.front();
+    // The Austrians stay on Smolensk, each unit in one stack only; an emptied stack has left play.
+    EXPECT_EQ(StepsOn(here), 3);
+    auto registered = GD::GetForce(number);
+    EXPECT_TRUE(!registered || registered->Count() > 0);
+    std::set<const LandUnit*> seen;
+    for (const auto& force : later_war::ForcesInPlay(false))
+      for (const auto& unit : force->GetLandUnits()) EXPECT_TRUE(seen.insert(unit.get()).second);
+    EXPECT_EQ(int(seen.size()), row.units);
+    EXPECT_TRUE(test_support::LogContains("AI Advance after combat end")) << "the walk went on to its end";
+  }
 }
 
 TEST_F(CampaignInRussiaComputerAdvanceTest, WithinTheLeashTheMixedStackGoesOnWhole) {
@@ -146,6 +161,21 @@ TEST_F(CampaignInRussiaComputerAdvanceTest, WithinTheLeashTheMixedStackGoesOnWho
   // Seven steps, but a mixed stack within its leash advances without spreading.
   ASSERT_EQ(moves->calls.size(), 1u);
   EXPECT_EQ(moves->calls.front().rfind(Advance(*mixed, towards), 0), 0u) << moves->calls.front();
+}
+
+TEST_F(CampaignInRussiaComputerAdvanceTest, OnTheEdgeOfItsSupplyTheAustrianContingentLeavesADepotAsItGoesOn) {
+  auto mixed = Won(towards, {{N::FR, 4}, {N::AU, 3}});
+  auto& rings = AISupplyManagerSingleton::Instance().mainSuppliedHexesPerNationType_OuterRing;
+  rings[N::AU] = std::make_shared<std::vector<int>>(std::vector<int>{here});
+  russia->AIAdvanceAfterCombat(battle.get());
+  ASSERT_EQ(moves->calls.size(), 1u);
+  EXPECT_EQ(moves->calls.front().rfind(Advance(*mixed, towards), 0), 0u) << moves->calls.front();
+  // The depot stands on the battle hex, Austrian troops taken from the stack that went on.
+  int austriansLeft = 0;
+  for (const auto& force : ForcesAt(here))
+    if (force != mixed) austriansLeft += force->landForceGroup().LandUnitCountByNation(N::AU);
+  EXPECT_GE(austriansLeft, 1);
+  EXPECT_EQ(austriansLeft + mixed->landForceGroup().LandUnitCountByNation(N::AU), 3);
 }
 
 }  // namespace
