@@ -33,21 +33,6 @@ class ComputerMovementWindowTest : public MainMenuWindowTest {
     for (const auto& force : LandForce::Forces(side)) hexes.push_back(force->hexNumber());
     return hexes;
   }
-  // What a person does while the game waits for them: the phase is ended and a question accepted.
-  void EndThePersonsPhase() {
-    auto hud = scene.hud;
-    if (hud->_GameMessageBox && hud->_GameMessageBox->isVisible()) {
-      Click(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
-      Step(2);
-      return;
-    }
-    for (int i = 0; i < 4 && (hud->CurrentWindow() || hud->CurrentSubWindow()); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(2);
-    }
-    NextPhaseCommand::GoToNextPhase();
-    Step(2);
-  }
 };
 
 TEST_F(ComputerMovementWindowTest, APersonSeesTheComputerMoveAndDeclareItsBattles) {

@@ -23,6 +23,7 @@
 #include "infra/AssetManager.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
+#include "phases/NextPhaseCommand.h"
 #include "screens/menus/CreditsView.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/FeedbackView.h"
@@ -36,6 +37,7 @@
 #include "screens/menus/SettingsViewControllerControls.h"
 #include "screens/menus/TitleScreen.h"
 #include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIGameMessageBox.h"
 #include "screens/menus/UIPainter.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
@@ -113,6 +115,21 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     return object ? object->GetComponent<UIButton>() : nullptr;
   }
   bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
+  // What a person does while the game waits for them: the phase is ended and a question accepted.
+  void EndThePersonsPhase() {
+    auto hud = scene.hud;
+    if (hud->_GameMessageBox && hud->_GameMessageBox->isVisible()) {
+      Click(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
+      Step(2);
+      return;
+    }
+    for (int i = 0; i < 4 && (hud->CurrentWindow() || hud->CurrentSubWindow()); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    NextPhaseCommand::GoToNextPhase();
+    Step(2);
+  }
   // The new-game window's row of the scenario; null when the list does not offer it.
   UIScenarioEntry* RowOf(ScenarioTitle title) const {
     for (auto* row : scene.newGame->Rows())

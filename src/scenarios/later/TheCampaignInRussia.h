@@ -1,6 +1,8 @@
 // The campaign of 1812 in Russia, May to December 1812.
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,14 +11,21 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
+class Hedgehog;
+class LandBattle;
 class LandForce;
 class LandUnit;
+class Leader;
 
 // France with its satellites and its Prussian and Austrian contingents invades Russia. The set-up,
 // the set-up areas, the alignment, the alliance results and the contingents' leash are static
 // members that read and change the game only through GD, so the final campaign can open its 1812
 // the same way without this class; the hooks forward to them. Set-up and alignment are in
-// CampaignInRussiaSetUp.cpp, the rules in CampaignInRussiaRules.cpp.
+// CampaignInRussiaSetUp.cpp, the rules in CampaignInRussiaRules.cpp; the computer opponent's
+// strategies in CampaignInRussiaComputerStrategy.cpp, its values, garrisons and zones in
+// CampaignInRussiaComputerValues.cpp, its movement hooks in CampaignInRussiaComputerMoves.cpp, its
+// own set-up in CampaignInRussiaComputerSetUp.cpp and its advance in
+// CampaignInRussiaComputerAdvance.cpp.
 class TheCampaignInRussia : public HistoricalScenario {
  public:
   // The turn from which the computer's strategy may change.
@@ -93,4 +102,41 @@ class TheCampaignInRussia : public HistoricalScenario {
   using Scenario::IsCitySupplySource;
   bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override;
   std::optional<std::string> SpecialRulesSummary() const override;
+
+  // The computer opponent: strategies and the tests behind them.
+  void UpdateAIStrategy() override;
+  // Whether France may still take Warsaw and Smolensk and one of Moscow and St. Petersburg; never
+  // for the anti-French side.
+  bool MaySideWin(SideType side) const;
+  bool IsMoscowEndangered() const;
+  // Whether a French army is on the road to St. Petersburg; only asked for a Russian computer.
+  bool CheckFrenchMoveToStPetersburg() const;
+
+  // Values, garrisons, zones and thresholds.
+  int AICityValue(int hex, SideType grabbingSide, bool siege) const override;
+  tsl::ordered_map<int, int> AIGarrisonNeeds() const override;
+  std::vector<std::shared_ptr<Hedgehog>> Hedgehogs() const override;
+  using Scenario::AIAttackThreshold;
+  double AIAttackThreshold(const LandBattle& battle) const override;
+  int AIAllianceVPCity(SideType side, int hex) const override;
+  double AIAllianceVictoryMaxValue(SideType side) const override;
+
+  // Movement hooks.
+  void AIBeforeReserveMove() override;
+  void AssingForcesToSaintPetersburg();
+  void AssingForcesToVitebsk();
+  std::vector<int> AIStrategicMove_DestinationHexes(const LandForce& force) const override;
+  double AIStrategicMoveObjectiveScore(const LandForce& force, int hex, int distance) const override;
+  int AILeaderStrategicMoveDestination(const Leader& leader) const override;
+  using Scenario::AILeaderMoveUseReinforcement;
+  bool AILeaderMoveUseReinforcement() const override;
+  double AILeaderMoveMinorScore(const Leader& leader, int hex) const override;
+
+  // The computer side's own set-up and its advance after combat.
+  void AISetUp(SideType side) override;
+  void AIAdvanceAfterCombat(const LandBattle* battle) override;
+
+ private:
+  // The computer side aims at the cities of the east: France playing for a draw, Russia to win.
+  bool AreaFourOutlook() const;
 };
