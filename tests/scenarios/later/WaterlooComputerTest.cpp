@@ -10,6 +10,7 @@
 
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "forces/BattleFixture.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/early/EarlyScenarioFixture.h"
@@ -154,7 +155,6 @@ TEST_F(WaterlooComputerTest, TheParisRingTurnsOnTheD4AndTheHexesTheCoalitionHold
   test_support::ScriptRolls({1});
   EXPECT_TRUE(Zones().empty());
   EXPECT_EQ(test_support::ScriptedRollsLeft(), 1u);
-  test_support::ScriptRolls({});
 }
 
 TEST_F(WaterlooComputerTest, ZonesByTurnAndSide) {
@@ -166,7 +166,6 @@ TEST_F(WaterlooComputerTest, ZonesByTurnAndSide) {
     Turn(1);
     EXPECT_TRUE(Zones().empty()) << EnumName(side);
     Turn(2);
-    test_support::ScriptRolls({});
     EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{belgian, verdun})) << EnumName(side);
     Turn(4);
     EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{champagne, {2519, 2618, 2518}})) << EnumName(side);
@@ -323,6 +322,78 @@ TEST_F(WaterlooComputerTest, LondonShipsOneLeaderAndUpToTwoEnglishUnitsToThePort
   EXPECT_GE(army->CombatSteps(false), 3);
   EXPECT_LE(army->CombatSteps(false), 4);
   EXPECT_TRUE(army->hasMoved);
+}
+
+// A French force holding Verdun whose only way forward is a hex worth 1 or less stays, and the
+// battle's other forces examined after it stay too; examined before it, another force advances.
+TEST_F(WaterlooComputerTest, AForceKeptOnVerdunEndsTheAdvanceAfterCombat) {
+  Computer(PFR);
+  Turn(4);
+  AIMoveManager::SetHedgehogs({});
+  const int verdun = Hex("Verdun");
+  const auto strongholds = waterloo->StrongholdHexes();
+  auto stronghold = [&](int hex) { return std::find(strongholds.begin(), strongholds.end(), hex) != strongholds.end(); };
+  int defence = -1;
+  for (int hex : Map()->LandHexesWithinRange(1, 1, verdun))
+    if (!stronghold(hex) && !Map()->HasCity(hex) && waterloo->AICityValue(hex, PFR, false) <= 1 &&
+        ForcesAt(hex).empty()) {
+      defence = hex;
+      break;
+    }
+  ASSERT_GT(defence, 0) << "a worthless hex beside Verdun";
+  int other = -1;
+  for (int hex : Map()->LandHexesWithinRange(1, 1, defence))
+    if (hex != verdun && !stronghold(hex) && ForcesAt(hex).empty() && Map()->AirDistance(hex, verdun) == 2) {
+      other = hex;
+      break;
+    }
+  ASSERT_GT(other, 0);
+  auto moves = std::make_shared<forces_test::RecordingMoveController>();
+  MoveManager::Install(moves);
+  auto sequence = GD::GameSequence();
+  for (int number : sequence->GetSegmentNumbers<EndOfBattleRoundSegment>())
+    if (sequence->segments.at(number)->side == PFR) {
+      sequence->segmentNumber = number;
+      break;
+    }
+  for (const auto& force : ForcesAt(verdun)) GD::RemoveForceFromPlay(force);
+  auto keeper = Place(verdun, N::FR, 2, true);
+  auto mover = Place(other, N::FR, 2, true);
+  auto enemy = Place(defence, N::PR, 1);
+  auto battle = std::make_shared<LandBattle>();
+  battle->number = 1;
+  battle->attackHexNumber = verdun;
+  battle->defenseHexNumber = defence;
+  battle->attackerSide = PFR;
+  battle->round = 1;
+  battle->combatOccuredThisRound = true;
+  GD::AddLandBattle(battle);
+  for (const auto& force : {keeper, mover, enemy}) {
+    force->battleNumber = 1;
+    force->firstIntoBattle = true;
+  }
+  battle->AddVacatedHex(defence, AFR);
+  ASSERT_EQ(keeper->AdvanceAfterCombatOptions(), std::vector<int>{defence});
+  ASSERT_EQ(mover->AdvanceAfterCombatOptions(), std::vector<int>{defence});
+  auto count = [](const std::string& line) {
+    auto lines = test_support::LoggedMessages();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+  };
+  bool sawStop = false, sawAdvance = false;
+  for (int seed = 1; seed <= 12; ++seed) {
+    test_support::SeedRandom(std::uint64_t(seed));
+    moves->calls.clear();
+    const auto ends = count("AI Advance after combat end");
+    waterloo->AIAdvanceAfterCombat(battle.get());
+    const bool advanced = !moves->calls.empty();
+    // Whichever comes first, the keeper's stop ends the step before its end line.
+    EXPECT_EQ(count("AI Advance after combat end"), ends) << "seed " << seed;
+    for (const auto& call : moves->calls)
+      EXPECT_EQ(call, "advance " + std::to_string(mover->number) + " " + std::to_string(defence)) << "seed " << seed;
+    (advanced ? sawAdvance : sawStop) = true;
+  }
+  EXPECT_TRUE(sawStop && sawAdvance) << "both orders came up";
+  MoveManager::Install(nullptr);
 }
 
 TEST_F(WaterlooComputerTest, TheFrenchOpeningSendsTheFirstForceInParisNorthAndMuratToGenoa) {
