@@ -36,11 +36,6 @@ class WaterlooWindowTest : public menu_window_test::MainMenuWindowTest {
     return segment && sequence->month == 6 && segment->side == SideType::AntiFrench &&
            std::dynamic_pointer_cast<MovementSegment>(segment);
   }
-  static bool FrenchMovementBegun() {
-    auto sequence = GD::GameSequence();
-    auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-    return segment && segment->side == SideType::ProFrench && std::dynamic_pointer_cast<MovementSegment>(segment);
-  }
   void CloseWindows() {
     for (int i = 0; i < 4 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
       window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
@@ -109,15 +104,11 @@ TEST_F(WaterlooWindowTest, APersonTakesTheCoalitionAndWatchesTheFrenchComputerOp
   ASSERT_TRUE(army && davout);
   EXPECT_EQ(army->hexNumber(), 2717);
   EXPECT_EQ(davout->hexNumber(), paris);
-  for (int i = 0; i < 600 && !FrenchMovementBegun(); ++i) {
-    if (GD::GameSequence()->scheduledSegmentsCount() == 0) EndThePersonsPhase();
-    Step();
-  }
-  ASSERT_TRUE(FrenchMovementBegun());
-  EXPECT_EQ(army->hexNumber(), 2717) << "the army opens the month from 2717";
+  // The game waits for the coalition's set-up: the French army stands where the computer put it.
   CloseWindows();
-  Frame({paris, brussels, 2717, 2918}, 0.3f);
-  WaterlooShot("3_french_movement_begins.png");
+  Frame({paris, 2717, brussels}, 0.35f);
+  WaterlooShot("3_french_army_on_2717.png");
+  ASSERT_EQ(army->hexNumber(), 2717);
 
   for (int i = 0; i < 600 && !ComputerMovementDone(); ++i) {
     if (GD::GameSequence()->scheduledSegmentsCount() == 0) EndThePersonsPhase();
@@ -125,10 +116,14 @@ TEST_F(WaterlooWindowTest, APersonTakesTheCoalitionAndWatchesTheFrenchComputerOp
   }
   ASSERT_TRUE(ComputerMovementDone());
   EXPECT_TRUE(test_support::LogContains("AIScriptedMoves()"));
+  // A march may carry units on in new forces: the leaders are looked up again.
+  army = ForceOf(LeaderName::Napoleon);
+  davout = ForceOf(LeaderName::Davout);
+  ASSERT_TRUE(army && davout);
   // Davout was sent for 2918 by a forced march, which its die may refuse; he never went south.
   EXPECT_LE(map->AirDistance(davout->hexNumber(), 2918), map->AirDistance(paris, 2918));
   CloseWindows();
-  Frame({paris, brussels, 2717, 2918}, 0.3f);
+  Frame({paris, 2717, brussels}, 0.35f);
   WaterlooShot("4_after_the_french_turn.png");
   ::testing::Test::RecordProperty("napoleon_hex", army->hexNumber());
   ::testing::Test::RecordProperty("davout_hex", davout->hexNumber());
