@@ -90,9 +90,9 @@ void BM_WaterlooPartisanPlacement(benchmark::State& state) {
     force->AddLandUnits(LandUnit::BuildLandUnits(NationType::PR, LandUnitType::I, 3));
     GD::SetNewForceInPlayInHex(force, GD::map()->GetHexFromName(city));
   }
-  auto partisans = Reinforcement::Schedule(1815, 6, {LandUnit::BuildLandUnits(NationType::FR, LandUnitType::P, 2)},
-                                           std::make_shared<MapLocationPartisan>(NationType::FR),
-                                           ReinforcementType::Scheduled);
+  auto partisans =
+      Reinforcement::Schedule(1815, 6, {LandUnit::BuildLandUnits(NationType::FR, LandUnitType::P, 2)},
+                              std::make_shared<MapLocationPartisan>(NationType::FR), ReinforcementType::Scheduled);
   const auto candidates = partisans->locations->Hexes(SideType::ProFrench, YearMonth(1815, 6));
   for (auto _ : state) benchmark::DoNotOptimize(game.scenario->DefaultReinforcementLocation(*partisans));
   state.counters["candidates"] = double(candidates.size());

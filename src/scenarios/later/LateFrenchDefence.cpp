@@ -151,8 +151,8 @@ void AppendPartisans(std::vector<std::shared_ptr<Reinforcement>>& list, const Ye
   const int onMap = CountPartisansInPlay();
   if (onMap > 1) return;
   list.push_back(Reinforcement::Schedule(ym.year, ym.month,
-                                         {LandUnit::BuildLandUnits(NationType::FR, LandUnitType::P, 2 - onMap)},
-                                         at(), ReinforcementType::Replacement));
+                                         {LandUnit::BuildLandUnits(NationType::FR, LandUnitType::P, 2 - onMap)}, at(),
+                                         ReinforcementType::Replacement));
 }
 
 int PartisanScore(int hex, const Variant& variant) {
@@ -166,8 +166,7 @@ int PartisanArrivalHex(const Reinforcement& reinforcement, const Variant& varian
   // The candidates are shuffled before anything is decided, so a game draws alike whoever plays.
   std::vector<int> candidates = reinforcement.locations->Hexes(reinforcement.side, reinforcement.GetYearMonth());
   ListExtensions::Shuffle(candidates);
-  if (GD::AISide() != PFR || reinforcement.side != PFR || reinforcement.stacks.empty() ||
-      !reinforcement.stacks.front())
+  if (GD::AISide() != PFR || reinforcement.side != PFR || reinforcement.stacks.empty() || !reinforcement.stacks.front())
     return -1;
   const auto& first = *reinforcement.stacks.front();
   if (std::none_of(first.begin(), first.end(), [](const auto& unit) { return unit->type() == LandUnitType::P; }))
@@ -219,7 +218,9 @@ void StrongholdAdvance(const Scenario& scenario, const LandBattle* battle, const
   LogUtil::LogMessage("AI Advance after combat begin");
   LandForceGroup forces = battle->CommittedForces(GD::AISide());
   forces.Shuffle();
-  auto isStronghold = [&](int hex) { return std::find(strongholds.begin(), strongholds.end(), hex) != strongholds.end(); };
+  auto isStronghold = [&](int hex) {
+    return std::find(strongholds.begin(), strongholds.end(), hex) != strongholds.end();
+  };
   for (int i = forces.Count() - 1; i >= 0; --i) {
     auto force = forces[i];
     if (!force || !force->MayAdvanceAfterCombat(true)) continue;

@@ -165,8 +165,8 @@ std::vector<std::shared_ptr<Hedgehog>> Waterloo::Hedgehogs() const {
   const int turn = Turn();
   const bool ringConsidered = GD::AISide() == PFR && HeldBy("Paris", PFR);
   bool parisAlone = false;
-  auto zones = late_french_defence::ParisRing(late_french_defence::WATERLOO, ringConsidered && IsParisEndangered(),
-                                               parisAlone);
+  auto zones =
+      late_french_defence::ParisRing(late_french_defence::WATERLOO, ringConsidered && IsParisEndangered(), parisAlone);
   if (parisAlone) return zones;
   if (turn == 2 || (HeldBy("Brussels", PFR) && HeldBy(3118, PFR)))
     AddZone(zones, Hexes({"Antwerp", "Brussels", "Namur", 3119, 3118}));
@@ -246,9 +246,7 @@ std::vector<int> Waterloo::AIStrategicMove_DestinationHexes(const LandForce& for
   return hexes;
 }
 
-int Waterloo::MaxLandAttacks() const {
-  return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks();
-}
+int Waterloo::MaxLandAttacks() const { return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks(); }
 
 double Waterloo::AIAttackThreshold(const LandBattle& battle) const {
   const SideType computer = GD::AISide();
@@ -264,10 +262,12 @@ void Waterloo::AIScriptedMoves() {
   const SideType computer = GD::AISide();
   if (computer == PFR && Turn() == 1) {
     // Davout, or whoever stands first in Paris, marches for the Belgian border; Murat for Genoa.
-    for (const auto& [from, to] : {std::pair{PlaceHex("Paris"), 2918}, std::pair{PlaceHex("Florence"), PlaceHex("Genoa")}}) {
+    for (const auto& [from, to] :
+         {std::pair{PlaceHex("Paris"), 2918}, std::pair{PlaceHex("Florence"), PlaceHex("Genoa")}}) {
       if (from < 1 || to < 1) continue;
       const auto forces = later_war::ForcesInPlay(false);
-      auto first = std::find_if(forces.begin(), forces.end(), [from](const auto& force) { return force->hexNumber() == from; });
+      auto first =
+          std::find_if(forces.begin(), forces.end(), [from](const auto& force) { return force->hexNumber() == from; });
       if (first != forces.end()) MoveManager::MoveOnMapByAI(*first, to, true);
     }
   }

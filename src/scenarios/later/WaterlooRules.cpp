@@ -78,8 +78,13 @@ std::vector<std::shared_ptr<Reinforcement>> Waterloo::TurnReinforcement(const Ye
   if (ym.year == 1815 && ym.month == 8) {
     add({{2, PR, U::I}, LeaderName::Lambda_PR_C, {2, PR, U::L}, {1, PR, U::C}}, "Munster");
     add({{10, RU, U::I}, LeaderName::Lambda_RU_A, LeaderName::Barclay, {2, RU, U::C}, {2, RU, U::CC}}, "Frankfurt");
-    add({{6, RU, U::I}, LeaderName::Lambda_RU_B, LeaderName::Constantine, {4, RU, U::GI}, {1, RU, U::C},
-         {1, RU, U::GC}, {2, RU, U::CC}},
+    add({{6, RU, U::I},
+         LeaderName::Lambda_RU_B,
+         LeaderName::Constantine,
+         {4, RU, U::GI},
+         {1, RU, U::C},
+         {1, RU, U::GC},
+         {2, RU, U::CC}},
         "Wurzburg");
   }
   // Holland's side of the moment takes the unit: France's once the Dutch have gone over.

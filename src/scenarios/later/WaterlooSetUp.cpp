@@ -61,10 +61,7 @@ void Waterloo::ProFrenchSetUp() {
 
 void Waterloo::AntiFrenchSetUp() {
   later_war::PlaceRows({
-      {"Munich",
-       -1,
-       {L_::Schwarzenberg, {10, AU, U::I}, L_::Ferdinand, {10, AU, U::L}, {4, AU, U::C}},
-       std::nullopt},
+      {"Munich", -1, {L_::Schwarzenberg, {10, AU, U::I}, L_::Ferdinand, {10, AU, U::L}, {4, AU, U::C}}, std::nullopt},
       {"Milan", -1, {L_::Bellegarde, {8, AU, U::I}, {2, AU, U::L}, {2, AU, U::C}}, std::nullopt},
       {"Zurich", -1, {L_::Lambda_AU_A, {7, AU, U::L}, {1, AU, U::C}}, std::nullopt},
       {"Ulm", -1, {L_::Lambda_AU_B, {7, AU, U::L}, {1, AU, U::C}}, std::nullopt},
@@ -75,8 +72,16 @@ void Waterloo::AntiFrenchSetUp() {
       // Wellington's army, the only Dutch troops of the set-up among it.
       {"Brussels",
        -1,
-       {L_::Wellington, {5, EN, U::I}, L_::Uxbridge, {1, EN, U::K}, {2, EN, U::L}, {2, EN, U::C}, {5, Ho, U::I},
-        {1, Ho, U::C}, {1, NationType::Br, U::I}, L_::Brunswick},
+       {L_::Wellington,
+        {5, EN, U::I},
+        L_::Uxbridge,
+        {1, EN, U::K},
+        {2, EN, U::L},
+        {2, EN, U::C},
+        {5, Ho, U::I},
+        {1, Ho, U::C},
+        {1, NationType::Br, U::I},
+        L_::Brunswick},
        std::nullopt},
       {"Antwerp", -1, {{2, EN, U::I}, {1, EN, U::L}}, std::nullopt},
       {"Namur",

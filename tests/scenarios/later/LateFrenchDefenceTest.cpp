@@ -85,7 +85,8 @@ TEST_F(LateFrenchDefenceTest, TheComputerPutsPartisansNearestTheEnemyOnEqualPoin
     EXPECT_EQ(lfd::PartisanArrivalHex(*partisans(N::FR, U::P), c.variant), nearer) << c.name;
     EXPECT_EQ(lfd::PartisanArrivalHex(*partisans(N::FR, U::I), c.variant), -1) << c.name << ": not partisans";
     scenario->aiSide = AFR;
-    EXPECT_EQ(lfd::PartisanArrivalHex(*partisans(N::FR, U::P), c.variant), -1) << c.name << ": France played by a person";
+    EXPECT_EQ(lfd::PartisanArrivalHex(*partisans(N::FR, U::P), c.variant), -1)
+        << c.name << ": France played by a person";
     scenario->aiSide = PFR;
   }
 }

@@ -332,7 +332,9 @@ TEST_F(WaterlooComputerTest, AForceKeptOnVerdunEndsTheAdvanceAfterCombat) {
   AIMoveManager::SetHedgehogs({});
   const int verdun = Hex("Verdun");
   const auto strongholds = waterloo->StrongholdHexes();
-  auto stronghold = [&](int hex) { return std::find(strongholds.begin(), strongholds.end(), hex) != strongholds.end(); };
+  auto stronghold = [&](int hex) {
+    return std::find(strongholds.begin(), strongholds.end(), hex) != strongholds.end();
+  };
   int defence = -1;
   for (int hex : Map()->LandHexesWithinRange(1, 1, verdun))
     if (!stronghold(hex) && !Map()->HasCity(hex) && waterloo->AICityValue(hex, PFR, false) <= 1 &&
@@ -377,7 +379,8 @@ TEST_F(WaterlooComputerTest, AForceKeptOnVerdunEndsTheAdvanceAfterCombat) {
   ASSERT_EQ(mover->AdvanceAfterCombatOptions(), std::vector<int>{defence});
   auto count = [](const std::string& line) {
     auto lines = test_support::LoggedMessages();
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(line) != std::string::npos; });
   };
   bool sawStop = false, sawAdvance = false;
   for (int seed = 1; seed <= 12; ++seed) {

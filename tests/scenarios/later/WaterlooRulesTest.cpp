@@ -105,8 +105,8 @@ TEST_F(WaterlooRulesTest, WithoutInvasionTheMonthBringsFiveArrivalsAndEightInAug
   auto august = regular;
   august.push_back("Scheduled AntiFrench [2 PR I, Lambda_PR_C, 2 PR L, 1 PR C]" + at("Munster"));
   august.push_back("Scheduled AntiFrench [10 RU I, Lambda_RU_A, Barclay, 2 RU C, 2 RU CC]" + at("Frankfurt"));
-  august.push_back(
-      "Scheduled AntiFrench [6 RU I, Lambda_RU_B, Constantine, 4 RU GI, 1 RU C, 1 RU GC, 2 RU CC]" + at("Wurzburg"));
+  august.push_back("Scheduled AntiFrench [6 RU I, Lambda_RU_B, Constantine, 4 RU GI, 1 RU C, 1 RU GC, 2 RU CC]" +
+                   at("Wurzburg"));
   EXPECT_EQ(Schedule(1815, 8), august);
 }
 
@@ -114,9 +114,9 @@ TEST_F(WaterlooRulesTest, PartisansFollowTheInvasionOneMonthLaterAndAreToppedUpI
   const int regular = 5;
   auto partisanRows = [&](int year, int month) {
     auto rows = Schedule(year, month);
-    return std::vector<std::string>(rows.begin() + std::min<std::ptrdiff_t>(regular + (month == 8 ? 3 : 0),
-                                                                             std::ptrdiff_t(rows.size())),
-                                    rows.end());
+    return std::vector<std::string>(
+        rows.begin() + std::min<std::ptrdiff_t>(regular + (month == 8 ? 3 : 0), std::ptrdiff_t(rows.size())),
+        rows.end());
   };
   // Flag set in turn 3 (August).
   waterloo->events[Waterloo::FRANCE] = "3";
@@ -185,8 +185,8 @@ TEST_F(WaterlooRulesTest, NapoleonsDemoralisedArmyCostsFrenchMoraleFromTheNextTu
   EXPECT_EQ(morale(austrian), austrianBase);
   // Never below 0: a partisan of France keeps 0.
   auto partisan = LandUnit::BuildLandUnit(N::FR, U::P);
-  const int partisanBase = HistoricalScenario().CombatLandUnitDefaultMorale(
-      *std::static_pointer_cast<CombatLandUnit>(partisan));
+  const int partisanBase =
+      HistoricalScenario().CombatLandUnitDefaultMorale(*std::static_pointer_cast<CombatLandUnit>(partisan));
   EXPECT_EQ(morale(partisan), std::max(0, partisanBase - 1));
   // A flag dated 0 (or unreadable) dates no penalty.
   waterloo->events[Waterloo::MORAL] = "x";
@@ -349,12 +349,24 @@ TEST_F(WaterlooRulesTest, SupplyCitiesFollowTheColour) {
     bool source;
   };
   for (const Case& c : std::vector<Case>{
-           {"Munich", N::AU, true},    {"Milan", N::AU, true},        {"Vienna", N::AU, false},
-           {"Frankfurt", N::RU, true}, {"Wurzburg", N::RU, true},     {"Munster", N::RU, false},
-           {"Liege", N::PR, true},     {"Mainz", N::PR, true},        {"Munster", N::PR, true},
-           {"Berlin", N::PR, false},   {"Antwerp", N::EN, true},      {"Amsterdam", N::EN, false},
-           {"Paris", N::FR, true},     {"Marseilles", N::FR, true},   {"Brussels", N::FR, false},
-           {"Munich", N::FR, false},   {"Madrid", N::SP, false},      {"Brussels", N::Ho, false},
+           {"Munich", N::AU, true},
+           {"Milan", N::AU, true},
+           {"Vienna", N::AU, false},
+           {"Frankfurt", N::RU, true},
+           {"Wurzburg", N::RU, true},
+           {"Munster", N::RU, false},
+           {"Liege", N::PR, true},
+           {"Mainz", N::PR, true},
+           {"Munster", N::PR, true},
+           {"Berlin", N::PR, false},
+           {"Antwerp", N::EN, true},
+           {"Amsterdam", N::EN, false},
+           {"Paris", N::FR, true},
+           {"Marseilles", N::FR, true},
+           {"Brussels", N::FR, false},
+           {"Munich", N::FR, false},
+           {"Madrid", N::SP, false},
+           {"Brussels", N::Ho, false},
        })
     EXPECT_EQ(source(c.city, c.nation), c.source) << c.city << " " << EnumName(c.nation);
   // England's ports serve while English combat units of the side stand in them.

@@ -42,37 +42,37 @@ class WaterlooSetUpTest : public early_test::EarlyScenarioTest {
 
 TEST_F(WaterlooSetUpTest, BothOrdersOfBattleStandInTableOrder) {
   auto at = [](const char* city) { return std::to_string(Hex(city)); };
-  EXPECT_EQ(ForcesByHex(),
-            (std::vector<std::string>{
-                at("Paris") + ": Napoleon, 6 FR I, Soult, 3 FR GI, Ney, 1 FR GC \"Paris\"",
-                at("Lille") + ": Lambda_FR_A, 4 FR I",
-                at("Metz") + ": Lambda_FR_B, 3 FR I",
-                at("Lyon") + ": Lambda_FR_C, 4 FR I, 1 FR C",
-                at("Strasbourg") + ": Lambda_FR_D, 4 FR I, 1 FR C",
-                at("Amiens") + ": 5 FR I, Jerome",
-                at("Rheims") + ": 4 FR C",
-                at("Tours") + ": 2 FR I",
-                at("Geneva") + ": 2 FR I",
-                at("Marseilles") + ": 1 FR I",
-                at("Paris") + ": Davout",
-                at("Geneva") + ": 1 Sz I",
-                at("Florence") + ": Murat, 8 Na I, 1 Na C",
-                at("Munich") + ": Schwarzenberg, 10 AU I, Ferdinand, 10 AU L, 4 AU C",
-                at("Milan") + ": Bellegarde, 8 AU I, 2 AU L, 2 AU C",
-                at("Zurich") + ": Lambda_AU_A, 7 AU L, 1 AU C",
-                at("Ulm") + ": Lambda_AU_B, 7 AU L, 1 AU C",
-                "1527: Lambda_AU_C, 4 AU I, 1 AU C \"Florence\"",
-                at("Baden") + ": 1 AU I",
-                at("Stuttgart") + ": 1 AU I",
-                at("Wurzburg") + ": 1 AU I",
-                at("Brussels") +
-                    ": Wellington, 5 EN I, Uxbridge, 1 EN K, 2 EN L, 2 EN C, 5 Ho I, 1 Ho C, 1 Br I, Brunswick",
-                at("Antwerp") + ": 2 EN I, 1 EN L",
-                at("Namur") + ": Blucher, 9 PR I, Lambda_PR_A, 6 PR L, Lambda_PR_B, 2 PR C",
-                at("Liege") + ": Bulow, 3 PR I, 2 PR L, 1 PR C",
-                at("Coblenz") + ": Kleist, 3 PR I, 2 PR L, 1 PR C",
-                at("Mainz") + ": Hohenlohe, 3 He I",
-            }));
+  EXPECT_EQ(
+      ForcesByHex(),
+      (std::vector<std::string>{
+          at("Paris") + ": Napoleon, 6 FR I, Soult, 3 FR GI, Ney, 1 FR GC \"Paris\"",
+          at("Lille") + ": Lambda_FR_A, 4 FR I",
+          at("Metz") + ": Lambda_FR_B, 3 FR I",
+          at("Lyon") + ": Lambda_FR_C, 4 FR I, 1 FR C",
+          at("Strasbourg") + ": Lambda_FR_D, 4 FR I, 1 FR C",
+          at("Amiens") + ": 5 FR I, Jerome",
+          at("Rheims") + ": 4 FR C",
+          at("Tours") + ": 2 FR I",
+          at("Geneva") + ": 2 FR I",
+          at("Marseilles") + ": 1 FR I",
+          at("Paris") + ": Davout",
+          at("Geneva") + ": 1 Sz I",
+          at("Florence") + ": Murat, 8 Na I, 1 Na C",
+          at("Munich") + ": Schwarzenberg, 10 AU I, Ferdinand, 10 AU L, 4 AU C",
+          at("Milan") + ": Bellegarde, 8 AU I, 2 AU L, 2 AU C",
+          at("Zurich") + ": Lambda_AU_A, 7 AU L, 1 AU C",
+          at("Ulm") + ": Lambda_AU_B, 7 AU L, 1 AU C",
+          "1527: Lambda_AU_C, 4 AU I, 1 AU C \"Florence\"",
+          at("Baden") + ": 1 AU I",
+          at("Stuttgart") + ": 1 AU I",
+          at("Wurzburg") + ": 1 AU I",
+          at("Brussels") + ": Wellington, 5 EN I, Uxbridge, 1 EN K, 2 EN L, 2 EN C, 5 Ho I, 1 Ho C, 1 Br I, Brunswick",
+          at("Antwerp") + ": 2 EN I, 1 EN L",
+          at("Namur") + ": Blucher, 9 PR I, Lambda_PR_A, 6 PR L, Lambda_PR_B, 2 PR C",
+          at("Liege") + ": Bulow, 3 PR I, 2 PR L, 1 PR C",
+          at("Coblenz") + ": Kleist, 3 PR I, 2 PR L, 1 PR C",
+          at("Mainz") + ": Hohenlohe, 3 He I",
+      }));
 }
 
 TEST_F(WaterlooSetUpTest, SidesCountThirteenAndFourteenForcesWithTheDutchOnlyAtBrussels) {
@@ -127,11 +127,28 @@ TEST_F(WaterlooSetUpTest, NationsStandOnTheirSidesOf1815) {
     SideType side;
   };
   for (const Case& c : std::vector<Case>{
-           {N::FR, PFR},        {N::Na, PFR},        {N::Sz, PFR},        {N::AU, AFR},        {N::EN, AFR},
-           {N::RU, AFR},        {N::PR, AFR},        {N::Ha, AFR},        {N::He, AFR},        {N::Br, AFR},
-           {N::Ba, AFR},        {N::Wu, AFR},        {N::Rc, AFR},        {N::It, AFR},        {N::Sw, AFR},
-           {N::Sa, AFR},        {N::Pt, AFR},        {N::Ho, AFR},        {N::We, SideType::Unformed},
-           {N::SP, SideType::NotInPlay}, {N::Po, SideType::NotInPlay}, {N::TU, SideType::NotInPlay},
+           {N::FR, PFR},
+           {N::Na, PFR},
+           {N::Sz, PFR},
+           {N::AU, AFR},
+           {N::EN, AFR},
+           {N::RU, AFR},
+           {N::PR, AFR},
+           {N::Ha, AFR},
+           {N::He, AFR},
+           {N::Br, AFR},
+           {N::Ba, AFR},
+           {N::Wu, AFR},
+           {N::Rc, AFR},
+           {N::It, AFR},
+           {N::Sw, AFR},
+           {N::Sa, AFR},
+           {N::Pt, AFR},
+           {N::Ho, AFR},
+           {N::We, SideType::Unformed},
+           {N::SP, SideType::NotInPlay},
+           {N::Po, SideType::NotInPlay},
+           {N::TU, SideType::NotInPlay},
        })
     EXPECT_EQ(NationOf(c.nation)->side, c.side) << EnumName(c.nation);
   EXPECT_TRUE(waterloo->IsBelgiumPartOfHolland());
@@ -156,14 +173,13 @@ TEST_F(WaterlooSetUpTest, IdentityAndGameTypes) {
 
 TEST_F(WaterlooSetUpTest, EveryPlaceTheScenarioNamesIsOnTheMap) {
   for (const char* place :
-       {"Paris",      "Lille",    "Metz",      "Lyon",     "Strasbourg", "Amiens",    "Rheims",    "Tours",
-        "Geneva",     "Marseilles", "Florence", "Munich",  "Milan",      "Zurich",    "Ulm",       "Baden",
-        "Stuttgart",  "Wurzburg", "Brussels",  "Antwerp",  "Namur",      "Liege",     "Coblenz",   "Mainz",
-        "London",     "Munster",  "Frankfurt", "Verdun",   "Le Havre",   "Nevers",    "Boulogne",  "Amsterdam",
-        "Cherbourg",  "Calais",   "Bremen",    "Genoa"})
+       {"Paris",      "Lille",    "Metz",   "Lyon",     "Strasbourg", "Amiens",    "Rheims", "Tours",     "Geneva",
+        "Marseilles", "Florence", "Munich", "Milan",    "Zurich",     "Ulm",       "Baden",  "Stuttgart", "Wurzburg",
+        "Brussels",   "Antwerp",  "Namur",  "Liege",    "Coblenz",    "Mainz",     "London", "Munster",   "Frankfurt",
+        "Verdun",     "Le Havre", "Nevers", "Boulogne", "Amsterdam",  "Cherbourg", "Calais", "Bremen",    "Genoa"})
     EXPECT_GT(Hex(place), 0) << place;
-  for (int hex : {1527, 1528, 1426, 1428, 1327, 1328, 2516, 2717, 2918, 3118, 3119, 2615, 2616, 2515, 2517, 2415,
-                  2417, 2617, 2817, 2519, 2618, 2518, 2620, 2520, 2619, 2720, 2819})
+  for (int hex : {1527, 1528, 1426, 1428, 1327, 1328, 2516, 2717, 2918, 3118, 3119, 2615, 2616, 2515,
+                  2517, 2415, 2417, 2617, 2817, 2519, 2618, 2518, 2620, 2520, 2619, 2720, 2819})
     EXPECT_TRUE(Map()->IsHexOnMap(hex)) << hex;
   EXPECT_EQ(Hex("Paris"), Waterloo::PARIS_HEX);
 }
