@@ -13,9 +13,8 @@
 #include "forces/BattleFixture.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
-#include "scenarios/early/EarlyScenarioFixture.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "scenarios/later/Waterloo.h"
+#include "scenarios/later/WaterlooFixture.h"
 #include "sequence/Segment.h"
 #include "state/SceneViews.h"
 #include "support/RecordingViews.h"
@@ -30,12 +29,10 @@ constexpr SideType AFR = SideType::AntiFrench;
 using N = NationType;
 using U = LandUnitType;
 
-class WaterlooComputerTest : public early_test::EarlyScenarioTest {
+class WaterlooComputerTest : public waterloo_test::WaterlooTest {
  protected:
   void SetUp() override {
-    EarlyScenarioTest::SetUp();
-    waterloo = std::dynamic_pointer_cast<Waterloo>(Start(ScenarioTitle::Waterloo));
-    ASSERT_NE(waterloo, nullptr);
+    WaterlooTest::SetUp();
     Computer(PFR);
     Turn(1);
   }
@@ -65,7 +62,6 @@ class WaterlooComputerTest : public early_test::EarlyScenarioTest {
     for (const char* place : places) hexes.push_back(Hex(place));
     return hexes;
   }
-  std::shared_ptr<Waterloo> waterloo;
 };
 
 TEST_F(WaterlooComputerTest, ParisIsWorthMostToTheSideThatMustTakeItLate) {
@@ -352,12 +348,7 @@ TEST_F(WaterlooComputerTest, AForceKeptOnVerdunEndsTheAdvanceAfterCombat) {
   ASSERT_GT(other, 0);
   auto moves = std::make_shared<forces_test::RecordingMoveController>();
   MoveManager::Install(moves);
-  auto sequence = GD::GameSequence();
-  for (int number : sequence->GetSegmentNumbers<EndOfBattleRoundSegment>())
-    if (sequence->segments.at(number)->side == PFR) {
-      sequence->segmentNumber = number;
-      break;
-    }
+  At<EndOfBattleRoundSegment>(PFR);
   for (const auto& force : ForcesAt(verdun)) GD::RemoveForceFromPlay(force);
   auto keeper = Place(verdun, N::FR, 2, true);
   auto mover = Place(other, N::FR, 2, true);

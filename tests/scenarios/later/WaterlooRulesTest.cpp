@@ -11,10 +11,8 @@
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "scenario/VictoryCondition.h"
-#include "scenarios/early/EarlyScenarioFixture.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "scenarios/later/Waterloo.h"
-#include "sequence/Segment.h"
+#include "scenarios/later/WaterlooFixture.h"
 #include "support/TestSupport.h"
 #include "units/LandUnit.h"
 #include "units/Leader.h"
@@ -26,13 +24,8 @@ constexpr SideType AFR = SideType::AntiFrench;
 using N = NationType;
 using U = LandUnitType;
 
-class WaterlooRulesTest : public early_test::EarlyScenarioTest {
+class WaterlooRulesTest : public waterloo_test::WaterlooTest {
  protected:
-  void SetUp() override {
-    EarlyScenarioTest::SetUp();
-    waterloo = std::dynamic_pointer_cast<Waterloo>(Start(ScenarioTitle::Waterloo));
-    ASSERT_NE(waterloo, nullptr);
-  }
   // "Type Side [stack] at place" of each reinforcement of the month; partisans arrive "at partisans".
   std::vector<std::string> Schedule(int year, int month) const {
     std::vector<std::string> rows;
@@ -46,17 +39,6 @@ class WaterlooRulesTest : public early_test::EarlyScenarioTest {
                      "]" + where);
     }
     return rows;
-  }
-  // The current segment becomes the first one of that kind and side.
-  template <typename T>
-  static void At(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return;
-      }
-    FAIL() << "no such segment";
   }
   static std::vector<std::string> WarEntries() {
     std::vector<std::string> rows;
@@ -88,7 +70,6 @@ class WaterlooRulesTest : public early_test::EarlyScenarioTest {
     auto found = waterloo->events.find(key);
     return found == waterloo->events.end() ? "unset" : found->second;
   }
-  std::shared_ptr<Waterloo> waterloo;
 };
 
 TEST_F(WaterlooRulesTest, WithoutInvasionTheMonthBringsFiveArrivalsAndEightInAugust) {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/early/EarlyScenarioFixture.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "scenarios/later/Waterloo.h"
+#include "scenarios/later/WaterlooFixture.h"
 #include "support/TestSupport.h"
 #include "units/LandUnit.h"
 
@@ -20,13 +19,8 @@ constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 using N = NationType;
 
-class WaterlooSetUpTest : public early_test::EarlyScenarioTest {
+class WaterlooSetUpTest : public waterloo_test::WaterlooTest {
  protected:
-  void SetUp() override {
-    EarlyScenarioTest::SetUp();
-    waterloo = std::dynamic_pointer_cast<Waterloo>(Start(ScenarioTitle::Waterloo));
-    ASSERT_NE(waterloo, nullptr);
-  }
   static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
     auto force = std::make_shared<LandForce>();
     force->AddLandUnit(LandUnit::BuildLandUnit(N::AU, LandUnitType::I));
@@ -37,7 +31,6 @@ class WaterlooSetUpTest : public early_test::EarlyScenarioTest {
     std::sort(hexes.begin(), hexes.end());
     return hexes;
   }
-  std::shared_ptr<Waterloo> waterloo;
 };
 
 TEST_F(WaterlooSetUpTest, BothOrdersOfBattleStandInTableOrder) {
