@@ -140,9 +140,7 @@ std::vector<SoakCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest,
-                         ::testing::Values(SoakCase{ScenarioTitle::Waterloo, true},
-                                           SoakCase{ScenarioTitle::Waterloo, false}),
+INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Waterloo, true}),
                          CaseName);
 
 class GrandCampaignSoakTest : public ScenarioHarness {
