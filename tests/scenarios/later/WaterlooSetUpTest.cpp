@@ -156,6 +156,11 @@ TEST_F(WaterlooSetUpTest, IdentityAndGameTypes) {
   EXPECT_EQ(waterloo->history, std::optional<std::string>("Scenario_Waterloo_History"));
   EXPECT_EQ(waterloo->notes, std::optional<std::string>("Scenario_Waterloo_Notes"));
   EXPECT_EQ(waterloo->AbsoluteTurnEnd(), 7);
+  // Turn 1 is June 1815, turn 7 December.
+  for (int month = 6; month <= 12; ++month) {
+    SetMonth(1815, month);
+    EXPECT_EQ(GD::GameSequence()->AbsoluteTurn(), month - 5) << month;
+  }
   EXPECT_FALSE(waterloo->AllianceInUse());
   for (GameType type : {GameType::Solo, GameType::SoloAI, GameType::Online})
     EXPECT_TRUE(waterloo->IsCompatibleWithGameType(type)) << EnumName(type);
