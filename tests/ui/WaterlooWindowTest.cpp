@@ -29,13 +29,16 @@ class WaterlooWindowTest : public menu_window_test::MainMenuWindowTest {
       if (force->HasLeader(leader)) return force;
     return nullptr;
   }
-  static bool ComputerMovementDone() {
+  // The French movement phase of June has begun and is over.
+  bool FrenchMovementOver() {
     auto sequence = GD::GameSequence();
     auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-    // The first segment after the French movement phase of June.
-    return segment && sequence->month == 6 && segment->side == SideType::AntiFrench &&
-           std::dynamic_pointer_cast<MovementSegment>(segment);
+    const bool french = segment && segment->side == SideType::ProFrench &&
+                        std::dynamic_pointer_cast<MovementSegment>(segment) != nullptr;
+    frenchMoving = frenchMoving || french;
+    return frenchMoving && !french;
   }
+  bool frenchMoving = false;
   void CloseWindows() {
     for (int i = 0; i < 4 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
       window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
@@ -110,11 +113,11 @@ TEST_F(WaterlooWindowTest, APersonTakesTheCoalitionAndWatchesTheFrenchComputerOp
   WaterlooShot("3_french_army_on_2717.png");
   ASSERT_EQ(army->hexNumber(), 2717);
 
-  for (int i = 0; i < 600 && !ComputerMovementDone(); ++i) {
+  for (int i = 0; i < 600 && !FrenchMovementOver(); ++i) {
     if (GD::GameSequence()->scheduledSegmentsCount() == 0) EndThePersonsPhase();
     Step();
   }
-  ASSERT_TRUE(ComputerMovementDone());
+  ASSERT_TRUE(FrenchMovementOver());
   EXPECT_TRUE(test_support::LogContains("AIScriptedMoves()"));
   // A march may carry units on in new forces: the leaders are looked up again.
   army = ForceOf(LeaderName::Napoleon);
@@ -122,9 +125,9 @@ TEST_F(WaterlooWindowTest, APersonTakesTheCoalitionAndWatchesTheFrenchComputerOp
   ASSERT_TRUE(army && davout);
   // Davout was sent for 2918 by a forced march, which its die may refuse; he never went south.
   EXPECT_LE(map->AirDistance(davout->hexNumber(), 2918), map->AirDistance(paris, 2918));
-  CloseWindows();
-  Frame({paris, 2717, brussels}, 0.35f);
-  WaterlooShot("4_after_the_french_turn.png");
+  // The map keeps the view of the set-up; the game goes on to the French battles meanwhile.
+  Step(3);
+  WaterlooShot("4_after_the_french_movement.png");
   ::testing::Test::RecordProperty("napoleon_hex", army->hexNumber());
   ::testing::Test::RecordProperty("davout_hex", davout->hexNumber());
 }
