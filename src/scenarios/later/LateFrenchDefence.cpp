@@ -117,11 +117,12 @@ std::vector<int> FrenchPyrenees() {
 std::vector<int> EnglishSeaMoveHexes(const LandForce& force) {
   auto grid = GD::map();
   if (!grid || force.hasMoved) return {};
+  // The computer asks this of every force it moves: the map test, the cheapest, comes first.
+  const int here = force.hexNumber();
+  if (!grid->HexHasTerrain(here, TerrainType::Port) || !grid->HasCity(here)) return {};
   const ::Color england = early_scenario::NationColor(NationType::EN);
   for (const auto& colour : force.MainColors())
     if (!Nation::SameColor(colour, england)) return {};
-  const int here = force.hexNumber();
-  if (!grid->HexHasTerrain(here, TerrainType::Port) || !grid->HasCity(here)) return {};
   int sailedSteps = 0;
   int sailedLeaders = 0;
   for (const auto& other : later_war::ForcesInPlay(false)) {
