@@ -192,6 +192,9 @@ TEST_F(VictoryTest, TheStruggleOfNationsIsWonOnACentralMajorCityHeldWithoutBesie
 
 TEST_F(VictoryTest, ParisFallsToASuppliedAlliedArmyWithNoLiveFrenchStepLeftThere) {
   Play<Waterloo>();
+  // Napoleon's army and Davout leave the Paris of the set-up.
+  const auto inParis = LandForce::ForcesInHex(Hex(C::City_Paris));
+  for (const auto& force : inParis.ToList()) GD::RemoveForceFromPlay(force);
   Place(C::City_Paris, NationType::EN, 2);
   EXPECT_FALSE(Holds(T::Waterloo_AFR)) << "out of supply";
   Place(C::City_Paris, NationType::PR, 1, {.supplied = true});

@@ -1,0 +1,69 @@
+// What the two defences of France, 1814 and 1815, share: English detachments sailing between
+// coalition-held port cities, French partisans raised after an invasion and placed by the computer
+// near the enemy, the computer's worth of Paris, its ring of hexes around Paris, and an advance after
+// combat that does not give up a stronghold for a worthless hex. Where the two campaigns differ,
+// the difference is a field of `Variant`.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "state/SideType.h"
+
+class Hedgehog;
+class LandBattle;
+class LandForce;
+class Reinforcement;
+class Scenario;
+struct YearMonth;
+
+namespace late_french_defence {
+
+struct Variant {
+  // The ring around Paris is considered from this turn on even while Paris is not endangered.
+  int parisRingFromTurn;
+  // The partisan score always counts the distance to the nearest enemy, not only without enemies near.
+  bool partisanDistanceAlways;
+};
+
+inline constexpr Variant NAPOLEONATBAY{5, false};
+inline constexpr Variant WATERLOO{7, true};
+
+// The French side of the Pyrenees, hexes 1511 to 1517.
+std::vector<int> FrenchPyrenees();
+
+// The ports a land force may sail to: only a force whose every main colour is England's, that has
+// not moved and stands in a port city, while the coalition's sea moves between two resets of the
+// marks carry no more than two combat steps and one leader together; then every port city the
+// coalition holds.
+std::vector<int> EnglishSeaMoveHexes(const LandForce& force);
+
+// The partisans the flag's invasion raises for the month: two the month after it (turn T + 1),
+// else in the current month as many as bring those on the map back to two. Nothing without a
+// flag set from turn 1 on.
+void AppendPartisans(std::vector<std::shared_ptr<Reinforcement>>& list, const YearMonth& ym, int invasionTurn);
+
+// The computer's score of a partisan arrival hex.
+int PartisanScore(int hex, const Variant& variant);
+// The arrival hex the computer picks for French partisans: the best-scored candidate, the first met
+// in the shuffled order on a tie; -1 when the reinforcement is not one of them or has no candidate.
+int PartisanArrivalHex(const Reinforcement& reinforcement, const Variant& variant);
+
+// The worth of Paris to the grabbing side, from the turns the computer's side has left.
+int ParisValue(int hex, SideType grabbingSide, int turnsLeft);
+
+// The ring around Paris the French computer holds when Paris is endangered or late in the game: the
+// Paris hex alone when the coalition occupies at least as many ring hexes as a d4 shows, else the
+// ring (without its two western hexes while Le Havre, Tours and Nevers are French). Empty when the
+// ring is not considered; no die is rolled then.
+std::vector<std::shared_ptr<Hedgehog>> ParisRing(const Variant& variant, bool parisEndangered, bool& parisAlone);
+// The six ring hexes, in the order they are counted.
+std::vector<int> ParisRingHexes();
+
+// The computer's advance after a battle: forces that hold a stronghold do not leave it for a hex
+// worth 1 or less, large or unsupplied forces spread out instead of advancing. The first force left
+// with nowhere to go ends the whole advance.
+void StrongholdAdvance(const Scenario& scenario, const LandBattle* battle, const std::vector<int>& strongholds);
+
+}  // namespace late_french_defence
