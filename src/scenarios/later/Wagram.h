@@ -66,6 +66,9 @@ class Wagram : public HistoricalScenario {
   void DefineVictoryConditions() override;
   std::string VictoryConditionsText(SideType side) const override;
   std::optional<std::string> SpecialRulesSummary() const override;
+  // One unit of the nation leaves the map, infantry while it has any, else cavalry; one die of as
+  // many faces as there are such units picks which.
+  static void Desert(NationType nation);
 
   // Special rules (WagramSpecialRules.cpp).
   bool IsFlood() const override;

@@ -8,6 +8,7 @@
 
 #include "eventlog/LogEvent.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "infra/DiceUtil.h"
 #include "infra/LocalizeManager.h"
@@ -76,7 +77,8 @@ bool StackHolds(const Reinforcement& reinforcement, NationType nation) {
 }
 
 bool LeaderOfSideOn(int hex, SideType side) {
-  for (const auto& force : LandForce::ForcesInHex(hex).ToList())
+  LandForceGroup forces = LandForce::ForcesInHex(hex);
+  for (const auto& force : forces.ToList())
     if (force->side() == side && force->HasLeader()) return true;
   return false;
 }
@@ -155,18 +157,20 @@ void Wagram::PrussiaEntersWar() {
                                    {{6, PR, U::I}, L_::Blucher, {2, PR, U::L}, L_::Kleist, {1, PR, U::C}, L_::Yorck},
                                    {}});
   if (army) army->CheckSupply();
-  // France's German allies lose one unit each: infantry while they have any, else cavalry.
-  for (NationType nation : {NationType::Rc, NationType::Sa, NationType::Ba, NationType::Wu}) {
-    std::shared_ptr<LandUnitGroup> found;
-    for (LandUnitType type : {U::I, U::C}) {
-      found = LandUnit::BuildLandUnit(nation, type)->FindSimilarUnitsOnMap(false);
-      if (found && found->Count() > 0) break;
-    }
-    if (!found || found->Count() < 1) continue;
-    auto units = found->ToList();
-    units[std::size_t(DiceUtil::DX(int(units.size())) - 1)]->Destroy(false);
-  }
+  // France's German allies lose one unit each.
+  for (NationType nation : {NationType::Rc, NationType::Sa, NationType::Ba, NationType::Wu}) Desert(nation);
   LandForce::GlobalCleanUp();
+}
+
+void Wagram::Desert(NationType nation) {
+  std::shared_ptr<LandUnitGroup> found;
+  for (LandUnitType type : {U::I, U::C}) {
+    found = LandUnit::BuildLandUnit(nation, type)->FindSimilarUnitsOnMap(false);
+    if (found && found->Count() > 0) break;
+  }
+  if (!found || found->Count() < 1) return;
+  auto units = found->ToList();
+  units[std::size_t(DiceUtil::DX(int(units.size())) - 1)]->Destroy(false);
 }
 
 std::vector<std::shared_ptr<Reinforcement>> Wagram::TurnReinforcement(const YearMonth& ym) const {

@@ -49,7 +49,8 @@ bool IsColorOf(const ::Color& color, NationType nation) { return Nation::SameCol
 // An unbesieged coalition stack with English steps holds the Dutch city as a beachhead.
 bool EnglishBeachhead(int hex) {
   auto english = NationColor(EN);
-  for (const auto& force : LandForce::ForcesInHex(hex).ToList())
+  LandForceGroup forces = LandForce::ForcesInHex(hex);
+  for (const auto& force : forces.ToList())
     if (force->side() == AFR && !force->IsBesieged() && force->CombatSteps(english, false) > 0) return true;
   return false;
 }
@@ -59,7 +60,8 @@ bool OpenToTheEnglish(int hex, SideType side) {
   auto grid = GD::map();
   if (grid && grid->ControllingSide(hex) == AFR) return true;
   SideType enemy = Side::Opposite(side);
-  for (const auto& force : LandForce::ForcesInHex(hex).ToList())
+  LandForceGroup forces = LandForce::ForcesInHex(hex);
+  for (const auto& force : forces.ToList())
     if (force->side() == enemy && force->CombatSteps(false) > 0) return false;
   return true;
 }
