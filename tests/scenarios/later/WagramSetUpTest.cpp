@@ -299,7 +299,7 @@ TEST_F(WagramSetUpTest, APlaceTheMapLacksLaysNoSideAndIsLogged) {
   for (int hex : {-1, 0}) EXPECT_FALSE(Map()->IsHexConnection(hex, 3319, HexSideType::SeaCrossing));
 }
 
-TEST_F(WagramSetUpTest, ThePlacesOfTheRulesLieOnTheMapAndTheProvincesMatchTheNations) {
+TEST_F(WagramSetUpTest, ThePlacesOfTheRulesLieOnTheMap) {
   Begin();
   for (const char* place :
        {"Paris",     "Dresden",  "Florence",  "Venice",    "Warsaw",    "Ratisbon", "Ulm",       "Strasbourg",
