@@ -9,6 +9,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
+class HexGrid;
 class LandForce;
 
 // France and the Confederation of the Rhine against Austria, with England's expedition landing on
@@ -90,9 +91,25 @@ class Wagram : public HistoricalScenario {
   bool MayforceRetreatInSameHex(const LandForce& force) const override;
 
  private:
+  // The hexes of the places the special rules name, -1 for one the map lacks. The rules are asked
+  // for every hex a search or a supply trace reaches, so the names are looked up once per map.
+  struct Places {
+    const HexGrid* grid = nullptr;
+    int london = -1;
+    int walcherin = -1;
+    int antwerp = -1;
+    int amsterdam = -1;
+    int berlin = -1;
+    int thorn = -1;
+    int innsbruck = -1;
+  };
+  const Places& PlacesOnMap() const;
+
   void ProFrenchSetUp();
   void AntiFrenchSetUp();
   void RussiaEntersWar(SideType side);
   void AustrianRisings();
   void PrussiaEntersWar();
+
+  mutable Places places;
 };

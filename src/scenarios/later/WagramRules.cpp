@@ -41,10 +41,7 @@ constexpr NationType RU = NationType::RU;
 constexpr NationType PR = NationType::PR;
 constexpr NationType Po = NationType::Po;
 
-bool IsNeutral(NationType type) {
-  auto nation = GD::GetNation(type);
-  return nation && nation->IsNeutral();
-}
+bool IsNeutral(NationType type) { return GD::GetSide(type) == SideType::Neutral; }
 
 void LogWarEntry(NationType nation, SideType side) {
   auto entry = std::make_shared<WarLogEvent>();
@@ -152,10 +149,8 @@ void Wagram::AustrianRisings() {
 void Wagram::PrussiaEntersWar() {
   if (auto prussia = GD::GetNation(PR)) prussia->EnterWarOnSide(AFR, false);
   LogWarEntry(PR, AFR);
-  auto army = later_war::PlaceRow({"Berlin",
-                                   -1,
-                                   {{6, PR, U::I}, L_::Blucher, {2, PR, U::L}, L_::Kleist, {1, PR, U::C}, L_::Yorck},
-                                   {}});
+  auto army = later_war::PlaceRow(
+      {"Berlin", -1, {{6, PR, U::I}, L_::Blucher, {2, PR, U::L}, L_::Kleist, {1, PR, U::C}, L_::Yorck}, {}});
   if (army) army->CheckSupply();
   // France's German allies lose one unit each.
   for (NationType nation : {NationType::Rc, NationType::Sa, NationType::Ba, NationType::Wu}) Desert(nation);
@@ -215,8 +210,9 @@ std::vector<std::shared_ptr<Reinforcement>> Wagram::TurnReinforcement(const Year
 }
 
 int Wagram::DefaultReinforcementLocation(const Reinforcement& reinforcement) const {
-  auto hexes = reinforcement.locations ? reinforcement.locations->Hexes(reinforcement.side, reinforcement.GetYearMonth())
-                                       : std::vector<int>{};
+  auto hexes = reinforcement.locations
+                   ? reinforcement.locations->Hexes(reinforcement.side, reinforcement.GetYearMonth())
+                   : std::vector<int>{};
   if (reinforcement.side == GD::AISide() && !hexes.empty()) {
     int grodno = early_scenario::PlaceHex("Grodno");
     if (StackHolds(reinforcement, RU) && grodno > 0 && std::find(hexes.begin(), hexes.end(), grodno) != hexes.end())
@@ -226,8 +222,8 @@ int Wagram::DefaultReinforcementLocation(const Reinforcement& reinforcement) con
       int best = -1;
       int chosen = -1;
       for (int hex : hexes) {
-        int score = (LeaderOfSideOn(hex, reinforcement.side) ? 3 : 0) + (early_scenario::IsPlace(hex, "Warsaw") ? 2 : 0) +
-                    (early_scenario::IsPlace(hex, "Posen") ? 1 : 0);
+        int score = (LeaderOfSideOn(hex, reinforcement.side) ? 3 : 0) +
+                    (early_scenario::IsPlace(hex, "Warsaw") ? 2 : 0) + (early_scenario::IsPlace(hex, "Posen") ? 1 : 0);
         if (score > best || (score == best && DiceUtil::DX(2) == 1)) {
           best = score;
           chosen = hex;

@@ -104,9 +104,9 @@ void Wagram::InitAlignment() {
   Nation::AddNationsToSide({FR}, SideType::ProFrench);
   Nation::AddNationsToSide({AU, NationType::EN}, SideType::AntiFrench);
   Nation::AddNationsToSide({NationType::RU, NationType::PR}, SideType::Neutral);
-  for (NationType type : {NationType::Ba, NationType::Wu, NationType::Rc, NationType::It, NationType::Sz,
-                          NationType::Ho, NationType::Na, NationType::De, NationType::Po, NationType::Sa,
-                          NationType::We})
+  for (NationType type :
+       {NationType::Ba, NationType::Wu, NationType::Rc, NationType::It, NationType::Sz, NationType::Ho, NationType::Na,
+        NationType::De, NationType::Po, NationType::Sa, NationType::We})
     if (auto nation = GD::GetNation(type)) nation->EnterWarOnSide(SideType::ProFrench, false);
   for (NationType type : {NationType::He, NationType::Br})
     if (auto nation = GD::GetNation(type)) nation->Unform(NationType::Undefined);
@@ -147,6 +147,8 @@ tsl::ordered_map<OptionType, std::shared_ptr<Option>> Wagram::AvailableOptions()
 
 void Wagram::Reload() {
   HistoricalScenario::Reload();
+  // A new or loaded game may bring another map model.
+  places = Places{};
   auto grid = GD::map();
   if (!grid) return;
   // The island's links to the Dutch coast are no part of the map: they are laid for every new and
@@ -155,9 +157,9 @@ void Wagram::Reload() {
   for (const char* city : {"Amsterdam", "Antwerp"}) {
     int hex = grid->GetHexFromName(city);
     if (walcherin < 1 || hex < 1) {
-      LogUtil::LogMessage(std::string("Wagram: no sea crossing from Walcherin to ") + city +
-                              ", one of them is not on the map",
-                          engine::LogType::Error);
+      LogUtil::LogMessage(
+          std::string("Wagram: no sea crossing from Walcherin to ") + city + ", one of them is not on the map",
+          engine::LogType::Error);
       continue;
     }
     grid->AddGameHexConnection(walcherin, hex, HexSideType::SeaCrossing);

@@ -25,8 +25,10 @@ constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 constexpr NationType EN = NationType::EN;
 
-using early_scenario::IsPlace;
 using early_scenario::NationColor;
+
+// Whether the hex is the place; never for a place the map lacks.
+bool Is(int hex, int place) { return place > 0 && hex == place; }
 
 // The provinces of the two options, as runs of hex numbers along the map's rows.
 constexpr NSRange TIROL[] = {{2528, 1}, {2425, 4}, {2325, 4}, {2226, 2}};
@@ -39,10 +41,7 @@ bool InRuns(int hex, const NSRange (&runs)[N]) {
   return false;
 }
 
-bool IsNeutral(NationType type) {
-  auto nation = GD::GetNation(type);
-  return nation && nation->IsNeutral();
-}
+bool IsNeutral(NationType type) { return GD::GetSide(type) == SideType::Neutral; }
 
 bool IsColorOf(const ::Color& color, NationType nation) { return Nation::SameColor(color, NationColor(nation)); }
 
@@ -77,6 +76,22 @@ bool FrozenOnTheFirstTurn(const LandForce& force) {
 
 }  // namespace
 
+const Wagram::Places& Wagram::PlacesOnMap() const {
+  auto grid = GD::map();
+  if (grid.get() == places.grid) return places;
+  places = Places{};
+  if (!grid) return places;
+  places.grid = grid.get();
+  places.london = grid->GetHexFromName("London");
+  places.walcherin = grid->GetHexFromName("Walcherin");
+  places.antwerp = grid->GetHexFromName("Antwerp");
+  places.amsterdam = grid->GetHexFromName("Amsterdam");
+  places.berlin = grid->GetHexFromName("Berlin");
+  places.thorn = grid->GetHexFromName("Thorn");
+  places.innsbruck = grid->GetHexFromName("Innsbruck");
+  return places;
+}
+
 bool Wagram::IsFlood() const {
   auto sequence = GD::GameSequence();
   return sequence && sequence->year == 1809 && sequence->month < 7;
@@ -106,9 +121,13 @@ bool Wagram::ForceIsAutomaticallySupplied(const LandForce&, const ::Color& color
 bool Wagram::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const {
   auto grid = GD::map();
   if (!grid || hex < 1) return false;
+  // A supply trace asks this of every hex it reaches: the island apart, every source is a city, so
+  // open country is turned away before any look at colours or forces.
+  const Places& at = PlacesOnMap();
+  if (!grid->HasCity(hex)) return Is(hex, at.walcherin) && IsColorOf(color, EN);
   if (IsColorOf(color, EN)) {
-    if (IsPlace(hex, "Walcherin")) return true;
-    if ((IsPlace(hex, "Antwerp") || IsPlace(hex, "Amsterdam")) && EnglishBeachhead(hex)) return true;
+    if (Is(hex, at.walcherin)) return true;
+    if ((Is(hex, at.antwerp) || Is(hex, at.amsterdam)) && EnglishBeachhead(hex)) return true;
   }
   if (grid->ControllingSide(hex) != force.side()) return false;
   bool french = IsColorOf(color, NationType::FR);
@@ -118,13 +137,14 @@ bool Wagram::IsCitySupplySource(int hex, const LandForce& force, const ::Color& 
     if (home && early_scenario::InHomeTerritoryOfColor(hex, color)) return true;
     if (french && grid->HasHexBeenInitallyControlled(hex, PFR)) return true;
   }
-  if (french && IsOptionPlayed(OptionType::Wagram_Poland) && IsPlace(hex, "Thorn")) return true;
-  return austrian && IsOptionPlayed(OptionType::Wagram_Tyrol) && IsPlace(hex, "Innsbruck");
+  if (french && IsOptionPlayed(OptionType::Wagram_Poland) && Is(hex, at.thorn)) return true;
+  return austrian && IsOptionPlayed(OptionType::Wagram_Tyrol) && Is(hex, at.innsbruck);
 }
 
 bool Wagram::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
-  if (IsPlace(hex, "Berlin") && IsNeutral(NationType::PR)) return false;
-  if (force.side() == PFR && IsPlace(hex, "Walcherin")) return false;
+  const Places& at = PlacesOnMap();
+  if (Is(hex, at.berlin) && IsNeutral(NationType::PR)) return false;
+  if (Is(hex, at.walcherin) && force.side() == PFR) return false;
   if (FrozenOnTheFirstTurn(force)) return false;
   return ForceMayMove(force);
 }
@@ -138,38 +158,38 @@ std::vector<int> Wagram::ForceReachHexesByNavalMove(const LandForce& force) cons
   auto english = NationColor(EN);
   for (const auto& color : colors)
     if (!Nation::SameColor(color, english)) return {};
+  const Places& at = PlacesOnMap();
   int here = force.hexNumber();
   std::vector<int> hexes;
-  if (IsPlace(here, "London"))
-    hexes.push_back(early_scenario::PlaceHex("Walcherin"));
-  else if (IsPlace(here, "Walcherin"))
-    hexes.push_back(early_scenario::PlaceHex("London"));
+  if (Is(here, at.london))
+    hexes.push_back(at.walcherin);
+  else if (Is(here, at.walcherin))
+    hexes.push_back(at.london);
   else
     return {};
-  for (const char* city : {"Antwerp", "Amsterdam"}) {
-    int hex = early_scenario::PlaceHex(city);
-    if (hex > 0 && OpenToTheEnglish(hex, force.side())) hexes.push_back(hex);
-  }
+  for (int city : {at.antwerp, at.amsterdam})
+    if (city > 0 && OpenToTheEnglish(city, force.side())) hexes.push_back(city);
   // A sea route to a port the map lacks is no route.
   std::erase_if(hexes, [](int hex) { return hex < 1; });
   return hexes;
 }
 
 std::vector<int> Wagram::AmphibiousLandingHexes(const LandForce& force) const {
-  if (!IsPlace(force.hexNumber(), "Walcherin")) return {};
+  const Places& at = PlacesOnMap();
+  if (!Is(force.hexNumber(), at.walcherin)) return {};
   std::vector<int> hexes;
-  for (const char* city : {"Antwerp", "Amsterdam"})
-    if (int hex = early_scenario::PlaceHex(city); hex > 0) hexes.push_back(hex);
+  for (int city : {at.antwerp, at.amsterdam})
+    if (city > 0) hexes.push_back(city);
   return hexes;
 }
 
 bool Wagram::ForceMayAttack(const LandForce& force, int hex) const {
-  if (force.side() == PFR && IsPlace(hex, "Walcherin")) return false;
+  if (Is(hex, PlacesOnMap().walcherin) && force.side() == PFR) return false;
   return HistoricalScenario::ForceMayAttack(force, hex);
 }
 
 bool Wagram::MayforceRetreatInSameHex(const LandForce& force) const {
-  if (force.side() != AFR || !IsPlace(force.hexNumber(), "Walcherin")) return false;
+  if (force.side() != AFR || !Is(force.hexNumber(), PlacesOnMap().walcherin)) return false;
   auto battle = force.CommittedBattle();
   return battle && battle->attackerSide == AFR;
 }

@@ -61,8 +61,7 @@ class WagramRulesTest : public early_test::EarlyScenarioTest {
   }
   static std::vector<std::string> DescribeAt(const char* place) {
     std::vector<std::string> rows;
-    for (const auto& force : ForcesAt(Hex(place)))
-      rows.push_back(EnumName(force->side()) + " " + Describe(*force));
+    for (const auto& force : ForcesAt(Hex(place))) rows.push_back(EnumName(force->side()) + " " + Describe(*force));
     return rows;
   }
   static SideType SideOf(N nation) { return GD::GetNation(nation)->side; }
@@ -274,7 +273,7 @@ TEST_F(WagramRulesTest, TheJulyListHoldsTheFrenchTheLandwehrAndTheEnglishExpedit
                                          "Scheduled AntiFrench [8 EN I, Lambda_EN]" + at("Walcherin"),
                                      }));
   EXPECT_EQ(Reinforcements(1809, 6)[1], "Scheduled ProFrench [1 Po I] at " + std::to_string(Hex("Posen")) + " " +
-                                           std::to_string(Hex("Warsaw")) + " " + std::to_string(Hex("Thorn")));
+                                            std::to_string(Hex("Warsaw")) + " " + std::to_string(Hex("Thorn")));
   const std::vector<std::string> landwehr1(4, "Scheduled AntiFrench [1 AU L]");
   const std::vector<std::string> landwehr2(4, "Scheduled AntiFrench [2 AU L]");
   auto join = [](std::vector<std::string> head, const std::vector<std::string>& landwehr,
@@ -354,9 +353,10 @@ TEST_F(WagramRulesTest, TheComputerPutsItsPolesWhereALeaderWaitsAndItsRussiansAt
     EXPECT_EQ(wagram->DefaultReinforcementLocation(*poles), c.chosen) << c.leaderHex;
   }
   // Two French cities of the same worth: a d2 of 1 takes the later one.
-  auto tie = Reinforcement::Schedule(1809, 6, {later_war::BuildEntries({{1, N::Po, U::I}})},
-                                     std::make_shared<MapLocationHexes>(std::vector<int>{Hex("Hamburg"), Hex("Bremen")}),
-                                     ReinforcementType::Scheduled);
+  auto tie =
+      Reinforcement::Schedule(1809, 6, {later_war::BuildEntries({{1, N::Po, U::I}})},
+                              std::make_shared<MapLocationHexes>(std::vector<int>{Hex("Hamburg"), Hex("Bremen")}),
+                              ReinforcementType::Scheduled);
   for (auto [roll, chosen] : std::vector<std::pair<int, int>>{{1, Hex("Bremen")}, {2, Hex("Hamburg")}}) {
     test_support::ScriptRolls({roll});
     EXPECT_EQ(wagram->DefaultReinforcementLocation(*tie), chosen) << roll;
@@ -399,9 +399,8 @@ TEST_F(WagramRulesTest, TextsOfTheAllianceAndTheSpecialRules) {
                                                 L::Str("Scenario_SpecialRules_MovementRestriction"),
                                                 L::Str("Scenario_Wagram_SpecialRules_TheEnglishInvasion"),
                                                 L::Str("Step_Reinforcement"), L::Str("Rule_Nation")}));
-  EXPECT_EQ(summary->rfind("<b>" + L::Str("Alliance") + "</b>\n" + L::Str("Scenario_Wagram_SpecialRules_Alliance") +
-                               "\n\n<b>",
-                           0),
+  EXPECT_EQ(summary->rfind(
+                "<b>" + L::Str("Alliance") + "</b>\n" + L::Str("Scenario_Wagram_SpecialRules_Alliance") + "\n\n<b>", 0),
             0u);
   std::string last = "<b>" + L::Str("Rule_Nation") + "</b>\na. " + L::Str("Scenario_SpecialRules_AustriaMap2") +
                      "\nb. " + L::Str("Scenario_Wagram_Poland");

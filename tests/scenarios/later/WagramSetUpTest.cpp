@@ -173,11 +173,8 @@ TEST_F(WagramSetUpTest, NationsTakeTheirSidesOf1809) {
     N nation;
     SideType side;
   };
-  std::vector<Case> cases{{N::AU, AFR},
-                          {N::EN, AFR},
-                          {N::RU, SideType::Neutral},
-                          {N::PR, SideType::Neutral},
-                          {N::Sw, SideType::Neutral}};
+  std::vector<Case> cases{
+      {N::AU, AFR}, {N::EN, AFR}, {N::RU, SideType::Neutral}, {N::PR, SideType::Neutral}, {N::Sw, SideType::Neutral}};
   for (N ally : {N::FR, N::Ba, N::Wu, N::Rc, N::It, N::Sz, N::Ho, N::Na, N::De, N::Po, N::Sa, N::We})
     cases.push_back({ally, PFR});
   for (N gone : {N::He, N::Br, N::Ha, N::Pm}) cases.push_back({gone, SideType::Unformed});
@@ -295,20 +292,24 @@ TEST_F(WagramSetUpTest, APlaceTheMapLacksLaysNoSideAndIsLogged) {
   EXPECT_EQ(Map()->GetHexConnections().size(), sides - 2);
   auto messages = test_support::LoggedMessages();
   ASSERT_EQ(messages.size(), before + 2) << "one line per missing link";
-  EXPECT_NE(messages[before].find("no sea crossing from Walcherin to Amsterdam"), std::string::npos) << messages[before];
+  EXPECT_NE(messages[before].find("no sea crossing from Walcherin to Amsterdam"), std::string::npos)
+      << messages[before];
   for (int hex : {-1, 0}) EXPECT_FALSE(Map()->IsHexConnection(hex, 3319, HexSideType::SeaCrossing));
 }
 
 TEST_F(WagramSetUpTest, ThePlacesOfTheRulesLieOnTheMap) {
   Begin();
   for (const char* place :
-       {"Paris",     "Dresden",  "Florence",  "Venice",    "Warsaw",    "Ratisbon", "Ulm",       "Strasbourg",
-        "Mainz",     "Stralsund", "Stettin",  "Thorn",     "Antwerp",   "Hanover",  "Hamburg",   "Bremen",
-        "Danzig",    "Cassel",   "Amsterdam", "Munich",    "Frankfurt", "Baden",    "Lubeck",    "Stuttgart",
-        "Posen",     "Vienna",   "Leoben",    "Prague",    "Lublin",    "Budapest", "Innsbruck", "Olmutz",
-        "Brunswick", "Berlin",   "Milan",     "Cracow",    "Walcherin", "London",   "Grodno"})
+       {"Paris",     "Dresden",   "Florence",  "Venice", "Warsaw",    "Ratisbon", "Ulm",       "Strasbourg",
+        "Mainz",     "Stralsund", "Stettin",   "Thorn",  "Antwerp",   "Hanover",  "Hamburg",   "Bremen",
+        "Danzig",    "Cassel",    "Amsterdam", "Munich", "Frankfurt", "Baden",    "Lubeck",    "Stuttgart",
+        "Posen",     "Vienna",    "Leoben",    "Prague", "Lublin",    "Budapest", "Innsbruck", "Olmutz",
+        "Brunswick", "Berlin",    "Milan",     "Cracow", "Walcherin", "London",   "Grodno"})
     EXPECT_TRUE(Map()->IsHexOnMap(Hex(place))) << place;
   for (int hex : {1731, 3144, 3043, 2944, 2844, 2745}) EXPECT_TRUE(Map()->IsHexOnMap(hex)) << hex;
+  // The supply sources of the rules other than the island are cities.
+  for (const char* city : {"Antwerp", "Amsterdam", "Thorn", "Innsbruck"})
+    EXPECT_TRUE(Map()->HasCity(Hex(city))) << city;
 }
 
 }  // namespace

@@ -208,8 +208,7 @@ TEST_F(WagramSpecialRulesTest, PrussiaIsArmedNeutral) {
   for (N nation : {N::PR, N::RU, N::Sw, N::AU})
     EXPECT_EQ(wagram->ForceMayEnterNeutralNation(*french, nation), nation == N::PR) << EnumName(nation);
   for (N nation : {N::PR, N::RU, N::Sw})
-    EXPECT_EQ(wagram->ForceMayTraceSupplyThroughNeutralNation(*french, nation), nation == N::PR)
-        << EnumName(nation);
+    EXPECT_EQ(wagram->ForceMayTraceSupplyThroughNeutralNation(*french, nation), nation == N::PR) << EnumName(nation);
   EXPECT_TRUE(wagram->ForceIsAutomaticallySupplied(*french, ColorOf(N::PR)));
   EXPECT_FALSE(wagram->ForceIsAutomaticallySupplied(*french, ColorOf(N::FR)));
   int berlin = Hex("Berlin");
