@@ -30,7 +30,8 @@ using early_scenario::NationColor;
 // Whether the hex is the place; never for a place the map lacks.
 bool Is(int hex, int place) { return place > 0 && hex == place; }
 
-// The provinces of the two options, as runs of hex numbers along the map's rows.
+// The provinces of the two options, as runs of hex numbers along the map's rows: the same as
+// Nation_Austria::Tirol and Nation_Poland::WesternGalicia, whose catalogue lies in a layer above.
 constexpr NSRange TIROL[] = {{2528, 1}, {2425, 4}, {2325, 4}, {2226, 2}};
 constexpr NSRange WESTERN_GALICIA[] = {{2936, 4}, {3037, 3}, {3138, 3}, {3237, 3}, {3338, 1}};
 
