@@ -112,6 +112,14 @@ std::shared_ptr<HexCell> HexGrid::CellAt(int x, int z) const {
 }
 
 void HexGrid::InitData() {
+  for (const auto& [pair, before] : gameHexConnections) {
+    if (before == HexSideType::None)
+      _HexConnections.erase(pair);
+    else
+      _HexConnections[pair] = before;
+  }
+  if (!gameHexConnections.empty()) ++hexConnectionsAdded;
+  gameHexConnections.clear();
   _ControlledHexes.clear();
   _LimitedSupplySources.clear();
   _TokenUnits.clear();
@@ -374,6 +382,12 @@ void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type)
   ++hexConnectionsAdded;
   // A river or a pass laid after costs were asked changes them.
   landMoveCostCache.clear();
+}
+
+void HexGrid::AddGameHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {
+  std::pair<int, int> pair{std::min(hexNumber1, hexNumber2), std::max(hexNumber1, hexNumber2)};
+  if (!gameHexConnections.contains(pair)) gameHexConnections[pair] = GetHexConnection(pair.first, pair.second);
+  AddHexConnection(pair.first, pair.second, type);
 }
 
 HexSideType HexGrid::GetHexConnection(int hexNumber1, int hexNumber2) const {

@@ -158,6 +158,9 @@ class HexGrid {
 
   // Records a side feature; flags already on the side are kept. The hexes need not be neighbours.
   void AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type);
+  // The same for a side the scenario of the game lays over the map's own: the next game on this
+  // map (InitData) finds the side as the map had it. A side laid again is still recorded once.
+  void AddGameHexConnection(int hexNumber1, int hexNumber2, HexSideType type);
   // The features of the side between two hexes, in either order; None when it has none.
   HexSideType GetHexConnection(int hexNumber1, int hexNumber2) const;
   // The side carries every bit of type.
@@ -439,6 +442,8 @@ class HexGrid {
 
   // Side features keyed by the side's two hex numbers, lower first, in the order laid down.
   tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash> _HexConnections;
+  // The sides a game laid over the map, with the features each had before.
+  tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash> gameHexConnections;
   // The play-time tables keep the order entries were made in: the saved game writes them so.
   // City hex to control entry.
   tsl::ordered_map<int, std::string> _ControlledHexes;
