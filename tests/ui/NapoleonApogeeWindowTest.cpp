@@ -77,8 +77,7 @@ TEST_F(NapoleonApogeeWindowTest, APersonStartsTheCampaignOf1806) {
   scene.hud->HideAllSubWindows();
   scene.hud->HideCurrentWindow();
   auto map = GD::map();
-  LookAt({3128, map->GetHexFromName("Leipzig"), map->GetHexFromName("Wurzburg"), map->GetHexFromName("Berlin")},
-         0.45f);
+  LookAt({3128, map->GetHexFromName("Leipzig"), map->GetHexFromName("Wurzburg"), map->GetHexFromName("Berlin")}, 0.45f);
   ApogeeShot("2_first_screen.png");
 }
 

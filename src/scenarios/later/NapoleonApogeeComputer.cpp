@@ -27,7 +27,9 @@ bool Is(int hex, std::string_view place) { return early_scenario::IsPlace(hex, p
 
 int Turn() { return AbsoluteTurn(); }
 
-bool Contains(const std::vector<int>& hexes, int hex) { return std::find(hexes.begin(), hexes.end(), hex) != hexes.end(); }
+bool Contains(const std::vector<int>& hexes, int hex) {
+  return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+}
 
 // The key cities the computer wants to hold with its last turns to come.
 bool IsKeyCity(int hex) {
@@ -129,14 +131,14 @@ tsl::ordered_map<int, int> NapoleonApogee::AIGarrisonNeeds() const {
   }
   if (computer == PFR) {
     for (auto [place, steps] : std::vector<std::pair<std::string_view, int>>{{"Königsberg", 5},
-                                                                            {"Warsaw", 5},
-                                                                            {"Berlin", 1},
-                                                                            {"Magdeburg", 1},
-                                                                            {"Leipzig", 1},
-                                                                            {"Dresden", 1},
-                                                                            {"Hamburg", 1},
-                                                                            {"Hanover", 1},
-                                                                            {"Stettin", 1}})
+                                                                             {"Warsaw", 5},
+                                                                             {"Berlin", 1},
+                                                                             {"Magdeburg", 1},
+                                                                             {"Leipzig", 1},
+                                                                             {"Dresden", 1},
+                                                                             {"Hamburg", 1},
+                                                                             {"Hanover", 1},
+                                                                             {"Stettin", 1}})
       set(place, steps);
   } else if (computer == AFR) {
     auto sequence = GD::GameSequence();
@@ -288,7 +290,8 @@ double NapoleonApogee::AIAttackThreshold(const LandBattle& battle) const {
     return superior ? 1.0 : 20.0;
   }
   if (turn >= 5 && turn <= 9 && HexGrid::ColumnFromHex(battle.defenseHexNumber) <= 35) {
-    for (std::string_view city : {"Thorn", "Hamburg", "Hanover", "Berlin", "Stettin", "Magdeburg", "Lubeck", "Stralsund"})
+    for (std::string_view city :
+         {"Thorn", "Hamburg", "Hanover", "Berlin", "Stettin", "Magdeburg", "Lubeck", "Stralsund"})
       if (Is(battle.defenseHexNumber, city)) return base;
     if (fromZone && larger) {
       if (crushing) return 0;

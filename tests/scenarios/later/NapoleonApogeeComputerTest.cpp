@@ -108,12 +108,24 @@ TEST_F(NapoleonApogeeComputerTest, GarrisonsOfEachSide) {
     int need;
   };
   for (const Case& c : std::vector<Case>{
-           {PFR, 1806, 10, "Königsberg", 5}, {PFR, 1806, 10, "Warsaw", 5},  {PFR, 1806, 10, "Berlin", 1},
-           {PFR, 1806, 10, "Thorn", 3},      {PFR, 1806, 10, "Hamburg", 1}, {PFR, 1806, 10, "Memel", -1},
-           {AFR, 1806, 10, "Memel", 2},      {AFR, 1806, 10, "Cassel", 2},  {AFR, 1807, 1, "Lubeck", 2},
-           {AFR, 1807, 3, "Lubeck", -1},     {AFR, 1807, 3, "Memel", 2},    {AFR, 1807, 4, "Memel", 2},
-           {AFR, 1807, 5, "Memel", 0},       {AFR, 1807, 3, "Prague", 1},   {AFR, 1807, 3, "Königsberg", 5},
-           {AFR, 1807, 3, "Warsaw", 5},      {AFR, 1807, 3, "Leipzig", 2},  {AFR, 1807, 3, "Thorn", 3},
+           {PFR, 1806, 10, "Königsberg", 5},
+           {PFR, 1806, 10, "Warsaw", 5},
+           {PFR, 1806, 10, "Berlin", 1},
+           {PFR, 1806, 10, "Thorn", 3},
+           {PFR, 1806, 10, "Hamburg", 1},
+           {PFR, 1806, 10, "Memel", -1},
+           {AFR, 1806, 10, "Memel", 2},
+           {AFR, 1806, 10, "Cassel", 2},
+           {AFR, 1807, 1, "Lubeck", 2},
+           {AFR, 1807, 3, "Lubeck", -1},
+           {AFR, 1807, 3, "Memel", 2},
+           {AFR, 1807, 4, "Memel", 2},
+           {AFR, 1807, 5, "Memel", 0},
+           {AFR, 1807, 3, "Prague", 1},
+           {AFR, 1807, 3, "Königsberg", 5},
+           {AFR, 1807, 3, "Warsaw", 5},
+           {AFR, 1807, 3, "Leipzig", 2},
+           {AFR, 1807, 3, "Thorn", 3},
        }) {
     At(c.computer, c.year, c.month);
     EXPECT_EQ(Need(c.place), c.need) << EnumName(c.computer) << " " << c.year << "-" << c.month << " " << c.place;
@@ -240,8 +252,8 @@ TEST_F(NapoleonApogeeComputerTest, DestinationsOfForcesWithoutOrders) {
   std::vector<int> spring{Hex("Warsaw"), Hex("Königsberg"), Hex("Berlin")};
   for (int hex : Hedgehog::AllHexes(apogee->Hedgehogs())) spring.push_back(hex);
   EXPECT_EQ(dest(prussian), spring);
-  EXPECT_EQ(dest(austrian), (std::vector<int>{Hex("Dresden"), Hex("Leipzig"), Hex("Breslau"), Hex("Berlin"),
-                                              Hex("Magdeburg")}));
+  EXPECT_EQ(dest(austrian),
+            (std::vector<int>{Hex("Dresden"), Hex("Leipzig"), Hex("Breslau"), Hex("Berlin"), Hex("Magdeburg")}));
   EXPECT_EQ(dest(frenchWest), std::vector<int>{Hex("Posen")});
   std::vector<int> notFrench;
   for (int hex : NapoleonApogee::VictoryCities())
@@ -270,8 +282,9 @@ TEST_F(NapoleonApogeeComputerTest, LeaderScores) {
   // Napoleon is drawn to the Vistula; other leaders have no preference.
   EXPECT_DOUBLE_EQ(apogee->AILeaderMoveMinorScore(*french, Hex("Thorn")), 0.0);
   const int nextToThorn = Map()->AdjacentLandHexesAsInt(Hex("Thorn")).front();
-  const int away = std::min({Map()->AirDistance(nextToThorn, Hex("Thorn")), Map()->AirDistance(nextToThorn, Hex("Warsaw")),
-                             Map()->AirDistance(nextToThorn, Hex("Königsberg"))});
+  const int away =
+      std::min({Map()->AirDistance(nextToThorn, Hex("Thorn")), Map()->AirDistance(nextToThorn, Hex("Warsaw")),
+                Map()->AirDistance(nextToThorn, Hex("Königsberg"))});
   EXPECT_DOUBLE_EQ(apogee->AILeaderMoveMinorScore(*french, nextToThorn), -0.2 * away);
   EXPECT_DOUBLE_EQ(apogee->AILeaderMoveMinorScore(*french, Hex("Mainz")),
                    -0.2 * Map()->AirDistance(Hex("Mainz"), Hex("Thorn")));
@@ -349,8 +362,8 @@ TEST_F(NapoleonApogeeComputerTest, ThresholdsAndShortAnswers) {
     int month;
     double value;
   };
-  for (const Loss& l : std::vector<Loss>{{1806, 10, -4.0}, {1806, 12, -4.0}, {1807, 1, -2.0}, {1807, 2, -2.0},
-                                         {1807, 3, -1.0}}) {
+  for (const Loss& l :
+       std::vector<Loss>{{1806, 10, -4.0}, {1806, 12, -4.0}, {1807, 1, -2.0}, {1807, 2, -2.0}, {1807, 3, -1.0}}) {
     At(AFR, l.year, l.month);
     EXPECT_DOUBLE_EQ(apogee->AILossValue(*unit, true), l.value) << l.year << "-" << l.month;
   }

@@ -253,8 +253,17 @@ TEST_F(NapoleonApogeeRulesTest, TheScheduleByMonth) {
   };
   for (const Case& c : std::vector<Case>{
            {1806, 10, true, {polish}, {mainzPair, memel}},
-           {1806, 12, false, {mainzPair, prussian, "Scheduled AntiFrench [10 RU I, 1 RU C, 1 RU CC, Buxhowden]" + at("Kovno")}, {polish}},
-           {1807, 1, true, {polish, "Scheduled ProFrench [1 Ho I]" + at("Cologne"), "Scheduled AntiFrench [4 RU I, 1 RU C, Lambda_RU_A]" + at("Brest-Litovsk")}, {memel}},
+           {1806,
+            12,
+            false,
+            {mainzPair, prussian, "Scheduled AntiFrench [10 RU I, 1 RU C, 1 RU CC, Buxhowden]" + at("Kovno")},
+            {polish}},
+           {1807,
+            1,
+            true,
+            {polish, "Scheduled ProFrench [1 Ho I]" + at("Cologne"),
+             "Scheduled AntiFrench [4 RU I, 1 RU C, Lambda_RU_A]" + at("Brest-Litovsk")},
+            {memel}},
            {1807, 2, false, {}, {memel}},
            {1807, 7, true, {polish, mainzPair, prussian, memel}, {}},
        }) {
@@ -357,8 +366,8 @@ TEST_F(NapoleonApogeeRulesTest, TheRulesSummaryAndItsTexts) {
         "Scenario_NapoleonApogee_Alliance_0", "Scenario_NapoleonApogee_Alliance_7",
         "Scenario_NapoleonApogee_SpecialRules_Supply", "Scenario_NapoleonApogee_SpecialRules_NavalMove",
         "Scenario_NapoleonApogee_SpecialRules_NavalMove_Description", "Scenario_NapoleonApogee_SpecialRules_Saxony",
-        "Scenario_NapoleonApogee_SpecialRules_Poland",
-        "Scenario_NapoleonApogee_Victory_AFR", "Scenario_Victory_DenyAntiFrenchVictory"})
+        "Scenario_NapoleonApogee_SpecialRules_Poland", "Scenario_NapoleonApogee_Victory_AFR",
+        "Scenario_Victory_DenyAntiFrenchVictory"})
     EXPECT_NE(s(key), key) << "a text for " << key;
   EXPECT_EQ(apogee->AllianceCityDescription(), s("Scenario_NapoleonApogee_SpecialRules_Alliance"));
 }

@@ -80,9 +80,8 @@ TEST_F(NapoleonApogeeScriptedGameTest, TheComputerOnEitherSidePlaysTheFirstMonth
     scenario->gameType = GameType::SoloAI;
     scenario->aiSide = computer;
     auto played = PlayToEnd(true, COMPUTER_FRAMES);
-    EXPECT_TRUE(played.reloadMismatches.empty())
-        << EnumName(computer) << ": first mismatch before segment "
-        << (played.reloadMismatches.empty() ? "" : played.reloadMismatches[0]);
+    EXPECT_TRUE(played.reloadMismatches.empty()) << EnumName(computer) << ": first mismatch before segment "
+                                                 << (played.reloadMismatches.empty() ? "" : played.reloadMismatches[0]);
     EXPECT_GE(played.year * 100 + played.month, 180611) << EnumName(computer) << " played on past the first month";
     EXPECT_EQ(GD::scenario()->aiSide, computer);
     EXPECT_FALSE(HasFatalFailure());

@@ -287,8 +287,8 @@ TEST_F(NapoleonApogeeScriptedMovesTest, FirstTurnWithdrawalsFollowFixedLines) {
     bool retreats;
   };
   int number = 1;
-  for (const Case& c : std::vector<Case>{{leipzig, 3228, true}, {weimar, 3327, true}, {saxons, 3228, true},
-                                         {berlin, -1, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{leipzig, 3228, true}, {weimar, 3327, true}, {saxons, 3228, true}, {berlin, -1, false}}) {
     moves->calls.clear();
     auto battle = Battle(number++, c.force->hexNumber(), c.force);
     const int hex = c.force->hexNumber();
@@ -311,8 +311,8 @@ TEST_F(NapoleonApogeeScriptedMovesTest, FirstTurnWithdrawalsFollowFixedLines) {
   Moving(AFR, 1806, 11);
   auto later = Battle(number++, berlin->hexNumber(), berlin);
   apogee->AIWithdrawal(*later);
-  EXPECT_EQ(moves->calls,
-            std::vector<std::string>{"retreat " + std::to_string(berlin->hexNumber()) + " " + std::to_string(berlin->number)});
+  EXPECT_EQ(moves->calls, std::vector<std::string>{"retreat " + std::to_string(berlin->hexNumber()) + " " +
+                                                   std::to_string(berlin->number)});
 }
 
 TEST_F(NapoleonApogeeScriptedMovesTest, NoAlliedAdvanceAfterTheFirstBattles) {
@@ -339,7 +339,8 @@ TEST_F(NapoleonApogeeScriptedMovesTest, NoAlliedAdvanceAfterTheFirstBattles) {
   for (const Case& c : std::vector<Case>{{AFR, 1806, 10, false}, {AFR, 1806, 12, false}, {AFR, 1807, 1, true}}) {
     apogee->AssignAISide(c.computer);
     SetMonth(c.year, c.month);
-    const std::size_t begins = LogCount("AI Advance after combat begin"), ends = LogCount("AI Advance after combat end");
+    const std::size_t begins = LogCount("AI Advance after combat begin"),
+                      ends = LogCount("AI Advance after combat end");
     apogee->AIAdvanceAfterCombat(battle.get());
     EXPECT_EQ(LogCount("AI Advance after combat begin"), begins + 1) << c.year << "-" << c.month;
     EXPECT_EQ(LogCount("AI Advance after combat end"), ends + (c.general ? 1 : 0)) << c.year << "-" << c.month;

@@ -62,12 +62,12 @@ TEST_F(NapoleonApogeeSetUpTest, BothOrdersOfBattleStandInTableOrder) {
                                at("Stralsund") + ": 2 Sw I",
                                at("Lubeck") + ": 1 Sw I",
                            }));
-  for (const char* city : {"Mainz",  "Stuttgart", "Wurzburg", "Ratisbon", "Ulm",        "Ansbach",   "Florence",
-                           "Milan",  "Trieste",   "Frankfurt", "Boulogne", "Amsterdam",  "Munich",    "Baden",
-                           "Cologne", "Leipzig",  "Weimar",    "Berlin",   "Posen",      "Breslau",   "Stettin",
-                           "Danzig", "Thorn",     "Warsaw",    "Königsberg", "Brunswick", "Cassel",   "Stralsund",
-                           "Lubeck", "Dresden",   "Memel",     "Kovno",    "Grodno",     "Brest-Litovsk", "Vienna",
-                           "Prague", "Budapest",  "Hamburg",   "Bremen",   "Hanover",    "Magdeburg", "Breslau"})
+  for (const char* city : {"Mainz",   "Stuttgart", "Wurzburg",  "Ratisbon",   "Ulm",       "Ansbach",       "Florence",
+                           "Milan",   "Trieste",   "Frankfurt", "Boulogne",   "Amsterdam", "Munich",        "Baden",
+                           "Cologne", "Leipzig",   "Weimar",    "Berlin",     "Posen",     "Breslau",       "Stettin",
+                           "Danzig",  "Thorn",     "Warsaw",    "Königsberg", "Brunswick", "Cassel",        "Stralsund",
+                           "Lubeck",  "Dresden",   "Memel",     "Kovno",      "Grodno",    "Brest-Litovsk", "Vienna",
+                           "Prague",  "Budapest",  "Hamburg",   "Bremen",     "Hanover",   "Magdeburg",     "Breslau"})
     EXPECT_GT(Hex(city), 0) << city << " is on the map";
   for (const auto& force : later_war::ForcesInPlay(false))
     for (const auto& unit : force->GetLandUnits()) {
@@ -89,13 +89,26 @@ TEST_F(NapoleonApogeeSetUpTest, AlignmentAndTheFourCities) {
     SideType side;
   };
   const SideType neutral = SideType::Neutral;
-  for (const Row& row : std::vector<Row>{{N::FR, PFR},     {N::Ba, PFR},      {N::Wu, PFR},
-                                         {N::Rc, PFR},     {N::It, PFR},      {N::Sz, PFR},
-                                         {N::Ho, PFR},     {N::Na, PFR},      {N::Po, PFR},
-                                         {N::PR, AFR},     {N::RU, AFR},      {N::Sw, AFR},
-                                         {N::He, AFR},     {N::Br, AFR},      {N::Sa, AFR},
-                                         {N::We, AFR},     {N::AU, neutral},  {N::Ha, SideType::Unformed},
-                                         {N::EN, SideType::NotInPlay},        {N::SP, SideType::NotInPlay}})
+  for (const Row& row : std::vector<Row>{{N::FR, PFR},
+                                         {N::Ba, PFR},
+                                         {N::Wu, PFR},
+                                         {N::Rc, PFR},
+                                         {N::It, PFR},
+                                         {N::Sz, PFR},
+                                         {N::Ho, PFR},
+                                         {N::Na, PFR},
+                                         {N::Po, PFR},
+                                         {N::PR, AFR},
+                                         {N::RU, AFR},
+                                         {N::Sw, AFR},
+                                         {N::He, AFR},
+                                         {N::Br, AFR},
+                                         {N::Sa, AFR},
+                                         {N::We, AFR},
+                                         {N::AU, neutral},
+                                         {N::Ha, SideType::Unformed},
+                                         {N::EN, SideType::NotInPlay},
+                                         {N::SP, SideType::NotInPlay}})
     EXPECT_EQ(NationOf(row.nation)->side, row.side) << EnumName(row.nation);
   for (const char* city : {"Hamburg", "Bremen", "Hanover"}) EXPECT_EQ(Map()->ControllingSide(Hex(city)), PFR) << city;
   EXPECT_EQ(Map()->ControllingSide(Hex("Lubeck")), AFR);
