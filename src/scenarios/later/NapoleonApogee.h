@@ -114,8 +114,11 @@ class NapoleonApogee : public HistoricalScenario {
   // The hedgehogs of the computer's side this turn, built anew.
   std::vector<std::shared_ptr<Hedgehog>> BuildHedgehogs() const;
   int CityValue(int hex, SideType grabbingSide, bool siege) const;
+  // VictoryCities, looked up once a stretch: they are asked of every city valued.
+  const std::vector<int>& CachedVictoryCities() const;
 
   // Kept until the computer clears its battle cache.
   mutable std::map<std::tuple<int, SideType, bool>, int> cityValues;
   mutable std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogs;
+  mutable std::optional<std::vector<int>> victoryCities;
 };

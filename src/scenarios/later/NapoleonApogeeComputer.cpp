@@ -66,6 +66,12 @@ void NapoleonApogee::ResetAICityValueCache() {
   HistoricalScenario::ResetAICityValueCache();
   cityValues.clear();
   hedgehogs.reset();
+  victoryCities.reset();
+}
+
+const std::vector<int>& NapoleonApogee::CachedVictoryCities() const {
+  if (!victoryCities) victoryCities = VictoryCities();
+  return *victoryCities;
 }
 
 int NapoleonApogee::CityValue(int hex, SideType grabbingSide, bool siege) const {
@@ -73,7 +79,7 @@ int NapoleonApogee::CityValue(int hex, SideType grabbingSide, bool siege) const 
   const int turn = Turn();
   const SideType computer = Computer();
   int base = 0;
-  const bool victoryCity = Contains(VictoryCities(), hex);
+  const bool victoryCity = Contains(CachedVictoryCities(), hex);
   const bool counts = (victoryCity && ((turn >= 8 && HexGrid::ColumnFromHex(hex) < 31) || turn >= 9)) ||
                       Is(hex, "Warsaw") || Is(hex, "Königsberg");
   if (counts) {
@@ -107,7 +113,7 @@ tsl::ordered_map<int, int> NapoleonApogee::AIGarrisonNeeds() const {
     if (int hex = HexOf(place); hex > 0) needs[hex] = steps;
   };
   const SideType computer = Computer();
-  const auto cities = VictoryCities();
+  const auto& cities = CachedVictoryCities();
   int lost = 0;
   for (int hex : cities) {
     bool shutIn = false;

@@ -152,17 +152,15 @@ std::string NapoleonApogee::VictoryConditionsText(SideType side) const {
 }
 
 std::optional<std::string> NapoleonApogee::SpecialRulesSummary() const {
-  auto block = [](std::string_view heading, const std::string& body) {
-    return "<b>" + L::Str(heading) + "</b>\n" + body;
-  };
-  return block("Alliance", L::Str("Scenario_NapoleonApogee_SpecialRules_Alliance")) + "\n\n" +
-         block("Scenario_SpecialRules_Supply", L::Str("Scenario_NapoleonApogee_SpecialRules_Supply")) + "\n\n" +
-         block("Scenario_NapoleonApogee_SpecialRules_NavalMove",
-               L::Str("Scenario_NapoleonApogee_SpecialRules_NavalMove_Description")) +
-         "\n\n" + block("Saxony", L::Str("Scenario_NapoleonApogee_SpecialRules_Saxony")) + "\n\n" +
-         block("Poland", L::Str("Scenario_NapoleonApogee_SpecialRules_Poland")) + "\n\n" +
-         block("Step_Reinforcement", L::Str("Scenario_SpecialRules_ForfeitedReinforcement")) + "\n\n" +
-         block("Nation_AU", "a. " + L::Str("Scenario_SpecialRules_AustriaMap2"));
+  using early_scenario::RulesSection;
+  return RulesSection("Alliance", "Scenario_NapoleonApogee_SpecialRules_Alliance") + "\n\n" +
+         RulesSection("Scenario_SpecialRules_Supply", "Scenario_NapoleonApogee_SpecialRules_Supply") + "\n\n" +
+         RulesSection("Scenario_NapoleonApogee_SpecialRules_NavalMove",
+                      "Scenario_NapoleonApogee_SpecialRules_NavalMove_Description") +
+         "\n\n" + RulesSection("Saxony", "Scenario_NapoleonApogee_SpecialRules_Saxony") + "\n\n" +
+         RulesSection("Poland", "Scenario_NapoleonApogee_SpecialRules_Poland") + "\n\n" +
+         RulesSection("Step_Reinforcement", "Scenario_SpecialRules_ForfeitedReinforcement") + "\n\n<b>" +
+         L::Str("Nation_AU") + "</b>\na. " + L::Str("Scenario_SpecialRules_AustriaMap2");
 }
 
 std::vector<int> NapoleonApogee::VictoryCities() {
