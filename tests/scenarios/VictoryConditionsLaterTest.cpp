@@ -129,8 +129,14 @@ TEST_F(PeninsulaVictoryTest, FranceNeedsAnIberianCityFreeOfBesiegersAndGibraltar
   EXPECT_TRUE(Holds(T::PeninsulaWar_PFR));
 }
 
+// The scenario's rules on a map without its orders of battle: the test stands its own forces.
+class ApogeeWithoutArmies : public NapoleonApogee {
+ public:
+  void SetUp(SideType) override {}
+};
+
 TEST_F(VictoryTest, NapoleonsApogeeIsDeniedByAlliedStepsFreeOnAGermanMajorCityOrCapital) {
-  Play<NapoleonApogee>();
+  Play<ApogeeWithoutArmies>();
   OnSide(AFR, {NationType::Sa, NationType::Ha});
   EndTheGame();
   EXPECT_EQ(GD::scenario()->VictoriusSide(), PFR);
