@@ -1,0 +1,75 @@
+#include "scenarios/campaigns/grand/GrandCampaignSupport.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "eventlog/LogEvent.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "map/HexGrid.h"
+#include "sequence/GameSequence.h"
+#include "state/GD.h"
+#include "state/Nation.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+
+namespace grand_campaign {
+
+int Now() {
+  auto sequence = GD::GameSequence();
+  return sequence ? sequence->AbsoluteTurn(0) : 0;
+}
+
+int Hex(std::string_view place) {
+  auto grid = GD::map();
+  return grid ? grid->GetHexFromName(place) : -1;
+}
+
+SideType ControllerOf(std::string_view place) {
+  auto grid = GD::map();
+  return grid ? grid->ControllingSide(place) : SideType::None;
+}
+
+::Color FrenchColor() {
+  auto france = GD::GetNation(NationType::FR);
+  return france ? france->color() : ::Color{};
+}
+
+namespace {
+template <class Count>
+int OnTerritory(SideType side, NationType nationType, Count count) {
+  auto nation = GD::GetNation(nationType);
+  if (!nation) return 0;
+  std::vector<int> territory = nation->Territory();
+  std::unordered_set<int> land(territory.begin(), territory.end());
+  int steps = 0;
+  for (const auto& force : GD::GetForces(false))
+    if (force->side() == side && land.contains(force->hexNumber())) steps += count(*force);
+  return steps;
+}
+}  // namespace
+
+int StepsOnTerritory(SideType side, NationType nationType) {
+  return OnTerritory(side, nationType, [](const LandForce& force) { return force.CombatSteps(false); });
+}
+
+int FrenchStepsOnTerritory(SideType side, NationType nationType) {
+  ::Color french = FrenchColor();
+  return OnTerritory(side, nationType, [&](const LandForce& force) { return force.CombatSteps(french, false); });
+}
+
+bool BelongsTo(const LandUnit& unit, NationType nationType) {
+  return unit.owningNationType == nationType ||
+         (unit.owningNationType == NationType::Undefined && unit.nationType() == nationType);
+}
+
+std::shared_ptr<ScenarioLogEvent> Entry(const std::string& message, NationType nationType, bool major) {
+  auto entry = std::make_shared<ScenarioLogEvent>();
+  entry->side = SideType::Both;
+  entry->nationType = nationType;
+  entry->isMajor = major;
+  entry->SetMessage(message);
+  return entry;
+}
+
+}  // namespace grand_campaign
