@@ -9,6 +9,7 @@
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
+#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "map/TerrainType.h"
 #include "scenarios/campaigns/grand/GrandCampaignSupport.h"
@@ -80,7 +81,9 @@ bool TheGrandCampaign::IsActiveProductionCity(int hex) const {
     auto war = ForeignWar(ForeignWarType::TurkoRussian);
     if (war && (war->status == ForeignWarStatus::JustStarted || war->status == ForeignWarStatus::Ongoing)) return false;
   }
-  if (grid->GetProductionCity(hex) == K::Landwehr) return MayNationBuildLandWehr(n);
+  // The cell's own kind: the grid's question would ask this very hook again.
+  const HexCell* cell = grid->CellWithNumber(hex);
+  if (cell && cell->ProductionCity() == K::Landwehr) return MayNationBuildLandWehr(n);
   return HistoricalScenario::IsActiveProductionCity(hex);
 }
 
