@@ -287,8 +287,10 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
   if (dynamicLand && dynamicLand->Count() > 0)
     for (const auto& nation : Nation::AllNations()) {
       const N type = nation->nationType();
-      auto stack = dynamicLand->GetAll([type](const LandUnitPtr& unit) { return unit && unit->nationType() == type; });
-      if (!stack || stack->Count() == 0) continue;
+      auto mine = dynamicLand->GetAll([type](const LandUnitPtr& unit) { return unit && unit->nationType() == type; });
+      if (!mine || mine->Count() == 0) continue;
+      // Callers consume what they get: the game's own record of the returns stays as it is.
+      auto stack = mine->Clone();
       std::shared_ptr<MapLocation> place;
       if (type == N::FR && HasEvent(GCG_NAPO_EXILE)) {
         place = std::make_shared<MapLocationHexes>(std::string("Paris"));
@@ -309,8 +311,9 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
   if (dynamicNaval && dynamicNaval->Count() > 0)
     for (const auto& nation : Nation::AllNations()) {
       const N type = nation->nationType();
-      auto ships = dynamicNaval->GetAll([type](const NavalUnitPtr& ship) { return ship && ship->nationType() == type; });
-      if (!ships || ships->Count() == 0) continue;
+      auto mine = dynamicNaval->GetAll([type](const NavalUnitPtr& ship) { return ship && ship->nationType() == type; });
+      if (!mine || mine->Count() == 0) continue;
+      auto ships = mine->Clone();
       bool laidDown = ships->Has(
           [](const NavalUnitPtr& ship) { return ship && ship->buildStatus == NavalUnitBuildStatus::LaidDown; });
       std::vector<std::shared_ptr<NavalUnitGroup>> stacks{ships};
@@ -322,8 +325,9 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
                                                std::make_shared<MapLocationPortHexes>(type), ReinforcementType::Scheduled));
     }
 
+  // The units a war off the map takes are the very units on the map: their owner stays.
   for (const auto& entry : list) {
-    if (!entry) continue;
+    if (!entry || entry->type == ReinforcementType::ForeignWar) continue;
     for (const auto& stack : entry->stacks) {
       if (!stack) continue;
       for (const auto& unit : stack->ToList()) {
