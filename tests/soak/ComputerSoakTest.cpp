@@ -19,18 +19,18 @@
 #include <vector>
 
 #include "engine/headless/Headless.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "scenario/Scenario.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "support/ScenarioHarness.h"
 #include "support/TestSupport.h"
-#include "forces/LandForce.h"
-#include "forces/LandForceGroup.h"
-#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 

@@ -8,12 +8,12 @@
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/forcepool/ForcePoolViewController.h"
-#include "screens/production/ProductionViewController.h"
-#include "support/TestSupport.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
+#include "screens/production/ProductionViewController.h"
 #include "state/Nation.h"
+#include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {

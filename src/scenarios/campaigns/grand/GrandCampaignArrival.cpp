@@ -78,7 +78,7 @@ std::vector<int> TheGrandCampaign::ReinforcementArrival(const LandUnit& unit, Re
 }
 
 std::optional<std::string> TheGrandCampaign::ReinforcementArrivalText(NationType, ReinforcementType,
-                                                                     LandUnitType) const {
+                                                                      LandUnitType) const {
   return L::Str("Step_Production_Arrival_ProdCity");
 }
 

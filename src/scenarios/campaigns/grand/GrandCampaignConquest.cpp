@@ -437,7 +437,8 @@ std::vector<std::shared_ptr<Reinforcement>> CutIntoRows(const YearMonth& ym, con
   perRow = std::max(1, perRow);
   for (std::size_t first = 0; first < stacks.size(); first += std::size_t(perRow)) {
     std::size_t last = std::min(stacks.size(), first + std::size_t(perRow));
-    std::vector<std::shared_ptr<Group>> row(stacks.begin() + std::ptrdiff_t(first), stacks.begin() + std::ptrdiff_t(last));
+    std::vector<std::shared_ptr<Group>> row(stacks.begin() + std::ptrdiff_t(first),
+                                            stacks.begin() + std::ptrdiff_t(last));
     rows.push_back(Reinforcement::Schedule(ym.year, ym.month, std::move(row), std::make_shared<MapLocation>(),
                                            ReinforcementType::ForcePool));
   }
@@ -450,7 +451,7 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::BuildForcePoolRein
   return CutIntoRows(ym, units, reinforcement_rows::LandStacks(false));
 }
 
-std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::BuildForcePoolReinforcement(
-    const YearMonth& ym, const NavalUnitGroup& units) {
+std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::BuildForcePoolReinforcement(const YearMonth& ym,
+                                                                                          const NavalUnitGroup& units) {
   return CutIntoRows(ym, units, reinforcement_rows::NavalStacks());
 }

@@ -370,8 +370,7 @@ void TheGrandCampaign::BeforeNextSegment() {
     spain->IncreaseEntryLevel(raise);
   }
 
-  if (Is<BeginTurnSegment>(segment) && !HasEvent(GCG_TYPHUS) && side == S::ProFrench &&
-      DiceUtil::SumDX(6, 2) == 12 &&
+  if (Is<BeginTurnSegment>(segment) && !HasEvent(GCG_TYPHUS) && side == S::ProFrench && DiceUtil::SumDX(6, 2) == 12 &&
       (sequence->IsYearMonthEqualOrGreaterThan(1810, 7) || HasEvent(InvasionKey(N::RU)))) {
     record(GCG_TYPHUS);
     GD::AddLogEvent(Entry(L::Str("Scenario_GrandCampaign_Log_Typhus"), N::FR, true));
@@ -411,8 +410,8 @@ int TheGrandCampaign::EndGameModifier() const {
   const int year = sequence ? sequence->year : 0;
   int m = AllianceVP(S::AntiFrench) - AllianceVP(S::ProFrench);
   m += year == 1814 ? 1 : year >= 1816 ? -2 : 0;
-  for (const char* city : {"Brussels", "Liege", "Antwerp", "Amsterdam", "Geneva", "Zurich", "Genoa", "Turin", "Milan",
-                           "Venice", "Mantua"})
+  for (const char* city :
+       {"Brussels", "Liege", "Antwerp", "Amsterdam", "Geneva", "Zurich", "Genoa", "Turin", "Milan", "Venice", "Mantua"})
     if (ControllerOf(city) == S::ProFrench) --m;
   return m;
 }

@@ -167,9 +167,10 @@ ProductionTriple TheGrandCampaign::ProductionPoints(NationType nationType, const
           if (force && force->side() == S::ProFrench && force->CombatSteps(false) > 0) free = false;
       }
       if (!free) continue;
-      production += hex == madrid                                                                          ? 6
-                    : grid->HexHasTerrain(hex, TerrainType::MajorCity) || grid->HexHasTerrain(hex, TerrainType::Capital) ? 2
-                                                                                                             : 1;
+      production += hex == madrid ? 6
+                    : grid->HexHasTerrain(hex, TerrainType::MajorCity) || grid->HexHasTerrain(hex, TerrainType::Capital)
+                        ? 2
+                        : 1;
     }
     return {double(production), 0, 0};
   }
@@ -229,12 +230,11 @@ std::vector<MinorNationGroupType> TheGrandCampaign::MinorNationsGroups(SideType 
       if (NoUnitsBuild(member, nation->side)) continue;
       ProductionTriple points = Scenario::ProductionPoints(member);
       if (points.general + points.landwehr + points.naval == 0) continue;
-      bool inPool = (landPool && landPool->Has([member](const LandUnitPtr& unit) {
-                      return unit && unit->nationType() == member;
-                    })) ||
-                    (navalPool && navalPool->Has([member](const NavalUnitPtr& ship) {
-                      return ship && ship->nationType() == member;
-                    }));
+      bool inPool =
+          (landPool &&
+           landPool->Has([member](const LandUnitPtr& unit) { return unit && unit->nationType() == member; })) ||
+          (navalPool &&
+           navalPool->Has([member](const NavalUnitPtr& ship) { return ship && ship->nationType() == member; }));
       if (!inPool || nation->SideControllingProduction() != side) continue;
       groups.push_back(group);
       break;

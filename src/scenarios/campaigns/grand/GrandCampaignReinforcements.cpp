@@ -54,30 +54,31 @@ struct DatedRow {
 const std::vector<DatedRow>& DatedRows() {
   static const std::vector<DatedRow> rows = {
       {{1806, 1},
-       {Lead(P::Eugene), Lead(P::Murat), Lead(P::Lambda_FR_E), Of(1, N::EN, U::I), Of(1, N::EN, U::K), Lead(P::Uxbridge),
-        Of(1, N::SP, U::I), Of(1, N::PR, U::I), Lead(P::Lambda_PR_B), Of(1, N::AU, U::I), Of(6, N::RU, U::I),
-        Of(1, N::RU, U::C), Lead(P::Lambda_Ho), Of(1, N::Ho, U::C), Of(1, N::It, U::I), Of(1, N::Na, U::I),
-        Of(1, N::Sz, U::I), Of(1, N::We, U::I), Of(1, N::Wu, U::I), Of(1, N::Pt, U::I)},
+       {Lead(P::Eugene),    Lead(P::Murat),     Lead(P::Lambda_FR_E), Of(1, N::EN, U::I),   Of(1, N::EN, U::K),
+        Lead(P::Uxbridge),  Of(1, N::SP, U::I), Of(1, N::PR, U::I),   Lead(P::Lambda_PR_B), Of(1, N::AU, U::I),
+        Of(6, N::RU, U::I), Of(1, N::RU, U::C), Lead(P::Lambda_Ho),   Of(1, N::Ho, U::C),   Of(1, N::It, U::I),
+        Of(1, N::Na, U::I), Of(1, N::Sz, U::I), Of(1, N::We, U::I),   Of(1, N::Wu, U::I),   Of(1, N::Pt, U::I)},
        {{N::FR, Ship::S}, {N::EN, Ship::S}}},
       {{1807, 1},
-       {Lead(P::Bessieres), Lead(P::Victor), Lead(P::Lambda_FR_F), Of(1, N::FR, U::GC), Of(1, N::EN, U::I), Of(1, N::EN, U::K),
-        Lead(P::Moore), Of(1, N::SP, U::I), Of(1, N::PR, U::I), Lead(P::Blucher), Of(1, N::AU, U::I), Lead(P::Lambda_AU_F),
-        Lead(P::Lambda_AU_C), Lead(P::Lambda_AU_D), Lead(P::Lambda_AU_E), Lead(P::Lambda_RU_B), Of(6, N::RU, U::I),
-        Of(1, N::RU, U::C), Of(1, N::Ba, U::I), Of(1, N::Wu, U::I), Of(1, N::Ho, U::I), Of(1, N::Pt, U::I),
-        Of(1, N::It, U::I), Of(1, N::Na, U::I), Of(1, N::Sz, U::I), Of(1, N::We, U::I), Of(1, N::Rc, U::I),
-        Of(1, N::Po, U::I)},
+       {Lead(P::Bessieres),   Lead(P::Victor),      Lead(P::Lambda_FR_F), Of(1, N::FR, U::GC),  Of(1, N::EN, U::I),
+        Of(1, N::EN, U::K),   Lead(P::Moore),       Of(1, N::SP, U::I),   Of(1, N::PR, U::I),   Lead(P::Blucher),
+        Of(1, N::AU, U::I),   Lead(P::Lambda_AU_F), Lead(P::Lambda_AU_C), Lead(P::Lambda_AU_D), Lead(P::Lambda_AU_E),
+        Lead(P::Lambda_RU_B), Of(6, N::RU, U::I),   Of(1, N::RU, U::C),   Of(1, N::Ba, U::I),   Of(1, N::Wu, U::I),
+        Of(1, N::Ho, U::I),   Of(1, N::Pt, U::I),   Of(1, N::It, U::I),   Of(1, N::Na, U::I),   Of(1, N::Sz, U::I),
+        Of(1, N::We, U::I),   Of(1, N::Rc, U::I),   Of(1, N::Po, U::I)},
        {{N::FR, Ship::S}, {N::EN, Ship::T}}},
       {{1808, 1},
-       {Lead(P::Jerome), Lead(P::Joseph), Lead(P::Lambda_FR_G), Of(1, N::FR, U::GI), Of(3, N::EN, U::I), Of(1, N::EN, U::C),
-        Lead(P::Wellington), Lead(P::Beresford), Lead(P::Hill), Of(1, N::SP, U::I), Of(1, N::PR, U::I), Lead(P::Lambda_PR_C),
-        Of(1, N::AU, U::I), Of(1, N::Ba, U::I), Of(1, N::Wu, U::I), Of(1, N::Ho, U::I), Of(1, N::Pt, U::I),
-        Of(1, N::It, U::I), Of(1, N::Na, U::I), Of(1, N::Sz, U::I), Of(1, N::Rc, U::I), Of(1, N::Po, U::I)},
+       {Lead(P::Jerome),    Lead(P::Joseph),      Lead(P::Lambda_FR_G), Of(1, N::FR, U::GI), Of(3, N::EN, U::I),
+        Of(1, N::EN, U::C), Lead(P::Wellington),  Lead(P::Beresford),   Lead(P::Hill),       Of(1, N::SP, U::I),
+        Of(1, N::PR, U::I), Lead(P::Lambda_PR_C), Of(1, N::AU, U::I),   Of(1, N::Ba, U::I),  Of(1, N::Wu, U::I),
+        Of(1, N::Ho, U::I), Of(1, N::Pt, U::I),   Of(1, N::It, U::I),   Of(1, N::Na, U::I),  Of(1, N::Sz, U::I),
+        Of(1, N::Rc, U::I), Of(1, N::Po, U::I)},
        {{N::FR, Ship::S}, {N::EN, Ship::S}}},
       {{1809, 1},
-       {Of(1, N::FR, U::I), Of(1, N::EN, U::I), Of(1, N::SP, U::I), Of(1, N::PR, U::I), Of(1, N::AU, U::I),
-        Lead(P::Lambda_AU_H), Lead(P::Lambda_AU_A), Lead(P::Louis), Lead(P::Lambda_RU_C), Of(5, N::RU, U::I), Of(1, N::RU, U::GI),
-        Of(1, N::Ba, U::I), Of(1, N::Wu, U::I), Of(1, N::Ho, U::I), Of(1, N::Pt, U::I), Of(1, N::It, U::I),
-        Of(1, N::Na, U::I), Of(1, N::Sz, U::I), Of(1, N::Rc, U::I), Of(1, N::Po, U::I)},
+       {Of(1, N::FR, U::I),   Of(1, N::EN, U::I),   Of(1, N::SP, U::I), Of(1, N::PR, U::I),   Of(1, N::AU, U::I),
+        Lead(P::Lambda_AU_H), Lead(P::Lambda_AU_A), Lead(P::Louis),     Lead(P::Lambda_RU_C), Of(5, N::RU, U::I),
+        Of(1, N::RU, U::GI),  Of(1, N::Ba, U::I),   Of(1, N::Wu, U::I), Of(1, N::Ho, U::I),   Of(1, N::Pt, U::I),
+        Of(1, N::It, U::I),   Of(1, N::Na, U::I),   Of(1, N::Sz, U::I), Of(1, N::Rc, U::I),   Of(1, N::Po, U::I)},
        {{N::EN, Ship::T}}},
       {{1810, 1},
        {Of(1, N::FR, U::I), Of(1, N::EN, U::I), Of(1, N::SP, U::I), Of(1, N::PR, U::I), Of(1, N::AU, U::I),
@@ -91,8 +92,8 @@ const std::vector<DatedRow>& DatedRows() {
        {}},
       {{1812, 1},
        {Lead(P::Lambda_FR_H), Of(4, N::FR, U::GI), Of(1, N::EN, U::I), Of(1, N::SP, U::I), Of(1, N::PR, U::I),
-        Lead(P::Kleist), Of(1, N::AU, U::I), Lead(P::Tormasov), Lead(P::Wittgenstein), Of(1, N::RU, U::I), Of(1, N::Ho, U::I),
-        Of(1, N::Rc, U::I), Of(1, N::Na, U::C), Of(1, N::Po, U::I)},
+        Lead(P::Kleist), Of(1, N::AU, U::I), Lead(P::Tormasov), Lead(P::Wittgenstein), Of(1, N::RU, U::I),
+        Of(1, N::Ho, U::I), Of(1, N::Rc, U::I), Of(1, N::Na, U::C), Of(1, N::Po, U::I)},
        {}},
       {{1813, 1},
        {Lead(P::Lambda_FR_I), Of(3, N::FR, U::GI), Of(1, N::EN, U::I), Of(1, N::SP, U::I), Of(1, N::PR, U::I),
@@ -152,7 +153,8 @@ std::shared_ptr<Reinforcement> Row(const YearMonth& ym, std::shared_ptr<LandUnit
 // Austria raises at most 28 Landwehr; Prussia 30, or 36 once a Polish kingdom has been formed.
 int LandwehrLimit(const Scenario& scenario, N nation) {
   if (nation == N::AU) return 28;
-  return scenario.HasEvent(TheGrandCampaign::GCG_PO_KINGDOM) || scenario.HasEvent(TheGrandCampaign::GCG_PO_GREATERPOLAND)
+  return scenario.HasEvent(TheGrandCampaign::GCG_PO_KINGDOM) ||
+                 scenario.HasEvent(TheGrandCampaign::GCG_PO_GREATERPOLAND)
              ? 36
              : 30;
 }
@@ -179,15 +181,17 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
         std::string text = war->DisplayedText();
         auto land = war->RequiredLandUnits();
         if (land && land->Count() > 0) {
-          auto entry = Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<LandUnitGroup>>{land},
-                                               std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
+          auto entry =
+              Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<LandUnitGroup>>{land},
+                                      std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
           entry->foreignWarType = war->type;
           list.push_back(entry);
         }
         auto ships = war->RequiredNavalUnits();
         if (ships && ships->Count() > 0) {
-          auto entry = Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<NavalUnitGroup>>{ships},
-                                               std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
+          auto entry =
+              Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<NavalUnitGroup>>{ships},
+                                      std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
           entry->foreignWarType = war->type;
           list.push_back(entry);
         }
@@ -258,24 +262,27 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
     auto sweden = GD::GetNation(N::Sw);
     entry(absent(InvasionKey(N::SP)), {Lead(P::Cuesta), Lead(P::Palafox), Of(10, N::SP, U::M), Of(6, N::SP, U::P)},
           "Scenario_GrandCampaign_Rules_Invasion_SP");
-    entry(absent(InvasionKey(N::Pt)), {Of(6, N::Pt, U::M), Of(3, N::Pt, U::P)}, "Scenario_GrandCampaign_Rules_Invasion_Pt");
+    entry(absent(InvasionKey(N::Pt)), {Of(6, N::Pt, U::M), Of(3, N::Pt, U::P)},
+          "Scenario_GrandCampaign_Rules_Invasion_Pt");
     entry(absent(InvasionKey(N::FR)), {Of(2, N::FR, U::P)}, "Scenario_GrandCampaign_Rules_Invasion_FR");
     entry(!HasEvent(GCG_TILSIT), {Of(4, N::EN, U::I)}, "Scenario_GrandCampaign_Tilsit_After");
-    entry(absent(InvasionKey(N::EN)), {Of(1, N::EN, U::L), Of(2, N::EN, U::M)}, "Scenario_GrandCampaign_Rules_Invasion_EN");
+    entry(absent(InvasionKey(N::EN)), {Of(1, N::EN, U::L), Of(2, N::EN, U::M)},
+          "Scenario_GrandCampaign_Rules_Invasion_EN");
     entry(!HasEvent(GCG_MADRIDFR), {Of(1, N::SP, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_MadridFR");
     entry(!HasEvent(GCG_LISBONFR), {Of(1, N::Pt, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_LisbonFR");
     entry(true, {Of(1, N::AU, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_AU");
     entry(true, {Of(2, N::PR, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_PR");
     entry(polishOpen, {Of(4, N::Po, U::I), Lead(P::Poniatowski)}, "Scenario_GrandCampaign_Rules_Poland_Duchy");
-    entry(polishOpen, {Of(6, N::PR, U::L), Of(4, N::RU, U::I), Of(8, N::Po, U::I), Of(1, N::Po, U::P), Lead(P::Poniatowski)},
+    entry(polishOpen,
+          {Of(6, N::PR, U::L), Of(4, N::RU, U::I), Of(8, N::Po, U::I), Of(1, N::Po, U::P), Lead(P::Poniatowski)},
           "Scenario_GrandCampaign_Rules_Poland_Kingdom");
     entry(polishOpen,
           {Of(6, N::PR, U::L), Lead(P::Gneisenau), Of(4, N::RU, U::I), Of(4, N::RU, U::GI), Of(10, N::Po, U::I),
            Of(2, N::Po, U::P), Lead(P::Poniatowski), Lead(P::Kosciuszko)},
           "Scenario_GrandCampaign_Rules_Poland_Greater");
     entry(!HasEvent(GCG_PRESBURG_VENETIA), {Of(2, N::It, U::I)}, "Scenario_GrandCampaign_Rules_Creation_Da");
-    entry(!HasEvent(GCG_TILSIT) || !sweden || sweden->side != SideType::AntiFrench, {Of(4, N::Sw, U::I), Of(1, N::Sw, U::C)},
-          "Scenario_GrandCampaign_Rules_Sweden");
+    entry(!HasEvent(GCG_TILSIT) || !sweden || sweden->side != SideType::AntiFrench,
+          {Of(4, N::Sw, U::I), Of(1, N::Sw, U::C)}, "Scenario_GrandCampaign_Rules_Sweden");
     const bool hollandStands = !HasEvent(AnnexedKey(N::Ho));
     entry(hollandStands, {Of(3, N::FR, U::I)}, "Scenario_GrandCampaign_Rules_Annex_Ho");
     entry(hollandStands,
@@ -322,7 +329,8 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
                                                ReinforcementType::ForcePool));
       else
         list.push_back(Reinforcement::Schedule(current.year, current.month, stacks,
-                                               std::make_shared<MapLocationPortHexes>(type), ReinforcementType::Scheduled));
+                                               std::make_shared<MapLocationPortHexes>(type),
+                                               ReinforcementType::Scheduled));
     }
 
   // The units a war off the map takes are the very units on the map: their owner stays.

@@ -56,7 +56,8 @@ TEST_F(GrandCampaignArrivalTest, FrenchUnitsArriveAtFreeMajorCitiesAndSpaniardsI
   auto cities = Of(N::FR)->CityHexes();
   cities.erase(std::remove(cities.begin(), cities.end(), majors.front()), cities.end());
   EXPECT_EQ(campaign->ReinforcementArrival(*leader, RT::Production), cities);
-  EXPECT_EQ(campaign->ReinforcementArrivalText(N::FR, RT::Production, U::I), L::Str("Step_Production_Arrival_ProdCity"));
+  EXPECT_EQ(campaign->ReinforcementArrivalText(N::FR, RT::Production, U::I),
+            L::Str("Step_Production_Arrival_ProdCity"));
 }
 
 TEST_F(GrandCampaignArrivalTest, AnInvadedSpainRaisesTroopsInEveryFreeCityItsProductionCitiesTwice) {

@@ -29,7 +29,9 @@ using P = LeaderName;
 class SuppliedCampaign : public BareGrandCampaign {
  public:
   bool ForceIsAutomaticallySupplied(const LandForce&, const ::Color&) const override { return true; }
-  bool IsActiveProductionCity(int hex) const override { return !noActiveCities && TheGrandCampaign::IsActiveProductionCity(hex); }
+  bool IsActiveProductionCity(int hex) const override {
+    return !noActiveCities && TheGrandCampaign::IsActiveProductionCity(hex);
+  }
   bool noActiveCities = false;
 };
 
@@ -75,18 +77,21 @@ TEST_F(GrandCampaignConquestTest, ANationIsConqueredWhenTheEnemyHoldsWhatItMustH
     bool conquered;
   };
   const std::vector<Case> cases = {
-      {"a supplied coalition force in Paris conquers France",
-       [](auto& t) { t.Place(t.Hex("Paris"), N::EN, 1); }, N::FR, true},
+      {"a supplied coalition force in Paris conquers France", [](auto& t) { t.Place(t.Hex("Paris"), N::EN, 1); }, N::FR,
+       true},
       {"France with no coalition force in Paris", [](auto&) {}, N::FR, false},
       {"France with a French army in Paris only", [](auto& t) { t.Place(t.Hex("Paris"), N::FR, 3); }, N::FR, false},
-      {"England with every city held", [](auto& t) {
+      {"England with every city held",
+       [](auto& t) {
          for (int hex : t.Of(N::EN)->Territory())
            if (GD::map()->HasCity(hex)) {
              GD::map()->GetControl(hex, S::ProFrench);
              t.Place(hex, N::FR, 1);
            }
-       }, N::EN, true},
-      {"England with one city left to it", [](auto& t) {
+       },
+       N::EN, true},
+      {"England with one city left to it",
+       [](auto& t) {
          bool first = true;
          for (int hex : t.Of(N::EN)->Territory())
            if (GD::map()->HasCity(hex)) {
@@ -97,13 +102,16 @@ TEST_F(GrandCampaignConquestTest, ANationIsConqueredWhenTheEnemyHoldsWhatItMustH
              GD::map()->GetControl(hex, S::ProFrench);
              t.Place(hex, N::FR, 1);
            }
-       }, N::EN, false},
-      {"a neutral Prussia with its cities taken", [](auto& t) {
+       },
+       N::EN, false},
+      {"a neutral Prussia with its cities taken",
+       [](auto& t) {
          for (int hex : t.Of(N::PR)->CapitalCities()) {
            GD::map()->GetControl(hex, S::ProFrench);
            t.Place(hex, N::FR, 1);
          }
-       }, N::PR, false},
+       },
+       N::PR, false},
       {"Bavaria with nothing to hold", [](auto& t) { t.supplied->noActiveCities = true; }, N::Ba, false},
   };
   for (const Case& c : cases) {
@@ -138,13 +146,19 @@ TEST_F(GrandCampaignConquestTest, NapoleonGoesIntoExileFromWhereverHeIsAndComesB
     int scheduled;
   };
   const std::vector<Case> cases = {
-      {"on the map", [](auto& t) { t.Place(t.Hex("Lyon"), {Named(P::Napoleon), LandUnit::BuildLandUnit(N::FR, U::I)}); }, 1},
+      {"on the map",
+       [](auto& t) {
+         t.Place(t.Hex("Lyon"), {Named(P::Napoleon), LandUnit::BuildLandUnit(N::FR, U::I)});
+       },
+       1},
       {"injured", [](auto&) { GD::InjureLeader(P::Napoleon, 2); }, 1},
       {"captured", [](auto&) { GD::CaptureLandUnit(Named(P::Napoleon)); }, 1},
-      {"in the pool", [](auto&) {
+      {"in the pool",
+       [](auto&) {
          GD::AddToForcePool(Named(P::Napoleon));
          GD::ApplyTempLossAndForcePool();
-       }, 1},
+       },
+       1},
       {"nowhere", [](auto&) {}, 0},
   };
   for (const Case& c : cases) {
@@ -314,7 +328,8 @@ TEST(GrandCampaignRowsTest, RowsFollowTheScreensShape) {
     float aspect;
     int land, ships;
   };
-  for (const Case& c : std::vector<Case>{{16.f / 9.f, 14, 10}, {4.f / 3.f, 11, 9}, {21.f / 9.f, 17, 11}, {3.6f, 20, 11}}) {
+  for (const Case& c :
+       std::vector<Case>{{16.f / 9.f, 14, 10}, {4.f / 3.f, 11, 9}, {21.f / 9.f, 17, 11}, {3.6f, 20, 11}}) {
     EXPECT_EQ(reinforcement_rows::LandStacks(c.aspect, false), c.land) << c.aspect;
     EXPECT_EQ(reinforcement_rows::LandStacks(c.aspect, true), c.land - 1) << c.aspect;
     EXPECT_EQ(reinforcement_rows::NavalStacks(c.aspect), c.ships) << c.aspect;

@@ -55,9 +55,9 @@ class GrandCampaignEventsTest : public GrandCampaignRulesTest {
   static LandUnitPtr Named(P name) { return std::make_shared<Leader>(name); }
   static bool Holds(const std::shared_ptr<LandUnitGroup>& group, P name) {
     return group && group->Has([name](const LandUnitPtr& unit) {
-             auto leader = AsLeader(unit);
-             return leader && leader->leaderName == name;
-           });
+      auto leader = AsLeader(unit);
+      return leader && leader->leaderName == name;
+    });
   }
 };
 
@@ -94,8 +94,12 @@ TEST_F(GrandCampaignEventsTest, BernadotteLeavesFrenchServiceAndACapturedOneGoes
     std::function<void()> put;
   };
   const std::vector<Case> cases = {
-      {"on the map", [] { Place(Hex("Hamburg"), {Named(P::Bernadotte), LandUnit::BuildLandUnit(N::FR, U::I)}); }},
-      {"in the pool", [] {
+      {"on the map",
+       [] {
+         Place(Hex("Hamburg"), {Named(P::Bernadotte), LandUnit::BuildLandUnit(N::FR, U::I)});
+       }},
+      {"in the pool",
+       [] {
          GD::AddToForcePool(Named(P::Bernadotte));
          GD::ApplyTempLossAndForcePool();
        }},
@@ -193,8 +197,8 @@ TEST_F(GrandCampaignEventsTest, NapoleonReturnsAtTwelveMonthsWhateverTheDieNever
     EXPECT_FALSE(campaign->HasEvent(GC::GCG_NAPO_END)) << name;
     auto entries = ScenarioEntries();
     ASSERT_EQ(entries.size(), 1u) << name;
-    EXPECT_EQ(entries.back()->RawMessage(), L::Str(c.returns ? "Scenario_GrandCampaign_Napo_Return"
-                                                             : "Scenario_GrandCampaign_Napo_ExileStill"))
+    EXPECT_EQ(entries.back()->RawMessage(),
+              L::Str(c.returns ? "Scenario_GrandCampaign_Napo_Return" : "Scenario_GrandCampaign_Napo_ExileStill"))
         << name;
     EXPECT_EQ(entries.back()->dieRoll1, c.returns ? c.die : 0) << name;
     EXPECT_EQ(Of(N::FR)->side, c.returns ? S::ProFrench : S::Neutral) << name;

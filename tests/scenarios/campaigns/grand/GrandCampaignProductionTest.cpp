@@ -62,8 +62,8 @@ TEST_F(GrandCampaignProductionTest, NapoleonInParisSpursFranceInJanuaryAndJulyOr
     bool russiaInvaded;
     int modifier;
   };
-  for (const Case& c : std::vector<Case>{{1, false, 3}, {7, false, 3}, {2, false, 0}, {12, false, 0}, {2, true, 1},
-                                         {1, true, 1}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, false, 3}, {7, false, 3}, {2, false, 0}, {12, false, 0}, {2, true, 1}, {1, true, 1}}) {
     if (c.russiaInvaded)
       Key(Scenario::InvasionKey(N::RU), "40");
     else
@@ -126,11 +126,13 @@ TEST_F(GrandCampaignProductionTest, SomeCitiesProduceOnlyForOneNationOrOneSideOf
       {"Milan", [](auto&) {}, true},
       {"Milan", [](auto&) { OnSide(S::Neutral, {N::It}); }, false},
       {"Kiev", [](auto&) {}, true},
-      {"Kiev", [](auto& t) {
+      {"Kiev",
+       [](auto& t) {
          auto war = std::make_shared<ForeignWar>(ForeignWarType::TurkoRussian);
          war->status = ForeignWarStatus::Ongoing;
          t.campaign->foreignWars.push_back(war);
-       }, false},
+       },
+       false},
   };
   for (const Case& c : cases) {
     StartGame();
@@ -150,8 +152,14 @@ TEST_F(GrandCampaignProductionTest, SavingCapsFollowTheNationAndSpainsInvasion) 
     N nation;
     int production, landwehr, naval;
   };
-  for (const Case& c : std::vector<Case>{{N::EN, 5, 0, 5}, {N::FR, 0, 0, 5}, {N::RU, 0, 0, 5}, {N::Sw, 0, 0, 5},
-                                         {N::De, 0, 0, 5}, {N::SP, 0, 0, 5}, {N::Pt, 0, 0, 5}, {N::AU, 0, 0, 0},
+  for (const Case& c : std::vector<Case>{{N::EN, 5, 0, 5},
+                                         {N::FR, 0, 0, 5},
+                                         {N::RU, 0, 0, 5},
+                                         {N::Sw, 0, 0, 5},
+                                         {N::De, 0, 0, 5},
+                                         {N::SP, 0, 0, 5},
+                                         {N::Pt, 0, 0, 5},
+                                         {N::AU, 0, 0, 0},
                                          {N::Ba, 0, 0, 0}}) {
     EXPECT_EQ(campaign->MaximumSavedProductionPoints(c.nation, K::Production), c.production) << EnumName(c.nation);
     EXPECT_EQ(campaign->MaximumSavedProductionPoints(c.nation, K::Landwehr), c.landwehr) << EnumName(c.nation);

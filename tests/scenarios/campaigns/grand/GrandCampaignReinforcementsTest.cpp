@@ -45,7 +45,8 @@ std::map<std::string, int> Counts(const Entries& entries, RT type) {
         if (auto leader = AsLeader(unit)) ++counts[EnumName(leader->leaderName)];
       }
     for (const auto& stack : entry->navalStacks)
-      for (const auto& ship : stack->ToList()) ++counts[EnumName(ship->nationType()) + " ship " + EnumName(ship->type())];
+      for (const auto& ship : stack->ToList())
+        ++counts[EnumName(ship->nationType()) + " ship " + EnumName(ship->type())];
   }
   return counts;
 }
@@ -269,14 +270,14 @@ TEST_F(GrandCampaignReinforcementsTest, TheEveryMonthRowShowsWhatCitiesYieldAndW
 TEST_F(GrandCampaignReinforcementsTest, TheEventsRowLosesEachEntryAsItsEventHappens) {
   auto texts = [this] { return Texts(campaign->TurnReinforcement(kEvents)); };
   const std::vector<std::string> all = {
-      "Scenario_GrandCampaign_Rules_Invasion_SP",   "Scenario_GrandCampaign_Rules_Invasion_Pt",
-      "Scenario_GrandCampaign_Rules_Invasion_FR",   "Scenario_GrandCampaign_Tilsit_After",
-      "Scenario_GrandCampaign_Rules_Invasion_EN",   "Scenario_GrandCampaign_Rules_MadridFR",
-      "Scenario_GrandCampaign_Rules_LisbonFR",      "Scenario_GrandCampaign_Rules_Landwehr_AU",
-      "Scenario_GrandCampaign_Rules_Landwehr_PR",   "Scenario_GrandCampaign_Rules_Poland_Duchy",
+      "Scenario_GrandCampaign_Rules_Invasion_SP",    "Scenario_GrandCampaign_Rules_Invasion_Pt",
+      "Scenario_GrandCampaign_Rules_Invasion_FR",    "Scenario_GrandCampaign_Tilsit_After",
+      "Scenario_GrandCampaign_Rules_Invasion_EN",    "Scenario_GrandCampaign_Rules_MadridFR",
+      "Scenario_GrandCampaign_Rules_LisbonFR",       "Scenario_GrandCampaign_Rules_Landwehr_AU",
+      "Scenario_GrandCampaign_Rules_Landwehr_PR",    "Scenario_GrandCampaign_Rules_Poland_Duchy",
       "Scenario_GrandCampaign_Rules_Poland_Kingdom", "Scenario_GrandCampaign_Rules_Poland_Greater",
-      "Scenario_GrandCampaign_Rules_Creation_Da",   "Scenario_GrandCampaign_Rules_Sweden",
-      "Scenario_GrandCampaign_Rules_Annex_Ho",      "Scenario_GrandCampaign_Rules_Annex_Ho"};
+      "Scenario_GrandCampaign_Rules_Creation_Da",    "Scenario_GrandCampaign_Rules_Sweden",
+      "Scenario_GrandCampaign_Rules_Annex_Ho",       "Scenario_GrandCampaign_Rules_Annex_Ho"};
   std::vector<std::string> translated;
   for (const auto& key : all) translated.push_back(L::Str(key));
   EXPECT_EQ(texts(), translated);
