@@ -37,6 +37,7 @@ using N = NationType;
 using S = SideType;
 using U = LandUnitType;
 using grand_campaign::BelongsTo;
+using grand_campaign::IsNamed;
 using grand_campaign::Now;
 
 bool IsIberianIrregular(const LandUnit& unit) {
@@ -80,11 +81,6 @@ int CountInGroup(const LandUnitGroup& group, NationType nationType, LandUnitType
 void ScaleSavedNaval(NationType nationType, bool up) {
   int saved = GD::SavedProductionPoints(nationType, ProductionCityType::Naval);
   GD::SaveProduction({nationType, ProductionCityType::Naval}, up ? saved * 6 : saved / 6, false, true);
-}
-
-bool IsNamed(const LandUnitPtr& unit, LeaderName name) {
-  auto leader = AsLeader(unit);
-  return leader && leader->leaderName == name;
 }
 
 void PlayConquestSound() { SceneViews::PlayAudioClip("SND_Elimination_Leader", -1); }

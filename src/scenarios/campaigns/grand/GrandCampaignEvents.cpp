@@ -36,6 +36,7 @@ using S = SideType;
 using U = LandUnitType;
 using grand_campaign::ControllerOf;
 using grand_campaign::Entry;
+using grand_campaign::IsNamed;
 using grand_campaign::Now;
 
 template <class T>
@@ -51,11 +52,6 @@ bool SideIs(NationType nationType, SideType side) {
 void ToPool(NationType nationType, LandUnitType type, int count, NationType owner = N::Undefined) {
   GD::AddToForcePool(LandUnit::BuildLandUnits(nationType, type, count, owner));
   GD::ApplyTempLossAndForcePool();
-}
-
-bool IsNamed(const LandUnitPtr& unit, LeaderName name) {
-  auto leader = AsLeader(unit);
-  return leader && leader->leaderName == name;
 }
 
 // The city fell to a French-coloured garrison of the pro-French side.

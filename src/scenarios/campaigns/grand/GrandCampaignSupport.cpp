@@ -12,6 +12,7 @@
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
 namespace grand_campaign {
 
@@ -61,6 +62,11 @@ int FrenchStepsOnTerritory(SideType side, NationType nationType) {
 bool BelongsTo(const LandUnit& unit, NationType nationType) {
   return unit.owningNationType == nationType ||
          (unit.owningNationType == NationType::Undefined && unit.nationType() == nationType);
+}
+
+bool IsNamed(const std::shared_ptr<LandUnit>& unit, LeaderName name) {
+  auto leader = AsLeader(unit);
+  return leader && leader->leaderName == name;
 }
 
 std::shared_ptr<ScenarioLogEvent> Entry(const std::string& message, NationType nationType, bool major) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "infra/Color.h"
+#include "state/LeaderName.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -32,6 +33,8 @@ int FrenchStepsOnTerritory(SideType side, NationType nationType);
 bool BelongsTo(const LandUnit& unit, NationType nationType);
 // The English ports a pro-French army may land at from across the Channel.
 std::vector<int> ChannelLandingZone();
+// Whether the unit is the leader of that name.
+bool IsNamed(const std::shared_ptr<LandUnit>& unit, LeaderName name);
 // A scenario log entry for both sides, not yet added.
 std::shared_ptr<ScenarioLogEvent> Entry(const std::string& message, NationType nationType, bool major);
 

@@ -60,12 +60,6 @@ class GrandCampaignConquestTest : public GrandCampaignRulesTest {
       if (leader && leader->leaderName == P::Napoleon) ++count;
     return count;
   }
-  static int PoolCount(N nation, U type) {
-    int count = 0;
-    for (const auto& unit : GD::LandForcePool()->ToList())
-      if (unit->nationType() == nation && unit->type() == type) ++count;
-    return count;
-  }
   std::shared_ptr<SuppliedCampaign> supplied;
 };
 

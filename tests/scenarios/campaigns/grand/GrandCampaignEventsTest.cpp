@@ -46,12 +46,6 @@ class GrandCampaignEventsTest : public GrandCampaignRulesTest {
       if (auto said = std::dynamic_pointer_cast<ScenarioLogEvent>(entry)) found.push_back(said);
     return found;
   }
-  static int PoolCount(N nation, U type, N owner = N::Undefined) {
-    int count = 0;
-    for (const auto& unit : GD::LandForcePool()->ToList())
-      if (unit->nationType() == nation && unit->type() == type && unit->owningNationType == owner) ++count;
-    return count;
-  }
   static LandUnitPtr Named(P name) { return std::make_shared<Leader>(name); }
   static bool Holds(const std::shared_ptr<LandUnitGroup>& group, P name) {
     return group && group->Has([name](const LandUnitPtr& unit) {
