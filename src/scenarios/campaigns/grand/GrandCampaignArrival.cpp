@@ -138,17 +138,21 @@ std::vector<int> TheGrandCampaign::ForceReachHexesByNavalMove(const LandForce& f
 }
 
 bool TheGrandCampaign::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
+  // Asked for every city a supply trace meets: the cheap tests come first in each rule.
   auto grid = GD::map();
   auto owner = grid ? grid->OwningNation(hex) : nullptr;
   if (grid && owner) {
     const S side = force.side();
-    const std::vector<int> capitals = owner->CapitalCities();
-    const bool capital = std::find(capitals.begin(), capitals.end(), hex) != capitals.end();
     const bool controlled = grid->ControllingSide(hex) == side;
-    if (capital && controlled && owner->occupiedBy == side) return true;
-    if (controlled && grid->IsHexOnMap(hex) && !owner->isMajor &&
+    auto isCapital = [&] {
+      const std::vector<int> capitals = owner->CapitalCities();
+      return std::find(capitals.begin(), capitals.end(), hex) != capitals.end();
+    };
+    // Rules 1 and 3: a capital of a power occupied by the force's side.
+    if (owner->occupiedBy == side && side != S::None && isCapital()) return true;
+    if (controlled && !owner->isMajor &&
         (grid->HexHasTerrain(hex, TerrainType::MajorCity) || grid->HexHasTerrain(hex, TerrainType::Capital)) &&
-        owner->TerritoryContains(hex)) {
+        grid->IsHexOnMap(hex) && owner->TerritoryContains(hex)) {
       const int conquests = NbTimesMPConqered(owner->nationType());
       if ((conquests == 0 || owner->conqueringNationType == N::Undefined) &&
           owner->IsSatelliteOf(Nation::MajorNationTypeFromColor(color)))
@@ -156,8 +160,7 @@ bool TheGrandCampaign::IsCitySupplySource(int hex, const LandForce& force, const
       auto conqueror = GD::GetNation(owner->conqueringNationType);
       if (conquests > 0 && conqueror && Nation::SameColor(color, conqueror->color())) return true;
     }
-    if (capital && owner->IsOccupied() && owner->occupiedBy == side) return true;
-    if (Nation::SameColor(color, grand_campaign::FrenchColor()) && grid->ControllingSide(hex) == S::ProFrench &&
+    if (grid->ControllingSide(hex) == S::ProFrench && Nation::SameColor(color, grand_campaign::FrenchColor()) &&
         GreaterPoland()) {
       for (const char* city : {"Riga", "Smolensk", "Kiev"})
         if (grid->GetHexFromName(city) == hex) return true;

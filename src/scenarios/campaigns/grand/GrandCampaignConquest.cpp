@@ -149,18 +149,21 @@ void TheGrandCampaign::RecordConquest(NationType nationType) {
 
 namespace {
 
+bool IsListed(const std::vector<std::shared_ptr<Leader>>& leaders) {
+  return std::any_of(leaders.begin(), leaders.end(),
+                     [](const auto& leader) { return leader && leader->leaderName == LeaderName::Napoleon; });
+}
+
 // Napoleon leaves play wherever he is and comes back a year later; found nowhere, nothing comes.
 void SendNapoleonIntoExile() {
   std::shared_ptr<LandUnit> napoleon;
   if (auto leader = GD::FindLeader(LeaderName::Napoleon)) {
     if (auto force = leader->FindForce()) force->RemoveLandUnit(leader);
     napoleon = leader;
-  } else if (std::any_of(GD::InjuredLeaders().begin(), GD::InjuredLeaders().end(),
-                         [](const auto& leader) { return leader && leader->leaderName == LeaderName::Napoleon; })) {
+  } else if (IsListed(GD::InjuredLeaders())) {
     GD::RemoveInjuredLeader(LeaderName::Napoleon);
     napoleon = std::make_shared<Leader>(LeaderName::Napoleon);
-  } else if (std::any_of(GD::CapturedLeaders().begin(), GD::CapturedLeaders().end(),
-                         [](const auto& leader) { return leader && leader->leaderName == LeaderName::Napoleon; })) {
+  } else if (IsListed(GD::CapturedLeaders())) {
     GD::FreeLeader(LeaderName::Napoleon, false);
     napoleon = std::make_shared<Leader>(LeaderName::Napoleon);
   } else if (auto pool = GD::LandForcePoolUncloned();

@@ -122,12 +122,12 @@ void TheGrandCampaign::BeforeNextSegment() {
     record(InvasionKey(N::SP));
     RefreshDiplomacyPanel();
   }
-  if (auto england = GD::GetNation(N::EN); england && !HasEvent(InvasionKey(N::EN)) && england->HasBeenInvaded()) {
+  if (!HasEvent(InvasionKey(N::EN)) && grand_campaign::IsInvaded(N::EN)) {
     record(InvasionKey(N::EN));
     GD::AddToForcePool(LandUnit::BuildLandUnits(N::EN, U::L, 1));
     ToPool(N::EN, U::M, 2);
   }
-  if (auto france = GD::GetNation(N::FR); france && !HasEvent(InvasionKey(N::FR)) && france->HasBeenInvaded()) {
+  if (!HasEvent(InvasionKey(N::FR)) && grand_campaign::IsInvaded(N::FR)) {
     record(InvasionKey(N::FR));
     ToPool(N::FR, U::P, 2);
   }

@@ -31,7 +31,25 @@ using S = SideType;
 using K = ProductionCityType;
 using grand_campaign::ControllerOf;
 
-bool IsNamed(const HexGrid& grid, int hex, std::string_view name) { return grid.GetHexFromName(name) == hex; }
+// The hexes of the cities with rules of their own, looked up once per map: the test below runs
+// for every production city each time a nation's cities are listed.
+struct NamedCities {
+  int brussels, amsterdam, grodno, warsaw, brunswick, trieste, innsbruck, munich, wurzburg, turin, kiev;
+};
+
+const NamedCities& Named(const HexGrid& grid) {
+  static thread_local struct {
+    const HexGrid* grid = nullptr;
+    NamedCities cities{};
+  } memo;
+  if (memo.grid != &grid) {
+    auto at = [&](std::string_view name) { return grid.GetHexFromName(name); };
+    memo.cities = {at("Brussels"),  at("Amsterdam"), at("Grodno"),   at("Warsaw"), at("Brunswick"), at("Trieste"),
+                   at("Innsbruck"), at("Munich"),    at("Wurzburg"), at("Turin"),  at("Kiev")};
+    memo.grid = &grid;
+  }
+  return memo.cities;
+}
 
 int Controlled(const std::vector<int>& hexes, SideType side) {
   auto grid = GD::map();
@@ -68,16 +86,17 @@ bool TheGrandCampaign::IsActiveProductionCity(int hex) const {
   if (!owner || owner->nationType() == N::Undefined || owner->IsUnformed()) return false;
   const N n = owner->nationType();
   if (!owner->isMajor && owner->IsNeutral()) return false;
-  if (IsNamed(*grid, hex, "Brussels") && !IsBelgiumPartOfHolland()) return false;
-  if (IsNamed(*grid, hex, "Amsterdam") && IsBelgiumPartOfHolland()) return false;
-  if ((IsNamed(*grid, hex, "Grodno") || IsNamed(*grid, hex, "Warsaw")) && n != N::Po) return false;
-  if (IsNamed(*grid, hex, "Brunswick") && n != N::Br) return false;
-  if (IsNamed(*grid, hex, "Trieste") && n == N::AU) return false;
-  if (IsNamed(*grid, hex, "Innsbruck") && n != N::AU) return false;
-  if (IsNamed(*grid, hex, "Munich") && NbTimesMPConqered(N::AU) == 0) return false;
-  if (IsNamed(*grid, hex, "Wurzburg") && NbTimesMPConqered(N::AU) > 0) return false;
-  if (IsNamed(*grid, hex, "Turin") && n != N::Pm) return false;
-  if (IsNamed(*grid, hex, "Kiev")) {
+  const NamedCities& named = Named(*grid);
+  if (hex == named.brussels && !IsBelgiumPartOfHolland()) return false;
+  if (hex == named.amsterdam && IsBelgiumPartOfHolland()) return false;
+  if ((hex == named.grodno || hex == named.warsaw) && n != N::Po) return false;
+  if (hex == named.brunswick && n != N::Br) return false;
+  if (hex == named.trieste && n == N::AU) return false;
+  if (hex == named.innsbruck && n != N::AU) return false;
+  if (hex == named.munich && NbTimesMPConqered(N::AU) == 0) return false;
+  if (hex == named.wurzburg && NbTimesMPConqered(N::AU) > 0) return false;
+  if (hex == named.turin && n != N::Pm) return false;
+  if (hex == named.kiev) {
     auto war = ForeignWar(ForeignWarType::TurkoRussian);
     if (war && (war->status == ForeignWarStatus::JustStarted || war->status == ForeignWarStatus::Ongoing)) return false;
   }

@@ -10,6 +10,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/Side.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -37,18 +38,29 @@ SideType ControllerOf(std::string_view place) {
 }
 
 namespace {
+// Walks the forces standing on the nation's land, read from the map's owner table: a territory
+// belongs to one nation only, and the table answers without copying the territory.
 template <class Count>
 int OnTerritory(SideType side, NationType nationType, Count count) {
-  auto nation = GD::GetNation(nationType);
-  if (!nation) return 0;
-  std::vector<int> territory = nation->Territory();
-  std::unordered_set<int> land(territory.begin(), territory.end());
+  auto grid = GD::map();
+  if (!grid || !GD::GetNation(nationType)) return 0;
   int steps = 0;
-  for (const auto& force : GD::GetForces(false))
-    if (force->side() == side && land.contains(force->hexNumber())) steps += count(*force);
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force->Count() == 0 || force->side() != side) continue;
+    auto owner = grid->OwningNation(force->hexNumber());
+    if (owner && owner->nationType() == nationType) steps += count(*force);
+  }
   return steps;
 }
 }  // namespace
+
+bool IsInvaded(NationType nationType) {
+  auto nation = GD::GetNation(nationType);
+  if (!nation) return false;
+  SideType invader = Side::Opposite(nation->side);
+  if (invader != SideType::ProFrench && invader != SideType::AntiFrench) return false;
+  return StepsOnTerritory(invader, nationType) > 0;
+}
 
 int StepsOnTerritory(SideType side, NationType nationType) {
   return OnTerritory(side, nationType, [](const LandForce& force) { return force.CombatSteps(false); });

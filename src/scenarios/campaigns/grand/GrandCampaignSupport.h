@@ -29,6 +29,8 @@ SideType ControllerOf(std::string_view place);
 int StepsOnTerritory(SideType side, NationType nationType);
 // The combat steps of French-coloured units of the side's land forces standing in that territory.
 int FrenchStepsOnTerritory(SideType side, NationType nationType);
+// Enemy combat steps stand on the nation's land (its enemy: the side opposite to its own).
+bool IsInvaded(NationType nationType);
 // A unit of the nation: owned by it, or of it and owned by none.
 bool BelongsTo(const LandUnit& unit, NationType nationType);
 // The English ports a pro-French army may land at from across the Channel.
