@@ -115,6 +115,9 @@ bool TheGrandCampaign::IsNationConquered(NationType nationType) const {
       if (grid->HasCity(hex)) AddUnique(cities, hex);
   } else {
     for (int hex : nation->CapitalCities()) AddUnique(cities, hex);
+    // Most nations hold their capital: that answers before the production cities are listed.
+    for (int hex : cities)
+      if (grid->ControllingSide(hex) == nation->side) return false;
     for (int hex : nation->ProductionCityHexes()) AddUnique(cities, hex);
   }
   // A nation with nothing to hold cannot be conquered by holding it.
