@@ -242,13 +242,18 @@ void TheGrandCampaign::Conquest(Nation& nation) {
       affected.push_back(capital);
     }
 
+    std::vector<std::shared_ptr<LandForce>> abroad;
     for (const auto& force : GD::GetForces(false)) {
       if (!force->landUnits()->Has([&](const LandUnitPtr& unit) { return unit && BelongsTo(*unit, type); })) continue;
       auto owner = grid ? grid->OwningNation(force->hexNumber()) : nullptr;
       if (owner && owner->nationType() == type) continue;
       affected.push_back(force->hexNumber());
-      PutBackMajorPowerLandForceToForcePool(force, type);
+      PutBackMajorPowerLandForceToForcePool(force, type, false);
+      abroad.push_back(force);
     }
+    // The emptied forces leave play once the walk is over.
+    for (const auto& force : abroad)
+      if (GD::GetForce(force->number) == force) force->CleanUp(true);
 
     nation.RevertToNeutrality(false);
     nation.ResetTerritory();
@@ -348,7 +353,7 @@ void TheGrandCampaign::Conquest(Nation& nation) {
 }
 
 void TheGrandCampaign::PutBackMajorPowerLandForceToForcePool(const std::shared_ptr<LandForce>& force,
-                                                             NationType nationType) {
+                                                             NationType nationType, bool cleanUp) {
   if (!force) return;
   std::vector<LandUnitPtr> units;
   std::vector<LandUnitPtr> leaders;
@@ -367,7 +372,7 @@ void TheGrandCampaign::PutBackMajorPowerLandForceToForcePool(const std::shared_p
       GD::SetNewForceInPlayInHex(home, capital);
     }
   }
-  if (!units.empty() || !leaders.empty()) force->CleanUp(true);
+  if (cleanUp && (!units.empty() || !leaders.empty())) force->CleanUp(true);
   GD::ApplyTempLossAndForcePool();
 }
 

@@ -195,7 +195,9 @@ class TheGrandCampaign : public HistoricalScenario {
   void CheckConquest();
   void RecordConquest(NationType nationType);
   void Conquest(Nation& nation);
-  void PutBackMajorPowerLandForceToForcePool(const std::shared_ptr<LandForce>& force, NationType nationType);
+  // A walk over the forces cleans the emptied ones up itself once it is over (cleanUp false).
+  void PutBackMajorPowerLandForceToForcePool(const std::shared_ptr<LandForce>& force, NationType nationType,
+                                             bool cleanUp = true);
   void RemoveMilAndPartFromForcePool(NationType nationType);
   void CheckInvasionAfterOccupation(NationType nationType);
   void AddMilAndPartToForce(NationType nationType);

@@ -241,6 +241,22 @@ TEST_F(GrandCampaignConquestTest, ArmiesAbroadLoseTheirTroopsForGoodAndTheirLead
   }
 }
 
+TEST_F(GrandCampaignConquestTest, AConqueredPowersArmyAbroadLeavesPlayAfterTheWalk) {
+  OnSide(S::AntiFrench, {N::PR});
+  auto abroad = Place(Hex("Dresden"),
+                      {Named(P::Blucher), LandUnit::BuildLandUnit(N::PR, U::I), LandUnit::BuildLandUnit(N::PR, U::C)});
+  auto other = Place(Hex("Leipzig"), N::RU, 2);
+  campaign->Conquest(*Of(N::PR));
+  EXPECT_EQ(GD::GetForce(abroad->number), nullptr);
+  EXPECT_EQ(GD::GetForce(other->number), other);
+  auto prussians = GD::GetLandUnitsEverywhere(
+      [](const LandUnitPtr& unit) { return unit->nationType() == N::PR && unit->IsCombat(); });
+  EXPECT_EQ(prussians->Count(), 0);
+  EXPECT_EQ(Of(N::PR)->side, S::Neutral);
+  EXPECT_EQ(Of(N::PR)->OccupyingSide(), S::ProFrench);
+  EXPECT_EQ(Of(N::PR)->TimedNeutrality(), 24);
+}
+
 TEST_F(GrandCampaignConquestTest, AnOccupiedPowerIsDrawnIntoTheWarByInvadersAndLeavesItWithThem) {
   auto prussia = Of(N::PR);
   prussia->SetOccupyingSide(S::ProFrench);
