@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "engine/Folders.h"
@@ -15,6 +16,7 @@
 #include "game/GameData.h"
 #include "infra/PathUtil.h"
 #include "map/HexGrid.h"
+#include "scenario/Reinforcement.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -111,5 +113,66 @@ BENCHMARK(BM_FrenchStackInAlliedSpain)->Arg(4)->Arg(7)->Unit(benchmark::kMicrose
 
 void BM_SpanishExpeditionaryForce(benchmark::State& state) { Reach(state, *Game().spanish); }
 BENCHMARK(BM_SpanishExpeditionaryForce)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+// The campaign's events after a segment at which none of them fires (goal: under 50 us): the
+// French begin turn of May 1808, typhus already raging.
+void BM_GrandCampaignEventsWhenNothingFires(benchmark::State& state) {
+  auto& game = Game();
+  game.Use(game.campaign);
+  game.campaign->events[std::string(TheGrandCampaign::GCG_TYPHUS)] = "20";
+  GD::GameSequence()->segmentNumber = 1100;
+  for (auto _ : state) game.campaign->BeforeNextSegment();
+}
+BENCHMARK(BM_GrandCampaignEventsWhenNothingFires)->Unit(benchmark::kMicrosecond);
+
+// The conquest test of every nation in play (goal: under 1 ms).
+void BM_GrandCampaignCheckConquest(benchmark::State& state) {
+  auto& game = Game();
+  game.Use(game.campaign);
+  for (auto _ : state) {
+    int conquered = 0;
+    for (const auto& nation : Nation::AllNationsInPlay())
+      conquered += game.campaign->IsNationConquered(nation->nationType()) ? 1 : 0;
+    benchmark::DoNotOptimize(conquered);
+  }
+}
+BENCHMARK(BM_GrandCampaignCheckConquest)->Unit(benchmark::kMicrosecond);
+
+// What the schedule and force-pool screens ask: every remaining month and both sentinels (goal:
+// under 10 ms).
+void BM_GrandCampaignTurnReinforcementOfEveryMonth(benchmark::State& state) {
+  auto& game = Game();
+  game.Use(game.campaign);
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    entries = game.campaign->TurnReinforcement(GameSequence::GAMESEQUENCE_EACHMONTH).size();
+    entries += game.campaign->TurnReinforcement(GameSequence::GAMESEQUENCE_EVENTSYEARMONTH).size();
+    for (int year = 1808; year <= 1815; ++year)
+      for (int month = year == 1808 ? 5 : 1; month <= 12; ++month)
+        entries += game.campaign->TurnReinforcement({year, month}).size();
+    benchmark::DoNotOptimize(entries);
+  }
+  state.counters["entries"] = double(entries);
+}
+BENCHMARK(BM_GrandCampaignTurnReinforcementOfEveryMonth)->Unit(benchmark::kMillisecond);
+
+// The global supply check under the campaign's supply rules against the base hooks (goal: a ratio
+// of 2 or below).
+void BM_GrandCampaignGlobalSupplyCheck(benchmark::State& state) {
+  auto& game = Game();
+  game.Use(game.campaign);
+  for (auto _ : state) benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck().Count());
+  state.counters["ratio"] = TimeRatio(
+      [&] {
+        game.Use(game.campaign);
+        benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck().Count());
+      },
+      [&] {
+        game.Use(game.base);
+        benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck().Count());
+      });
+  game.Use(game.campaign);
+}
+BENCHMARK(BM_GrandCampaignGlobalSupplyCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace

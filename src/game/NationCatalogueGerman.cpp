@@ -285,6 +285,13 @@ bool Nation_Westphalia::MayForm(SideType forSide) const {
   return SideMayForm(*this, forSide, S::ProFrench, {"Cassel", "Brunswick"});
 }
 
+// The kingdom falls apart once the coalition, in its own turn, holds both of the cities it was
+// made from.
+bool Nation_Westphalia::MayUnform(SideType forSide) const {
+  if (IsUnformed() || IsNotInPlay() || forSide != S::AntiFrench || ActiveSide() != S::AntiFrench) return false;
+  return ControllerOf("Cassel") == S::AntiFrench && ControllerOf("Brunswick") == S::AntiFrench;
+}
+
 void Nation_Westphalia::ResetTerritory() {
   Nation::ResetTerritory();
   AddTerritory(TerritoryOf(N::He));

@@ -321,6 +321,7 @@ class Nation_Westphalia : public Nation {
   // Its land units go to the force pool; Hesse and Brunswick are formed again.
   void Unform(NationType conqueror) override;
   bool MayForm(SideType forSide) const override;
+  bool MayUnform(SideType forSide) const override;
   void ResetTerritory() override;
 };
 

@@ -83,8 +83,8 @@ class GrandCampaignVictoryTest : public VictoryTest {
       if (Ports() < count) Control(port->hexNumber(), PFR);
     ASSERT_EQ(Ports(), count);
   }
-  // France holds Paris, none of its production cities but Paris and count - 1 others; its allies of
-  // 1805 hold none of theirs.
+  // France holds Paris and, of its production cities and then its allies' of 1805, count - 1
+  // others; the rest are the coalition's.
   void HoldProductionCities(int count) {
     Control(C::City_Paris, PFR);
     auto grid = GD::map();
@@ -95,6 +95,11 @@ class GrandCampaignVictoryTest : public VictoryTest {
       if (hex != Hex(C::City_Paris)) Control(hex, AFR);
     for (int hex : GD::GetNation(NationType::FR)->ProductionCityHexes())
       if (grid->NbControlledProductionCitiesForVictory(PFR) < count) Control(hex, PFR);
+    // The campaign counts few of France's own cities as producing; its allies' make up the rest.
+    for (const auto& nation : GD::AllNations())
+      if (nation->side == PFR && nation->nationType() != NationType::FR)
+        for (int hex : nation->ProductionCityHexes())
+          if (grid->NbControlledProductionCitiesForVictory(PFR) < count) Control(hex, PFR);
     ASSERT_EQ(grid->NbControlledProductionCitiesForVictory(PFR), count);
   }
   // Spain invaded in 1808 (turn 30 from September 1805) and Russia in 1812 (turn 80).

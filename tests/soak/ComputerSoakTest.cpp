@@ -10,20 +10,29 @@
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/headless/Headless.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "scenario/Scenario.h"
+#include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "support/ScenarioHarness.h"
 #include "support/TestSupport.h"
+#include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
 namespace {
 
@@ -152,7 +161,41 @@ class GrandCampaignSoakTest : public ScenarioHarness {
 
   // Plays the campaign with the computer on both sides for the months; the document the game then
   // writes, its forces numbered in order. Failures name the month and the segment.
-  std::string PlayMonths(int seed, int months, bool reload) {
+  std::string PlayMonths(int seed, int months, bool reload) { return Play(seed, months, reload, false); }
+
+  // Every named leader stands in one place only (the map, the pool, captivity, the injured or the
+  // returns to come), and no key has gone since the last month but those the rules take away.
+  static std::string BrokenInvariant(std::set<std::string>& keys) {
+    std::map<LeaderName, int> places;
+    auto count = [&](const LandUnitPtr& unit) {
+      if (auto leader = AsLeader(unit); leader && !Leader::IsUnNamed(leader->leaderName)) ++places[leader->leaderName];
+    };
+    for (const auto& force : GD::GetForces(false))
+      for (const auto& unit : force->GetLandUnits()) count(unit);
+    for (const auto& group : {GD::LandForcePool(), GD::GetCapturedLandUnits(), GD::DynamicLandReinforcementToCome()})
+      if (group)
+        for (const auto& unit : group->ToList()) count(unit);
+    for (const auto& leader : GD::InjuredLeaders())
+      if (leader) ++places[leader->leaderName];
+    for (const auto& [name, found] : places)
+      if (found > 1) return EnumName(name) + " is in " + std::to_string(found) + " places";
+    static const std::set<std::string> removable = {
+        std::string(TheGrandCampaign::GCG_TYPHUS),          std::string(TheGrandCampaign::GCG_PR_NOALLIANCE),
+        std::string(Scenario::ALLIANCE_ATTEMPTED),          std::string(Scenario::EXPFORCE_ATTEMPTED),
+        std::string(TheGrandCampaign::GCG_PRESBURG_TIROL),  std::string(TheGrandCampaign::GCG_PRESBURG_VENETIA),
+        std::string(TheGrandCampaign::GCG_PO_DUCHY),        std::string(TheGrandCampaign::GCG_PO_KINGDOM),
+        std::string(TheGrandCampaign::GCG_PO_GREATERPOLAND)};
+    std::set<std::string> now;
+    for (const auto& [key, value] : GD::scenario()->events) now.insert(key);
+    for (const auto& key : keys)
+      if (!now.contains(key) && !removable.contains(key)) return "the key " + key + " is gone";
+    keys = now;
+    return "";
+  }
+
+  // With untilTheEnd, plays on until the game ends, and an end is no failure.
+  std::string Play(int seed, int months, bool reload, bool untilTheEnd) {
+    std::set<std::string> keys;
     test_support::SeedRandom(std::uint32_t(seed));
     auto scenario = Start(ScenarioTitle::TheGrandCampaign);
     if (!scenario) {
@@ -172,6 +215,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
       const std::string where = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
                                 std::to_string(sequence->segmentNumber);
       if (runtime->gameEnded()) {
+        if (untilTheEnd) return where;
         ADD_FAILURE() << "the campaign ended in " << where;
         return "";
       }
@@ -192,6 +236,13 @@ class GrandCampaignSoakTest : public ScenarioHarness {
         continue;
       }
       const int queued = sequence->segmentNumber;
+      if (queued == kMonthStart && queued != lastStarted) {
+        const std::string broken = BrokenInvariant(keys);
+        if (!broken.empty()) {
+          ADD_FAILURE() << "in " << where << ", " << broken;
+          return "";
+        }
+      }
       if (reload && queued == kMonthStart && queued != lastStarted) {
         const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         const std::string after = WithForcesNumberedInOrder(SaveAndReload());
@@ -224,10 +275,21 @@ TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEvery
   EXPECT_FALSE(PlayMonths(7, GrandCampaignMonths(), true).empty());
 }
 
+// The whole campaign, read back every month, to its end: outside the default run (the CTest label
+// grand_campaign_end, in the Long configuration: ctest -C Long -L grand_campaign_end).
+TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string end = Play(7, 12 * 11, true, true);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_FALSE(end.empty());
+  std::printf("The campaign ended in %s after %lld s\n", end.c_str(), static_cast<long long>(seconds.count()));
+}
+
 // A save keeps the order of every force's units, which decides the steps the computer detaches
 // (a garrison, a cavalry screen): read back each month, the campaign plays on as if never saved.
 TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
-  const int months = GrandCampaignMonths();
+  // One month by default: the two games played side by side stay within the run's time.
+  const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? GrandCampaignMonths() : 1;
   const std::string reloaded = PlayMonths(7, months, true);
   ASSERT_FALSE(HasFailure());
   Restart();

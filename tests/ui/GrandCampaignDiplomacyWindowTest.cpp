@@ -7,10 +7,13 @@
 #include "persistence/SavedGameSummary.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "screens/diplomacy/AllianceViewController.h"
+#include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
+#include "screens/production/ProductionViewController.h"
 #include "state/Nation.h"
+#include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {
@@ -47,7 +50,7 @@ class GrandCampaignDiplomacyWindowTest : public menu_window_test::MainMenuWindow
     ASSERT_TRUE(Begun());
     Step(30);
     ASSERT_EQ(GD::scenario()->title, ScenarioTitle::TheGrandCampaign);
-    while (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()) {
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
       window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
       Step(2);
     }
@@ -98,5 +101,53 @@ TEST_F(GrandCampaignDiplomacyWindowTest, TheInformationShowsBothSidesFourConditi
   EXPECT_TRUE(prussia->_DoW && prussia->_DoW->Object()->ActiveSelf());
   EXPECT_FALSE(prussia->_Align && prussia->_Align->Object()->ActiveSelf());
   CampaignShot("2_diplomacy_countries.png");
+}
+
+// The French production segment of January 1806, read from its saved file: the month's additions
+// to the force pool, the production window with the campaign's die, and the special rules.
+class GrandCampaignJanuaryWindowTest : public GrandCampaignDiplomacyWindowTest {
+ protected:
+  void BeforeScene() override {
+    std::string xml =
+        test_support::ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/GrandCampaign1806Production.xml");
+    ASSERT_FALSE(xml.empty());
+    ASSERT_EQ(FileManager::SaveGameData(1, xml), SaveFileResult::Written);
+  }
+};
+
+TEST_F(GrandCampaignJanuaryWindowTest, TheSavedJanuaryShowsItsProductionPoolAdditionsAndSpecialRules) {
+  LoadTheCampaign();
+  ASSERT_EQ(GD::GameSequence()->year, 1806);
+  ASSERT_EQ(GD::GameSequence()->month, 1);
+  // The production segment opens its window on the nations of the side, with the month's die.
+  auto* production = scene.hud->GetWindow<ProductionViewController>();
+  ASSERT_NE(production, nullptr);
+  EXPECT_EQ(scene.hud->CurrentWindow(), production);
+  SDL_WarpMouseInWindow(window->Window(), 1200, 780);
+  Step(30);
+  CampaignShot("3_production.png");
+
+  auto* pool = scene.hud->GetWindow<ForcePoolViewController>();
+  ASSERT_NE(pool, nullptr);
+  scene.hud->ShowWindow(pool);
+  Step(3);
+  Click(pool->ButtonAddition);
+  Step(4);
+  ASSERT_TRUE(pool->isVisible());
+  EXPECT_EQ(pool->mode(), ForcePoolViewMode::Addition);
+  SDL_WarpMouseInWindow(window->Window(), 1200, 780);
+  Step(30);
+  CampaignShot("4_force_pool_additions.png");
+
+  scene.hud->ShowScenarioInformation();
+  Step(4);
+  ASSERT_TRUE(scene.scenarioInfo->isVisible());
+  auto* info = scene.scenarioInfo->_InfoPanel.Get();
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(info->_Notes.Get(), nullptr);
+  EXPECT_EQ(info->_Notes.Get()->text, L::Str("Scenario_GrandCampaign_SpecialRules"));
+  SDL_WarpMouseInWindow(window->Window(), 1200, 780);
+  Step(30);
+  CampaignShot("5_special_rules.png");
 }
 }  // namespace

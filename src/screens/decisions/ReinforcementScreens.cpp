@@ -19,6 +19,7 @@
 #include "screens/menus/IHudOperations.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "state/ReinforcementRows.h"
 #include "state/SceneViews.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -241,11 +242,7 @@ void ReinforcementUnitsEntity::ClearUnitsLists() {
 }
 
 int ReinforcementUnitsEntity::MaxItemsOneSingleRow() {
-  int columns = ScreenUtil::IsUltraWideScreen() ? 20
-                : ScreenUtil::IsWideScreen()    ? 17
-                : ScreenUtil::IsNarrowScreen()  ? 11
-                                                : 13;
-  return ScreenUtil::IsMobile() ? columns - 1 : columns;
+  return reinforcement_rows::LandStacks(ScreenUtil::AspectRatio(), ScreenUtil::IsMobile());
 }
 
 float ReinforcementUnitsEntity::UnitListWidth(int list) const {

@@ -183,4 +183,87 @@ class TheGrandCampaign : public HistoricalScenario {
   bool CityMayBeAssaulted(int hex) const override;
   bool CityMayBeBesieged(int hex) const override;
   std::string VictoryConditionsText(SideType side) const override;
+
+  // Conquest and the force pool (GrandCampaignConquest.cpp). A conquered major makes peace for 24
+  // months and sees its armies abroad broken up; a conquered minor passes to its conqueror.
+  bool IsNationConquered(NationType nationType) const override;
+  bool UseForcePool() const override { return true; }
+  bool UseForcePoolAddition() const override { return true; }
+  bool UseEventsForcePoolAddition() const override { return true; }
+  bool MayLandUnitGoToForcePool(const LandUnit& unit) const override;
+  bool MayBuildKGLWithGermanProduction() const override;
+  void CheckConquest();
+  void RecordConquest(NationType nationType);
+  void Conquest(Nation& nation);
+  // A walk over the forces cleans the emptied ones up itself once it is over (cleanUp false).
+  void PutBackMajorPowerLandForceToForcePool(const std::shared_ptr<LandForce>& force, NationType nationType,
+                                             bool cleanUp = true);
+  void RemoveMilAndPartFromForcePool(NationType nationType);
+  void CheckInvasionAfterOccupation(NationType nationType);
+  void AddMilAndPartToForce(NationType nationType);
+  // Screen-row sized force-pool entries of the month, with no place of arrival.
+  static std::vector<std::shared_ptr<Reinforcement>> BuildForcePoolReinforcement(const YearMonth& ym,
+                                                                                 const LandUnitGroup& units);
+  static std::vector<std::shared_ptr<Reinforcement>> BuildForcePoolReinforcement(const YearMonth& ym,
+                                                                                 const NavalUnitGroup& units);
+
+  // Turn reinforcements (GrandCampaignReinforcements.cpp): every call builds new units.
+  std::vector<std::shared_ptr<Reinforcement>> TurnReinforcement(const YearMonth& ym) const override;
+  bool UseEachMonthRReinforcement() const override { return true; }
+
+  // Production (GrandCampaignProduction.cpp).
+  bool IsUsingCampaignProductionRules() const override { return true; }
+  bool IsUsingSpecialSpanishPortugueseProductionRules() const override { return true; }
+  bool FollowSpecialProductionRules(NationType nationType) const override;
+  bool IsActiveProductionCity(int hex) const override;
+  using Scenario::ProductionPoints;
+  ProductionTriple ProductionPoints(NationType nationType, const YearMonth& ym) const override;
+  ProductionTriple ProductionPoints(MinorNationGroupType group, SideType side, const YearMonth& ym) const override;
+  std::vector<NationType> NationsWithIndivualProduction(SideType side) const override;
+  std::vector<MinorNationGroupType> MinorNationGroups() const override;
+  std::vector<MinorNationGroupType> MinorNationsGroups(SideType side, bool forProduction) const override;
+  int MaximumSavedProductionPoints(NationType nationType, ProductionCityType kind) const override;
+  bool MayNationLendProductionBySea(NationType nationType) const override { return nationType == NationType::EN; }
+  int NbProductionPointsNationMayLendBySea(NationType nationType) const override;
+  int NbProductionPointsNationMayReceiveBySea(NationType nationType) const override;
+  // The (production, Landwehr, naval) points of the cities the nation's side holds.
+  ProductionTriple ProductionCities(NationType nationType) const;
+  bool MayNationBuildLandWehr(NationType nationType) const;
+  int ProductionDieRollModifier(NationType nationType, const YearMonth& ym) const;
+
+  // Arrival, naval, supply and attrition rules (GrandCampaignArrival.cpp).
+  std::vector<int> ReinforcementArrival(const LandUnit& unit, ReinforcementType type) const override;
+  std::optional<std::string> ReinforcementArrivalText(NationType, ReinforcementType, LandUnitType) const override;
+  // The naval arrival places; no rule of the game asks them.
+  std::vector<int> NavalReinforcementArrival(NationType nationType) const;
+  static std::string NavalReinforcementArrivalText();
+  bool ReinforcementSeparateLeadersFromOtherLandUnits() const override { return true; }
+  int MaxReplacementSPPerHex() const override { return 4; }
+  using Scenario::MaxReplacementSPPerHex;
+  std::optional<std::string> SpecialRulesSummary() const override;
+  int CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const override;
+  bool MayLeaderBeKilledDuringBattle(LeaderName name) const override { return name != LeaderName::Napoleon; }
+  bool IsUsingCampaignNavalRules() const override { return true; }
+  void OnNavalUnitDestroyed(const std::shared_ptr<NavalUnit>& ship) override;
+  std::vector<int> ForceReachHexesByNavalMove(const LandForce& force) const override;
+  bool ForceIsSuppliedAfterNavalMove() const override { return false; }
+  bool UseSeaSpupplyTransport() const override { return true; }
+  using Scenario::IsCitySupplySource;
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override;
+  bool UseOfLimitedSupplyUnits() const override { return true; }
+  bool LimitedSupplyUnitsInland() const override { return true; }
+  bool ForceMayTraceSupplyThroughNeutralNation(const LandForce& force, NationType nationType) const override {
+    return ForceMayEnterNeutralNation(force, nationType);
+  }
+  int ForceGetAttritionBonus(const LandForce& force) const override;
+  bool NavalForceMayEnterNeutralNation(const NavalForce& fleet, NationType nationType) const override;
+  bool MayUnitsBeCaptured() const override { return true; }
+
+  // Scripted events between segments (GrandCampaignEvents.cpp).
+  void BeforeNextSegment() override;
+  bool BlockingWarningBeforeNextSegment() const override;
+  std::string BlockingMessageBeforeNextSegment() const override;
+  std::string BlockingHeaderMessageBeforeNextSegment() const override;
+  int NapoleonReturnModifier() const override;
+  int EndGameModifier() const override;
 };

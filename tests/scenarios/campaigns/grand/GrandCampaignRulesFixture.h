@@ -18,6 +18,7 @@
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 
 namespace grand_test {
 
@@ -83,6 +84,13 @@ class GrandCampaignRulesTest : public test_support::GameStateTest {
   }
   static std::shared_ptr<LandForce> Place(int hex, NationType nation, int infantry) {
     return Place(hex, Units(nation, LandUnitType::I, infantry));
+  }
+  // How many units of the nation and type (and owner) the land force pool holds.
+  static int PoolCount(NationType nation, LandUnitType type, NationType owner = NationType::Undefined) {
+    int count = 0;
+    for (const auto& unit : GD::LandForcePool()->ToList())
+      if (unit->nationType() == nation && unit->type() == type && unit->owningNationType == owner) ++count;
+    return count;
   }
   // The same units carried for the nation's side as an expeditionary force.
   static std::vector<LandUnitPtr> Expeditionary(std::vector<LandUnitPtr> units, NationType forNation) {
