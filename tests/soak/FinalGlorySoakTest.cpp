@@ -30,6 +30,24 @@ int EnvMonths() {
   return value > 0 ? value : 2;
 }
 
+// The first line where the two documents part, after the element lines that lead to it.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t start = 0;
+  std::string context;
+  while (start < a.size() && start < b.size()) {
+    const std::size_t endA = a.find('\n', start);
+    const std::size_t endB = b.find('\n', start);
+    const std::string lineA = a.substr(start, endA - start);
+    const std::string lineB = b.substr(start, endB - start);
+    if (lineA != lineB)
+      return "\n  after: " + context + "\n  one:   " + lineA.substr(0, 400) + "\n  other: " + lineB.substr(0, 400);
+    if (lineA.find("<LU") == std::string::npos) context = lineA.substr(0, 200);
+    if (endA == std::string::npos || endB == std::string::npos) break;
+    start = endA + 1;
+  }
+  return "\n  the documents differ in length";
+}
+
 class FinalGlorySoakTest : public test_support::ScenarioHarness {
  protected:
   static constexpr int kFramesPerMonth = 5000;
@@ -81,7 +99,8 @@ class FinalGlorySoakTest : public test_support::ScenarioHarness {
         const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         const std::string after = WithForcesNumberedInOrder(SaveAndReload());
         if (after != before) {
-          ADD_FAILURE() << "read back in " << where << ", the game writes another document";
+          ADD_FAILURE() << "read back in " << where << ", the game writes another document"
+                        << FirstDifference(before, after);
           return "";
         }
       }
@@ -101,7 +120,8 @@ TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOf
   Restart();
   const std::string straight = PlayMonths(11, months, false);
   ASSERT_FALSE(HasFailure());
-  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part";
+  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
+                                    << FirstDifference(straight, reloaded);
 }
 
 }  // namespace
