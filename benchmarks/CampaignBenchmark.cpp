@@ -21,6 +21,7 @@
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "support/EuropeGame.h"
+#include "support/FinalGloryPositions.h"
 #include "support/Ratio.h"
 #include "units/LandUnit.h"
 
@@ -111,5 +112,39 @@ BENCHMARK(BM_FrenchStackInAlliedSpain)->Arg(4)->Arg(7)->Unit(benchmark::kMicrose
 
 void BM_SpanishExpeditionaryForce(benchmark::State& state) { Reach(state, *Game().spanish); }
 BENCHMARK(BM_SpanishExpeditionaryForce)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+// The final campaign's entry rule, asked for every force of the position and each hex next to it,
+// under 1 us a call; the global supply check of both sides under 1 ms; each in the set-up of May
+// 1812 and in April 1813 as the computer played them.
+const std::string& FinalGloryDocument(bool april1813) {
+  const auto& positions = benchmark_support::FinalGloryPositionsPlayed();
+  return april1813 ? positions.april1813 : positions.setUp;
+}
+
+void BM_FinalGloryForceMayMoveIntoHex(benchmark::State& state) {
+  GD::shared()->LoadXMLText(FinalGloryDocument(state.range(0) == 1));
+  auto grid = GD::map();
+  auto scenario = GD::scenario();
+  std::vector<std::pair<std::shared_ptr<LandForce>, int>> asks;
+  for (const auto& force : GD::GetForces(false).CloneTheList().ToList())
+    for (int hex : grid->AdjacentLandHexesAsInt(force->hexNumber())) asks.emplace_back(force, hex);
+  std::size_t allowed = 0;
+  for (auto _ : state)
+    for (const auto& [force, hex] : asks) allowed += scenario->ForceMayMoveIntoHex(*force, hex);
+  benchmark::DoNotOptimize(allowed);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(asks.size()));
+  state.counters["calls"] = double(asks.size());
+  state.counters["s_per_call"] = benchmark::Counter(double(asks.size()) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(state.range(0) == 1 ? "1813-04" : "1812-05");
+}
+BENCHMARK(BM_FinalGloryForceMayMoveIntoHex)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FinalGloryGlobalSupplyCheck(benchmark::State& state) {
+  GD::shared()->LoadXMLText(FinalGloryDocument(state.range(0) == 1));
+  for (auto _ : state) benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
+  state.SetLabel(state.range(0) == 1 ? "1813-04" : "1812-05");
+}
+BENCHMARK(BM_FinalGloryGlobalSupplyCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
