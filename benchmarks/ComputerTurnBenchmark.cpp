@@ -160,30 +160,10 @@ struct GrandCampaignPositions {
   std::string yearEnd;
 };
 
-void StepUntil(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 200000 && !done(); ++frame) engine::Headless::Step(1);
-}
-
 const GrandCampaignPositions& Positions() {
   static GrandCampaignPositions positions = [] {
-    benchmark_support::InstallHeadlessGame();
-    RandomSource::ForTests::Seed(1);
-    auto scenario = Scenario::BuildScenario(ScenarioTitle::TheGrandCampaign);
-    GD::NewGame(scenario);
-    scenario->gameType = GameType::SoloAI;
-    scenario->aiSide = SideType::Both;
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    auto at = [](int year, int month) {
-      auto sequence = GD::GameSequence();
-      return sequence->year == year && sequence->month == month && sequence->segmentNumber == 1100 &&
-             sequence->scheduledSegmentsCount() > 0;
-    };
-    GrandCampaignPositions built;
-    StepUntil([&] { return at(1805, 9); });
-    built.setUp = GD::shared()->ToXML(false);
-    StepUntil([&] { return at(1806, 8); });
-    built.yearEnd = GD::shared()->ToXML(false);
-    return built;
+    auto documents = benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 8}});
+    return GrandCampaignPositions{documents[0], documents[1]};
   }();
   return positions;
 }
@@ -199,10 +179,10 @@ void PlayHalfMonth(benchmark::State& state, const std::string& document, bool an
     auto sequence = GD::GameSequence();
     sequence->Resume();
     const int month = sequence->month;
-    if (antiFrench) StepUntil([&] { return GD::GameSequence()->segmentNumber >= 2100; });
+    if (antiFrench) benchmark_support::StepFramesUntil([&] { return GD::GameSequence()->segmentNumber >= 2100; });
     state.ResumeTiming();
     const int end = antiFrench ? 9000 : 2100;
-    StepUntil([&] {
+    benchmark_support::StepFramesUntil([&] {
       auto now = GD::GameSequence();
       return now->month != month || now->segmentNumber >= end;
     });

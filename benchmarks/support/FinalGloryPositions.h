@@ -1,6 +1,6 @@
-// The final campaign's documents at the pro-French begin turn of its set-up (May 1812) and of
-// April 1813, played by the computer on both sides from seed 1; built once per program, outside
-// every measure.
+// Positions of the campaigns played by the computer on both sides, for the benchmarks that start
+// from them: the final campaign's at the pro-French begin turn of its set-up (May 1812) and of
+// April 1813, built once per program, outside every measure.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Folders.h"
 #include "engine/SceneObject.h"
@@ -52,26 +54,32 @@ inline void InstallHeadlessGame() {
   (void)installed;
 }
 
-inline const FinalGloryPositions& FinalGloryPositionsPlayed() {
-  static FinalGloryPositions positions = [] {
-    InstallHeadlessGame();
-    RandomSource::ForTests::Seed(1);
-    auto scenario = Scenario::BuildScenario(ScenarioTitle::FinalGlory);
-    GD::NewGame(scenario);
-    scenario->gameType = GameType::SoloAI;
-    scenario->aiSide = SideType::Both;
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    auto at = [](int year, int month) {
+// The documents of the scenario at the pro-French begin turn of each month asked, in order, played by
+// the computer on both sides from seed 1.
+inline std::vector<std::string> PositionsPlayed(ScenarioTitle title, const std::vector<std::pair<int, int>>& months) {
+  InstallHeadlessGame();
+  RandomSource::ForTests::Seed(1);
+  auto scenario = Scenario::BuildScenario(title);
+  GD::NewGame(scenario);
+  scenario->gameType = GameType::SoloAI;
+  scenario->aiSide = SideType::Both;
+  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+  std::vector<std::string> documents;
+  for (const auto& [year, month] : months) {
+    StepFramesUntil([&] {
       auto sequence = GD::GameSequence();
       return sequence->year == year && sequence->month == month && sequence->segmentNumber == 1100 &&
              sequence->scheduledSegmentsCount() > 0;
-    };
-    FinalGloryPositions built;
-    StepFramesUntil([&] { return at(1812, 5); });
-    built.setUp = GD::shared()->ToXML(false);
-    StepFramesUntil([&] { return at(1813, 4); });
-    built.april1813 = GD::shared()->ToXML(false);
-    return built;
+    });
+    documents.push_back(GD::shared()->ToXML(false));
+  }
+  return documents;
+}
+
+inline const FinalGloryPositions& FinalGloryPositionsPlayed() {
+  static FinalGloryPositions positions = [] {
+    auto documents = PositionsPlayed(ScenarioTitle::FinalGlory, {{1812, 5}, {1813, 4}});
+    return FinalGloryPositions{documents[0], documents[1]};
   }();
   return positions;
 }
