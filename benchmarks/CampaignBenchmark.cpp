@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Folders.h"
 #include "forces/LandForce.h"
@@ -126,7 +129,8 @@ void BM_FinalGloryForceMayMoveIntoHex(benchmark::State& state) {
   auto grid = GD::map();
   auto scenario = GD::scenario();
   std::vector<std::pair<std::shared_ptr<LandForce>, int>> asks;
-  for (const auto& force : GD::GetForces(false).CloneTheList().ToList())
+  LandForceGroup forces = GD::GetForces(false);
+  for (const auto& force : forces.ToList())
     for (int hex : grid->AdjacentLandHexesAsInt(force->hexNumber())) asks.emplace_back(force, hex);
   std::size_t allowed = 0;
   for (auto _ : state)
@@ -135,15 +139,28 @@ void BM_FinalGloryForceMayMoveIntoHex(benchmark::State& state) {
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(asks.size()));
   state.counters["calls"] = double(asks.size());
   state.counters["s_per_call"] = benchmark::Counter(double(asks.size()) * double(state.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.SetLabel(state.range(0) == 1 ? "1813-04" : "1812-05");
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(std::to_string(GD::GameSequence()->year) + "-" + std::to_string(GD::GameSequence()->month));
 }
 BENCHMARK(BM_FinalGloryForceMayMoveIntoHex)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FinalGloryGlobalSupplyCheck(benchmark::State& state) {
   GD::shared()->LoadXMLText(FinalGloryDocument(state.range(0) == 1));
   for (auto _ : state) benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
-  state.SetLabel(state.range(0) == 1 ? "1813-04" : "1812-05");
+  state.counters["forces"] = double(GD::GetForces(false).Count());
+  // Against the same check under the base hooks.
+  auto rules = GD::scenario();
+  auto base = std::make_shared<HistoricalScenario>();
+  base->map = rules->map;
+  base->startYear = rules->startYear;
+  base->startMonth = rules->startMonth;
+  state.counters["ratio"] = TimeRatio([] { benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck()); },
+                                      [&] {
+                                        GD::shared()->scenario = base;
+                                        benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
+                                        GD::shared()->scenario = rules;
+                                      });
+  state.SetLabel(std::to_string(GD::GameSequence()->year) + "-" + std::to_string(GD::GameSequence()->month));
 }
 BENCHMARK(BM_FinalGloryGlobalSupplyCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

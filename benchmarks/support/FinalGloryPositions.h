@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "EuropeGame.h"
 #include "engine/Folders.h"
 #include "engine/SceneObject.h"
 #include "engine/headless/Headless.h"
@@ -25,7 +26,6 @@
 #include "sequence/SegmentScheduler.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
-#include "EuropeGame.h"
 
 namespace benchmark_support {
 

@@ -187,7 +187,8 @@ void ReinforcementSegment::PlaceAutomaticReinforcement() {
     }
     if (auto placed = reinforcement.PlaceAutomaticallyOnMap()) {
       if (placed->IsNaval()) {
-        if (!placed->navalStacks.empty() && placed->navalStacks[0]) log->navalUnits->Add(placed->navalStacks[0]->Clone());
+        if (!placed->navalStacks.empty() && placed->navalStacks[0])
+          log->navalUnits->Add(placed->navalStacks[0]->Clone());
       } else if (!placed->stacks.empty() && placed->stacks[0]) {
         log->units->Add(placed->stacks[0]->Clone());
       }

@@ -85,13 +85,17 @@ bool TheFinalGlory::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
   if (single && single->IsNeutral())
     for (const auto& unit : force.GetLandUnits())
       if (unit->expeditionaryForce == NationType::Undefined) return false;
-  if (grid->HexContainsNeutralUnits(hex)) return false;
-  if (OwnedByNeutralAustria(*grid, hex)) {
-    // Polish troops caught in neutral Galicia may still leave it over open country.
-    auto here = grid->OwningNation(force.hexNumber());
-    bool polishWayOut = single && single->nationType() == NationType::Po && !grid->HasCity(hex) && here &&
-                        here->nationType() == AU;
-    if (!polishWayOut) return false;
+  // Only a neutral nation's own land can hold neutral troops: the owner is looked up once.
+  auto owner = grid->OwningNation(hex);
+  if (owner && owner->IsNeutral()) {
+    if (grid->HexContainsNeutralUnits(hex)) return false;
+    if (owner->nationType() == AU) {
+      // Polish troops caught in neutral Galicia may still leave it over open country.
+      auto here = grid->OwningNation(force.hexNumber());
+      bool polishWayOut =
+          single && single->nationType() == NationType::Po && !grid->HasCity(hex) && here && here->nationType() == AU;
+      if (!polishWayOut) return false;
+    }
   }
   return TheCampaignInRussia::ForceMayMoveIntoHexCode(force, hex);
 }
@@ -163,29 +167,36 @@ bool TheFinalGlory::ForceMayTraceSupplyThroughNeutralNation(const LandForce& for
 }
 
 bool TheFinalGlory::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
+  // The supply search asks this of every hex it reaches: an enemy not shut in on the hex denies it
+  // whatever the other rules say, so that look at the forces comes last, for a source only.
   auto grid = GD::map();
   if (!grid || hex < 1 || grid->ControllingSide(hex) != force.side()) return false;
-  if (early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex)) return false;
+  return SourceByPeriod(*grid, hex, force, color, forceHex) &&
+         !early_scenario::UnbesiegedCombatStepsAt(Side::Opposite(force.side()), hex);
+}
+
+bool TheFinalGlory::SourceByPeriod(const HexGrid& grid, int hex, const LandForce& force, const ::Color& color,
+                                   int forceHex) const {
   auto sequence = GD::GameSequence();
   const int year = sequence ? sequence->year : StartYear();
   const int month = sequence ? sequence->month : StartMonth();
   auto english = early_scenario::NationColor(EN);
   if (year >= 1814 && Nation::SameColor(color, english)) {
-    if (grid->HasCoastalHex(hex)) return true;
-    if (grid->HexHasTerrain(hex, TerrainType::Port) &&
-        CombatStepsAt(hex, [&](const LandForce& other) {
-          return other.side() == force.side() && other.CombatSteps(english, false) > 0;
-        }) > 0)
+    if (grid.HasCoastalHex(hex)) return true;
+    if (grid.HexHasTerrain(hex, TerrainType::Port) && CombatStepsAt(hex, [&](const LandForce& other) {
+                                                        return other.side() == force.side() &&
+                                                               other.CombatSteps(english, false) > 0;
+                                                      }) > 0)
       return true;
   }
   if (SpecialRussianRulesInUse()) {
-    if (grid->HasHexBeenRecaptured(hex)) return false;
+    if (grid.HasHexBeenRecaptured(hex)) return false;
     for (NationType home : {PR, AU, RU})
       if (Nation::SameColor(color, early_scenario::NationColor(home)))
-        return grid->HasCity(hex) && early_scenario::InHomeTerritoryOfColor(hex, color);
+        return grid.HasCity(hex) && early_scenario::InHomeTerritoryOfColor(hex, color);
     // France lives off the depots it held before the invasion, never off captured Russian cities.
     if (Nation::SameColor(color, early_scenario::NationColor(FR)))
-      return grid->HasHexBeenInitallyControlled(hex, PFR) && grid->HasMajorOrCapitalCity(hex);
+      return grid.HasHexBeenInitallyControlled(hex, PFR) && grid.HasMajorOrCapitalCity(hex);
   }
   if (year == 1813 && month >= 5 && month <= 7 && early_scenario::IsPlace(hex, "Stralsund") &&
       Nation::SameColor(color, early_scenario::NationColor(RU)))
@@ -221,8 +232,8 @@ void TheFinalGlory::ChangePrussiaSide(int cityHex) {
   entry->onside = AFR;
   GD::AddLogEvent(entry);
   SplitForcesAfterAlignmentChange(*prussia);
-  std::vector<later_war::StackEntry> army{{10, PR, U::I}, P::Lambda_PR_C, P::Blucher, P::Bulow, P::Kleist,
-                                          {3, PR, U::C},  {8, PR, U::L}};
+  std::vector<later_war::StackEntry> army{{10, PR, U::I}, P::Lambda_PR_C, P::Blucher,   P::Bulow,
+                                          P::Kleist,      {3, PR, U::C},  {8, PR, U::L}};
   // A leader stands on the map once: a named one already serving elsewhere stays where he is.
   std::vector<later_war::StackEntry> kept;
   for (const auto& part : army) {
@@ -301,7 +312,8 @@ void TheFinalGlory::BeforeNextSegment() {
   if (alliance && year == 1813 && month == 5 && side == AFR && IsNeutral(NationType::Sw))
     if (auto sweden = GD::GetNation(NationType::Sw)) sweden->EnterWarOnSide(AFR, true);
 
-  if (year == 1814 && month == 1 && side == PFR && (alliance || std::dynamic_pointer_cast<ReinforcementSegment>(segment)))
+  if (year == 1814 && month == 1 && side == PFR &&
+      (alliance || std::dynamic_pointer_cast<ReinforcementSegment>(segment)))
     for (NationType type : {EN, NationType::SP, NationType::Pt})
       if (auto nation = GD::GetNation(type)) nation->EnterWarOnSide(AFR, false);
 }

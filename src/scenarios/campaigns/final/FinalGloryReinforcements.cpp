@@ -76,9 +76,9 @@ class Schedule {
   Schedule(const TheFinalGlory& campaign, const YearMonth& ym) : campaign(campaign), ym(ym) {}
 
   std::shared_ptr<Reinforcement>& Add(std::vector<StackEntry> entries, std::shared_ptr<MapLocation> where,
-                                       ReinforcementType type = ReinforcementType::Scheduled) {
-    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {later_war::BuildEntries(entries)}, std::move(where),
-                                           type));
+                                      ReinforcementType type = ReinforcementType::Scheduled) {
+    list.push_back(
+        Reinforcement::Schedule(ym.year, ym.month, {later_war::BuildEntries(entries)}, std::move(where), type));
     return list.back();
   }
   void At(std::vector<StackEntry> entries, const char* city, SideType side = SideType::None) {
@@ -142,7 +142,8 @@ void January1813(Schedule& s) {
 }
 
 void March1813(Schedule& s) {
-  s.Add({{5, AU, U::I}, P::Lambda_AU_A, {1, AU, U::C}}, std::make_shared<MapLocationHexes>(std::vector<int>{2628, 2728}))
+  s.Add({{5, AU, U::I}, P::Lambda_AU_A, {1, AU, U::C}},
+        std::make_shared<MapLocationHexes>(std::vector<int>{2628, 2728}))
       ->side = AFR;
   s.At({P::Lambda_AU_B, {2, AU, U::I}, P::Hiller, {2, AU, U::L}, {1, AU, U::C}}, "Leoben", AFR);
   std::vector<StackEntry> bohemia{{10, AU, U::I}, P::Lambda_AU_C, {2, AU, U::C}, P::Lambda_AU_D};
@@ -224,8 +225,8 @@ void France1814(Schedule& s, bool prussiaAllied) {
 // of 1812 is over; after it the pool as it stands decides.
 void RussianReplacements(Schedule& s, const YearMonth& today) {
   const Scenario& campaign = s.campaign;
-  int delay = std::max(0, GameSequence::AbsoluteTurn(campaign, s.ym.year, s.ym.month) -
-                              GameSequence::AbsoluteTurn(campaign, 1813, 1));
+  int delay = std::max(
+      0, GameSequence::AbsoluteTurn(campaign, s.ym.year, s.ym.month) - GameSequence::AbsoluteTurn(campaign, 1813, 1));
   int forced = today.year > 1812 ? -1 : delay;
   s.Replacement(RU, U::CC, 1, Schedule::City("Brest-Litovsk"), -1);
   s.Replacement(RU, U::C, 1, Schedule::City("Brest-Litovsk"), forced);
@@ -261,7 +262,8 @@ void EveryMonth(Schedule& s, const YearMonth& today) {
                                              ReinforcementType::Production));
   };
   if (today.year == 1812) production("Scenario_FinalGlory_Replacement_FR1812");
-  if (today.year < 1814 || (today.year == 1814 && today.month < 9)) production("Scenario_FinalGlory_Replacement_FR1813");
+  if (today.year < 1814 || (today.year == 1814 && today.month < 9))
+    production("Scenario_FinalGlory_Replacement_FR1813");
   if (s.campaign.HasEvent(TheFinalGlory::NAPOLEONATBAY_FRANCE))
     s.Replacement(FR, U::P, 2, std::make_shared<MapLocationPartisan>(FR), -1);
 }

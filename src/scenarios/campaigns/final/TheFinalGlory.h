@@ -10,6 +10,7 @@
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
+class HexGrid;
 class LandForce;
 class LandUnit;
 
@@ -45,7 +46,7 @@ class TheFinalGlory : public HistoricalScenario {
 
   // The French satellites that go home at the end of 1812, in this order.
   const std::vector<NationType> minorNationTypesWhichWillBecomeNutral{NationType::Na, NationType::Sz, NationType::Sa,
-                                                                       NationType::Ba};
+                                                                      NationType::Ba};
 
   // The rule periods, by the current date of the sequence (the start month without one).
   bool AllianceRussianRuleInUse() const;
@@ -116,5 +117,7 @@ class TheFinalGlory : public HistoricalScenario {
  private:
   // Records the key at the current absolute turn; false when it was already there.
   bool RecordOnce(std::string_view key);
+  // The source rules of the periods, the hex being the side's.
+  bool SourceByPeriod(const HexGrid& grid, int hex, const LandForce& force, const ::Color& color, int forceHex) const;
   void ChangePrussiaSide(int cityHex);
 };

@@ -174,28 +174,29 @@ TEST_F(FinalGloryAllianceTest, PolandsTerritoryFollowsTheWarsawKey) {
 
 TEST_F(FinalGloryAllianceTest, TheRulesTextsAreAssembledWithTheirLiteralSeparators) {
   EmptyTranslationTable();
-  EXPECT_EQ(campaign->SpecialRulesSummary(),
-            std::optional<std::string>(
-                "<b>Alliance</b>\nScenario_FinalGlory_Alliance"
-                "\n\n<b>Scenario_SpecialRules_Supply</b>\nScenario_FinalGlory_UntilJanuary1813\n"
-                "Scenario_Russia_SpecialRules_Supply\nScenario_FinalGlory_FromMarch1813\nScenario_FinalGlory_Supply"
-                "\n\n<b>Nation_AU, Nation_PR, Nation_Sw</b>\nScenario_FinalGlory_AustriaPrussia\n"
-                "Scenario_FinalGlory_AustriaPrussia2\nScenario_FinalGlory_Sweden"
-                "\n\n<b>Scenario_StruggleOfNations_SpecialRules_Neutrals</b>\n"
-                "Scenario_StruggleOfNations_SpecialRules_Neutrals_Description"
-                "\n\n<b>Nation_Sa</b>\nScenario_FinalGlory_Saxony"
-                "\n\n<b>Scenario_Russia_SpecialRules_Patriotism</b>\nScenario_Russia_SpecialRules_Patriotism_Description"
-                "\n\n<b>Scenario_Russia_SpecialRules_Davout</b>\nScenario_Russia_SpecialRules_Davout_Description"
-                "\n\n<b>Scenario_StruggleOfNations_SpecialRules_FrenchQuality</b>\nScenario_FinalGlory_FromMarch1813 "
-                "Scenario_StruggleOfNations_SpecialRules_FrenchQuality_Description"
-                "\n\n<b>Scenario_NapoleonAtBay_SpecialRules_NavalMove</b>\n"
-                "Scenario_NapoleonAtBay_SpecialRules_NavalMove_Description"
-                "\n\n<b>Scenario_NapoleonAtBay_SpecialRules_Dutch</b>\nScenario_NapoleonAtBay_SpecialRules_Dutch_Description"
-                "\n\n<b>Scenario_SpecialRules_Partisans</b>\nScenario_NapoleonAtBay_SpecialRules_Partisans"
-                "\n\n<b>Step_Reinforcement</b>\nScenario_SpecialRules_ForfeitedReinforcement_PFR\n"
-                "Scenario_SpecialRules_ReallocatedReinforcement_AFR"
-                "\n\n<b>Rule_Nation</b>\na. Scenario_SpecialRules_AustriaMap2</b>\nb. Scenario_FinalGlory_Poland</b>\n"
-                "c.Scenario_FinalGlory_Poland2"));
+  EXPECT_EQ(
+      campaign->SpecialRulesSummary(),
+      std::optional<std::string>(
+          "<b>Alliance</b>\nScenario_FinalGlory_Alliance"
+          "\n\n<b>Scenario_SpecialRules_Supply</b>\nScenario_FinalGlory_UntilJanuary1813\n"
+          "Scenario_Russia_SpecialRules_Supply\nScenario_FinalGlory_FromMarch1813\nScenario_FinalGlory_Supply"
+          "\n\n<b>Nation_AU, Nation_PR, Nation_Sw</b>\nScenario_FinalGlory_AustriaPrussia\n"
+          "Scenario_FinalGlory_AustriaPrussia2\nScenario_FinalGlory_Sweden"
+          "\n\n<b>Scenario_StruggleOfNations_SpecialRules_Neutrals</b>\n"
+          "Scenario_StruggleOfNations_SpecialRules_Neutrals_Description"
+          "\n\n<b>Nation_Sa</b>\nScenario_FinalGlory_Saxony"
+          "\n\n<b>Scenario_Russia_SpecialRules_Patriotism</b>\nScenario_Russia_SpecialRules_Patriotism_Description"
+          "\n\n<b>Scenario_Russia_SpecialRules_Davout</b>\nScenario_Russia_SpecialRules_Davout_Description"
+          "\n\n<b>Scenario_StruggleOfNations_SpecialRules_FrenchQuality</b>\nScenario_FinalGlory_FromMarch1813 "
+          "Scenario_StruggleOfNations_SpecialRules_FrenchQuality_Description"
+          "\n\n<b>Scenario_NapoleonAtBay_SpecialRules_NavalMove</b>\n"
+          "Scenario_NapoleonAtBay_SpecialRules_NavalMove_Description"
+          "\n\n<b>Scenario_NapoleonAtBay_SpecialRules_Dutch</b>\nScenario_NapoleonAtBay_SpecialRules_Dutch_Description"
+          "\n\n<b>Scenario_SpecialRules_Partisans</b>\nScenario_NapoleonAtBay_SpecialRules_Partisans"
+          "\n\n<b>Step_Reinforcement</b>\nScenario_SpecialRules_ForfeitedReinforcement_PFR\n"
+          "Scenario_SpecialRules_ReallocatedReinforcement_AFR"
+          "\n\n<b>Rule_Nation</b>\na. Scenario_SpecialRules_AustriaMap2</b>\nb. Scenario_FinalGlory_Poland</b>\n"
+          "c.Scenario_FinalGlory_Poland2"));
   EXPECT_EQ(campaign->AllianceCityDescription(),
             "Scenario_FinalGlory_UntilJanuary1813\nScenario_Russia_SpecialRules_Alliance\n\n"
             "Scenario_FinalGlory_FromMarch1813\nScenario_StruggleOfNations_Alliance_City");

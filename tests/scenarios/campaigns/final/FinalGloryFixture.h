@@ -80,7 +80,8 @@ class FinalGloryTest : public early_test::EarlyScenarioTest {
   static void Sides(SideType side, std::initializer_list<NationType> nations) {
     for (NationType type : nations) GD::GetNation(type)->side = side;
   }
-  static std::shared_ptr<LandForce> Units(int hex, std::vector<std::pair<int, std::pair<NationType, LandUnitType>>> parts) {
+  static std::shared_ptr<LandForce> Units(int hex,
+                                          std::vector<std::pair<int, std::pair<NationType, LandUnitType>>> parts) {
     auto force = std::make_shared<LandForce>();
     for (const auto& [count, unit] : parts)
       for (int i = 0; i < count; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(unit.first, unit.second));

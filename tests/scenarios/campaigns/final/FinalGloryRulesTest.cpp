@@ -110,7 +110,8 @@ TEST_F(FinalGloryRulesTest, TheRulesOf1812GiveWayToThoseOf1813InMarch) {
     int davout;
     bool frenchMarch;
   };
-  for (const Case& c : std::vector<Case>{{1812, 5, 15, true}, {1813, 2, 15, true}, {1813, 3, -1, false}, {1814, 1, -1, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{1812, 5, 15, true}, {1813, 2, 15, true}, {1813, 3, -1, false}, {1814, 1, -1, false}}) {
     At(c.year, c.month);
     EXPECT_EQ(campaign->MaximumMovableCombatSteps(LeaderName::Davout), c.davout) << c.year << "-" << c.month;
     EXPECT_EQ(campaign->UseFrenchModifierForForcedMarching(), c.frenchMarch) << c.year << "-" << c.month;

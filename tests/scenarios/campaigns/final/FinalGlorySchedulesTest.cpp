@@ -51,10 +51,8 @@ const Rows kRussianReplacements{"PotentialReplacement AntiFrench [1 RU CC] at Br
 const Rows kPrague1813{"Scheduled AntiFrench [2 AU I, 2 AU L] at Prague"};
 // Austria sides with France at the start, so its 1814 stack is France's until it changes; England and
 // Spain are not in the war of 1812.
-const Rows kMonthly1814{"Scheduled ProFrench [3 FR I] at Paris",
-                        "Scheduled ProFrench [1 FR I] at Lyon",
-                        "Scheduled ProFrench [1 AU I, 1 AU L] at Prague",
-                        "Scheduled NotInPlay [2 EN I] at London",
+const Rows kMonthly1814{"Scheduled ProFrench [3 FR I] at Paris", "Scheduled ProFrench [1 FR I] at Lyon",
+                        "Scheduled ProFrench [1 AU I, 1 AU L] at Prague", "Scheduled NotInPlay [2 EN I] at London",
                         "Scheduled NotInPlay [1 SP I, 1 Pt I] at San Sebastian"};
 
 // Asked at the start of the game, May 1812, with every leader of the set-up on the map.
@@ -82,8 +80,9 @@ std::map<int, Rows> GoldenFromTheStart() {
                           "Scheduled AntiFrench [BernadotteSW, 5 Sw I, 1 Sw C] at Stralsund"},
                          kRussianReplacements});
   // Napoleon is with the army.
-  months[181304] = Join(
-      {kPrague1813, {"Scheduled ProFrench [Marmont, 18 FR I, Soult, 2 FR GI, 1 FR GC] at Mainz"}, kRussianReplacements});
+  months[181304] = Join({kPrague1813,
+                         {"Scheduled ProFrench [Marmont, 18 FR I, Soult, 2 FR GI, 1 FR GC] at Mainz"},
+                         kRussianReplacements});
   months[181305] = Join({kPrague1813,
                          {"Scheduled ProFrench [2 FR I] at Mainz", "Scheduled ProFrench [2 We I] at Hanover",
                           "Scheduled ProFrench [1 It I] at Milan", "Scheduled ProFrench [1 Wu I] at Stuttgart",
@@ -99,8 +98,7 @@ std::map<int, Rows> GoldenFromTheStart() {
       Join({kPrague1813, {"Scheduled ProFrench [2 FR I, Lambda_FR_G, 1 FR C] at Mainz"}, kRussianReplacements});
   months[181309] = Join({kPrague1813, {"Scheduled ProFrench [4 FR I] at Mainz"}, kRussianReplacements});
   for (int month = 10; month <= 12; ++month)
-    months[1813 * 100 + month] =
-        Join({kPrague1813, {"Scheduled ProFrench [2 FR I] at Mainz"}, kRussianReplacements});
+    months[1813 * 100 + month] = Join({kPrague1813, {"Scheduled ProFrench [2 FR I] at Mainz"}, kRussianReplacements});
   months[181401] = Join(
       {{"Scheduled ProFrench [8 FR I, Joseph] at Paris", "Scheduled ProFrench [11 FR I, 2 FR C, Soult] at Bayonne",
         "Scheduled ProFrench [7 FR I, 1 FR C] at 1216 1218 1317 1318",
@@ -117,8 +115,7 @@ std::map<int, Rows> GoldenFromTheStart() {
 TEST_F(FinalGlorySchedulesTest, EveryMonthOfTheCampaignBringsItsTableEntries) {
   auto golden = GoldenFromTheStart();
   ASSERT_EQ(golden.size(), 32u);
-  for (const auto& [yearMonth, rows] : golden)
-    EXPECT_EQ(Schedule(yearMonth / 100, yearMonth % 100), rows) << yearMonth;
+  for (const auto& [yearMonth, rows] : golden) EXPECT_EQ(Schedule(yearMonth / 100, yearMonth % 100), rows) << yearMonth;
 }
 
 TEST_F(FinalGlorySchedulesTest, TheEachMonthMarkerFollowsTheCurrentYear) {
@@ -168,8 +165,7 @@ TEST_F(FinalGlorySchedulesTest, LeadersJoinTheirStacksOnlyWhenFreeAndAlive) {
   EXPECT_EQ(Schedule(1813, 3)[2], "Scheduled AntiFrench [10 AU I, Lambda_AU_C, 2 AU C, Lambda_AU_D] at Prague");
   TakeOff(LeaderName::Napoleon);
   TakeOff(LeaderName::Schwarzenberg);
-  EXPECT_EQ(Schedule(1813, 4)[1],
-            "Scheduled ProFrench [Marmont, 18 FR I, Soult, 2 FR GI, 1 FR GC, Napoleon] at Mainz");
+  EXPECT_EQ(Schedule(1813, 4)[1], "Scheduled ProFrench [Marmont, 18 FR I, Soult, 2 FR GI, 1 FR GC, Napoleon] at Mainz");
   EXPECT_EQ(Schedule(1813, 3)[2],
             "Scheduled AntiFrench [10 AU I, Lambda_AU_C, 2 AU C, Lambda_AU_D, Schwarzenberg] at Prague");
   EXPECT_EQ(bayonne(), "Scheduled ProFrench [11 FR I, 2 FR C, Soult] at Bayonne");
@@ -230,7 +226,8 @@ TEST_F(FinalGlorySchedulesTest, TheDecemberRemovalCountsTheSatellitesStepsOnTheM
   auto removal = campaign->TurnReinforcement({1812, 12}).back();
   EXPECT_EQ(removal->type, ReinforcementType::Removal);
   ASSERT_NE(dynamic_cast<MapLocationRemoval*>(removal->locations.get()), nullptr);
-  EXPECT_EQ(removal->locations->alternativeText, std::optional<std::string>(L::Str("Scenario_FinalGlory_RemovalFrSatellites")));
+  EXPECT_EQ(removal->locations->alternativeText,
+            std::optional<std::string>(L::Str("Scenario_FinalGlory_RemovalFrSatellites")));
 }
 
 TEST_F(FinalGlorySchedulesTest, TheInvasionOfFranceAndTheLowCountriesBringTroopsTheMonthAfter) {
@@ -243,8 +240,9 @@ TEST_F(FinalGlorySchedulesTest, TheInvasionOfFranceAndTheLowCountriesBringTroops
     Rows rows = Schedule(year, month);
     return Rows(rows.end() - std::ptrdiff_t(std::min(n, rows.size())), rows.end());
   };
-  EXPECT_EQ(tail(1814, 3, 3), (Rows{"Scheduled ProFrench [2 FR P] at partisans", "Scheduled NotInPlay [1 EN L] at Antwerp",
-                                    "Scheduled ProFrench [1 Ho I] at Brussels"}));
+  EXPECT_EQ(tail(1814, 3, 3),
+            (Rows{"Scheduled ProFrench [2 FR P] at partisans", "Scheduled NotInPlay [1 EN L] at Antwerp",
+                  "Scheduled ProFrench [1 Ho I] at Brussels"}));
   EXPECT_EQ(tail(1814, 4, 1), (Rows{"Scheduled NotInPlay [1 EN L, Lambda_EN] at Amsterdam"}));
   // In the other months the partisans keep two bands on the map, this month only.
   At(1814, 5);
@@ -314,7 +312,8 @@ TEST_F(FinalGlorySchedulesTest, ArrivalsOfFrenchColouredNationsAndTheirTexts) {
   EXPECT_EQ(campaign->ReinforcementArrival(*unit(N::FR), type), production);
   // A city where allied troops stand is left out.
   Place(production[0], N::RU, 1);
-  EXPECT_EQ(campaign->ReinforcementArrival(*unit(N::FR), type), std::vector<int>(production.begin() + 1, production.end()));
+  EXPECT_EQ(campaign->ReinforcementArrival(*unit(N::FR), type),
+            std::vector<int>(production.begin() + 1, production.end()));
 }
 
 TEST_F(FinalGlorySchedulesTest, ThePoolTakesSatelliteInfantryAndRussianTroops) {

@@ -64,7 +64,8 @@ TEST_F(FinalGlorySetUpTest, TheOptionsAreTheBaseOnesAndSoult) {
 TEST_F(FinalGlorySetUpTest, TheNewGameStandsAsTheCampaignInRussiaWithTheSameRolls) {
   std::vector<std::string> ours = ForcesByHex();
   std::vector<std::string> sides;
-  for (const auto& nation : GD::AllNations()) sides.push_back(EnumName(nation->nationType()) + " " + EnumName(nation->side));
+  for (const auto& nation : GD::AllNations())
+    sides.push_back(EnumName(nation->nationType()) + " " + EnumName(nation->side));
   Restart();
   test_support::ScriptRolls({1, 2});
   Start(ScenarioTitle::Russia);
