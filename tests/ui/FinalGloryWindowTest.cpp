@@ -64,7 +64,7 @@ TEST_F(FinalGloryWindowTest, APersonStartsTheFinalCampaignForOnePlayerAndReadsIt
   FinalShot("3_loading.png");
   for (int i = 0; i < 600 && !Begun(); ++i) Step();
   ASSERT_TRUE(Begun());
-  Step(30);
+  Step(15);
   ASSERT_EQ(GD::scenario()->title, ScenarioTitle::FinalGlory);
   EXPECT_EQ(later_war::ForcesInPlay(false).size(), 26u);
 
@@ -79,7 +79,7 @@ TEST_F(FinalGloryWindowTest, APersonStartsTheFinalCampaignForOnePlayerAndReadsIt
   camera->UpdateCamera();
   GD::mapView()->CenterOnBaryCenterHex(
       {map->GetHexFromName("Vilna"), map->GetHexFromName("Thorn"), map->GetHexFromName("Warsaw")});
-  Step(40);
+  Step(20);
   FinalShot("4_set_up.png");
 
   // The command panel's date opens the scenario information on its special rules.
@@ -92,7 +92,7 @@ TEST_F(FinalGloryWindowTest, APersonStartsTheFinalCampaignForOnePlayerAndReadsIt
   EXPECT_EQ(scene.scenarioInfo->mode(), ScenarioInfoCommandType::Info);
   FinalShot("5_special_rules.png");
   // The end of the rules: the partisans, the reinforcements and the nations.
-  Wheel(640, 500, 25, -3);
+  Wheel(640, 500, 12, -6);
   FinalShot("5_special_rules_end.png");
   ScenarioInfoCommand* victory = scene.scenarioInfo->_VictoryCommand.Get();
   ASSERT_NE(victory, nullptr);

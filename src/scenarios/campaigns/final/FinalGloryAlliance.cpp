@@ -21,17 +21,7 @@ namespace {
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
-// Year and month of the sequence, or those of the start while there is none.
-YearMonth Today(const Scenario& scenario) {
-  auto sequence = GD::GameSequence();
-  if (!sequence) return {scenario.StartYear(), scenario.StartMonth()};
-  return {sequence->year, sequence->month};
-}
-
-bool BeforeMarch1813(const Scenario& scenario) {
-  YearMonth today = Today(scenario);
-  return today.year < 1813 || (today.year == 1813 && today.month < 3);
-}
+bool BeforeMarch1813(const YearMonth& today) { return today.year < 1813 || (today.year == 1813 && today.month < 3); }
 
 int CombatStepsOfSideAt(SideType side, int hex, bool besiegedOnly) {
   int steps = 0;
@@ -52,9 +42,15 @@ std::string Tr(std::string_view key) { return L::Str(key); }
 
 }  // namespace
 
-bool TheFinalGlory::AllianceRussianRuleInUse() const { return BeforeMarch1813(*this); }
-bool TheFinalGlory::SpecialRussianRulesInUse() const { return BeforeMarch1813(*this); }
-bool TheFinalGlory::Special1813RulesInUse() const { return !BeforeMarch1813(*this); }
+YearMonth TheFinalGlory::CurrentYearMonth() const {
+  auto sequence = GD::GameSequence();
+  if (!sequence) return {StartYear(), StartMonth()};
+  return {sequence->year, sequence->month};
+}
+
+bool TheFinalGlory::AllianceRussianRuleInUse() const { return BeforeMarch1813(CurrentYearMonth()); }
+bool TheFinalGlory::SpecialRussianRulesInUse() const { return BeforeMarch1813(CurrentYearMonth()); }
+bool TheFinalGlory::Special1813RulesInUse() const { return !BeforeMarch1813(CurrentYearMonth()); }
 
 std::string TheFinalGlory::AIDisclaimer() const { return L::Str("Scenario_IA_Campaign"); }
 
@@ -102,7 +98,7 @@ bool TheFinalGlory::AllianceMayZeroOccur() const { return AllianceRussianRuleInU
 
 bool TheFinalGlory::AllianceMaySevenOccur() const {
   if (AllianceRussianRuleInUse()) return allianceSeven == 0;
-  YearMonth today = Today(*this);
+  YearMonth today = CurrentYearMonth();
   return allianceSeven <= 1 && !(today.year == 1813 && today.month == 3);
 }
 
@@ -144,7 +140,7 @@ void TheFinalGlory::OnAlignmentChange(Nation& nation) {
 
 void TheFinalGlory::BeforeSegment(const std::shared_ptr<Segment>& segment) {
   if (!std::dynamic_pointer_cast<AllianceSegment>(segment)) return;
-  YearMonth today = Today(*this);
+  YearMonth today = CurrentYearMonth();
   // The alliance of 1813 starts afresh: what the rolls of 1812 brought does not carry over.
   if (today.year == 1813 && today.month == 3) ResetAllianceData();
 }

@@ -177,9 +177,9 @@ bool TheFinalGlory::IsCitySupplySource(int hex, const LandForce& force, const ::
 
 bool TheFinalGlory::SourceByPeriod(const HexGrid& grid, int hex, const LandForce& force, const ::Color& color,
                                    int forceHex) const {
-  auto sequence = GD::GameSequence();
-  const int year = sequence ? sequence->year : StartYear();
-  const int month = sequence ? sequence->month : StartMonth();
+  const YearMonth today = CurrentYearMonth();
+  const int year = today.year;
+  const int month = today.month;
   auto english = early_scenario::NationColor(EN);
   if (year >= 1814 && Nation::SameColor(color, english)) {
     if (grid.HasCoastalHex(hex)) return true;

@@ -298,18 +298,12 @@ bool IsSentinel(const YearMonth& ym) {
   return ym == GameSequence::GAMESEQUENCE_EACHMONTH || ym == GameSequence::GAMESEQUENCE_EVENTSYEARMONTH;
 }
 
-YearMonth Today(const Scenario& scenario) {
-  auto sequence = GD::GameSequence();
-  if (!sequence) return {scenario.StartYear(), scenario.StartMonth()};
-  return {sequence->year, sequence->month};
-}
-
 }  // namespace
 
 std::vector<std::shared_ptr<Reinforcement>> TheFinalGlory::TurnReinforcement(const YearMonth& ym) const {
   Schedule s(*this, ym);
   s.list = HistoricalScenario::TurnReinforcement(ym);
-  const YearMonth today = Today(*this);
+  const YearMonth today = CurrentYearMonth();
   if (ym == GameSequence::GAMESEQUENCE_EACHMONTH) {
     EveryMonth(s, today);
     return s.list;
@@ -337,7 +331,7 @@ std::vector<int> TheFinalGlory::ReinforcementArrival(const LandUnit& unit, Reinf
   auto nation = GD::GetNation(type);
   auto grid = GD::map();
   if (!nation || !grid || !IsFrenchColoured(type)) return {};
-  if (Today(*this).year == 1812) {
+  if (CurrentYearMonth().year == 1812) {
     int hex = grid->GetHexFromName(type == NationType::Po ? "Warsaw" : "Dresden");
     return hex > 0 ? std::vector<int>{hex} : std::vector<int>{};
   }
@@ -355,7 +349,7 @@ std::vector<int> TheFinalGlory::ReinforcementArrival(const LandUnit& unit, Reinf
 std::optional<std::string> TheFinalGlory::ReinforcementArrivalText(NationType nationType, ReinforcementType,
                                                                    LandUnitType) const {
   if (!IsFrenchColoured(nationType)) return std::nullopt;
-  if (Today(*this).year == 1812) return L::Str(nationType == NationType::Po ? "Warsaw" : "Dresden");
+  if (CurrentYearMonth().year == 1812) return L::Str(nationType == NationType::Po ? "Warsaw" : "Dresden");
   return L::Str("Scenario_FinalGlory_ProductionFrArrival");
 }
 
@@ -374,7 +368,7 @@ std::vector<MinorNationGroupType> TheFinalGlory::MinorNationsGroups(SideType sid
 ProductionTriple TheFinalGlory::ProductionPoints(NationType, const YearMonth&) const { return {}; }
 
 ProductionTriple TheFinalGlory::ProductionPoints(MinorNationGroupType group, SideType, const YearMonth&) const {
-  YearMonth today = Today(*this);
+  YearMonth today = CurrentYearMonth();
   bool producing = today.year == 1812 || today.year == 1813 || (today.year == 1814 && today.month <= 8);
   if (group == MinorNationGroupType::AllFR && producing) return {1, 0, 0};
   return {};

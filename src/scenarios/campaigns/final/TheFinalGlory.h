@@ -48,7 +48,8 @@ class TheFinalGlory : public HistoricalScenario {
   const std::vector<NationType> minorNationTypesWhichWillBecomeNutral{NationType::Na, NationType::Sz, NationType::Sa,
                                                                       NationType::Ba};
 
-  // The rule periods, by the current date of the sequence (the start month without one).
+  // The year and month of the sequence, the start month without one; the rule periods by it.
+  YearMonth CurrentYearMonth() const;
   bool AllianceRussianRuleInUse() const;
   bool SpecialRussianRulesInUse() const;
   bool Special1813RulesInUse() const;
