@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Folders.h"
 #include "forces/LandForce.h"
@@ -23,6 +25,7 @@
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "support/EuropeGame.h"
+#include "support/FinalGloryPositions.h"
 #include "support/Ratio.h"
 #include "units/LandUnit.h"
 
@@ -174,5 +177,52 @@ void BM_GrandCampaignGlobalSupplyCheck(benchmark::State& state) {
   game.Use(game.campaign);
 }
 BENCHMARK(BM_GrandCampaignGlobalSupplyCheck)->Unit(benchmark::kMillisecond);
+// The final campaign's entry rule, asked for every force of the position and each hex next to it,
+// under 1 us a call; the global supply check of both sides under 1 ms; each in the set-up of May
+// 1812 and in April 1813 as the computer played them.
+const std::string& FinalGloryDocument(bool april1813) {
+  const auto& positions = benchmark_support::FinalGloryPositionsPlayed();
+  return april1813 ? positions.april1813 : positions.setUp;
+}
+
+void BM_FinalGloryForceMayMoveIntoHex(benchmark::State& state) {
+  GD::shared()->LoadXMLText(FinalGloryDocument(state.range(0) == 1));
+  auto grid = GD::map();
+  auto scenario = GD::scenario();
+  std::vector<std::pair<std::shared_ptr<LandForce>, int>> asks;
+  LandForceGroup forces = GD::GetForces(false);
+  for (const auto& force : forces.ToList())
+    for (int hex : grid->AdjacentLandHexesAsInt(force->hexNumber())) asks.emplace_back(force, hex);
+  std::size_t allowed = 0;
+  for (auto _ : state)
+    for (const auto& [force, hex] : asks) allowed += scenario->ForceMayMoveIntoHex(*force, hex);
+  benchmark::DoNotOptimize(allowed);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(asks.size()));
+  state.counters["calls"] = double(asks.size());
+  state.counters["s_per_call"] = benchmark::Counter(double(asks.size()) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(std::to_string(GD::GameSequence()->year) + "-" + std::to_string(GD::GameSequence()->month));
+}
+BENCHMARK(BM_FinalGloryForceMayMoveIntoHex)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FinalGloryGlobalSupplyCheck(benchmark::State& state) {
+  GD::shared()->LoadXMLText(FinalGloryDocument(state.range(0) == 1));
+  for (auto _ : state) benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
+  state.counters["forces"] = double(GD::GetForces(false).Count());
+  // Against the same check under the base hooks.
+  auto rules = GD::scenario();
+  auto base = std::make_shared<HistoricalScenario>();
+  base->map = rules->map;
+  base->startYear = rules->startYear;
+  base->startMonth = rules->startMonth;
+  state.counters["ratio"] = TimeRatio([] { benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck()); },
+                                      [&] {
+                                        GD::shared()->scenario = base;
+                                        benchmark::DoNotOptimize(LandForce::GlobalSupplyCheck());
+                                        GD::shared()->scenario = rules;
+                                      });
+  state.SetLabel(std::to_string(GD::GameSequence()->year) + "-" + std::to_string(GD::GameSequence()->month));
+}
+BENCHMARK(BM_FinalGloryGlobalSupplyCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

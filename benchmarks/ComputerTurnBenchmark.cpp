@@ -5,7 +5,8 @@
 //
 // Then the grand campaign, the computer on both sides: each half of a month (the pro-French
 // segments 1100-1805, the anti-French 2100-2805) played from the set-up of September 1805 and from
-// the end of the first year (August 1806), each under 500 ms.
+// the end of the first year (August 1806), each under 500 ms; the final campaign's the same from
+// its set-up of May 1812 and from April 1813.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "sequence/SegmentScheduler.h"
 #include "support/CountingAllocator.h"
 #include "support/EuropeGame.h"
+#include "support/FinalGloryPositions.h"
 #include "support/FrontGame.h"
 
 namespace {
@@ -158,47 +160,17 @@ struct GrandCampaignPositions {
   std::string yearEnd;
 };
 
-void StepUntil(const std::function<bool()>& done) {
-  for (int frame = 0; frame < 200000 && !done(); ++frame) engine::Headless::Step(1);
-}
-
 const GrandCampaignPositions& Positions() {
   static GrandCampaignPositions positions = [] {
-    engine::SetDocumentsFolder((std::filesystem::temp_directory_path() / "pellmoor_bench").string());
-    std::error_code error;
-    std::filesystem::create_directories(PathUtil::GameFolder(), error);
-    FileManager::ForTests::SetSaveSink([](const std::string&, const std::string&) { return SaveFileResult::Written; });
-    engine::Headless::Install();
-    engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
-    static auto view = std::make_shared<benchmark_support::MapHolder>();
-    SceneViews::SetMapView(view);
-    RandomSource::ForTests::Seed(1);
-    auto scenario = Scenario::BuildScenario(ScenarioTitle::TheGrandCampaign);
-    GD::NewGame(scenario);
-    scenario->gameType = GameType::SoloAI;
-    scenario->aiSide = SideType::Both;
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    auto at = [](int year, int month) {
-      auto sequence = GD::GameSequence();
-      return sequence->year == year && sequence->month == month && sequence->segmentNumber == 1100 &&
-             sequence->scheduledSegmentsCount() > 0;
-    };
-    GrandCampaignPositions built;
-    StepUntil([&] { return at(1805, 9); });
-    built.setUp = GD::shared()->ToXML(false);
-    StepUntil([&] { return at(1806, 8); });
-    built.yearEnd = GD::shared()->ToXML(false);
-    return built;
+    auto documents = benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 8}});
+    return GrandCampaignPositions{documents[0], documents[1]};
   }();
   return positions;
 }
 
-// Reads the position, then plays from segment `from` until the sequence reaches `until` (or the
-// next month); the state's range picks the position and the half.
-void BM_GrandCampaignHalfMonth(benchmark::State& state) {
-  const bool yearEnd = state.range(0) == 1;
-  const bool antiFrench = state.range(1) == 1;
-  const std::string& document = yearEnd ? Positions().yearEnd : Positions().setUp;
+// Reads the position, then plays from segment 1100 (or 2100) until the sequence reaches 2100 (or
+// the next month); the state's range picks the position and the half.
+void PlayHalfMonth(benchmark::State& state, const std::string& document, bool antiFrench) {
   for (auto _ : state) {
     state.PauseTiming();
     GD::shared()->LoadXMLText(document);
@@ -207,16 +179,33 @@ void BM_GrandCampaignHalfMonth(benchmark::State& state) {
     auto sequence = GD::GameSequence();
     sequence->Resume();
     const int month = sequence->month;
-    if (antiFrench) StepUntil([&] { return GD::GameSequence()->segmentNumber >= 2100; });
+    if (antiFrench) benchmark_support::StepFramesUntil([&] { return GD::GameSequence()->segmentNumber >= 2100; });
     state.ResumeTiming();
     const int end = antiFrench ? 9000 : 2100;
-    StepUntil([&] {
+    benchmark_support::StepFramesUntil([&] {
       auto now = GD::GameSequence();
       return now->month != month || now->segmentNumber >= end;
     });
   }
+}
+
+void BM_GrandCampaignHalfMonth(benchmark::State& state) {
+  const bool yearEnd = state.range(0) == 1;
+  const bool antiFrench = state.range(1) == 1;
+  PlayHalfMonth(state, yearEnd ? Positions().yearEnd : Positions().setUp, antiFrench);
   state.SetLabel(std::string(yearEnd ? "1806-08" : "1805-09") + (antiFrench ? " 2100-2805" : " 1100-1805"));
 }
 BENCHMARK(BM_GrandCampaignHalfMonth)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The final campaign, the computer on both sides: each half of a month played from the set-up of
+// May 1812 and from April 1813, each under 500 ms.
+void BM_FinalGloryHalfMonth(benchmark::State& state) {
+  const bool april1813 = state.range(0) == 1;
+  const bool antiFrench = state.range(1) == 1;
+  const auto& positions = benchmark_support::FinalGloryPositionsPlayed();
+  PlayHalfMonth(state, april1813 ? positions.april1813 : positions.setUp, antiFrench);
+  state.SetLabel(std::string(april1813 ? "1813-04" : "1812-05") + (antiFrench ? " 2100-2805" : " 1100-1805"));
+}
+BENCHMARK(BM_FinalGloryHalfMonth)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

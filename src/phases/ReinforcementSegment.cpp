@@ -177,17 +177,21 @@ void ReinforcementSegment::PlaceAutomaticReinforcement() {
       continue;
     }
     if (computer || (reinforcement.side == SideType::Neutral && reinforcement.type == ReinforcementType::Scheduled)) {
+      // The log keeps copies, as a person's placement does: the units on the map move and fight
+      // on, and the entry must read the same in the game and in its save.
       if (reinforcement.PlaceAtRandomOnMap()) {
-        log->units->Add(reinforcement.placedLand);
-        log->navalUnits->Add(reinforcement.placedNaval);
+        if (reinforcement.placedLand) log->units->Add(reinforcement.placedLand->Clone());
+        if (reinforcement.placedNaval) log->navalUnits->Add(reinforcement.placedNaval->Clone());
       }
       continue;
     }
     if (auto placed = reinforcement.PlaceAutomaticallyOnMap()) {
-      if (placed->IsNaval())
-        log->navalUnits->Add(placed->navalStacks[0]);
-      else if (!placed->stacks.empty())
-        log->units->Add(placed->stacks[0]);
+      if (placed->IsNaval()) {
+        if (!placed->navalStacks.empty() && placed->navalStacks[0])
+          log->navalUnits->Add(placed->navalStacks[0]->Clone());
+      } else if (!placed->stacks.empty() && placed->stacks[0]) {
+        log->units->Add(placed->stacks[0]->Clone());
+      }
     }
   }
   supply.reset();

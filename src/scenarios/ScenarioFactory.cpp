@@ -1,7 +1,7 @@
 // The scenario factory and the catalogue of playable scenarios: the one place that knows every
 // scenario class.
 #include "scenario/Scenario.h"
-#include "scenarios/campaigns/TheFinalGlory.h"
+#include "scenarios/campaigns/final/TheFinalGlory.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "scenarios/early/Austerlitz.h"
 #include "scenarios/early/EgyptNavalScenario.h"

@@ -117,6 +117,26 @@ TEST_F(ReinforcementSegmentTest, TheComputerPlacesATwoStackArrivalAtRandomOneFor
   EXPECT_EQ(Logs()[0]->units->Count(), 2);
 }
 
+// The entry keeps the units as they arrived: the ones on the map march on, and the entry reads the
+// same in the game as in its save.
+TEST_F(ReinforcementSegmentTest, TheComputersArrivalsAreLoggedAsCopiesOfTheUnitsPlaced) {
+  reinf->aiSide = SideType::ProFrench;
+  Schedule({Arrival({Group(Units(LandUnitType::I, 2))}, {505})});
+  ScriptRolls({1, 1});
+  Step(SideType::ProFrench)->PlaceAutomaticReinforcement();
+  ASSERT_EQ(Logs().size(), 1u);
+  auto log = Logs()[0];
+  const std::string logged = log->ToXML();
+  LandForceGroup placed = LandForce::ForcesInHex(505);
+  ASSERT_GE(placed.Count(), 1);
+  for (const auto& force : placed.ToList())
+    for (const auto& unit : force->GetLandUnits()) {
+      unit->movementAllowanceUsed = 3;
+      for (const auto& entry : *log->units) EXPECT_NE(entry, unit);
+    }
+  EXPECT_EQ(log->ToXML(), logged);
+}
+
 // The computer's removals are carried out in its own step, the choice part at random.
 TEST_F(ReinforcementSegmentTest, TheComputerCarriesOutItsRemovalsChoicePartsIncluded) {
   reinf->aiSide = SideType::ProFrench;

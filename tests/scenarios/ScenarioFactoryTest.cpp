@@ -8,7 +8,7 @@
 
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "scenarios/campaigns/TheFinalGlory.h"
+#include "scenarios/campaigns/final/TheFinalGlory.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "scenarios/early/Austerlitz.h"
 #include "scenarios/early/EgyptNavalScenario.h"

@@ -13,7 +13,7 @@
 #include "map/Port.h"
 #include "scenarios/VictoryConditions.h"
 #include "scenarios/VictoryFixture.h"
-#include "scenarios/campaigns/TheFinalGlory.h"
+#include "scenarios/campaigns/final/TheFinalGlory.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 
 namespace {

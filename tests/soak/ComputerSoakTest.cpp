@@ -7,7 +7,8 @@
 // every game to its end; PELLMOOR_SOAK_SEEDS=N plays N seeds.
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
-// two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1.
+// two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
+// plays from May 1812 the same way, to April 1813 with PELLMOOR_SOAK_FULL=1.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -161,7 +162,9 @@ class GrandCampaignSoakTest : public ScenarioHarness {
 
   // Plays the campaign with the computer on both sides for the months; the document the game then
   // writes, its forces numbered in order. Failures name the month and the segment.
-  std::string PlayMonths(int seed, int months, bool reload) { return Play(seed, months, reload, false); }
+  std::string PlayMonths(int seed, int months, bool reload, ScenarioTitle title = ScenarioTitle::TheGrandCampaign) {
+    return Play(seed, months, reload, false, title);
+  }
 
   // Every named leader stands in one place only (the map, the pool, captivity, the injured or the
   // returns to come), and no key has gone since the last month but those the rules take away.
@@ -194,12 +197,13 @@ class GrandCampaignSoakTest : public ScenarioHarness {
   }
 
   // With untilTheEnd, plays on until the game ends, and an end is no failure.
-  std::string Play(int seed, int months, bool reload, bool untilTheEnd) {
+  std::string Play(int seed, int months, bool reload, bool untilTheEnd,
+                   ScenarioTitle title = ScenarioTitle::TheGrandCampaign) {
     std::set<std::string> keys;
     test_support::SeedRandom(std::uint32_t(seed));
-    auto scenario = Start(ScenarioTitle::TheGrandCampaign);
+    auto scenario = Start(title);
     if (!scenario) {
-      ADD_FAILURE() << "no grand campaign";
+      ADD_FAILURE() << "no " << EnumName(title);
       return "";
     }
     scenario->gameType = GameType::SoloAI;
@@ -296,6 +300,23 @@ TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameO
   const std::string straight = PlayMonths(7, months, false);
   ASSERT_FALSE(HasFailure());
   EXPECT_FALSE(reloaded.empty());
+  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
+                                    << ComputerSoakTest::FirstDifference(straight, reloaded);
+}
+
+// The final campaign from its set-up of May 1812 the same way; by default its first months,
+// PELLMOOR_SOAK_FULL=1 the year to April 1813, through the satellites' desertion of December 1812
+// and the change of rules of March 1813.
+class FinalGlorySoakTest : public GrandCampaignSoakTest {};
+
+TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOfTheSameSeed) {
+  const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_FINAL_MONTHS", 2);
+  const std::string reloaded = PlayMonths(11, months, true, ScenarioTitle::FinalGlory);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_FALSE(reloaded.empty());
+  Restart();
+  const std::string straight = PlayMonths(11, months, false, ScenarioTitle::FinalGlory);
+  ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
                                     << ComputerSoakTest::FirstDifference(straight, reloaded);
 }
