@@ -224,7 +224,7 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
   auto* options = Button(buttons.get(), "Options", "NewGame_Options", {170, 50});
   auto* modules = Button(buttons.get(), "Modules", "NewGame_Modules", {170, 50});
   auto* gameMode = Button(buttons.get(), "GameMode", nullptr, {300, 56});
-  auto* online = OnlineScreens::BuildOnlineSwitch(buttons.get());
+  auto* online = OnlineScreens::BuildOnlineSwitch(details.get());
 
   auto sides = SceneObject::Create("_Sides", details.get());
   sides->AddComponent<UIHorizontalLayout>()->spacing = 12;

@@ -79,18 +79,16 @@ SceneObject* Row(SceneObject* parent, const char* name, float spacing = 10) {
   return object.get();
 }
 
-// A labelled input field on one row.
+// An input field under its label.
 SceneObject* FieldPanel(SceneObject* window, const char* name, const char* key, const char* placeholderKey,
                         bool password) {
-  SceneObject* row = Row(window, name);
-  auto* label = Text(row, "Label", 19, kParchment, key);
-  label->preferredSize = {190, 40};
-  label->wrap = false;
-  auto* input = SceneObject::Create("Input", row)->AddComponent<UIInputField>();
-  input->preferredSize = {380, 40};
+  auto panel = SceneObject::Create(name, window);
+  Text(panel.get(), "Label", 18, kParchment, key)->bold = true;
+  auto* input = SceneObject::Create("Input", panel.get())->AddComponent<UIInputField>();
+  input->preferredSize = {600, 40};
   input->password = password;
   input->placeholder = L::Str(placeholderKey);
-  return row;
+  return panel.get();
 }
 
 LoginViewController* BuildLogin(SceneObject* subWindows) {
