@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "channels/GameGameEvent.h"
 #include "engine/Screen.h"
 #include "infra/ApplicationChannels.h"
 #include "online/HttpClient.h"
@@ -123,10 +124,9 @@ class OnlineScreensWindowTest : public menu_window_test::MainMenuWindowTest {
 
 TEST_F(OnlineScreensWindowTest, ANewPlayerSignsUpSignsInResetsThePasswordAndEditsTheProfile) {
   OpenNewGameForOnline();
-  OnlineShot("0_new_game.png");
   FlipSwitch();
   LoginViewController* login = scene.online.login;
-  ASSERT_TRUE(login->isVisible()) << Switch()->Toggle->isOn() << " " << (window_events::Reachable(SwitchLook()) != nullptr);
+  ASSERT_TRUE(login->isVisible());
   ASSERT_EQ(login->mode(), LoginCommandType::SignUp);
   TypeInto(login->InputEmail.Get(), "new@player.org");
   TypeInto(login->InputPassword.Get(), "s3cretpass");
@@ -195,6 +195,93 @@ TEST_F(OnlineScreensWindowTest, ANewPlayerSignsUpSignsInResetsThePasswordAndEdit
   EXPECT_FALSE(profile->isVisible());
   ASSERT_EQ(cloud.Users().size(), 1u);
   EXPECT_EQ(cloud.Users().begin()->second.name, "Marshal");
+}
+
+TEST_F(OnlineScreensWindowTest, APlayerChoosesAnOpponentThreeWaysStartsTheGameAndSeesStatisticsAndAMessage) {
+  cloud.AddAccount("me@player.org", "mypass12");
+  UD::shared()->user->cloudID = cloud.AddUser({"me@player.org", "Moi", 0});
+  cloud.AddUser({"bob@player.org", "Bobby", 0});
+  cloud.AddUser({"bo2@player.org", "Bobby", 1});
+  auto met = std::make_shared<Player>();
+  met->user->cloudID = "friend-id";
+  met->user->email = "friend@player.org";
+  met->user->name = "Old Friend";
+  UD::shared()->playersByCloudID["friend-id"] = met;
+  UM::LoginByEmail("me@player.org", "mypass12", [](UserManagerReturnType) {});
+  Drive();
+  ASSERT_TRUE(UM::IsLogguedIn());
+
+  OpenNewGameForOnline();
+  FlipSwitch();
+  FindOpponentViewController* finder = scene.online.findOpponent;
+  ASSERT_TRUE(finder->isVisible());
+  EXPECT_EQ(finder->mode(), FindOpponentCommandType::Any);
+  OnlineShot("6_opponent_any.png");
+  Press(finder->ButtonDevice.Get());
+  Step(2);
+  ASSERT_EQ(finder->mode(), FindOpponentCommandType::Device);
+  EXPECT_EQ(finder->Dropdown->options, std::vector<std::string>{"Old Friend"});
+  OnlineShot("7_opponent_device.png");
+  Click(finder->ButtonOnline.Get());
+  TypeInto(finder->InputSearch.Get(), "Bob");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Drive();
+  ASSERT_EQ(finder->Dropdown->options, (std::vector<std::string>{"Bobby", "Bobby(1)"}));
+  // The second one chosen with the keyboard, as the list's keys allow.
+  ASSERT_TRUE(window_events::TabTo(window->Window(), finder->Dropdown.Get(), 40));
+  window_events::Key(window->Window(), SDL_SCANCODE_PAGEDOWN);
+  EXPECT_EQ(finder->Dropdown->value(), 1);
+  OnlineShot("8_opponent_by_name.png");
+  Click(finder->ButtonOK.Get());
+  Step(3);
+  EXPECT_FALSE(finder->isVisible());
+  auto opponent = GE::GetOrCreate<GameGameEvent>()->selectedOpponent();
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_EQ(opponent->user->DisplayName(), "Bobby(1)");
+
+  UIButtonStartScenario* start = scene.newGame->_Sides[0].Get();
+  ASSERT_TRUE(start->Object()->ActiveSelf());
+  OnlineShot("9_online_new_game.png");
+  Click(start->_Button.Get());
+  Drive();
+  ASSERT_EQ(cloud.Games().size(), 1u);
+  std::string stored = cloud.Games().begin()->second.fields.dump();
+  EXPECT_NE(stored.find("bo2@player.org"), std::string::npos) << "the game is made against the chosen opponent";
+
+  cloud.PutStats({{"timestamp", {{"integerValue", std::to_string(std::time(nullptr))}}},
+                  {"players", {{"integerValue", "14"}}},
+                  {"newGames", {{"integerValue", "3"}}},
+                  {"ongoingGames", {{"integerValue", "9"}}},
+                  {"scenarios",
+                   {{"stringValue",
+                     "Marengo -- 9 ; Waterloo -- 7 ; Austerlitz -- 6 ; Wagram -- 5 ; Egypt -- 4 ; Russia -- 3 ; "
+                     "Spain -- 2 ; TheItalianCampaign -- 1 ; "}}}});
+  ASSERT_TRUE(scene.newGame->_UserPanel->ActiveSelf());
+  Click(UserPanelButton("ButtonStats"));
+  Drive();
+  StatisticsViewController* stats = scene.online.statistics;
+  ASSERT_TRUE(stats->isVisible());
+  EXPECT_NE(stats->textRight->text.find(Scenario::DisplayTitle(ScenarioTitle::Russia)), std::string::npos);
+  OnlineShot("10_statistics.png");
+  Press(ButtonNamed(stats->Object(), "ButtonClose"));
+  Step(3);
+  EXPECT_FALSE(stats->isVisible());
+
+  auto message = std::make_shared<InAppMessage>("spring-update", "0", "A new campaign", "The spring update brings the "
+                                                "Peninsular War to online play. Read what changed before you play.",
+                                                0, false, "https://pellmoor.example/news");
+  GE::GetOrCreate<UserGameEvent>()->NewMessage(message);
+  Step(3);
+  InAppMessageViewController* shown = scene.online.message;
+  ASSERT_TRUE(shown->isVisible());
+  OnlineShot("11_message.png");
+  Click(shown->linkButton.Get());
+  EXPECT_EQ(opened, std::vector<std::string>{"https://pellmoor.example/news"});
+  EXPECT_TRUE(shown->isVisible());
+  Press(ButtonNamed(shown->Object(), "ButtonClose"));
+  Step(2);
+  EXPECT_FALSE(shown->isVisible());
+  EXPECT_TRUE(UD::AchievementDone("spring-update"));
 }
 
 }  // namespace

@@ -52,12 +52,12 @@ UIButton* Button(SceneObject* parent, const char* name, const char* key, const c
 }
 
 // A modal sub-window with its title band; the title is set by the window's controller.
-SceneObject* Dialog(SceneObject* subWindows, const char* name, float width, UITextLabel** title) {
+SceneObject* Dialog(SceneObject* subWindows, const char* name, float width, UITextLabel** title, int lines = 1) {
   SceneObject* object = DecisionWidgets::ModalDialog(subWindows, name, width, {0.2f, 0.15f}, {0.8f, 0.85f});
   object->GetComponent<UIPanel>()->background = {0.12f, 0.09f, 0.06f, 0.98f};
   auto* band = SceneObject::Create("TitleBg", object)->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
-  band->height = 64;
+  band->height = 30.0f + 34.0f * float(lines);
   auto* label = Text(band->Object(), "Title", 28, kParchment);
   label->bold = true;
   label->alignment = UITextAlignment::Centre;
@@ -103,7 +103,7 @@ LoginViewController* BuildLogin(SceneObject* subWindows) {
   SceneObject* modes = Row(window, "Modes");
   auto* signUp = Button(modes, "ButtonSignUp", "Login_GoToSignUp", "Icon_Edit", {190, 44});
   auto* login = Button(modes, "ButtonLogin", "Login_GoToLogin", "Icon_Arrow", {190, 44});
-  auto* forgot = Button(modes, "ButtonForgotPassword", "Login_GoToForgotPassword", "Icon_Lock", {230, 44});
+  auto* forgot = Button(modes, "ButtonForgotPassword", "Login_GoToForgotPassword", "Icon_Lock", {260, 44});
   SceneObject* actions = Row(window, "Actions", 16);
   auto* ok = Button(actions, "ButtonOK", "Login_OK", "Icon_Launch", {200, 48});
   auto* close = Button(actions, "ButtonClose", "Login_Close", "Icon_Clear", {200, 48});
@@ -157,12 +157,13 @@ ProfileViewController* BuildProfile(SceneObject* subWindows) {
 
 FindOpponentViewController* BuildFindOpponent(SceneObject* subWindows) {
   UITextLabel* title = nullptr;
-  SceneObject* window = Dialog(subWindows, "FindOpponentWindow", 720, &title);
+  // Its title has two lines: the question, then the mode.
+  SceneObject* window = Dialog(subWindows, "FindOpponentWindow", 720, &title, 2);
   auto* explanation = Text(window, "Explanation", 18, kParchment);
   SceneObject* modes = Row(window, "Modes");
-  auto* online = Button(modes, "ButtonOnline", "OnlineGame_FinOpponent_ByName", "Icon_Journal", {220, 44});
-  auto* device = Button(modes, "ButtonDevice", "OnlineGame_FinOpponent_Device", "Icon_Settings", {220, 44});
-  auto* any = Button(modes, "ButtonAny", "OnlineGame_FinOpponent_Any", "Icon_Arrow", {220, 44});
+  auto* online = Button(modes, "ButtonOnline", "OnlineGame_FinOpponent_ByName", "Icon_Journal", {300, 44});
+  auto* device = Button(modes, "ButtonDevice", "OnlineGame_FinOpponent_Device", "Icon_Settings", {300, 44});
+  auto* any = Button(modes, "ButtonAny", "OnlineGame_FinOpponent_Any", "Icon_Arrow", {300, 44});
   SceneObject* area = Row(window, "InputArea");
   auto* search = SceneObject::Create("InputSearch", area)->AddComponent<UIInputField>();
   search->preferredSize = {440, 40};
