@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Screen.h"
+#include "hud/ScreenUtil.h"
 #include "hud/ToggleGroupAdvanced.h"
 #include "persistence/GameHeader.h"
 #include "infra/ApplicationChannels.h"
@@ -9,6 +10,7 @@
 #include "online/OnlineGameStatistics.h"
 #include "scenario/Scenario.h"
 #include "screens/OnlineScreensFixture.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/RichText.h"
 #include "screens/menus/SettingsViewControllerControls.h"
@@ -256,6 +258,51 @@ TEST_F(OnlineGameScreensTest, AMessageLinkThatIsNoWebAddressIsNotOpened) {
   window->OnLink();
   EXPECT_TRUE(engine::Screen::OpenedUrls().empty());
   EXPECT_TRUE(UD::AchievementDone("news3"));
+}
+
+TEST_F(OnlineGameScreensTest, TheMainMenuShowsAnAnnouncedMessage) {
+  ASSERT_TRUE(Shown(scene.mainMenu));
+  auto message = std::make_shared<InAppMessage>("hello", "0", "Hello", "Text", 0, false, "");
+  GE::GetOrCreate<UserGameEvent>()->NewMessage(message);
+  Step();
+  ASSERT_TRUE(Visible(scene.online.message));
+  EXPECT_EQ(scene.online.message->message(), message);
+  EXPECT_EQ(RichText::PlainText(scene.online.message->Title->text), "Hello");
+}
+
+TEST_F(OnlineGameScreensTest, TheSavedGamesTwoPlayerListsSignedOutOpenTheSignIn) {
+  scene.mainMenu->GoToSavedGames();
+  Step();
+  ASSERT_TRUE(Shown(scene.savedGames));
+  EXPECT_FALSE(Visible(scene.online.login));
+  scene.savedGames->Go2P();
+  Step();
+  EXPECT_TRUE(Visible(scene.online.login));
+  scene.online.login->Close();
+  Step();
+  SignIn();
+  scene.savedGames->Go2PWaitingGames();
+  Step();
+  EXPECT_FALSE(Visible(scene.online.login));
+  LoginUserInfo* panel = scene.savedGames->_UserPanel->GetComponent<LoginUserInfo>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Object()->ActiveSelf());
+  panel->SeeStats();
+  Step();
+  EXPECT_TRUE(Visible(scene.online.statistics));
+}
+
+TEST_F(OnlineGameScreensTest, TheOtherGamesButtonIsHiddenOnMobileDevicesOnly) {
+  for (bool mobile : {false, true}) {
+    ScreenUtil::SetMobileForTests(mobile);
+    auto object = engine::SceneObject::Create("OtherGames", scene.root.get());
+    object->SetActive(false);
+    object->AddComponent<UIButtonOtherGames>();
+    object->SetActive(true);
+    EXPECT_EQ(object->ActiveSelf(), !mobile);
+    object->Destroy();
+  }
+  ScreenUtil::SetMobileForTests(false);
 }
 
 }  // namespace
