@@ -4,18 +4,18 @@
 #include "engine/Screen.h"
 #include "hud/ScreenUtil.h"
 #include "hud/ToggleGroupAdvanced.h"
-#include "persistence/GameHeader.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "online/OnlineGameStatistics.h"
+#include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
+#include "scenario/TutorialScenario.h"
 #include "screens/OnlineScreensFixture.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/RichText.h"
 #include "screens/menus/SettingsViewControllerControls.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
-#include "scenario/TutorialScenario.h"
 
 namespace menus_test {
 namespace {
@@ -36,9 +36,9 @@ TEST(OpponentMayValidateTest, AnyAlwaysOtherwiseASelectedPlayerWithACloudId) {
     int selected;
     bool allowed;
   };
-  const Case cases[] = {{M::Any, &none, 0, true},     {M::Any, &two, 1, true},      {M::Online, &none, 0, false},
-                        {M::Device, &none, 0, false}, {M::Online, &two, 0, true},   {M::Device, &two, 0, true},
-                        {M::Online, &two, 1, false},  {M::Online, &two, 2, false},  {M::Online, &two, -1, false},
+  const Case cases[] = {{M::Any, &none, 0, true},     {M::Any, &two, 1, true},     {M::Online, &none, 0, false},
+                        {M::Device, &none, 0, false}, {M::Online, &two, 0, true},  {M::Device, &two, 0, true},
+                        {M::Online, &two, 1, false},  {M::Online, &two, 2, false}, {M::Online, &two, -1, false},
                         {M::Device, &empty, 0, false}};
   for (const auto& c : cases)
     EXPECT_EQ(FindOpponentViewController::MayValidate(c.mode, *c.players, c.selected), c.allowed)
@@ -50,9 +50,10 @@ TEST(StatisticsLayoutTest, EightScenariosSplitFiveLeftUnderTheCountsAndThreeRigh
   stats.players = 12;
   stats.newGames = 3;
   stats.ongoingGames = 7;
-  const ScenarioTitle titles[] = {ScenarioTitle::Waterloo, ScenarioTitle::Egypt,          ScenarioTitle::Marengo,
-                                  ScenarioTitle::Wagram,   ScenarioTitle::NapoleonApogee, ScenarioTitle::Austerlitz,
-                                  ScenarioTitle::Russia,   ScenarioTitle::TheItalianCampaign};
+  const ScenarioTitle titles[] = {ScenarioTitle::Waterloo,       ScenarioTitle::Egypt,
+                                  ScenarioTitle::Marengo,        ScenarioTitle::Wagram,
+                                  ScenarioTitle::NapoleonApogee, ScenarioTitle::Austerlitz,
+                                  ScenarioTitle::Russia,         ScenarioTitle::TheItalianCampaign};
   int count = 80;
   for (ScenarioTitle title : titles) {
     stats.playedScenarios[title] = count;

@@ -18,15 +18,10 @@ struct NicknameCase {
 };
 
 TEST(NicknameRuleTest, OneUnaccentedLetterDigitUnderscoreOrBlankAnywhereIsEnough) {
-  const NicknameCase cases[] = {{"", true},
-                                {"\xC3\xA9\xC3\xA8\xC3\xA0", false},  // only accented letters
-                                {"!?.;", false},
-                                {"\xC3\xA9\xC3\xA8\xC3\xA0z", true},
-                                {"!?.;a", true},
-                                {"_", true},
-                                {" ", true},
-                                {"7", true},
-                                {"\xE4\xB8\xAD\xE6\x96\x87", false}};
+  const NicknameCase cases[] = {
+      {"", true},      {"\xC3\xA9\xC3\xA8\xC3\xA0", false},  // only accented letters
+      {"!?.;", false}, {"\xC3\xA9\xC3\xA8\xC3\xA0z", true}, {"!?.;a", true}, {"_", true}, {" ", true},
+      {"7", true},     {"\xE4\xB8\xAD\xE6\x96\x87", false}};
   for (const auto& c : cases) EXPECT_EQ(NicknameRule::Accepted(c.nickname), c.accepted) << c.nickname;
 }
 
@@ -41,12 +36,10 @@ TEST(NicknameRuleTest, TheTwentyFirstCharacterCutsToNineteenCountedInCharacters)
     for (int i = 0; i < n; ++i) text += piece;
     return text;
   };
-  const Case cases[] = {{repeat("a", 20), repeat("a", 20)},
-                        {repeat("a", 21), repeat("a", 19)},
-                        {repeat("a", 30), repeat("a", 19)},
-                        {repeat(e, 20), repeat(e, 20)},
-                        {"x" + repeat(e, 20), "x" + repeat(e, 18)},
-                        {repeat("\xE4\xB8\xAD", 25), repeat("\xE4\xB8\xAD", 19)}};
+  const Case cases[] = {
+      {repeat("a", 20), repeat("a", 20)},         {repeat("a", 21), repeat("a", 19)},
+      {repeat("a", 30), repeat("a", 19)},         {repeat(e, 20), repeat(e, 20)},
+      {"x" + repeat(e, 20), "x" + repeat(e, 18)}, {repeat("\xE4\xB8\xAD", 25), repeat("\xE4\xB8\xAD", 19)}};
   for (const auto& c : cases) EXPECT_EQ(NicknameRule::Cut(c.nickname), c.kept) << c.nickname;
 }
 
@@ -307,6 +300,17 @@ TEST_F(SignInScreensTest, TheProfileRefusesANicknameTheSignUpWouldRefuseAndCutsA
   Drive();
   EXPECT_EQ(UD::shared()->user->name, "abcdefghijklmnopqrs");
   EXPECT_EQ(cloud.Users()[me].name, "abcdefghijklmnopqrs");
+}
+
+TEST_F(SignInScreensTest, ANicknameAnswerArrivingAfterTheSignOutIsDropped) {
+  std::string me = SignIn();
+  ProfileViewController* profile = OpenProfile();
+  Validate(Field(profile, 0), "Later");
+  UM::LogOut();
+  Drive();
+  EXPECT_FALSE(Visible(profile));
+  EXPECT_EQ(UD::shared()->user->name, "Me");
+  EXPECT_EQ(cloud.Users()[me].name, "Me");
 }
 
 TEST_F(SignInScreensTest, SigningOutClosesTheProfileAndTheStatistics) {

@@ -267,7 +267,8 @@ TEST_F(OnlineScreensWindowTest, APlayerChoosesAnOpponentThreeWaysStartsTheGameAn
   Step(3);
   EXPECT_FALSE(stats->isVisible());
 
-  auto message = std::make_shared<InAppMessage>("spring-update", "0", "A new campaign", "The spring update brings the "
+  auto message = std::make_shared<InAppMessage>("spring-update", "0", "A new campaign",
+                                                "The spring update brings the "
                                                 "Peninsular War to online play. Read what changed before you play.",
                                                 0, false, "https://pellmoor.example/news");
   GE::GetOrCreate<UserGameEvent>()->NewMessage(message);

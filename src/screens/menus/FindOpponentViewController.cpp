@@ -71,9 +71,9 @@ void FindOpponentViewController::SetMode(FindOpponentCommandType mode, bool play
 }
 
 void FindOpponentViewController::UpdateView() {
-  if (UITextLabel* title = Title.Get())
-    title->text = L::Str("OnlineGame_FinOpponent") + "\n" + L::Str(TitleKey(Mode));
-  if (UITextLabel* explanation = Explanation.Get()) explanation->text = L::Str(std::string(TitleKey(Mode)) + "_Explanation");
+  if (UITextLabel* title = Title.Get()) title->text = L::Str("OnlineGame_FinOpponent") + "\n" + L::Str(TitleKey(Mode));
+  if (UITextLabel* explanation = Explanation.Get())
+    explanation->text = L::Str(std::string(TitleKey(Mode)) + "_Explanation");
   SetShown(ButtonOnline, Mode != FindOpponentCommandType::Online);
   SetShown(ButtonDevice, Mode != FindOpponentCommandType::Device);
   SetShown(ButtonAny, Mode != FindOpponentCommandType::Any);
@@ -96,7 +96,8 @@ void FindOpponentViewController::FillList() {
   if (list) {
     list->Object()->SetActive(Mode != FindOpponentCommandType::Any);
     // The nickname alone: another player's e-mail address is never shown.
-    for (const auto& player : Players) list->options.push_back(player && player->user ? player->user->DisplayName() : "");
+    for (const auto& player : Players)
+      list->options.push_back(player && player->user ? player->user->DisplayName() : "");
     if (!list->options.empty()) list->SetValueWithoutNotify(0);
   }
   ButtonOKUpdate();
@@ -135,12 +136,12 @@ void FindOpponentViewController::SearchByName() {
   ShowError({});
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
   const int request = ++request_;
-  UM::SearchCloudUsersByName(text, [this, alive, request](std::vector<std::shared_ptr<User>> users,
-                                                          UserManagerReturnType result) {
-    // A late answer, for a window closed or a mode left since, is dropped.
-    if (alive && request == request_ && isVisible() && Mode == FindOpponentCommandType::Online)
-      AfterSearch(std::move(users), result);
-  });
+  UM::SearchCloudUsersByName(
+      text, [this, alive, request](std::vector<std::shared_ptr<User>> users, UserManagerReturnType result) {
+        // A late answer, for a window closed or a mode left since, is dropped.
+        if (alive && request == request_ && isVisible() && Mode == FindOpponentCommandType::Online)
+          AfterSearch(std::move(users), result);
+      });
 }
 
 void FindOpponentViewController::AfterSearch(std::vector<std::shared_ptr<User>> users, UserManagerReturnType result) {

@@ -7,8 +7,6 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "online/CloudServices.h"
-#include "persistence/GameHeader.h"
-#include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
 #include "screens/menus/UIToolkit.h"

@@ -17,8 +17,8 @@
 bool NicknameRule::Accepted(std::string_view nickname) {
   if (nickname.empty()) return true;
   for (char c : nickname) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                       c == ' ';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ' ';
     if (plain) return true;
   }
   return false;
@@ -150,8 +150,8 @@ void LoginViewController::RefreshView() {
   if (UITextLabel* title = Title.Get()) title->text = L::Str(TitleKey(Mode));
   if (UITextLabel* success = SuccessMessage.Get()) {
     const bool done = Mode == LoginCommandType::SignUpOK || Mode == LoginCommandType::ForgotPasswordOK;
-    success->text = done ? L::Str(Mode == LoginCommandType::SignUpOK ? "Login_SignUpOK" : "Login_PasswordResentOK")
-                         : std::string();
+    success->text =
+        done ? L::Str(Mode == LoginCommandType::SignUpOK ? "Login_SignUpOK" : "Login_PasswordResentOK") : std::string();
     success->Object()->SetActive(done);
   }
   RefreshButtonOK();

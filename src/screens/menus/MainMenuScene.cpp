@@ -224,7 +224,6 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
   auto* options = Button(buttons.get(), "Options", "NewGame_Options", {170, 50});
   auto* modules = Button(buttons.get(), "Modules", "NewGame_Modules", {170, 50});
   auto* gameMode = Button(buttons.get(), "GameMode", nullptr, {300, 56});
-  auto* online = OnlineScreens::BuildOnlineSwitch(details.get());
 
   auto sides = SceneObject::Create("_Sides", details.get());
   sides->AddComponent<UIHorizontalLayout>()->spacing = 12;
@@ -236,6 +235,7 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
   auto backRow = SceneObject::Create("BackRow", details.get());
   backRow->AddComponent<UIHorizontalLayout>();
   auto* back = Button(backRow.get(), "Back", "MainMenu_Back", {200, 50});
+  auto* online = OnlineScreens::BuildOnlineSwitch(backRow.get());
 
   auto* controller = window->AddComponent<HistoricalScenariosViewController>();
   controller->_ListRoot = list->GetHandle();

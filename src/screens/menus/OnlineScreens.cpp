@@ -272,7 +272,7 @@ UIButtonNew2POnlineGame* OnlineScreens::BuildOnlineSwitch(SceneObject* parent) {
   toggleObject->AddComponent<Toggle>();
   auto* look = toggleObject->AddComponent<UIToggleGraphic>();
   look->caption = L::Str("OnlineGame_2PToggle");
-  look->preferredSize = {260, 40};
+  look->preferredSize = {0, 40};
   UITooltipComponent::AttachTo(look, "OnlineGame_2PToggle_Tooltip", TooltipPositionType::Up);
   return object->AddComponent<UIButtonNew2POnlineGame>();
 }

@@ -16,7 +16,8 @@
 
 int ProfileViewController::FirstFreeOccurence(std::vector<std::shared_ptr<User>> users) {
   std::erase(users, nullptr);
-  std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) { return a->occurence < b->occurence; });
+  std::stable_sort(users.begin(), users.end(),
+                   [](const auto& a, const auto& b) { return a->occurence < b->occurence; });
   // The walk stops at the first gap; without one the number is the count.
   int counter = 0;
   for (const auto& other : users) {

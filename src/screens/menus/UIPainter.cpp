@@ -596,8 +596,7 @@ void UIInputField::Paint(UIPaintContext& context) {
   }
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
   if (password) flags |= ImGuiInputTextFlags_Password;
-  bool submitted =
-      ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(), flags);
+  bool submitted = ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(), flags);
   ImGui::PopAllowKeyboardFocus();
   ImGui::PopStyleColor(3);
   ImGui::PopStyleVar();
