@@ -7,9 +7,8 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "online/CloudServices.h"
-#include "persistence/GameHeader.h"
-#include "persistence/UserData.h"
 #include "scenario/Scenario.h"
+#include "screens/menus/UIButtonNew2POnlineGame.h"
 #include "screens/menus/UIToolkit.h"
 
 bool GameModeSubwindow::IsOffered(GameType type) {
@@ -64,14 +63,11 @@ void GameModeSubwindow::SetOnline() {
     PlayClickSound();
     return;
   }
-  auto game = GE::GetOrCreate<GameGameEvent>();
-  if (UD::shared()->LimitOfOnlineGamesReached()) {
+  if (!UIButtonNew2POnlineGame::PrepareOnlineGame()) {
     PlayClickSound();
-    game->OnLineGamesLimitReached();
     return;
   }
-  auto me = UD::ThisPlayer(GameType::Online);
-  game->SetGameHeader(GameHeader::BuildGameHeader(me, nullptr, *game->selectedScenario, GameType::Online));
-  game->ActivateMultiPlayer(true);
+  // Closed first: switching online play on opens the opponent or sign-in window over the new-game window.
   SetGameMode(GameType::Online);
+  GE::GetOrCreate<GameGameEvent>()->ActivateMultiPlayer(true);
 }

@@ -24,6 +24,7 @@
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
@@ -439,6 +440,7 @@ void HistoricalScenariosViewController::UpdateButtons() {
     if (!_SelectedScenario->IsCompatibleWithGameType(game->GameType())) game->SetGameType(GameType::Undefined, false);
     SetShown(_ButtonGameMode, true);
   }
+  SetShown(_Online2P, !tutorial && GM::IsConfigured() && _SelectedScenario->IsCompatibleWithGameType(GameType::Online));
   GameType type = game->GameType();
   if (UITextLabel* text = _GameModeText.Get()) text->text = L::Str(GameModeTextKey(type));
   if (UIImage* image = _GameModeImage.Get()) {
@@ -498,19 +500,35 @@ void HistoricalScenariosViewController::DisplayGameTyeChoice() {
 }
 
 void HistoricalScenariosViewController::Activate2P() {
-  // The opponent finder and the sign-in window come with online play.
-  if (!UM::IsLogguedIn()) GotoLogin();
+  if (!isVisible()) return;
+  if (UM::IsLogguedIn())
+    OnlineScreens::ShowFindOpponent();
+  else
+    GotoLogin();
   SetUserInfo();
+  UpdateButtons();
+}
+
+void HistoricalScenariosViewController::DeActivate2P() {
+  SetUserInfo();
+  if (isVisible()) UpdateButtons();
 }
 
 void HistoricalScenariosViewController::GotoLogin() {
   LogUtil::LogMessage("GotoLogin() start");
-  LogUtil::LogMessage("GotoLogin(): no sign-in window in this build");
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  OnlineScreens::ShowLogin([this, alive] {
+    if (alive) AfterLogin();
+  });
 }
 
-void HistoricalScenariosViewController::GotoProfile() {}
+void HistoricalScenariosViewController::GotoProfile() {
+  if (isVisible()) OnlineScreens::ShowProfile();
+}
 
-void HistoricalScenariosViewController::GotoStats() {}
+void HistoricalScenariosViewController::GotoStats() {
+  if (isVisible()) OnlineScreens::ShowStatistics();
+}
 
 void HistoricalScenariosViewController::OnlineGamesLimitReached() {
   if (auto hud = IHudOperations::Registered())

@@ -117,9 +117,9 @@ class HistoricalScenariosViewController : public BaseViewController {
   void DisplayModules();
   void DisplayGameTyeChoice();
   void Activate2P();
-  void DeActivate2P() { SetUserInfo(); }
+  void DeActivate2P();
   void GotoLogin();
-  void AfterLogin() {}
+  void AfterLogin() { SetUserInfo(); }
   void GotoProfile();
   void GotoStats();
   void OnlineGamesLimitReached();
@@ -144,6 +144,8 @@ class HistoricalScenariosViewController : public BaseViewController {
   InterfaceRef<UITextLabel> _GameModeText;
   InterfaceRef<UIImage> _GameModeImage;
   engine::Handle<engine::SceneObject> _UserPanel;
+  // The two-player online switch, offered with online play for a scenario that allows it.
+  engine::Handle<engine::SceneObject> _Online2P;
   std::array<engine::Handle<engine::SceneObject>, 3> _GameModeChoices;
   InterfaceRef<UIScenarioInfos> _ScenarioInfos;
   std::shared_ptr<Scenario> _SelectedScenario;

@@ -28,6 +28,7 @@
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILoadGameEntity.h"
@@ -221,13 +222,19 @@ void LoadSavedGameViewController::Subscribe() {
   subscribed_ = true;
   auto user = GE::GetOrCreate<UserGameEvent>();
   user->onLogout.Add(this, &LoadSavedGameViewController::UpdateView);
+  user->onGoToProfile.Add(this, &LoadSavedGameViewController::GotoProfile);
+  user->onGoToStats.Add(this, &LoadSavedGameViewController::GotoStats);
   GE::GetOrCreate<RuntimeGameEvent>()->onReadWriteError.Add(this, &LoadSavedGameViewController::OnReadWriteError);
 }
 
 void LoadSavedGameViewController::Unsubscribe() {
   if (!subscribed_) return;
   subscribed_ = false;
-  if (auto user = GE::Get<UserGameEvent>()) user->onLogout.Remove(this, &LoadSavedGameViewController::UpdateView);
+  if (auto user = GE::Get<UserGameEvent>()) {
+    user->onLogout.Remove(this, &LoadSavedGameViewController::UpdateView);
+    user->onGoToProfile.Remove(this, &LoadSavedGameViewController::GotoProfile);
+    user->onGoToStats.Remove(this, &LoadSavedGameViewController::GotoStats);
+  }
   if (auto runtime = GE::Get<RuntimeGameEvent>())
     runtime->onReadWriteError.Remove(this, &LoadSavedGameViewController::OnReadWriteError);
 }
@@ -262,6 +269,20 @@ void LoadSavedGameViewController::OnEnable() {
 void LoadSavedGameViewController::SwitchMode(GameType mode) {
   PlayClickSound();
   SetMode(mode);
+  if (mode != GameType::Solo && GM::IsConfigured() && !UM::IsLogguedIn()) {
+    engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+    OnlineScreens::ShowLogin([this, alive] {
+      if (alive) AfterLogin();
+    });
+  }
+}
+
+void LoadSavedGameViewController::GotoProfile() {
+  if (isVisible()) OnlineScreens::ShowProfile();
+}
+
+void LoadSavedGameViewController::GotoStats() {
+  if (isVisible()) OnlineScreens::ShowStatistics();
 }
 
 void LoadSavedGameViewController::SetMode(GameType mode) {

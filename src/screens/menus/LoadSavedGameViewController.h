@@ -117,6 +117,8 @@ class LoadSavedGameViewController : public BaseViewController {
   void Subscribe();
   void Unsubscribe();
   void AfterLogin();
+  void GotoProfile();
+  void GotoStats();
 
   GameType mode_ = GameType::Solo;
   // Each request to fill the list bears a number; an answer to an older request is dropped.

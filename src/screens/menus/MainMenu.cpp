@@ -27,6 +27,7 @@
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/IHudOperations.h"
 #include "screens/menus/LoadSavedGameViewController.h"
+#include "screens/menus/OnlineScreens.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -273,8 +274,8 @@ void MainMenuViewController::Quit() {
 void MainMenuViewController::NewMessage() {
   auto user = GE::GetOrCreate<UserGameEvent>();
   if (!user->message()) return;
-  // The in-app message window comes with online play; until then the message is only logged.
   LogUtil::LogMessage("MainMenu: an in-app message arrived");
+  OnlineScreens::ShowMessage(user->message());
 }
 
 // --- Rulebook entry -------------------------------------------------------------------------------

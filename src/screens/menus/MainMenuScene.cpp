@@ -24,12 +24,15 @@
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
+#include "screens/menus/LoginViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/TitleScreen.h"
 #include "screens/menus/UIButtonActions.h"
+#include "screens/menus/UIButtonNew2POnlineGame.h"
 #include "screens/menus/UILoadGameEntity.h"
 #include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
@@ -228,12 +231,11 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
     auto* button = Button(sides.get(), name, nullptr, {230, 64});
     button->Object()->AddComponent<UIButtonStartScenario>()->_Button = button;
   }
-  auto user = SceneObject::Create("_UserPanel", details.get());
-  Label(user.get(), "User", 18, false)->color = kParchment;
-  user->SetActive(false);
+  auto* user = OnlineScreens::BuildUserPanel(details.get());
   auto backRow = SceneObject::Create("BackRow", details.get());
   backRow->AddComponent<UIHorizontalLayout>();
   auto* back = Button(backRow.get(), "Back", "MainMenu_Back", {200, 50});
+  auto* online = OnlineScreens::BuildOnlineSwitch(backRow.get());
 
   auto* controller = window->AddComponent<HistoricalScenariosViewController>();
   controller->_ListRoot = list->GetHandle();
@@ -243,7 +245,8 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
   controller->_ButtonOptions = options->Object()->GetHandle();
   controller->_ButtonModules = modules->Object()->GetHandle();
   controller->_ButtonGameMode = gameMode->Object()->GetHandle();
-  controller->_UserPanel = user->GetHandle();
+  controller->_UserPanel = user->Object()->GetHandle();
+  controller->_Online2P = online->Object()->GetHandle();
   using H = HistoricalScenariosViewController;
   BindClick(options, controller, &H::DisplayOptions);
   BindClick(modules, controller, &H::DisplayModules);
@@ -404,6 +407,7 @@ LoadSavedGameViewController* BuildSavedGames(SceneObject* windows) {
   controller->_Go2PWaitingGames = waiting->Object()->GetHandle();
   controller->_Warning = warning->GetHandle();
   controller->_Warning10 = limit->GetHandle();
+  controller->_UserPanel = OnlineScreens::BuildUserPanel(window)->Object()->GetHandle();
   controller->_ListRoot = list->GetHandle();
   controller->rowTemplate = BuildSavedGameRow;
   controller->_DuplicateWindow = SavedGameRenameDuplicateWindow::Build(window);
@@ -636,6 +640,7 @@ MainMenuScene MainMenuScene::Build() {
   scene.savedGames = BuildSavedGames(windows);
   scene.scenarioInfo = BuildScenarioInfo(windows);
   BuildChoiceWindows(subWindows);
+  scene.online = OnlineScreens::Build(subWindows);
   if (auto* stack = windows->GetComponent<GameViewController>()) stack->GetViews();
   if (auto* stack = subWindows->GetComponent<GameSubWindowViewController>()) stack->GetViews();
   scene.startUp = SceneObject::Create("MainMenu", scene.root.get())->AddComponent<MainMenu>();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/SceneObject.h"
+#include "screens/menus/OnlineScreens.h"
 
 class CreditsView;
 class FeedbackFormViewController;
@@ -47,4 +48,5 @@ class MainMenuScene {
   // The game scene's driver of the turn.
   SegmentScheduler* scheduler = nullptr;
   RulePageViewController* rulebook = nullptr;
+  OnlineScreens::Windows online;
 };

@@ -123,14 +123,27 @@ void UIDropdown::Paint(UIPaintContext& context) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8, std::max(2.0f, (height - ImGui::GetFontSize()) / 2)));
   ImGui::SetNextItemWidth(width);
   bool valid = value_ >= 0 && value_ < int(options.size());
-  const char* preview = valid ? options[std::size_t(value_)].c_str() : "";
   int chosen = -1;
-  bool open = ImGui::BeginCombo("##dropdown", preview);
+  // The entries are drawn as raw text, not as toolkit labels: a label hides what follows "##" in
+  // it, and an entry may be a nickname typed by a player.
+  auto raw = [](ImDrawList* list, const std::string& text, ImVec2 at) {
+    list->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size());
+  };
+  // The preview belongs to the window of the closed list, not to the entries' pop-up.
+  ImDrawList* frame = ImGui::GetWindowDrawList();
+  bool open = ImGui::BeginCombo("##dropdown", "");
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  if (valid) {
+    ImVec2 padding = ImGui::GetStyle().FramePadding;
+    frame->PushClipRect(a, ImVec2(b.x - (b.y - a.y), b.y), true);
+    raw(frame, options[std::size_t(value_)], ImVec2(a.x + padding.x, a.y + padding.y));
+    frame->PopClipRect();
+  }
   if (open) {
     for (std::size_t i = 0; i < options.size(); ++i) {
       ImGui::PushID(int(i));
-      if (ImGui::Selectable(options[i].c_str(), int(i) == value_)) chosen = int(i);
+      if (ImGui::Selectable("##entry", int(i) == value_, 0, ImVec2(0, ImGui::GetTextLineHeight()))) chosen = int(i);
+      raw(ImGui::GetWindowDrawList(), options[i], ImGui::GetItemRectMin());
       ImGui::PopID();
     }
     ImGui::EndCombo();

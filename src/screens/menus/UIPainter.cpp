@@ -594,8 +594,9 @@ void UIInputField::Paint(UIPaintContext& context) {
     ImGuiID id = ImGui::GetID("##input");
     if (ImGui::GetActiveID() != id) ImGui::SetKeyboardFocusHere();
   }
-  bool submitted = ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(),
-                                            ImGuiInputTextFlags_EnterReturnsTrue);
+  ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
+  if (password) flags |= ImGuiInputTextFlags_Password;
+  bool submitted = ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(), flags);
   ImGui::PopAllowKeyboardFocus();
   ImGui::PopStyleColor(3);
   ImGui::PopStyleVar();

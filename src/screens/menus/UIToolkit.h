@@ -228,6 +228,8 @@ class UIInputField : public UIElement {
   std::string text;
   std::string placeholder;
   std::size_t maxLength = 256;
+  // Shows a star for each character typed, as for a password.
+  bool password = false;
   ListenerList<const std::string&> onValueChanged;
   // Enter pressed while editing.
   ListenerList<const std::string&> onSubmit;
