@@ -180,8 +180,12 @@ TEST_F(GrandCampaignEventsTest, NapoleonReturnsAtTwelveMonthsWhateverTheDieNever
     GD::AddDynamicLandReinforcement({1809, 1}, due);
     const int year = 1808 + (c.t / 12), month = 1 + (c.t % 12);
     At(year, month, kProFrenchAlliance);
-    if (c.t == 3) EXPECT_EQ(campaign->NapoleonReturnModifier(), -2);
-    if (c.t == 11) EXPECT_EQ(campaign->NapoleonReturnModifier(), -4);
+    if (c.t == 3) {
+      EXPECT_EQ(campaign->NapoleonReturnModifier(), -2);
+    }
+    if (c.t == 11) {
+      EXPECT_EQ(campaign->NapoleonReturnModifier(), -4);
+    }
     test_support::ScriptRolls({c.die});
     campaign->BeforeNextSegment();
     const std::string name = std::to_string(c.t) + " months, die " + std::to_string(c.die);

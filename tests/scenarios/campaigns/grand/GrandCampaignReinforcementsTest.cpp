@@ -360,7 +360,9 @@ TEST_F(GrandCampaignReinforcementsTest, ReturningUnitsOfAConqueredNationServeIts
   for (const auto& entry : campaign->TurnReinforcement({1806, 3}))
     for (const auto& stack : entry->stacks)
       for (const auto& unit : stack->ToList())
-        if (unit->nationType() == N::It) EXPECT_EQ(unit->owningNationType, N::Undefined);
+        if (unit->nationType() == N::It) {
+          EXPECT_EQ(unit->owningNationType, N::Undefined);
+        }
 }
 
 }  // namespace
