@@ -59,6 +59,8 @@ class PeninsulaVictoryTest : public VictoryTest {
   void SetUp() override {
     VictoryTest::SetUp();
     Play<PeninsulaWar>();
+    // The conditions are read from the forces each case places: the set-up's armies leave.
+    for (const auto& force : GD::GetForces(false).ToList()) GD::RemoveForceFromPlay(force);
     OnSide(AFR, {NationType::Pt});
     iberia = CitiesOfArea(1);
     gibraltar = Hex(C::City_Gibraltar);
