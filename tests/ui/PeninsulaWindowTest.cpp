@@ -26,15 +26,17 @@ namespace {
 class PeninsulaWindowTest : public menu_window_test::MainMenuWindowTest {
  protected:
   void PeninsulaShot(const std::string& name) { window_events::Shot(*window, "peninsula/" + name, 3); }
-  void LookAt(std::vector<int> hexes, float zoom) {
+  void LookAt(std::vector<int> hexes, float zoom, int pointerX = 640, int pointerY = 420) {
     MapCamera* camera = CM::main();
     ASSERT_NE(camera, nullptr);
+    // The pointer rests in the middle, away from the edges that scroll the map.
+    SDL_WarpMouseInWindow(window->Window(), pointerX, pointerY);
     camera->currentProfil().zoomPos = zoom;
     camera->UpdateCamera();
+    // The camera eases to its new height over some frames, then centres at that height.
+    Step(120);
     GD::mapView()->CenterOnBaryCenterHex(hexes);
-    // The pointer rests off the counters and away from the edges that scroll the map.
-    SDL_WarpMouseInWindow(window->Window(), 1150, 740);
-    Step(60);
+    Step(20);
   }
   void Begin(ScenarioTitle title, const std::string& card) {
     UIScenarioEntry* row = ChooseInNewGame(title);
@@ -84,11 +86,9 @@ TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1808AndSeesTheSeaAndTheValencia
   EXPECT_EQ(marked, 13);
   scene.hud->HideAllSubWindows();
   scene.hud->HideCurrentWindow();
-  LookAt({IbericaScenario::ATSEAHEX, grid->GetHexFromName("Madrid"), grid->GetHexFromName("Valencia"),
-          grid->GetHexFromName("Lisbon")},
-         0.55f);
+  LookAt({grid->GetHexFromName("Valencia")}, 0.5f);
   PeninsulaShot("2_war_first_screen.png");
-  LookAt({IbericaScenario::ATSEAHEX, grid->GetHexFromName("Corunna")}, 0.25f);
+  LookAt({IbericaScenario::ATSEAHEX}, 0.25f, 300, 680);
   PeninsulaShot("3_at_sea.png");
 
   // The command panel's date opens the scenario information on its special rules.

@@ -204,6 +204,29 @@ TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
   EXPECT_EQ(cell->atSeaHex(), nullptr);
 }
 
+TEST_F(HexCellViewTest, AHiddenAtSeaHexKeepsItsStarAndItsForcesRow) {
+  auto grid = GD::map();
+  int hidden = -1;
+  for (int i = 0; i < grid->hexCount() && hidden < 0; ++i)
+    if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) hidden = cell->hexNumber;
+  ASSERT_GT(hidden, 0);
+  scenario->atSea = hidden;
+  view->DisplayAtSeaHex();
+  Model(hidden)->AddStatus(CellStatusType::StarHex);
+  Model(hidden)->AddStatus(CellStatusType::LandForce);
+  HexCellView* cell = WithTooltip(hidden);
+  tooltip->calls.clear();
+  cell->UpdateStatus(false);
+  EXPECT_NE(cell->atSeaHex(), nullptr);
+  EXPECT_NE(cell->starHex(), nullptr) << "the emphasised at-sea hex wears its star";
+  EXPECT_EQ(tooltip->calls, std::vector<std::string>{"Add 1"}) << "the forces waiting at sea are told";
+  EXPECT_FALSE(cell->hexShown()) << "still off the land map";
+  // Off the land map without the at-sea mark, a hex shows nothing.
+  Model(hidden)->RemoveStatus(CellStatusType::AtSeaHex);
+  cell->UpdateStatus(false);
+  EXPECT_EQ(cell->atSeaHex(), nullptr);
+}
+
 TEST_F(HexCellViewTest, TheLabelIsBlackInWinterAndWhiteInSummer) {
   int hex = Hex("Paris");
   sequence->month = 12;

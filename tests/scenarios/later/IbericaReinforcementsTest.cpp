@@ -139,6 +139,7 @@ TEST_F(IbericaReinforcementsTest, WithEveryCityOfFranceHeldTheFrenchUnitIsForfei
   for (int hex : NationOf(N::FR)->CityHexes()) Place(hex, N::EN, 1);
   EXPECT_TRUE(war->ReinforcementArrival_FR().empty());
   EXPECT_TRUE(test_support::LogContains("no free hex for FR I; the unit is forfeited"));
+  SetMonth(1810, 2);
   int french = 0;
   for (const auto& entry : war->TurnReinforcement({1810, 2})) {
     if (entry->type != ReinforcementType::Scheduled || entry->side != PFR) continue;
