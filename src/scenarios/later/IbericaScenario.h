@@ -22,6 +22,20 @@ class IbericaScenario : public HistoricalScenario {
   // The hex off the peninsula where forces at sea stand.
   static constexpr int ATSEAHEX = 1805;
 
+  // Set-up, alignment, the warning, the summary, withdrawal by sea and supply are the same in both
+  // scenarios: the last four are the statics of PeninsulaWar (PeninsulaWarSetUp.cpp,
+  // PeninsulaWarSupply.cpp); the set-ups are each scenario's own.
+  std::string AIDisclaimer() const override;
+  void SetUp(SideType side) override;
+  virtual void ProFrenchSetUp() {}
+  virtual void AntiFrenchSetUp() {}
+  int ForceSetUpPrecision(const LandForce&) const override { return 0; }
+  void InitAlignment() override;
+  std::optional<std::string> SpecialRulesSummary() const override;
+  bool MayForceWithdrawBySea(const LandForce& force) const override;
+  using Scenario::IsCitySupplySource;
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override;
+
   // Rules (IbericaRules.cpp).
   bool AllianceInUse() const override { return false; }
   bool UseForcePool() const override { return true; }

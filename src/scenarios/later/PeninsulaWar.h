@@ -13,8 +13,9 @@ class LandForce;
 
 // Napoleon's armies hold Madrid and the fortresses when Spain rises; England lands in Portugal.
 // Withdrawal by sea, city supply, the alignment and the rules summary are static members that read
-// the game only through GD, so the shorter war of 1811 answers the same; the hooks forward to them.
-// Set-up, alignment and the summary are in PeninsulaWarSetUp.cpp, the statics in PeninsulaWarSupply.cpp.
+// the game only through GD, so the shorter war of 1811 answers the same: the hooks of
+// IbericaScenario forward to them. Set-up, alignment and the summary are in PeninsulaWarSetUp.cpp,
+// withdrawal and supply in PeninsulaWarSupply.cpp.
 class PeninsulaWar : public IbericaScenario {
  public:
   PeninsulaWar() {
@@ -28,22 +29,12 @@ class PeninsulaWar : public IbericaScenario {
     endMonth = 4;
   }
 
-  std::string AIDisclaimer() const override;
-  void SetUp(SideType side) override;
-  void ProFrenchSetUp();
-  void AntiFrenchSetUp();
+  void ProFrenchSetUp() override;
+  void AntiFrenchSetUp() override;
   std::vector<int> ForceSetUpHexes(const LandForce& force) const override;
-  int ForceSetUpPrecision(const LandForce&) const override { return 0; }
-  void InitAlignment() override { InitAlignmentScenario(); }
-  std::optional<std::string> SpecialRulesSummary() const override { return SpecialRulesSummaryText(); }
+
   static void InitAlignmentScenario();
   static std::string SpecialRulesSummaryText();
-
-  bool MayForceWithdrawBySea(const LandForce& force) const override { return MayForceWithdrawBySeaCode(force); }
   static bool MayForceWithdrawBySeaCode(const LandForce& force);
-  using Scenario::IsCitySupplySource;
-  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const override {
-    return IsCitySupplySourceCode(hex, force, color);
-  }
   static bool IsCitySupplySourceCode(int hex, const LandForce& force, const ::Color& color);
 };

@@ -23,14 +23,20 @@ std::optional<std::string> Nick(const char* text) { return std::string(text); }
 
 }  // namespace
 
-std::string PeninsulaWar::AIDisclaimer() const { return L::Str("Scenario_IA_Spain"); }
+std::string IbericaScenario::AIDisclaimer() const { return L::Str("Scenario_IA_Spain"); }
 
-void PeninsulaWar::SetUp(SideType side) {
+void IbericaScenario::SetUp(SideType side) {
   if (side == SideType::AntiFrench)
     AntiFrenchSetUp();
   else if (side == SideType::ProFrench)
     ProFrenchSetUp();
   GD::ApplyTempLossAndForcePool();
+}
+
+void IbericaScenario::InitAlignment() { PeninsulaWar::InitAlignmentScenario(); }
+
+std::optional<std::string> IbericaScenario::SpecialRulesSummary() const {
+  return PeninsulaWar::SpecialRulesSummaryText();
 }
 
 void PeninsulaWar::ProFrenchSetUp() {

@@ -24,6 +24,14 @@ bool FreeCityOf(NationType nationType, int hex) {
 
 }  // namespace
 
+bool IbericaScenario::MayForceWithdrawBySea(const LandForce& force) const {
+  return PeninsulaWar::MayForceWithdrawBySeaCode(force);
+}
+
+bool IbericaScenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const {
+  return PeninsulaWar::IsCitySupplySourceCode(hex, force, color);
+}
+
 bool PeninsulaWar::MayForceWithdrawBySeaCode(const LandForce& force) {
   auto grid = GD::map();
   if (!grid || !grid->HasCoastalHex(force.hexNumber())) return false;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "forces/LandForce.h"
-#include "infra/LocalizeManager.h"
 #include "scenarios/later/IbericaSupport.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/SpainScenario.h"
@@ -60,16 +59,6 @@ std::vector<int> EmptyHexesOf(const LandForce& force, NationType nation) {
 }
 
 }  // namespace
-
-std::string SpainScenario::AIDisclaimer() const { return L::Str("Scenario_IA_Spain"); }
-
-void SpainScenario::SetUp(SideType side) {
-  if (side == SideType::AntiFrench)
-    AntiFrenchSetUp();
-  else if (side == SideType::ProFrench)
-    ProFrenchSetUp();
-  GD::ApplyTempLossAndForcePool();
-}
 
 void SpainScenario::ProFrenchSetUp() {
   later_war::PlaceRows({

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "infra/Color.h"
-#include "scenarios/later/PeninsulaWar.h"
+#include "scenarios/later/IbericaScenario.h"
 
 class LandForce;
 
@@ -27,19 +27,7 @@ class SpainScenario : public IbericaScenario {
     endMonth = 4;
   }
 
-  std::string AIDisclaimer() const override;
-  void SetUp(SideType side) override;
-  void ProFrenchSetUp();
-  void AntiFrenchSetUp();
+  void ProFrenchSetUp() override;
+  void AntiFrenchSetUp() override;
   std::vector<int> ForceSetUpHexes(const LandForce& force) const override;
-  int ForceSetUpPrecision(const LandForce&) const override { return 0; }
-  void InitAlignment() override { PeninsulaWar::InitAlignmentScenario(); }
-  std::optional<std::string> SpecialRulesSummary() const override { return PeninsulaWar::SpecialRulesSummaryText(); }
-  bool MayForceWithdrawBySea(const LandForce& force) const override {
-    return PeninsulaWar::MayForceWithdrawBySeaCode(force);
-  }
-  using Scenario::IsCitySupplySource;
-  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int) const override {
-    return PeninsulaWar::IsCitySupplySourceCode(hex, force, color);
-  }
 };
