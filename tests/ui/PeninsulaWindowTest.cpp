@@ -115,9 +115,9 @@ TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1811AndPlacesTheFreeForces) {
   auto forces = SetUpWindow::ForcesToSetUp();
   EXPECT_FALSE(forces.empty());
   for (const auto& force : forces) EXPECT_TRUE(force->nickName.has_value()) << "only the nicknamed forces are free";
-  LookAt({grid->GetHexFromName("Badajoz"), grid->GetHexFromName("Ciudad Rodrigo"), grid->GetHexFromName("Madrid"),
-          1510},
-         0.5f);
+  LookAt(
+      {grid->GetHexFromName("Badajoz"), grid->GetHexFromName("Ciudad Rodrigo"), grid->GetHexFromName("Madrid"), 1510},
+      0.5f);
   PeninsulaShot("6_spain_set_up.png");
 }
 

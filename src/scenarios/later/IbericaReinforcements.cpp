@@ -191,7 +191,8 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
   const auto S = ReinforcementType::Scheduled;
   const auto R = ReinforcementType::Removal;
   auto add = [&](std::vector<StackEntry> entries, std::shared_ptr<MapLocation> where, ReinforcementType type) {
-    list.push_back(Reinforcement::Schedule(ym.year, ym.month, {later_war::BuildEntries(entries)}, std::move(where), type));
+    list.push_back(
+        Reinforcement::Schedule(ym.year, ym.month, {later_war::BuildEntries(entries)}, std::move(where), type));
   };
   auto french = [this] { return std::make_shared<MapLocationHexes>(ReinforcementArrival_FR()); };
   auto frenchWithText = [this]() -> std::shared_ptr<MapLocation> {
@@ -201,8 +202,8 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
   };
   auto english = [this] { return std::make_shared<MapLocationHexes>(ReinforcementArrival_EN()); };
   auto spanish = [this] {
-    return std::make_shared<MapLocationHexes>(ReinforcementArrival_SP(),
-                                              ReinforcementArrivalText(SP, ReinforcementType::Scheduled, U::I).value_or(""));
+    return std::make_shared<MapLocationHexes>(
+        ReinforcementArrival_SP(), ReinforcementArrivalText(SP, ReinforcementType::Scheduled, U::I).value_or(""));
   };
   auto removal = [] { return std::make_shared<MapLocationRemoval>(); };
 
@@ -225,7 +226,12 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
     case 180810:
       add({{14, FR, U::I}, L_::Ney, L_::Napoleon, L_::Lannes, {2, FR, U::GI}, {2, FR, U::C}, {1, FR, U::GC}},
           frenchWithText(), S);
-      add({{2, It, U::I}, {1, It, U::C}, {1, Po, U::I}, StackEntry(1, Pt, U::I).OwnedBy(FR), {1, Rc, U::I}, {1, Sz, U::I}},
+      add({{2, It, U::I},
+           {1, It, U::C},
+           {1, Po, U::I},
+           StackEntry(1, Pt, U::I).OwnedBy(FR),
+           {1, Rc, U::I},
+           {1, Sz, U::I}},
           frenchWithText(), S);
       break;
     case 180811:

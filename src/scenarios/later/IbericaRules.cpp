@@ -212,9 +212,8 @@ bool IbericaScenario::CityMayBeAssaulted(int hex) const {
 
 void IbericaScenario::DefineVictoryConditions() {
   HistoricalScenario::DefineVictoryConditions();
-  for (VictoryConditionType type :
-       {VictoryConditionType::PeninsulaWar_PFR, VictoryConditionType::PeninsulaWar_AutoPFR,
-        VictoryConditionType::PeninsulaWar_AutoAFR, VictoryConditionType::Draw})
+  for (VictoryConditionType type : {VictoryConditionType::PeninsulaWar_PFR, VictoryConditionType::PeninsulaWar_AutoPFR,
+                                    VictoryConditionType::PeninsulaWar_AutoAFR, VictoryConditionType::Draw})
     AddVictoryCondition(type);
 }
 

@@ -57,8 +57,8 @@ void TokensToMap(SideType side) {
   if (!grid) return;
   std::vector<std::shared_ptr<LandForce>> holders;
   for (const auto& force : later_war::ForcesInPlay(false))
-    if (force->side() == side && force->GetAllLandUnitsAsGroup([](const LandUnitPtr& u) { return u && u->IsToken(); })
-                                         ->Count() > 0)
+    if (force->side() == side &&
+        force->GetAllLandUnitsAsGroup([](const LandUnitPtr& u) { return u && u->IsToken(); })->Count() > 0)
       holders.push_back(force);
   for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
     const auto& force = *it;

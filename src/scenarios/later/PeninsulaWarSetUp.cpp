@@ -62,8 +62,8 @@ void PeninsulaWar::AntiFrenchSetUp() {
       {"Granada", -1, {{2, SP, U::I}}, {}},
       {"Gibraltar", -1, {{1, EN, U::I}}, {}},
   });
-  for (const later_war::StackEntry& entry : {later_war::StackEntry{10, SP, U::M}, {6, SP, U::P}, {8, Pt, U::I},
-                                             {1, Pt, U::C}, {6, Pt, U::M}, {3, Pt, U::P}})
+  for (const later_war::StackEntry& entry :
+       {later_war::StackEntry{10, SP, U::M}, {6, SP, U::P}, {8, Pt, U::I}, {1, Pt, U::C}, {6, Pt, U::M}, {3, Pt, U::P}})
     iberica::AddToPool({entry});
 }
 
@@ -87,9 +87,10 @@ std::string PeninsulaWar::SpecialRulesSummaryText() {
   auto K = [](const char* key) { return L::Str(key); };
   return "<b>" + K("Scenario_SpecialRules_Supply") + "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Supply") +
          "\n\n<b>" + K("Scenario_SpecialRules_MovementRestriction") + "</b>\n" +
-         K("Scenario_PeninsulaWar_SpecialRules_Movement") + "\n\n<b>" + K("Scenario_PeninsulaWar_SpecialRules_Gibraltar") +
-         "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Gibraltar_Description") + "\n\n<b>" +
-         K("Scenario_SpecialRules_Replacements") + "</b>\n" + K("Scenario_SpecialRules_Replacements_Description") + "\n" +
-         K("Scenario_PeninsulaWar_SpecialRules_Replacement") + "\n\n<b>" + K("Scenario_SpecialRules_Withdrawal") +
-         "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Withdrawal") + "\n\n";
+         K("Scenario_PeninsulaWar_SpecialRules_Movement") + "\n\n<b>" +
+         K("Scenario_PeninsulaWar_SpecialRules_Gibraltar") + "</b>\n" +
+         K("Scenario_PeninsulaWar_SpecialRules_Gibraltar_Description") + "\n\n<b>" +
+         K("Scenario_SpecialRules_Replacements") + "</b>\n" + K("Scenario_SpecialRules_Replacements_Description") +
+         "\n" + K("Scenario_PeninsulaWar_SpecialRules_Replacement") + "\n\n<b>" +
+         K("Scenario_SpecialRules_Withdrawal") + "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Withdrawal") + "\n\n";
 }

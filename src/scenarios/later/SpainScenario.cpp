@@ -1,12 +1,13 @@
 // The war of 1811: the two orders of battle and pools, and the set-up areas of the forces the
 // players place themselves, by their whole nicknames and from the positions of the moment.
+#include "scenarios/later/SpainScenario.h"
+
 #include <string>
 #include <string_view>
 
 #include "forces/LandForce.h"
 #include "scenarios/later/IbericaSupport.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "scenarios/later/SpainScenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -65,7 +66,10 @@ void SpainScenario::ProFrenchSetUp() {
       {"Ciudad Rodrigo", -1, {L_::Marmont, L_::Ney, {8, FR, U::I}, {1, FR, U::C}}, {}},
       {"Burgos", -1, {L_::Bessieres, {5, FR, U::I}, {1, FR, U::C}}, {}},
       {"Badajoz", -1, {L_::Soult, {4, FR, U::I}, {1, FR, U::C}}, {}},
-      {"Madrid", -1, {L_::Lambda_FR_A, L_::Joseph, {4, FR, U::I}, {1, Rc, U::I}, StackEntry(1, SP, U::I).OwnedBy(FR)}, {}},
+      {"Madrid",
+       -1,
+       {L_::Lambda_FR_A, L_::Joseph, {4, FR, U::I}, {1, Rc, U::I}, StackEntry(1, SP, U::I).OwnedBy(FR)},
+       {}},
       {"Seville", -1, {L_::Victor, {2, FR, U::I}}, {}},
       {"San Sebastian", -1, {L_::Lambda_FR_B, {4, FR, U::I}}, {}},
       {"Barcelona", -1, {L_::Lambda_FR_C, {2, FR, U::I}, {1, It, U::I}}, {}},
@@ -80,8 +84,12 @@ void SpainScenario::ProFrenchSetUp() {
       {"", 1510, {L_::Lambda_FR_D, L_::Lambda_FR_E, {2, FR, U::I}, {1, FR, U::C}}, Nick("FF")},
       {"", 1410, {{1, It, U::C}}, Nick("FSF")},
   });
-  for (const StackEntry& entry : {StackEntry{12, FR, U::I}, {1, FR, U::GI}, {1, NationType::Po, U::I},
-                                  {1, NationType::Sz, U::I}, {1, It, U::I}, {1, It, U::C}})
+  for (const StackEntry& entry : {StackEntry{12, FR, U::I},
+                                  {1, FR, U::GI},
+                                  {1, NationType::Po, U::I},
+                                  {1, NationType::Sz, U::I},
+                                  {1, It, U::I},
+                                  {1, It, U::C}})
     iberica::AddToPool({entry});
 }
 
@@ -95,14 +103,14 @@ void SpainScenario::AntiFrenchSetUp() {
       {"Badajoz", -1, {L_::Palafox, L_::Cuesta}, Nick("SPINF")},
   };
   for (int hex : {1108, 1109, 1110, 1111, 1112, 1113}) rows.push_back({"", hex, {{1, SP, U::P}}, Nick("Spain")});
-  rows.push_back({"Ciudad Rodrigo", -1, {L_::Wellington, {5, EN, U::I}, {2, Pt, U::I}, {1, Pt, U::C}}, Nick("Wellington")});
+  rows.push_back(
+      {"Ciudad Rodrigo", -1, {L_::Wellington, {5, EN, U::I}, {2, Pt, U::I}, {1, Pt, U::C}}, Nick("Wellington")});
   rows.push_back({"Lisbon", -1, {L_::Hill, {1, SP, U::I}}, {}});
   rows.push_back({"Gibraltar", -1, {{1, EN, U::I}}, {}});
   for (int hex : {1302, 1303, 1304}) rows.push_back({"", hex, {{1, Pt, U::P}}, Nick("Portugal")});
   rows.push_back({"Lisbon", -1, {{6, Pt, U::M}}, Nick("Portugal")});
   later_war::PlaceRows(rows);
-  for (const StackEntry& entry :
-       {StackEntry{6, SP, U::M}, {14, SP, U::I}, {3, SP, U::C}, {2, EN, U::I}, {4, Pt, U::I}})
+  for (const StackEntry& entry : {StackEntry{6, SP, U::M}, {14, SP, U::I}, {3, SP, U::C}, {2, EN, U::I}, {4, Pt, U::I}})
     iberica::AddToPool({entry});
 }
 
@@ -119,8 +127,8 @@ std::vector<int> SpainScenario::ForceSetUpHexes(const LandForce& force) const {
     return OtherForcesHexes(force, [&](const LandForce& other) { return ofSide(other) && HoldsUnit(other, IsMinor); });
   if (Nicknamed(force, "Castanos")) return {603, 703, 803};
   if (Nicknamed(force, "SPINF"))
-    return OtherForcesHexes(force,
-                            [&](const LandForce& other) { return ofSide(other) && HoldsUnit(other, IsSpanishInfantry); });
+    return OtherForcesHexes(
+        force, [&](const LandForce& other) { return ofSide(other) && HoldsUnit(other, IsSpanishInfantry); });
   if (Nicknamed(force, "Wellington")) return {1004, 1104, 1105, 1204, 803};
   if (Nicknamed(force, "Portugal")) return EmptyHexesOf(force, Pt);
   if (Nicknamed(force, "Spain")) return EmptyHexesOf(force, SP);

@@ -44,8 +44,8 @@ class IbericaRulesTest : public early_test::EarlyScenarioTest {
       if (NationOf(N::Pt)->TerritoryContains(hex) && Map()->IsHexOnMap(hex)) return {badajoz, hex};
     return {badajoz, -1};
   }
-  static std::shared_ptr<LandForce> Stack(int hex, std::vector<std::pair<N, U>> units, std::vector<LeaderName> leaders = {},
-                                          N owner = N::Undefined) {
+  static std::shared_ptr<LandForce> Stack(int hex, std::vector<std::pair<N, U>> units,
+                                          std::vector<LeaderName> leaders = {}, N owner = N::Undefined) {
     auto force = std::make_shared<LandForce>();
     for (auto [nation, type] : units) {
       auto unit = LandUnit::BuildLandUnit(nation, type);
@@ -65,10 +65,22 @@ TEST_F(IbericaRulesTest, ProductionFollowsTheCalendarAndTheCitiesStillHeld) {
     double points;
   };
   for (const Case& c : std::vector<Case>{
-           {N::FR, 1808, 5, 0},   {N::FR, 1808, 6, 1},   {N::FR, 1809, 6, 1},   {N::FR, 1809, 7, 2},
-           {N::FR, 1812, 6, 2},   {N::FR, 1812, 7, 1},   {N::FR, 1813, 1, 0.3}, {N::FR, 1814, 4, 0.2},
-           {N::EN, 1808, 7, 0},   {N::EN, 1808, 8, 1},   {N::EN, 1810, 12, 1},  {N::EN, 1811, 1, 1.3},
-           {N::EN, 1812, 12, 1},  {N::EN, 1813, 1, 0.3}, {N::AU, 1810, 1, 0},   {N::RU, 1812, 1, 0},
+           {N::FR, 1808, 5, 0},
+           {N::FR, 1808, 6, 1},
+           {N::FR, 1809, 6, 1},
+           {N::FR, 1809, 7, 2},
+           {N::FR, 1812, 6, 2},
+           {N::FR, 1812, 7, 1},
+           {N::FR, 1813, 1, 0.3},
+           {N::FR, 1814, 4, 0.2},
+           {N::EN, 1808, 7, 0},
+           {N::EN, 1808, 8, 1},
+           {N::EN, 1810, 12, 1},
+           {N::EN, 1811, 1, 1.3},
+           {N::EN, 1812, 12, 1},
+           {N::EN, 1813, 1, 0.3},
+           {N::AU, 1810, 1, 0},
+           {N::RU, 1812, 1, 0},
        }) {
     auto triple = war->ProductionPoints(c.nation, YearMonth(c.year, c.month));
     EXPECT_DOUBLE_EQ(triple.general, c.points) << EnumName(c.nation) << " " << c.year << "-" << c.month;
@@ -199,7 +211,12 @@ TEST_F(IbericaRulesTest, EnglishSailingsCarryTwoStepsAndOneLeaderFromTheCoastEac
            {"one step after two sailed", {{N::EN, U::I}}, {}, coast, 2, false, false},
            {"one step after one sailed", {{N::EN, U::I}}, {}, coast, 1, false, true},
            {"two leaders", {{N::EN, U::I}}, {LeaderName::Wellington, LeaderName::Hill}, coast, 0, false, false},
-           {"from the sea, all", {{N::EN, U::I}, {N::EN, U::I}, {N::EN, U::I}}, {}, IbericaScenario::ATSEAHEX, 2, false,
+           {"from the sea, all",
+            {{N::EN, U::I}, {N::EN, U::I}, {N::EN, U::I}},
+            {},
+            IbericaScenario::ATSEAHEX,
+            2,
+            false,
             true},
            // Portugal's counters wear England's colour; Spain's do not.
            {"Portuguese in England's colour", {{N::Pt, U::I}}, {}, coast, 0, false, true},

@@ -40,8 +40,8 @@ class PeninsulaScriptedGameTest : public ScenarioHarness {
       seen.atSea.push_back(here);
     };
     moves[SideType::ProFrench] = [&seen](int, int) {
-      seen.seaSourceCapacity.push_back(Map()->LimitedSupplyCapacity(early_scenario::NationColor(NationType::EN),
-                                                                    IbericaScenario::ATSEAHEX));
+      seen.seaSourceCapacity.push_back(
+          Map()->LimitedSupplyCapacity(early_scenario::NationColor(NationType::EN), IbericaScenario::ATSEAHEX));
     };
   }
   void PlaysAlikeWhenReloaded(ScenarioTitle title, int seed) {

@@ -105,16 +105,14 @@ TEST_F(PeninsulaWarSetUpTest, AlignmentOfThePeninsula) {
     N nation;
     SideType side;
   };
-  for (const Case& c : std::vector<Case>{{N::FR, SideType::ProFrench}, {N::SP, SideType::AntiFrench},
-                                         {N::EN, SideType::AntiFrench}, {N::Pt, SideType::AntiFrench},
-                                         {N::Ba, SideType::ProFrench},  {N::Wu, SideType::ProFrench},
-                                         {N::Rc, SideType::ProFrench},  {N::It, SideType::ProFrench},
-                                         {N::Na, SideType::ProFrench},  {N::Sw, SideType::ProFrench},
-                                         {N::Sa, SideType::ProFrench},  {N::Sz, SideType::ProFrench},
-                                         {N::Ho, SideType::ProFrench},  {N::He, SideType::ProFrench},
-                                         {N::We, SideType::ProFrench},  {N::Br, SideType::ProFrench},
-                                         {N::Po, SideType::ProFrench},  {N::AU, SideType::None},
-                                         {N::RU, SideType::None},       {N::PR, SideType::None}})
+  for (const Case& c :
+       std::vector<Case>{{N::FR, SideType::ProFrench},  {N::SP, SideType::AntiFrench}, {N::EN, SideType::AntiFrench},
+                         {N::Pt, SideType::AntiFrench}, {N::Ba, SideType::ProFrench},  {N::Wu, SideType::ProFrench},
+                         {N::Rc, SideType::ProFrench},  {N::It, SideType::ProFrench},  {N::Na, SideType::ProFrench},
+                         {N::Sw, SideType::ProFrench},  {N::Sa, SideType::ProFrench},  {N::Sz, SideType::ProFrench},
+                         {N::Ho, SideType::ProFrench},  {N::He, SideType::ProFrench},  {N::We, SideType::ProFrench},
+                         {N::Br, SideType::ProFrench},  {N::Po, SideType::ProFrench},  {N::AU, SideType::None},
+                         {N::RU, SideType::None},       {N::PR, SideType::None}})
     EXPECT_EQ(GD::GetSide(c.nation), c.side) << EnumName(c.nation);
 }
 
@@ -151,17 +149,14 @@ TEST_F(PeninsulaWarSetUpTest, VictoryConditionsInOrderWithTheirTexts) {
 
 TEST_F(PeninsulaWarSetUpTest, TheSummaryJoinsFiveBoldSections) {
   auto K = [](const char* key) { return L::Str(key); };
-  std::string expected = "<b>" + K("Scenario_SpecialRules_Supply") + "</b>\n" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Supply") + "\n\n<b>" +
-                         K("Scenario_SpecialRules_MovementRestriction") + "</b>\n" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Movement") + "\n\n<b>" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Gibraltar") + "</b>\n" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Gibraltar_Description") + "\n\n<b>" +
-                         K("Scenario_SpecialRules_Replacements") + "</b>\n" +
-                         K("Scenario_SpecialRules_Replacements_Description") + "\n" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Replacement") + "\n\n<b>" +
-                         K("Scenario_SpecialRules_Withdrawal") + "</b>\n" +
-                         K("Scenario_PeninsulaWar_SpecialRules_Withdrawal") + "\n\n";
+  std::string expected =
+      "<b>" + K("Scenario_SpecialRules_Supply") + "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Supply") +
+      "\n\n<b>" + K("Scenario_SpecialRules_MovementRestriction") + "</b>\n" +
+      K("Scenario_PeninsulaWar_SpecialRules_Movement") + "\n\n<b>" + K("Scenario_PeninsulaWar_SpecialRules_Gibraltar") +
+      "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Gibraltar_Description") + "\n\n<b>" +
+      K("Scenario_SpecialRules_Replacements") + "</b>\n" + K("Scenario_SpecialRules_Replacements_Description") + "\n" +
+      K("Scenario_PeninsulaWar_SpecialRules_Replacement") + "\n\n<b>" + K("Scenario_SpecialRules_Withdrawal") +
+      "</b>\n" + K("Scenario_PeninsulaWar_SpecialRules_Withdrawal") + "\n\n";
   EXPECT_EQ(war->SpecialRulesSummary(), std::optional<std::string>(expected));
   for (const char* key : {"Scenario_PeninsulaWar_SpecialRules_Supply", "Scenario_PeninsulaWar_SpecialRules_Movement",
                           "Scenario_PeninsulaWar_SpecialRules_Gibraltar_Description",

@@ -116,8 +116,9 @@ TEST_F(SpainScenarioSetUpTest, SetUpAreasByWholeNicknameFromThePositionsOfTheMom
   ASSERT_TRUE(ff && fsf && spinf && wellington && castanos);
   auto spainLand = NationOf(N::SP);
   auto pfr = [](const LandForce& force) { return force.side() == SideType::ProFrench; };
-  EXPECT_EQ(spain->ForceSetUpHexes(*ff),
-            OthersWhere(*ff, [&](const LandForce& f) { return pfr(f) && spainLand->TerritoryContains(f.hexNumber()); }));
+  EXPECT_EQ(spain->ForceSetUpHexes(*ff), OthersWhere(*ff, [&](const LandForce& f) {
+              return pfr(f) && spainLand->TerritoryContains(f.hexNumber());
+            }));
   auto ffHexes = spain->ForceSetUpHexes(*ff);
   EXPECT_EQ(std::count(ffHexes.begin(), ffHexes.end(), 1510), 0) << "not through itself";
   EXPECT_EQ(std::count(ffHexes.begin(), ffHexes.end(), Hex("Seville")), 2) << "one entry per force";
@@ -200,8 +201,8 @@ TEST_F(SpainScenarioSetUpTest, IdentityAndTheSharedRules) {
   EXPECT_EQ(GD::GetSide(N::Po), SideType::ProFrench);
   // Supply and withdrawal are the whole war's.
   auto english = ForceOf(LeaderName::Wellington);
-  EXPECT_TRUE(spain->IsCitySupplySource(IbericaScenario::ATSEAHEX, *english,
-                                        early_scenario::NationColor(N::EN), english->hexNumber()));
+  EXPECT_TRUE(spain->IsCitySupplySource(IbericaScenario::ATSEAHEX, *english, early_scenario::NationColor(N::EN),
+                                        english->hexNumber()));
   EXPECT_EQ(spain->MayForceWithdrawBySea(*english), PeninsulaWar::MayForceWithdrawBySeaCode(*english));
 }
 
