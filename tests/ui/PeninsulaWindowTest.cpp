@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "engine/Drawing.h"
 #include "forces/LandForce.h"
+#include "hud/HUDContextMenu.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "map/HexCell.h"
@@ -18,6 +20,7 @@
 #include "ui/MainMenuWindowFixture.h"
 #include "units/LandUnit.h"
 #include "view/CameraManager.h"
+#include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapCamera.h"
 
@@ -34,9 +37,9 @@ class PeninsulaWindowTest : public menu_window_test::MainMenuWindowTest {
     camera->currentProfil().zoomPos = zoom;
     camera->UpdateCamera();
     // The camera eases to its new height over some frames, then centres at that height.
-    Step(120);
+    Step(50);
     GD::mapView()->CenterOnBaryCenterHex(hexes);
-    Step(20);
+    Step(10);
   }
   void Begin(ScenarioTitle title, const std::string& card) {
     UIScenarioEntry* row = ChooseInNewGame(title);
@@ -50,6 +53,16 @@ class PeninsulaWindowTest : public menu_window_test::MainMenuWindowTest {
     ASSERT_EQ(GD::scenario()->title, title);
   }
   HexGridView* Map() const { return dynamic_cast<HexGridView*>(GD::mapView().get()); }
+  // A click where the map point shows in the window.
+  void ClickOnMap(const engine::Vec3& at) {
+    const engine::Camera& camera = engine::MainCamera();
+    auto screen = camera.WorldToScreenPoint(at);
+    ASSERT_TRUE(screen);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    float sx = float(w) / float(camera.width), sy = float(h) / float(camera.height);
+    window_events::Click(window->Window(), screen->x * sx, (float(camera.height) - screen->y) * sy);
+  }
 };
 
 TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1808AndSeesTheSeaAndTheValenciaArea) {
@@ -90,6 +103,17 @@ TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1808AndSeesTheSeaAndTheValencia
   PeninsulaShot("2_war_first_screen.png");
   LookAt({IbericaScenario::ATSEAHEX}, 0.25f, 300, 680);
   PeninsulaShot("3_at_sea.png");
+  // A click on the counter at sea opens its force's page, as on land.
+  auto seaView = std::dynamic_pointer_cast<HexCellView>(view->GetOrCreateHexCellView(IbericaScenario::ATSEAHEX));
+  ASSERT_NE(seaView, nullptr);
+  ClickOnMap(seaView->WorldPosition());
+  Step(10);
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_TRUE(menu->_MenuDetailsForce->Object()->ActiveSelf());
+  PeninsulaShot("3b_at_sea_force_page.png");
+  scene.hud->HideContextualMenu();
+  Step(2);
 
   // The command panel's date opens the scenario information on its special rules.
   while (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()) {

@@ -21,6 +21,13 @@ class HexCellViewTest : public HexGridViewTest {
     return cell;
   }
   std::shared_ptr<HexCell> Model(int hex) { return GD::map()->HexWithNumber(hex); }
+  // The first hex off the land map, -1 when the map has none.
+  static int FirstHiddenHex() {
+    auto grid = GD::map();
+    for (int i = 0; i < grid->hexCount(); ++i)
+      if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) return cell->hexNumber;
+    return -1;
+  }
   std::shared_ptr<RecordingTooltip> tooltip = std::make_shared<RecordingTooltip>();
 };
 
@@ -188,10 +195,7 @@ TEST_F(HexCellViewTest, ALanguageChangeRewritesTheRowsAndAPlainRedrawLeavesThem)
 }
 
 TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
-  auto grid = GD::map();
-  int hidden = -1;
-  for (int i = 0; i < grid->hexCount() && hidden < 0; ++i)
-    if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) hidden = cell->hexNumber;
+  int hidden = FirstHiddenHex();
   ASSERT_GT(hidden, 0);
   scenario->atSea = hidden;
   view->DisplayAtSeaHex();
@@ -205,10 +209,7 @@ TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
 }
 
 TEST_F(HexCellViewTest, AHiddenAtSeaHexKeepsItsStarAndItsForcesRow) {
-  auto grid = GD::map();
-  int hidden = -1;
-  for (int i = 0; i < grid->hexCount() && hidden < 0; ++i)
-    if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) hidden = cell->hexNumber;
+  int hidden = FirstHiddenHex();
   ASSERT_GT(hidden, 0);
   scenario->atSea = hidden;
   view->DisplayAtSeaHex();
