@@ -8,8 +8,8 @@
 
 #include "engine/Drawing.h"
 #include "forces/LandForce.h"
-#include "hud/HUDContextMenu.h"
 #include "hud/CommandPanelButtons.h"
+#include "hud/HUDContextMenu.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"

@@ -1,5 +1,6 @@
 // The Peninsular War's shared rules: production by the month and by the cities still held, the
 // Spaniards tied to Spain, the English sailing along the coasts, the at-sea hex, Gibraltar and victory.
+#include <algorithm>
 #include <string>
 
 #include "forces/LandForce.h"
@@ -109,10 +110,8 @@ ProductionTriple IbericaScenario::ProductionPoints(MinorNationGroupType minorGro
 
 IbericaScenario::SpaniardsAbroad IbericaScenario::CountSpaniardsAbroad() {
   SpaniardsAbroad abroad;
-  auto spain = GD::GetNation(SP);
-  if (!spain) return abroad;
   for (const auto& other : later_war::ForcesInPlay(false)) {
-    if (spain->TerritoryContains(other->hexNumber())) continue;
+    if (iberica::InTerritory(SP, other->hexNumber())) continue;
     for (const auto& unit : other->GetLandUnits()) {
       if (!IsSpanish(unit)) continue;
       if (unit->IsInfantry()) ++abroad.infantry;
@@ -134,8 +133,7 @@ bool IbericaScenario::ForceMayMoveIntoHex(const LandForce& force, int hex) const
   SideType side = force.side();
   if (side == PFR) return true;
   if (side == AFR && hex == ATSEAHEX) return false;
-  auto spain = GD::GetNation(SP);
-  if (spain && !spain->TerritoryContains(hex) && spain->TerritoryContains(force.hexNumber())) {
+  if (!iberica::InTerritory(SP, hex) && iberica::InTerritory(SP, force.hexNumber())) {
     int infantry = 0, leaders = 0;
     bool cavalry = false, spanish = false;
     for (const auto& unit : force.GetLandUnits()) {
@@ -166,8 +164,28 @@ std::vector<int> IbericaScenario::ForceReachHexesByNavalMove(const LandForce& fo
   auto grid = GD::map();
   if (!grid || force.hasMoved || force.ContainsAUnitWhichCannotMove()) return {};
   ::Color england = early_scenario::NationColor(EN);
+  // Asked at the end of every search: a force without a unit in England's colour cannot have it as
+  // its main colour, and is answered before the colours are weighed.
+  auto units = force.GetLandUnits();
+  if (std::none_of(units.begin(), units.end(),
+                   [&england](const LandUnitPtr& unit) { return unit && Nation::SameColor(unit->color(), england); }))
+    return {};
   for (const ::Color& color : force.MainColors())
     if (!Nation::SameColor(color, england)) return {};
+  // The force's own place is judged first: it needs no list of landing hexes to refuse.
+  const bool atSea = force.hexNumber() == ATSEAHEX;
+  if (!atSea) {
+    if (!grid->HasCoastalHex(force.hexNumber()) || iberica::HoldsCombatSteps(PFR, force.hexNumber())) return {};
+    // The fleet carries two combat steps and one leader from the coast each month, in as many
+    // sailings as the player likes.
+    int steps = 0, leaders = 0;
+    for (const auto& sailed : later_war::ForcesInPlay(false)) {
+      if (sailed->side() != AFR || !sailed->hasMovedBySea) continue;
+      steps += sailed->CombatSteps(false);
+      leaders += int(sailed->Leaders().size());
+    }
+    if (force.CombatSteps(false) > 2 - steps || int(force.Leaders().size()) > 1 - leaders) return {};
+  }
   std::vector<int> candidates = iberica::Territory(NationType::Pt);
   std::vector<int> spain = iberica::Territory(SP);
   candidates.insert(candidates.end(), spain.begin(), spain.end());
@@ -177,17 +195,6 @@ std::vector<int> IbericaScenario::ForceReachHexesByNavalMove(const LandForce& fo
     if (!grid->HasCoastalHex(hex) || iberica::HoldsCombatSteps(PFR, hex) || !force.MayMoveIntoHex(hex, false, false))
       candidates.erase(candidates.begin() + std::ptrdiff_t(i));
   }
-  if (force.hexNumber() == ATSEAHEX) return candidates;
-  if (!grid->HasCoastalHex(force.hexNumber()) || iberica::HoldsCombatSteps(PFR, force.hexNumber())) return {};
-  // The fleet carries two combat steps and one leader from the coast each month, in as many
-  // sailings as the player likes.
-  int steps = 0, leaders = 0;
-  for (const auto& sailed : later_war::ForcesInPlay(false)) {
-    if (sailed->side() != AFR || !sailed->hasMovedBySea) continue;
-    steps += sailed->CombatSteps(false);
-    leaders += int(sailed->Leaders().size());
-  }
-  if (force.CombatSteps(false) > 2 - steps || int(force.Leaders().size()) > 1 - leaders) return {};
   return candidates;
 }
 

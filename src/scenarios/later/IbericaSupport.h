@@ -3,28 +3,23 @@
 
 #include <vector>
 
-#include "forces/LandForce.h"
-#include "forces/LandForceGroup.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "state/GD.h"
-#include "state/Nation.h"
+#include "state/NationType.h"
+#include "state/SideType.h"
 
 namespace iberica {
 
 // The side's forces on the hex have combat steps, destroyed ones counted.
-inline bool HoldsCombatSteps(SideType side, int hex) {
-  return LandForce::ForcesInHex(side, hex, false).CombatSteps(false) > 0;
-}
+bool HoldsCombatSteps(SideType side, int hex);
 
 // A new list of the nation's territory, empty for a nation the game lacks.
-inline std::vector<int> Territory(NationType type) {
-  auto nation = GD::GetNation(type);
-  return nation ? nation->Territory() : std::vector<int>{};
-}
+std::vector<int> Territory(NationType type);
+
+// Whether the hex is of the nation's territory; the answer of Nation::TerritoryContains, kept
+// until a territory of the game changes, as the rules ask it for every hex a search meets.
+bool InTerritory(NationType type, int hex);
 
 // New units of the entries added to the force pool, in their order.
-inline void AddToPool(const std::vector<later_war::StackEntry>& entries) {
-  GD::AddToForcePool(later_war::BuildEntries(entries));
-}
+void AddToPool(const std::vector<later_war::StackEntry>& entries);
 
 }  // namespace iberica

@@ -1,5 +1,8 @@
 // Withdrawal by sea and the cities that feed each army of the peninsula, shared by both Peninsular
 // scenarios and asked without a scenario object.
+#include <algorithm>
+#include <vector>
+
 #include "forces/LandForce.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
@@ -17,8 +20,7 @@ constexpr SideType AFR = SideType::AntiFrench;
 // A city of the nation's land feeds while the anti-French side holds it or no French soldier stands in it.
 bool FreeCityOf(NationType nationType, int hex) {
   auto grid = GD::map();
-  auto nation = GD::GetNation(nationType);
-  if (!grid || !nation || !grid->HasCity(hex) || !nation->TerritoryContains(hex)) return false;
+  if (!grid || !grid->HasCity(hex) || !iberica::InTerritory(nationType, hex)) return false;
   return grid->ControllingSide(hex) == AFR || !iberica::HoldsCombatSteps(SideType::ProFrench, hex);
 }
 
@@ -49,10 +51,9 @@ bool PeninsulaWar::IsCitySupplySourceCode(int hex, const LandForce& force, const
   const bool english = is(NationType::EN);
   if (hex == ATSEAHEX && english) return true;
   if (is(NationType::FR)) {
-    auto france = GD::GetNation(NationType::FR);
     auto cell = grid->HexWithNumber(hex);
-    if (grid->ControllingSide(hex) == force.side() && cell && cell->HasCity() && france &&
-        france->TerritoryContains(hex)) {
+    if (grid->ControllingSide(hex) == force.side() && cell && cell->HasCity() &&
+        iberica::InTerritory(NationType::FR, hex)) {
       std::vector<int> home = Nation::HomeTerritoryByColor(color);
       if (std::find(home.begin(), home.end(), hex) != home.end()) return true;
     }

@@ -117,12 +117,9 @@ void SpainScenario::AntiFrenchSetUp() {
 std::vector<int> SpainScenario::ForceSetUpHexes(const LandForce& force) const {
   SideType side = force.side();
   auto ofSide = [side](const LandForce& other) { return other.side() == side; };
-  if (Nicknamed(force, "FF")) {
-    auto spain = GD::GetNation(SP);
-    return OtherForcesHexes(force, [&](const LandForce& other) {
-      return ofSide(other) && spain && spain->TerritoryContains(other.hexNumber());
-    });
-  }
+  if (Nicknamed(force, "FF"))
+    return OtherForcesHexes(
+        force, [&](const LandForce& other) { return ofSide(other) && iberica::InTerritory(SP, other.hexNumber()); });
   if (Nicknamed(force, "FSF"))
     return OtherForcesHexes(force, [&](const LandForce& other) { return ofSide(other) && HoldsUnit(other, IsMinor); });
   if (Nicknamed(force, "Castanos")) return {603, 703, 803};
