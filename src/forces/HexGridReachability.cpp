@@ -345,6 +345,13 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   ScratchLease lease;
   SearchScratch& scratch = lease.get();
   scratch.Begin(origin);
+  struct ScenarioSearch {
+    const Scenario* scenario;
+    ~ScenarioSearch() {
+      if (scenario) scenario->EndForceSearch();
+    }
+  } scenarioSearch{scenario.get()};
+  if (scenario) scenario->BeginForceSearch(force);
   auto enemyAt = [&](int hex) {
     return scratch.Answer(hex, &HexSlot::enemyStamp, &HexSlot::enemy, [&] {
       for (const auto& other : GD::RegisteredForcesAtHex(hex))

@@ -308,6 +308,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   // Above 0, overrides the combat steps the leader may move with.
   virtual int MaximumMovableCombatSteps(LeaderName) const { return -1; }
   virtual bool ForceMayMoveIntoHex(const LandForce& force, int /*hex*/) const { return ForceMayMove(force); }
+  // Told around one reachability search of the force: answers that read only the other forces may
+  // be kept for its length.
+  virtual void BeginForceSearch(const LandForce&) const {}
+  virtual void EndForceSearch() const {}
   // The same question asked by a supply trace.
   virtual bool ForceMayMoveIntoHexForSupplyCheck(const LandForce& force, int hex) const {
     return ForceMayMoveIntoHex(force, hex);

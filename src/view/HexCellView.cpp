@@ -580,14 +580,15 @@ void HexCellView::UpdateStatus(bool updateWording) {
   if (cell->HasTerrain(TerrainType::Hidden)) {
     hexShown_ = false;
     if (_CellIDLabel) _CellIDLabel->Show(false);
-    if (cell->HasStatus(CellStatusType::AtSeaHex)) {
-      auto* mark = GetOrCreateOverlay<HexCellComponentAtSeaHex>("AtSeaHex");
-      mark->Show(true);
-      mark->SetLabel("");
-    } else {
+    if (!cell->HasStatus(CellStatusType::AtSeaHex)) {
       RemoveOverlay<HexCellComponentAtSeaHex>();
+      return;
     }
-    return;
+    auto* mark = GetOrCreateOverlay<HexCellComponentAtSeaHex>("AtSeaHex");
+    mark->Show(true);
+    mark->SetLabel("");
+    // An at-sea hex off the land map still carries the forces waiting at sea, their tokens and
+    // the star of an emphasised hex.
   }
   auto view = GD::mapView();
   auto* grid = dynamic_cast<HexGridView*>(view.get());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forces/LandForceGroup.h"
 #include "infra/Constants.h"
 #include "scenarios/VictoryFixture.h"
 #include "scenarios/later/NapoleonApogee.h"
@@ -59,6 +60,9 @@ class PeninsulaVictoryTest : public VictoryTest {
   void SetUp() override {
     VictoryTest::SetUp();
     Play<PeninsulaWar>();
+    // The conditions are read from the forces each case places: the set-up's armies leave.
+    LandForceGroup placed = GD::GetForces(false);
+    for (const auto& force : placed.ToList()) GD::RemoveForceFromPlay(force);
     OnSide(AFR, {NationType::Pt});
     iberia = CitiesOfArea(1);
     gibraltar = Hex(C::City_Gibraltar);

@@ -21,6 +21,13 @@ class HexCellViewTest : public HexGridViewTest {
     return cell;
   }
   std::shared_ptr<HexCell> Model(int hex) { return GD::map()->HexWithNumber(hex); }
+  // The first hex off the land map, -1 when the map has none.
+  static int FirstHiddenHex() {
+    auto grid = GD::map();
+    for (int i = 0; i < grid->hexCount(); ++i)
+      if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) return cell->hexNumber;
+    return -1;
+  }
   std::shared_ptr<RecordingTooltip> tooltip = std::make_shared<RecordingTooltip>();
 };
 
@@ -188,10 +195,7 @@ TEST_F(HexCellViewTest, ALanguageChangeRewritesTheRowsAndAPlainRedrawLeavesThem)
 }
 
 TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
-  auto grid = GD::map();
-  int hidden = -1;
-  for (int i = 0; i < grid->hexCount() && hidden < 0; ++i)
-    if (auto cell = grid->Item(i); cell && cell->HasTerrain(TerrainType::Hidden)) hidden = cell->hexNumber;
+  int hidden = FirstHiddenHex();
   ASSERT_GT(hidden, 0);
   scenario->atSea = hidden;
   view->DisplayAtSeaHex();
@@ -199,6 +203,26 @@ TEST_F(HexCellViewTest, HiddenHexesShowOnlyTheirAtSeaMark) {
   ASSERT_NE(cell->atSeaHex(), nullptr);
   EXPECT_EQ(cell->atSeaHex()->label(), "");
   EXPECT_FALSE(cell->hexShown());
+  Model(hidden)->RemoveStatus(CellStatusType::AtSeaHex);
+  cell->UpdateStatus(false);
+  EXPECT_EQ(cell->atSeaHex(), nullptr);
+}
+
+TEST_F(HexCellViewTest, AHiddenAtSeaHexKeepsItsStarAndItsForcesRow) {
+  int hidden = FirstHiddenHex();
+  ASSERT_GT(hidden, 0);
+  scenario->atSea = hidden;
+  view->DisplayAtSeaHex();
+  Model(hidden)->AddStatus(CellStatusType::StarHex);
+  Model(hidden)->AddStatus(CellStatusType::LandForce);
+  HexCellView* cell = WithTooltip(hidden);
+  tooltip->calls.clear();
+  cell->UpdateStatus(false);
+  EXPECT_NE(cell->atSeaHex(), nullptr);
+  EXPECT_NE(cell->starHex(), nullptr) << "the emphasised at-sea hex wears its star";
+  EXPECT_EQ(tooltip->calls, std::vector<std::string>{"Add 1"}) << "the forces waiting at sea are told";
+  EXPECT_FALSE(cell->hexShown()) << "still off the land map";
+  // Off the land map without the at-sea mark, a hex shows nothing.
   Model(hidden)->RemoveStatus(CellStatusType::AtSeaHex);
   cell->UpdateStatus(false);
   EXPECT_EQ(cell->atSeaHex(), nullptr);
