@@ -143,7 +143,9 @@ bool NapoleonAtBay::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
           (InTerritory(NationType::Sz, hex) || InTerritory(NationType::It, hex)))
         return false;
     }
-  } else if (side == PFR && GD::IsSidePlayedByComputer(side) && InTerritory(SP, hex)) {
+  } else if (side == PFR && GD::IsSidePlayedByComputer(side) && InTerritory(SP, hex) &&
+             !InTerritory(SP, force.hexNumber())) {
+    // Kept out of Spain, not shut in it: the force set up near Barcelona marches home through it.
     return false;
   }
   return HistoricalScenario::ForceMayMoveIntoHex(force, hex);
