@@ -104,9 +104,42 @@ int CountPartisansInPlay() {
   return count;
 }
 
-bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
-
 }  // namespace
+
+int Turn() {
+  auto sequence = GD::GameSequence();
+  return sequence ? sequence->AbsoluteTurn() : 0;
+}
+
+int TurnsLeft(SideType side) {
+  auto sequence = GD::GameSequence();
+  return sequence ? sequence->TurnsLeft(side) : 0;
+}
+
+bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
+bool HeldBy(int hex, SideType side) {
+  auto grid = GD::map();
+  return grid && hex >= 1 && grid->ControllingSide(hex) == side;
+}
+
+std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places) {
+  std::vector<int> hexes;
+  for (const auto& place : places) {
+    int hex = std::holds_alternative<int>(place) ? std::get<int>(place)
+                                                 : early_scenario::PlaceHex(std::get<std::string_view>(place));
+    if (hex >= 1) hexes.push_back(hex);
+  }
+  return hexes;
+}
+
+void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes) {
+  zones.push_back(std::make_shared<Hedgehog>(std::move(hexes)));
+}
+
+void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps) {
+  int hex = early_scenario::PlaceHex(place);
+  if (hex >= 1) needs[hex] = steps;
+}
 
 std::vector<int> FrenchPyrenees() {
   std::vector<int> hexes;

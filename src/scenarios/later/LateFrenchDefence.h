@@ -5,8 +5,12 @@
 // the difference is a field of `Variant`.
 #pragma once
 
+#include <tsl/ordered_map.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "state/SideType.h"
@@ -29,6 +33,19 @@ struct Variant {
 
 inline constexpr Variant NAPOLEONATBAY{5, false};
 inline constexpr Variant WATERLOO{7, true};
+
+// The game's absolute turn, and the turns the side has left; 0 without a game.
+int Turn();
+int TurnsLeft(SideType side);
+// The place or hex is controlled by the side.
+bool HeldBy(std::string_view place, SideType side);
+bool HeldBy(int hex, SideType side);
+// The hexes of the places and numbers, in order; a place the map lacks adds nothing.
+std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places);
+// A zone of the computer made of the hexes.
+void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes);
+// The garrison the computer leaves in the place; nothing for a place the map lacks.
+void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps);
 
 // The French side of the Pyrenees, hexes 1511 to 1517.
 std::vector<int> FrenchPyrenees();

@@ -36,39 +36,12 @@ using early_scenario::IsAnyPlace;
 using early_scenario::IsPlace;
 using early_scenario::PlaceHex;
 
-int Turn() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->AbsoluteTurn() : 0;
-}
-
-int TurnsLeft(SideType side) {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->TurnsLeft(side) : 0;
-}
-
-bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
-bool HeldBy(int hex, SideType side) {
-  auto grid = GD::map();
-  return grid && hex >= 1 && grid->ControllingSide(hex) == side;
-}
-
-std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places) {
-  std::vector<int> hexes;
-  for (const auto& place : places) {
-    int hex = std::holds_alternative<int>(place) ? std::get<int>(place) : PlaceHex(std::get<std::string_view>(place));
-    if (hex >= 1) hexes.push_back(hex);
-  }
-  return hexes;
-}
-
-void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes) {
-  zones.push_back(std::make_shared<Hedgehog>(std::move(hexes)));
-}
-
-void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps) {
-  int hex = PlaceHex(place);
-  if (hex >= 1) needs[hex] = steps;
-}
+using late_french_defence::AddZone;
+using late_french_defence::HeldBy;
+using late_french_defence::Hexes;
+using late_french_defence::SetNeed;
+using late_french_defence::Turn;
+using late_french_defence::TurnsLeft;
 
 bool Contains(const std::vector<int>& hexes, int hex) {
   return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
@@ -143,8 +116,7 @@ int NapoleonAtBay::AICityValue(int hex, SideType grabbingSide, bool siege) const
     }
   }
   if (!siege && grid->HasBridge(hex)) value += 1;
-  if (turnsLeft > 1 &&
-      IsAnyPlace(hex, {"Lyon", "Paris", "Barcelona", "Munich", "San Sebastian", "Munster", "Trieste"}))
+  if (turnsLeft > 1 && IsAnyPlace(hex, {"Lyon", "Paris", "Barcelona", "Munich", "San Sebastian", "Munster", "Trieste"}))
     value += 1;
   if ((IsPlace(hex, "Amsterdam") && !HasEvent(AMSTERDAM)) || (IsPlace(hex, "Antwerp") && !HasEvent(ANTWERP)) ||
       (IsPlace(hex, "Brussels") && !HasEvent(BRUSSELS)))
@@ -198,17 +170,16 @@ tsl::ordered_map<int, int> NapoleonAtBay::AIGarrisonNeeds() const {
       SetNeed(needs, "Paris", 10);
     else if (Turn() >= 3)
       SetNeed(needs, "Paris", 5);
-    for (const auto& [place, steps] : std::initializer_list<std::pair<std::string_view, int>>{
-             {"Lyon", 1},
-             {"Verdun", 1},
-             {"Rheims", 2},
-             {"Tours", 1},
-             {"Nevers", 1},
-             {"Amiens", 2},
-             {"Namur", 1},
-             {"Toulouse", 1},
-             {"Bordeaux", 1},
-             {"Bayonne", 1}})
+    for (const auto& [place, steps] : std::initializer_list<std::pair<std::string_view, int>>{{"Lyon", 1},
+                                                                                              {"Verdun", 1},
+                                                                                              {"Rheims", 2},
+                                                                                              {"Tours", 1},
+                                                                                              {"Nevers", 1},
+                                                                                              {"Amiens", 2},
+                                                                                              {"Namur", 1},
+                                                                                              {"Toulouse", 1},
+                                                                                              {"Bordeaux", 1},
+                                                                                              {"Bayonne", 1}})
       SetNeed(needs, place, steps);
   } else if (computer == AFR) {
     SetNeed(needs, "Munster", 1);
@@ -237,9 +208,7 @@ double NapoleonAtBay::AILossValue(const LandUnit& unit, bool useMorale) const {
   return unit.type() == LandUnitType::P ? 0.1 : HistoricalScenario::AILossValue(unit, useMorale);
 }
 
-int NapoleonAtBay::MaxLandAttacks() const {
-  return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks();
-}
+int NapoleonAtBay::MaxLandAttacks() const { return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks(); }
 
 double NapoleonAtBay::AIAttackThreshold(const LandBattle& battle) const {
   const SideType computer = GD::AISide();

@@ -40,10 +40,7 @@ bool InTerritory(NationType type, int hex) {
   return nation && nation->TerritoryContains(hex);
 }
 
-int AbsoluteTurn() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->AbsoluteTurn() : 0;
-}
+using late_french_defence::Turn;
 
 bool SameColour(const ::Color& color, NationType nation) {
   return Nation::SameColor(color, early_scenario::NationColor(nation));
@@ -135,7 +132,7 @@ bool NapoleonAtBay::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
   if (GD::IsSidePlayedByHuman(side)) return HistoricalScenario::ForceMayMoveIntoHex(force, hex);
   if (side == AFR) {
     // The southern Germans and the Swiss wait a month before they cross into Switzerland or Italy.
-    if (AbsoluteTurn() == 1) {
+    if (Turn() == 1) {
       const int here = force.hexNumber();
       const bool southGerman = InTerritory(NationType::Rc, here) || InTerritory(NationType::Wu, here) ||
                                InTerritory(NationType::Ba, here) || InTerritory(NationType::Sz, here);
@@ -152,7 +149,7 @@ bool NapoleonAtBay::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
 }
 
 bool NapoleonAtBay::ForceMayAttack(const LandForce& force, int hex) const {
-  if (GD::IsSidePlayedByComputer(force.GetSide()) && AbsoluteTurn() == 1 && force.hexNumber() == 3320 &&
+  if (GD::IsSidePlayedByComputer(force.GetSide()) && Turn() == 1 && force.hexNumber() == 3320 &&
       !early_scenario::IsPlace(hex, "Amsterdam"))
     return false;
   return HistoricalScenario::ForceMayAttack(force, hex);
@@ -173,8 +170,8 @@ void NapoleonAtBay::BeforeNextSegment() {
       SetFlag(FRANCE, turn);
   }
   if (segment && segment->side == AFR) grid->GlobalControlCheck();
-  for (const auto& [place, key] : {std::pair{"Amsterdam", AMSTERDAM}, std::pair{"Brussels", BRUSSELS},
-                                   std::pair{"Antwerp", ANTWERP}})
+  for (const auto& [place, key] :
+       {std::pair{"Amsterdam", AMSTERDAM}, std::pair{"Brussels", BRUSSELS}, std::pair{"Antwerp", ANTWERP}})
     if (!HasEvent(key) && early_scenario::ControllerOf(place) == AFR) SetFlag(key, turn);
 }
 

@@ -13,6 +13,7 @@
 #include "infra/ListExtensions.h"
 #include "map/HexGrid.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
+#include "scenarios/later/LateFrenchDefence.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/NapoleonAtBay.h"
 #include "sequence/GameSequence.h"
@@ -33,12 +34,8 @@ constexpr NationType EN = NationType::EN;
 constexpr int BIARRITZ = 1511;
 constexpr int PERPIGNAN = 1517;
 
-int Turn() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->AbsoluteTurn() : 0;
-}
-
-bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
+using late_french_defence::HeldBy;
+using late_french_defence::Turn;
 
 // A fresh list of the side's forces for which `where` holds: the scripts split and move forces, so
 // each step walks its own copy.
@@ -234,9 +231,8 @@ void NapoleonAtBay::FrenchScripts() {
       MoveAndEnd(force, 1913);
     }
     const auto sudOuest = Nation_France::SudOuest();
-    for (const auto& force : ForcesWhere(PFR, [&](int hex) {
-           return std::find(sudOuest.begin(), sudOuest.end(), hex) != sudOuest.end();
-         }))
+    for (const auto& force :
+         ForcesWhere(PFR, [&](int hex) { return std::find(sudOuest.begin(), sudOuest.end(), hex) != sudOuest.end(); }))
       force->objectiveHex = paris;
     return;
   }

@@ -120,9 +120,9 @@ TEST_F(NapoleonAtBayComputerTest, BonusesOffTheCoalitionsHexesCountUpToTheirLast
 TEST_F(NapoleonAtBayComputerTest, TheNetherlandsCitiesAreWorthTwoMoreUntilTheirFlags) {
   AtTurn(3);
   Control("Amsterdam", PFR);
-  for (const auto& [place, key] : {std::pair{"Amsterdam", NapoleonAtBay::AMSTERDAM},
-                                   std::pair{"Antwerp", NapoleonAtBay::ANTWERP},
-                                   std::pair{"Brussels", NapoleonAtBay::BRUSSELS}}) {
+  for (const auto& [place, key] :
+       {std::pair{"Amsterdam", NapoleonAtBay::AMSTERDAM}, std::pair{"Antwerp", NapoleonAtBay::ANTWERP},
+        std::pair{"Brussels", NapoleonAtBay::BRUSSELS}}) {
     bay->events.erase(key);
     const int before = Value(place, AFR);
     bay->events[key] = "2";
@@ -190,10 +190,8 @@ TEST_F(NapoleonAtBayComputerTest, ZonesByTurn) {
     AtTurn(1);
     EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{{3219, 3220, Hex("Liege")}})) << EnumName(side);
     AtTurn(2);
-    EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{{3219, Hex("Liege"), Hex("Namur")},
-                                                      {2619, 2710, Hex("Verdun")},
-                                                      champagne,
-                                                      marne}))
+    EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{
+                           {3219, Hex("Liege"), Hex("Namur")}, {2619, 2710, Hex("Verdun")}, champagne, marne}))
         << EnumName(side);
     AtTurn(3);
     EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{champagne, marne})) << EnumName(side);
@@ -202,10 +200,10 @@ TEST_F(NapoleonAtBayComputerTest, ZonesByTurn) {
   AtTurn(2);
   Place(3219, N::PR, 1);
   Control("Rheims", AFR);
-  EXPECT_EQ(Zones(), (std::vector<std::vector<int>>{H({"Antwerp", "Brussels", "Namur"}),
-                                                    {2619, 2710, Hex("Verdun")},
-                                                    {2615, 2616, 2617, 2717},
-                                                    {2517, 2518}}));
+  EXPECT_EQ(
+      Zones(),
+      (std::vector<std::vector<int>>{
+          H({"Antwerp", "Brussels", "Namur"}), {2619, 2710, Hex("Verdun")}, {2615, 2616, 2617, 2717}, {2517, 2518}}));
 }
 
 TEST_F(NapoleonAtBayComputerTest, GarrisonsOfEachSide) {
@@ -230,8 +228,7 @@ TEST_F(NapoleonAtBayComputerTest, GarrisonsOfEachSide) {
 }
 
 TEST_F(NapoleonAtBayComputerTest, StrategiesLimitsThresholdsAndPartisans) {
-  for (const auto& [side, strategy] :
-       {std::pair{PFR, AIStrategy::Defense}, std::pair{AFR, AIStrategy::Attack}}) {
+  for (const auto& [side, strategy] : {std::pair{PFR, AIStrategy::Defense}, std::pair{AFR, AIStrategy::Attack}}) {
     Computer(side);
     bay->aiStrategies.clear();
     bay->UpdateAIStrategy();
@@ -274,8 +271,8 @@ TEST_F(NapoleonAtBayComputerTest, StrategicDestinations) {
   AIMoveManager::SetHedgehogs({std::make_shared<Hedgehog>(std::vector<int>{2717, 2817})});
   auto eugene = ForceOf(LeaderName::Eugene);
   ASSERT_TRUE(NationOf(N::It)->TerritoryContains(eugene->hexNumber()));
-  for (const auto& [turn, city] : {std::pair{1, "Milan"}, std::pair{2, "Lyon"}, std::pair{4, "Lyon"},
-                                   std::pair{5, "Paris"}}) {
+  for (const auto& [turn, city] :
+       {std::pair{1, "Milan"}, std::pair{2, "Lyon"}, std::pair{4, "Lyon"}, std::pair{5, "Paris"}}) {
     AtTurn(turn);
     EXPECT_EQ(bay->AIStrategicMove_DestinationHexes(*eugene),
               (std::vector<int>{Hex("Brussels"), Hex("Verdun"), Hex(city), 2717, 2817}))

@@ -81,8 +81,7 @@ TEST_F(NapoleonAtBayRulesTest, EveryMonthBringsSevenArrivalsAfterTheFirstTwoMont
   auto february = std::vector<std::string>{
       "Scheduled ProFrench [3 FR GI, 1 FR C]" + AtCity("Paris"),
       "Scheduled AntiFrench [2 AU I, Bellegarde, 1 AU L, 1 AU C]" + AtCity("Trieste"),
-      "Scheduled AntiFrench [1 PR I]" + AtCity("Munster"),
-      "Scheduled AntiFrench [2 EN I]" + AtCity("London")};
+      "Scheduled AntiFrench [1 PR I]" + AtCity("Munster"), "Scheduled AntiFrench [2 EN I]" + AtCity("London")};
   february.insert(february.end(), regular.begin(), regular.end());
   EXPECT_EQ(Schedule(1814, 2), february);
   for (int month : {3, 4, 5}) EXPECT_EQ(Schedule(1814, month), regular) << month;
@@ -133,7 +132,8 @@ TEST_F(NapoleonAtBayRulesTest, TheCitiesReleaseTheirTroopsOnceTheMonthAfterTheyF
   EXPECT_EQ(Flag(NapoleonAtBay::AMSTERDAM), "1");
   EXPECT_EQ(Flag(NapoleonAtBay::BRUSSELS), "unset");
   EXPECT_TRUE(EventRows(1814, 1).empty());
-  EXPECT_EQ(EventRows(1814, 2), (std::vector<std::string>{"Scheduled AntiFrench [1 EN L, Lambda_EN]" + AtCity("Amsterdam")}));
+  EXPECT_EQ(EventRows(1814, 2),
+            (std::vector<std::string>{"Scheduled AntiFrench [1 EN L, Lambda_EN]" + AtCity("Amsterdam")}));
   EXPECT_TRUE(EventRows(1814, 3).empty());
   // Retaken and lost again: nothing changes.
   Turn(3);

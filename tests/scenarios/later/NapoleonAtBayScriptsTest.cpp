@@ -98,9 +98,9 @@ TEST_F(NapoleonAtBayScriptsTest, TheCatalanForceAndEugeneOpenTheFirstTurn) {
   ASSERT_EQ(Map()->AirDistance(1317, Hex("Barcelona")), 1);
   auto eugene = ForceOf(LeaderName::Eugene);
   const auto reach = eugene->ReachableHexesByLandMovement(true, false, true);
-  const bool milanInReach =
-      std::any_of(reach.begin(), reach.end(),
-                  [](const auto& option) { return option->hex == Hex("Milan") && !option->RequiredForcedMarching(); });
+  const bool milanInReach = std::any_of(reach.begin(), reach.end(), [](const auto& option) {
+    return option->hex == Hex("Milan") && !option->RequiredForcedMarching();
+  });
   ASSERT_TRUE(std::any_of(reach.begin(), reach.end(), [](const auto& option) { return option->hex == Hex("Milan"); }));
   bay->AIScriptedMoves();
   EXPECT_EQ(catalan->hexNumber(), PERPIGNAN);
@@ -268,8 +268,7 @@ TEST_F(NapoleonAtBayScriptsTest, TheAlliedSetUpPlacesAndSplitsTheNicknamedArmies
     EXPECT_EQ(force->hexNumber(), c.hex) << c.nick;
     const auto at = ForcesAt(c.hex);
     EXPECT_NE(std::find(at.begin(), at.end(), force), at.end()) << c.nick << ": the registry knows the hex";
-    EXPECT_NE(std::find(display->synchronized.begin(), display->synchronized.end(), force),
-              display->synchronized.end())
+    EXPECT_NE(std::find(display->synchronized.begin(), display->synchronized.end(), force), display->synchronized.end())
         << c.nick << " redrawn";
   }
   // Bulow's corps leaves one landwehr alone on 3219; it holds no English troops, so 3321 stays empty.
@@ -291,8 +290,7 @@ TEST_F(NapoleonAtBayScriptsTest, TheAlliedSetUpPlacesAndSplitsTheNicknamedArmies
   auto munich2 = Nicknamed("Munich2");
   EXPECT_EQ(Describe(*munich2), "Constantine");
   for (const auto& task : {innsbruck, ansbach}) {
-    EXPECT_NE(std::find(display->synchronized.begin(), display->synchronized.end(), task),
-              display->synchronized.end());
+    EXPECT_NE(std::find(display->synchronized.begin(), display->synchronized.end(), task), display->synchronized.end());
     EXPECT_EQ(task->GetSide(), AFR);
   }
   EXPECT_EQ(later_war::ForcesInPlay(false).size(), forcesBefore + 3);
