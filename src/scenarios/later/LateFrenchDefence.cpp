@@ -147,6 +147,14 @@ std::vector<int> FrenchPyrenees() {
   return hexes;
 }
 
+std::vector<int> FrenchSouthWest() {
+  std::vector<int> hexes;
+  for (const auto& [first, count] : {std::pair{1511, 7}, std::pair{1611, 8}, std::pair{1712, 7}, std::pair{1811, 8},
+                                     std::pair{1912, 7}, std::pair{2011, 8}, std::pair{2111, 5}, std::pair{2210, 3}})
+    for (int hex = first; hex < first + count; ++hex) hexes.push_back(hex);
+  return hexes;
+}
+
 std::vector<int> EnglishSeaMoveHexes(const LandForce& force) {
   auto grid = GD::map();
   if (!grid || force.hasMoved) return {};

@@ -49,6 +49,8 @@ void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int step
 
 // The French side of the Pyrenees, hexes 1511 to 1517.
 std::vector<int> FrenchPyrenees();
+// South-western France, from the Pyrenees to the Gironde, row by row.
+std::vector<int> FrenchSouthWest();
 
 // The ports a land force may sail to: only a force whose every main colour is England's, that has
 // not moved and stands in a port city, while the coalition's sea moves between two resets of the

@@ -10,7 +10,6 @@
 #include "ai/AIMoveManager.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
-#include "game/Nations.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
@@ -126,7 +125,7 @@ int NapoleonAtBay::AICityValue(int hex, SideType grabbingSide, bool siege) const
   if (turn == 1 && (hex == 3320 || hex == 3219)) value += 1;
   if (grid->AirDistance(hex, PARIS_HEX) == 1 && ((computer == PFR && turn >= 5) || (computer == AFR && turn <= 5)))
     value += 2;
-  if (turn <= 3 && Contains(Nation_France::Pyrennees(), hex) && HeldBy("Bayonne", PFR) && HeldBy("Bordeaux", PFR) &&
+  if (turn <= 3 && Contains(late_french_defence::FrenchPyrenees(), hex) && HeldBy("Bayonne", PFR) && HeldBy("Bordeaux", PFR) &&
       HeldBy("Toulouse", PFR))
     value += 2;
   if (grid->ControllingSide(hex) == AFR) return value;
@@ -252,7 +251,7 @@ std::vector<int> NapoleonAtBay::AIStrategicMove_DestinationHexes(const LandForce
 std::vector<int> NapoleonAtBay::StrongholdHexes() const {
   std::vector<int> hexes = Hexes({"Toulouse", "Amsterdam", "Bayonne", "Rheims", "Lyon", "Paris"});
   for (int hex : Hedgehog::AllHexes(AIMoveManager::Hedgehogs())) hexes.push_back(hex);
-  for (int hex : Nation_France::Pyrennees()) hexes.push_back(hex);
+  for (int hex : late_french_defence::FrenchPyrenees()) hexes.push_back(hex);
   return hexes;
 }
 

@@ -8,7 +8,6 @@
 
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
-#include "game/Nations.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "map/HexGrid.h"
@@ -110,7 +109,7 @@ int Steps(const std::vector<ForcePtr>& forces) {
 bool NapoleonAtBay::IsPyreneesAlarm() {
   auto grid = GD::map();
   if (!grid) return false;
-  const auto pyrenees = Nation_France::Pyrennees();
+  const auto pyrenees = late_french_defence::FrenchPyrenees();
   for (const auto& force : ForcesWhere(AFR, [&](int hex) {
          return std::find(pyrenees.begin(), pyrenees.end(), hex) != pyrenees.end() &&
                 grid->HexHasTerrain(hex, TerrainType::HighMountain);
@@ -230,7 +229,7 @@ void NapoleonAtBay::FrenchScripts() {
       }
       MoveAndEnd(force, 1913);
     }
-    const auto sudOuest = Nation_France::SudOuest();
+    const auto sudOuest = late_french_defence::FrenchSouthWest();
     for (const auto& force :
          ForcesWhere(PFR, [&](int hex) { return std::find(sudOuest.begin(), sudOuest.end(), hex) != sudOuest.end(); }))
       force->objectiveHex = paris;

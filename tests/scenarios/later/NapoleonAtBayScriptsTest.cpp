@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Nations.h"
+#include "scenarios/later/LateFrenchDefence.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/NapoleonAtBayFixture.h"
 #include "state/SceneViews.h"
@@ -169,6 +171,18 @@ TEST_F(NapoleonAtBayScriptsTest, TheFallBackOnParisRunsOnTheAlarmAndFromTurnFour
       EXPECT_TRUE(atBayonne->hasMoved) << label;
     }
   }
+}
+
+TEST_F(NapoleonAtBayScriptsTest, TheScriptsKnowTheSouthWestAndThePyreneesOfFrance) {
+  EXPECT_EQ(late_french_defence::FrenchSouthWest(), Nation_France::SudOuest());
+  EXPECT_EQ(late_french_defence::FrenchPyrenees(), Nation_France::Pyrennees());
+  // Every French force there turns for Paris when the fall-back runs.
+  Play(PFR, 4);
+  auto south = Place(1913, N::FR, 1);
+  auto north = Place(2817, N::FR, 1);
+  bay->AIScriptedMoves();
+  EXPECT_EQ(south->objectiveHex, Hex("Paris"));
+  EXPECT_EQ(north->objectiveHex, -1);
 }
 
 TEST_F(NapoleonAtBayScriptsTest, TheLastMonthSendsEveryForceWithAnObjectiveOrInLyonToParis) {
