@@ -21,6 +21,7 @@
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
+#include "scenario/VictoryCondition.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "sequence/GameSequence.h"
@@ -253,6 +254,24 @@ std::vector<std::shared_ptr<Hedgehog>> ParisRing(const Variant& variant, bool pa
   if (HeldBy("Le Havre", PFR) && HeldBy("Tours", PFR) && HeldBy("Nevers", PFR))
     std::erase_if(ring, [](int hex) { return hex == 2515 || hex == 2615; });
   return {std::make_shared<Hedgehog>(std::move(ring))};
+}
+
+std::optional<double> BoldAttackThreshold(const Scenario& scenario, const LandBattle& battle) {
+  constexpr double BOLD = -0.5;
+  const SideType computer = GD::AISide();
+  if (computer == AFR && scenario.AIHasStrategy(AIStrategy::Attack)) return BOLD;
+  if (computer == PFR)
+    for (const auto& force : battle.AttackingForces())
+      for (const auto& unit : force->GetLandUnits())
+        if (unit->type() == LandUnitType::P) return BOLD;
+  return std::nullopt;
+}
+
+std::string VictoryText(SideType side, VictoryConditionType coalitionType) {
+  if (side != AFR && side != PFR) return "";
+  auto condition =
+      VictoryCondition::BuildCondition(side == AFR ? coalitionType : VictoryConditionType::DenyAntiFrenchVictory);
+  return condition ? condition->DisplayText() : std::string();
 }
 
 void StrongholdAdvance(const Scenario& scenario, const LandBattle* battle, const std::vector<int>& strongholds) {

@@ -9,10 +9,13 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "scenario/VictoryConditionType.h"
 #include "state/SideType.h"
 
 class Hedgehog;
@@ -79,6 +82,13 @@ int ParisValue(int hex, SideType grabbingSide, int turnsLeft);
 std::vector<std::shared_ptr<Hedgehog>> ParisRing(const Variant& variant, bool parisEndangered, bool& parisAlone);
 // The six ring hexes, in the order they are counted.
 std::vector<int> ParisRingHexes();
+
+// The computer's bold threshold for a battle: the coalition's while it attacks, France's when
+// partisans join the attack; none otherwise, and the scenario's base threshold holds.
+std::optional<double> BoldAttackThreshold(const Scenario& scenario, const LandBattle& battle);
+
+// The display text of the side's victory condition: the coalition's own, France's denial of it.
+std::string VictoryText(SideType side, VictoryConditionType coalitionType);
 
 // The computer's advance after a battle: forces that hold a stronghold do not leave it for a hex
 // worth 1 or less, large or unsupplied forces spread out instead of advancing. The first force left

@@ -29,7 +29,6 @@ namespace {
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 constexpr NationType EN = NationType::EN;
-constexpr double ATTACK_THRESHOLD = -0.5;
 
 using early_scenario::IsAnyPlace;
 using early_scenario::IsPlace;
@@ -125,8 +124,8 @@ int NapoleonAtBay::AICityValue(int hex, SideType grabbingSide, bool siege) const
   if (turn == 1 && (hex == 3320 || hex == 3219)) value += 1;
   if (grid->AirDistance(hex, PARIS_HEX) == 1 && ((computer == PFR && turn >= 5) || (computer == AFR && turn <= 5)))
     value += 2;
-  if (turn <= 3 && Contains(late_french_defence::FrenchPyrenees(), hex) && HeldBy("Bayonne", PFR) && HeldBy("Bordeaux", PFR) &&
-      HeldBy("Toulouse", PFR))
+  if (turn <= 3 && Contains(late_french_defence::FrenchPyrenees(), hex) && HeldBy("Bayonne", PFR) &&
+      HeldBy("Bordeaux", PFR) && HeldBy("Toulouse", PFR))
     value += 2;
   if (grid->ControllingSide(hex) == AFR) return value;
   return value + HeldOnBonus(hex, turn);
@@ -210,13 +209,8 @@ double NapoleonAtBay::AILossValue(const LandUnit& unit, bool useMorale) const {
 int NapoleonAtBay::MaxLandAttacks() const { return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks(); }
 
 double NapoleonAtBay::AIAttackThreshold(const LandBattle& battle) const {
-  const SideType computer = GD::AISide();
-  if (computer == AFR && AIHasStrategy(AIStrategy::Attack)) return ATTACK_THRESHOLD;
-  if (computer == PFR)
-    for (const auto& force : battle.AttackingForces())
-      for (const auto& unit : force->GetLandUnits())
-        if (unit->type() == LandUnitType::P) return ATTACK_THRESHOLD;
-  return HistoricalScenario::AIAttackThreshold(battle);
+  return late_french_defence::BoldAttackThreshold(*this, battle)
+      .value_or(HistoricalScenario::AIAttackThreshold(battle));
 }
 
 double NapoleonAtBay::AILeaderMoveMinorScore(const Leader& leader, int hex) const {

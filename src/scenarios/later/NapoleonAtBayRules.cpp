@@ -108,10 +108,7 @@ void NapoleonAtBay::DefineVictoryConditions() {
 }
 
 std::string NapoleonAtBay::VictoryConditionsText(SideType side) const {
-  if (side != AFR && side != PFR) return "";
-  auto condition = VictoryCondition::BuildCondition(side == AFR ? VictoryConditionType::NapoleonAtBay_AFR
-                                                                : VictoryConditionType::DenyAntiFrenchVictory);
-  return condition ? condition->DisplayText() : std::string();
+  return late_french_defence::VictoryText(side, VictoryConditionType::NapoleonAtBay_AFR);
 }
 
 std::optional<std::string> NapoleonAtBay::SpecialRulesSummary() const {

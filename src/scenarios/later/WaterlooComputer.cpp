@@ -36,7 +36,6 @@ namespace {
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 constexpr NationType EN = NationType::EN;
-constexpr double ATTACK_THRESHOLD = -0.5;
 
 using early_scenario::IsAnyPlace;
 using early_scenario::IsPlace;
@@ -221,13 +220,8 @@ std::vector<int> Waterloo::AIStrategicMove_DestinationHexes(const LandForce& for
 int Waterloo::MaxLandAttacks() const { return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks(); }
 
 double Waterloo::AIAttackThreshold(const LandBattle& battle) const {
-  const SideType computer = GD::AISide();
-  if (computer == AFR && AIHasStrategy(AIStrategy::Attack)) return ATTACK_THRESHOLD;
-  if (computer == PFR)
-    for (const auto& force : battle.AttackingForces())
-      for (const auto& unit : force->GetLandUnits())
-        if (unit->type() == LandUnitType::P) return ATTACK_THRESHOLD;
-  return HistoricalScenario::AIAttackThreshold(battle);
+  return late_french_defence::BoldAttackThreshold(*this, battle)
+      .value_or(HistoricalScenario::AIAttackThreshold(battle));
 }
 
 void Waterloo::AIScriptedMoves() {
