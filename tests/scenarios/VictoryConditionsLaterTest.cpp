@@ -215,6 +215,9 @@ TEST_F(VictoryTest, ParisFallsToASuppliedAlliedArmyWithNoLiveFrenchStepLeftThere
   EXPECT_TRUE(Holds(T::Waterloo_AFR)) << "only destroyed French steps";
 
   Play<NapoleonAtBay>();
+  // Napoleon's army of the set-up leaves Paris.
+  const auto army = LandForce::ForcesInHex(Hex(C::City_Paris));
+  for (const auto& force : army.ToList()) GD::RemoveForceFromPlay(force);
   Place(C::City_Paris, NationType::PR, 1, {.supplied = true});
   EXPECT_FALSE(Holds(T::NapoleonAtBay_AFR)) << "judged at the end";
   EndTheGame();

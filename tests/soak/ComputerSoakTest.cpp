@@ -152,6 +152,8 @@ std::vector<SoakCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Waterloo, true}),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(NapoleonAtBay, ComputerSoakTest,
+                         ::testing::Values(SoakCase{ScenarioTitle::NapoleonAtBay, true}), CaseName);
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:

@@ -21,6 +21,7 @@
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
+#include "scenario/VictoryCondition.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "sequence/GameSequence.h"
@@ -104,13 +105,54 @@ int CountPartisansInPlay() {
   return count;
 }
 
-bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
-
 }  // namespace
+
+int Turn() {
+  auto sequence = GD::GameSequence();
+  return sequence ? sequence->AbsoluteTurn() : 0;
+}
+
+int TurnsLeft(SideType side) {
+  auto sequence = GD::GameSequence();
+  return sequence ? sequence->TurnsLeft(side) : 0;
+}
+
+bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
+bool HeldBy(int hex, SideType side) {
+  auto grid = GD::map();
+  return grid && hex >= 1 && grid->ControllingSide(hex) == side;
+}
+
+std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places) {
+  std::vector<int> hexes;
+  for (const auto& place : places) {
+    int hex = std::holds_alternative<int>(place) ? std::get<int>(place)
+                                                 : early_scenario::PlaceHex(std::get<std::string_view>(place));
+    if (hex >= 1) hexes.push_back(hex);
+  }
+  return hexes;
+}
+
+void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes) {
+  zones.push_back(std::make_shared<Hedgehog>(std::move(hexes)));
+}
+
+void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps) {
+  int hex = early_scenario::PlaceHex(place);
+  if (hex >= 1) needs[hex] = steps;
+}
 
 std::vector<int> FrenchPyrenees() {
   std::vector<int> hexes;
   for (int hex = 1511; hex <= 1517; ++hex) hexes.push_back(hex);
+  return hexes;
+}
+
+std::vector<int> FrenchSouthWest() {
+  std::vector<int> hexes;
+  for (const auto& [first, count] : {std::pair{1511, 7}, std::pair{1611, 8}, std::pair{1712, 7}, std::pair{1811, 8},
+                                     std::pair{1912, 7}, std::pair{2011, 8}, std::pair{2111, 5}, std::pair{2210, 3}})
+    for (int hex = first; hex < first + count; ++hex) hexes.push_back(hex);
   return hexes;
 }
 
@@ -212,6 +254,24 @@ std::vector<std::shared_ptr<Hedgehog>> ParisRing(const Variant& variant, bool pa
   if (HeldBy("Le Havre", PFR) && HeldBy("Tours", PFR) && HeldBy("Nevers", PFR))
     std::erase_if(ring, [](int hex) { return hex == 2515 || hex == 2615; });
   return {std::make_shared<Hedgehog>(std::move(ring))};
+}
+
+std::optional<double> BoldAttackThreshold(const Scenario& scenario, const LandBattle& battle) {
+  constexpr double BOLD = -0.5;
+  const SideType computer = GD::AISide();
+  if (computer == AFR && scenario.AIHasStrategy(AIStrategy::Attack)) return BOLD;
+  if (computer == PFR)
+    for (const auto& force : battle.AttackingForces())
+      for (const auto& unit : force->GetLandUnits())
+        if (unit->type() == LandUnitType::P) return BOLD;
+  return std::nullopt;
+}
+
+std::string VictoryText(SideType side, VictoryConditionType coalitionType) {
+  if (side != AFR && side != PFR) return "";
+  auto condition =
+      VictoryCondition::BuildCondition(side == AFR ? coalitionType : VictoryConditionType::DenyAntiFrenchVictory);
+  return condition ? condition->DisplayText() : std::string();
 }
 
 void StrongholdAdvance(const Scenario& scenario, const LandBattle* battle, const std::vector<int>& strongholds) {

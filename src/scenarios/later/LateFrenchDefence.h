@@ -5,10 +5,17 @@
 // the difference is a field of `Variant`.
 #pragma once
 
+#include <tsl/ordered_map.h>
+
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "scenario/VictoryConditionType.h"
 #include "state/SideType.h"
 
 class Hedgehog;
@@ -30,8 +37,23 @@ struct Variant {
 inline constexpr Variant NAPOLEONATBAY{5, false};
 inline constexpr Variant WATERLOO{7, true};
 
+// The game's absolute turn, and the turns the side has left; 0 without a game.
+int Turn();
+int TurnsLeft(SideType side);
+// The place or hex is controlled by the side.
+bool HeldBy(std::string_view place, SideType side);
+bool HeldBy(int hex, SideType side);
+// The hexes of the places and numbers, in order; a place the map lacks adds nothing.
+std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places);
+// A zone of the computer made of the hexes.
+void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes);
+// The garrison the computer leaves in the place; nothing for a place the map lacks.
+void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps);
+
 // The French side of the Pyrenees, hexes 1511 to 1517.
 std::vector<int> FrenchPyrenees();
+// South-western France, from the Pyrenees to the Gironde, row by row.
+std::vector<int> FrenchSouthWest();
 
 // The ports a land force may sail to: only a force whose every main colour is England's, that has
 // not moved and stands in a port city, while the coalition's sea moves between two resets of the
@@ -60,6 +82,13 @@ int ParisValue(int hex, SideType grabbingSide, int turnsLeft);
 std::vector<std::shared_ptr<Hedgehog>> ParisRing(const Variant& variant, bool parisEndangered, bool& parisAlone);
 // The six ring hexes, in the order they are counted.
 std::vector<int> ParisRingHexes();
+
+// The computer's bold threshold for a battle: the coalition's while it attacks, France's when
+// partisans join the attack; none otherwise, and the scenario's base threshold holds.
+std::optional<double> BoldAttackThreshold(const Scenario& scenario, const LandBattle& battle);
+
+// The display text of the side's victory condition: the coalition's own, France's denial of it.
+std::string VictoryText(SideType side, VictoryConditionType coalitionType);
 
 // The computer's advance after a battle: forces that hold a stronghold do not leave it for a hex
 // worth 1 or less, large or unsupplied forces spread out instead of advancing. The first force left

@@ -36,46 +36,17 @@ namespace {
 constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 constexpr NationType EN = NationType::EN;
-constexpr double ATTACK_THRESHOLD = -0.5;
 
 using early_scenario::IsAnyPlace;
 using early_scenario::IsPlace;
 using early_scenario::PlaceHex;
 
-int Turn() {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->AbsoluteTurn() : 0;
-}
-
-int TurnsLeft(SideType side) {
-  auto sequence = GD::GameSequence();
-  return sequence ? sequence->TurnsLeft(side) : 0;
-}
-
-bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
-bool HeldBy(int hex, SideType side) {
-  auto grid = GD::map();
-  return grid && hex >= 1 && grid->ControllingSide(hex) == side;
-}
-
-// The hexes of the places and numbers, in order; a place the map lacks adds nothing.
-std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places) {
-  std::vector<int> hexes;
-  for (const auto& place : places) {
-    int hex = std::holds_alternative<int>(place) ? std::get<int>(place) : PlaceHex(std::get<std::string_view>(place));
-    if (hex >= 1) hexes.push_back(hex);
-  }
-  return hexes;
-}
-
-void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hexes) {
-  zones.push_back(std::make_shared<Hedgehog>(std::move(hexes)));
-}
-
-void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps) {
-  int hex = PlaceHex(place);
-  if (hex >= 1) needs[hex] = steps;
-}
+using late_french_defence::AddZone;
+using late_french_defence::HeldBy;
+using late_french_defence::Hexes;
+using late_french_defence::SetNeed;
+using late_french_defence::Turn;
+using late_french_defence::TurnsLeft;
 
 bool HoldsEnglish(const LandForce& force) {
   for (const auto& unit : force.GetLandUnits())
@@ -249,13 +220,8 @@ std::vector<int> Waterloo::AIStrategicMove_DestinationHexes(const LandForce& for
 int Waterloo::MaxLandAttacks() const { return GD::AISide() == AFR ? 12 : HistoricalScenario::MaxLandAttacks(); }
 
 double Waterloo::AIAttackThreshold(const LandBattle& battle) const {
-  const SideType computer = GD::AISide();
-  if (computer == AFR && AIHasStrategy(AIStrategy::Attack)) return ATTACK_THRESHOLD;
-  if (computer == PFR)
-    for (const auto& force : battle.AttackingForces())
-      for (const auto& unit : force->GetLandUnits())
-        if (unit->type() == LandUnitType::P) return ATTACK_THRESHOLD;
-  return HistoricalScenario::AIAttackThreshold(battle);
+  return late_french_defence::BoldAttackThreshold(*this, battle)
+      .value_or(HistoricalScenario::AIAttackThreshold(battle));
 }
 
 void Waterloo::AIScriptedMoves() {

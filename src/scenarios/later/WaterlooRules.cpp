@@ -105,10 +105,7 @@ void Waterloo::DefineVictoryConditions() {
 }
 
 std::string Waterloo::VictoryConditionsText(SideType side) const {
-  if (side != AFR && side != PFR) return "";
-  auto condition = VictoryCondition::BuildCondition(side == AFR ? VictoryConditionType::Waterloo_AFR
-                                                                : VictoryConditionType::DenyAntiFrenchVictory);
-  return condition ? condition->DisplayText() : std::string();
+  return late_french_defence::VictoryText(side, VictoryConditionType::Waterloo_AFR);
 }
 
 std::optional<std::string> Waterloo::SpecialRulesSummary() const {

@@ -1,0 +1,127 @@
+// Cost of the 1814 computer opponent where it is asked most: the reach of a French force beside the
+// Pyrenees with and without the ban on Spain, the worth of every city hex, and the whole movement
+// phase of January for each side.
+// Goals: the search under the ban under twice the search without it, a city value under 20 µs a
+// call, a movement phase under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "ai/AIComputerOpponent.h"
+#include "ai/AIMoveManager.h"
+#include "forces/LandForce.h"
+#include "infra/RandomSource.h"
+#include "map/HexGrid.h"
+#include "scenarios/later/LaterWarOrderOfBattle.h"
+#include "scenarios/later/NapoleonAtBay.h"
+#include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
+#include "state/GD.h"
+#include "support/EuropeGame.h"
+#include "units/LandUnit.h"
+
+namespace {
+
+// A new game of 1814 against the computer on the given side (none: two people), in the movement
+// segment of January of that side, or of the French without a computer.
+struct BayGame {
+  BayGame() {
+    view = benchmark_support::InstallBenchmarkMapView();
+    Restart(SideType::ProFrench);
+    for (int hex : GD::map()->AllOnMapHexes())
+      if (GD::map()->HasCity(hex)) cities.push_back(hex);
+  }
+
+  void Restart(SideType computer) {
+    scenario = Scenario::Create<NapoleonAtBay>();
+    if (computer != SideType::None) scenario->AssignAISide(computer);
+    GD::NewGame(scenario);
+    if (GD::GetForces(false).Count() == 0) {
+      scenario->InitAlignment();
+      scenario->SetUp(SideType::ProFrench);
+      scenario->SetUp(SideType::AntiFrench);
+    }
+    if (computer != SideType::None) scenario->AISetUp(computer);
+    const SideType moving = computer == SideType::None ? SideType::ProFrench : computer;
+    auto sequence = GD::GameSequence();
+    for (const auto& [number, segment] : sequence->segments)
+      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == moving) {
+        movement = segment;
+        sequence->segmentNumber = number;
+        break;
+      }
+    if (computer != SideType::None) scenario->UpdateAIStrategy();
+  }
+
+  std::shared_ptr<benchmark_support::MapHolder> view;
+  std::shared_ptr<NapoleonAtBay> scenario;
+  std::shared_ptr<Segment> movement;
+  std::vector<int> cities;
+};
+
+BayGame& Game() {
+  static BayGame game;
+  return game;
+}
+
+// Four French infantry at Toulouse, a march from the Spanish border: with a French computer every
+// hex the search reaches is tested against Spain's territory, with two people none is.
+void BM_NapoleonAtBayReachUnderTheSpainBan(benchmark::State& state) {
+  auto& game = Game();
+  game.Restart(state.range(0) ? SideType::ProFrench : SideType::None);
+  auto force = std::make_shared<LandForce>();
+  force->AddLandUnits(LandUnit::BuildLandUnits(NationType::FR, LandUnitType::I, 4));
+  GD::SetNewForceInPlayInHex(force, GD::map()->GetHexFromName("Toulouse"));
+  std::size_t reached = 0;
+  for (auto _ : state) {
+    auto options = force->ReachableHexesByLandMovement(true, false, true);
+    reached = options.size();
+    benchmark::DoNotOptimize(options);
+  }
+  state.counters["mp"] = force->MovementAllowanceRemaining();
+  state.counters["reached"] = double(reached);
+}
+BENCHMARK(BM_NapoleonAtBayReachUnderTheSpainBan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Each question asked afresh over every city hex of the map.
+void BM_NapoleonAtBayCityValue(benchmark::State& state) {
+  auto& game = Game();
+  game.Restart(static_cast<SideType>(state.range(0)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    game.scenario->ResetAICityValueCache();
+    const int hex = game.cities[i++ % game.cities.size()];
+    benchmark::DoNotOptimize(game.scenario->AICityValue(hex, SideType::AntiFrench, false));
+  }
+  state.counters["cities"] = double(game.cities.size());
+}
+BENCHMARK(BM_NapoleonAtBayCityValue)
+    ->Arg(int(SideType::ProFrench))
+    ->Arg(int(SideType::AntiFrench))
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_NapoleonAtBayMovementPhase(benchmark::State& state) {
+  auto& game = Game();
+  const auto computer = static_cast<SideType>(state.range(0));
+  int calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Restart(computer);
+    AIComputerOpponent::StartGame();
+    RandomSource::ForTests::Seed(1);
+    state.ResumeTiming();
+    GD::StartSimulationMode();
+    calls = 0;
+    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
+      AIMoveManager::MoveLandForces(*game.movement);
+    GD::EndSimulationMode();
+  }
+  state.counters["calls"] = calls;
+}
+BENCHMARK(BM_NapoleonAtBayMovementPhase)
+    ->Arg(int(SideType::ProFrench))
+    ->Arg(int(SideType::AntiFrench))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
