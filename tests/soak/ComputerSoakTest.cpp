@@ -142,6 +142,7 @@ std::vector<SoakCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Waterloo, true}),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(Wagram, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Wagram, true}), CaseName);
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:
