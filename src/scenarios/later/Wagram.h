@@ -154,4 +154,13 @@ class Wagram : public HistoricalScenario {
   // clears its battle cache, so forces moved since do not change them.
   mutable std::map<std::tuple<int, SideType, bool>, int> cityValues;
   mutable std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogs;
+  // The hexes of the cities the computer's values name, looked up once per map: the values are
+  // asked for every battle the computer weighs.
+  struct ValuedCities {
+    const HexGrid* grid = nullptr;
+    std::vector<int> victory;
+    std::vector<int> great;
+  };
+  const ValuedCities& ValuedCitiesOnMap() const;
+  mutable ValuedCities valuedCities;
 };

@@ -1,12 +1,14 @@
 // The computer opponent of 1809: the strategies it follows and the Austrian plan drawn from the
 // French set-up, its own redeployment of the set-up armies, what each city is worth to it, its
 // garrisons, its Danube hedgehog, its attack and attrition limits and the weight of the alliance.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 
 #include "forces/LandForceGroup.h"
+#include "infra/DiceUtil.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/later/CampaignInRussiaComputerSupport.h"
@@ -183,6 +185,18 @@ void Wagram::ResetAICityValueCache() {
   hedgehogs.reset();
 }
 
+const Wagram::ValuedCities& Wagram::ValuedCitiesOnMap() const {
+  auto grid = GD::map();
+  if (valuedCities.grid != grid.get()) {
+    valuedCities.grid = grid.get();
+    valuedCities.victory = VictoryCities();
+    valuedCities.great.clear();
+    for (std::string_view place : {"Vienna", "Budapest", "Prague", "Strasbourg", "Milan", "Mainz", "Cracow"})
+      valuedCities.great.push_back(HexOf(place));
+  }
+  return valuedCities;
+}
+
 int Wagram::AICityValue(int hex, SideType grabbingSide, bool siege) const {
   const auto key = std::make_tuple(hex, grabbingSide, siege);
   if (auto found = cityValues.find(key); found != cityValues.end()) return found->second;
@@ -190,15 +204,21 @@ int Wagram::AICityValue(int hex, SideType grabbingSide, bool siege) const {
   if (!grid) return 0;
   const int t = TurnsLeft(Computer());
   const int u = TurnsLeft(Side::Opposite(Computer()));
+  const ValuedCities& cities = ValuedCitiesOnMap();
+  const auto named = [hex](const std::vector<int>& hexes) {
+    return hex >= 1 && std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+  };
   int value = 0;
-  if (IsAnyPlace(hex, {"Vienna", "Prague", "Cassel"})) {
+  if (named(cities.victory)) {
     if (grid->ControllingSide(hex) == grabbingSide)
       value = t < 2 ? 10 : 8;
     else
       value = t < 2 ? 50 : t == 2 ? 20 : 10;
   }
-  const bool french = IsCitySupplySource(hex, FR);
-  const bool austrian = IsCitySupplySource(hex, AU);
+  // Only a city is a supply source.
+  const bool city = grid->HasCity(hex);
+  const bool french = city && IsCitySupplySource(hex, FR);
+  const bool austrian = city && IsCitySupplySource(hex, AU);
   if (french || austrian) {
     const bool own = (grabbingSide == PFR && french) || (grabbingSide == AFR && austrian);
     if (!own && u > 0) value += 1;
@@ -210,7 +230,7 @@ int Wagram::AICityValue(int hex, SideType grabbingSide, bool siege) const {
     value += 2;
   else if (Hedgehog::AdjacentToHex(zones, hex))
     value += 1;
-  if (t >= 2 && IsAnyPlace(hex, {"Vienna", "Budapest", "Prague", "Strasbourg", "Milan", "Mainz", "Cracow"})) value += 1;
+  if (t >= 2 && named(cities.great)) value += 1;
   cityValues[key] = value;
   return value;
 }
