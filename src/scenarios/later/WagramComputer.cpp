@@ -279,7 +279,13 @@ tsl::ordered_map<int, int> Wagram::AIGarrisonNeeds() const {
     SetNeed(needs, "Prague", turn >= 3 ? 5 : 2);
     set({{"Cassel", 5}, {"Amsterdam", 1}, {"Antwerp", 1}});
     if (t >= 3)
-      set({{"Leoben", 1}, {"Trieste", 1}, {"Budapest", 1}, {"Cracow", 1}, {"Magdeburg", 1}, {"Ratisbon", 1}, {"Munich", 1}});
+      set({{"Leoben", 1},
+           {"Trieste", 1},
+           {"Budapest", 1},
+           {"Cracow", 1},
+           {"Magdeburg", 1},
+           {"Ratisbon", 1},
+           {"Munich", 1}});
     if (hope)
       for (std::string_view place : {"Munich", "Ulm", "Milan", "Warsaw", "Dresden", "Leipzig", "Strasbourg", "Mainz",
                                      "Venice", "Innsbruck", "Posen"})
@@ -322,8 +328,8 @@ int Wagram::AIAttritonThreshold() const {
 }
 
 int Wagram::AIAllianceVPCity(SideType, int hex) const {
-  bool counted = IsAnyPlace(hex, {"Innsbruck", "Cassel", "Dresden", "Leipzig", "Amsterdam", "Posen", "Warsaw", "Venice",
-                                  "Milan", "Mantua"});
+  bool counted = IsAnyPlace(
+      hex, {"Innsbruck", "Cassel", "Dresden", "Leipzig", "Amsterdam", "Posen", "Warsaw", "Venice", "Milan", "Mantua"});
   for (NationType type : {AU, FR})
     if (auto nation = GD::GetNation(type)) {
       const auto cities = nation->MajorCities();

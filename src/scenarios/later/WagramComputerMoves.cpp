@@ -10,12 +10,10 @@
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
-#include "game/Nations.h"
 #include "infra/CollectionUtil.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
-#include "map/Territory.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/later/CampaignInRussiaComputerSupport.h"
@@ -283,8 +281,7 @@ std::vector<int> Wagram::AIStrategicMove_DestinationHexes(const LandForce& force
     const int innsbruck = HexOf("Innsbruck");
     std::erase_if(hexes, [&](int city) {
       if (Controls(PFR, city)) return true;
-      return city == innsbruck && grid &&
-             grid->LandDistance(hex, innsbruck, 5, const_cast<LandForce*>(&force)) >= 5;
+      return city == innsbruck && grid && grid->LandDistance(hex, innsbruck, 5, const_cast<LandForce*>(&force)) >= 5;
     });
     if (grid && HoldsNation(force, Po) && grid->AirDistance(hex, HexOf("Warsaw")) <= 6)
       if (auto poland = GD::GetNation(Po))
@@ -355,7 +352,8 @@ void Wagram::AIWithdrawal(const LandBattle& battle) {
   if (Computer() != PFR) return;
   auto grid = GD::map();
   if (!grid) return;
-  const auto duchy = Nation_Poland::GrandDuchyOfWarsaw();
+  // Poland of 1809 is the Grand Duchy of Warsaw: its territory is the Duchy's.
+  auto duchy = GD::GetNation(Po);
   const int warsaw = HexOf("Warsaw");
   const int thorn = HexOf("Thorn");
   for (const auto& force : battle.CommittedForces(PFR)) {
@@ -371,7 +369,7 @@ void Wagram::AIWithdrawal(const LandBattle& battle) {
     int bestHex = -1;
     for (const auto& option : force->WithdrawalOptions()) {
       if (!option) continue;
-      const int score = (duchy.ContainsHex(option->hex) ? 10 : 0) - grid->AirDistance(option->hex, aim);
+      const int score = (duchy && duchy->TerritoryContains(option->hex) ? 10 : 0) - grid->AirDistance(option->hex, aim);
       if (score > best) {
         best = score;
         bestHex = option->hex;

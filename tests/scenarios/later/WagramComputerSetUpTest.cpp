@@ -138,8 +138,8 @@ TEST_F(WagramComputerSetUpTest, DavoutStandsWhereTheThreeSidedDieSendsHim) {
     EXPECT_EQ(HexOf(LeaderName::Massena), Hex("Ulm")) << "a force without a nickname stays";
     EXPECT_TRUE(std::count(display->synchronized.begin(), display->synchronized.end(), davout))
         << "the counter follows the force";
-    EXPECT_TRUE(std::count(display->synchronized.begin(), display->synchronized.end(),
-                           ForceOf(LeaderName::Lambda_FR_A)));
+    EXPECT_TRUE(
+        std::count(display->synchronized.begin(), display->synchronized.end(), ForceOf(LeaderName::Lambda_FR_A)));
   }
 }
 

@@ -114,10 +114,12 @@ TEST_F(WagramComputerValuesTest, TheAttackThresholdInTheMovementPhase) {
     double threshold;
   };
   const std::vector<Row> rows = {
-      {"Austrian, defending", AFR, S::Defense, true, 2.0}, {"Austrian, attacking", AFR, S::Attack, true, 1.0},
+      {"Austrian, defending", AFR, S::Defense, true, 2.0},
+      {"Austrian, attacking", AFR, S::Attack, true, 1.0},
       {"Austrian, outside movement, defending", AFR, S::Defense, false, 1.0},
       {"Austrian, outside movement, attacking", AFR, S::Attack, false, 0.15},
-      {"French, defending", PFR, S::Defense, true, 1.0},  {"French, attacking", PFR, S::Attack, true, 0.15},
+      {"French, defending", PFR, S::Defense, true, 1.0},
+      {"French, attacking", PFR, S::Attack, true, 0.15},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -155,7 +157,7 @@ TEST_F(WagramComputerValuesTest, AttritionAndTheAllianceWeightFollowTheHope) {
     double maxValue;
   };
   const std::vector<Row> rows = {
-      {"hope, no 7", 3, 0, 0, 5, 2, 2}, {"hope, one 7", 3, 0, 1, 5, 3, 3},  {"a 0 ends the hope", 3, 1, 0, 6, 1, 1},
+      {"hope, no 7", 3, 0, 0, 5, 2, 2}, {"hope, one 7", 3, 0, 1, 5, 3, 3},      {"a 0 ends the hope", 3, 1, 0, 6, 1, 1},
       {"Prussia in", 3, 0, 2, 6, 1, 1}, {"hope, last turn", 10, 0, 0, 6, 2, 1},
   };
   Computer(AFR);
