@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest, ::testing::Values(SoakCase{
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(NapoleonAtBay, ComputerSoakTest,
                          ::testing::Values(SoakCase{ScenarioTitle::NapoleonAtBay, true}), CaseName);
+INSTANTIATE_TEST_SUITE_P(Wagram, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Wagram, true}), CaseName);
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:

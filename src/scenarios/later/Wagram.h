@@ -1,16 +1,21 @@
 // The war of 1809 against Austria and England, March to October 1809.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "map/HexGridTypes.h"
 #include "scenario/Scenario.h"
 
+class Hedgehog;
 class HexGrid;
+class LandBattle;
 class LandForce;
+class Leader;
 
 // France and the Confederation of the Rhine against Austria, with England's expedition landing on
 // Walcheren in the summer and Russia and Prussia neutral until the alliance draws them in. Set-up,
@@ -90,6 +95,34 @@ class Wagram : public HistoricalScenario {
   bool ForceMayAttack(const LandForce& force, int hex) const override;
   bool MayforceRetreatInSameHex(const LandForce& force) const override;
 
+  // The computer opponent's strategy, set-up, values and thresholds (WagramComputer.cpp).
+  void UpdateAIStrategy() override;
+  void AISetUp(SideType side) override;
+  // The anti-French computer's plan, read from where the French have set up and one d6.
+  void UpdateAIAntiFrenchSetUpStrategyAfterFrenchSetUp();
+  int AICityValue(int hex, SideType grabbingSide, bool siege) const override;
+  tsl::ordered_map<int, int> AIGarrisonNeeds() const override;
+  std::vector<std::shared_ptr<Hedgehog>> Hedgehogs() const override;
+  using Scenario::AIAttackThreshold;
+  double AIAttackThreshold(const LandBattle& battle) const override;
+  int AIAttritonThreshold() const override;
+  int AIAllianceVPCity(SideType side, int hex) const override;
+  double AIAllianceVictoryMaxValue(SideType side) const override;
+  double AIAllianceVictoryMulitplier(SideType favoringSide, int increase) const override;
+  void ResetAICityValueCache() override;
+  // Vienna, Prague and Cassel, in this order.
+  static std::vector<int> VictoryCities();
+  // The coalition may still bring Prussia in: at most one 7 and no 0 so far, and the modifier
+  // does not stand against it.
+  bool AlliedHopeToGetPrussiaOnBoard() const;
+
+  // The computer opponent's moves (WagramComputerMoves.cpp).
+  void AIScriptedMoves() override;
+  std::vector<int> AIStrategicMove_DestinationHexes(const LandForce& force) const override;
+  int AILeaderStrategicMoveDestination(const Leader& leader) const override;
+  void AIAdvanceAfterCombat(const LandBattle* battle) override;
+  void AIWithdrawal(const LandBattle& battle) override;
+
  private:
   // The hexes of the places the special rules name, -1 for one the map lacks. The rules are asked
   // for every hex a search or a supply trace reaches, so the names are looked up once per map.
@@ -111,5 +144,23 @@ class Wagram : public HistoricalScenario {
   void AustrianRisings();
   void PrussiaEntersWar();
 
+  void ProFrenchOpening();
+  void AntiFrenchOpening();
+  void CharlesOpening();
+  void EnglishExpedition();
+
   mutable Places places;
+  // The computer's answers within one stretch of its movement phase: it clears them whenever it
+  // clears its battle cache, so forces moved since do not change them.
+  mutable std::map<std::tuple<int, SideType, bool>, int> cityValues;
+  mutable std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogs;
+  // The hexes of the cities the computer's values name, looked up once per map: the values are
+  // asked for every battle the computer weighs.
+  struct ValuedCities {
+    const HexGrid* grid = nullptr;
+    std::vector<int> victory;
+    std::vector<int> great;
+  };
+  const ValuedCities& ValuedCitiesOnMap() const;
+  mutable ValuedCities valuedCities;
 };
