@@ -178,7 +178,9 @@ void UINavigation::BeginFrame() {
   if (!ImGui::GetCurrentContext()) return;
   ImGuiIO& io = ImGui::GetIO();
   bool typing = io.WantTextInput;
-  if (KeyPressed(ImGuiKey_Tab)) Move(io.KeyShift ? -1 : 1);
+  // Tab moves once a press: on a slow frame a press outlasts the repeat delay, and a repeat then
+  // skipped every other control, so that a keyboard alone could not reach some of them.
+  if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab), false)) Move(io.KeyShift ? -1 : 1);
   if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
   if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
   // Enter presses once however long it is held: a slow frame must not turn one press into several.
