@@ -164,7 +164,8 @@ struct GrandCampaignPositions {
 
 const GrandCampaignPositions& Positions() {
   static GrandCampaignPositions positions = [] {
-    auto documents = benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 1}, {1806, 8}});
+    auto documents =
+        benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 1}, {1806, 8}});
     return GrandCampaignPositions{documents[0], documents[1], documents[2]};
   }();
   return positions;
@@ -197,8 +198,8 @@ void BM_GrandCampaignHalfMonth(benchmark::State& state) {
     const std::string* document;
     const char* label;
   };
-  const Start starts[] = {{&Positions().setUp, "1805-09"}, {&Positions().winter, "1806-01"},
-                          {&Positions().yearEnd, "1806-08"}};
+  const Start starts[] = {
+      {&Positions().setUp, "1805-09"}, {&Positions().winter, "1806-01"}, {&Positions().yearEnd, "1806-08"}};
   const Start& start = starts[state.range(0)];
   const bool antiFrench = state.range(1) == 1;
   PlayHalfMonth(state, *start.document, antiFrench);

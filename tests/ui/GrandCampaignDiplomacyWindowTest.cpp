@@ -155,14 +155,16 @@ TEST_F(GrandCampaignJanuaryWindowTest, TheSavedJanuaryShowsItsProductionPoolAddi
   ASSERT_GT(events->_Date->drawnY, bottom) << "the events row is already in view before any scrolling";
   SDL_WarpMouseInWindow(window->Window(), width / 2, height / 2);
   Step(2);
-  for (int turn = 0; turn < 60 && events->_Date->drawnY > bottom / 2; ++turn) window_events::Wheel(window->Window(), -1);
+  for (int turn = 0; turn < 60 && events->_Date->drawnY > bottom / 2; ++turn)
+    window_events::Wheel(window->Window(), -1);
   Step(2);
   EXPECT_GE(events->_Date->drawnY, 0.0f);
   EXPECT_LE(events->_Date->drawnY, bottom / 2);
-  // Its first entry, the Landwehr it always holds, is in view under the heading.
+  // Its first entry, with the event that brings it, is in view under the heading.
   auto entries = events->Entries();
   ASSERT_FALSE(entries.empty());
   ASSERT_NE(entries.front()->_Location, nullptr);
+  EXPECT_FALSE(entries.front()->_Location->text.empty());
   EXPECT_GT(entries.front()->_Location->drawnY, events->_Date->drawnY);
   EXPECT_LT(entries.front()->_Location->drawnY + entries.front()->_Location->drawnHeight, bottom);
   CampaignShot("4b_force_pool_events_row.png");
