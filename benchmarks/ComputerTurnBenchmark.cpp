@@ -6,8 +6,7 @@
 // Then the grand campaign, the computer on both sides: each half of a month (the pro-French
 // segments 1100-1805, the anti-French 2100-2805) played from the set-up of September 1805, from
 // the winter's production month (January 1806) and from the end of the first year (August 1806),
-// each under 500 ms; the final campaign's the same from
-// its set-up of May 1812 and from April 1813.
+// each under 500 ms; the final campaign's the same from its set-up of May 1812 and from April 1813.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
