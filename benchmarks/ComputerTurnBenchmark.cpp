@@ -4,9 +4,9 @@
 // round decisions of 10 battles under 500 ms. The allocations of the phase are counted.
 //
 // Then the grand campaign, the computer on both sides: each half of a month (the pro-French
-// segments 1100-1805, the anti-French 2100-2805) played from the set-up of September 1805 and from
-// the end of the first year (August 1806), each under 500 ms; the final campaign's the same from
-// its set-up of May 1812 and from April 1813.
+// segments 1100-1805, the anti-French 2100-2805) played from the set-up of September 1805, from
+// the winter's production month (January 1806) and from the end of the first year (August 1806),
+// each under 500 ms; the final campaign's the same from its set-up of May 1812 and from April 1813.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -153,17 +153,19 @@ void BM_WholeTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeTurn)->Unit(benchmark::kMillisecond);
 
-// The grand campaign's documents at the pro-French begin turn of September 1805 and of August
-// 1806, played by the computer on both sides from seed 1; built once, outside every measure.
+// The grand campaign's documents at the pro-French begin turn of September 1805, January 1806 and
+// August 1806, played by the computer on both sides from seed 1; built once, outside every measure.
 struct GrandCampaignPositions {
   std::string setUp;
+  std::string winter;
   std::string yearEnd;
 };
 
 const GrandCampaignPositions& Positions() {
   static GrandCampaignPositions positions = [] {
-    auto documents = benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 8}});
-    return GrandCampaignPositions{documents[0], documents[1]};
+    auto documents =
+        benchmark_support::PositionsPlayed(ScenarioTitle::TheGrandCampaign, {{1805, 9}, {1806, 1}, {1806, 8}});
+    return GrandCampaignPositions{documents[0], documents[1], documents[2]};
   }();
   return positions;
 }
@@ -189,13 +191,20 @@ void PlayHalfMonth(benchmark::State& state, const std::string& document, bool an
   }
 }
 
+// The state's first range picks the position: 0 the set-up, 1 January 1806, 2 August 1806.
 void BM_GrandCampaignHalfMonth(benchmark::State& state) {
-  const bool yearEnd = state.range(0) == 1;
+  struct Start {
+    const std::string* document;
+    const char* label;
+  };
+  const Start starts[] = {
+      {&Positions().setUp, "1805-09"}, {&Positions().winter, "1806-01"}, {&Positions().yearEnd, "1806-08"}};
+  const Start& start = starts[state.range(0)];
   const bool antiFrench = state.range(1) == 1;
-  PlayHalfMonth(state, yearEnd ? Positions().yearEnd : Positions().setUp, antiFrench);
-  state.SetLabel(std::string(yearEnd ? "1806-08" : "1805-09") + (antiFrench ? " 2100-2805" : " 1100-1805"));
+  PlayHalfMonth(state, *start.document, antiFrench);
+  state.SetLabel(std::string(start.label) + (antiFrench ? " 2100-2805" : " 1100-1805"));
 }
-BENCHMARK(BM_GrandCampaignHalfMonth)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GrandCampaignHalfMonth)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The final campaign, the computer on both sides: each half of a month played from the set-up of
 // May 1812 and from April 1813, each under 500 ms.

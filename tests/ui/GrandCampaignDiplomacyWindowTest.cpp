@@ -6,12 +6,14 @@
 #include "persistence/FileManager.h"
 #include "persistence/SavedGameSummary.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
+#include "screens/decisions/ReinforcementScreens.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
 #include "screens/production/ProductionViewController.h"
+#include "sequence/GameSequence.h"
 #include "state/Nation.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
@@ -138,6 +140,34 @@ TEST_F(GrandCampaignJanuaryWindowTest, TheSavedJanuaryShowsItsProductionPoolAddi
   SDL_WarpMouseInWindow(window->Window(), 1200, 780);
   Step(30);
   CampaignShot("4_force_pool_additions.png");
+
+  // The events row closes the additions, below the dated months: the reader turns the wheel over
+  // the list until its heading stands in the upper half of the screen.
+  ReinforcementMonthEntity* events = nullptr;
+  for (auto* row : pool->ShownMonths())
+    if (row->_YearMonth == GameSequence::GAMESEQUENCE_EVENTSYEARMONTH) events = row;
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(events->_Date, nullptr);
+  EXPECT_EQ(events->_Date->text, GameSequence::DisplayedYearMonth(GameSequence::GAMESEQUENCE_EVENTSYEARMONTH, true));
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window->Window(), &width, &height);
+  const float bottom = float(height);
+  ASSERT_GT(events->_Date->drawnY, bottom) << "the events row is already in view before any scrolling";
+  SDL_WarpMouseInWindow(window->Window(), width / 2, height / 2);
+  Step(2);
+  for (int turn = 0; turn < 60 && events->_Date->drawnY > bottom / 2; ++turn)
+    window_events::Wheel(window->Window(), -1);
+  Step(2);
+  EXPECT_GE(events->_Date->drawnY, 0.0f);
+  EXPECT_LE(events->_Date->drawnY, bottom / 2);
+  // Its first entry, with the event that brings it, is in view under the heading.
+  auto entries = events->Entries();
+  ASSERT_FALSE(entries.empty());
+  ASSERT_NE(entries.front()->_Location, nullptr);
+  EXPECT_FALSE(entries.front()->_Location->text.empty());
+  EXPECT_GT(entries.front()->_Location->drawnY, events->_Date->drawnY);
+  EXPECT_LT(entries.front()->_Location->drawnY + entries.front()->_Location->drawnHeight, bottom);
+  CampaignShot("4b_force_pool_events_row.png");
 
   scene.hud->ShowScenarioInformation();
   Step(4);

@@ -50,6 +50,19 @@ inline void Click(SDL_Window* window, float x, float y) {
   }
 }
 
+// One turn of the mouse wheel where the pointer is, by that many notches (negative towards the
+// reader, as content moves up), then a frame to hear it.
+inline void Wheel(SDL_Window* window, float notches) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = int(notches);
+  event.wheel.preciseY = notches;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  event.wheel.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&event);
+  Step(1);
+}
+
 // Lets the window settle for that many frames, then writes its picture under the build's
 // screenshot folder (a sub-folder per window test), where a person looks at them; answers the path.
 inline std::string Shot(engine::SdlBackend& window, const std::string& name, int settleFrames = 0) {
