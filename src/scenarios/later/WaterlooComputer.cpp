@@ -228,8 +228,8 @@ void Waterloo::AIScriptedMoves() {
   const SideType computer = GD::AISide();
   if (computer == PFR && Turn() == 1) {
     // Davout, or whoever stands first in Paris, marches for the Belgian border; Murat for Genoa.
-    for (const auto& [from, to] :
-         {std::pair{PlaceHex("Paris"), 2918}, std::pair{PlaceHex("Florence"), PlaceHex("Genoa")}}) {
+    for (const auto& move : {std::pair{PlaceHex("Paris"), 2918}, std::pair{PlaceHex("Florence"), PlaceHex("Genoa")}}) {
+      const int from = move.first, to = move.second;
       if (from < 1 || to < 1) continue;
       const auto forces = later_war::ForcesInPlay(false);
       auto first =
