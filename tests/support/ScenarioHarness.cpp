@@ -173,6 +173,14 @@ std::vector<std::shared_ptr<LandForce>> ScenarioHarness::ForcesAt(int hex) {
   return found;
 }
 
+int ScenarioHarness::EmptyNeighbour(LeaderName leader) {
+  auto force = ForceOf(leader);
+  if (!force) return -1;
+  for (int hex : force->AdjacentLandHexesAsInt(false, false))
+    if (ForcesAt(hex).empty()) return hex;
+  return force->hexNumber();
+}
+
 void ScenarioHarness::Relocate(const std::shared_ptr<LandForce>& force, int hex) {
   if (!force) return;
   force->SetHexNumber(hex);

@@ -76,6 +76,9 @@ class ScenarioHarness : public GameStateTest {
   static std::shared_ptr<LandForce> ForceOf(LeaderName leader);
   // The forces in play on the hex, in the game's order.
   static std::vector<std::shared_ptr<LandForce>> ForcesAt(int hex);
+  // A land hex next to the leader's force with no force on it; the force's own hex when none is
+  // free, -1 when the leader is not in play.
+  static int EmptyNeighbour(LeaderName leader);
   // A scripted relocation: the force stands on the hex from now on, as after a move.
   static void Relocate(const std::shared_ptr<LandForce>& force, int hex);
   // The force leaves play with its units, counted as losses (and put in the pool where they may).

@@ -23,13 +23,6 @@ using test_support::ScenarioHarness;
 
 class NapoleonAtBayScriptedGameTest : public ScenarioHarness {
  protected:
-  static int EmptyNeighbour(LeaderName leader) {
-    auto force = ForceOf(leader);
-    if (!force) return -1;
-    for (int hex : force->AdjacentLandHexesAsInt(false, false))
-      if (ForcesAt(hex).empty()) return hex;
-    return force->hexNumber();
-  }
   // Victor steps out of Strasbourg in January; Blücher crosses towards the Moselle in February.
   void Arrange() {
     moves[SideType::ProFrench] = [](int year, int month) {

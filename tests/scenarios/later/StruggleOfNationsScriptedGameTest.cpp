@@ -23,14 +23,6 @@ using test_support::ScenarioHarness;
 
 class StruggleOfNationsScriptedGameTest : public ScenarioHarness {
  protected:
-  // The first empty neighbour of the leader's force, or its own hex.
-  static int EmptyNeighbour(LeaderName leader) {
-    auto force = ForceOf(leader);
-    if (!force) return -1;
-    for (int hex : force->AdjacentLandHexesAsInt(false, false))
-      if (ForcesAt(hex).empty()) return hex;
-    return force->hexNumber();
-  }
   void Arrange() {
     // Davout steps out of Hanover in April; Blücher falls back from Dresden in May.
     moves[SideType::ProFrench] = [](int year, int month) {

@@ -24,14 +24,6 @@ using test_support::ScenarioHarness;
 
 class WagramScriptedGameTest : public ScenarioHarness {
  protected:
-  // The first empty neighbour of the leader's force, or its own hex.
-  static int EmptyNeighbour(LeaderName leader) {
-    auto force = ForceOf(leader);
-    if (!force) return -1;
-    for (int hex : force->AdjacentLandHexesAsInt(false, false))
-      if (ForcesAt(hex).empty()) return hex;
-    return force->hexNumber();
-  }
   void Arrange() {
     // The Archduke steps out of Vienna at once; Davout leaves Ratisbon once the freeze is over.
     moves[SideType::AntiFrench] = [](int year, int month) {

@@ -23,13 +23,6 @@ using test_support::ScenarioHarness;
 
 class WaterlooScriptedGameTest : public ScenarioHarness {
  protected:
-  static int EmptyNeighbour(LeaderName leader) {
-    auto force = ForceOf(leader);
-    if (!force) return -1;
-    for (int hex : force->AdjacentLandHexesAsInt(false, false))
-      if (ForcesAt(hex).empty()) return hex;
-    return force->hexNumber();
-  }
   // Ney's cavalry of Rheims probes north in June; Blücher steps out of Namur in July.
   void Arrange() {
     moves[SideType::ProFrench] = [](int year, int month) {
