@@ -16,21 +16,6 @@ using xml_attribute::LoggedEnumeration;
 using xml_attribute::LoggedNumber;
 using xml_attribute::Text;
 
-namespace {
-
-// The sea area a fleet read at sea stands in: the one named when the map lists it, else the
-// map's first.
-SeaAreaName SeaOnTheMap(SeaAreaName named) {
-  if (named != SeaAreaName::None && SeaArea::GetSeaArea(named)) return named;
-  auto grid = GD::map();
-  if (grid)
-    for (const auto& seaArea : grid->seaAreas)
-      if (seaArea && seaArea->name != SeaAreaName::None) return seaArea->name;
-  return named;
-}
-
-}  // namespace
-
 std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
   if (std::string(element.name()) != "NF") return nullptr;
   auto fleet = std::make_shared<NavalForce>();
@@ -43,10 +28,12 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   }
   SeaAreaName seaAreaName = LoggedEnumeration(element, "NF", "san", SeaAreaName::None);
   if (hex == NavalForce::ATSEAHEX) {
-    SeaAreaName placed = SeaOnTheMap(seaAreaName);
-    if (placed != seaAreaName)
-      LogUtil::LogMessage("NF element: a fleet at sea without a sea area of the map is placed in " + EnumName(placed));
-    fleet->PlaceAtSea(placed);
+    // A sea area this map lacks is no place the fleet could stand in; none is made up for it.
+    if (seaAreaName != SeaAreaName::None && !SeaArea::GetSeaArea(seaAreaName)) {
+      LogUtil::LogMessage("NF element: the sea area " + EnumName(seaAreaName) + " is not on the map; read as None");
+      seaAreaName = SeaAreaName::None;
+    }
+    fleet->PlaceAtSea(seaAreaName);
   } else {
     // The sea area is written only for a fleet at sea, whose hex is 0.
     if (seaAreaName != SeaAreaName::None)

@@ -564,7 +564,8 @@ bool UserData::LimitOfOnlineGamesReached() const {
   // An id in both lists is one game.
   std::set<std::string> ids(onlineGameIDs.begin(), onlineGameIDs.end());
   ids.insert(newOnlineGameIDs.begin(), newOnlineGameIDs.end());
-  return ids.size() >= std::size_t(maximumNumberOfOnlineGamePerPlayer);
+  // The limit is the number of games allowed: the game beyond it reaches it.
+  return ids.size() > std::size_t(maximumNumberOfOnlineGamePerPlayer);
 }
 
 void UserData::CreateOnlineGame(const std::string& gameID) {

@@ -82,11 +82,12 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
                                              "<LU t=\"Leader\" ln=\"Augereau\" s=\"Asleep\" /></LF>"),
                                      false);
   ASSERT_NE(force, nullptr);
-  // The leader without a known name is refused.
-  ASSERT_EQ(force->Count(), 3);
+  // The leader without a known name is a generic leader of his element's nation.
+  ASSERT_EQ(force->Count(), 4);
   EXPECT_EQ(force->landUnits()->First()->nationType(), N::FR);
   EXPECT_EQ(force->landUnits()->First()->owningNationType, N::Undefined);
-  EXPECT_EQ(force->Leaders().size(), 1u);
+  ASSERT_EQ(force->Leaders().size(), 2u);
+  EXPECT_EQ(force->Leaders()[0]->nationType(), N::AU);
   EXPECT_TRUE(force->supplyPath.contains(N::Undefined));
   EXPECT_TRUE(force->useLimitedsupplySource.contains(N::Undefined));
 
@@ -107,7 +108,7 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
       "LU element: on \"Nowhere\" is unknown; read as Undefined",
       "LU element: ef \"Elsewhere\" is unknown",
       "LU element: ln \"Nobody\" is unknown",
-      "LU element: a leader without a known name is refused",
+      "LU element: leaders without a known name are read as generic leaders of AU (1)",
       "LU element: s \"Asleep\" is unknown",
       "LF element: sp: nation \"Xx\" is unknown",
       "NF element: san \"Ocean\" is unknown",

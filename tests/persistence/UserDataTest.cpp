@@ -191,16 +191,16 @@ TEST_F(UserDataTest, AFirstFileThatCannotBeWrittenStopsTheLoadBeforeAnythingIsAp
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
-TEST_F(UserDataTest, OnlineIdsReadBackExactlyAndTheLimitIsTwentyDistinctGames) {
+TEST_F(UserDataTest, OnlineIdsReadBackExactlyAndTwentyDistinctGamesAreAllowed) {
   auto data = LoadedWithRoot("onlineGames=\"a -- b -- \"");
   EXPECT_EQ(data->onlineGameIDs, (std::vector<std::string>{"a", "b"}));
   data->onlineGameIDs.clear();
-  for (int i = 0; i < 19; ++i) data->PlayOnlineGame("g" + std::to_string(i));
+  for (int i = 0; i < 20; ++i) data->PlayOnlineGame("g" + std::to_string(i));
   data->CreateOnlineGame("g0");  // the same game in both lists counts once
-  EXPECT_FALSE(data->LimitOfOnlineGamesReached());
-  data->CreateOnlineGame("g19");
-  EXPECT_TRUE(data->LimitOfOnlineGamesReached());
-  data->LeaveOnlineGame("g19");
+  EXPECT_FALSE(data->LimitOfOnlineGamesReached()) << "twenty games";
+  data->CreateOnlineGame("g20");
+  EXPECT_TRUE(data->LimitOfOnlineGamesReached()) << "the twenty-first";
+  data->LeaveOnlineGame("g20");
   EXPECT_FALSE(data->LimitOfOnlineGamesReached());
 }
 
