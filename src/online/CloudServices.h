@@ -286,6 +286,10 @@ class UserManager {
 
   static std::string CloudCollectionName() { return "/users"; }
   static std::string CloudDataBaseURL();
+  // The readers of the store's answers: a users document with its id (null when the answer is no
+  // document), and the documents of a query answer in its order (none when the answer is damaged).
+  static std::shared_ptr<User> UserOfAnswer(const std::string& answer);
+  static std::optional<std::vector<std::shared_ptr<User>>> UsersOfAnswer(const std::string& answer, bool firstOnly);
   static void GetCloudUsersByName(const std::string& name, bool exactMatch, GetUsersCallback callback);
   static void GetCloudUserByEmail(const std::string& email, GetUserCallback callback);
   static void GetCloudUser(const std::string& cloudID, GetUserCallback callback);

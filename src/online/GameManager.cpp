@@ -8,6 +8,7 @@
 
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudUtil.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
@@ -53,7 +54,7 @@ std::optional<Json> ParsedAnswer(const std::string& answer, const std::string& w
     CloudUtil::Log(what + ": the answer is over " + std::to_string(OnlineGame::MaximumDocumentBytes) + " bytes");
     return std::nullopt;
   }
-  Json json = Json::parse(answer, nullptr, false);
+  Json json = nesting::ParseJson(answer, what);
   if (json.is_discarded()) {
     CloudUtil::Log(what + ": the answer is no JSON");
     return std::nullopt;
@@ -83,25 +84,6 @@ std::shared_ptr<OnlineGame> GameOfDocument(const Json& document, const std::stri
   if (auto time = document.find("updateTime"); time != document.end() && time->is_string())
     game->updateTime = time->get<std::string>();
   return game;
-}
-
-// The games of a query answer in its order, damaged documents left out; none when the answer is
-// no list.
-std::optional<std::vector<std::shared_ptr<OnlineGame>>> GamesOfQuery(const std::string& answer,
-                                                                     const std::string& what) {
-  Json json = Json::parse(answer, nullptr, false);
-  if (!json.is_array() || json.size() > GameManager::MaximumGamesPerAnswer) {
-    CloudUtil::Log(what + ": the answer is no list of at most " + std::to_string(GameManager::MaximumGamesPerAnswer) +
-                   " documents");
-    return std::nullopt;
-  }
-  std::vector<std::shared_ptr<OnlineGame>> games;
-  for (const Json& element : json) {
-    // The store answers one element with only a read time when nothing matches.
-    if (!element.is_object() || !element.contains(CloudUtil::StoreResponseJSON_Document)) continue;
-    if (auto game = GameOfDocument(element[CloudUtil::StoreResponseJSON_Document], what)) games.push_back(game);
-  }
-  return games;
 }
 
 Json Collection(const char* name) { return Json::array({Json{{"collectionId", name}, {"allDescendants", false}}}); }
@@ -160,6 +142,34 @@ void PatchGame(const std::shared_ptr<OnlineGame>& game, const std::string& mask,
 }
 
 }  // namespace
+
+std::shared_ptr<OnlineGame> GameManager::GameOfAnswer(const std::string& answer, const std::string& what) {
+  auto json = ParsedAnswer(answer, what);
+  return json ? GameOfDocument(*json, what) : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<OnlineGame>>> GameManager::GamesOfAnswer(const std::string& answer,
+                                                                                   const std::string& what) {
+  Json json = nesting::ParseJson(answer, what);
+  if (!json.is_array() || json.size() > MaximumGamesPerAnswer) {
+    CloudUtil::Log(what + ": the answer is no list of at most " + std::to_string(MaximumGamesPerAnswer) + " documents");
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<OnlineGame>> games;
+  for (const Json& element : json) {
+    // The store answers one element with only a read time when nothing matches.
+    if (!element.is_object() || !element.contains(CloudUtil::StoreResponseJSON_Document)) continue;
+    if (auto game = GameOfDocument(element[CloudUtil::StoreResponseJSON_Document], what)) games.push_back(game);
+  }
+  return games;
+}
+
+std::shared_ptr<OnlineGameStatisticsCache> GameManager::StatisticsCacheOfAnswer(const std::string& answer) {
+  Json json = nesting::ParseJson(answer, "Error when reading stats:");
+  return OnlineGameStatisticsCache::FromJSON(json.is_object() && json.contains(CloudUtil::StoreResponseJSON_Fields)
+                                                 ? json[CloudUtil::StoreResponseJSON_Fields]
+                                                 : Json());
+}
 
 std::string GameManager::CloudDataBaseURL() { return CloudUtil::StoreDatabaseURL() + CloudCollectionName(); }
 
@@ -238,8 +248,7 @@ void GameManager::CreateCloudGame(std::shared_ptr<GameHeader> header, GetCloudGa
                       LogFailure("Error when creaitng new game", failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    auto json = ParsedAnswer(answer, "Error when creaitng new game");
-                    auto game = json ? GameOfDocument(*json, "Error when creaitng new game") : nullptr;
+                    auto game = GameOfAnswer(answer, "Error when creaitng new game");
                     if (!game) return callback(GameManagerReturnType::ERROR, nullptr);
                     CloudUtil::Trace("The game was successfully created in the database");
                     callback(GameManagerReturnType::OK, game);
@@ -261,8 +270,7 @@ void GameManager::GetCloudGame(const std::string& gameID, GetCloudGameCallback c
                       LogFailure(line, failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    auto json = ParsedAnswer(answer, line);
-                    auto game = json ? GameOfDocument(*json, line) : nullptr;
+                    auto game = GameOfAnswer(answer, line);
                     if (!game) return callback(GameManagerReturnType::ERROR, nullptr);
                     CloudUtil::Trace("The game was successfully retieved from database");
                     callback(GameManagerReturnType::OK, game);
@@ -338,7 +346,7 @@ void GameManager::GetNewCloudGames(GetCloudGamesCallback callback) {
                       LogFailure("Error when reading new games", failure);
                       return callback(ErrorTypeFromException(failure), {});
                     }
-                    auto read = GamesOfQuery(answer, "Error when reading new games");
+                    auto read = GamesOfAnswer(answer, "Error when reading new games");
                     if (!read) return callback(GameManagerReturnType::ERROR, {});
                     std::vector<std::shared_ptr<OnlineGame>> games;
                     for (const auto& game : *read) {
@@ -371,7 +379,7 @@ void GameManager::GetMyCloudGames(const std::string& userCloudID, const std::str
                       LogFailure("Error when reading my games", failure);
                       return fail(ErrorTypeFromException(failure));
                     }
-                    auto read = GamesOfQuery(answer, "Error when reading my games");
+                    auto read = GamesOfAnswer(answer, "Error when reading my games");
                     if (!read) return fail(GameManagerReturnType::ERROR);
                     CloudUtil::Log("My Games were successfully retieved from database");
                     std::vector<std::shared_ptr<OnlineGame>> games;
@@ -416,11 +424,7 @@ void GameManager::ReadStatisticsCache(GetStatisticsCacheCallback callback) {
                       if (failure->status == 404) return callback(GameManagerReturnType::CACHE_NOTFOUND, nullptr);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    Json json = Json::parse(answer, nullptr, false);
-                    auto cache = OnlineGameStatisticsCache::FromJSON(
-                        json.is_object() && json.contains(CloudUtil::StoreResponseJSON_Fields)
-                            ? json[CloudUtil::StoreResponseJSON_Fields]
-                            : Json());
+                    auto cache = StatisticsCacheOfAnswer(answer);
                     CloudUtil::Trace("Stats Cache was successfully retieved from database");
                     callback(cache->timestamp < OutdatedThreshold() ? GameManagerReturnType::EXPIRED_CACHE
                                                                     : GameManagerReturnType::OK,
@@ -439,7 +443,7 @@ void GameManager::GetStatistics(GetStatisticsCallback callback) {
                       LogFailure("Error when reading stats", failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    Json json = Json::parse(answer, nullptr, false);
+                    Json json = nesting::ParseJson(answer, "Error when reading stats");
                     if (!json.is_array()) {
                       LogFailure("Error when reading stats", std::nullopt);
                       return callback(GameManagerReturnType::ERROR, nullptr);

@@ -6,6 +6,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudServices.h"
 #include "online/CloudUtil.h"
 #include "persistence/UserData.h"
@@ -56,7 +57,7 @@ void StoreTokens(const std::string& idToken, const std::string& refreshToken) {
 // The two tokens of an answer, under the given member names; none when the answer lacks them.
 std::optional<std::pair<std::string, std::string>> Tokens(const std::string& answer, const char* idMember,
                                                           const char* refreshMember) {
-  auto json = Json::parse(answer, nullptr, false);
+  auto json = nesting::ParseJson(answer, "The sign-in answer");
   if (!json.is_object()) return std::nullopt;
   auto id = json.find(idMember);
   auto refresh = json.find(refreshMember);
@@ -79,34 +80,6 @@ std::shared_ptr<User> UserOfDocument(const Json& document) {
   auto user = User::FromJSON(fields == document.end() ? Json() : *fields);
   user->cloudID = CloudUtil::GetDocumentID(document);
   return user;
-}
-
-// The documents of a query answer, in the answer's order; none when the answer is damaged.
-std::optional<std::vector<std::shared_ptr<User>>> UsersOfQuery(const std::string& answer, bool firstOnly) {
-  auto json = Json::parse(answer, nullptr, false);
-  if (!json.is_array()) {
-    CloudUtil::Log("The users query answer is not a list");
-    return std::nullopt;
-  }
-  if (json.size() > UserManager::MaximumUsersPerAnswer) {
-    CloudUtil::Log("The users query answer lists over " + std::to_string(UserManager::MaximumUsersPerAnswer) +
-                   " users");
-    return std::nullopt;
-  }
-  std::vector<std::shared_ptr<User>> users;
-  for (const Json& element : json) {
-    // An element without "document" (one holding only a read time) stands for no match.
-    if (element.is_object() && element.contains(CloudUtil::StoreResponseJSON_Document)) {
-      auto user = UserOfDocument(element[CloudUtil::StoreResponseJSON_Document]);
-      if (!user) {
-        CloudUtil::Log("The users query answer holds a damaged document");
-        return std::nullopt;
-      }
-      users.push_back(user);
-    }
-    if (firstOnly) break;
-  }
-  return users;
 }
 
 Json FieldFilter(const std::string& field, const std::string& op, const std::string& value) {
@@ -167,6 +140,37 @@ std::string UM::ErrorMessage(UserManagerReturnType type) { return UserManager::E
 
 // --- users documents ---
 
+std::shared_ptr<User> UserManager::UserOfAnswer(const std::string& answer) {
+  return UserOfDocument(nesting::ParseJson(answer, "Error when reading user"));
+}
+
+std::optional<std::vector<std::shared_ptr<User>>> UserManager::UsersOfAnswer(const std::string& answer,
+                                                                             bool firstOnly) {
+  auto json = nesting::ParseJson(answer, "The users query answer");
+  if (!json.is_array()) {
+    CloudUtil::Log("The users query answer is not a list");
+    return std::nullopt;
+  }
+  if (json.size() > MaximumUsersPerAnswer) {
+    CloudUtil::Log("The users query answer lists over " + std::to_string(MaximumUsersPerAnswer) + " users");
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<User>> users;
+  for (const Json& element : json) {
+    // An element without "document" (one holding only a read time) stands for no match.
+    if (element.is_object() && element.contains(CloudUtil::StoreResponseJSON_Document)) {
+      auto user = UserOfDocument(element[CloudUtil::StoreResponseJSON_Document]);
+      if (!user) {
+        CloudUtil::Log("The users query answer holds a damaged document");
+        return std::nullopt;
+      }
+      users.push_back(user);
+    }
+    if (firstOnly) break;
+  }
+  return users;
+}
+
 std::string UserManager::CloudDataBaseURL() { return CloudUtil::StoreDatabaseURL() + CloudCollectionName(); }
 
 void UserManager::GetCloudUser(const std::string& cloudID, GetUserCallback callback) {
@@ -181,7 +185,7 @@ void UserManager::GetCloudUser(const std::string& cloudID, GetUserCallback callb
                       LogFailure("Error when reading user", failure);
                       return callback(nullptr, ErrorTypeFromException(failure));
                     }
-                    auto user = UserOfDocument(Json::parse(answer, nullptr, false));
+                    auto user = UserOfAnswer(answer);
                     if (!user) {
                       CloudUtil::Log("Error when reading user: the answer is not a document");
                       return callback(nullptr, UserManagerReturnType::ERROR);
@@ -201,7 +205,7 @@ void UserManager::GetCloudUserByEmail(const std::string& email, GetUserCallback 
                       LogFailure("Error when reading user by name ", failure);
                       return callback(nullptr, ErrorTypeFromException(failure));
                     }
-                    auto users = UsersOfQuery(answer, true);
+                    auto users = UsersOfAnswer(answer, true);
                     if (!users) return callback(nullptr, UserManagerReturnType::ERROR);
                     if (users->empty()) return callback(std::make_shared<User>(), UserManagerReturnType::USER_NOTFOUND);
                     CloudUtil::Trace("The user was successfully retieved from database");
@@ -225,7 +229,7 @@ void UserManager::GetCloudUsersByName(const std::string& name, bool exactMatch, 
                       LogFailure("Error when reading user by name ", failure);
                       return callback({}, ErrorTypeFromException(failure));
                     }
-                    auto users = UsersOfQuery(answer, false);
+                    auto users = UsersOfAnswer(answer, false);
                     if (!users) return callback({}, UserManagerReturnType::ERROR);
                     if (users->empty())
                       return callback({}, exactMatch ? UserManagerReturnType::USER_NOTFOUND
@@ -241,7 +245,7 @@ void UserManager::PostNewCloudUser(std::shared_ptr<User> user, GetUserCallback c
   CloudUtil::Send(Method::POST, WithKey(CloudDataBaseURL()), CloudUtil::StoreAuthHeader(), user->REST_PostPayLoad(true),
                   [user, callback](std::optional<RequestFailure> failure, const std::string& answer) {
                     std::optional<std::string> id;
-                    if (!failure) id = CloudUtil::GetDocumentID(Json::parse(answer, nullptr, false));
+                    if (!failure) id = CloudUtil::GetDocumentID(nesting::ParseJson(answer, "The new users document"));
                     if (!id) {
                       LogFailure("Error when recording new user in the users collection", failure);
                       if (failure) ErrorTypeFromException(failure);
