@@ -217,8 +217,9 @@ class GM {
   static void GetNewCloudGames(GetCloudGamesCallback callback);
   static void GetMyCloudGames(const std::string& userCloudID, GetCloudGamesCallback callback);
   // Takes the second seat of a game still New: the signed-in user becomes its second player, the
-  // sides are settled when the creator left them open and the document is saved, only if nobody
-  // wrote it since it was read; the answer carries the joined game for the interface to load. A
+  // sides are settled when the creator left them open and the document's players are written,
+  // only if nobody wrote it since it was read; the answer carries the joined game for the
+  // interface to load. A
   // game no longer New, a seat held by another user or a lost race answers GAME_STARTED; a game
   // without a second seat ERROR.
   static void JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);

@@ -94,13 +94,16 @@ Json FieldFilter(const std::string& field, const std::string& op, Json value) {
 
 Json Order(const std::string& field) { return Json{{"field", {{"fieldPath", field}}}, {"direction", "DESCENDING"}}; }
 
-// The fields a list entry is made of: never the e-mail id or the messages, which are the player to move's.
-Json ListSelection() {
+// The fields a list entry is made of: never the e-mail id or the messages, which are the player
+// to move's; a game waiting for its opponent holds no game yet, so its list asks for none.
+Json ListSelection(bool withGame) {
   Json fields = Json::array();
-  for (const char* name :
-       {"scenarioTitle", "activeSide", "status", "lastUpdated", "lastReminder", "options", "optionsAtRandom", "players",
-        "victoriusSide", "victoryLevel", "zdata", "data", GameHeader::NavalInterceptionField})
+  for (const char* name : {"scenarioTitle", "activeSide", "status", "lastUpdated", "lastReminder", "options",
+                           "optionsAtRandom", "players", "victoriusSide", "victoryLevel"})
     fields.push_back(Json{{"fieldPath", name}});
+  if (withGame)
+    for (const char* name : {"zdata", "data"}) fields.push_back(Json{{"fieldPath", name}});
+  fields.push_back(Json{{"fieldPath", GameHeader::NavalInterceptionField}});
   return Json{{"fields", fields}};
 }
 
@@ -203,7 +206,7 @@ std::string GameManager::ErrorMessage(GameManagerReturnType type) { return L::St
 
 std::string GameManager::NewGamesQuery() {
   Json query{{"structuredQuery",
-              {{"select", ListSelection()},
+              {{"select", ListSelection(false)},
                {"from", Collection("games")},
                {"where", FieldFilter("status", "EQUAL", {{"stringValue", "New"}})},
                {"orderBy", Json::array({Order("lastUpdated")})}}}};
@@ -214,16 +217,19 @@ std::string GameManager::MyGamesQuery(const std::string& userCloudID) {
   Json filters = Json::array({FieldFilter("playerIds", "ARRAY_CONTAINS", {{"stringValue", userCloudID}}),
                               FieldFilter("status", "NOT_EQUAL", {{"stringValue", "New"}})});
   Json query{{"structuredQuery",
-              {{"select", ListSelection()},
+              {{"select", ListSelection(true)},
                {"from", Collection("games")},
                {"where", {{"compositeFilter", {{"op", "AND"}, {"filters", filters}}}}},
                {"orderBy", Json::array({Order("status"), Order("lastUpdated")})}}}};
   return Dump(query);
 }
 
-std::string GameManager::StatisticsQuery(std::int64_t now) {
+std::string GameManager::StatisticsQuery(std::int64_t now, const std::string& userCloudID) {
   std::int64_t since = now - std::int64_t(OutdatedThresholdDays_Games()) * 86400;
-  Json filters = Json::array({FieldFilter("lastUpdated", "GREATER_THAN", {{"integerValue", std::to_string(since)}}),
+  // The store lets an account read its own games only, and refuses a query that could return
+  // another's: the figures are those of the games the user plays.
+  Json filters = Json::array({FieldFilter("playerIds", "ARRAY_CONTAINS", {{"stringValue", userCloudID}}),
+                              FieldFilter("lastUpdated", "GREATER_THAN", {{"integerValue", std::to_string(since)}}),
                               FieldFilter("status", "NOT_EQUAL", {{"stringValue", "Finished"}})});
   // The ids stand for the players: the players' XML would carry their addresses to everyone.
   Json select = Json::array();
@@ -434,7 +440,12 @@ void GameManager::ReadStatisticsCache(GetStatisticsCacheCallback callback) {
 
 void GameManager::GetStatistics(GetStatisticsCallback callback) {
   if (!Configured("GetStatistics")) return callback(GameManagerReturnType::ERROR, nullptr);
-  std::string body = StatisticsQuery(Now());
+  auto user = UD::GetOnlineUser();
+  if (!user || !user->cloudID || user->cloudID->empty()) {
+    LogFailure("Error when reading stats", std::nullopt);
+    return callback(GameManagerReturnType::USER_NOTRECORDED, nullptr);
+  }
+  std::string body = StatisticsQuery(Now(), *user->cloudID);
   CloudUtil::Trace("GetStatistics req=" + CloudUtil::StoreQueryURL());
   CloudUtil::Trace("GetStatistics payLoad=" + body);
   CloudUtil::Send(Method::POST, CloudUtil::StoreQueryURL(), CloudUtil::StoreAuthHeader(), body,

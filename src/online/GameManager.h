@@ -50,7 +50,8 @@ class GameManager {
   // The structured queries, as sent.
   static std::string NewGamesQuery();
   static std::string MyGamesQuery(const std::string& userCloudID);
-  static std::string StatisticsQuery(std::int64_t now);
+  // The user's games updated in the last OutdatedThresholdDays_Games() days and not finished.
+  static std::string StatisticsQuery(std::int64_t now, const std::string& userCloudID);
 
   // Creates the document; the answer's game carries the new id as its header's gameName.
   static void CreateCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);

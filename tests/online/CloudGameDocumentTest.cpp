@@ -302,13 +302,17 @@ TEST_F(CloudGameDocumentTest, TheQueriesAskOnlyTheFieldsTheyUse) {
     for (const auto& each : parsed["structuredQuery"]["select"]["fields"]) names.push_back(each["fieldPath"]);
     return names;
   };
-  auto lists = fields(GameManager::NewGamesQuery());
-  EXPECT_EQ(lists, fields(GameManager::MyGamesQuery("u7")));
+  auto lists = fields(GameManager::MyGamesQuery("u7"));
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "zdata"), 1) << "a list entry is made of the game too";
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "emailMessageId"), 0);
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "tempMessages"), 0);
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "playerIds"), 0);
-  EXPECT_EQ(fields(GameManager::StatisticsQuery(1'000'000'000)),
+  // Everyone reads the waiting games: their list asks for no game, nor does the store hold one.
+  auto open = fields(GameManager::NewGamesQuery());
+  std::erase(lists, "zdata");
+  std::erase(lists, "data");
+  EXPECT_EQ(open, lists);
+  EXPECT_EQ(fields(GameManager::StatisticsQuery(1'000'000'000, "u7")),
             (std::vector<std::string>{"status", "scenarioTitle", "playerIds", "lastUpdated"}));
 
   auto query = Json::parse(GameManager::MyGamesQuery("u7"))["structuredQuery"];
@@ -322,8 +326,9 @@ TEST_F(CloudGameDocumentTest, TheQueriesAskOnlyTheFieldsTheyUse) {
   EXPECT_EQ(waiting["where"], Json::parse(R"({"fieldFilter":{"field":{"fieldPath":"status"},"op":"EQUAL",
       "value":{"stringValue":"New"}}})"));
   EXPECT_EQ(waiting["orderBy"], Json::parse(R"([{"field":{"fieldPath":"lastUpdated"},"direction":"DESCENDING"}])"));
-  auto stats = Json::parse(GameManager::StatisticsQuery(1'000'000'000))["structuredQuery"];
+  auto stats = Json::parse(GameManager::StatisticsQuery(1'000'000'000, "u7"))["structuredQuery"];
   EXPECT_EQ(stats["where"], Json::parse(R"({"compositeFilter":{"op":"AND","filters":[
+      {"fieldFilter":{"field":{"fieldPath":"playerIds"},"op":"ARRAY_CONTAINS","value":{"stringValue":"u7"}}},
       {"fieldFilter":{"field":{"fieldPath":"lastUpdated"},"op":"GREATER_THAN","value":{"integerValue":"997408000"}}},
       {"fieldFilter":{"field":{"fieldPath":"status"},"op":"NOT_EQUAL","value":{"stringValue":"Finished"}}}]}})"));
   EXPECT_FALSE(stats.contains("orderBy"));

@@ -156,12 +156,16 @@ TEST_F(CloudGameOperationsTest, OfTwoJoinersAtOnceExactlyOneWins) {
   auto carlsRead = Read(id).second;
   ASSERT_TRUE(bobsRead && carlsRead);
   ASSERT_EQ(bobsRead->updateTime, carlsRead->updateTime);
+  // Each writes the players with himself in the second seat, as joining does.
   auto take = [&](const Device& who, std::shared_ptr<OnlineGame> game) {
     Device was;
     Use(was, who);
     game->header->players[1] = PlayerOf(who.user, SideType::AntiFrench);
     game->onlyIfUnchanged = true;
-    return Save(game);
+    GameManagerReturnType code = GameManagerReturnType::ERROR;
+    GM::SaveCloudGamePlayers(game, [&](GameManagerReturnType c) { code = c; });
+    Drive();
+    return code;
   };
   EXPECT_EQ(take(bob, bobsRead), GameManagerReturnType::OK);
   EXPECT_EQ(take(carl, carlsRead), GameManagerReturnType::GAME_STARTED);
@@ -170,8 +174,12 @@ TEST_F(CloudGameOperationsTest, OfTwoJoinersAtOnceExactlyOneWins) {
 }
 
 TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFieldsAlone) {
+  Device bob = SignIn("bob@x.org", "Bob");
   Device ann = SignIn("ann@x.org", "Ann");
-  auto header = NewHeader(ann.user);
+  // A running game in which Bob is to move: Ann, waiting, writes the side fields.
+  auto header = NewHeader(ann.user, bob.user);
+  header->status = GameStatusType::Ongoing;
+  header->activeSide = SideType::AntiFrench;
   header->options = "LocalAttrition -- ";
   header->optionsAtRandom = true;
   ASSERT_EQ(Create(header), GameManagerReturnType::OK);
@@ -194,10 +202,15 @@ TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFie
   std::string reminded = StoredText(id, "lastReminder");
   EXPECT_NE(reminded, "<absent>");
 
-  header->options.clear();
-  header->optionsAtRandom = false;
-  game->data = "<GameData />";
-  EXPECT_EQ(Save(game), GameManagerReturnType::OK);
+  // Bob saves the whole game.
+  Device was;
+  Use(was, bob);
+  auto bobs = Read(id).second;
+  ASSERT_TRUE(bobs);
+  bobs->header->options.clear();
+  bobs->header->optionsAtRandom = false;
+  bobs->data = "<GameData />";
+  EXPECT_EQ(Save(bobs), GameManagerReturnType::OK);
   EXPECT_EQ(StoredText(id, "tempMessages"), "") << "the full save empties the messages";
   EXPECT_EQ(StoredText(id, "zdata"), "<GameData />");
   EXPECT_EQ(StoredText(id, "lastReminder"), reminded);
@@ -210,13 +223,19 @@ TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFie
 
 TEST_F(CloudGameOperationsTest, ReadingRefusesADamagedOrHostileDocument) {
   Device ann = SignIn("ann@x.org", "Ann");
-  cloud.PutGame("bad1", nlohmann::json::parse(R"({"status":{"stringValue":"Hacked"}})"));
+  // Documents of Ann's, so that the store lets her read them.
+  nlohmann::json hers = {{"playerIds", {{"arrayValue", {{"values", {{{"stringValue", *ann.user->cloudID}}}}}}}}};
+  auto of = [&hers](nlohmann::json fields) {
+    fields.update(hers);
+    return fields;
+  };
+  cloud.PutGame("bad1", of(nlohmann::json::parse(R"({"status":{"stringValue":"Hacked"}})")));
   auto [code, game] = Read("bad1");
   EXPECT_EQ(code, GameManagerReturnType::ERROR);
   EXPECT_FALSE(game);
   EXPECT_TRUE(LogContains("bad1 refused, the status is unknown"));
   cloud.PutGame("big1",
-                nlohmann::json{{"zdata", {{"stringValue", std::string(OnlineGame::MaximumDocumentBytes, 'x')}}}});
+                of(nlohmann::json{{"zdata", {{"stringValue", std::string(OnlineGame::MaximumDocumentBytes, 'x')}}}}));
   EXPECT_EQ(Read("big1").first, GameManagerReturnType::ERROR);
   std::size_t heard = cloud.HeardRequests().size();
   EXPECT_EQ(Read("../users/x").first, GameManagerReturnType::ERROR);
@@ -261,8 +280,11 @@ TEST_F(CloudGameOperationsTest, TheEmailCancelRunsOnlyForThePlayerToMoveWithAPen
 }
 
 TEST_F(CloudGameOperationsTest, DuplicatingMakesASecondDocumentAndLeavesTheSourceAlone) {
+  Device bob = SignIn("bob@x.org", "Bob");
   Device ann = SignIn("ann@x.org", "Ann");
-  auto header = NewHeader(ann.user);
+  // A running game in which Ann is to move.
+  auto header = NewHeader(ann.user, bob.user);
+  header->status = GameStatusType::Ongoing;
   ASSERT_EQ(Create(header), GameManagerReturnType::OK);
   std::string source = OnlyGameId();
   header->gameName = source;
