@@ -131,11 +131,8 @@ void PatchGame(const std::shared_ptr<OnlineGame>& game, const std::string& mask,
       [callback, success, failureLine, name, conditional](std::optional<RequestFailure> failure, const std::string&) {
         if (failure) {
           LogFailure(failureLine + name, failure);
-          // The seat was taken by another player since the document was read.
-          bool changed = conditional && failure->status != 401 && failure->status != 403 &&
-                         CloudUtil::ErrorMessageOf(failure->text).find("FAILED_PRECONDITION") != std::string::npos;
-          GameManagerReturnType code =
-              changed ? GameManagerReturnType::GAME_STARTED : GameManager::ErrorTypeFromException(failure);
+          GameManagerReturnType code = conditional ? GameManager::ErrorTypeOfConditionalWrite(failure)
+                                                   : GameManager::ErrorTypeFromException(failure);
           if (callback) callback(code);
           return;
         }
@@ -181,6 +178,14 @@ std::string GameManager::StatisticsCloudDataBaseURL() {
 }
 
 std::int64_t GameManager::OutdatedThreshold() { return Now() - 86400; }
+
+GameManagerReturnType GameManager::ErrorTypeOfConditionalWrite(const std::optional<RequestFailure>& error) {
+  // The seat was taken by another player since the document was read.
+  if (error && error->status != 401 && error->status != 403 &&
+      CloudUtil::ErrorMessageOf(error->text).find("FAILED_PRECONDITION") != std::string::npos)
+    return GameManagerReturnType::GAME_STARTED;
+  return ErrorTypeFromException(error);
+}
 
 GameManagerReturnType GameManager::ErrorTypeFromException(const std::optional<RequestFailure>& error) {
   if (!error) return GameManagerReturnType::ERROR;

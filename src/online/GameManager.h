@@ -31,6 +31,9 @@ class GameManager {
 
   // The code of a failed request; an answer of 401 signs the user out first.
   static GameManagerReturnType ErrorTypeFromException(const std::optional<RequestFailure>& error);
+  // The code of a failed write made only while the document was unchanged: GAME_STARTED when it
+  // had changed since it was read, else as any failure.
+  static GameManagerReturnType ErrorTypeOfConditionalWrite(const std::optional<RequestFailure>& error);
   // The first member name, in declaration order, found in the message; ERROR when none is.
   static GameManagerReturnType ParseReturnType(const std::string& message);
   static std::string ErrorMessage(GameManagerReturnType type);

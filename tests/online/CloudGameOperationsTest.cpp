@@ -1,9 +1,13 @@
 // The operations on one cloud game against the stand-in: create and its invitation, join and its
 // guards, read, the full save and the side-field updates, the e-mail cancel, duplicate, delete.
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "infra/LocalizeManager.h"
 #include "online/CloudGameFixture.h"
+#include "online/CloudUtil.h"
 #include "support/TestSupport.h"
 
 namespace online_test {
@@ -171,6 +175,66 @@ TEST_F(CloudGameOperationsTest, OfTwoJoinersAtOnceExactlyOneWins) {
   EXPECT_EQ(take(carl, carlsRead), GameManagerReturnType::GAME_STARTED);
   EXPECT_NE(StoredText(id, "playerIds").find(*bob.user->cloudID), std::string::npos);
   EXPECT_EQ(StoredText(id, "playerIds").find(*carl.user->cloudID), std::string::npos);
+}
+
+// Bob's device joins through the game's own code while Carl's device, on a thread of its own,
+// sends the same join at the same moment; the stand-in holds both writes until both are in.
+TEST_F(CloudGameOperationsTest, TwoPlayersJoiningAtTheSameMomentOneJoinsAndTheOtherIsToldTheGameIsTaken) {
+  Device carl = SignIn("carl@x.org", "Carl");
+  Device bob = SignIn("bob@x.org", "Bob");
+  Device ann = SignIn("ann@x.org", "Ann");
+  for (int round = 0; round < 3; ++round) {
+    Device was;
+    Use(was, ann);
+    ASSERT_EQ(Create(NewHeader(ann.user)), GameManagerReturnType::OK);
+    std::string id;
+    for (const auto& [name, game] : cloud.Games())
+      if (game.fields["status"]["stringValue"] == "New") id = name;
+    ASSERT_FALSE(id.empty());
+    // Carl's device reads the waiting game and builds its join as the game does.
+    Use(was, carl);
+    auto carls = Read(id).second;
+    ASSERT_TRUE(carls);
+    carls->header->players[1] = PlayerOf(carl.user, SideType::AntiFrench);
+    std::string body = carls->header->REST_PATCH_PlayersPayLoad(true);
+    std::string target =
+        "/v1/projects/" + std::string(test_support::CloudStandIn::ProjectId) + "/databases/(default)/documents/games/" +
+        id + "?key=" + test_support::CloudStandIn::WebAPIKey + "&" + GameHeader::REST_PATCH_PlayersQueryParameters() +
+        "&currentDocument.updateTime=" + CloudUtil::URLEscaped(carls->updateTime);
+    cloud.HoldWrites("/games/" + id, 2);
+    RequestFailure carlsAnswer{0, ""};
+    std::thread carlsDevice([&] {
+      httplib::Client client(cloud.Address());
+      auto result =
+          client.Patch(target, httplib::Headers{{"Authorization", "Bearer " + carl.token}}, body, "application/json");
+      if (result) carlsAnswer = RequestFailure{result->status, result->body};
+    });
+    Use(was, bob);
+    auto listed = std::make_shared<GameHeader>(*carls->header);
+    listed->gameName = id;
+    GameManagerReturnType bobs = GameManagerReturnType::ERROR;
+    std::shared_ptr<OnlineGame> joined;
+    GM::JoinCloudGame(listed, [&](GameManagerReturnType code, std::shared_ptr<OnlineGame> game) {
+      bobs = code;
+      joined = game;
+    });
+    Drive();
+    carlsDevice.join();
+    bool bobWon = bobs == GameManagerReturnType::OK;
+    bool carlWon = carlsAnswer.status == 200;
+    EXPECT_NE(bobWon, carlWon) << "round " << round << ": exactly one joins";
+    std::string ids = StoredText(id, "playerIds");
+    EXPECT_EQ(ids.find(*bob.user->cloudID) != std::string::npos, bobWon) << round;
+    EXPECT_EQ(ids.find(*carl.user->cloudID) != std::string::npos, carlWon) << round;
+    // The other is told the game is taken, as the game tells a joiner whose write came second.
+    if (bobWon) {
+      EXPECT_EQ(GameManager::ErrorTypeOfConditionalWrite(carlsAnswer), GameManagerReturnType::GAME_STARTED)
+          << round << ": " << carlsAnswer.text;
+    } else {
+      EXPECT_EQ(bobs, GameManagerReturnType::GAME_STARTED) << round;
+      EXPECT_FALSE(joined) << round;
+    }
+  }
 }
 
 TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFieldsAlone) {

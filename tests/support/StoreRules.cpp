@@ -162,6 +162,10 @@ bool isEntryOf(const std::string& entry, const std::string& id) {
                             R"((occurence="[0-9]+" )?/>)");
 }
 
+bool isArchivedEntry(const std::string& entry) {
+  return Matches(entry, R"((<Players>)?\s*<Player side="[A-Za-z]+" archived="True" >.*)");
+}
+
 std::vector<std::string> sides() {
   return {"None", "ProFrench", "AntiFrench", "Both", "Neutral", "NotInPlay", "Unformed", "Random"};
 }
@@ -212,9 +216,9 @@ bool isValidPlayers(const Data& game) {
   std::size_t size = List(ids).size();
   return Matches(Str(players), R"(<Players>(\s*<Player [^<>]*><User [^<>]*/></Player>)*\s*</Players>)") &&
          pieces.size() == size + 1 && isEntryOf(At(pieces, 0), plainId(Str(At(ids, 0)))) &&
-         isArchived(Str(At(ids, 0))) == Matches(At(pieces, 0), R"(.* archived="True" .*)") &&
+         isArchived(Str(At(ids, 0))) == isArchivedEntry(At(pieces, 0)) &&
          (size == 1 || (isEntryOf(At(pieces, 1), plainId(Str(At(ids, 1)))) &&
-                        isArchived(Str(At(ids, 1))) == Matches(At(pieces, 1), R"(.* archived="True" .*)"))) &&
+                        isArchived(Str(At(ids, 1))) == isArchivedEntry(At(pieces, 1)))) &&
          Matches(At(pieces, std::int64_t(size)), R"(\s*</Players>)");
 }
 
