@@ -447,7 +447,7 @@ void GameManager::GetStatistics(GetStatisticsCallback callback) {
   if (!Configured("GetStatistics")) return callback(GameManagerReturnType::ERROR, nullptr);
   auto user = UD::GetOnlineUser();
   if (!user || !user->cloudID || user->cloudID->empty()) {
-    LogFailure("Error when reading stats", std::nullopt);
+    CloudUtil::Log("Error when reading stats: the signed-in user has no users document");
     return callback(GameManagerReturnType::USER_NOTRECORDED, nullptr);
   }
   std::string body = StatisticsQuery(Now(), *user->cloudID);

@@ -386,12 +386,17 @@ TEST_F(StoreRulesTest, AfterJoiningThePlayersChangeOnlyByOnesOwnArchivedMark) {
   EXPECT_EQ(players(Who::B, [](GameHeader& header) { header.players[1]->archived = true; }).status, 200)
       << "his own archived mark";
   EXPECT_EQ(Stored(id)["playerIds"], Ids({Id(Who::A), Id(Who::B) + "*"}));
-  // The creator's address stays off a waiting game; his first save of the running game adds it.
-  Json unaddressed = Stored(id);
-  std::string xml = Text(unaddressed, "players");
-  xml.replace(xml.find("email=\"ann@x.org\""), std::string("email=\"ann@x.org\"").size(), "email=\"\"");
-  Set(unaddressed, "players", xml);
-  cloud.PutGame(id, unaddressed);
+  // A device that opened the game before the creator's address was added writes it back without.
+  EXPECT_EQ(players(Who::B,
+                    [](GameHeader& header) {
+                      header.players[0]->user->email.clear();
+                      header.players[1]->archived = true;
+                    })
+                .status,
+            200)
+      << "the other player's entry as it was before his address was added";
+  ASSERT_EQ(Text(Stored(id), "players").find("ann@x.org"), std::string::npos);
+  // Ann's own entry as her device knows it now, address included.
   EXPECT_EQ(players(Who::A, [](GameHeader&) {}).status, 200) << "his own entry as it is now";
   EXPECT_NE(Text(Stored(id), "players").find("ann@x.org"), std::string::npos);
 }

@@ -261,6 +261,13 @@ bool isJoin(const Write& w) {
   return kept == creator || (In(sideOf(creator), openSides()) && withoutSide(kept) == withoutSide(creator));
 }
 
+std::vector<std::string> withoutEmail(const std::string& entry) { return Split(entry, " email=\"[^\"<>]*\" "); }
+
+bool keepsEntry(const std::string& now, const std::string& was) {
+  return now == was ||
+         (withoutEmail(now) == withoutEmail(was) && Matches(now, R"((<Players>)?\s*<Player [^<>]*><User email="" .*)"));
+}
+
 bool keepsPlayers(const Write& w, std::int64_t me) {
   const Data& ids = Field(w.before, "playerIds");
   const Data& now = Field(w.after, "playerIds");
@@ -270,7 +277,8 @@ bool keepsPlayers(const Write& w, std::int64_t me) {
   return List(now).size() == size && (me == 0 || At(now, 0) == At(ids, 0)) &&
          (me == 1 || size < 2 || At(now, 1) == At(ids, 1)) &&
          (At(now, me) == At(ids, me) || Str(At(now, me)) == plainId(Str(At(ids, me))) + "*") &&
-         (me == 0 || At(written, 0) == At(was, 0)) && (me == 1 || size < 2 || At(written, 1) == At(was, 1)) &&
+         (me == 0 || keepsEntry(At(written, 0), At(was, 0))) &&
+         (me == 1 || size < 2 || keepsEntry(At(written, 1), At(was, 1))) &&
          sideOf(At(written, me)) == sideOf(At(was, me));
 }
 
