@@ -17,6 +17,7 @@
 #include "forces/NavalMoveManagerSingleton.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "infra/PathData.h"
 #include "infra/PathUtil.h"
 #include "infra/XmlText.h"
@@ -274,10 +275,12 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::f
   SetGameHeader(header);
   std::weak_ptr<GameData> self = weak_from_this();
   GM::GetCloudGame(
-      header->gameName, [self, onLoaded](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
+      header->gameName, [self, onLoaded, header](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
         auto gameData = self.lock();
         if (!gameData) return;
-        auto report = [&onLoaded](bool loaded) {
+        auto report = [&onLoaded, &gameData, &header](bool loaded) {
+          // A game that could not be read is not the current game: nothing may save under its name.
+          if (!loaded && gameData->GameHeader() == header) gameData->SetGameHeader(nullptr);
           if (onLoaded) onLoaded(loaded);
         };
         if (returnType != GameManagerReturnType::OK || !game) {
@@ -293,6 +296,11 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::f
           report(false);
           return;
         }
+        if (nesting::IsXmlTooDeep(document)) {
+          nesting::LogTooDeep("Error while parsing online game");
+          report(false);
+          return;
+        }
         if (!gameData->LoadXML(document.document_element())) {
           report(false);
           return;
@@ -300,7 +308,9 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::f
         if (!game->tempMessages.empty()) {
           pugi::xml_document messages;
           pugi::xml_parse_result read = messages.load_string(game->tempMessages.c_str(), pugi::parse_default);
-          if (read && gameData->_LogEventManager) {
+          if (read && nesting::IsXmlTooDeep(messages)) {
+            nesting::LogTooDeep("Error while parsing temp messages");
+          } else if (read && gameData->_LogEventManager) {
             gameData->_LogEventManager->SetTempMessages(messages.document_element());
           } else {
             LogUtil::LogMessage("Error while parsing temp messages");

@@ -169,6 +169,9 @@ class UserData {
 
   // Kept for the running process only.
   std::string TokenId;
+  // The sign-in service's id of the signed-in account, from its last token answer: the account's
+  // users document is made under this id, which the store's rules know the account by.
+  std::string AccountId;
   int navalInterception_MaxAttempts = 1;
   // The segment number of the rulebook rule being shown, 0 while none is.
   int currentRule = 0;

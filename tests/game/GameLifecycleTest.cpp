@@ -491,6 +491,9 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
   header->gameType = GameType::Online;
   std::vector<bool> reported;
   auto report = [&reported](bool loaded) { reported.push_back(loaded); };
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<Nation>";
+  for (int i = 0; i < 20000; ++i) deep += "</Nation>";
   struct Case {
     GameManagerReturnType answer;
     std::string data;
@@ -500,6 +503,9 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
       {GameManagerReturnType::OK, "<GameData", false},
       {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Nations></Nations></GameData>", false},
       {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Scenario title=\"Marengo\" /></GameData>", true},
+      // Nested past the bound: refused before the game's readers walk it.
+      {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Scenario title=\"Marengo\" />" + deep + "</GameData>",
+       false},
   };
   for (const auto& c : cases) {
     cloud->answer = c.answer;
@@ -509,7 +515,11 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
     ASSERT_EQ(reported, std::vector<bool>{c.loaded}) << c.data;
     EXPECT_EQ(GD::scenario() != nullptr, c.loaded) << c.data;
     EXPECT_EQ(GD::shared()->nickName.has_value(), c.loaded) << c.data;
+    // A game that could not be read leaves no header behind to be saved under.
+    EXPECT_EQ(GD::GameHeader() == header, c.loaded) << c.data;
+    EXPECT_EQ(GD::IsMultiPlayerGame(), c.loaded) << c.data;
   }
+  EXPECT_TRUE(LogContains("Error while parsing online game: nests deeper than 64 levels"));
 }
 
 TEST_F(GameLifecycleTest, OnlineSaveStoresTheCloudGameAndRemembersTheOpponent) {
