@@ -220,8 +220,7 @@ TEST_F(CloudGameDocumentTest, ADocumentFromOutsideIsRefusedWhenDamaged) {
   EXPECT_FALSE(OnlineGame::Refusal(Json()).empty());
 }
 
-// A game without its scenario's title and with no side to move, as this device writes it back, read on the other
-// device.
+// A document without a scenario, as this device writes it back, read on the other device.
 TEST_F(CloudGameDocumentTest, ADocumentOpenedHereIsOneTheOtherDeviceOpensOnceWrittenBack) {
   Json fields = Json::parse(R"({"activeSide":{"stringValue":"Neutral"},"status":{"stringValue":"Ongoing"}})");
   EXPECT_NE(OnlineGame::Refusal(fields).find("once written back"), std::string::npos) << OnlineGame::Refusal(fields);
