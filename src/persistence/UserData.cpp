@@ -89,26 +89,56 @@ std::string JoinList(const std::vector<std::string>& entries) {
 }
 
 SaveFileResult WriteToDisk(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".tmp";
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return errno == EACCES || errno == EPERM ? SaveFileResult::AccessDenied : SaveFileResult::Failed;
-    out.write(text.data(), std::streamsize(text.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      return SaveFileResult::Failed;
-    }
+  switch (PathUtil::WriteFileSafely(path, text)) {
+    case PathUtil::WriteResult::Written:
+      return SaveFileResult::Written;
+    case PathUtil::WriteResult::AccessDenied:
+      return SaveFileResult::AccessDenied;
+    case PathUtil::WriteResult::Failed:
+      break;
   }
+  return SaveFileResult::Failed;
+}
+
+// The number n of a copy "<file>.<n>.bad" of the settings file; none for any other name.
+std::optional<int> DamagedCopyNumber(const std::string& name, const std::string& file) {
+  const std::string start = file + ".";
+  constexpr std::string_view end = ".bad";
+  if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
+      name.compare(name.size() - end.size(), end.size(), end) != 0)
+    return std::nullopt;
+  std::string_view digits = std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return number_text::ParseInt(digits);
+}
+
+// What the player set is kept aside rather than overwritten by the defaults: each damaged file as
+// a copy of its own, numbered on from the copies already kept, the latest few of them.
+void KeepDamagedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path settings(path);
+  const std::string file = settings.filename().string();
+  std::vector<std::pair<int, fs::path>> copies;
   std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return ec == std::errc::permission_denied ? SaveFileResult::AccessDenied : SaveFileResult::Failed;
+  for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statusEc;
+    if (!fs::is_regular_file(it->symlink_status(statusEc))) continue;
+    if (auto n = DamagedCopyNumber(it->path().filename().string(), file)) copies.emplace_back(*n, it->path());
   }
-  return SaveFileResult::Written;
+  std::sort(copies.begin(), copies.end());
+  int next = copies.empty() ? 1 : copies.back().first + 1;
+  fs::path kept = settings.parent_path() / (file + "." + std::to_string(next) + ".bad");
+  fs::rename(settings, kept, ec);
+  if (ec) {
+    LogUtil::LogMessage("User Data: cannot keep the damaged settings file as " + kept.string() + ": " + ec.message());
+    return;
+  }
+  LogUtil::LogMessage("User Data: the damaged settings file is kept as " + kept.string());
+  copies.emplace_back(next, kept);
+  while (copies.size() > UserData::MaximumDamagedCopies) {
+    fs::remove(copies.front().second, ec);
+    copies.erase(copies.begin());
+  }
 }
 
 // A damaged file may hold any number of players; beyond the bound they are dropped with one log
@@ -194,10 +224,7 @@ void UserData::Load() {
     }
   }
   if (bad) {
-    // What the player set is kept aside rather than overwritten by the defaults.
-    std::string kept = path + ".bad";
-    std::filesystem::rename(path, kept, ec);
-    if (ec) LogUtil::LogMessage("User Data: cannot keep the settings file as " + kept);
+    KeepDamagedFile(path);
     rewrite = true;
   }
   // The token of an older file leaves the file at once.

@@ -31,6 +31,9 @@ class UserData {
   static constexpr std::size_t MaximumAchievements = 1000;
   static constexpr std::size_t MaximumPlayersPerMap = 200;
   static constexpr std::size_t MaximumIdsPerList = 100;
+  // A settings file that cannot be read is kept aside as "<file>.<n>.bad", n counting on; the
+  // latest copies are kept, the older ones deleted.
+  static constexpr std::size_t MaximumDamagedCopies = 5;
   // The frame rate the game holds whatever the screen mode.
   static constexpr int FramesPerSecond = 30;
 

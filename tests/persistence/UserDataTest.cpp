@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "engine/WindowMode.h"
 #include "infra/ApplicationChannels.h"
@@ -233,20 +234,42 @@ TEST_F(UserDataTest, PlayersAreKnownByCloudIdFirstAndByEmailInTheOlderForm) {
   EXPECT_EQ(ReadText(SettingsPath()).find("old@x"), std::string::npos);
 }
 
-TEST_F(UserDataTest, ABadFileIsKeptAsideAndTheDefaultsWritten) {
-  for (const std::string& text : {std::string("not xml <<"), std::string("<Other language=\"FR\" />")}) {
+// The copies "<file>.<n>.bad" kept beside the settings file, by number.
+std::map<int, std::string> KeptCopies() {
+  std::map<int, std::string> copies;
+  for (int n = 1; n <= 20; ++n)
+    if (std::string copy = SettingsPath() + "." + std::to_string(n) + ".bad"; std::filesystem::exists(copy))
+      copies[n] = ReadText(copy);
+  return copies;
+}
+
+TEST_F(UserDataTest, EachBadFileIsKeptAsideAsACopyOfItsOwnAndTheDefaultsWritten) {
+  const std::string texts[] = {"not xml <<", "<Other language=\"FR\" />"};
+  for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     auto data = LoadedFrom(text);
     EXPECT_EQ(data->language, "EN");
-    EXPECT_EQ(ReadText(SettingsPath() + ".bad"), text);
     EXPECT_NE(ReadText(SettingsPath()).find("<UserData "), std::string::npos);
   }
+  // The second damaged file does not take the place of the first.
+  EXPECT_EQ(KeptCopies(), (std::map<int, std::string>{{1, texts[0]}, {2, texts[1]}}));
+  EXPECT_TRUE(test_support::LogContains("kept as " + SettingsPath() + ".2.bad"));
+}
+
+TEST_F(UserDataTest, TheLatestFiveDamagedCopiesAreKept) {
+  // A copy of an older layout and a file of another name are left alone.
+  WriteText(SettingsPath() + ".bad", "older copy");
+  for (int i = 1; i <= 7; ++i) LoadedFrom("damaged " + std::to_string(i) + " <<");
+  std::map<int, std::string> expected;
+  for (int i = 3; i <= 7; ++i) expected[i] = "damaged " + std::to_string(i) + " <<";
+  EXPECT_EQ(KeptCopies(), expected);
+  EXPECT_EQ(ReadText(SettingsPath() + ".bad"), "older copy");
 }
 
 TEST_F(UserDataTest, AnOversizedFileIsNotParsed) {
   auto data = LoadedWithRoot("language=\"FR\" email=\"" + std::string(UserData::MaximumFileSize, 'x') + "\"");
   EXPECT_EQ(data->language, "EN");
-  EXPECT_TRUE(std::filesystem::exists(SettingsPath() + ".bad"));
+  EXPECT_EQ(KeptCopies().size(), 1u);
 }
 
 TEST_F(UserDataTest, ListsAreCutAtTheirBounds) {
