@@ -408,6 +408,19 @@ Language LocalizeManager::LanguageFromCode(std::string_view code) {
   return Language::English;
 }
 
+bool LocalizeManager::IsLanguageCodeAvailable(std::string_view code) {
+  auto entry = std::find_if(std::begin(kLanguageCodes), std::end(kLanguageCodes),
+                            [code](const CodeEntry& known) { return code == known.code; });
+  if (entry == std::end(kLanguageCodes)) return false;
+  auto text = engine::LoadTextResource(PathToTranslationFile);
+  if (!text) return true;
+  TranslationRows read = ReadTranslationRows(*text);
+  if (read.rows.empty() || read.rows.front().cells.size() < 2) return true;
+  const auto& header = read.rows.front().cells;
+  return std::any_of(header.begin() + 1, header.end(),
+                     [entry](const std::string& cell) { return cell == EnumName(entry->language); });
+}
+
 std::string LocalizeManager::CodeFromLanguage(Language language) {
   for (const auto& entry : kLanguageCodes)
     if (entry.language == language) return entry.code;

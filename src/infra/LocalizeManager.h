@@ -127,6 +127,9 @@ class LocalizeManager : public engine::Component {
   // a new root object when the scene has none.
   static LocalizeManager* Instance();
 
+  // Whether the settings may hold the code: one of the codes the game knows whose language has a
+  // column in the translations resource. Without a readable resource every known code may.
+  static bool IsLanguageCodeAvailable(std::string_view code);
   static Language LanguageFromCode(std::string_view code);
   static std::string CodeFromLanguage(Language language);
   // The culture name of a language number; empty for a number without one.

@@ -40,6 +40,7 @@ UserData::ForTests::Writer& TestWriter() {
 }
 
 using xml_attribute::Flag;
+using xml_attribute::Present;
 using xml_attribute::Text;
 
 std::optional<int> WholeNumber(std::string_view text) { return number_text::ParseInt(text); }
@@ -220,7 +221,7 @@ void UserData::Load() {
     } else {
       LoadXML(document.document_element());
       rewrite = !Text(document.document_element(), "refreshToken").empty() ||
-                !Text(document.document_element(), "emailAPIKey").empty();
+                !Text(document.document_element(), "emailAPIKey").empty() || repaired_;
     }
   }
   if (bad) {
@@ -303,6 +304,7 @@ std::string UserData::ToXML() const {
 }
 
 void UserData::LoadXML(const pugi::xml_node& element) {
+  repaired_ = false;
   LogUtil::LogMessage(std::string("parse UserData document.name ") + element.name());
   Parse(element);
 }
@@ -319,19 +321,38 @@ bool UserData::Parse(const pugi::xml_node& element) {
 }
 
 void UserData::ParseUserData(const pugi::xml_node& element) {
-  if (auto text = Text(element, "language"); !text.empty()) language = text;
+  // A value the file holds but the game cannot take reads as its default, and the file is written
+  // again at once with what was read, so that the damage does not linger.
+  auto repair = [this](const std::string& what) {
+    LogUtil::LogMessage("User Data: " + what);
+    repaired_ = true;
+  };
+  if (auto text = Text(element, "language"); !text.empty()) {
+    if (text == "EN" || LocalizeManager::IsLanguageCodeAvailable(text))
+      language = text;
+    else
+      language = "EN", repair("language \"" + text + "\" is none of the translations; read as EN");
+  }
   auto width = WholeNumber(Text(element, "screenWidth"));
   auto height = WholeNumber(Text(element, "screenHeight"));
-  if (width.value_or(0) > 0 && height.value_or(0) > 0) {
+  auto fits = [](std::optional<int> size) { return size && *size > 0 && *size <= MaximumScreenSize; };
+  if (fits(width) && fits(height)) {
     screenWidth = *width;
     screenHeight = *height;
   } else {
-    LogUtil::LogMessage("User Data: screen size \"" + Text(element, "screenWidth") + "\" by \"" +
-                        Text(element, "screenHeight") + "\" read as 1920 by 1080");
+    std::string what = "screen size \"" + Text(element, "screenWidth") + "\" by \"" + Text(element, "screenHeight") +
+                       "\" read as 1920 by 1080";
+    if (Present(element, "screenWidth") || Present(element, "screenHeight"))
+      repair(what);
+    else
+      LogUtil::LogMessage("User Data: " + what);
     screenWidth = DefaultWidth;
     screenHeight = DefaultHeight;
   }
-  screenRefreshRate = std::max(0, WholeNumber(Text(element, "screenrefreshRate")).value_or(0));
+  auto rate = WholeNumber(Text(element, "screenrefreshRate"));
+  screenRefreshRate = rate && *rate >= 0 && *rate <= MaximumRefreshRate ? *rate : 0;
+  if (Present(element, "screenrefreshRate") && screenRefreshRate != rate.value_or(-1))
+    repair("screenrefreshRate \"" + Text(element, "screenrefreshRate") + "\" read as 0");
   fullScreen = Flag(element, "fullScreen");
   toolTips = Flag(element, "toolTips");
   mapEffects = Flag(element, "mapEffects");
@@ -341,9 +362,20 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
   autoLosses = Flag(element, "autoLosses");
   if (auto text = Text(element, "email"); !text.empty()) email = text;
   if (auto text = Text(element, "userName"); !text.empty()) userName = text;
-  soundsVolume = Volume(element, "soundsVolume");
-  musicVolume = Volume(element, "musicVolume");
-  if (auto text = Text(element, "lastGameID_1P"); !text.empty()) lastGameID_1P = WholeNumber(text).value_or(0);
+  for (auto [name, volume] : {std::pair{"soundsVolume", &soundsVolume}, std::pair{"musicVolume", &musicVolume}}) {
+    *volume = Volume(element, name);
+    auto written = DecimalNumber(Text(element, name));
+    if (Present(element, name) && !(written && *written == *volume))
+      repair(std::string(name) + " \"" + Text(element, name) + "\" read as " + WriteDecimal(*volume));
+  }
+  if (auto text = Text(element, "lastGameID_1P"); !text.empty()) {
+    // A save slot, or none.
+    auto slot = WholeNumber(text);
+    if (slot && (*slot == -1 || (*slot >= 1 && *slot <= FileManager::MaxNumberOfSavedSoloGame)))
+      lastGameID_1P = *slot;
+    else
+      lastGameID_1P = -1, repair("lastGameID_1P \"" + text + "\" is no save slot; read as -1");
+  }
   if (auto text = Text(element, "lastGameID_2P"); !text.empty()) lastGameID_2P = text;
   // Files written before kept the token here; it moves into the store.
   if (auto text = Text(element, "refreshToken"); !text.empty()) CredentialStore::Current().SetRefreshToken(text);

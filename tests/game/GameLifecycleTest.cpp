@@ -407,9 +407,15 @@ TEST_F(GameLifecycleTest, SoloLoadReadsTheSlotOrAnswersFalse) {
   EXPECT_EQ(GD::GameDataVersion(), "0.9");
   EXPECT_EQ(GD::shared()->nickName, "A & B");
 
+  // A save that cannot be read leaves the game in memory as it was: the file is checked first.
   WriteText(FileManager::PathForSaveSlot(8), "<GameData version=");
+  auto before = GD::scenario();
   EXPECT_FALSE(GD::LoadGame(8));
-  EXPECT_EQ(GD::GameDataVersion(), "0.0");
+  EXPECT_EQ(GD::GameDataVersion(), "0.9");
+  EXPECT_EQ(GD::scenario(), before);
+  EXPECT_EQ(GD::shared()->saveSlot1P, 7);
+  EXPECT_EQ(GD::shared()->nickName, "A & B");
+  EXPECT_TRUE(LogContains("8-GameData.xml is no XML; the game in memory is left as it was"));
 }
 
 TEST_F(GameLifecycleTest, RenamingInGameSavesTheNicknameEscaped) {
