@@ -488,6 +488,30 @@ TEST_F(GameLifecycleTest, OnlineLoadFailuresAreLogged) {
   EXPECT_EQ(cloud->deletedEmails, 0);
 }
 
+TEST_F(GameLifecycleTest, AnOnlineGameThatCannotBeReadLeavesTheGameInMemoryAsItWas) {
+  GD::NewGame(scenario);
+  GD::shared()->nickName = "in memory";
+  const auto header = GD::GameHeader();
+  const std::string before = GD::shared()->ToXML(false);
+  auto cloud = std::make_shared<FakeCloud>();
+  GM::Install(cloud);
+  auto online = std::make_shared<GameHeader>();
+  online->gameType = GameType::Online;
+  online->gameName = "cloud-7";
+  for (const char* data : {"<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" />",
+                           "<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" /><LandBattles><LB n=\"1\" "
+                           "dh=\"-3\" ah=\"2415\" /></LandBattles></GameData>"}) {
+    SCOPED_TRACE(data);
+    cloud->game->data = data;
+    std::vector<bool> reported;
+    EXPECT_TRUE(GD::LoadGame_Online(online, [&reported](bool loaded) { reported.push_back(loaded); }));
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_EQ(GD::shared()->ToXML(false), before);
+    EXPECT_EQ(GD::GameHeader(), header);
+  }
+  EXPECT_TRUE(LogContains("The online game cloud-7 cannot be loaded: land battle"));
+}
+
 // The loader answers at once that the download was asked for; whether the game could be read is
 // told only once it arrived and was read.
 TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
