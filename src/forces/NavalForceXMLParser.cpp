@@ -6,6 +6,7 @@
 
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
+#include "infra/NumberText.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
@@ -18,10 +19,15 @@ using xml_attribute::Text;
 
 std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
   if (std::string(element.name()) != "NF") return nullptr;
+  auto grid = GD::map();
+  if (putInPlay && grid && !IsOnTheMap(element, *grid)) {
+    LogUtil::LogMessage("NF element: the fleet on hex " + xml_attribute::Shown(Text(element, "h")) +
+                        ", which the map lacks, is refused");
+    return nullptr;
+  }
   auto fleet = std::make_shared<NavalForce>();
 
   int hex = LoggedNumber(element, "NF", "h", 0);
-  auto grid = GD::map();
   if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
     hex = NavalForce::ATSEAHEX;
@@ -79,6 +85,11 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     fleet->AddNavalUnits(reader.units);
   }
   return fleet;
+}
+
+bool NavalForceXMLParser::IsOnTheMap(const pugi::xml_node& element, const HexGrid& grid) {
+  auto hex = number_text::ParseInt(Text(element, "h"));
+  return hex && (*hex == NavalForce::ATSEAHEX || grid.HexWithNumber(*hex) != nullptr);
 }
 
 std::vector<std::shared_ptr<NavalForce>> NavalForcesXMLParser::Parse(const pugi::xml_node& list) {

@@ -260,6 +260,9 @@ void HUDManager::ShowSettingsWindow() {
 }
 
 void HUDManager::ShowWindowSteps(BaseViewController* view) {
+  // A load that fails goes back to the window it was started from.
+  if (auto* loading = dynamic_cast<LoadingScreenViewController*>(view); loading && CurrentWindow() != view)
+    loading->SetReturnWindow(CurrentWindow());
   HideTooltip();
   HideAllSubWindows();
   HideContextualMenu();

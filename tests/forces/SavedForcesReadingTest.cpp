@@ -2,6 +2,7 @@
 // once the fleet is in play, and unknown names or numbers from a hostile file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
@@ -38,6 +39,55 @@ class SavedForcesReadingTest : public forces_test::ForcesTest {
  private:
   pugi::xml_document document_;
 };
+
+// An "h" attribute as a damaged file may hold it; none leaves the attribute out.
+struct PlaceCase {
+  const char* name;
+  std::optional<std::string> h;
+};
+
+std::string WithPlace(const std::string& tag, const PlaceCase& place, const std::string& rest) {
+  return "<" + tag + (place.h ? " h=\"" + *place.h + "\"" : std::string()) + rest;
+}
+
+TEST_F(SavedForcesReadingTest, AForceOnAPlaceTheMapLacksIsRefusedAndNeverStandsAtHexZero) {
+  // (-1 is this grid's off-map hex.)
+  const PlaceCase places[] = {{"zero", "0"},   {"below zero", "-7"}, {"beyond the map", "999999"},
+                              {"text", "abc"}, {"empty", ""},        {"absent", std::nullopt}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    auto forces = ForcesXMLParser::Parse(Element("<LandForces><LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>" +
+                                                 WithPlace("LF", place, "><LU t=\"I\" n=\"FR\" q=\"3\" /></LF>") +
+                                                 "</LandForces>"));
+    ASSERT_EQ(forces.size(), 1u);
+    EXPECT_EQ(forces[0]->hexNumber(), 2516);
+    ASSERT_EQ(GD::GetForces(false).Count(), 1);
+    EXPECT_TRUE(LogContains(", which the map lacks, is refused"));
+    GD::RemoveAllForcesAndTheirUnits();
+  }
+  // The off-map hex is where a force waits before it is placed.
+  auto waiting = ForcesXMLParser::Parse(Element("<LandForces><LF h=\"" + std::to_string(grid->outOfMapMinimalHex) +
+                                                "\"><LU t=\"I\" n=\"FR\" /></LF></LandForces>"));
+  EXPECT_EQ(waiting.size(), 1u);
+}
+
+TEST_F(SavedForcesReadingTest, AFleetOnAPlaceTheMapLacksIsRefusedAndAFleetAtSeaIsNot) {
+  const PlaceCase places[] = {
+      {"minus one", "-1"}, {"beyond the map", "999999"}, {"text", "abc"}, {"empty", ""}, {"absent", std::nullopt}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    auto fleets = NavalForcesXMLParser::Parse(
+        Element("<NavalForces><NF s=\"AntiFrench\" h=\"2516\"><NU t=\"S\" n=\"EN\" /></NF>" +
+                WithPlace("NF", place, " s=\"AntiFrench\"><NU t=\"S\" n=\"EN\" q=\"3\" /></NF>") + "</NavalForces>"));
+    ASSERT_EQ(fleets.size(), 1u);
+    EXPECT_EQ(fleets[0]->hexNumber(), 2516);
+    EXPECT_TRUE(LogContains("NF element: the fleet on hex "));
+  }
+  auto atSea = NavalForcesXMLParser::Parse(
+      Element("<NavalForces><NF s=\"AntiFrench\" h=\"0\"><NU t=\"S\" n=\"EN\" /></NF></NavalForces>"));
+  ASSERT_EQ(atSea.size(), 1u) << "0 is the place of a fleet at sea";
+  EXPECT_EQ(atSea[0]->hexNumber(), NavalForce::ATSEAHEX);
+}
 
 TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {
   struct Case {

@@ -407,9 +407,15 @@ TEST_F(GameLifecycleTest, SoloLoadReadsTheSlotOrAnswersFalse) {
   EXPECT_EQ(GD::GameDataVersion(), "0.9");
   EXPECT_EQ(GD::shared()->nickName, "A & B");
 
+  // A save that cannot be read leaves the game in memory as it was: the file is checked first.
   WriteText(FileManager::PathForSaveSlot(8), "<GameData version=");
+  auto before = GD::scenario();
   EXPECT_FALSE(GD::LoadGame(8));
-  EXPECT_EQ(GD::GameDataVersion(), "0.0");
+  EXPECT_EQ(GD::GameDataVersion(), "0.9");
+  EXPECT_EQ(GD::scenario(), before);
+  EXPECT_EQ(GD::shared()->saveSlot1P, 7);
+  EXPECT_EQ(GD::shared()->nickName, "A & B");
+  EXPECT_TRUE(LogContains("8-GameData.xml is no XML; the game in memory is left as it was"));
 }
 
 TEST_F(GameLifecycleTest, RenamingInGameSavesTheNicknameEscaped) {
@@ -480,6 +486,30 @@ TEST_F(GameLifecycleTest, OnlineLoadFailuresAreLogged) {
   EXPECT_TRUE(GD::LoadGame_Online(header));
   EXPECT_TRUE(LogContains("Error while parsing online game"));
   EXPECT_EQ(cloud->deletedEmails, 0);
+}
+
+TEST_F(GameLifecycleTest, AnOnlineGameThatCannotBeReadLeavesTheGameInMemoryAsItWas) {
+  GD::NewGame(scenario);
+  GD::shared()->nickName = "in memory";
+  const auto header = GD::GameHeader();
+  const std::string before = GD::shared()->ToXML(false);
+  auto cloud = std::make_shared<FakeCloud>();
+  GM::Install(cloud);
+  auto online = std::make_shared<GameHeader>();
+  online->gameType = GameType::Online;
+  online->gameName = "cloud-7";
+  for (const char* data : {"<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" />",
+                           "<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" /><LandBattles><LB n=\"1\" "
+                           "dh=\"-3\" ah=\"2415\" /></LandBattles></GameData>"}) {
+    SCOPED_TRACE(data);
+    cloud->game->data = data;
+    std::vector<bool> reported;
+    EXPECT_TRUE(GD::LoadGame_Online(online, [&reported](bool loaded) { reported.push_back(loaded); }));
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_EQ(GD::shared()->ToXML(false), before);
+    EXPECT_EQ(GD::GameHeader(), header);
+  }
+  EXPECT_TRUE(LogContains("The online game cloud-7 cannot be loaded: land battle"));
 }
 
 // The loader answers at once that the download was asked for; whether the game could be read is

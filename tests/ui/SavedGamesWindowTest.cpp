@@ -8,6 +8,7 @@
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
+#include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {
@@ -90,6 +91,48 @@ TEST_F(SavedGamesWindowTest, APersonLoadsASavedGameByMouseAndWalksTheScenarioInf
 }
 
 TEST_F(SavedGamesWindowTest, APersonLoadsASavedGameByKeyboardAlone) { LoadTheNewestSave(false, false); }
+
+// A save cut short (a full disk, a copy broken off) is chosen by mouse: the person is told which
+// save cannot be read and stays in the saved-games window, and the game in memory is as it was.
+TEST_F(SavedGamesWindowTest, ATruncatedSaveChosenByMouseIsReportedAndTheGameInMemoryStaysAsItWas) {
+  std::string whole = test_support::ReadText(FileManager::PathForSaveSlot(2));
+  ASSERT_GT(whole.size(), 200u);
+  test_support::WriteText(FileManager::PathForSaveSlot(3), whole.substr(0, whole.size() / 2));
+  Click(ButtonOf(scene.mainMenu->_SavedGamesButton));
+  Step(3);
+  ASSERT_TRUE(scene.savedGames->isVisible());
+  // A game held in memory while the list is open.
+  ASSERT_TRUE(GD::LoadGame(1));
+  auto scenario = GD::scenario();
+  const std::string before = GD::shared()->ToXML(false);
+  auto rows = ShownRows();
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows[0]->savedGame()->slotNumber, 3) << "the newest save comes first";
+
+  Click(ButtonOf(rows[0]->_Load));
+  for (int i = 0; i < 10 && !scene.savedGames->isVisible(); ++i) Step();
+  Step(3);
+
+  EXPECT_TRUE(scene.savedGames->isVisible());
+  EXPECT_FALSE(scene.loading->isVisible());
+  auto* box = scene.hud->_GameMessageBox.Get();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  ASSERT_NE(box->_Message.Get(), nullptr);
+  EXPECT_NE(box->_Message->text.find("3-GameData.xml"), std::string::npos) << box->_Message->text;
+  SavedShot("10_damaged_save.png");
+  EXPECT_EQ(GD::scenario(), scenario);
+  EXPECT_EQ(GD::shared()->ToXML(false), before);
+  // Nothing starts later either.
+  Step(60);
+  EXPECT_FALSE(Begun());
+  EXPECT_EQ(GD::shared()->ToXML(false), before);
+  // The person closes the message and is back in the list.
+  Click(box->_ValidateBtn->Object()->GetComponent<UIButton>());
+  Step(3);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(scene.savedGames->isVisible());
+}
 
 TEST_F(SavedGamesWindowTest, APersonTogglesAnOptionOfANewGame) {
   Act(ButtonOf(scene.mainMenu->_NewGameButton), true);

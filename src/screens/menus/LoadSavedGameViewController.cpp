@@ -18,6 +18,7 @@
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/PathUtil.h"
 #include "online/CloudUtil.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
@@ -114,19 +115,9 @@ bool SavedGameRenameDuplicateWindow::WriteNickName(const std::string& path, cons
   std::ostringstream text;
   document.save(text, "", pugi::format_raw);
   // Written beside the save first, so that a failed write never leaves half a save.
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    if (!out.good()) {
-      LogUtil::LogMessage("Cannot write the save " + path + " to rename it");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) LogUtil::LogMessage("Cannot replace the save " + path + ": " + ec.message());
-  return !ec;
+  if (PathUtil::WriteFileAtomically(path, text.str())) return true;
+  LogUtil::LogMessage("Cannot write the save " + path + " to rename it");
+  return false;
 }
 
 void SavedGameRenameDuplicateWindow::OnValidateButton() {

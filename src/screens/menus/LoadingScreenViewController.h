@@ -1,6 +1,8 @@
 // The loading screen: every start and end of a game passes through it, frame by frame.
 #pragma once
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
 #include "screens/menus/BaseViewController.h"
@@ -35,6 +37,13 @@ class LoadingScreenViewController : public BaseViewController {
   void CleanUpLoading();
   // A tutorial position that cannot be read: back to the main menu with a message.
   void LeaveFailedTutorial();
+  // A save that cannot be loaded: back to the window it was chosen in, with a message that names
+  // it; the game in memory is left as it was.
+  void LeaveFailedLoad(const std::string& saveName);
+  // The window shown when the screen was opened, where a failed load goes back to.
+  void SetReturnWindow(BaseViewController* window) { returnWindow_ = window; }
+  // How the message of a failed load names the save of the request.
+  static std::string SaveName(const ScenarioLoadEvent& request);
   void UpdateProgress();
 
   InterfaceRef<UIImage> _ScenarioImage;
@@ -51,4 +60,5 @@ class LoadingScreenViewController : public BaseViewController {
   bool GameLoaded() const;
   void Unsubscribe();
   bool subscribed_ = false;
+  InterfaceRef<BaseViewController> returnWindow_;
 };
