@@ -6,12 +6,12 @@
 
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/dialogs/WindowKinds.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/InterfaceRef.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/diplomacy/AllianceViewController.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/Tooltips.h"
+#include "widgets/WindowKinds.h"
 
 class GameHeader;
 class HexGridView;

@@ -15,18 +15,15 @@
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
 #include "hud/commands/ContextMenuActionComponent.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/commands/ContextMenuLandWarnings.h"
 #include "hud/dialogs/UnitInfoWindows.h"
-#include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/PrefabManager.h"
 #include "map/HexCell.h"
 #include "map/HexTerrain.h"
-#include "screens/menus/UIPainter.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
@@ -38,6 +35,9 @@
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
 #include "view/counters/NavalAreaCellView.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

@@ -23,8 +23,6 @@
 #include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/UnitInfoWindows.h"
-#include "hud/dialogs/WindowKinds.h"
-#include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -40,14 +38,16 @@
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "screens/production/ProductionViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/GameSubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/SceneViews.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameSubWindowViewController.h"
+#include "widgets/GameViewController.h"
+#include "widgets/IHudOperations.h"
 
 class HUDCommandPanel;
 class HUDContextMenuMap;

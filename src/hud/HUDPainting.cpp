@@ -13,8 +13,8 @@
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDStatusWidgets.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

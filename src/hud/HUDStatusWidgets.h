@@ -6,9 +6,9 @@
 
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 
 // The banner with the title of the segment being played; the HUD decides whether it shows.
 class HUDStepIndicator : public UIElement {

@@ -3,11 +3,11 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDManager.h"
-#include "hud/SubWindowViewController.h"
-#include "hud/widgets/TooltipManager.h"
 #include "scenario/Reinforcement.h"
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
+#include "widgets/SubWindowViewController.h"
+#include "widgets/TooltipManager.h"
 
 MapSelector::MapSelector() {
   // Hover inspection stays off until the first stop clears the mode.

@@ -12,7 +12,6 @@
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Colors.h"
 #include "infra/GameEvent.h"
@@ -23,7 +22,6 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIPictures.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -38,6 +36,8 @@
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 

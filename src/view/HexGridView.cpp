@@ -20,7 +20,6 @@
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -35,6 +34,7 @@
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "view/MapInputHud.h"
 
 #include "hud/HUDManager.h"
-#include "hud/SubWindowViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 namespace {
 

@@ -5,12 +5,9 @@
 #include "channels/HUDGameEvent.h"
 #include "engine/headless/Headless.h"
 #include "eventlog/LogEventManager.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "hud/dialogs/NextPhasePassWindow.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
@@ -19,6 +16,9 @@
 #include "persistence/UserData.h"
 #include "screens/eventlog/LogViewController.h"
 #include "view/HexGridView.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
 
 namespace hud_test {
 namespace {

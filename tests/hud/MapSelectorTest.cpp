@@ -6,9 +6,9 @@
 #include "engine/Input.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/TooltipManager.h"
 #include "scenario/Reinforcement.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/TooltipManager.h"
 
 namespace hud_test {
 namespace {

@@ -9,10 +9,10 @@
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/forcepool/ForcePoolViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

@@ -5,9 +5,9 @@
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
-#include "screens/menus/UIPictures.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
+#include "widgets/UIPictures.h"
+#include "widgets/UIToolkit.h"
 
 namespace menus_test {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/headless/Headless.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
 #include "infra/AssetManager.h"
 #include "infra/GameEvent.h"
 #include "infra/SoundBundle.h"
@@ -27,15 +26,16 @@
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace menus_test {
 

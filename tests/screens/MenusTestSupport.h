@@ -9,16 +9,16 @@
 #include "engine/Engine.h"
 #include "engine/Folders.h"
 #include "engine/Screen.h"
-#include "hud/SoundManager.h"
 #include "infra/AssetManager.h"
 #include "infra/SoundBundle.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameViewController.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameViewController.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
 
 namespace menus_test {
 

@@ -6,12 +6,12 @@
 #include "infra/LocalizeManager.h"
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIToolkit.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "state/Nation.h"
 #include "support/TestSupport.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

@@ -7,8 +7,8 @@
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/SiegeViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

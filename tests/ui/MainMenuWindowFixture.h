@@ -18,8 +18,6 @@
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/InterfaceLayer.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/AssetManager.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
@@ -36,10 +34,6 @@
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/SettingsViewControllerControls.h"
 #include "screens/menus/TitleScreen.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -50,6 +44,12 @@
 #include "ui/WindowEvents.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace menu_window_test {
 

@@ -16,9 +16,7 @@
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
-#include "hud/InterfaceLayer.h"
 #include "hud/MapSelector.h"
-#include "hud/widgets/TooltipManager.h"
 #include "infra/AssetManager.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
@@ -26,9 +24,6 @@
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
@@ -47,6 +42,11 @@
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceStack.h"
 #include "view/counters/PortsView.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "engine/Screen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "hud/HUDManager.h"
-#include "hud/InterfaceLayer.h"
 #include "infra/AssetManager.h"
 #include "online/HttpClient.h"
 #include "persistence/UserData.h"
@@ -25,9 +24,6 @@
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/MainMenuScene.h"
 #include "screens/menus/RssItemsScroller.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/SceneViews.h"
 #include "support/FeedStandIn.h"
 #include "support/TestScenario.h"
@@ -35,6 +31,10 @@
 #include "ui/WindowEvents.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

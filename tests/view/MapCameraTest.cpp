@@ -9,17 +9,17 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "engine/headless/Headless.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "map/HexGrid.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/GD.h"
 #include "support/TestScenario.h"
 #include "view/CameraManager.h"
-#include "view/InputManager.h"
 #include "view/MapCamera.h"
 #include "view/MapEffects.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 using namespace test_support;
 using engine::Input;

@@ -8,7 +8,6 @@
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/dialogs/BattleEntryDialogs.h"
 #include "infra/GameEvent.h"
@@ -26,6 +25,7 @@
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "view/HexGridView.h"
+#include "widgets/ScreenUtil.h"
 
 using segment_rules::CurrentSegmentIs;
 

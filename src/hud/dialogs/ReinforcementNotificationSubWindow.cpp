@@ -9,15 +9,12 @@
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/MapSelector.h"
-#include "hud/widgets/TooltipManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "scenario/Reinforcement.h"
 #include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -25,6 +22,9 @@
 #include "units/NavalUnitGroup.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
 #include "phases/ReinforcementNotification.h"
+#include "widgets/SubWindowViewController.h"
 
 class LandUnitGroup;
 class NavalUnitGroup;

@@ -6,16 +6,12 @@
 #include <algorithm>
 
 #include "engine/SceneObjectExtensions.h"
-#include "hud/SoundManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/UILocalizedText.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
@@ -25,6 +21,10 @@
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/SoundManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UILocalizedText.h"
 
 void DecisionSounds::Play(const std::string& name) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlayAudioClip(name, -1);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hud/dialogs/UnitInfoWindows.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class LandUnitGroup;
 class MapPieceUILandUnit;

@@ -8,9 +8,6 @@
 #include "forces/LandForce.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/SoundManager.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
@@ -18,13 +15,16 @@
 #include "infra/LogUtil.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/SoundManager.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 bool ForcedMarchingSubWindow::Set(const std::shared_ptr<LandForce>& aForce,
                                   const std::shared_ptr<ForcedMarchingMoveOption>& aPath) {

@@ -12,9 +12,6 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/RuleTables.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -24,13 +21,16 @@
 #include "scenario/TutorialScenario.h"
 #include "scenarios/tutorials/AttritionTutorial.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RuleTables.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "channels/HUDGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -16,7 +14,6 @@
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/ReinforcementRows.h"
@@ -25,6 +22,9 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

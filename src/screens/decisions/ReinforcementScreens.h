@@ -8,12 +8,12 @@
 
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
 #include "sequence/GameSequence.h"
 #include "state/HudMapSelector.h"
 #include "state/LandUnitType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
 
 class LandUnitGroup;
 class NavalUnitGroup;

@@ -12,12 +12,12 @@
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/IHudOperations.h"
 
 namespace {
 constexpr float kPieceSide = 70;

@@ -11,10 +11,10 @@
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
 #include "infra/Enum.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 
 class ForeignWar;
 class Nation;

@@ -4,9 +4,9 @@
 #include "help/RulePageViewController.h"
 #include "infra/ImageUtil.h"
 #include "screens/menus/SurrenderButton.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 engine::SceneObject* MenuButton(engine::SceneObject* parent, const char* name, const char* key) {

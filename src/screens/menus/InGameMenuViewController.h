@@ -1,7 +1,7 @@
 // The in-game menu: resume, settings, rename or duplicate, surrender, quit to the main menu, quit.
 #pragma once
 
-#include "hud/SubWindowViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 class InGameMenuViewController : public SubWindowViewController {
  public:

@@ -11,8 +11,6 @@
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
@@ -30,13 +28,15 @@
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioOptionViewController.h"
-#include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILoadGameEntity.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "widgets/SoundManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

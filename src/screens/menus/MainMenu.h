@@ -9,9 +9,9 @@
 #include "engine/SceneObject.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameMessageBoxIconType.h"
-#include "screens/menus/UIMenuButtonBase.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameMessageBoxIconType.h"
+#include "widgets/UIMenuButtonBase.h"
 
 class CreditsView;
 class FeedbackView;

@@ -2,8 +2,6 @@
 #include "screens/menus/OnlineScreens.h"
 
 #include "hud/HUDManager.h"
-#include "hud/ToggleGroupAdvanced.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
@@ -14,12 +12,14 @@
 #include "screens/menus/ProfileViewController.h"
 #include "screens/menus/SettingsViewControllerControls.h"
 #include "screens/menus/StatisticsViewController.h"
-#include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
-#include "screens/menus/UIEditText.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Player.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIEditText.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "forces/NavalForceGroup.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
 
 class NavalBattle;
 class NavalUnitGroup;

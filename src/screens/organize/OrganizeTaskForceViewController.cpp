@@ -9,8 +9,6 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/widgets/OrganizeForceRulesEntity.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -18,7 +16,7 @@
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
+#include "screens/organize/OrganizeForceRulesEntity.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -26,6 +24,8 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -7,14 +7,12 @@
 #include "channels/ProductionGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "phases/ProductionPhase.h"
 #include "scenario/Scenario.h"
 #include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/production/NavalRepairEntity.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "sequence/GameSequence.h"
@@ -24,6 +22,8 @@
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 

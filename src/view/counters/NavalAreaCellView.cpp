@@ -4,7 +4,6 @@
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -15,6 +14,7 @@
 #include "view/HexGridView.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 constexpr int kForceRow = 1;
