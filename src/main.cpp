@@ -9,7 +9,7 @@
 #include "infra/PathUtil.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
-#include "screens/menus/MainMenuScene.h"
+#include "scenes/MainMenuScene.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
 #include "widgets/InterfaceLayer.h"

@@ -557,14 +557,3 @@ void RuleBottomMenuButton::OnEnable() {
 void RuleBottomMenuButton::UpdateNotification() {
   SetNotification(Rule::NotificationValue(mode, ScreenUtil::IsMobile()));
 }
-
-// --- The in-game menu's entry ---------------------------------------------------------------------
-
-void UIButtonShowRules::Start() {
-  if (auto* button = Object()->GetComponent<UIButton>()) BindClick(button, this, &UIButtonShowRules::OnAction);
-}
-
-void UIButtonShowRules::OnAction() {
-  PlayClickSound();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow<RulePageViewController>();
-}

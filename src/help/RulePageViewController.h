@@ -112,10 +112,3 @@ class RuleBottomMenuButton : public UIMenuButtonBase {
 
   RuleModeType mode = RuleModeType::Basics;
 };
-
-// The in-game menu's rulebook entry.
-class UIButtonShowRules : public engine::Component {
- public:
-  void Start() override;
-  void OnAction();
-};

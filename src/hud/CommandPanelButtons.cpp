@@ -23,8 +23,7 @@
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/menus/InGameMenuViewController.h"
-#include "screens/menus/LoadingScreenViewController.h"
+#include "scenarios/DiplomacyRules.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -77,8 +76,8 @@ void CommandPanelAlliance::UpdateView() {
     bool roll = !reason || reason->empty();
     SetActive(dice->Object(), roll);
     if (roll) {
-      dice->picture = "Dice" + std::to_string(std::clamp(AllianceDRMPanel::DieValue(), 1, 6));
-      dice->color = AllianceDRMPanel::DieColor();
+      dice->picture = "Dice" + std::to_string(std::clamp(DiplomacyRules::DieValue(), 1, 6));
+      dice->color = DiplomacyRules::DieColor();
     }
   }
   SetSelected(WindowCurrent());
@@ -398,12 +397,12 @@ void CommandPanelOptions::OnLeftClick() {
     hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Tutorial);
     return;
   }
-  if (dynamic_cast<InGameMenuViewController*>(hud->CurrentSubWindow())) {
+  if (hud->IsInGameMenuShown()) {
     hud->HideAllSubWindows();
     return;
   }
   hud->HideCurrentWindow();
-  hud->ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+  hud->ShowInGameMenu();
 }
 
 // --- Map filters ----------------------------------------------------------------------------------

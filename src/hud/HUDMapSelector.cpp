@@ -5,10 +5,10 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "hud/HUDManager.h"
-#include "hud/MapSelector.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "view/HexGridView.h"
+#include "view/MapSelector.h"
 #include "widgets/ScreenUtil.h"
 #include "widgets/UILocalizedText.h"
 

@@ -85,10 +85,3 @@ class NewTurnViewController : public BaseViewController {
   InterfaceRef<UITextLabel> _Date;
   engine::Handle<engine::SceneObject> _Flag;
 };
-
-// The backdrop behind a modal dialog: dims the game and takes the clicks meant for it.
-class HUDModalBackdrop : public UIElement {
- public:
-  float dim = 0.5f;
-  void Paint(UIPaintContext& context) override;
-};

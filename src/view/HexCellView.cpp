@@ -11,7 +11,6 @@
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
-#include "hud/HUDManager.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Colors.h"
 #include "infra/GameEvent.h"
@@ -30,8 +29,11 @@
 #include "state/Side.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "view/CameraManager.h"
 #include "view/HexGridView.h"
 #include "view/HexMetrics.h"
+#include "view/MapCamera.h"
+#include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
@@ -847,7 +849,7 @@ void HexCellView::OnDrop(MapPieceMoved* mapPiece) {
 void HexCellView::OnPointerClick() {
   GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(Shared());
   if (!GE::GetOrCreate<SelectedMapPieceGameEvent>()->IsRightClick()) UpdateMoveHexes();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowContextualMenu(this, true);
+  if (auto hud = IMapHud::Registered()) hud->ShowContextualMenu(this, true);
 }
 
 void HexCellView::UpdateMoveHexes() {
@@ -866,6 +868,8 @@ void HexCellView::UpdateMoveHexes() {
 void HexCellView::ShowTooltip() {
   if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr)
     holder->worldPosition = WorldPosition();
+  // A panning camera carries the hexes past the pointer: none of them explains itself meanwhile.
+  if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return;
   if (auto* tooltip = Tooltip()) tooltip->OnPointerEnter();
 }
 

@@ -1,11 +1,14 @@
 // The HUD's stack of dialogs.
 #include "widgets/GameSubWindowViewController.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 
+#include "engine/CanvasScaler.h"
 #include "engine/SceneObjectExtensions.h"
-#include "hud/HUDStatusWidgets.h"
 #include "infra/LogUtil.h"
+#include "widgets/UIPainter.h"
 
 void GameSubWindowViewController::Awake() {
   GetViews();
@@ -89,4 +92,22 @@ void GameSubWindowViewController::SetBackdrop(bool on) {
                                      [](const auto& each) { return !each || !each->isVisible(); }),
                       modalShown_.end());
   if (auto* backdrop = _ModalPanel.Get(); backdrop && backdrop->ActiveSelf() != on) backdrop->SetActive(on);
+}
+
+void HUDModalBackdrop::Paint(UIPaintContext&) {
+  // A dialog that dims by itself needs no second veil.
+  bool dialogDims = false;
+  if (engine::SceneObject* parent = Object()->Parent())
+    for (const auto& sibling : parent->Children())
+      if (sibling.get() != Object() && sibling->ActiveSelf())
+        if (auto* panel = sibling->GetComponent<UIPanel>(); panel && panel->modal) dialogDims = true;
+  ImGuiIO& io = ImGui::GetIO();
+  BeginOverlayWindow(this, "Backdrop", ImVec2(0, 0), io.DisplaySize, 0);
+  float alpha = engine::CanvasGroup::EffectiveAlpha(Object());
+  if (!dialogDims)
+    ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize,
+                                              ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, dim * alpha)));
+  // Clicks meant for the map land here.
+  if (engine::CanvasGroup::BlocksRaycasts(Object())) ImGui::InvisibleButton("##veil", io.DisplaySize);
+  EndOverlayWindow();
 }

@@ -8,6 +8,14 @@
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
 #include "widgets/SubWindowViewController.h"
+#include "widgets/UIToolkit.h"
+
+// The backdrop behind a modal dialog: dims the game and takes the clicks meant for it.
+class HUDModalBackdrop : public UIElement {
+ public:
+  float dim = 0.5f;
+  void Paint(UIPaintContext& context) override;
+};
 
 class GameSubWindowViewController : public engine::Component {
  public:

@@ -10,6 +10,7 @@
 #include "widgets/LoadingScreenPostUnloadType.h"
 
 class BaseViewController;
+class SubWindowViewController;
 
 // The HUD root implements these and registers itself while it lives; windows and buttons find
 // it missing outside a game scene (main menu tests, the loading scene) and then do without.
@@ -23,6 +24,8 @@ class IHudOperations {
   virtual void HideCurrentWindow() = 0;
   virtual void HideAllWindows() = 0;
   virtual BaseViewController* CurrentWindow() const = 0;
+  // The dialog shown now, or null.
+  virtual SubWindowViewController* CurrentSubWindow() const = 0;
 
   // The HUD's one confirmation box. A title of nullopt keeps the title shown before.
   virtual void ShowMessage(std::optional<std::string> title, const std::string& message,

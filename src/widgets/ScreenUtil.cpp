@@ -7,9 +7,6 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "persistence/UserData.h"
-#include "view/CameraManager.h"
-#include "view/MapCamera.h"
-#include "widgets/InputManager.h"
 
 ScreenResolutionSize ScreenUtil::ResolutionSize() { return ResolutionSize(UD::shared()->screenWidth); }
 
@@ -73,14 +70,4 @@ bool ScreenUtil::IsMousePositionInAnchors(Vector2 anchorMin, Vector2 anchorMax, 
 bool ScreenUtil::IsInScreen(Vector2 mousePos) {
   auto screen = engine::Screen::Current();
   return mousePos.x >= 0 && mousePos.x <= float(screen.width) && mousePos.y >= 0 && mousePos.y <= float(screen.height);
-}
-
-std::optional<Vector3> ScreenUtil::HitPointFromScreenHit(Vector2 point, Vector3 planePoint) {
-  MapCamera* camera = CM::main();
-  if (!camera) return std::nullopt;
-  return camera->GroundPoint(point, planePoint.y);
-}
-
-bool ScreenUtil::IsMouseOverTransform(Vector3 planePoint) {
-  return HitPointFromScreenHit(InputManager::GetMousePosition(), planePoint).has_value();
 }

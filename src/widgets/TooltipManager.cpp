@@ -11,12 +11,10 @@
 #include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
-#include "hud/HUDManager.h"
 #include "infra/LogUtil.h"
 #include "infra/RandomSource.h"
 #include "persistence/UserData.h"
-#include "view/CameraManager.h"
-#include "view/MapCamera.h"
+#include "widgets/IHudOperations.h"
 #include "widgets/InputManager.h"
 #include "widgets/InterfaceLayer.h"
 #include "widgets/ScreenUtil.h"
@@ -178,7 +176,7 @@ engine::Vec3 TooltipManagerEntity::CheckScreenLimits(float px, float py) const {
   const engine::ScreenInfo& screen = engine::Screen::Current();
   const engine::PixelRect& safe = screen.safeArea;
   float W = float(screen.width), H = float(screen.height);
-  HUDManager* hud = HUDManager::Instance();
+  auto hud = IHudOperations::Registered();
   float c = hud ? hud->CommandPanelWidth() : 0;
   float L = std::max(safe.x, (1 + e) * c);
   float R = std::min((1 - e) * W, safe.x + safe.width);
@@ -346,7 +344,7 @@ void TooltipManager::ShowTooltip(const MapTooltipComponent& holder) {
   std::string sound;
   if (!Showable(holder, sound)) return;
   // Map tooltips appear only over the bare map.
-  if (HUDManager* hud = HUDManager::Instance(); hud && (hud->CurrentWindow() || hud->CurrentSubWindow())) return;
+  if (auto hud = IHudOperations::Registered(); hud && (hud->CurrentWindow() || hud->CurrentSubWindow())) return;
   if (auto* panel = tooltip()) panel->Show(holder);
   Present(sound);
 }
@@ -396,7 +394,6 @@ void TM::Hide() {
 }
 
 bool TM::MapMayShowTooltips() {
-  if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return false;
   if (InputManager::GetTouchZoom() != InputManager::ZoomDirection::None) return false;
   return engine::Input::TouchCount() <= 1;
 }

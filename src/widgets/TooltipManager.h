@@ -100,6 +100,7 @@ class TM {
   static void Show(const UITooltipComponent& holder);
   static void Hide(const TooltipHolder& holder);
   static void Hide();
-  // Map tooltips wait while the camera pans, two fingers zoom or more than one finger touches.
+  // Map tooltips wait while two fingers zoom or more than one finger touches; the map itself
+  // asks none while its camera pans.
   static bool MapMayShowTooltips();
 };

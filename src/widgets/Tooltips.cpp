@@ -5,13 +5,9 @@
 
 #include "engine/Drawing.h"
 #include "engine/Screen.h"
-#include "forces/LandForce.h"
-#include "forces/NavalForce.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
-#include "units/Leader.h"
-#include "view/counters/CounterFace.h"
 #include "widgets/TooltipManager.h"
 #include "widgets/UIToolkit.h"
 
@@ -118,23 +114,6 @@ engine::Vec2 UITooltipComponent::ScreenPosition() const {
 }
 
 engine::Vec2 UITooltipComponent::Size() const { return {drawnWidth, drawnHeight}; }
-
-void UITooltipComponent::SetCounterEntries(const GameEntity& entity) {
-  std::string title = entity.name(), detail = CounterFace::ShortText(entity);
-  if (auto* force = dynamic_cast<const LandForce*>(&entity)) {
-    auto leader = force->BestLeader();
-    title = leader ? leader->name() : L::Str("Force_Tooltip_NoLeader");
-    detail = L::Str("Force_Tooltip_Strength") + " " + detail;
-  } else if (dynamic_cast<const NavalForce*>(&entity)) {
-    title = L::Str("NavalForce_Tooltip_Title");
-    detail = L::Str("NavalForce_Tooltip_Ships") + " " + detail;
-  }
-  DeleteEntry(0);
-  DeleteEntry(1);
-  if (title.empty()) title = detail, detail.clear();
-  Add(title, {0.97f, 0.93f, 0.82f, 1}, 0);
-  if (!detail.empty()) Add(detail, {0.86f, 0.66f, 0.25f, 1}, 1);
-}
 
 void UITooltipComponent::TrackHover(bool hoveredNow, float x, float y, float width, float height) {
   drawnX = x, drawnY = y, drawnWidth = width, drawnHeight = height;

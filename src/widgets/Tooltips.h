@@ -5,14 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/Drawing.h"
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
 #include "infra/Enum.h"
-#include "view/HexCellView.h"
 
 class GameEntity;
 class UIButton;
 class UIToggleGraphic;
+
+// The rows of a hex's tooltip by identifier. The map tooltip holder below implements it; a hex
+// without one neither adds nor removes rows.
+class IHexTooltip {
+ public:
+  virtual ~IHexTooltip() = default;
+  virtual bool HasEntry(int id) const = 0;
+  // The picture is named by its bundle (empty for the map's own pictures) and name.
+  virtual void AddEntry(const std::string& text, int id, const std::string& bundle, const std::string& picture) = 0;
+  virtual void UpdateEntry(int id, const std::string& text) = 0;
+  virtual void DeleteEntry(int id) = 0;
+  virtual void DeleteAllEntries() = 0;
+  virtual void OnPointerEnter() {}
+  virtual void OnPointerExit() {}
+};
 
 // Where the panel goes relative to the element it explains.
 enum class TooltipPositionType { Up = 0, Down = 1, Left = 2, Right = 3, LastPointerPos = 4, PointerPos = 5 };

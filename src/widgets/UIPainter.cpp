@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "infra/LogUtil.h"
@@ -92,6 +93,27 @@ void PaintObject(engine::SceneObject* object, UIPaintContext& context) {
 }  // namespace
 
 void PaintSubtree(engine::SceneObject* object, UIPaintContext& context) { PaintObject(object, context); }
+
+void BeginOverlayWindow(const void* owner, const char* name, ImVec2 position, ImVec2 size, float padding) {
+  ImGui::SetNextWindowPos(position);
+  ImGui::SetNextWindowSize(size);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8, 8));
+  std::string id = std::string(name) + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(owner));
+  ImGui::Begin(id.c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+}
+
+void EndOverlayWindow() {
+  ImGui::End();
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor();
+}
 
 namespace {
 

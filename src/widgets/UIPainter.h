@@ -25,6 +25,11 @@ class UIPaintContext {
 // Paints the object and its subtree as the canvas would (a list that paints only the rows in sight).
 void PaintSubtree(engine::SceneObject* object, UIPaintContext& context);
 
+// A borderless toolkit window at a fixed place, drawn above what was painted before it; the owner
+// keeps its window apart from another's of the same name. Every begin is closed by an end.
+void BeginOverlayWindow(const void* owner, const char* name, ImVec2 position, ImVec2 size, float padding);
+void EndOverlayWindow();
+
 // Keyboard focus over the focusable controls painted in the frame before, in painting order:
 // Tab and the arrows move it, Enter presses the focused control, Escape goes to the HUD's
 // escape order.

@@ -1,12 +1,14 @@
+// Whether the HUD's current window is of one of the kinds the counters look for.
 #include "widgets/WindowKinds.h"
 
-#include "hud/HUDManager.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/IHudOperations.h"
 
 namespace {
 
 template <class Kind>
 bool Shown() {
-  auto* hud = HUDManager::Instance();
+  auto hud = IHudOperations::Registered();
   return hud && dynamic_cast<const Kind*>(hud->CurrentWindow()) != nullptr;
 }
 

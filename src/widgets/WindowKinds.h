@@ -42,6 +42,20 @@ class ObjectivesWindowKind {
  public:
   virtual ~ObjectivesWindowKind() = default;
 };
+// The alliance window and the reinforcement schedule, which command-panel buttons toggle.
+class AllianceWindowKind {
+ public:
+  virtual ~AllianceWindowKind() = default;
+};
+class ReinforcementWindowKind {
+ public:
+  virtual ~ReinforcementWindowKind() = default;
+};
+// The main menu: it has no game to command, so it covers the command panel.
+class MainMenuWindowKind {
+ public:
+  virtual ~MainMenuWindowKind() = default;
+};
 // The menu of ways to pass the phase.
 class NextPhasePassWindowKind {
  public:

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "hud/HUDMapSelector.h"
-#include "hud/MapSelector.h"
 #include "scenario/Reinforcement.h"
+#include "view/MapSelector.h"
 #include "widgets/ScreenUtil.h"
 #include "widgets/TooltipManager.h"
 

@@ -46,6 +46,7 @@ class RecordingHud : public IHudOperations {
     if (stack) stack->HideAll();
   }
   BaseViewController* CurrentWindow() const override { return stack ? stack->Current() : nullptr; }
+  SubWindowViewController* CurrentSubWindow() const override { return nullptr; }
   void ShowMessage(std::optional<std::string> title, const std::string& message, std::function<void()> onValidate,
                    std::function<void()> onCancel, GameMessageBoxIconType icon) override {
     calls.push_back("ShowMessage");

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "channels/ProductionGameEvent.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "state/Nation.h"

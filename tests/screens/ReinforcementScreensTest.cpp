@@ -5,11 +5,11 @@
 
 #include "channels/HUDGameEvent.h"
 #include "forces/LandForce.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"

@@ -6,9 +6,9 @@
 
 #include "channels/ProductionGameEvent.h"
 #include "hud/HUDFixture.h"
-#include "hud/HUDScene.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
-#include "screens/decisions/DecisionWidgets.h"
+#include "scenes/HUDScene.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "sequence/RuntimeGameEvent.h"

@@ -37,6 +37,7 @@ class FakeHud : public IHudOperations {
   void HideCurrentWindow() override {}
   void HideAllWindows() override {}
   BaseViewController* CurrentWindow() const override { return windowShown ? &window : nullptr; }
+  SubWindowViewController* CurrentSubWindow() const override { return nullptr; }
   void ShowMessage(std::optional<std::string>, const std::string&, std::function<void()>, std::function<void()>,
                    GameMessageBoxIconType) override {}
   void ShowCommandPanel(bool) override {}

@@ -3,7 +3,7 @@
 
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDManager.h"
-#include "screens/decisions/DecisionWidgets.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "widgets/ScreenUtil.h"
 #include "widgets/UIToolkit.h"
 

@@ -3,10 +3,10 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/PrefabManager.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"

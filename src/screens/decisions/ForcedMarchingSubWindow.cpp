@@ -8,13 +8,14 @@
 #include "forces/LandForce.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/HUDManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -251,4 +252,10 @@ ForcedMarchingSubWindow* ForcedMarchingSubWindow::Build(engine::SceneObject* sub
   BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
   object->SetActive(false);
   return window;
+}
+
+void HUDManager::ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
+                                       const std::shared_ptr<ForcedMarchingMoveOption>& path) {
+  auto* window = GetSubWindow<ForcedMarchingSubWindow>();
+  if (window && window->Set(force, path)) ShowSubWindow(window, true);
 }

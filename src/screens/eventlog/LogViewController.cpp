@@ -532,3 +532,7 @@ LogViewController* LogViewController::Build(SceneObject* windows) {
   window->_EventList = scroller;
   return window;
 }
+
+void HUDManager::UpdateLogs() {
+  if (auto* log = GetWindow<LogViewController>()) log->UpdateLogs();
+}

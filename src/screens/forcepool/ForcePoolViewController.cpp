@@ -5,10 +5,10 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"

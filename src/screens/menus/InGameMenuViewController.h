@@ -3,6 +3,14 @@
 
 #include "widgets/SubWindowViewController.h"
 
+// The in-game menu's rulebook entry: the rulebook comes with the help, above the menus, and is
+// found in the window stack by its kind.
+class UIButtonShowRules : public engine::Component {
+ public:
+  void Start() override;
+  void OnAction();
+};
+
 class InGameMenuViewController : public SubWindowViewController {
  public:
   // The menu with its buttons, hidden, under `parent`.

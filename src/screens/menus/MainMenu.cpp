@@ -9,7 +9,6 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
 #include "game/GameData.h"
-#include "help/RulePageViewController.h"
 #include "hud/HUDManager.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
@@ -238,7 +237,7 @@ void MainMenuViewController::GoToSettings() {
 
 void MainMenuViewController::GoToRules() {
   PlayClickSound();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow<RulePageViewController>();
+  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow(hud->WindowOf<RulePageWindowKind>());
 }
 
 void MainMenuViewController::GoToFeedback() {

@@ -2,10 +2,10 @@
 #include "screens/menus/OnlineScreens.h"
 
 #include "hud/HUDManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/menus/FindOpponentViewController.h"
 #include "screens/menus/InAppMessageViewController.h"
 #include "screens/menus/LoginViewController.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forces/NavalForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "screens/decisions/BattleViewController.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "widgets/BaseViewController.h"
 
 class NavalBattle;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/menus/SurrenderButton.h"
 #include "screens/victory/VictoryViewController.h"

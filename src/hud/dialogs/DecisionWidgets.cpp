@@ -1,5 +1,5 @@
 // The decision screens' shared widgets.
-#include "screens/decisions/DecisionWidgets.h"
+#include "hud/dialogs/DecisionWidgets.h"
 
 #include <imgui.h>
 

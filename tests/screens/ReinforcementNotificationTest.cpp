@@ -2,23 +2,23 @@
 // its choices through the hex-picking bar, and when it comes back.
 #include <gtest/gtest.h>
 
-#include "HUDFixture.h"
 #include "channels/HUDGameEvent.h"
 #include "eventlog/ReinforcementLogEvent.h"
 #include "forces/LandForce.h"
+#include "hud/HUDFixture.h"
 #include "hud/HUDMapSelector.h"
-#include "hud/MapSelector.h"
-#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
+#include "screens/decisions/ReinforcementNotificationSubWindow.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/MapSelector.h"
 
 namespace hud_test {
 namespace {

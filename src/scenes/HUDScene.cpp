@@ -1,5 +1,5 @@
 // The HUD of the game scene.
-#include "hud/HUDScene.h"
+#include "scenes/HUDScene.h"
 
 #include "help/tutorials/TutorialPanels.h"
 #include "hud/CommandPanelButtons.h"

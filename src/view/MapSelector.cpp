@@ -1,11 +1,12 @@
 // Starting, picking and stopping hex picking, and what the interface hides and shows around it.
-#include "hud/MapSelector.h"
+#include "view/MapSelector.h"
 
 #include "engine/SceneObjectExtensions.h"
-#include "hud/HUDManager.h"
 #include "scenario/Reinforcement.h"
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
+#include "view/MapInputHud.h"
+#include "widgets/BaseViewController.h"
 #include "widgets/SubWindowViewController.h"
 #include "widgets/TooltipManager.h"
 
@@ -27,7 +28,7 @@ void MapSelector::Start(std::shared_ptr<Reinforcement> reinforcement) {
 }
 
 void MapSelector::Start() {
-  HUDManager* hud = HUDManager::Instance();
+  auto hud = IMapHud::Registered();
   // What is open now comes back at the stop; the bar is about to put it away.
   openView = {};
   openSubView = {};
@@ -60,7 +61,7 @@ void MapSelector::SetSelected(engine::Handle<engine::SceneObject> obj, bool doub
   }
   lastSelectedHex = cell ? cell->hexNumber() : -1;
   if (_isDummy && cell)
-    if (HUDManager* hud = HUDManager::Instance()) hud->ShowContextualMenu(cell, false);
+    if (auto hud = IMapHud::Registered()) hud->ShowContextualMenu(cell, false);
   if (onSelect) onSelect(lastSelectedHex, doubleClick);
 }
 
@@ -76,7 +77,7 @@ SubWindowViewController* MapSelector::OpenSubView() const {
 
 void MapSelector::Stop() {
   if (!_Started) return;
-  HUDManager* hud = HUDManager::Instance();
+  auto hud = IMapHud::Registered();
   // The bar closes while the mode still counts as running, so the step indicator stays hidden.
   if (hud) hud->ShowMapSelector(false, true);
   _Started = false;

@@ -1,5 +1,5 @@
 // The reinforcement notice and the placement of the step's choices on the map.
-#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
+#include "screens/decisions/ReinforcementNotificationSubWindow.h"
 
 #include "channels/HUDGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
@@ -8,18 +8,18 @@
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
-#include "hud/MapSelector.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "scenario/Reinforcement.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "view/MapSelector.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
 #include "widgets/TooltipManager.h"
@@ -335,4 +335,12 @@ ReinforcementNotificationSubWindow* ReinforcementNotificationSubWindow::Build(en
   BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
   object->SetActive(false);
   return window;
+}
+
+void HUDManager::ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
+                                               const std::vector<std::shared_ptr<Reinforcement>>& choices) {
+  auto* window = GetSubWindow<ReinforcementNotificationSubWindow>();
+  if (!window) return;
+  window->Set(automatic, choices);
+  ShowSubWindow(window, true);
 }

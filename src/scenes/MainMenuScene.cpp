@@ -1,14 +1,14 @@
 // Laying out the menu scene.
-#include "screens/menus/MainMenuScene.h"
+#include "scenes/MainMenuScene.h"
 
 #include "channels/HUDGameEvent.h"
 #include "help/RulePageViewController.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/HUDScene.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "online/CloudServices.h"
+#include "scenes/HUDScene.h"
 #include "screens/menus/CreditsView.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/FeedbackView.h"

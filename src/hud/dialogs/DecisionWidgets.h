@@ -1,4 +1,5 @@
-// What the decision screens build their windows from: titles, labels, buttons, counters and tappable stack pieces.
+// What the HUD's dialogs and the decision screens build their windows from: titles, labels, buttons, counters and
+// tappable stack pieces.
 #pragma once
 
 #include <functional>
