@@ -383,6 +383,13 @@ void HUDManager::UpdateView() {
   if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->UpdateView2();
 }
 
+void HUDManager::UpdateMoveBadge() {
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  if (!panel || !panel->Object()) return;
+  auto maps = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelMap>(panel->Object());
+  if (!maps.empty()) maps.front()->UpdateView();
+}
+
 // --- Hex picking ----------------------------------------------------------------------------------
 
 void HUDManager::ShowMapSelector(bool state, bool notifying) {

@@ -169,6 +169,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   bool IsMousePositionOverCommandPanel() const;
   void UpdateFlag() override;
   void UpdateView() override;
+  // The map button of the command panel redraws after a move; nothing without either.
+  void UpdateMoveBadge() override;
 
   // --- Hex picking (its bar comes with the map interaction) -------------------------------------
   // True hides the banner while a hex is picked; false asks again whether it shows.
