@@ -9,17 +9,17 @@
 #include "engine/PlatformLog.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindowMode.h"
-#include "hud/InterfaceLayer.h"
 #include "infra/InstanceLock.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
-#include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIButtonActions.h"
+#include "scenes/MainMenuScene.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/UIButtonActions.h"
 
 int main() {
   engine::PlatformLog::SetConsoleEcho(true);

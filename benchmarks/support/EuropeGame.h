@@ -21,7 +21,7 @@
 
 namespace benchmark_support {
 
-class MapHolder : public IMapView {
+class MapHolder : public NullMapView {
  public:
   std::shared_ptr<HexGrid> map() const override { return map_; }
   void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }

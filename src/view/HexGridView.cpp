@@ -11,7 +11,6 @@
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
-#include "hud/MapSelector.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/MathUtil.h"
@@ -20,7 +19,6 @@
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -32,9 +30,11 @@
 #include "view/MapBackdrop.h"
 #include "view/MapOverlay.h"
 #include "view/MapPieceArrowPaths.h"
+#include "view/MapSelector.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

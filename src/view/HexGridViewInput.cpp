@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "forces/NavalForce.h"
-#include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -19,12 +18,13 @@
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
-#include "view/InputManager.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 

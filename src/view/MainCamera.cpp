@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Screen.h"
-#include "hud/ScreenUtil.h"
-#include "view/InputManager.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 

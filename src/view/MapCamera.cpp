@@ -8,13 +8,13 @@
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/GD.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 

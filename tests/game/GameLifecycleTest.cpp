@@ -37,7 +37,7 @@ struct Listener {
   void Heard() { record->push_back(mark); }
 };
 
-class RecordingMapView : public IMapView {
+class RecordingMapView : public NullMapView {
  public:
   explicit RecordingMapView(std::vector<std::string>* record) : record_(record) {}
   std::shared_ptr<HexGrid> map() const override { return map_; }

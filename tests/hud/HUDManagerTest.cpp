@@ -5,7 +5,7 @@
 #include "channels/TutorialGameEvent.h"
 #include "hud/HUDFixture.h"
 #include "persistence/GameHeader.h"
-#include "screens/menus/UIButtonActions.h"
+#include "widgets/UIButtonActions.h"
 
 namespace hud_test {
 namespace {

@@ -37,7 +37,7 @@ inline std::shared_ptr<TestGrid> EuropeSizedGrid() {
 }
 
 // A map view that only holds its map model, as the game state reaches the grid through it.
-class GridHolderView : public IMapView {
+class GridHolderView : public NullMapView {
  public:
   std::shared_ptr<HexGrid> map() const override { return map_; }
   void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }

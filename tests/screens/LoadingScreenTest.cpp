@@ -7,9 +7,9 @@
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
 #include "screens/menus/LoadSavedGameViewController.h"
-#include "screens/menus/UIPictures.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
+#include "widgets/UIPictures.h"
+#include "widgets/UIToolkit.h"
 
 namespace menus_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "channels/LossChoice.h"
 #include "forces/LandForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/LossChoiceViewController.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "hud/CommandPanelButtonNotification.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/CommandPanelButtonNotification.h"
 
 namespace menus_test {
 namespace {

@@ -19,12 +19,12 @@
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RichText.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }

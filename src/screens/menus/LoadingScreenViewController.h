@@ -5,9 +5,9 @@
 
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/LoadingScreenPostUnloadType.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/LoadingScreenPostUnloadType.h"
+#include "widgets/UIToolkit.h"
 
 class ScenarioLoadEvent;
 
