@@ -73,7 +73,7 @@ GameData::GameData() {
 // A registry that comes or goes changes every owner answer the map's table holds.
 GameData::~GameData() { Nation::BumpOwnershipVersion(); }
 
-std::shared_ptr<GameData> GameData::Instance() {
+const std::shared_ptr<GameData>& GameData::Instance() {
   auto& instance = SharedInstance();
   if (!instance) instance = std::make_shared<GameData>();
   return instance;
@@ -432,13 +432,13 @@ void GameData::StartSimulationMode() {
   RecordForceSnapshot();
 }
 
-std::shared_ptr<Nation> GameData::GetNation(NationType type) {
+const std::shared_ptr<Nation>& GameData::GetNation(NationType type) {
   auto found = _Nations.find(type);
   if (found != _Nations.end()) return found->second;
-  auto built = Nation::BuildNation(type);
-  _Nations.insert({type, built});
+  // The registry keeps its values in a deque: adding one moves none of the others.
+  auto built = _Nations.insert({type, Nation::BuildNation(type)});
   Nation::BumpOwnershipVersion();
-  return built;
+  return built.first->second;
 }
 
 std::vector<std::shared_ptr<Nation>> GameData::AllNations() const {

@@ -52,7 +52,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   GameData();
   ~GameData();
   // The game-state object, created on first use.
-  static std::shared_ptr<GameData> Instance();
+  static const std::shared_ptr<GameData>& Instance();
   // Forgets the object, so that the next use starts from scratch (tests).
   static void ResetForTests();
 
@@ -152,7 +152,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void EndSimulationMode() { isInSimulationMode = false; }
 
   // Nations, in the order of their first request.
-  std::shared_ptr<Nation> GetNation(NationType type);
+  const std::shared_ptr<Nation>& GetNation(NationType type);
   std::vector<std::shared_ptr<Nation>> AllNations() const;
   const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& RegisteredNations() const { return _Nations; }
 
