@@ -5,6 +5,7 @@
 #include "infra/InterfaceRef.h"
 #include "screens/menus/BaseViewController.h"
 #include "screens/menus/LoadingScreenPostUnloadType.h"
+#include "screens/menus/UILocalizedText.h"
 #include "screens/menus/UIToolkit.h"
 
 class ScenarioLoadEvent;
@@ -38,6 +39,8 @@ class LoadingScreenViewController : public BaseViewController {
   void UpdateProgress();
 
   InterfaceRef<UIImage> _ScenarioImage;
+  // The heading: a game being left is not a campaign being prepared.
+  InterfaceRef<UILocalizedText> _Title;
   engine::Handle<engine::SceneObject> _Progress;
   InterfaceRef<UIFillBar> _ProgressImage;
   bool loadingOver = false;
