@@ -4,6 +4,7 @@
 
 #include "channels/ScenarioLoadEvent.h"
 #include "game/GameData.h"
+#include "hud/HUDStatusWidgets.h"
 #include "persistence/FileManager.h"
 #include "persistence/SavedGameSummary.h"
 #include "screens/menus/LoadSavedGameViewController.h"
@@ -244,9 +245,20 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
   auto* heading = scene.loading->_Title->Object()->GetComponent<UITextLabel>();
   EXPECT_EQ(heading->text, L::Str("Unloading_Title"));
   EXPECT_NE(heading->text, L::Str("Loading_Title"));
+  // Neither on the loading screen nor on the menu does the left game's banner stay.
+  ASSERT_NE(scene.hud->_StepIndicator.Get(), nullptr);
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
   window_events::Shot(*window, "saved/13_leaving.png");
   for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
   ASSERT_TRUE(scene.mainMenu->isVisible());
+  Step(3);
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
+  window_events::Shot(*window, "saved/14_menu_after_leaving.png");
+  Act(ButtonOf(scene.mainMenu->_SavedGamesButton), true);
+  Step(3);
+  EXPECT_TRUE(scene.savedGames->isVisible());
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
+  window_events::Shot(*window, "saved/15_saved_games_after_leaving.png");
 }
 
 TEST_F(SavedGamesWindowTest, APersonLoadsASavedGameByKeyboardAlone) { LoadTheNewestSave(false, false); }
