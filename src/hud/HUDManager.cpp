@@ -260,6 +260,8 @@ void HUDManager::ShowWindowSteps(BaseViewController* view) {
   // left shown decides, and the main menu has no game to command.
   bool coversPanel = view && (view->hideCommandPanel() || dynamic_cast<MainMenuWindowKind*>(view));
   if (coversPanel && view->isVisible()) HideCommandPanel(false);
+  // Nor has it a step to show: the banner of the game left would lie over the menus' titles.
+  if (view && view->isVisible() && (!GameRunning() || dynamic_cast<MainMenuWindowKind*>(view))) HideStepIndicator();
   UpdateView();
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
 }
@@ -424,13 +426,16 @@ void HUDManager::ShowStepIndicator() {
   auto selector = view ? view->MapSelector_() : nullptr;
   if (selector && selector->Started()) return indicator->Hide();
   if (IsContextMenuVisible()) return indicator->Hide();
-  auto segment = GD::GameSequence()->CurrentSegment();
-  if (!segment) {
-    LogUtil::LogMessage("HUDManager ShowStepIndicator: no current segment", engine::LogType::Warning);
-    return;
-  }
+  auto sequence = GD::GameSequence();
+  auto segment = sequence ? sequence->CurrentSegment() : nullptr;
+  // Without a segment no game runs (it was left, or is not loaded yet): a banner kept from the last
+  // game would lie over the menus.
+  if (!segment) return indicator->Hide();
   if (!segment->ShouldShowStepIndicator()) return indicator->Hide();
-  indicator->Set(segment->DisplayTitle(), segment->Details());
+  std::string title = segment->DisplayTitle();
+  // Between two segments of the computer the title may be empty for a frame: an empty ribbon says nothing.
+  if (title.empty()) return indicator->Hide();
+  indicator->Set(title, segment->Details());
   indicator->Show();
 }
 

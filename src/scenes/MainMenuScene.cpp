@@ -257,7 +257,7 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
 
 LoadingScreenViewController* BuildLoading(SceneObject* windows) {
   SceneObject* window = Window(windows, "LoadingScreen", "Main_Load_Background");
-  Heading(window, "Loading_Title");
+  UITextLabel* heading = Heading(window, "Loading_Title");
   auto* picture = SceneObject::Create("Picture", window)->AddComponent<UIImage>();
   picture->preferredSize = {1000, 520};
   auto progress = SceneObject::Create("_Progress", window);
@@ -267,6 +267,7 @@ LoadingScreenViewController* BuildLoading(SceneObject* windows) {
   // The screen covers the whole window, the command panel's column included.
   controller->_HideCommandPanel = true;
   controller->_ScenarioImage = picture;
+  controller->_Title = heading->Object()->GetComponent<UILocalizedText>();
   controller->_Progress = progress->GetHandle();
   controller->_ProgressImage = bar;
   return controller;

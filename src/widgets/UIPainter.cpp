@@ -614,10 +614,10 @@ void UIInputField::Paint(UIPaintContext& context) {
   ImGui::SetNextItemWidth(width);
   // Tab moves the game's own focus; the toolkit's tabbing would fight it.
   ImGui::PushAllowKeyboardFocus(false);
-  if (focused && !ImGui::IsWindowAppearing()) {
-    ImGuiID id = ImGui::GetID("##input");
-    if (ImGui::GetActiveID() != id) ImGui::SetKeyboardFocusHere();
-  }
+  // The focus returns to the field only while nothing else is held: taking it back from a button
+  // being pressed would swallow that button's click.
+  if (focused && !ImGui::IsWindowAppearing() && ImGui::GetActiveID() == 0 && !ImGui::IsAnyMouseDown())
+    ImGui::SetKeyboardFocusHere();
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
   if (password) flags |= ImGuiInputTextFlags_Password;
   bool submitted = ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(), flags);

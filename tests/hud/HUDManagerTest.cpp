@@ -429,5 +429,23 @@ TEST_F(HUDTest, PickingAHexHidesTheBannerUntilThePickingEnds) {
   EXPECT_EQ(g_selectorNotices, 1);
 }
 
+// The banner follows the game: once the game is left no segment is current and the menus show no
+// banner; a segment without a title shows no empty ribbon.
+TEST_F(HUDTest, TheBannerHidesWithoutASegmentAndWithoutATitle) {
+  hud->ShowStepIndicator();
+  ASSERT_TRUE(Indicator()->isVisible());
+  EXPECT_EQ(Indicator()->stepTitle, "Movement");
+  sequence->segment = nullptr;
+  hud->ShowStepIndicator();
+  EXPECT_FALSE(Indicator()->isVisible());
+
+  sequence->segment = segment;
+  hud->ShowStepIndicator();
+  ASSERT_TRUE(Indicator()->isVisible());
+  segment->title.clear();
+  hud->ShowStepIndicator();
+  EXPECT_FALSE(Indicator()->isVisible());
+}
+
 }  // namespace
 }  // namespace hud_test

@@ -2,6 +2,7 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include "infra/LocalizeManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
@@ -101,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(Types, PostUnloadTest,
                                            UnloadCase{"NextGame", LoadingScreenPostUnloadType::NextGame, true},
                                            UnloadCase{"SameGame", LoadingScreenPostUnloadType::SameGame, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The heading says what the screen does: a campaign prepared on the way in, left on the way out.
+TEST_F(LoadingScreenTest, TheHeadingSaysWhetherTheCampaignIsPreparedOrLeft) {
+  ASSERT_NE(scene.loading->_Title.Get(), nullptr);
+  auto* heading = scene.loading->_Title->Object()->GetComponent<UITextLabel>();
+  ASSERT_NE(heading, nullptr);
+  scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_EQ(heading->text, L::Str("Loading_Title"));
+  scene.hud->HideCurrentWindow();
+  Step();
+
+  LeaveAGame(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_EQ(heading->text, L::Str("Unloading_Title"));
+  EXPECT_NE(heading->text, L::Str("Loading_Title"));
+}
 
 TEST_F(LoadingScreenTest, NextGameLoadsTheLastGameOfTheTurnListFromItsHeader) {
   for (const char* name : {"first", "second"}) {

@@ -284,7 +284,10 @@ void LossChoiceViewController::UpdateView() {
   if (_Subtitle) {
     auto sequence = GD::GameSequence();
     auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-    _Subtitle->text = mode == LossChoiceMode::Table || !segment ? std::string() : segment->Title();
+    std::string subtitle = mode == LossChoiceMode::Table || !segment ? std::string() : segment->Title();
+    // The heading already says the losses are chosen: a step of that very name is not repeated under it.
+    if (subtitle == L::Str("Loss_Choice")) subtitle.clear();
+    _Subtitle->text = subtitle;
   }
   bool allValid = true;
   if (globalRules) {

@@ -199,6 +199,11 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   BindClick(button("Duplicate", "LoadSavedGames_Duplicate", "RenameDuplicate_Duplicate_Tooltip"), dialog,
             &W::OnDuplicateButton);
   BindClick(button("Cancel", "Cancel", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
+  // Return in the field confirms the name, as the rename button does.
+  engine::Handle<SceneObject> alive = object->GetHandle();
+  field->onSubmit.Add([dialog, alive](const std::string&) {
+    if (alive && alive->ActiveInHierarchy()) dialog->OnValidateButton();
+  });
   return dialog;
 }
 

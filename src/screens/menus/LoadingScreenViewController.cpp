@@ -56,6 +56,11 @@ bool LoadingScreenViewController::GameLoaded() const {
 void LoadingScreenViewController::OnEnable() {
   if (!GE::GetOrCreate<ScenarioLoadEvent>()->unloading() && _Progress) _Progress->SetActive(true);
   StartProcess();
+  // Shown over a running game, the screen tears it down; only a switch of online games loads another.
+  if (UILocalizedText* title = _Title.Get()) {
+    title->key = GameLoaded() && !SwitchesOnlineGames() ? "Unloading_Title" : "Loading_Title";
+    title->UpdateWording();
+  }
 }
 
 void LoadingScreenViewController::StartProcess() {

@@ -7,6 +7,7 @@
 #include "infra/InterfaceRef.h"
 #include "widgets/BaseViewController.h"
 #include "widgets/LoadingScreenPostUnloadType.h"
+#include "widgets/UILocalizedText.h"
 #include "widgets/UIToolkit.h"
 
 class ScenarioLoadEvent;
@@ -47,6 +48,8 @@ class LoadingScreenViewController : public BaseViewController {
   void UpdateProgress();
 
   InterfaceRef<UIImage> _ScenarioImage;
+  // The heading: a game being left is not a campaign being prepared.
+  InterfaceRef<UILocalizedText> _Title;
   engine::Handle<engine::SceneObject> _Progress;
   InterfaceRef<UIFillBar> _ProgressImage;
   bool loadingOver = false;

@@ -23,4 +23,6 @@ void HUDManager::ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) {
   if (!screen) return;
   screen->SetPostUnloadType(postUnloadType);
   ShowWindowSteps(screen);
+  // The screen covers the whole window: the banner of a game being left or not begun says nothing on it.
+  HideStepIndicator();
 }
