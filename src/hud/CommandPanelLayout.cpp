@@ -34,6 +34,7 @@ class CommandPanelRing : public UIElement {
     UIElement* owner = Object()->Parent() ? Object()->Parent()->GetComponent<UIButton>() : nullptr;
     if (!owner || owner->drawnWidth <= 0) return;
     float beat = pulse ? float(0.5 + 0.5 * std::sin(engine::Engine::Instance().Time() * 5.0)) : 0.0f;
+    if (pulse) engine::Engine::Instance().RequestFrames();
     float grow = 3 + 3 * beat;
     Color shown = color;
     if (pulse) shown.a = 0.55f + 0.45f * beat;

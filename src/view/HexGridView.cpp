@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "channels/ScenarioLoadEvent.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
@@ -345,6 +346,7 @@ void HexGridView::Update() {
   if (!scenario || scenario->isDummy) return;
   if (!_HexCellsCreated) {
     if (!creating_) return;
+    engine::Engine::Instance().RequestFrames();
     LogUtil::LogMessage("this.InitHexCellViews()");
     InitHexCellViews();
     return;

@@ -194,7 +194,11 @@ void MapCamera::StopTouchZooming() {
 
 void MapCamera::UpdateCamera() {
   auto& engine = engine::Engine::Instance();
+  Vector3 before = position();
   UpdateCamera(engine.Time(), float(engine.DeltaTime()));
+  // A camera still moving (gliding, following a drag) draws its next frame too.
+  Vector3 after = position();
+  if (after.x != before.x || after.y != before.y || after.z != before.z) engine.RequestFrames();
 }
 
 void MapCamera::UpdateCamera(double now, float dt) {

@@ -12,6 +12,7 @@ MusicManager* MusicManager::Instance() { return engine::RememberedComponent<Musi
 void MusicManager::ResetForTests() { engine::RememberedComponent<MusicManager>::Forget(); }
 
 void MusicManager::Awake() {
+  engine::RememberedComponent<MusicManager>::Register(this);
   if (!Object()->GetComponent<engine::AudioSource>())
     Object()->AddComponent<engine::AudioSource>(engine::AudioKind::Music);
   GE::GetOrCreate<OptionGameEvent>()->onMusicVolumeChanged.Add(this, &MusicManager::AdjustVolumeFromUserData);
@@ -30,7 +31,7 @@ void MusicManager::OnDestroy() {
   if (GE::TryGet(options)) options->onMusicVolumeChanged.Remove(this, &MusicManager::AdjustVolumeFromUserData);
   _AudioClips.clear();
   _AudioClipsLeftToPlay.clear();
-  if (engine::RememberedComponent<MusicManager>::Is(this)) ResetForTests();
+  engine::RememberedComponent<MusicManager>::Unregister(this);
 }
 
 void MusicManager::PlayList(std::vector<std::string> audioClipNames) {

@@ -26,6 +26,7 @@ SoundManager* SoundManager::Instance() { return engine::RememberedComponent<Soun
 void SoundManager::ResetForTests() { engine::RememberedComponent<SoundManager>::Forget(); }
 
 void SoundManager::Awake() {
+  engine::RememberedComponent<SoundManager>::Register(this);
   if (!Object()->GetComponent<engine::AudioSource>())
     Object()->AddComponent<engine::AudioSource>(engine::AudioKind::Effect);
   GE::GetOrCreate<OptionGameEvent>()->onSoundsVolumeChanged.Add(this, &SoundManager::AdjustVolumeFromUserData);
@@ -42,7 +43,7 @@ void SoundManager::Update() {
 void SoundManager::OnDestroy() {
   std::shared_ptr<OptionGameEvent> options;
   if (GE::TryGet(options)) options->onSoundsVolumeChanged.Remove(this, &SoundManager::AdjustVolumeFromUserData);
-  if (engine::RememberedComponent<SoundManager>::Is(this)) ResetForTests();
+  engine::RememberedComponent<SoundManager>::Unregister(this);
 }
 
 void SoundManager::PlayAudioClip(const std::string& soundName, float duration) {

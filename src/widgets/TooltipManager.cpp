@@ -214,6 +214,7 @@ void TooltipManagerEntity::Show(bool state) {
 
 void TooltipManagerEntity::Update() {
   if (fadeStart_ < 0) return;
+  engine::Engine::Instance().RequestFrames();
   float t = float(engine::Engine::Instance().Time() - fadeStart_) / _FadeDelay;
   if (t >= 1) {
     opacity = fadeTo_;
@@ -279,6 +280,8 @@ TooltipManager* TooltipManager::Instance() { return engine::RememberedComponent<
 
 void TooltipManager::ResetForTests() { engine::RememberedComponent<TooltipManager>::Forget(); }
 
+void TooltipManager::Awake() { engine::RememberedComponent<TooltipManager>::Register(this); }
+
 void TooltipManager::OnEnable() {
   engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
   // Above every other interface layer, so that no window covers the tooltip.
@@ -299,9 +302,7 @@ void TooltipManager::OnDisable() {
   panel_ = 0;
 }
 
-void TooltipManager::OnDestroy() {
-  if (engine::RememberedComponent<TooltipManager>::Is(this)) ResetForTests();
-}
+void TooltipManager::OnDestroy() { engine::RememberedComponent<TooltipManager>::Unregister(this); }
 
 TooltipManagerEntity* TooltipManager::tooltip() {
   if (auto* existing = tooltip_ ? tooltip_->GetComponent<TooltipManagerEntity>() : nullptr) return existing;

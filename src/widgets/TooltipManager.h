@@ -70,6 +70,7 @@ class TooltipManager : public engine::Component {
   static TooltipManager* Instance();
   static void ResetForTests();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

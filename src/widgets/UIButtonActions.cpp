@@ -257,6 +257,7 @@ void UIButtonScaleOnMouseOver::OnPointerExit() {
 
 void UIButtonScaleOnMouseOver::Update() {
   if (elapsed_ >= Duration) return;
+  engine::Engine::Instance().RequestFrames();
   elapsed_ = std::min(Duration, elapsed_ + float(engine::Engine::Instance().DeltaTime()));
   float t = elapsed_ / Duration;
   RectOf(Object())->localScale = from_ + (target_ - from_) * t;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "channels/ScenarioLoadEvent.h"
+#include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
@@ -108,6 +109,7 @@ void LoadingScreenViewController::StartProcess() {
 
 void LoadingScreenViewController::LateUpdate() {
   if (loadingOver) return;
+  engine::Engine::Instance().RequestFrames();
   auto request = GE::GetOrCreate<ScenarioLoadEvent>();
   if (request->progress() >= 1.0f && step >= minimumSteps) {
     CleanUpLoading();
