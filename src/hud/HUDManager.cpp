@@ -248,7 +248,7 @@ void HUDManager::ShowSettingsWindow() {
 
 void HUDManager::ShowWindowSteps(BaseViewController* view) {
   // A load that fails goes back to the window it was started from.
-  if (auto* loading = dynamic_cast<LoadingScreenViewController*>(view); loading && CurrentWindow() != view)
+  if (auto* loading = dynamic_cast<LoadingScreenWindowKind*>(view); loading && CurrentWindow() != view)
     loading->SetReturnWindow(CurrentWindow());
   HideTooltip();
   HideAllSubWindows();

@@ -56,6 +56,13 @@ class MainMenuWindowKind {
  public:
   virtual ~MainMenuWindowKind() = default;
 };
+// The loading screen: a load that fails goes back to the window it was started from, which the
+// HUD hands it as it shows the screen.
+class LoadingScreenWindowKind {
+ public:
+  virtual ~LoadingScreenWindowKind() = default;
+  virtual void SetReturnWindow(BaseViewController* window) = 0;
+};
 // The menu of ways to pass the phase.
 class NextPhasePassWindowKind {
  public:

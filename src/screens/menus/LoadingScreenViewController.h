@@ -9,6 +9,7 @@
 #include "widgets/LoadingScreenPostUnloadType.h"
 #include "widgets/UILocalizedText.h"
 #include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 class ScenarioLoadEvent;
 
@@ -24,7 +25,7 @@ class UIFillBar : public UIElement {
 // Shown, it counts frames: the game is started (or torn down) at the second counted frame, and the
 // screen finishes once the map is complete and at least `minimumSteps` frames have passed. An
 // unload fills the bar itself, one percent a frame.
-class LoadingScreenViewController : public BaseViewController {
+class LoadingScreenViewController : public BaseViewController, public LoadingScreenWindowKind {
  public:
   static constexpr int kMinimumSteps = 50;
 
@@ -42,7 +43,7 @@ class LoadingScreenViewController : public BaseViewController {
   // it; the game in memory is left as it was.
   void LeaveFailedLoad(const std::string& saveName);
   // The window shown when the screen was opened, where a failed load goes back to.
-  void SetReturnWindow(BaseViewController* window) { returnWindow_ = window; }
+  void SetReturnWindow(BaseViewController* window) override { returnWindow_ = window; }
   // How the message of a failed load names the save of the request.
   static std::string SaveName(const ScenarioLoadEvent& request);
   void UpdateProgress();
