@@ -538,6 +538,10 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
        false},
   };
   for (const auto& c : cases) {
+    // Each case starts with no game: a failed load leaves the game in memory as it was, so one
+    // loaded by the case before would stand where this case expects none.
+    GD::shared()->InitGameData();
+    GD::shared()->SetGameHeader(nullptr);
     cloud->answer = c.answer;
     cloud->game->data = c.data;
     reported.clear();

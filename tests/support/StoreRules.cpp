@@ -362,7 +362,10 @@ std::optional<Data> FromFields(const nlohmann::json& fields, bool lenient) {
   Data data = Data::object();
   for (const auto& [name, typed] : fields.items()) {
     if (!typed.is_object() || typed.size() != 1) return std::nullopt;
-    const auto& [kind, value] = *typed.items().begin();
+    // The iterator must outlive the names taken from it.
+    auto entry = typed.begin();
+    const std::string& kind = entry.key();
+    const nlohmann::json& value = entry.value();
     if (kind == "stringValue" && value.is_string()) {
       data[name] = value;
     } else if (kind == "integerValue" && (value.is_string() || value.is_number_integer())) {
