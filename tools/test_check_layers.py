@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """The layer check on small trees: an include climbing the order, one written with "..", one
-reached beside the including file, and a folder that no layer lists.
+reached beside the including file, and a folder that no layer lists; and the architecture page
+naming every folder of src/ and every layer.
 
 Run: python3 tools/test_check_layers.py (exits 0 when every case holds).
 """
 import os
+import shutil
 import sys
 import tempfile
 import unittest
 
+# The tree stays as it was: no compiled copy of the check beside it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers  # noqa: E402
 
@@ -19,7 +23,7 @@ class LayerCheckTest(unittest.TestCase):
     def tree(self, files):
         """A source tree of the given files (path to text) under a fresh folder."""
         root = tempfile.mkdtemp()
-        self.addCleanup(lambda: __import__("shutil").rmtree(root))
+        self.addCleanup(shutil.rmtree, root)
         for path, text in files.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -94,6 +98,30 @@ class LayerCheckTest(unittest.TestCase):
 
     def test_the_source_tree_keeps_the_order(self):
         self.assertEqual(check_layers.check(os.path.join(check_layers.HERE, "..", "src"), LAYERS), [])
+
+
+class ArchitecturePageTest(unittest.TestCase):
+    ROOT = os.path.join(check_layers.HERE, "..")
+
+    def page(self):
+        with open(os.path.join(self.ROOT, "docs", "ARCHITECTURE.md"), encoding="utf-8") as f:
+            return f.read()
+
+    def test_the_page_names_every_folder_of_src(self):
+        page = self.page()
+        src = os.path.join(self.ROOT, "src")
+        for directory, _, _ in os.walk(src):
+            relative = os.path.relpath(directory, src).replace(os.sep, "/")
+            if relative == ".":
+                continue
+            with self.subTest(folder=relative):
+                self.assertIn(f"`{relative}/`", page)
+
+    def test_the_page_names_every_folder_of_the_layers(self):
+        page = self.page()
+        for folder in LAYERS:
+            with self.subTest(folder=folder):
+                self.assertIn(f"`{folder}`", page)
 
 
 if __name__ == "__main__":

@@ -223,8 +223,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // Opens the scenario information on its special rules (screens/menus/ScenarioInfoViewController.cpp).
   void ShowScenarioInformation() override;
 
-  // --- Escape and the in-game menu (screens/menus/MenuWindows.cpp) ------------------------------
+  // --- Escape and the in-game menu -------------------------------------------------------------
   void OnEscape() override;
+  // The in-game menu that escape and the options button open (screens/menus/MenuWindows.cpp).
   void ShowInGameMenu();
   bool IsInGameMenuShown() const;
 

@@ -829,21 +829,15 @@ void HexCellView::OnDrop(MapPiece& piece) {
   auto cell = _Cell.lock();
   if (!force || !cell) return;
   auto land = force->Get();
-  if (!land || !MoveManager::IsValidMove(cell->moveStatus(), *land)) return;
+  if (!land) return;
   MapPieceUIForce* ui = force->GetUI();
   if (!ui) return;
-  if (segment_rules::CurrentSegmentIs<SetUpSegment>())
-    MoveManager::SetUpMove(ui, Shared());
-  else
-    MoveManager::MoveOnMapByPlayer(ui, Shared());
+  // The holder of the dragged counter took the drop for this hex's move status: the move goes on
+  // from that answer.
+  MoveManager::MoveDroppedByPlayer(ui, Shared(), segment_rules::CurrentSegmentIs<SetUpSegment>());
   SceneViews::PlayAudioClip(land->MovementSoundClipName(), -1);
   cell->RemoveSelectStatus(CellSelectStatusType::OK);
   UpdateSelectStatus();
-}
-
-void HexCellView::OnDrop(MapPieceMoved* mapPiece) {
-  if (!mapPiece || !mapPiece->Get()) return;
-  if (auto* piece = mapPiece->GetAs<MapPieceForce>()) OnDrop(*piece);
 }
 
 void HexCellView::OnPointerClick() {

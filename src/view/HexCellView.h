@@ -227,7 +227,6 @@ class HexCellView : public engine::Component, public HexCellModelView, public He
   void OnPointerExit(MapPieceMoved* mapPiece);
   void UpdateDropStatus(MapPieceMoved* mapPiece);
   void ResetDropStatus(MapPieceMoved* mapPiece);
-  void OnDrop(MapPieceMoved* mapPiece);
   void OnDrag(MapPieceMoved*) {}
   void OnPointerClick();
   void ShowTooltip();

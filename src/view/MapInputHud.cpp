@@ -3,6 +3,11 @@
 
 namespace {
 
+std::weak_ptr<IMapHud>& Registration() {
+  static std::weak_ptr<IMapHud> hud;
+  return hud;
+}
+
 // Asks the HUD registered at the time of each question, so that a map made before its HUD, or
 // one that outlives it, answers as the HUD of the moment would.
 class LiveHud : public IMapInputHud {
@@ -46,3 +51,7 @@ class LiveHud : public IMapInputHud {
 }  // namespace
 
 std::shared_ptr<IMapInputHud> IMapInputHud::FromLiveHud() { return std::make_shared<LiveHud>(); }
+
+void IMapHud::Register(std::weak_ptr<IMapHud> hud) { Registration() = std::move(hud); }
+
+std::shared_ptr<IMapHud> IMapHud::Registered() { return Registration().lock(); }

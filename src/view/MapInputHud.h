@@ -55,13 +55,7 @@ class IMapHud : public IMapInputHud {
   virtual void ShowWindow(BaseViewController* window) = 0;
   virtual void ShowSubWindow(SubWindowViewController* dialog, bool modal) = 0;
 
-  static void Register(std::weak_ptr<IMapHud> hud) { Slot() = std::move(hud); }
+  static void Register(std::weak_ptr<IMapHud> hud);
   // The registered HUD, or null.
-  static std::shared_ptr<IMapHud> Registered() { return Slot().lock(); }
-
- private:
-  static std::weak_ptr<IMapHud>& Slot() {
-    static std::weak_ptr<IMapHud> hud;
-    return hud;
-  }
+  static std::shared_ptr<IMapHud> Registered();
 };

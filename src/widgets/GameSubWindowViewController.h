@@ -10,13 +10,6 @@
 #include "widgets/SubWindowViewController.h"
 #include "widgets/UIToolkit.h"
 
-// The backdrop behind a modal dialog: dims the game and takes the clicks meant for it.
-class HUDModalBackdrop : public UIElement {
- public:
-  float dim = 0.5f;
-  void Paint(UIPaintContext& context) override;
-};
-
 class GameSubWindowViewController : public engine::Component {
  public:
   // Collects the dialogs and hides them all, with the backdrop, whatever the layout says.
@@ -68,4 +61,11 @@ class GameSubWindowViewController : public engine::Component {
   std::vector<InterfaceRef<SubWindowViewController>> _Views;
   // The dialogs shown as modal and not hidden since.
   std::vector<InterfaceRef<SubWindowViewController>> modalShown_;
+};
+
+// The backdrop behind a modal dialog: dims the game and takes the clicks meant for it.
+class HUDModalBackdrop : public UIElement {
+ public:
+  float dim = 0.5f;
+  void Paint(UIPaintContext& context) override;
 };
