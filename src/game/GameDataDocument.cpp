@@ -3,6 +3,7 @@
 // the forces then fill; the battles find their forces).
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -210,6 +211,27 @@ std::optional<std::string> EngagedAndOffTheMap(const pugi::xml_node& element, bo
          ", which the map lacks, fights battle " + xml_attribute::Text(element, "bn");
 }
 
+// The map the scenario will be played on, built apart: nothing of the game in memory is touched
+// before the whole document is known to fit it. Only which hexes the map has is asked, which the
+// game being played does not change, so the last map built is kept for the next check: a game
+// read back at every segment would otherwise build a map each time.
+std::shared_ptr<const HexGrid> MapToCheck(ScenarioTitle title) {
+  static std::map<ScenarioTitle, MapType> mapOfTitle;
+  static MapType keptType = MapType::Undefined;
+  static std::shared_ptr<const HexGrid> kept;
+  auto known = mapOfTitle.find(title);
+  if (known == mapOfTitle.end()) {
+    auto scenario = Scenario::BuildScenario(title);
+    if (!scenario) return nullptr;
+    known = mapOfTitle.emplace(title, MapType(scenario->map)).first;
+  }
+  if (!kept || keptType != known->second) {
+    kept = HexGrid::BuildMap(known->second);
+    keptType = known->second;
+  }
+  return kept;
+}
+
 std::optional<std::string> CheckPlaces(const pugi::xml_node& root, const HexGrid& grid) {
   for (const auto& section : root.children()) {
     std::string_view name = section.name();
@@ -255,11 +277,7 @@ std::optional<std::string> GameData::CheckDocument(const pugi::xml_node& root) {
       return Shown(child.name()) + " before the scenario";
   }
   if (!scenarioElement) return std::string("the document has no scenario");
-  // The map the scenario will be played on, built apart: nothing of the game in memory is touched
-  // before the whole document is known to fit it.
-  auto scenarioRead =
-      Scenario::BuildScenario(xml_attribute::Enumeration(scenarioElement, "title", ScenarioTitle::Help));
-  auto grid = scenarioRead ? scenarioRead->Map() : nullptr;
+  auto grid = MapToCheck(xml_attribute::Enumeration(scenarioElement, "title", ScenarioTitle::Help));
   if (!grid) return std::string("the scenario has no map");
   return CheckPlaces(root, *grid);
 }

@@ -176,6 +176,7 @@ TEST_F(PathUtilTest, ALinkedTargetIsReplacedByAFileAndWhatItPointedAtIsLeftAlone
 }
 
 TEST_F(PathUtilTest, AFolderThatRefusesWritingIsAccessDeniedAndAMissingOneAFailure) {
+  EXPECT_EQ(PathUtil::WriteFileSafely(Documents() + "/missing/settings.xml", "x"), PathUtil::WriteResult::Failed);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
   std::string folder = Documents() + "/locked";
   fs::create_directories(folder);
@@ -183,7 +184,6 @@ TEST_F(PathUtilTest, AFolderThatRefusesWritingIsAccessDeniedAndAMissingOneAFailu
   EXPECT_EQ(PathUtil::WriteFileSafely(folder + "/settings.xml", "x"), PathUtil::WriteResult::AccessDenied);
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_TRUE(NamesIn(folder).empty());
-  EXPECT_EQ(PathUtil::WriteFileSafely(Documents() + "/missing/settings.xml", "x"), PathUtil::WriteResult::Failed);
 }
 
 TEST_F(PathUtilTest, LeftoverTemporaryFilesGoAndLinksAndOtherFilesStay) {
