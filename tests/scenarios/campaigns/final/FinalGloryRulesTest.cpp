@@ -217,8 +217,9 @@ TEST_F(FinalGloryRulesTest, SupplySourcesOf1812AndOf1814) {
   auto english = GD::GetNation(N::EN)->color();
   int coastal = -1;
   for (int hex : Map()->CityHexes())
+    // The English stand beside the city, so it needs a land neighbour.
     if (Map()->HasCoastalHex(hex) && Map()->ControllingSide(hex) == AFR && !Map()->HasMajorOrCapitalCity(hex) &&
-        ForcesAt(hex).empty())
+        ForcesAt(hex).empty() && !Map()->AdjacentLandHexesAsInt(hex).empty())
       coastal = hex;
   ASSERT_GT(coastal, 0);
   auto redcoats = With(Map()->AdjacentLandHexesAsInt(coastal).front(), {Unit(N::EN)});
