@@ -421,9 +421,12 @@ void Star(ImDrawList* list, ImVec2 centre, float outer, ImU32 ink) {
   for (int i = 0; i < 10; ++i) list->AddTriangleFilled(centre, points[i], points[(i + 1) % 10], ink);
 }
 
+void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline);
+
 // The unit figures of a counter's face: the box of a formation with the mark of its arm, crossed
-// lines for foot, one diagonal for horse; a star for a commander, a hull for ships.
-void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline) {
+// lines for foot, one diagonal for horse; a star for a commander, a hull for ships. False for a
+// shape that is no unit's.
+bool DrawUnitSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline) {
   float w = b.x - a.x, h = b.y - a.y;
   float line = std::max(1.0f, std::min(w, h) * 0.07f);
   auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
@@ -509,7 +512,18 @@ void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
       list->AddPolyline(std::vector<ImVec2>{at(0.3f, 0.1f), at(0.45f, 0.4f), at(0.35f, 0.55f), at(0.55f, 0.9f)}.data(),
                         4, ink, 0, line);
     }
-  } else if (shape == "Shadow") {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The marks of a counter's state and the map's and windows' own signs.
+void DrawMarkSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline) {
+  float w = b.x - a.x, h = b.y - a.y;
+  float line = std::max(1.0f, std::min(w, h) * 0.07f);
+  auto at = [&](float x, float y) { return Lerp(a, b, x, y); };
+  if (shape == "Shadow") {
     list->AddRectFilled(a, b, ink);
   } else if (shape == "Warning") {
     list->AddTriangleFilled(at(0.5f, 0.04f), at(0.96f, 0.92f), at(0.04f, 0.92f), ink);
@@ -609,6 +623,10 @@ void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, 
     dashes(b, ImVec2(a.x, b.y));
     dashes(ImVec2(a.x, b.y), a);
   }
+}
+
+void DrawSymbol(ImDrawList* list, const std::string& shape, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 outline) {
+  if (!DrawUnitSymbol(list, shape, a, b, ink, outline)) DrawMarkSymbol(list, shape, a, b, ink, outline);
 }
 
 void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b, const Color& tint) {

@@ -171,35 +171,43 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
   Rows list = HistoricalScenario::TurnReinforcement(ym);
   auto sequence = GD::GameSequence();
   const YearMonth current = sequence ? YearMonth{sequence->year, sequence->month} : YearMonth{};
-  constexpr YearMonth kEachMonth = GameSequence::GAMESEQUENCE_EACHMONTH;
-  constexpr YearMonth kEvents = GameSequence::GAMESEQUENCE_EVENTSYEARMONTH;
+  if (ym == current) AddForeignWarRows(list, ym);
+  AddDatedRows(list, ym);
+  if (ym == GameSequence::GAMESEQUENCE_EACHMONTH) AddProductionRows(list, ym);
+  if (ym == GameSequence::GAMESEQUENCE_EVENTSYEARMONTH) AddEventRows(list);
+  AddDynamicRows(list, ym, current);
+  KeepOwnersOfConqueredNations(list);
+  return list;
+}
 
-  if (ym == current)
-    for (const auto& war : foreignWars) {
-      if (!war) continue;
-      if (war->status == ForeignWarStatus::JustStarted) {
-        std::string text = war->DisplayedText();
-        auto land = war->RequiredLandUnits();
-        if (land && land->Count() > 0) {
-          auto entry =
-              Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<LandUnitGroup>>{land},
-                                      std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
-          entry->foreignWarType = war->type;
-          list.push_back(entry);
-        }
-        auto ships = war->RequiredNavalUnits();
-        if (ships && ships->Count() > 0) {
-          auto entry =
-              Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<NavalUnitGroup>>{ships},
-                                      std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
-          entry->foreignWarType = war->type;
-          list.push_back(entry);
-        }
-      } else if (war->status == ForeignWarStatus::JustEnded) {
-        Append(list, war->ReinforcementAtEnd());
+// The units a war off the map asks for as it starts, and what it gives back as it ends.
+void TheGrandCampaign::AddForeignWarRows(Rows& list, const YearMonth& ym) const {
+  for (const auto& war : foreignWars) {
+    if (!war) continue;
+    if (war->status == ForeignWarStatus::JustStarted) {
+      std::string text = war->DisplayedText();
+      auto land = war->RequiredLandUnits();
+      if (land && land->Count() > 0) {
+        auto entry = Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<LandUnitGroup>>{land},
+                                             std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
+        entry->foreignWarType = war->type;
+        list.push_back(entry);
       }
+      auto ships = war->RequiredNavalUnits();
+      if (ships && ships->Count() > 0) {
+        auto entry = Reinforcement::Schedule(ym.year, ym.month, std::vector<std::shared_ptr<NavalUnitGroup>>{ships},
+                                             std::make_shared<MapLocationRemoval>(text), ReinforcementType::ForeignWar);
+        entry->foreignWarType = war->type;
+        list.push_back(entry);
+      }
+    } else if (war->status == ForeignWarStatus::JustEnded) {
+      Append(list, war->ReinforcementAtEnd());
     }
+  }
+}
 
+// The rows of the campaign's calendar for the month.
+void TheGrandCampaign::AddDatedRows(Rows& list, const YearMonth& ym) const {
   for (const DatedRow& row : DatedRows()) {
     if (!(row.ym == ym)) continue;
     if (ym == YearMonth{1810, 8} && GD::IsLeaderKilled(P::Bernadotte)) break;
@@ -212,84 +220,93 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
     }
     break;
   }
+}
 
-  if (ym == kEachMonth) {
-    auto production = std::make_shared<LandUnitGroup>();
-    auto landwehr = std::make_shared<LandUnitGroup>();
-    auto naval = std::make_shared<LandUnitGroup>();
-    auto saved = std::make_shared<LandUnitGroup>();
-    auto tokens = [](LandUnitGroup& group, N nation, U type, int count) {
-      if (count >= 1)
-        if (auto units = LandUnit::BuildLandUnits(nation, type, count)) group.Add(units);
-    };
-    for (const auto& nation : GD::AllNations()) {
-      if (!nation || nation->side == SideType::NotInPlay) continue;
-      const N type = nation->nationType();
-      if (nation->isMajor) {
-        ProductionTriple cities = ProductionCities(type);
-        tokens(*production, type, U::Production, int(cities.general));
-        tokens(*landwehr, type, U::Production_Landwehr, int(cities.landwehr));
-        tokens(*naval, type, U::Production_Naval, int(cities.naval));
-      }
-      tokens(*saved, type, U::Production, GD::SavedProductionPoints(type, ProductionCityType::Production));
-      tokens(*saved, type, U::Production_Landwehr, GD::SavedProductionPoints(type, ProductionCityType::Landwehr));
-      tokens(*saved, type, U::Production_Naval, GD::SavedProductionPoints(type, ProductionCityType::Naval));
+// Each month: the production points of the majors' cities and those saved, and the landwehr the
+// rules let Austria and Prussia raise.
+void TheGrandCampaign::AddProductionRows(Rows& list, const YearMonth& ym) const {
+  constexpr YearMonth kEvents = GameSequence::GAMESEQUENCE_EVENTSYEARMONTH;
+  auto production = std::make_shared<LandUnitGroup>();
+  auto landwehr = std::make_shared<LandUnitGroup>();
+  auto naval = std::make_shared<LandUnitGroup>();
+  auto saved = std::make_shared<LandUnitGroup>();
+  auto tokens = [](LandUnitGroup& group, N nation, U type, int count) {
+    if (count >= 1)
+      if (auto units = LandUnit::BuildLandUnits(nation, type, count)) group.Add(units);
+  };
+  for (const auto& nation : GD::AllNations()) {
+    if (!nation || nation->side == SideType::NotInPlay) continue;
+    const N type = nation->nationType();
+    if (nation->isMajor) {
+      ProductionTriple cities = ProductionCities(type);
+      tokens(*production, type, U::Production, int(cities.general));
+      tokens(*landwehr, type, U::Production_Landwehr, int(cities.landwehr));
+      tokens(*naval, type, U::Production_Naval, int(cities.naval));
     }
-    auto add = [&](const std::shared_ptr<LandUnitGroup>& group, std::string text) {
-      if (group->Count() > 0) list.push_back(Row(ym, group, std::move(text), ReinforcementType::Production));
-    };
-    add(production, ProductionPointUnit::DisplayInfo(U::Production));
-    add(landwehr, ProductionPointUnit::DisplayInfo(U::Production_Landwehr));
-    add(naval, ProductionPointUnit::DisplayInfo(U::Production_Naval));
-    add(saved, L::Str("Step_Production_SavedPts"));
-    if (MayNationBuildLandWehr(N::AU) && LandwehrLimit(*this, N::AU) - LandwehrAnywhere(N::AU) >= 1)
-      list.push_back(Row(kEvents, LandUnit::BuildLandUnits(N::AU, U::L, 1),
-                         L::Str("Scenario_GrandCampaign_Rules_Landwehr_AU"), ReinforcementType::ForcePool));
-    if (MayNationBuildLandWehr(N::PR)) {
-      int room = LandwehrLimit(*this, N::PR) - LandwehrAnywhere(N::PR);
-      if (room >= 1)
-        list.push_back(Row(kEvents, LandUnit::BuildLandUnits(N::PR, U::L, std::min(2, room)),
-                           L::Str("Scenario_GrandCampaign_Rules_Landwehr_PR"), ReinforcementType::ForcePool));
-    }
+    tokens(*saved, type, U::Production, GD::SavedProductionPoints(type, ProductionCityType::Production));
+    tokens(*saved, type, U::Production_Landwehr, GD::SavedProductionPoints(type, ProductionCityType::Landwehr));
+    tokens(*saved, type, U::Production_Naval, GD::SavedProductionPoints(type, ProductionCityType::Naval));
   }
-
-  if (ym == kEvents) {
-    auto entry = [&](bool shown, std::vector<Item> items, const char* key) {
-      if (shown) list.push_back(Row(kEvents, Build(items, nullptr), L::Str(key), ReinforcementType::ForcePool));
-    };
-    auto absent = [this](const std::string& key) { return !HasEvent(key); };
-    const bool polishOpen = !PolishQuestionAnswered();
-    auto sweden = GD::GetNation(N::Sw);
-    entry(absent(InvasionKey(N::SP)), {Lead(P::Cuesta), Lead(P::Palafox), Of(10, N::SP, U::M), Of(6, N::SP, U::P)},
-          "Scenario_GrandCampaign_Rules_Invasion_SP");
-    entry(absent(InvasionKey(N::Pt)), {Of(6, N::Pt, U::M), Of(3, N::Pt, U::P)},
-          "Scenario_GrandCampaign_Rules_Invasion_Pt");
-    entry(absent(InvasionKey(N::FR)), {Of(2, N::FR, U::P)}, "Scenario_GrandCampaign_Rules_Invasion_FR");
-    entry(!HasEvent(GCG_TILSIT), {Of(4, N::EN, U::I)}, "Scenario_GrandCampaign_Tilsit_After");
-    entry(absent(InvasionKey(N::EN)), {Of(1, N::EN, U::L), Of(2, N::EN, U::M)},
-          "Scenario_GrandCampaign_Rules_Invasion_EN");
-    entry(!HasEvent(GCG_MADRIDFR), {Of(1, N::SP, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_MadridFR");
-    entry(!HasEvent(GCG_LISBONFR), {Of(1, N::Pt, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_LisbonFR");
-    entry(true, {Of(1, N::AU, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_AU");
-    entry(true, {Of(2, N::PR, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_PR");
-    entry(polishOpen, {Of(4, N::Po, U::I), Lead(P::Poniatowski)}, "Scenario_GrandCampaign_Rules_Poland_Duchy");
-    entry(polishOpen,
-          {Of(6, N::PR, U::L), Of(4, N::RU, U::I), Of(8, N::Po, U::I), Of(1, N::Po, U::P), Lead(P::Poniatowski)},
-          "Scenario_GrandCampaign_Rules_Poland_Kingdom");
-    entry(polishOpen,
-          {Of(6, N::PR, U::L), Lead(P::Gneisenau), Of(4, N::RU, U::I), Of(4, N::RU, U::GI), Of(10, N::Po, U::I),
-           Of(2, N::Po, U::P), Lead(P::Poniatowski), Lead(P::Kosciuszko)},
-          "Scenario_GrandCampaign_Rules_Poland_Greater");
-    entry(!HasEvent(GCG_PRESBURG_VENETIA), {Of(2, N::It, U::I)}, "Scenario_GrandCampaign_Rules_Creation_Da");
-    entry(!HasEvent(GCG_TILSIT) || !sweden || sweden->side != SideType::AntiFrench,
-          {Of(4, N::Sw, U::I), Of(1, N::Sw, U::C)}, "Scenario_GrandCampaign_Rules_Sweden");
-    const bool hollandStands = !HasEvent(AnnexedKey(N::Ho));
-    entry(hollandStands, {Of(3, N::FR, U::I)}, "Scenario_GrandCampaign_Rules_Annex_Ho");
-    entry(hollandStands,
-          {Of(5, N::Ho, U::I, N::EN), Of(2, N::Ho, U::C, N::EN), Of(2, N::Ho, U::L, N::EN), Of(1, N::Ho, U::M, N::EN)},
-          "Scenario_GrandCampaign_Rules_Annex_Ho");
+  auto add = [&](const std::shared_ptr<LandUnitGroup>& group, std::string text) {
+    if (group->Count() > 0) list.push_back(Row(ym, group, std::move(text), ReinforcementType::Production));
+  };
+  add(production, ProductionPointUnit::DisplayInfo(U::Production));
+  add(landwehr, ProductionPointUnit::DisplayInfo(U::Production_Landwehr));
+  add(naval, ProductionPointUnit::DisplayInfo(U::Production_Naval));
+  add(saved, L::Str("Step_Production_SavedPts"));
+  if (MayNationBuildLandWehr(N::AU) && LandwehrLimit(*this, N::AU) - LandwehrAnywhere(N::AU) >= 1)
+    list.push_back(Row(kEvents, LandUnit::BuildLandUnits(N::AU, U::L, 1),
+                       L::Str("Scenario_GrandCampaign_Rules_Landwehr_AU"), ReinforcementType::ForcePool));
+  if (MayNationBuildLandWehr(N::PR)) {
+    int room = LandwehrLimit(*this, N::PR) - LandwehrAnywhere(N::PR);
+    if (room >= 1)
+      list.push_back(Row(kEvents, LandUnit::BuildLandUnits(N::PR, U::L, std::min(2, room)),
+                         L::Str("Scenario_GrandCampaign_Rules_Landwehr_PR"), ReinforcementType::ForcePool));
   }
+}
 
+// The units the campaign's events may bring, each while its event has not happened.
+void TheGrandCampaign::AddEventRows(Rows& list) const {
+  constexpr YearMonth kEvents = GameSequence::GAMESEQUENCE_EVENTSYEARMONTH;
+  auto entry = [&](bool shown, std::vector<Item> items, const char* key) {
+    if (shown) list.push_back(Row(kEvents, Build(items, nullptr), L::Str(key), ReinforcementType::ForcePool));
+  };
+  auto absent = [this](const std::string& key) { return !HasEvent(key); };
+  const bool polishOpen = !PolishQuestionAnswered();
+  auto sweden = GD::GetNation(N::Sw);
+  entry(absent(InvasionKey(N::SP)), {Lead(P::Cuesta), Lead(P::Palafox), Of(10, N::SP, U::M), Of(6, N::SP, U::P)},
+        "Scenario_GrandCampaign_Rules_Invasion_SP");
+  entry(absent(InvasionKey(N::Pt)), {Of(6, N::Pt, U::M), Of(3, N::Pt, U::P)},
+        "Scenario_GrandCampaign_Rules_Invasion_Pt");
+  entry(absent(InvasionKey(N::FR)), {Of(2, N::FR, U::P)}, "Scenario_GrandCampaign_Rules_Invasion_FR");
+  entry(!HasEvent(GCG_TILSIT), {Of(4, N::EN, U::I)}, "Scenario_GrandCampaign_Tilsit_After");
+  entry(absent(InvasionKey(N::EN)), {Of(1, N::EN, U::L), Of(2, N::EN, U::M)},
+        "Scenario_GrandCampaign_Rules_Invasion_EN");
+  entry(!HasEvent(GCG_MADRIDFR), {Of(1, N::SP, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_MadridFR");
+  entry(!HasEvent(GCG_LISBONFR), {Of(1, N::Pt, U::I, N::FR)}, "Scenario_GrandCampaign_Rules_LisbonFR");
+  entry(true, {Of(1, N::AU, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_AU");
+  entry(true, {Of(2, N::PR, U::L)}, "Scenario_GrandCampaign_Rules_Landwehr_PR");
+  entry(polishOpen, {Of(4, N::Po, U::I), Lead(P::Poniatowski)}, "Scenario_GrandCampaign_Rules_Poland_Duchy");
+  entry(polishOpen,
+        {Of(6, N::PR, U::L), Of(4, N::RU, U::I), Of(8, N::Po, U::I), Of(1, N::Po, U::P), Lead(P::Poniatowski)},
+        "Scenario_GrandCampaign_Rules_Poland_Kingdom");
+  entry(polishOpen,
+        {Of(6, N::PR, U::L), Lead(P::Gneisenau), Of(4, N::RU, U::I), Of(4, N::RU, U::GI), Of(10, N::Po, U::I),
+         Of(2, N::Po, U::P), Lead(P::Poniatowski), Lead(P::Kosciuszko)},
+        "Scenario_GrandCampaign_Rules_Poland_Greater");
+  entry(!HasEvent(GCG_PRESBURG_VENETIA), {Of(2, N::It, U::I)}, "Scenario_GrandCampaign_Rules_Creation_Da");
+  entry(!HasEvent(GCG_TILSIT) || !sweden || sweden->side != SideType::AntiFrench,
+        {Of(4, N::Sw, U::I), Of(1, N::Sw, U::C)}, "Scenario_GrandCampaign_Rules_Sweden");
+  const bool hollandStands = !HasEvent(AnnexedKey(N::Ho));
+  entry(hollandStands, {Of(3, N::FR, U::I)}, "Scenario_GrandCampaign_Rules_Annex_Ho");
+  entry(hollandStands,
+        {Of(5, N::Ho, U::I, N::EN), Of(2, N::Ho, U::C, N::EN), Of(2, N::Ho, U::L, N::EN), Of(1, N::Ho, U::M, N::EN)},
+        "Scenario_GrandCampaign_Rules_Annex_Ho");
+}
+
+// The returns the game recorded for the month: land units at their production hexes (Napoleon back
+// from exile in Paris), ships in their ports or laid down.
+void TheGrandCampaign::AddDynamicRows(Rows& list, const YearMonth& ym, const YearMonth& current) const {
   auto dynamicLand = GD::DynamicLandReinforcement(ym);
   if (dynamicLand && dynamicLand->Count() > 0)
     for (const auto& nation : Nation::AllNations()) {
@@ -332,7 +349,9 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
                                                std::make_shared<MapLocationPortHexes>(type),
                                                ReinforcementType::Scheduled));
     }
+}
 
+void TheGrandCampaign::KeepOwnersOfConqueredNations(Rows& list) const {
   // The units a war off the map takes are the very units on the map: their owner stays.
   for (const auto& entry : list) {
     if (!entry || entry->type == ReinforcementType::ForeignWar) continue;
@@ -347,5 +366,4 @@ std::vector<std::shared_ptr<Reinforcement>> TheGrandCampaign::TurnReinforcement(
       }
     }
   }
-  return list;
 }

@@ -266,4 +266,30 @@ class TheGrandCampaign : public HistoricalScenario {
   std::string BlockingHeaderMessageBeforeNextSegment() const override;
   int NapoleonReturnModifier() const override;
   int EndGameModifier() const override;
+
+ private:
+  using Rows = std::vector<std::shared_ptr<Reinforcement>>;
+  // The rows TurnReinforcement gathers, in its order.
+  void AddForeignWarRows(Rows& list, const YearMonth& ym) const;
+  void AddDatedRows(Rows& list, const YearMonth& ym) const;
+  void AddProductionRows(Rows& list, const YearMonth& ym) const;
+  void AddEventRows(Rows& list) const;
+  void AddDynamicRows(Rows& list, const YearMonth& ym, const YearMonth& current) const;
+  // The units a war off the map takes are the very units on the map: their owner stays.
+  void KeepOwnersOfConqueredNations(Rows& list) const;
+
+  // The rules BeforeNextSegment applies, in the order it applies them (their dice come in that
+  // order).
+  void RecordInvasionsAndFallenCapitals();
+  void BeginTurnEvents(SideType side, bool spanishTrack);
+  void AllianceEvents(SideType side, bool spanishTrack);
+  void AustrianAndPrussianAlignment(SideType side);
+  // True where Napoleon came back from exile in this segment.
+  bool NapoleonsExile(SideType side);
+  void NapoleonsEnd(SideType side);
+  void SpanishEntryFromProduction(const std::shared_ptr<Segment>& segment);
+  void AttritionEvents(SideType side);
+  void MovementEvents(SideType side, bool spanishTrack);
+  void SpanishEntryFromBattles();
+  void Typhus();
 };
