@@ -142,6 +142,24 @@ TEST_F(LossChoiceWindowTest, CancellingWithDestroyLossesRevivesTheMarkedUnits) {
   EXPECT_FALSE(window->destroyLosses);
 }
 
+// With rules per force each row judges its own force's attrition, whatever rows the step holds.
+TEST_F(LossChoiceWindowTest, WithoutGlobalRulesARowShowsItsOwnForcesRows) {
+  Open(3);
+  defender->attrition = 1;
+  request->globalRules = false;
+  window->Set(request);
+  auto entries = window->Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  auto* checklist = entries.front()->_Rules;
+  ASSERT_TRUE(checklist->Object()->ActiveSelf());
+  ASSERT_TRUE(checklist->rules);
+  ASSERT_EQ(checklist->rules->size(), 1u);
+  EXPECT_EQ(checklist->rules->front()->value, 1) << "the force's one step, not the step's three";
+  EXPECT_FALSE(window->ValidateShown());
+  StackOf(LT::C)->Tap();
+  EXPECT_TRUE(window->ValidateShown());
+}
+
 TEST_F(LossChoiceWindowTest, TheTablePageReplacesTheForcesAndCancelGoesBack) {
   Open(1);
   window->OnTable();
