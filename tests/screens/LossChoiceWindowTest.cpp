@@ -189,6 +189,8 @@ TEST_F(LossChoiceWindowTest, ShipsCycleTheirDamageAndACancelRestoresThem) {
   windowsHud->ShowWindow(window);
   window->Set(request);
 
+  EXPECT_EQ(window->_Rules->RequiredNavalLoss(), 1);
+  EXPECT_EQ(window->_Rules->RequiredNavalDamage(), 0) << "no damage row";
   EXPECT_TRUE(window->Entries().empty()) << "no land row";
   ASSERT_EQ(window->NavalEntries().size(), 1u);
   auto pieces = window->NavalEntries().front()->Pieces();
