@@ -140,6 +140,7 @@ CountedLossRows::CountedLossRows(const ILossRulesHandler* handler) {
   _LandBattle = loss ? loss->landBattle() : nullptr;
   _NavalBattle = loss ? loss->navalBattle() : nullptr;
   _LossToTake = loss ? loss->lossToTake : 0;
+  if (handler && handler->lossToTake() >= 0) _LossToTake = handler->lossToTake();
   if (_LandBattle) {
     if (auto leader = _LandBattle->Leader(_Side)) {
       _HasLeaderColor = true;

@@ -22,6 +22,9 @@ class ILossRulesHandler {
   virtual ~ILossRulesHandler() = default;
   virtual std::shared_ptr<LandForceGroup> landForces() const = 0;
   virtual std::shared_ptr<NavalForceGroup> navalForces() const = 0;
+  // The losses its forces take, when they are not the loss channel's: a fleet's own attrition
+  // beside land forces' losses. Negative: the channel's.
+  virtual int lossToTake() const { return -1; }
 };
 
 // The same check binds the player's window, the automatic loss choice and the computer: it reads

@@ -164,6 +164,7 @@ void AttritionSegment::PlayerRun() {
     event->SetNavalForces(fleets);
   auto request = std::make_shared<LossChoiceRequest>();
   request->forces = losing;
+  request->navalForces = fleets;
   request->mayCancel = false;
   request->destroyLosses = false;
   request->globalRules = false;

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "channels/LossChoice.h"
 #include "channels/MapPieceInterfaces.h"
 #include "engine/SceneObject.h"
 #include "forces/NavalForce.h"
+#include "forces/NavalForceGroup.h"
 #include "forces/NavalMoveManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LossGameEvent.h"
 #include "operations/NavalBattle.h"
+#include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -18,6 +21,7 @@
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
+#include "units/NavalUnitGroup.h"
 
 namespace {
 
@@ -86,6 +90,54 @@ void NavalCombatSegment::BeforeNextSegment() {
 
 std::string NavalCombatLossSegment::Title() const { return L::Str("Loss_Choice"); }
 
+bool NavalCombatLossSegment::AChoiceToMake(SideType ofSide) {
+  auto battle = NavalBattleToProcess();
+  if (!battle) return false;
+  auto scope = battle->NavalUnitScope(ofSide);
+  const int units = scope ? scope->Count() : 0;
+  const NavalCombatLossType result = battle->Result(ofSide);
+  const int sunk = battle->NbUnitsDestroyed(result, ofSide);
+  const int captured = battle->NbUnitsCaptured(result, ofSide);
+  return sunk + battle->Damage(ofSide) > 0 && sunk + captured < units;
+}
+
+bool NavalCombatLossSegment::PrepareRun() {
+  auto scenario = GD::scenario();
+  return scenario && scenario->MayChooseCombatLosses() && AChoiceToMake(side);
+}
+
+void NavalCombatLossSegment::PlayerRun() {
+  PlayerPhase(*this);
+  auto battle = NavalBattleToProcess();
+  GD::SetCurrentNavalBattle(battle);
+  auto hud = GD::hud();
+  if (!battle || !hud) {
+    if (auto sequence = GD::GameSequence()) sequence->Run();
+    return;
+  }
+  // The ships stay in their own fleets: this one only holds them for the window and its rows.
+  auto holder = std::make_shared<NavalForce>();
+  holder->AddNavalUnits(battle->NavalUnitScope(side));
+  holder->seaAreaName = battle->seaAreaName;
+  holder->SetHexNumber(battle->hexNumber);
+  auto fleets = std::make_shared<NavalForceGroup>(holder);
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->Clear();
+  loss->SetNavalBattle(battle);
+  loss->SetNavalForces(fleets);
+  loss->lossToTake = battle->Casualties(side);
+  loss->SetRules(RuleSet(side));
+  auto request = std::make_shared<LossChoiceRequest>();
+  request->navalForces = fleets;
+  request->mayCancel = false;
+  request->destroyLosses = false;
+  request->globalRules = true;
+  request->onValidate = [] {
+    if (auto sequence = GD::GameSequence()) sequence->Run();
+  };
+  hud->ShowLossChoice(request);
+}
+
 GameEntityRulesList NavalCombatLossSegment::RuleSet() {
   auto rules = RuleSet(side);
   return rules ? *rules : GameEntityRulesList{};
@@ -102,7 +154,7 @@ void NavalCombatLossSegment::CleanLosses() {
   GD::SetCurrentNavalBattle(battle);
   auto sequence = GD::GameSequence();
   if (!battle || (sequence && side == sequence->ActiveSide())) return;
-  // No loss window opens: the captures marked with the round are carried out here.
+  // The captures marked with the round are carried out here; the window changes damage only.
   for (SideType each : {side, Side::Opposite(side)})
     for (const auto& fleet : battle->CommittedForces(each))
       if (!fleet->UnitsToCapture().empty()) fleet->ConfirmCaptures();

@@ -666,13 +666,18 @@ class NavalCombatLossSegment : public NavalBattleRoundSegment {
   PELLMOOR_SEGMENT_CLASS_NAME(NavalCombatLossSegment)
   bool ShouldShowStepIndicator() const override { return true; }
   std::string Title() const override;
-  // The casualties were pre-selected with the round: nothing waits for the player.
-  bool PrepareRun() override { return false; }
+  // The casualties were pre-selected with the round; a person whose scenario lets him choose
+  // combat losses may change them in the loss window while his side has ships to sink or damage.
+  bool PrepareRun() override;
+  // The loss window on one fleet holding the side's ships of the battle, with the round's rows.
+  void PlayerRun() override;
   bool SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneObject*) override { return false; }
   void BeforeNextSegment() override;
   // Removes the round's losses, in the opposite side's segment only.
   void CleanLosses();
-  bool AChoiceToMake(SideType) const { return false; }
+  // The battle's result leaves the side ships to sink or damage, and which ones is not settled
+  // by the result alone (ships left after the sunk and the taken).
+  bool AChoiceToMake(SideType side);
   GameEntityRulesList RuleSet() override;
 
   // The loss rows of the side in the loss channel's naval battle (operations/NavalBattleRuleSet.cpp):

@@ -241,6 +241,28 @@ TEST_F(LossRulesEntityTest, TheNavalDamageRowCountsNewDamageAndSpareDamagedShips
   EXPECT_TRUE(Check(GameEntityRulesType::NavalDamage, 1));
 }
 
+// A fleet's attrition beside land forces' losses: its damage row is judged on the fleet's own
+// losses, not on the land steps the channel holds, which would spare damaged ships sunk.
+TEST_F(LossRulesEntityTest, AHandlersLossToTakeReplacesTheChannels) {
+  event->lossToTake = 3;
+  auto fleet = Fleet({{None, Damaged}, {Damaged, Sunk}, {Damaged, Sunk}}, false);
+  struct Handler : ILossRulesHandler {
+    std::shared_ptr<NavalForceGroup> naval;
+    int loss = -1;
+    std::shared_ptr<LandForceGroup> landForces() const override { return nullptr; }
+    std::shared_ptr<NavalForceGroup> navalForces() const override { return naval; }
+    int lossToTake() const override { return loss; }
+  } handler;
+  handler.naval = std::make_shared<NavalForceGroup>(fleet);
+  GameEntityRulesData row = Row(GameEntityRulesType::NavalDamage, 1);
+  EXPECT_TRUE(LossRulesEntity::Validate(row, &handler)) << "a negative figure keeps the channel's";
+  handler.loss = 1;
+  EXPECT_FALSE(LossRulesEntity::Validate(row, &handler)) << "two damaged ships sunk are damage beyond the one due";
+  Fleet({{None, Damaged}, {None, None}}, false);
+  handler.naval = event->navalForces();
+  EXPECT_TRUE(LossRulesEntity::Validate(row, &handler));
+}
+
 TEST_F(LossRulesEntityTest, TheNelsonRowBindsOnlyASideWithAnAdmiral) {
   event->lossToTake = 2;
   Fleet({{None, None}, {None, None}}, false);

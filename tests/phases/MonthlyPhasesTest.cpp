@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "channels/LossChoice.h"
 #include "eventlog/MonthlyLogEvents.h"
 #include "eventlog/SiegeLogEvent.h"
 #include "forces/AttritionTable.h"
 #include "forces/LandForceGroup.h"
 #include "forces/LossesFixture.h"
+#include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "game/GameData.h"
 #include "infra/LocalizeManager.h"
+#include "operations/LossRulesEntity.h"
 #include "persistence/FileManager.h"
 #include "scenario/VictoryCondition.h"
 #include "sequence/Segment.h"
 #include "support/RecordingViews.h"
 #include "support/TestSupport.h"
+#include "units/NavalUnitGroup.h"
 
 namespace forces_test {
 namespace {
@@ -277,6 +281,46 @@ TEST_F(MonthlyPhasesTest, NavalAttritionOnlyOnASixThenAFiveOrSix) {
     EXPECT_EQ(test_support::ScriptedRollsLeft(), 0u);
     EXPECT_EQ(Entries<AttritionLogEvent>().back()->loss, c.checked ? fleet->attrition : 0);
   }
+}
+
+// A fleet that attrition damages: the person picks the ship that takes the damage.
+TEST_F(MonthlyPhasesTest, APersonChoosesWhichShipAttritionDamages) {
+  monthly->naval = true;
+  auto fleet = std::make_shared<NavalForce>();
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::FR, NavalUnitType::S, 5));
+  GD::SetNewNavalForceInPlayAtSea(fleet, SeaAreaName::AtlanticOcean);
+  monthly->SetAttritionGlobalDieRoll(6);
+  auto segment = SetSegment<AttritionSegment>(1505, SideType::ProFrench);
+  ScriptRolls({6});
+  ASSERT_TRUE(segment->PrepareRun());
+  ASSERT_GT(fleet->attrition, 0);
+  ASSERT_LT(fleet->attrition, 5);
+  segment->PlayerRun();
+  ASSERT_EQ(hud->Count("ShowLossChoice"), 1);
+  auto request = hud->lossChoice;
+  EXPECT_FALSE(request->globalRules);
+  EXPECT_EQ(request->forces->Count(), 0) << "no land force to choose for";
+  ASSERT_TRUE(request->navalForces);
+  ASSERT_EQ(request->navalForces->Count(), 1);
+  EXPECT_EQ((*request->navalForces)[0], fleet);
+
+  NavalUnitPtr preSelected, intact;
+  for (const auto& ship : fleet->GetNavalUnits()) {
+    if (ship->isDamaged()) preSelected = ship;
+    if (ship->DamageStatus() == NavalUnitDamageStatus::None) intact = ship;
+  }
+  ASSERT_TRUE(preSelected && intact);
+  // Damaged, then sunk, then afloat as before.
+  for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(LossChoiceRequest::CycleNavalDamage(NavalUnitGroup({preSelected})));
+  ASSERT_TRUE(LossChoiceRequest::CycleNavalDamage(NavalUnitGroup({intact})));
+  ASSERT_FALSE(fleet->lossRules()->empty());
+  for (const auto& row : *fleet->lossRules()) EXPECT_TRUE(LossRulesEntity::Validate(*row, nullptr)) << row->textKey;
+  request->Validate();
+  EXPECT_EQ(hud->Count("HideCurrentWindow"), 1);
+  segment->BeforeNextSegment();
+  EXPECT_EQ(fleet->Count(), 5);
+  EXPECT_TRUE(intact->isDamaged());
+  EXPECT_FALSE(preSelected->isDamaged());
 }
 
 TEST_F(MonthlyPhasesTest, AnAIScoreLeavingAttritionAtZeroDoesNotDisturbTheSegment) {

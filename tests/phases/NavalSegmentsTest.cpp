@@ -6,13 +6,17 @@
 #include <set>
 #include <vector>
 
+#include "channels/LossChoice.h"
 #include "eventlog/LogEventManager.h"
 #include "eventlog/NavalCombatLogEvent.h"
 #include "forces/NavalFixture.h"
 #include "forces/NavalMoveManagerSingleton.h"
 #include "infra/RandomSource.h"
+#include "operations/LossRulesEntity.h"
 #include "sequence/GameSequence.h"
+#include "support/RecordingViews.h"
 #include "units/LandUnit.h"
+#include "units/NavalUnitGroup.h"
 
 namespace naval_test {
 namespace {
@@ -21,7 +25,9 @@ class LendingScenario : public NavalScenario {
  public:
   int NbProductionPointsNationMayReceiveBySea(NationType) const override { return cap; }
   bool FollowSpecialProductionRules(NationType nation) const override { return special.contains(nation); }
+  bool MayChooseLosses() const override { return mayChooseLosses; }
   int cap = 0;
+  bool mayChooseLosses = true;
   std::set<NationType> special;
 };
 
@@ -33,6 +39,7 @@ class NavalSegmentsTest : public NavalTest {
     scenario = lending;
     GameData::Instance()->scenario = lending;
     NavalMoveManagerSingleton::InstallIntoFacade();
+    SceneViews::SetHud(hud);
     // The rows are kept per battle number, and every test's battle is the first.
     NavalCombatLossSegment::ResetCache();
     auto sequence = GD::GameSequence();
@@ -71,6 +78,7 @@ class NavalSegmentsTest : public NavalTest {
   }
 
   std::shared_ptr<LendingScenario> lending;
+  std::shared_ptr<test_support::RecordingHud> hud = std::make_shared<test_support::RecordingHud>();
 };
 
 TEST_F(NavalSegmentsTest, WithoutAnInterceptorTheStationaryInterceptionGoesStraightToNavalMovement) {
@@ -184,6 +192,95 @@ TEST_F(NavalSegmentsTest, EachFleetOfASideGivesUpItsOwnShipsTaken) {
     EXPECT_FALSE(second->navalUnits()->Contains(ship));
   }
   EXPECT_EQ(french->Count(), 6);
+}
+
+// The person is asked only what the result leaves open: ships to sink or damage, with ships left
+// over once the sunk and the taken are counted.
+TEST_F(NavalSegmentsTest, TheLossStepWaitsForAPersonOnlyWhenTheResultLeavesShipsToChoose) {
+  using R = NavalCombatLossType;
+  struct Case {
+    const char* what;
+    R result;
+    int damage;
+    int ships;
+    bool mayChooseLosses;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"one sunk and one damaged of three", R::K, 1, 3, true, true},
+      {"damage alone", R::D, 1, 2, true, true},
+      {"a capture alone", R::C, 0, 3, true, false},
+      {"every ship sunk", R::K2, 0, 2, true, false},
+      {"no loss at all", R::None, 0, 2, true, false},
+      {"the scenario takes the losses itself", R::K, 1, 3, false, false},
+  };
+  auto segment = std::dynamic_pointer_cast<NavalCombatLossSegment>(GD::GameSequence()->segments[1240]);
+  for (const Case& c : cases) {
+    for (const auto& fleet : GD::GetNavalForces(false)) GD::RemoveNavalForceFromPlay(fleet);
+    GD::ClearNavalBattles();
+    auto english = FleetAtSea(N::EN, S::NorthSea, 4);
+    auto french = FleetAtSea(N::FR, S::NorthSea, c.ships);
+    auto battle = NavalBattle::Init(english, french, false);
+    battle->defenderResult = c.result;
+    battle->defenderDamage = c.damage;
+    lending->mayChooseLosses = c.mayChooseLosses;
+    GD::GameSequence()->segmentNumber = 1240;
+    EXPECT_EQ(segment->PrepareRun(), c.waits) << c.what;
+  }
+}
+
+// Three French squadrons must lose one ship sunk and one damaged; the person sinks another ship than
+// the one pre-selected, and that is the ship the round takes.
+TEST_F(NavalSegmentsTest, ThePersonsChoiceInTheLossWindowIsWhatTheRoundTakes) {
+  lending->AssignAISide(SideType::AntiFrench);
+  auto english = FleetAtSea(N::EN, S::NorthSea, 4);
+  auto french = FleetAtSea(N::FR, S::NorthSea, 3);
+  auto battle = NavalBattle::Init(english, french, false);
+  battle->defenderResult = NavalCombatLossType::K;
+  battle->defenderDamage = 1;
+  battle->PreComputeLosses(SideType::ProFrench);
+  ASSERT_EQ(CountStatus(*french, NavalUnitDamageStatus::Sunk), 1);
+  ASSERT_EQ(CountStatus(*french, NavalUnitDamageStatus::Damaged), 1);
+  auto sequence = GD::GameSequence();
+  sequence->segmentNumber = 1220;
+  sequence->Run();
+  sequence->RunNextScheduledSegment();
+  EXPECT_EQ(sequence->segmentNumber, 1240);
+  ASSERT_EQ(hud->Count("ShowLossChoice"), 1);
+  auto request = hud->lossChoice;
+  EXPECT_FALSE(request->mayCancel);
+  EXPECT_FALSE(request->destroyLosses);
+  EXPECT_TRUE(request->globalRules);
+  EXPECT_EQ(request->forces, nullptr);
+  ASSERT_TRUE(request->navalForces);
+  ASSERT_EQ(request->navalForces->Count(), 1);
+  auto shown = (*request->navalForces)[0];
+  EXPECT_NE(shown, french) << "a fleet that only holds the side's ships for the window";
+  EXPECT_EQ(shown->GetNavalUnits(), french->GetNavalUnits());
+  EXPECT_EQ(shown->seaAreaName, S::NorthSea);
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  EXPECT_EQ(loss->navalBattle(), battle);
+  EXPECT_EQ(loss->lossToTake, 2);
+  ASSERT_EQ(loss->rules()->size(), 2u) << "the ships lost and the damage";
+
+  NavalUnitPtr preSelected, intact;
+  for (const auto& ship : french->GetNavalUnits()) {
+    if (ship->isDestroyed()) preSelected = ship;
+    if (ship->DamageStatus() == NavalUnitDamageStatus::None) intact = ship;
+  }
+  ASSERT_TRUE(preSelected && intact);
+  ASSERT_TRUE(LossChoiceRequest::CycleNavalDamage(NavalUnitGroup({preSelected})));
+  EXPECT_FALSE(LossRulesEntity::Validate(*loss->rules()->front(), nullptr)) << "no ship sunk now";
+  for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(LossChoiceRequest::CycleNavalDamage(NavalUnitGroup({intact})));
+  for (const auto& row : *loss->rules()) EXPECT_TRUE(LossRulesEntity::Validate(*row, nullptr)) << row->textKey;
+
+  request->Validate();
+  sequence->RunNextScheduledSegment();
+  EXPECT_GT(sequence->segmentNumber, 1250) << "the sequence ran on past the computer's loss step";
+  EXPECT_FALSE(french->navalUnits()->Contains(intact));
+  EXPECT_TRUE(french->navalUnits()->Contains(preSelected));
+  EXPECT_EQ(french->Count(), 2);
+  EXPECT_EQ(CountStatus(*french, NavalUnitDamageStatus::Damaged), 1);
 }
 
 TEST_F(NavalSegmentsTest, ASuccessfulPursuitByTheWinnerSendsTheBattleBackToItsCombatWithTheRoundRaised) {

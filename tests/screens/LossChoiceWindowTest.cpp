@@ -4,6 +4,8 @@
 
 #include "channels/LossChoice.h"
 #include "forces/LandForceGroup.h"
+#include "forces/NavalForce.h"
+#include "forces/NavalForceGroup.h"
 #include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
@@ -12,6 +14,8 @@
 #include "screens/decisions/LossChoiceViewController.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
 
 namespace decisions_test {
 namespace {
@@ -140,6 +144,72 @@ TEST_F(LossChoiceWindowTest, CancellingWithDestroyLossesRevivesTheMarkedUnits) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(window->globalRules);
   EXPECT_FALSE(window->destroyLosses);
+}
+
+// With rules per force each row judges its own force's attrition, whatever rows the step holds.
+TEST_F(LossChoiceWindowTest, WithoutGlobalRulesARowShowsItsOwnForcesRows) {
+  Open(3);
+  defender->attrition = 1;
+  request->globalRules = false;
+  window->Set(request);
+  auto entries = window->Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  auto* checklist = entries.front()->_Rules;
+  ASSERT_TRUE(checklist->Object()->ActiveSelf());
+  ASSERT_TRUE(checklist->rules);
+  ASSERT_EQ(checklist->rules->size(), 1u);
+  EXPECT_EQ(checklist->rules->front()->value, 1) << "the force's one step, not the step's three";
+  EXPECT_FALSE(window->ValidateShown());
+  StackOf(LT::C)->Tap();
+  EXPECT_TRUE(window->ValidateShown());
+}
+
+// A fleet's ships one by one under the step's rows; a tap cycles a ship's damage, and a cancel
+// that may destroy losses puts every ship back as it was before this loss step.
+TEST_F(LossChoiceWindowTest, ShipsCycleTheirDamageAndACancelRestoresThem) {
+  auto fleet = std::make_shared<NavalForce>();
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(NationType::EN, NavalUnitType::S, 2));
+  fleet->SetHexNumber(506);
+  auto damagedBefore = (*fleet)[0], intact = (*fleet)[1];
+  damagedBefore->SetDamageStatusBeforeCasualty(NavalUnitDamageStatus::Damaged);
+  damagedBefore->SetDamageStatus(NavalUnitDamageStatus::Damaged);
+  auto fleets = std::make_shared<NavalForceGroup>(fleet);
+  segment->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::NavalLoss, "Lost", false, 1)};
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->Clear();
+  loss->SetNavalForces(fleets);
+  loss->lossToTake = 1;
+  request = std::make_shared<LossChoiceRequest>();
+  request->navalForces = fleets;
+  request->onCancel = [this] { ++cancelled; };
+  request->globalRules = true;
+  request->destroyLosses = true;
+  request->mayCancel = true;
+  window->InitData();
+  windowsHud->ShowWindow(window);
+  window->Set(request);
+
+  EXPECT_EQ(window->_Rules->RequiredNavalLoss(), 1);
+  EXPECT_EQ(window->_Rules->RequiredNavalDamage(), 0) << "no damage row";
+  EXPECT_TRUE(window->Entries().empty()) << "no land row";
+  ASSERT_EQ(window->NavalEntries().size(), 1u);
+  auto pieces = window->NavalEntries().front()->Pieces();
+  ASSERT_EQ(pieces.size(), 2u) << "one counter a ship";
+  StackPiece* first = pieces[0]->naval->Contains(damagedBefore) ? pieces[0] : pieces[1];
+  EXPECT_FALSE(window->ValidateShown());
+  first->Tap();
+  EXPECT_TRUE(damagedBefore->isDestroyed());
+  EXPECT_TRUE(window->ValidateShown()) << "a damaged ship sunk is a ship lost";
+  first->Tap();
+  EXPECT_TRUE(damagedBefore->isDamaged()) << "a ship damaged before cycles between damaged and sunk";
+  (pieces[0] == first ? pieces[1] : pieces[0])->Tap();
+  EXPECT_TRUE(intact->isDamaged());
+  EXPECT_FALSE(window->ValidateShown());
+
+  window->Cancel();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_TRUE(damagedBefore->isDamaged());
+  EXPECT_EQ(intact->DamageStatus(), NavalUnitDamageStatus::None);
 }
 
 TEST_F(LossChoiceWindowTest, TheTablePageReplacesTheForcesAndCancelGoesBack) {

@@ -144,20 +144,35 @@ MapPieceUILandUnit* DecisionWidgets::LandUnitCounter(engine::SceneObject* parent
   return view;
 }
 
-std::vector<StackPiece*> DecisionWidgets::FillStackPieces(engine::SceneObject* root,
-                                                          const std::vector<std::shared_ptr<LandUnitGroup>>& stacks,
-                                                          float side) {
+namespace {
+// The counters under the root reused in order, more made as needed, the rest hidden.
+template <class Group>
+std::vector<StackPiece*> FillPieces(engine::SceneObject* root, const std::vector<std::shared_ptr<Group>>& stacks,
+                                    float side, bool naval) {
   std::vector<StackPiece*> shown;
   if (!root) return shown;
   auto pieces = engine::SceneObjectExtensions::GetComponentsInChildren<StackPiece>(root);
   for (auto* piece : pieces) piece->Object()->SetActive(false);
   for (std::size_t i = 0; i < stacks.size(); ++i) {
-    StackPiece* piece = i < pieces.size() ? pieces[i] : NewStackPiece(root, false, side);
+    StackPiece* piece = i < pieces.size() ? pieces[i] : DecisionWidgets::NewStackPiece(root, naval, side);
     piece->Object()->SetActive(true);
     piece->Set(stacks[i]);
     shown.push_back(piece);
   }
   return shown;
+}
+}  // namespace
+
+std::vector<StackPiece*> DecisionWidgets::FillStackPieces(engine::SceneObject* root,
+                                                          const std::vector<std::shared_ptr<LandUnitGroup>>& stacks,
+                                                          float side) {
+  return FillPieces(root, stacks, side, false);
+}
+
+std::vector<StackPiece*> DecisionWidgets::FillStackPieces(engine::SceneObject* root,
+                                                          const std::vector<std::shared_ptr<NavalUnitGroup>>& stacks,
+                                                          float side) {
+  return FillPieces(root, stacks, side, true);
 }
 
 std::vector<StackPiece*> DecisionWidgets::ShownStackPieces(const engine::SceneObject* root) {

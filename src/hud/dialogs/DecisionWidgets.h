@@ -101,6 +101,9 @@ class DecisionWidgets {
   static std::vector<StackPiece*> FillStackPieces(engine::SceneObject* root,
                                                   const std::vector<std::shared_ptr<LandUnitGroup>>& stacks,
                                                   float side);
+  static std::vector<StackPiece*> FillStackPieces(engine::SceneObject* root,
+                                                  const std::vector<std::shared_ptr<NavalUnitGroup>>& stacks,
+                                                  float side);
   // The stack pieces shown under the root, in their order; none for no root.
   static std::vector<StackPiece*> ShownStackPieces(const engine::SceneObject* root);
 

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "channels/HUDGameEvent.h"
 #include "channels/LossChoice.h"
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/NavalForce.h"
+#include "forces/NavalForceGroup.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
@@ -25,8 +28,11 @@
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/SceneViews.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+#include "units/NavalUnitGroup.h"
 #include "widgets/IHudOperations.h"
 #include "widgets/RuleTables.h"
 #include "widgets/ScreenUtil.h"
@@ -45,6 +51,22 @@ bool InAttritionSegment() {
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
   return segment && std::dynamic_pointer_cast<AttritionSegment>(segment) != nullptr;
+}
+
+// The value of the list's first row of that type; 0 without one.
+int FirstValue(const GameEntityRulesList* rules, GameEntityRulesType type) {
+  if (rules)
+    for (const auto& row : *rules)
+      if (row && row->ruleType == type) return row->value;
+  return 0;
+}
+
+// A checklist shown anew starts over from the segment's rows: it is shown first, and only then
+// given the force's own rows.
+void ShowOwnRules(LossRulesHandler& checklist, const std::shared_ptr<GameEntityRulesList>& rules) {
+  checklist.Object()->SetActive(true);
+  checklist.Set(rules);
+  checklist.UpdateRules();
 }
 
 std::shared_ptr<LandUnitGroup> CombatUnits(const LandForce& force) {
@@ -82,10 +104,17 @@ void LossRulesHandler::EnsureRules() {
 
 int LossRulesHandler::RequiredStepLoss() {
   EnsureRules();
-  if (rules)
-    for (const auto& row : *rules)
-      if (row && row->ruleType == GameEntityRulesType::LossSteps) return row->value;
-  return 0;
+  return FirstValue(rules.get(), GameEntityRulesType::LossSteps);
+}
+
+int LossRulesHandler::RequiredNavalLoss() {
+  EnsureRules();
+  return FirstValue(rules.get(), GameEntityRulesType::NavalLoss);
+}
+
+int LossRulesHandler::RequiredNavalDamage() {
+  EnsureRules();
+  return FirstValue(rules.get(), GameEntityRulesType::NavalDamage);
 }
 
 bool LossRulesHandler::RequiredCavalryLoss() {
@@ -98,9 +127,44 @@ bool LossRulesHandler::RequiredCavalryLoss() {
 
 // --- Force rows ------------------------------------------------------------------------------------
 
-int LossForceEntity::MaxItemsOneSingleRow() {
+int LossEntityRow::MaxItemsOneSingleRow() {
   int columns = ScreenUtil::IsWideScreen() ? 15 : ScreenUtil::IsNarrowScreen() ? 13 : 14;
   return ScreenUtil::IsMobile() ? columns - 1 : columns;
+}
+
+bool LossEntityRow::AllValid() const {
+  if (!_Rules || !_Rules->Object()->ActiveSelf()) return true;
+  return _Rules->AllValid();
+}
+
+void LossEntityRow::UpdateRules() {
+  if (_Rules && _Rules->Object()->ActiveSelf()) _Rules->UpdateRules();
+}
+
+std::vector<StackPiece*> LossEntityRow::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
+
+void LossEntityRow::Arrange(const std::vector<StackPiece*>& pieces) {
+  if (_Grid) {
+    _Grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
+    _Grid->constraintCount = MaxItemsOneSingleRow();
+  }
+  LossChoiceViewController* window = _Window;
+  for (StackPiece* piece : pieces)
+    piece->onTap = [window](StackPiece* tapped) {
+      if (!window) return;
+      if (tapped->isNaval())
+        window->Cycle(tapped);
+      else
+        window->Toggle(tapped);
+    };
+}
+
+void LossEntityRow::OnDestroy() {
+  _ListRoot = nullptr;
+  _Grid = nullptr;
+  _Location = nullptr;
+  _Rules = nullptr;
+  _Window = nullptr;
 }
 
 void LossForceEntity::Set(const std::shared_ptr<LandForce>& aForce, bool globalRules, int requiredSteps,
@@ -121,9 +185,7 @@ void LossForceEntity::Set(const std::shared_ptr<LandForce>& aForce, bool globalR
         alone->Add(force);
         _Rules->_LandForces = alone;
         _Rules->_NavalForces.reset();
-        _Rules->Set(force->_LossRules);
-        _Rules->Object()->SetActive(true);
-        _Rules->UpdateRules();
+        ShowOwnRules(*_Rules, force->_LossRules);
         requiredSteps = _Rules->RequiredStepLoss();
         cavalryRequired = _Rules->RequiredCavalryLoss();
       } else {
@@ -133,29 +195,8 @@ void LossForceEntity::Set(const std::shared_ptr<LandForce>& aForce, bool globalR
     }
   }
   auto stacks = CombatUnits(*force)->AllStacks(OrganizeForceStackingType::Losses, requiredSteps, cavalryRequired);
-  int columns = MaxItemsOneSingleRow();
-  if (_Grid) {
-    _Grid->constraint = UIGridLayout::Constraint::FixedColumnCount;
-    _Grid->constraintCount = columns;
-  }
-  for (StackPiece* piece : DecisionWidgets::FillStackPieces(_ListRoot, stacks, kPieceSide)) {
-    LossChoiceViewController* window = _Window;
-    piece->onTap = [window](StackPiece* tapped) {
-      if (window) window->Toggle(tapped);
-    };
-  }
+  Arrange(DecisionWidgets::FillStackPieces(_ListRoot, stacks, kPieceSide));
 }
-
-bool LossForceEntity::AllValid() const {
-  if (!_Rules || !_Rules->Object()->ActiveSelf()) return true;
-  return _Rules->AllValid();
-}
-
-void LossForceEntity::UpdateRules() {
-  if (_Rules && _Rules->Object()->ActiveSelf()) _Rules->UpdateRules();
-}
-
-std::vector<StackPiece*> LossForceEntity::Pieces() const { return DecisionWidgets::ShownStackPieces(_ListRoot); }
 
 void LossForceEntity::GoToMap() {
   if (!force) return;
@@ -176,11 +217,65 @@ void LossForceEntity::GoToMap() {
 
 void LossForceEntity::OnDestroy() {
   force.reset();
-  _ListRoot = nullptr;
-  _Grid = nullptr;
-  _Location = nullptr;
-  _Rules = nullptr;
-  _Window = nullptr;
+  LossEntityRow::OnDestroy();
+}
+
+void LossNavalForceEntity::Set(const std::shared_ptr<NavalForce>& aForce, bool globalRules, int requiredSteps) {
+  force = aForce;
+  if (!force) return;
+  if (_Location) _Location->caption = force->DisplayedLocation();
+  if (_Rules) {
+    _Rules->Reset();
+    _Rules->_LossToTake = -1;
+    const auto& own = force->lossRules();
+    if (globalRules) {
+      _Rules->Object()->SetActive(false);
+      _Rules->_NavalForces.reset();
+    } else if (own && !own->empty()) {
+      auto alone = std::make_shared<NavalForceGroup>();
+      alone->Add(force);
+      _Rules->_NavalForces = alone;
+      _Rules->_LandForces.reset();
+      // The fleet's rows are judged on its own losses, whatever land losses the channel holds.
+      _Rules->_LossToTake = FirstValue(own.get(), GameEntityRulesType::NavalLoss) +
+                            FirstValue(own.get(), GameEntityRulesType::NavalDamage);
+      ShowOwnRules(*_Rules, own);
+      requiredSteps = _Rules->RequiredNavalLoss() + _Rules->RequiredNavalDamage();
+    } else {
+      _Rules->Object()->SetActive(false);
+      requiredSteps = 0;
+    }
+  }
+  auto ships = force->GetAllNavalUnitsAsGroup([](const NavalUnitPtr& unit) { return unit->IsShip(); });
+  Arrange(DecisionWidgets::FillStackPieces(
+      _ListRoot, ships->AllStacks(OrganizeForceStackingType::Single, requiredSteps), kPieceSide));
+}
+
+void LossNavalForceEntity::GoToMap() {
+  if (!force) return;
+  PlayClickSound();
+  const int hex = force->hexNumber();
+  const SeaAreaName sea = force->AtSea() ? force->seaAreaName : SeaAreaName::None;
+  LossChoiceViewController* window = _Window;
+  MapLook::Start(
+      Object(), L::Str("Loss_Choice"),
+      [hex, sea] {
+        if (auto hud = IHudOperations::Registered()) {
+          hud->HideCommandPanel(false);
+          hud->HideCurrentWindow();
+        }
+        if (sea == SeaAreaName::None) {
+          MapLook::MarkHex(hex);
+        } else if (auto seas = SceneViews::SeaAreasView()) {
+          seas->CenterMapOn(sea);
+        }
+      },
+      [window] { MapLook::End(window); });
+}
+
+void LossNavalForceEntity::OnDestroy() {
+  force.reset();
+  LossEntityRow::OnDestroy();
 }
 
 // --- The window ------------------------------------------------------------------------------------
@@ -193,12 +288,37 @@ void LossChoiceViewController::Set(const std::shared_ptr<LossChoiceRequest>& aRe
   globalRules = request->globalRules;
   onValidate = request->onValidate;
   onCancel = request->onCancel;
-  Set(request->forces);
+  Set(request->forces, request->navalForces);
 }
 
 void LossChoiceViewController::Set(const std::shared_ptr<LandForceGroup>& forces) {
   landForces = forces;
   navalForces.reset();
+  mode = LossChoiceMode::None;
+  SetBackground();
+  UpdateView();
+}
+
+void LossChoiceViewController::Set(const std::shared_ptr<NavalForceGroup>& fleets) {
+  landForces.reset();
+  navalForces = fleets;
+  mode = LossChoiceMode::None;
+  SetBackground();
+  UpdateView();
+}
+
+void LossChoiceViewController::Set(const std::shared_ptr<LandForceGroup>& forces,
+                                   const std::shared_ptr<NavalForceGroup>& fleets) {
+  if (!fleets || fleets->Count() == 0) {
+    Set(forces);
+    return;
+  }
+  if (!forces || forces->Count() == 0) {
+    Set(fleets);
+    return;
+  }
+  landForces = forces;
+  navalForces = fleets;
   mode = LossChoiceMode::None;
   SetBackground();
   UpdateView();
@@ -215,6 +335,9 @@ void LossChoiceViewController::SetBackground() {
   if (landForces && landForces->Count() > 0) {
     _Background->backgroundPicture = "Image_Background_Attrition";
     _Background->background = {0.16f, 0.13f, 0.11f, 0.98f};
+  } else if (navalForces && navalForces->Count() > 0) {
+    _Background->backgroundPicture = "Image_Background_Naval_Losses";
+    _Background->background = {0.09f, 0.12f, 0.16f, 0.98f};
   }
 }
 
@@ -225,38 +348,31 @@ void LossChoiceViewController::UpdateView() {
   int requiredSteps = 0;
   bool cavalryRequired = false;
   const bool land = landForces && landForces->Count() > 0;
+  const bool naval = navalForces && navalForces->Count() > 0;
   if (_Rules) {
     if (globalRules) {
       _Rules->_LandForces.reset();
+      _Rules->_NavalForces.reset();
       _Rules->Reset();
       _Rules->Object()->SetActive(true);
       _Rules->UpdateRules();
       if (land) {
         requiredSteps = _Rules->RequiredStepLoss();
         cavalryRequired = _Rules->RequiredCavalryLoss();
+      } else if (naval) {
+        requiredSteps = _Rules->RequiredNavalLoss() + _Rules->RequiredNavalDamage();
       }
     } else {
       _Rules->Object()->SetActive(false);
     }
   }
-  auto entries = engine::SceneObjectExtensions::GetComponentsInChildren<LossForceEntity>(_ListRoot);
-  int shownCount = land ? landForces->Count() : 0;
-  std::shared_ptr<LandForce> firstShown;
-  for (int i = 0; i < std::max(shownCount, int(entries.size())); ++i) {
-    LossForceEntity* entry = i < int(entries.size()) ? entries[std::size_t(i)] : nullptr;
-    if (i >= shownCount) {
-      if (entry) entry->Object()->SetActive(false);
-      continue;
-    }
-    if (!entry) entry = NewEntry();
-    if (!entry) continue;
-    entry->Object()->SetActive(true);
-    entry->Set((*landForces)[i], globalRules, requiredSteps, cavalryRequired);
-    if (i == 0) firstShown = (*landForces)[i];
-  }
+  FillRows<LossForceEntity>(_ListRoot, land ? landForces : nullptr, requiredSteps, cavalryRequired);
+  FillRows<LossNavalForceEntity>(_NavalListRoot, naval ? navalForces : nullptr, requiredSteps, false);
   if (shouldArriveOnMap) {
     shouldArriveOnMap = false;
-    if (firstShown && firstShown->hexNumber() > 0 && !entries.empty()) entries.front()->GoToMap();
+    auto entries = Entries();
+    if (!entries.empty() && entries.front()->force && entries.front()->force->hexNumber() > 0)
+      entries.front()->GoToMap();
   }
   if (_ListRoot)
     if (auto* layout = _ListRoot->GetComponent<UIVerticalLayout>()) layout->preferredSize = {scale * 1880, 0};
@@ -294,18 +410,52 @@ void LossChoiceViewController::UpdateView() {
     allValid = !_Rules || _Rules->AllValid();
   } else {
     for (auto* entry : Entries()) allValid = allValid && entry->AllValid();
+    for (auto* entry : NavalEntries()) allValid = allValid && entry->AllValid();
   }
   const bool tutorial = Scenario::IsTutorial(scenario.get());
   if (_Validate) _Validate->Object()->SetActive(allValid && mode == LossChoiceMode::None && !tutorial);
   redrawing_ = false;
 }
 
-std::vector<LossForceEntity*> LossChoiceViewController::Entries() const {
-  std::vector<LossForceEntity*> shown;
-  if (!_ListRoot) return shown;
-  for (const auto& child : _ListRoot->Children())
-    if (auto* entry = child->GetComponent<LossForceEntity>(); entry && child->ActiveSelf()) shown.push_back(entry);
+namespace {
+template <class Row>
+std::vector<Row*> ShownRows(const engine::SceneObject* listRoot) {
+  std::vector<Row*> shown;
+  if (!listRoot) return shown;
+  for (const auto& child : listRoot->Children())
+    if (auto* entry = child->GetComponent<Row>(); entry && child->ActiveSelf()) shown.push_back(entry);
   return shown;
+}
+}  // namespace
+
+std::vector<LossForceEntity*> LossChoiceViewController::Entries() const {
+  return ShownRows<LossForceEntity>(_ListRoot);
+}
+
+std::vector<LossNavalForceEntity*> LossChoiceViewController::NavalEntries() const {
+  return ShownRows<LossNavalForceEntity>(_NavalListRoot);
+}
+
+// Row i shows force i; rows beyond the forces are hidden.
+template <class Row, class Forces>
+void LossChoiceViewController::FillRows(engine::SceneObject* listRoot, const std::shared_ptr<Forces>& forces,
+                                        int requiredSteps, bool cavalryRequired) {
+  auto entries = engine::SceneObjectExtensions::GetComponentsInChildren<Row>(listRoot);
+  const int shownCount = forces ? forces->Count() : 0;
+  for (int i = 0; i < std::max(shownCount, int(entries.size())); ++i) {
+    Row* entry = i < int(entries.size()) ? entries[std::size_t(i)] : nullptr;
+    if (i >= shownCount) {
+      if (entry) entry->Object()->SetActive(false);
+      continue;
+    }
+    if (!entry) entry = NewEntry<Row>(listRoot);
+    if (!entry) continue;
+    entry->Object()->SetActive(true);
+    if constexpr (std::is_same_v<Row, LossNavalForceEntity>)
+      entry->Set((*forces)[i], globalRules, requiredSteps);
+    else
+      entry->Set((*forces)[i], globalRules, requiredSteps, cavalryRequired);
+  }
 }
 
 void LossChoiceViewController::Toggle(StackPiece* piece) {
@@ -315,6 +465,12 @@ void LossChoiceViewController::Toggle(StackPiece* piece) {
   const bool lose = !first->isDestroyed();
   for (const auto& unit : piece->land->ToList())
     if (unit) unit->DestroyWithoutRecordingLoss(lose);
+  PlayClickSound();
+  GE::GetOrCreate<LossGameEvent>()->SendUpdate();
+}
+
+void LossChoiceViewController::Cycle(StackPiece* piece) {
+  if (!piece || !piece->naval || !LossChoiceRequest::CycleNavalDamage(*piece->naval)) return;
   PlayClickSound();
   GE::GetOrCreate<LossGameEvent>()->SendUpdate();
 }
@@ -361,6 +517,11 @@ void LossChoiceViewController::Cancel() {
         if (unit && unit->isDestroyed()) unit->DestroyWithoutRecordingLoss(false);
       force->CleanUp(true);
     }
+  if (destroyLosses && navalForces)
+    for (const auto& fleet : *navalForces)
+      if (fleet)
+        for (const auto& ship : fleet->GetNavalUnits())
+          if (ship) ship->SetDamageStatus(ship->DamageStatusBeforeCasualty());
   if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
   if (request)
     request->Cancel();
@@ -412,7 +573,7 @@ void LossChoiceViewController::OnDestroy() {
   request.reset();
   onCancel = onValidate = nullptr;
   _Validate = _Cancel = _TableButton = nullptr;
-  _ListRoot = _MainPanel = _TablePanel = nullptr;
+  _ListRoot = _NavalListRoot = _MainPanel = _TablePanel = nullptr;
   _Rules = nullptr;
   _Subtitle = nullptr;
   _Die = nullptr;
@@ -434,16 +595,18 @@ LossRulesHandler* BuildChecklist(SceneObject* parent, int rows) {
 
 }  // namespace
 
-LossForceEntity* LossChoiceViewController::NewEntry() {
-  if (!_ListRoot) return nullptr;
-  auto object = SceneObject::Create("LossForce", _ListRoot);
+template <class Row>
+Row* LossChoiceViewController::NewEntry(SceneObject* listRoot) {
+  if (!listRoot) return nullptr;
+  std::shared_ptr<SceneObject> object =
+      SceneObject::Create(std::is_same_v<Row, LossNavalForceEntity> ? "LossFleet" : "LossForce", listRoot);
   object->AddComponent<UIVerticalLayout>()->spacing = 6;
-  auto* entry = object->AddComponent<LossForceEntity>();
+  auto* entry = object->AddComponent<Row>();
   entry->_Window = this;
   auto* location = DecisionWidgets::Button(object.get(), "Location", "Loss_GoToMap");
   location->preferredSize = {360, 40};
   UITooltipComponent::AttachTo(location, "Loss_GoToMap_Tooltip", TooltipPositionType::Right);
-  BindClick(location, entry, &LossForceEntity::GoToMap);
+  BindClick(location, entry, &Row::GoToMap);
   entry->_Location = location;
   entry->_Rules = BuildChecklist(object.get(), 3);
   entry->_Rules->Object()->SetActive(false);
@@ -478,6 +641,9 @@ LossChoiceViewController* LossChoiceViewController::Build(SceneObject* windows) 
   auto list = SceneObject::Create("Forces", main.get());
   list->AddComponent<UIVerticalLayout>()->spacing = 14;
   window->_ListRoot = list.get();
+  auto fleets = SceneObject::Create("Fleets", main.get());
+  fleets->AddComponent<UIVerticalLayout>()->spacing = 14;
+  window->_NavalListRoot = fleets.get();
 
   auto table = SceneObject::Create("Table", object.get());
   table->AddComponent<AttritionTableView>();

@@ -18,6 +18,7 @@ class LandForce;
 class LandForceGroup;
 class LossChoiceRequest;
 class LossChoiceViewController;
+class NavalForce;
 class NavalForceGroup;
 class StackPiece;
 class UIGridLayout;
@@ -37,34 +38,62 @@ class LossRulesHandler : public GameEntityRulesHandler<LossRulesRowEntity, LossG
  public:
   std::shared_ptr<LandForceGroup> landForces() const override { return _LandForces; }
   std::shared_ptr<NavalForceGroup> navalForces() const override { return _NavalForces; }
+  int lossToTake() const override { return _LossToTake; }
   int RequiredStepLoss();
   bool RequiredCavalryLoss();
+  // The value of the first ships-lost row, and of the first damage row; 0 without one.
+  int RequiredNavalLoss();
+  int RequiredNavalDamage();
 
   std::shared_ptr<LandForceGroup> _LandForces;
   std::shared_ptr<NavalForceGroup> _NavalForces;
+  // The losses of the forces judged here when they are not the loss channel's; negative otherwise.
+  int _LossToTake = -1;
 
  private:
   void EnsureRules();
 };
 
-// One land force: where it stands, its own checklist when rules are per force, its stacks.
-class LossForceEntity : public engine::Component {
+// What the land and naval rows share: where the force stands, its own checklist when rules are
+// per force, and its stacks.
+class LossEntityRow : public engine::Component {
  public:
-  void Set(const std::shared_ptr<LandForce>& force, bool globalRules, int requiredSteps, bool cavalryRequired);
   bool AllValid() const;
   void UpdateRules();
-  void GoToMap();
   static int MaxItemsOneSingleRow();
   void OnDestroy() override;
 
   std::vector<StackPiece*> Pieces() const;
 
-  std::shared_ptr<LandForce> force;
   engine::SceneObject* _ListRoot = nullptr;
   UIGridLayout* _Grid = nullptr;
   UIButton* _Location = nullptr;
   LossRulesHandler* _Rules = nullptr;
   LossChoiceViewController* _Window = nullptr;
+
+ protected:
+  // The grid's columns, and every counter shown sent to the window when tapped.
+  void Arrange(const std::vector<StackPiece*>& pieces);
+};
+
+// One land force.
+class LossForceEntity : public LossEntityRow {
+ public:
+  void Set(const std::shared_ptr<LandForce>& force, bool globalRules, int requiredSteps, bool cavalryRequired);
+  void GoToMap();
+  void OnDestroy() override;
+
+  std::shared_ptr<LandForce> force;
+};
+
+// One fleet: its ships one by one, each tap giving the ship its next damage.
+class LossNavalForceEntity : public LossEntityRow {
+ public:
+  void Set(const std::shared_ptr<NavalForce>& force, bool globalRules, int requiredSteps);
+  void GoToMap();
+  void OnDestroy() override;
+
+  std::shared_ptr<NavalForce> force;
 };
 
 class LossChoiceViewController : public BaseViewController {
@@ -72,6 +101,9 @@ class LossChoiceViewController : public BaseViewController {
   // Takes the request's forces and settings, then redraws.
   void Set(const std::shared_ptr<LossChoiceRequest>& request);
   void Set(const std::shared_ptr<LandForceGroup>& forces);
+  void Set(const std::shared_ptr<NavalForceGroup>& forces);
+  // Both kinds at once; without ships the land forces alone.
+  void Set(const std::shared_ptr<LandForceGroup>& forces, const std::shared_ptr<NavalForceGroup>& fleets);
   void SetMode(LossChoiceMode mode);
   LossChoiceMode Mode() const { return mode; }
   void SetBackground();
@@ -80,6 +112,8 @@ class LossChoiceViewController : public BaseViewController {
   void OnTable();
   // A stack of a row tapped: all its units lost, or none.
   void Toggle(StackPiece* piece);
+  // A ship tapped: its next damage.
+  void Cycle(StackPiece* piece);
   void OnLossUpdate();
 
   void InitData() override;
@@ -90,6 +124,7 @@ class LossChoiceViewController : public BaseViewController {
   void OnDestroy() override;
 
   std::vector<LossForceEntity*> Entries() const;
+  std::vector<LossNavalForceEntity*> NavalEntries() const;
   bool ValidateShown() const { return _Validate && _Validate->Object()->ActiveSelf(); }
   bool CancelShown() const { return _Cancel && _Cancel->Object()->ActiveSelf(); }
 
@@ -108,6 +143,7 @@ class LossChoiceViewController : public BaseViewController {
   UIButton* _Cancel = nullptr;
   UIButton* _TableButton = nullptr;
   engine::SceneObject* _ListRoot = nullptr;
+  engine::SceneObject* _NavalListRoot = nullptr;
   LossRulesHandler* _Rules = nullptr;
   UITextLabel* _Subtitle = nullptr;
   UIImage* _Die = nullptr;
@@ -118,7 +154,11 @@ class LossChoiceViewController : public BaseViewController {
   static LossChoiceViewController* Build(engine::SceneObject* windows);
 
  private:
-  LossForceEntity* NewEntry();
+  template <class Row>
+  Row* NewEntry(engine::SceneObject* listRoot);
+  template <class Row, class Forces>
+  void FillRows(engine::SceneObject* listRoot, const std::shared_ptr<Forces>& forces, int requiredSteps,
+                bool cavalryRequired);
   void Subscribe(bool state);
   bool subscribed_ = false;
   bool redrawing_ = false;
