@@ -434,6 +434,12 @@ void HexGridView::ShowCountries(bool state) {
       if (HexCellView* view = CellView(hex)) view->ShowCountries(true, sides[s]);
 }
 
+void HexGridView::OnAlignmentChanged() {
+  alignmentChanged_ = true;
+  // A change made while nothing moves on screen must still be drawn.
+  engine::Engine::Instance().RequestFrames();
+}
+
 void HexGridView::RedrawAlignments() {
   alignmentChanged_ = false;
   if (backdrop_) backdrop_->RebuildTerritory();

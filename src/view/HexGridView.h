@@ -103,7 +103,7 @@ class HexGridView : public engine::Component,
   void ResetAllMoveHexes() override;
   std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hexNumber) override;
   void ShowCountries(bool state) override;
-  void OnAlignmentChanged() override { alignmentChanged_ = true; }
+  void OnAlignmentChanged() override;
   void ShowDistance(int sourceHex) override;
   void DisplayStarHexes() override;
   void UpdateTokenUnits() override;

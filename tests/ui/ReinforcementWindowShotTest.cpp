@@ -166,6 +166,7 @@ TEST_F(ReinforcementWindowShotTest, APlayerWalksThePagesOfThePlacementBackAndFor
   EXPECT_TRUE(map->HexWithNumber(mainz)->HasMoveStatus(CellMoveStatusType::Battle));
   // The pointer off the bar, so that no tooltip hides the panel in the picture.
   SDL_WarpMouseInWindow(window->Window(), 1100, 700);
+  window_events::Step(30);
   Shot("8_second_page.png");
   press(first);
   ASSERT_EQ(page(), 0);
