@@ -12,6 +12,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 
@@ -39,6 +40,7 @@ void Nation::EnterWarOnSide(SideType newSide, bool log) {
   auto sequence = GD::GameSequence();
   auto scenario = GD::scenario();
   if (scenario && sequence && sequence->SetUpDone()) scenario->OnAlignmentChange(*this);
+  if (auto view = GD::mapView()) view->OnAlignmentChanged();
 }
 
 void Nation::RevertToNeutrality(bool log) {
@@ -50,6 +52,7 @@ void Nation::RevertToNeutrality(bool log) {
     for (int hex : CityHexes()) grid->GetControl(hex, SideType::Neutral);
   if (log) LogWar(_nationType, SideType::Neutral);
   if (auto scenario = GD::scenario()) scenario->OnAlignmentChange(*this);
+  if (auto view = GD::mapView()) view->OnAlignmentChanged();
 }
 
 void Nation::ResetAlignment() {

@@ -17,9 +17,9 @@
 #include "hud/commands/ContextMenuActionComponent.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/commands/ContextMenuLandWarnings.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/GameEvent.h"
-#include "infra/LogUtil.h"
 #include "infra/PrefabManager.h"
 #include "map/HexCell.h"
 #include "map/HexTerrain.h"
@@ -464,10 +464,11 @@ void HUDContextMenuMap::Show(IMapPieceContainer* region, bool allowSelection) {
       if (hud) hud->ShowNavalForceInfo(naval.front()->Get());
     } else if (counters == 0 && cell) {
       auto hex = cell->GetCell();
-      if (hex && !hex->HasTerrain(TerrainType::Hidden))
-        LogUtil::LogMessage(
-            "HUDContextMenuMap Show: no terrain window to explain hex " + std::to_string(cell->hexNumber()),
-            engine::LogType::Warning);
+      auto* legend = hud ? hud->GetSubWindow<TerrainInfoSubView>() : nullptr;
+      if (hex && legend && !hex->HasTerrain(TerrainType::Hidden)) {
+        legend->Set(cell->hexNumber());
+        hud->ShowSubWindow(legend, true);
+      }
     }
     return;
   }

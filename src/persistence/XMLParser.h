@@ -15,6 +15,7 @@
 #include "infra/NumberText.h"
 #include "infra/SeparatedText.h"
 #include "infra/StringExtensions.h"
+#include "infra/Utf8Text.h"
 
 // One reader object reads one element; Parse answers whether the element was the reader's own
 // (container readers always answer true).
@@ -86,7 +87,7 @@ inline std::vector<std::string> Items(std::string_view value) {
 // A value quoted in the technical log, cut short so that a hostile file cannot flood it.
 inline std::string Shown(std::string_view text) {
   constexpr std::size_t kMost = 40;
-  return "\"" + std::string(text.substr(0, kMost)) + (text.size() > kMost ? "...\"" : "\"");
+  return "\"" + std::string(text.substr(0, Utf8CutPoint(text, kMost))) + (text.size() > kMost ? "...\"" : "\"");
 }
 
 // The one line a reader leaves in the technical log for a value it skipped or corrected.

@@ -70,6 +70,9 @@ class IMapView {
   virtual std::shared_ptr<IMapSelector> MapSelector_() = 0;
   // Colours the hexes by the country that owns them, or back to the plain map.
   virtual void ShowCountries(bool show) = 0;
+  // A nation changed side: the map's colours of owners and sides are drawn again, once for every
+  // change made before the next frame.
+  virtual void OnAlignmentChanged() = 0;
   // A right click or long click on a counter: no counter drag starts until the pointer is released.
   virtual void DisableNextDragUntilPointerUp() = 0;
   // Labels every hex with its distance from the hex (only while the distance filter is on).
@@ -119,6 +122,7 @@ class NullMapView : public IMapView {
   void HideForcedMarchPaths() override {}
   std::shared_ptr<IMapSelector> MapSelector_() override { return nullptr; }
   void ShowCountries(bool) override {}
+  void OnAlignmentChanged() override {}
   void DisableNextDragUntilPointerUp() override {}
   void ShowDistance(int) override {}
   void DisplayStarHexes() override {}

@@ -351,6 +351,7 @@ void HexGridView::Update() {
     InitHexCellViews();
     return;
   }
+  if (alignmentChanged_) RedrawAlignments();
   if (engine::Input::PointerOverInterface()) return;
   // While the interface offers controls to the keyboard, Tab walks them (the map button, reached
   // that way, steps through the counters); otherwise it steps through the counters itself.
@@ -431,6 +432,20 @@ void HexGridView::ShowCountries(bool state) {
   for (std::size_t s = 0; s < sides.size(); ++s)
     for (int hex : lists[s])
       if (HexCellView* view = CellView(hex)) view->ShowCountries(true, sides[s]);
+}
+
+void HexGridView::OnAlignmentChanged() {
+  alignmentChanged_ = true;
+  // A change made while nothing moves on screen must still be drawn.
+  engine::Engine::Instance().RequestFrames();
+}
+
+void HexGridView::RedrawAlignments() {
+  alignmentChanged_ = false;
+  if (backdrop_) backdrop_->RebuildTerritory();
+  if (!_CountryVisible) return;
+  ShowCountries(false);
+  ShowCountries(true);
 }
 
 // ---- move highlighting ----

@@ -103,6 +103,7 @@ class HexGridView : public engine::Component,
   void ResetAllMoveHexes() override;
   std::shared_ptr<IHexCellView> GetOrCreateHexCellView(int hexNumber) override;
   void ShowCountries(bool state) override;
+  void OnAlignmentChanged() override;
   void ShowDistance(int sourceHex) override;
   void DisplayStarHexes() override;
   void UpdateTokenUnits() override;
@@ -265,12 +266,17 @@ class HexGridView : public engine::Component,
   void RememberVisited(engine::SceneObject* object);
   void ReportProgress(float value) const;
   std::vector<HexCellView*> ExistingViews() const;
+  // The owners' colours of the map and, while it is shown, the country filter, after changes of side.
+  void RedrawAlignments();
 
   std::shared_ptr<HexGridView> self_;
   std::shared_ptr<INavalForceDisplay> navalDisplay_;
   std::shared_ptr<HexGrid> _HexGrid;
   std::shared_ptr<INavalBoxes> boxes_ = std::make_shared<INavalBoxes>();
   MapBackdrop* backdrop_ = nullptr;
+  // The owners' colours and the country filter wait for the next frame: a major's change of side
+  // brings its satellites' along, and the map is drawn again once for all of them.
+  bool alignmentChanged_ = false;
   InterfaceRef<MapOverlayManager> overlays_;
   InterfaceRef<MapPieceArrowPaths> arrowPaths_;
   int hexCellIndex = 0;

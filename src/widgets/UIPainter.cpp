@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "infra/LogUtil.h"
+#include "infra/Utf8Text.h"
 #include "widgets/BaseViewController.h"
 #include "widgets/CommandPanelButtonNotification.h"
 #include "widgets/IHudOperations.h"
@@ -596,7 +597,7 @@ void UIImage::Paint(UIPaintContext& context) {
 void UIInputField::Paint(UIPaintContext& context) {
   if (buffer_.size() != maxLength + 1) buffer_.assign(maxLength + 1, '\0');
   if (text != buffer_.data()) {
-    std::size_t n = std::min(text.size(), maxLength);
+    std::size_t n = Utf8CutPoint(text, maxLength);
     std::copy_n(text.data(), n, buffer_.begin());
     buffer_[n] = '\0';
   }

@@ -1,6 +1,7 @@
 // The interface toolkit's controls: what they do when pressed, typed into or clicked; their drawing is UIPainter's.
 #include "widgets/UIToolkit.h"
 
+#include "infra/Utf8Text.h"
 #include "widgets/LinkHandlers.h"
 #include "widgets/SoundManager.h"
 
@@ -73,7 +74,7 @@ void UITextLabel::OnLinkClicked(const std::string& linkId) {
 }
 
 void UIInputField::Edit(std::string value) {
-  if (value.size() > maxLength) value.resize(maxLength);
+  value.resize(Utf8CutPoint(value, maxLength));
   if (value == text) return;
   text = std::move(value);
   onValueChanged.Invoke(text);

@@ -9,6 +9,7 @@
 #include "persistence/GameHeader.h"
 #include "persistence/GameHeaderXMLParser.h"
 #include "persistence/UserData.h"
+#include "persistence/XMLParser.h"
 #include "state/AI.h"
 #include "state/SideType.h"
 #include "support/TestSupport.h"
@@ -169,6 +170,26 @@ TEST_F(GameWideXMLTest, LoggedReadingFallsBackAndSaysWhat) {
   EXPECT_TRUE(allowance.Exhausted());
   EXPECT_EQ(allowance.Take(), 0);
   EXPECT_TRUE(LogContains("E element: units beyond 5 are ignored"));
+}
+
+// A value quoted in the log is cut between two characters, whatever their length in bytes.
+TEST(QuotedValueTest, ALongValueIsCutBetweenCharacters) {
+  const std::string x38(38, 'x'), x39(39, 'x'), x40(40, 'x');
+  std::string e20;
+  for (int i = 0; i < 20; ++i) e20 += "\u00e9";
+  const struct {
+    const char* name;
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {"forty plain letters", x40, "\"" + x40 + "\""},
+      {"a two-byte letter across the limit", x39 + "\u00e9y", "\"" + x39 + "...\""},
+      {"a three-byte sign across the limit", x38 + "\u20ac", "\"" + x38 + "...\""},
+      {"a four-byte sign across the limit", x38 + "\U0001F600", "\"" + x38 + "...\""},
+      {"two-byte letters up to the limit", e20, "\"" + e20 + "\""},
+      {"two-byte letters beyond the limit", e20 + "\u00e9", "\"" + e20 + "...\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(xml_attribute::Shown(c.value), c.shown) << c.name;
 }
 
 }  // namespace

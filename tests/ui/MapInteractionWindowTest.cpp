@@ -16,8 +16,12 @@
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/AssetManager.h"
+#include "infra/LocalizeManager.h"
+#include "map/HexCell.h"
 #include "map/HexGrid.h"
+#include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "scenes/MainMenuScene.h"
 #include "screens/menus/GameModeSubwindow.h"
@@ -26,6 +30,7 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
+#include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
@@ -35,6 +40,7 @@
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
+#include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
 #include "view/MapFont.h"
 #include "view/MapSelector.h"
@@ -107,10 +113,10 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     SDL_WarpMouseInWindow(window->Window(), int(point->x), int(point->y));
     Step(3);
   }
-  void ClickAt(const engine::Vec3& at) {
+  void ClickAt(const engine::Vec3& at, Uint8 button = SDL_BUTTON_LEFT) {
     auto point = OnWindow(at);
     ASSERT_TRUE(point);
-    window_events::Click(window->Window(), point->x, point->y);
+    window_events::Click(window->Window(), point->x, point->y, button);
   }
   // Whether the map point shows well inside the window, clear of the command panel and the edges.
   bool Visible(const engine::Vec3& at) const {
@@ -150,9 +156,62 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
   }
 
+  // A land hex in view with a legend to show, no counter on it or beside it and no port box.
+  HexCellView* EmptyLandHexInView() const {
+    HexGridView* map = Map();
+    auto grid = GD::map();
+    auto empty = [&](int hex) {
+      HexCellView* view = map->CellView(hex);
+      return !view || !view->pieceStack() || view->pieceStack()->count() == 0;
+    };
+    for (int i = 0; i < grid->hexCount(); ++i) {
+      auto cell = grid->Item(i);
+      HexCellView* view = cell ? map->CellView(cell->hexNumber) : nullptr;
+      if (!view || !Visible(view->WorldPosition()) || cell->HasTerrain(TerrainType::Hidden) ||
+          cell->HasTerrain(TerrainType::Port) || HexTerrain::GetTerrain(cell->hexNumber, true).empty() ||
+          !empty(cell->hexNumber))
+        continue;
+      bool quiet = true;
+      for (const auto& next : cell->GetNeighbors()) quiet = quiet && (!next || empty(next->hexNumber));
+      if (quiet) return view;
+    }
+    return nullptr;
+  }
+
   engine::SdlBackend* window = nullptr;
   MainMenuScene scene;
 };
+
+TEST_F(MapInteractionWindowTest, ARightClickOnAnEmptyHexOpensTheLegendOfThatHex) {
+  StartAGame();
+  HexCellView* cell = EmptyLandHexInView();
+  ASSERT_NE(cell, nullptr) << "no empty land hex in view at the start of the game";
+  auto* legend = scene.hud->GetSubWindow<TerrainInfoSubView>();
+  ASSERT_NE(legend, nullptr);
+  // A left click on it opens nothing.
+  ClickAt(cell->WorldPosition());
+  Step(5);
+  EXPECT_FALSE(legend->isVisible());
+
+  ClickAt(cell->WorldPosition(), SDL_BUTTON_RIGHT);
+  Step(10);
+  ASSERT_TRUE(legend->isVisible());
+  EXPECT_EQ(scene.hud->CurrentSubWindow(), legend);
+  EXPECT_EQ(legend->hex, cell->hexNumber());
+  EXPECT_EQ(legend->_Title->text, L::Str("Hex") + " " + std::to_string(cell->hexNumber()));
+  // The rows are the hex's own terrains, not the legend of the whole map.
+  std::vector<TerrainType> terrains = HexTerrain::GetTerrain(cell->hexNumber(), true);
+  std::vector<std::string> shown;
+  for (auto* row : legend->Rows())
+    if (row->Object()->ActiveSelf()) shown.push_back(row->_Text->text);
+  ASSERT_GE(shown.size(), terrains.size());
+  EXPECT_LT(shown.size(), HexTerrain::AllTerrainsWithLegend().size());
+  EXPECT_EQ(shown.front().rfind(HexTerrain::TerrainName(terrains.front()), 0), 0u) << shown.front();
+  Shot("8_hex_legend.png");
+  Click(legend->closeButtonPC.Get());
+  Step(3);
+  EXPECT_FALSE(legend->isVisible());
+}
 
 TEST_F(MapInteractionWindowTest, APlayerHoversClicksAndPicksOnTheMapOfAGameStartedFromTheMenu) {
   StartAGame();
@@ -261,6 +320,44 @@ TEST_F(MapInteractionWindowTest, APlayerHoversClicksAndPicksOnTheMapOfAGameStart
   scene.hud->HideContextualMenu();
   Step(5);
   Shot("7_sea_area_boxes.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapInteractionWindowTest, TheColoursOfTheMapFollowANationThatChangesSide) {
+  StartAGame();
+  HexGridView* map = Map();
+  ASSERT_NE(map, nullptr);
+  auto backdrops = engine::SceneObjectExtensions::GetComponentsInChildren<MapBackdrop>(map->Object()->Parent());
+  ASSERT_FALSE(backdrops.empty());
+  MapBackdrop* backdrop = backdrops.front();
+  auto grid = GD::map();
+  // Portugal wears France's colour on the French side and England's elsewhere.
+  auto portugal = GD::GetNation(NationType::Pt);
+  int lisbon = grid->GetHexFromName("Lisbon");
+  ASSERT_GT(lisbon, 0);
+  auto tintOf = [&](int hex) -> std::optional<engine::Rgba> {
+    for (const auto& part : backdrop->territoryMesh()->parts)
+      if (part.tag == "tint" && part.key == hex) return part.color;
+    return std::nullopt;
+  };
+  map->CenterOnHex(lisbon);
+  Step(10);
+  Shot("9_lisbon_before.png");
+  std::optional<engine::Rgba> before = tintOf(lisbon);
+  for (SideType side : {SideType::ProFrench, SideType::AntiFrench}) {
+    if (portugal->side == side) continue;
+    portugal->EnterWarOnSide(side, false);
+    ASSERT_EQ(grid->OwningNation(lisbon), portugal);
+    engine::Rgba expected = MapBackdrop::TintedColor(*grid->HexWithNumber(lisbon), portugal->color());
+    Step(3);
+    EXPECT_EQ(tintOf(lisbon), expected) << EnumName(side);
+    EXPECT_NE(tintOf(lisbon), before) << EnumName(side);
+    before = tintOf(lisbon);
+    Shot("9_lisbon_" + EnumName(side) + ".png");
+  }
 }
 
 }  // namespace

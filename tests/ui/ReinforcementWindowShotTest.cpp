@@ -22,6 +22,7 @@
 #include "state/Nation.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -122,6 +123,77 @@ class ReinforcementWindowShotTest : public view_test::MapWindowFixture {
   std::shared_ptr<PickingMapView> mapView = std::make_shared<PickingMapView>();
   HUDManager* hud = nullptr;
 };
+
+// The pages of the placement are walked by the panel's buttons, by mouse and by keyboard: on to the
+// next choice, leaving one for later, and back to the first.
+TEST_F(ReinforcementWindowShotTest, APlayerWalksThePagesOfThePlacementBackAndForth) {
+  int metz = Hex("Metz"), mainz = Hex("Mainz");
+  ASSERT_TRUE(metz > 0 && mainz > 0);
+  std::vector<std::shared_ptr<Reinforcement>> choices = {Arrival(Group(NationType::FR, {LandUnitType::I}), {metz}),
+                                                         Arrival(Group(NationType::FR, {LandUnitType::C}), {mainz})};
+  step->allReinforcementPlaced = false;
+  hud->ShowReinforcementNotification({}, choices);
+  auto* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  window_events::Step(3);
+  ClickOn(notice->ButtonOK);
+  auto* selector = HUDMapSelector::Selector();
+  ASSERT_TRUE(selector && selector->running());
+  auto* panel = notice->SelectorPanel();
+  ASSERT_NE(panel, nullptr);
+  UIButton* first = panel->_FirstPageButton;
+  UIButton* next = panel->_NextPageButton;
+  ASSERT_TRUE(first && next);
+  window_events::Step(3);
+  auto page = [&] { return notice->rules()->ChoicesIndex(); };
+  auto shown = [](UIButton* button) { return button->Object()->ActiveInHierarchy(); };
+  auto press = [&](UIButton* button) {
+    ASSERT_TRUE(window_events::TabTo(window->Window(), button, 40)) << button->Object()->Name();
+    window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+    window_events::Step(2);
+  };
+  ASSERT_EQ(page(), 0);
+  EXPECT_FALSE(shown(first));
+  ASSERT_TRUE(shown(next));
+  EXPECT_TRUE(map->HexWithNumber(metz)->HasMoveStatus(CellMoveStatusType::Battle));
+
+  // On to the second choice by mouse, back to the first by keyboard, and the other way round.
+  EXPECT_EQ(selector->reinforcement(), choices[0]);
+  ClickOn(next);
+  ASSERT_EQ(page(), 1);
+  ASSERT_TRUE(shown(first));
+  EXPECT_EQ(selector->reinforcement(), choices[1]);
+  EXPECT_TRUE(map->HexWithNumber(mainz)->HasMoveStatus(CellMoveStatusType::Battle));
+  // The pointer off the bar, so that no tooltip hides the panel in the picture.
+  SDL_WarpMouseInWindow(window->Window(), 1100, 700);
+  window_events::Step(30);
+  Shot("8_second_page.png");
+  press(first);
+  ASSERT_EQ(page(), 0);
+  EXPECT_FALSE(shown(first));
+  EXPECT_EQ(selector->reinforcement(), choices[0]);
+  press(next);
+  ASSERT_EQ(page(), 1);
+  ClickOn(first);
+  ASSERT_EQ(page(), 0);
+
+  // The first choice placed, the second page comes; back on the first, done, the next page not done
+  // is still reached.
+  for (int i = 0; i < 4 && page() == 0; ++i) selector->onSelect(metz, false);
+  ASSERT_EQ(page(), 1);
+  ClickOn(first);
+  ASSERT_EQ(page(), 0);
+  ClickOn(next);
+  ASSERT_EQ(page(), 1);
+  for (int i = 0; i < 4 && page() == 1; ++i) selector->onSelect(mainz, false);
+  EXPECT_EQ(page(), -1);
+  EXPECT_TRUE(step->allReinforcementPlaced);
+  EXPECT_FALSE(shown(first));
+  EXPECT_FALSE(shown(next));
+  EXPECT_TRUE(notice->rules()->PageDone(0));
+  EXPECT_TRUE(notice->rules()->PageDone(1));
+  Shot("9_pages_done.png");
+}
 
 TEST_F(ReinforcementWindowShotTest, APlayerPlacesTheMonthsReinforcementsThenLooksAtThePoolAndTheRepairs) {
   int metz = Hex("Metz"), mainz = Hex("Mainz"), strasbourg = Hex("Strasbourg");

@@ -5,6 +5,7 @@
 #include "channels/ScenarioLoadEvent.h"
 #include "game/GameData.h"
 #include "hud/HUDStatusWidgets.h"
+#include "infra/PathUtil.h"
 #include "persistence/FileManager.h"
 #include "persistence/SavedGameSummary.h"
 #include "screens/menus/LoadSavedGameViewController.h"
@@ -26,7 +27,14 @@ class SavedGamesWindowTest : public menu_window_test::MainMenuWindowTest {
     ASSERT_EQ(FileManager::SaveGameData(2, xml), SaveFileResult::Written);
     std::filesystem::last_write_time(FileManager::PathForSaveSlot(1),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
+    // The same game as the game itself writes it under a name, in a slot.
+    for (const auto& [slot, name] : {std::pair{1, "Le matin"}, std::pair{3, "Le soir"}}) {
+      GD::shared()->saveSlot1P = slot;
+      GD::shared()->nickName = name;
+      written[slot] = GD::shared()->ToXML(true);
+    }
   }
+  std::map<int, std::string> written;
   void SavedShot(const std::string& name) { window_events::Shot(*window, "saved/" + name); }
   std::vector<UILoadGameEntity*> ShownRows() const {
     std::vector<UILoadGameEntity*> shown;
@@ -187,6 +195,31 @@ TEST_F(RenameCopyWindowTest, ASaveIsRenamedByAClickAndByReturnAndCancelKeepsItsN
   auto names = NickNames();
   EXPECT_EQ(names.size(), 2u);
   EXPECT_EQ(names[2], "Le soir");
+}
+
+// A save renamed, and a copy named, from the list: each file is the one the game writes for that game
+// under that name, not a document rewritten in another layout.
+TEST_F(RenameCopyWindowTest, ARenamedSaveAndANamedCopyAreTheFilesTheGameWrites) {
+  std::optional<std::string> untouched = PathUtil::ReadFile(FileManager::PathForSaveSlot(2));
+  ASSERT_TRUE(untouched);
+  OpenSavedGames();
+  OpenDialogOf(1, "Le matin");
+  Click(DialogButton("Rename"));
+  Step(3);
+  ASSERT_EQ(NickNames()[1], "Le matin");
+  std::optional<std::string> renamed = PathUtil::ReadFile(FileManager::PathForSaveSlot(1));
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(*renamed, written[1]);
+
+  OpenDialogOf(2, "Le soir");
+  Click(DialogButton("Duplicate"));
+  Step(3);
+  ASSERT_EQ(NickNames()[3], "Le soir");
+  std::optional<std::string> copy = PathUtil::ReadFile(FileManager::PathForSaveSlot(3));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(*copy, written[3]);
+  // The slot copied from is left as it was.
+  EXPECT_EQ(PathUtil::ReadFile(FileManager::PathForSaveSlot(2)), untouched);
 }
 
 // From the game's menu: the game being played is saved under a typed name, and copied under another

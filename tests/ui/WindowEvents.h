@@ -35,13 +35,13 @@ inline void Key(SDL_Window* window, SDL_Scancode scancode) {
 }
 
 // The pointer moves there first and rests a few frames, so hover states settle before the press.
-inline void Click(SDL_Window* window, float x, float y) {
+inline void Click(SDL_Window* window, float x, float y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_WarpMouseInWindow(window, int(x), int(y));
   Step(3);
   for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
     SDL_Event event{};
     event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = int(x);
     event.button.y = int(y);

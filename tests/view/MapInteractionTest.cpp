@@ -10,6 +10,7 @@
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/commands/ContextMenuActionComponent.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -268,7 +269,7 @@ TEST_F(MapInteractionTest, OneLandForceOpensItsPageAndAForceWithAFleetOpensThePi
   EXPECT_EQ(Sea()->force(), fleet);
 }
 
-TEST_F(MapInteractionTest, RightClickOpensForceInformationOnlyForALoneForce) {
+TEST_F(MapInteractionTest, RightClickOpensForceInformationForALoneForceAndTheTerrainOfAnEmptyHex) {
   UseEurope();
   int paris = Hex("Paris"), lyon = Hex("Lyon");
   ShownForce(paris);
@@ -284,7 +285,16 @@ TEST_F(MapInteractionTest, RightClickOpensForceInformationOnlyForALoneForce) {
   hud->HideAllSubWindows();
   int empty = Hex("Dijon");
   hud->ShowContextualMenu(Cell(empty), true);
+  auto* legend = dynamic_cast<TerrainInfoSubView*>(hud->CurrentSubWindow());
+  ASSERT_NE(legend, nullptr) << "an empty hex: the legend of its terrain";
+  EXPECT_EQ(legend->hex, empty);
+  EXPECT_FALSE(menu->isVisible());
+  hud->HideAllSubWindows();
+  // A hex the map hides explains nothing.
+  GD::map()->HexWithNumber(empty)->AddTerrain(TerrainType::Hidden);
+  hud->ShowContextualMenu(Cell(empty), true);
   EXPECT_EQ(hud->CurrentSubWindow(), nullptr);
+  GD::map()->HexWithNumber(empty)->RemoveTerrain(TerrainType::Hidden);
   RightClick(false);
 }
 

@@ -492,4 +492,33 @@ TEST_F(WidgetsTest, ALocalizedTextShowsItsKeysTextInItsObjectsFirstTextAndAgainA
   EXPECT_EQ(label->text, L::Str("Cancel"));
 }
 
+// A name typed or pasted beyond the field's limit keeps only whole characters.
+TEST_F(WidgetsTest, ATextBeyondTheLimitOfAFieldIsCutBetweenCharacters) {
+  const struct {
+    const char* name;
+    std::size_t limit;
+    std::string typed;
+    std::string kept;
+  } cases[] = {
+      {"plain letters at the limit", 6, "Soult!", "Soult!"},
+      {"plain letters beyond it", 6, "Massena", "Massen"},
+      {"a two-byte letter across the limit", 5, "Mass\u00e9na", "Mass"},
+      {"a two-byte letter ending at the limit", 6, "Mass\u00e9na", "Mass\u00e9"},
+      {"a three-byte sign across the limit", 6, "abcd\u20ac", "abcd"},
+      {"a four-byte sign across the limit", 5, "ab\U0001F600cd", "ab"},
+      {"multi-byte letters filling the limit", 6, "Ney\u20ac", "Ney\u20ac"},
+      {"cyrillic letters beyond the limit", 7, "\u041a\u0443\u0442\u0443\u0437\u043e\u0432", "\u041a\u0443\u0442"},
+  };
+  for (const auto& c : cases) {
+    auto object = engine::SceneObject::Create("Input");
+    auto* input = object->AddComponent<UIInputField>();
+    input->maxLength = c.limit;
+    std::string heard;
+    input->onValueChanged.Add([&](const std::string& value) { heard = value; });
+    input->Edit(c.typed);
+    EXPECT_EQ(input->text, c.kept) << c.name;
+    EXPECT_EQ(heard, c.kept) << c.name;
+  }
+}
+
 }  // namespace

@@ -213,6 +213,13 @@ ReinforcementSelectorEntity* ReinforcementNotificationSubWindow::SelectorPanel()
   if (!bar) return nullptr;
   if (engine::SceneObject* panel = bar->_Reinforcement.Get()) return panel->GetComponent<ReinforcementSelectorEntity>();
   auto* panel = ReinforcementSelectorEntity::Build(bar->Object());
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  panel->onFirstPage = [this, alive] {
+    if (alive) GoToFirstPage();
+  };
+  panel->onNextPage = [this, alive] {
+    if (alive) GoToNextPage();
+  };
   bar->_Reinforcement = panel->Object()->GetHandle();
   bar->_ReinforcementSelection = std::make_shared<ReinforcementPanelSelection>(panel);
   panel->Object()->SetActive(false);
@@ -228,11 +235,27 @@ void ReinforcementNotificationSubWindow::RefreshMapSelector() {
   selector->SetInspectMapPiecesOnMouseOver(!current || !removal);
   selector->Start(current);
   ReinforcementSelectorEntity* panel = SelectorPanel();
-  if (panel) panel->Set(current);
+  if (panel) {
+    panel->Set(current);
+    int page = rules_->ChoicesIndex();
+    panel->ShowPaging(page > 0, page >= 0 && rules_->choices().size() > 1);
+  }
   if (HUDManager* hud = HUDManager::Instance())
     if (::HUDMapSelector* bar = hud->_MapSelector.Get()) bar->Refresh();
   CenteRMapOnChoices();
   if (panel && rules_->AllChoicePagesDone()) panel->SetText(L::Str("MapSelector_RenforcementOver"));
+}
+
+void ReinforcementNotificationSubWindow::GoToFirstPage() {
+  if (!rules_) return;
+  rules_->GoToPreviousChoicePage();
+  RefreshMapSelector();
+}
+
+void ReinforcementNotificationSubWindow::GoToNextPage() {
+  if (!rules_) return;
+  rules_->Next();
+  RefreshMapSelector();
 }
 
 void ReinforcementNotificationSubWindow::CenteRMapOnChoices() {

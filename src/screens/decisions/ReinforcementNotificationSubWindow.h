@@ -39,6 +39,10 @@ class ReinforcementNotificationSubWindow : public SubWindowViewController {
   void GoToChoices();
 
   void RefreshMapSelector();
+  // The placement panel's ways between the pages: from a later page back to the first (where a
+  // removal's marks may be taken back), and on to the next page not done, leaving this one as it is.
+  void GoToFirstPage();
+  void GoToNextPage();
   void CenteRMapOnChoices();
   // A pick on the map while the placement runs: the hex of a placement page, or the counter stack
   // clicked on a removal page.

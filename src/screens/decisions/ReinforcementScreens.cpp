@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "channels/HUDGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
@@ -549,9 +550,28 @@ void ReinforcementSelectorEntity::OnGlobalUndol() {
   if (auto selector = Selector()) selector->OnGlobalUndo();
 }
 
+void ReinforcementSelectorEntity::OnFirstPage() {
+  if (onFirstPage) onFirstPage();
+}
+
+void ReinforcementSelectorEntity::OnNextPage() {
+  if (onNextPage) onNextPage();
+}
+
+void ReinforcementSelectorEntity::ShowPaging(bool first, bool next) {
+  for (auto [button, state] : {std::pair{_FirstPageButton, first}, std::pair{_NextPageButton, next}}) {
+    if (!button) continue;
+    // A button no longer drawn never sees the pointer leave it: its tooltip goes now.
+    if (!state && button->Object()->ActiveSelf())
+      if (auto* tooltip = button->Object()->GetComponent<UITooltipComponent>()) tooltip->OnPointerExit();
+    button->Object()->SetActive(state);
+  }
+}
+
 void ReinforcementSelectorEntity::OnDestroy() {
+  onFirstPage = onNextPage = nullptr;
   _Entity = nullptr;
-  _ValidateButton = _UndoButton = nullptr;
+  _ValidateButton = _UndoButton = _FirstPageButton = _NextPageButton = nullptr;
   _GeneralText = nullptr;
 }
 
@@ -566,15 +586,26 @@ ReinforcementSelectorEntity* ReinforcementSelectorEntity::Build(engine::SceneObj
   buttons->AddComponent<UIColumnGroup>()->spacing = 8;
   panel->_UndoButton = DecisionWidgets::Button(buttons.get(), "Undo", "MapSelector_Undo");
   panel->_ValidateButton = DecisionWidgets::Button(buttons.get(), "Validate", "Validate");
-  for (UIButton* button : {panel->_UndoButton, panel->_ValidateButton}) button->preferredSize = {150, 40};
+  // A column of their own, the next page on top: it stays where it was when the way back appears.
+  auto pages = SceneObject::Create("Pages", object.get());
+  pages->AddComponent<UIColumnGroup>()->spacing = 8;
+  panel->_NextPageButton = DecisionWidgets::Button(pages.get(), "NextPage", "Reinforcement_NextPage");
+  panel->_FirstPageButton = DecisionWidgets::Button(pages.get(), "FirstPage", "Reinforcement_FirstPage");
+  for (UIButton* button : {panel->_UndoButton, panel->_ValidateButton, panel->_FirstPageButton, panel->_NextPageButton})
+    button->preferredSize = {150, 40};
   UITooltipComponent::AttachTo(panel->_UndoButton, "Reinforcement_Undo_Tooltip", TooltipPositionType::Down);
   UITooltipComponent::AttachTo(panel->_ValidateButton, "Reinforcement_Validate_Tooltip", TooltipPositionType::Down);
+  UITooltipComponent::AttachTo(panel->_FirstPageButton, "Reinforcement_FirstPage_Tooltip", TooltipPositionType::Down);
+  UITooltipComponent::AttachTo(panel->_NextPageButton, "Reinforcement_NextPage_Tooltip", TooltipPositionType::Down);
+  panel->ShowPaging(false, false);
   auto units = SceneObject::Create("Units", object.get());
   units->AddComponent<UIColumnGroup>()->spacing = 6;
   panel->_GeneralText = DecisionWidgets::Label(units.get(), "GeneralText", 18, false);
   panel->_Entity = ReinforcementUnitsEntity::Build(units.get());
   BindClick(panel->_UndoButton, panel, &ReinforcementSelectorEntity::OnGlobalUndol);
   BindClick(panel->_ValidateButton, panel, &ReinforcementSelectorEntity::OnValidate);
+  BindClick(panel->_FirstPageButton, panel, &ReinforcementSelectorEntity::OnFirstPage);
+  BindClick(panel->_NextPageButton, panel, &ReinforcementSelectorEntity::OnNextPage);
   return panel;
 }
 

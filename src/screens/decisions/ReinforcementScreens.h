@@ -1,6 +1,7 @@
 // The reinforcement schedule window and the placement panel, built from the month and units widgets.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,11 +135,20 @@ class ReinforcementSelectorEntity : public engine::Component {
   void SetText(const std::string& text);
   void OnValidate();
   void OnGlobalUndol();
+  void OnFirstPage();
+  void OnNextPage();
+  // Shows the ways between the pages: back to the first from a later page, on to the next when
+  // another page is left.
+  void ShowPaging(bool first, bool next);
   void OnDestroy() override;
 
   ReinforcementUnitsEntity* _Entity = nullptr;
   UIButton* _ValidateButton = nullptr;
   UIButton* _UndoButton = nullptr;
+  UIButton* _FirstPageButton = nullptr;
+  UIButton* _NextPageButton = nullptr;
+  // What the ways between the pages do: the placement that shows the panel sets them.
+  std::function<void()> onFirstPage, onNextPage;
   UITextLabel* _GeneralText = nullptr;
   // The bar that shows the panel; closed by validate.
   engine::Handle<engine::SceneObject> _Bar;

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <pugixml.hpp>
 #include <sstream>
 
 #include "channels/GameGameEvent.h"
@@ -101,32 +100,17 @@ std::string SavedGameRenameDuplicateWindow::Typed() const {
   return summary_ ? summary_->nickName : GD::shared()->nickName.value_or(std::string());
 }
 
-bool SavedGameRenameDuplicateWindow::WriteNickName(const std::string& path, const std::string& nickName) {
-  pugi::xml_document document;
-  if (!document.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration)) {
-    LogUtil::LogMessage("Cannot read the save " + path + " to rename it");
-    return false;
-  }
-  pugi::xml_node root = document.child("GameData");
-  if (!root) return false;
-  pugi::xml_attribute attribute = root.attribute("nickName");
-  if (!attribute) attribute = root.append_attribute("nickName");
-  attribute.set_value(nickName.c_str());
-  std::ostringstream text;
-  document.save(text, "", pugi::format_raw);
-  // Written beside the save first, so that a failed write never leaves half a save.
-  if (PathUtil::WriteFileAtomically(path, text.str())) return true;
-  LogUtil::LogMessage("Cannot write the save " + path + " to rename it");
-  return false;
-}
-
 void SavedGameRenameDuplicateWindow::OnValidateButton() {
   PlayClickOnce();
   std::string name = Typed();
   if (!summary_) {
     GD::AddNickNameInGame(name);
   } else if (summary_->slotNumber >= 1) {
-    if (WriteNickName(FileManager::PathForSaveSlot(summary_->slotNumber), name)) summary_->nickName = name;
+    // The save is read and written again by the game itself, so that the renamed file is the one the
+    // game writes under that name, in the version it was written with.
+    std::string before = summary_->nickName;
+    summary_->nickName = name;
+    if (!GD::AddNickName(*summary_)) summary_->nickName = before;
   }
   PlaySound("SND_Typewriter");
   Finish();
@@ -145,9 +129,10 @@ void SavedGameRenameDuplicateWindow::OnDuplicateButton() {
     game.nickName = own;
     GD::Save();
   } else if (summary_->slotNumber >= 1) {
-    if (auto copy = FileManager::DuplicateSavedSoloGame(summary_->slotNumber, false))
-      WriteNickName(FileManager::PathForSaveSlot(copy->slotNumber), name);
-    else
+    if (auto copy = FileManager::DuplicateSavedSoloGame(summary_->slotNumber, false)) {
+      copy->nickName = name;
+      GD::AddNickName(*copy);
+    } else
       LogUtil::LogMessage("The save of slot " + std::to_string(summary_->slotNumber) + " could not be copied");
   }
   PlaySound("SND_Typewriter");

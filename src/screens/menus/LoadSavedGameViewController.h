@@ -41,8 +41,6 @@ class SavedGameRenameDuplicateWindow : public SubWindowViewController {
   void OnCancel() override;
   // Typing a name must not reach the game's shortcuts.
   bool AllowsKeyShortcuts() const override { return false; }
-  // Writes the nickname into a save file; false when the file cannot be read or written.
-  static bool WriteNickName(const std::string& path, const std::string& nickName);
 
   std::shared_ptr<SavedGameSummary> summary() const { return summary_; }
   InterfaceRef<UIInputField> _InputField;
