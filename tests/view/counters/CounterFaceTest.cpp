@@ -301,6 +301,18 @@ TEST_F(ImGuiCanvasTest, AFaceDrawnAgainShowsItsChangedPartsAndFollowsTheCamera) 
   auto moved = emit();
   ASSERT_GT(strengthAt(selected), 0.0f);
   EXPECT_LT(strengthAt(moved), strengthAt(selected)) << "a camera moved east shows the face further west";
+  // The toolkit takes its settings at its frames: a face drawn before them is drawn again after.
+  auto shapePoints = [](const std::vector<engine::DrawItem>& items) {
+    std::size_t points = 0;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Mesh && !item.mesh) points += item.points.size();
+    return points;
+  };
+  ImGui::EndFrame();
+  ImGui::GetStyle().AntiAliasedFill = false;
+  ImGui::GetStyle().AntiAliasedLines = false;
+  ImGui::NewFrame();
+  EXPECT_LT(shapePoints(emit()), shapePoints(moved)) << "without smoothed edges the shapes have fewer points";
 }
 
 }  // namespace
