@@ -1,5 +1,6 @@
 // The map view over a game of Europe with 200 land counters: one frame with its marks and counters
-// at 1920 x 1080 in an SDL software renderer (goal: under 4 ms), every cell's marks redrawn (goal:
+// at 1920 x 1080 in an SDL software renderer, zoomed in, in the middle and zoomed out (goal: under
+// 4 ms), and one while the camera pans, which draws everything anew; every cell's marks redrawn (goal:
 // under 20 ms) and every counter rebuilt with 60 fleets besides (goal: under 10 ms).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -83,7 +84,9 @@ struct SoftwareScreen {
   std::unique_ptr<engine::SdlItemDrawer> drawer;
 };
 
-void Frame(benchmark::State& state, float height) {
+// Over the middle of the map at a height and pitch; a panning camera moves by a pixel or so every frame,
+// so that nothing drawn in the last frame can be put back as it was.
+void Frame(benchmark::State& state, float height, float pitch, bool panning = false) {
   MapViewGame game;
   SoftwareScreen screen;
   if (!screen.drawer) {
@@ -94,9 +97,17 @@ void Frame(benchmark::State& state, float height) {
   auto paris = GD::map()->HexWithNumber(GD::map()->GetHexFromName("Paris"));
   Vector3 at = paris->coordinates.ToViewPos(GD::map()->hexOffsetType, GD::map()->topology);
   engine::MainCamera().position = {at.x + 200, height, at.z};
-  engine::MainCamera().pitch = 90;
+  engine::MainCamera().pitch = pitch;
   game.backdrop->FollowCamera(engine::MainCamera());
+  // The first frame makes the pictures of the labels, which later frames reuse.
+  screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+  float step = height / 1000;
   for (auto _ : state) {
+    if (panning) {
+      step = -step;
+      engine::MainCamera().position.x += step;
+      game.backdrop->FollowCamera(engine::MainCamera());
+    }
     SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
     SDL_RenderClear(screen.renderer);
     screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
@@ -107,11 +118,18 @@ void Frame(benchmark::State& state, float height) {
   state.counters["counters"] = double(game.view->visitedMapPieces().size());
 }
 
-void BM_MapViewFrameMiddleZoom(benchmark::State& state) { Frame(state, 160); }
+// The map camera's lowest height, tilted as it is there.
+void BM_MapViewFrameZoomedIn(benchmark::State& state) { Frame(state, 50, 60); }
+BENCHMARK(BM_MapViewFrameZoomedIn)->Unit(benchmark::kMillisecond);
+
+void BM_MapViewFrameMiddleZoom(benchmark::State& state) { Frame(state, 160, 90); }
 BENCHMARK(BM_MapViewFrameMiddleZoom)->Unit(benchmark::kMillisecond);
 
-void BM_MapViewFrameZoomedOut(benchmark::State& state) { Frame(state, 420); }
+void BM_MapViewFrameZoomedOut(benchmark::State& state) { Frame(state, 420, 90); }
 BENCHMARK(BM_MapViewFrameZoomedOut)->Unit(benchmark::kMillisecond);
+
+void BM_MapViewFramePanningMiddleZoom(benchmark::State& state) { Frame(state, 160, 90, true); }
+BENCHMARK(BM_MapViewFramePanningMiddleZoom)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateStatusEveryCell(benchmark::State& state) {
   MapViewGame game;

@@ -36,9 +36,9 @@ std::shared_ptr<FontSource>& FontSlot() {
 }
 
 void CollectTree(const SceneObject& object, const Camera& camera, FrameBuilder& frame) {
-  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  if (!object.HoldsRenderers() || !object.ActiveSelf() || object.IsDestroyed()) return;
   for (const auto& component : object.Components()) {
-    auto* renderer = dynamic_cast<const Renderer*>(component.get());
+    const Renderer* renderer = component->AsRenderer();
     if (renderer && renderer->IsLive()) renderer->Emit(camera, frame);
   }
   for (const auto& child : object.Children()) CollectTree(*child, camera, frame);
@@ -263,10 +263,18 @@ void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
 }
 
 std::vector<DrawItem> FrameBuilder::Finish() {
-  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  // The items are large: their places are sorted, and each item moved once.
+  std::vector<std::uint32_t> places(items_.size());
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
+  std::stable_sort(places.begin(), places.end(), [this](std::uint32_t a, std::uint32_t b) {
+    const DrawItem &x = items_[a], &y = items_[b];
+    return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
   });
-  return std::move(items_);
+  std::vector<DrawItem> sorted;
+  sorted.reserve(items_.size());
+  for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
+  items_.clear();
+  return sorted;
 }
 
 std::vector<DrawItem> CollectFrame(const Camera& camera) {

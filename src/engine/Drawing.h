@@ -127,6 +127,7 @@ class Renderer : public Component {
   int sortingOrder = 0;
   Vec3 position;
 
+  const Renderer* AsRenderer() const override { return this; }
   virtual void Emit(const Camera& camera, FrameBuilder& frame) const = 0;
 };
 

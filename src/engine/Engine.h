@@ -48,8 +48,9 @@ class Engine {
   void RequestFrames(double seconds = 0);
   // How long the loop may sleep after this frame before the next; 0 when a frame is wanted at once.
   double IdleWait() const;
-  // The longest sleep between frames, so that what polls in Update is late by at most this.
-  static constexpr double kIdleHeartbeat = 0.5;
+  // The longest sleep between frames, so that what polls in Update (the next piece of music) is late by at
+  // most this; every frame it wakes for draws the whole window, which an idle game pays for.
+  static constexpr double kIdleHeartbeat = 1.5;
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

@@ -72,6 +72,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     Engine::Instance().RemoveRoot(this);
   }
   parent_ = parent;
+  if (parent && holdsRenderers_) parent->MarkHoldsRenderers();
   if (parent)
     parent->children_.push_back(self);
   else
@@ -96,9 +97,15 @@ void SceneObject::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + std::ptrdiff_t(at), self);
 }
 
+void SceneObject::MarkHoldsRenderers() {
+  // An object marked has its ancestors marked: the walk stops at the first one.
+  for (SceneObject* o = this; o && !o->holdsRenderers_; o = o->parent_) o->holdsRenderers_ = true;
+}
+
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  if (raw->AsRenderer()) MarkHoldsRenderers();
   components_.push_back(std::move(component));
   raw->Awake();
   if (!destroyed_ && raw->enabled_ && ActiveInHierarchy()) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class SceneObject;
+class Renderer;
 
 // Behaviour attached to a scene object. The engine calls Update once per frame while the
 // component is enabled and its object is active in the hierarchy.
@@ -40,6 +41,8 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool IsLive() const;
+  // The component as what a frame draws, found without a cast; null for all but renderers.
+  virtual const Renderer* AsRenderer() const { return nullptr; }
 
  private:
   friend class SceneObject;
@@ -103,6 +106,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   template <class T>
   T* GetComponent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Whether a renderer was ever added to the object or to one below it: the collection of a frame
+  // passes by the many objects that draw nothing.
+  bool HoldsRenderers() const { return holdsRenderers_; }
 
   // Destroys the object, its children and components now, or at the end of the frame.
   void Destroy(bool atEndOfFrame = false);
@@ -117,11 +123,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void AttachComponent(std::unique_ptr<Component> component);
   void RefreshLive();
   void DestroyNow();
+  void MarkHoldsRenderers();
 
   std::string name_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  bool holdsRenderers_ = false;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -157,6 +157,29 @@ TEST_F(DrawingTest, InactiveObjectsAndDisabledRenderersDrawNothingAndOffScreenTr
   EXPECT_LT(items[0].points[0].y, items[0].points[3].y);
 }
 
+// The frame passes by objects that never held a renderer: one added deep below objects made
+// before it, or an object moved with its renderer under others that held none, still draws.
+TEST_F(DrawingTest, RenderersAddedDeepOrMovedUnderPlainObjectsAreStillDrawn) {
+  auto root = engine::SceneObject::Create("Map");
+  auto plain = engine::SceneObject::Create("plain", root.get());
+  auto deeper = engine::SceneObject::Create("deeper", plain.get());
+  auto names = [] {
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : engine::CollectFrame(engine::MainCamera())) drawn.push_back(item.objectName);
+    return drawn;
+  };
+  EXPECT_TRUE(names().empty());
+  Add(deeper.get(), "deep", Square(0, 0, 5, {}), "Map", 0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"deep"}));
+  auto other = engine::SceneObject::Create("Other");
+  auto holder = engine::SceneObject::Create("holder", other.get());
+  auto* moved = Add(root.get(), "moved", Square(0, 0, 5, {}), "Map", 1);
+  moved->Object()->SetParent(holder.get());
+  EXPECT_EQ(names(), (std::vector<std::string>{"deep", "moved"}));
+  EXPECT_TRUE(other->HoldsRenderers());
+  EXPECT_FALSE(engine::SceneObject::Create("empty", root.get())->HoldsRenderers());
+}
+
 TEST_F(DrawingTest, TheHeadlessBackEndRecordsEachFrameWithTheScreenSizedCamera) {
   auto root = engine::SceneObject::Create("Map");
   Add(root.get(), "terrain", Square(0, 0, 5, {10, 20, 30, 255}), "Map", 0);

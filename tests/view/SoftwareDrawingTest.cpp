@@ -174,4 +174,52 @@ TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWri
   EXPECT_GT(yellow, 20);
 }
 
+TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {
+  engine::SdlItemDrawer drawer(renderer, surface);
+  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
+    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
+  };
+  const Rgba black{0, 0, 0, 255}, grey{40, 40, 40, 255}, green{0, 200, 0, 255}, red{200, 0, 0, 255},
+      halfWhite{255, 255, 255, 128};
+  const DrawItem ground = square(0, 0, 30, 30, green), over = square(20, 20, 40, 40, halfWhite),
+                 moved = square(30, 0, 60, 30, green), changed = square(20, 20, 40, 40, red);
+  struct Frame {
+    std::vector<DrawItem> items;
+    Rgba clear;
+    std::size_t putBack;
+    // A pixel of the translucent square over the green one, one of the green alone, one outside both.
+    Rgba overlap, below, outside;
+  };
+  const Rgba mixed{128, 228, 128, 255};
+  const Frame frames[] = {
+      {{ground, over}, black, 0, mixed, green, black},
+      // The second frame alike keeps its pixels, the third puts them back instead of blending again.
+      {{ground, over}, black, 0, mixed, green, black},
+      {{ground, over}, black, 2, mixed, green, black},
+      // The end changed: all is drawn, and the beginning that stayed is kept; from then on it is put back
+      // and only the end is drawn over it.
+      {{ground, changed}, black, 0, red, green, black},
+      {{ground, over}, black, 1, mixed, green, black},
+      {{ground, changed}, black, 1, red, green, black},
+      // The beginning changed: everything is drawn again, and nothing of the old place is left.
+      {{moved, changed}, black, 0, red, black, black},
+      // A surface cleared otherwise than the kept one was is not covered with the kept pixels.
+      {{ground, changed}, grey, 0, red, green, grey},
+  };
+  int index = 0;
+  for (const Frame& frame : frames) {
+    SDL_SetRenderDrawColor(renderer, frame.clear.r, frame.clear.g, frame.clear.b, 255);
+    SDL_RenderClear(renderer);
+    drawer.Draw(frame.items);
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(drawer.ItemsPutBack(), frame.putBack) << "frame " << index;
+    Rgba overlap = At(25, 25);
+    EXPECT_NEAR(overlap.r, frame.overlap.r, 2) << "frame " << index;
+    EXPECT_NEAR(overlap.g, frame.overlap.g, 2) << "frame " << index;
+    EXPECT_EQ(At(5, 5), frame.below) << "frame " << index;
+    EXPECT_EQ(At(62, 46), frame.outside) << "frame " << index;
+    ++index;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -53,6 +54,66 @@ void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, std::vector<SDL
   }
 }
 
+// A fingerprint of what an item puts on the screen: two items of one fingerprint draw the same pixels.
+class Print {
+ public:
+  template <class T>
+  void Add(const std::vector<T>& values) {
+    Add(values.size());
+    Bytes(values.data(), values.size() * sizeof(T));
+  }
+  void Add(std::uint64_t value) {
+    hash_ = (hash_ ^ value) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 29;
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    Bytes(text.data(), text.size());
+  }
+  void Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Add(word);
+    }
+    std::uint64_t rest = 0;
+    if (i < size) std::memcpy(&rest, bytes + i, size - i);
+    Add(rest);
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t Fingerprint(const DrawItem& item) {
+  Print print;
+  print.Add(std::uint64_t(item.kind));
+  if (item.kind == DrawItemKind::Text) {
+    print.Add(item.text);
+    print.Bytes(&item.at, sizeof(item.at));
+    print.Bytes(&item.pixelSize, sizeof(item.pixelSize));
+    print.Add(std::uint64_t(Packed(item.color)) << 32 | Packed(item.halo));
+    print.Add(std::uint64_t(item.bold) | std::uint64_t(item.italic) << 1 | std::uint64_t(item.anchor) << 2);
+    return print.Value();
+  }
+  print.Add(item.points);
+  print.Add(item.colors);
+  print.Add(item.uvs);
+  print.Add(item.indices);
+  print.Add(std::uint64_t(reinterpret_cast<std::uintptr_t>(item.texture.get())));
+  print.Add(std::uint64_t(item.mesh && item.mesh->unordered));
+  return print.Value();
+}
+
+std::uint64_t PrintOf(const std::vector<std::uint64_t>& prints, std::size_t count) {
+  Print print;
+  for (std::size_t i = 0; i < count; ++i) print.Add(prints[i]);
+  return print.Value();
+}
+
 }  // namespace
 
 SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -73,6 +134,7 @@ void SdlItemDrawer::ForgetTextures() {
   for (auto& [key, entry] : textures_)
     if (entry.second) SDL_DestroyTexture(entry.second);
   textures_.clear();
+  ForgetStill();
   for (auto& [key, label] : labels_)
     if (label.texture) SDL_DestroyTexture(label.texture);
   labels_.clear();
@@ -94,15 +156,68 @@ SDL_Texture* SdlItemDrawer::TextureFor(const std::shared_ptr<Texture>& texture) 
   return made;
 }
 
+void SdlItemDrawer::ForgetStill() {
+  still_.clear();
+  stillTextures_.clear();
+  stillCount_ = 0;
+  lastPrints_.clear();
+}
+
+std::size_t SdlItemDrawer::PutBackStill(const std::vector<DrawItem>& items) {
+  prints_.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) prints_[i] = Fingerprint(items[i]);
+  // What was drawn before the items (the clearing) is compared by its first row.
+  SDL_RenderFlush(renderer_);
+  const auto* pixels = static_cast<const std::uint8_t*>(target_->pixels);
+  ground_.assign(pixels, pixels + std::size_t(width_) * 4);
+  if (stillCount_ == 0 || stillCount_ > items.size() || width_ != stillWidth_ || height_ != stillHeight_ ||
+      Fonts() != stillFonts_ || ground_ != stillGround_ || PrintOf(prints_, stillCount_) != stillPrint_)
+    return 0;
+  bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  std::memcpy(target_->pixels, still_.data(), still_.size());
+  if (locked) SDL_UnlockSurface(target_);
+  return stillCount_;
+}
+
+void SdlItemDrawer::KeepStill(const std::vector<DrawItem>& items, std::size_t count) {
+  SDL_RenderFlush(renderer_);
+  // Held, so that no other picture takes a kept one's address and passes for it.
+  stillTextures_.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    if (items[i].texture) stillTextures_.push_back(items[i].texture);
+  const auto* pixels = static_cast<const std::uint8_t*>(target_->pixels);
+  still_.assign(pixels, pixels + std::size_t(target_->pitch) * std::size_t(target_->h));
+  stillCount_ = count;
+  stillPrint_ = PrintOf(prints_, count);
+  stillWidth_ = width_;
+  stillHeight_ = height_;
+  stillFonts_ = Fonts();
+  stillGround_ = ground_;
+}
+
 void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) {
   ++frame_;
+  putBack_ = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return;
-  for (const DrawItem& item : items) {
+  const bool keeps = target_ && target_->w >= width_ && target_->h >= height_;
+  std::size_t first = 0, keepAt = 0;
+  if (keeps) {
+    first = PutBackStill(items);
+    putBack_ = first;
+    // The items that stayed as they were in the last frame are kept for the next one.
+    std::size_t same = 0;
+    while (same < prints_.size() && same < lastPrints_.size() && prints_[same] == lastPrints_[same]) ++same;
+    keepAt = same > first ? same : 0;
+  }
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (item.kind == DrawItemKind::Text)
       DrawText(item);
     else
       DrawMesh(item);
+    if (i + 1 == keepAt) KeepStill(items, keepAt);
   }
+  if (keeps) lastPrints_.swap(prints_);
   // Pictures of labels that left the screen long ago go, so that the cache stays small.
   if (labels_.size() > kMaxLabels / 2) {
     for (auto it = labels_.begin(); it != labels_.end();) {

@@ -22,7 +22,9 @@ class SdlItemDrawer {
  public:
   explicit SdlItemDrawer(SDL_Renderer* renderer);
   // A software renderer drawing into that surface: rows of one-coloured opaque triangles are then written
-  // straight into its pixels, which is many times faster than the renderer's own filling.
+  // straight into its pixels, which is many times faster than the renderer's own filling. The drawer
+  // keeps the pixels of the items that stayed the same from one frame to the next and puts them back
+  // instead of drawing those items again, so the surface should be cleared alike before every Draw.
   SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target);
   ~SdlItemDrawer();
   SdlItemDrawer(const SdlItemDrawer&) = delete;
@@ -34,6 +36,8 @@ class SdlItemDrawer {
   void ForgetTextures();
   // How many label pictures are kept.
   std::size_t CachedLabels() const { return labels_.size(); }
+  // How many items of the last frame were put back from the kept pixels instead of being drawn.
+  std::size_t ItemsPutBack() const { return putBack_; }
 
  private:
   struct Label {
@@ -51,6 +55,11 @@ class SdlItemDrawer {
   const Label* LabelFor(const DrawItem& item);
   void FlushSpans();
   void FlushGeometry(const DrawItem& item);
+  // Puts back the kept pixels when the frame begins with the items they were drawn from; answers
+  // how many items that spares.
+  std::size_t PutBackStill(const std::vector<DrawItem>& items);
+  void KeepStill(const std::vector<DrawItem>& items, std::size_t count);
+  void ForgetStill();
 
   SDL_Renderer* renderer_;
   // A software renderer fills one-coloured opaque triangles fastest as rows of pixels.
@@ -67,6 +76,17 @@ class SdlItemDrawer {
   std::vector<std::pair<Rgba, std::vector<SDL_Rect>>> unorderedSpans_;
   std::vector<int> geometry_;
   std::vector<GlyphQuad> quads_;
+  // The items' fingerprints of the last frame, and the pixels after the first `stillCount_` of them, with
+  // the fingerprint of those items and the first row of the surface as it was before they were drawn.
+  std::vector<std::uint64_t> lastPrints_, prints_;
+  std::vector<std::uint8_t> still_;
+  std::vector<std::shared_ptr<Texture>> stillTextures_;
+  std::vector<std::uint8_t> stillGround_, ground_;
+  std::size_t stillCount_ = 0;
+  std::uint64_t stillPrint_ = 0;
+  int stillWidth_ = 0, stillHeight_ = 0;
+  const FontSource* stillFonts_ = nullptr;
+  std::size_t putBack_ = 0;
 };
 
 }  // namespace engine

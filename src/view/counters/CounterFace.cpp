@@ -5,6 +5,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
@@ -25,6 +28,31 @@
 namespace {
 
 constexpr const char* kLandBundle = "land";
+
+// A cast answered by the component's type once: every frame asks the same few types of every face's
+// many components, and a failed dynamic_cast compares type names all the way up the classes.
+template <class T>
+const T* PartAs(const engine::Component* component) {
+  struct Answer {
+    const std::type_info* type;
+    std::ptrdiff_t offset;
+    bool is;
+  };
+  static std::vector<Answer> answers;
+  const std::type_info* type = &typeid(*component);
+  const char* start = reinterpret_cast<const char*>(component);
+  for (const Answer& answer : answers)
+    if (answer.type == type) return answer.is ? reinterpret_cast<const T*>(start + answer.offset) : nullptr;
+  const T* cast = dynamic_cast<const T*>(component);
+  answers.push_back({type, cast ? reinterpret_cast<const char*>(cast) - start : 0, cast != nullptr});
+  return cast;
+}
+
+bool HoldsPart(const engine::SceneObject& object) {
+  for (const auto& component : object.Components())
+    if (PartAs<MapPieceComponent>(component.get())) return true;
+  return false;
+}
 
 bool ElementShown(const engine::Component* element) {
   return element && element->Object() && element->Object()->ActiveInHierarchy();
@@ -131,7 +159,7 @@ namespace {
 void PaintBelow(const engine::SceneObject& object, const GameEntity& shown, CounterCanvas& canvas) {
   if (!object.ActiveSelf()) return;
   for (const auto& component : object.Components())
-    if (auto* part = dynamic_cast<const MapPieceComponent*>(component.get())) part->Paint(canvas, shown);
+    if (auto* part = PartAs<MapPieceComponent>(component.get())) part->Paint(canvas, shown);
   for (const auto& child : object.Children())
     if (child) PaintBelow(*child, shown, canvas);
 }
@@ -142,10 +170,14 @@ void CounterFace::Paint(const engine::SceneObject& counter, CounterCanvas& canva
   const MapPieceUIBase* view = nullptr;
   for (const auto& component : counter.Components())
     if ((view = dynamic_cast<const MapPieceUIBase*>(component.get()))) break;
-  auto shown = view && view->Valid() ? view->GetEntity() : nullptr;
-  if (!shown) return;
+  if (view) Paint(*view, canvas);
+}
+
+void CounterFace::Paint(const MapPieceUIBase& view, CounterCanvas& canvas) {
+  auto shown = view.Valid() ? view.GetEntity() : nullptr;
+  if (!shown || !view.Object()) return;
   PaintTile(*shown, canvas);
-  for (const auto& child : counter.Children())
+  for (const auto& child : view.Object()->Children())
     if (child) PaintBelow(*child, *shown, canvas);
 }
 
@@ -155,16 +187,16 @@ void CounterFace::PaintElements(const engine::SceneObject* object, CounterCanvas
   if (!object || !object->ActiveInHierarchy()) return;
   for (const auto& component : object->Components()) {
     if (!component->Enabled()) continue;
-    if (auto* picture = dynamic_cast<const CounterImage*>(component.get()); picture && !picture->name.empty())
+    if (auto* picture = PartAs<CounterImage>(component.get()); picture && !picture->name.empty())
       canvas.Picture(picture->bundle, picture->name, picture->tint,
                      RectOf(picture->x0, picture->y0, picture->x1, picture->y1));
-    if (auto* line = dynamic_cast<const CounterText*>(component.get()); line && !line->text.empty())
+    if (auto* line = PartAs<CounterText>(component.get()); line && !line->text.empty())
       canvas.Text(line->text, line->color, RectOf(line->x0, line->y0, line->x1, line->y1), line->size, line->alignment,
                   line->bold);
   }
   // A part below paints its own elements.
   for (const auto& child : object->Children())
-    if (child && !child->GetComponent<MapPieceComponent>()) PaintElements(child.get(), canvas);
+    if (child && !HoldsPart(*child)) PaintElements(child.get(), canvas);
 }
 
 // A part with elements beside its own (a shadow, a second symbol, a die) paints them all, in tree order.

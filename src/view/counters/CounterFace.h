@@ -11,6 +11,7 @@
 
 struct ImDrawList;
 class GameEntity;
+class MapPieceUIBase;
 class Nation;
 
 // A rectangle of the counter in fractions of its side (x right, y down).
@@ -36,6 +37,8 @@ class CounterFace {
   // The face of the counter view under the object: its tile in the nation's colours, then every
   // active part in tree order. Nothing for a counter whose entity is gone.
   static void Paint(const engine::SceneObject& counter, CounterCanvas& canvas);
+  // The face of that view, whose object holds the parts.
+  static void Paint(const MapPieceUIBase& view, CounterCanvas& canvas);
   // The tile alone: a shadow, the border in the nation's ink, the ground in its counter colour.
   static void PaintTile(const GameEntity& entity, CounterCanvas& canvas);
   // The active pictures and texts of a part's object and of its children that are no parts.

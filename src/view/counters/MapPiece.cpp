@@ -1,6 +1,13 @@
 // Map counters: their layer, their place among containers, and the land and naval kinds.
 #include "view/counters/MapPiece.h"
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
@@ -30,15 +37,154 @@ C* FirstBelow(const engine::SceneObject* object) {
   return found.empty() ? nullptr : found.front();
 }
 
+// One call a face made on its canvas; a text's words are in `name`.
+struct FaceCall {
+  enum class Kind { Fill, Picture, Text };
+  Kind kind = Kind::Fill;
+  std::string bundle, name;
+  Color color;
+  CounterRect rect;
+  float size = 0;
+  CounterTextAlignment alignment = CounterTextAlignment::Center;
+  bool bold = false;
+
+  bool operator==(const FaceCall& o) const {
+    return kind == o.kind && bundle == o.bundle && name == o.name && color == o.color && rect.x0 == o.rect.x0 &&
+           rect.y0 == o.rect.y0 && rect.x1 == o.rect.x1 && rect.y1 == o.rect.y1 && size == o.size &&
+           alignment == o.alignment && bold == o.bold;
+  }
+};
+
+// Takes down what a face paints, to be compared with the last frame's and painted only when it differs.
+class RecordingCanvas : public CounterCanvas {
+ public:
+  explicit RecordingCanvas(std::vector<FaceCall>& calls) : calls_(calls) {}
+  void Fill(const CounterRect& rect, const Color& color) override {
+    calls_.push_back({FaceCall::Kind::Fill, {}, {}, color, rect});
+  }
+  void Picture(const std::string& bundle, const std::string& name, const Color& tint,
+               const CounterRect& rect) override {
+    calls_.push_back({FaceCall::Kind::Picture, bundle, name, tint, rect});
+  }
+  void Text(const std::string& text, const Color& color, const CounterRect& rect, float size,
+            CounterTextAlignment alignment, bool bold) override {
+    calls_.push_back({FaceCall::Kind::Text, {}, text, color, rect, size, alignment, bold});
+  }
+
+ private:
+  std::vector<FaceCall>& calls_;
+};
+
+void Replay(const std::vector<FaceCall>& calls, CounterCanvas& canvas) {
+  for (const FaceCall& call : calls) switch (call.kind) {
+      case FaceCall::Kind::Fill:
+        canvas.Fill(call.rect, call.color);
+        break;
+      case FaceCall::Kind::Picture:
+        canvas.Picture(call.bundle, call.name, call.color, call.rect);
+        break;
+      case FaceCall::Kind::Text:
+        canvas.Text(call.name, call.color, call.rect, call.size, call.alignment, call.bold);
+        break;
+    }
+}
+
+// What the toolkit draws the pictures' shapes with: it takes its settings (smoothed edges, the
+// circles' segments) at its first frame, which may come after a face was first drawn.
+struct Toolkit {
+  bool present = false;
+  ImDrawListFlags flags = 0;
+  float curves = 0, circles = 0, fontSize = 0;
+  ImVec2 whitePixel;
+  ImVec4 clip;
+  const void* font = nullptr;
+  const void* lines = nullptr;
+
+  static Toolkit Now() {
+    Toolkit toolkit;
+    toolkit.present = ImGui::GetCurrentContext() != nullptr;
+    if (!toolkit.present) return toolkit;
+    const ImDrawListSharedData* shared = ImGui::GetDrawListSharedData();
+    toolkit.flags = shared->InitialFlags;
+    toolkit.curves = shared->CurveTessellationTol;
+    toolkit.circles = shared->CircleSegmentMaxError;
+    toolkit.fontSize = shared->FontSize;
+    toolkit.whitePixel = shared->TexUvWhitePixel;
+    toolkit.clip = shared->ClipRectFullscreen;
+    toolkit.font = shared->Font;
+    toolkit.lines = shared->TexUvLines;
+    return toolkit;
+  }
+  bool operator==(const Toolkit& o) const {
+    return present == o.present && flags == o.flags && curves == o.curves && circles == o.circles &&
+           fontSize == o.fontSize && whitePixel.x == o.whitePixel.x && whitePixel.y == o.whitePixel.y &&
+           clip.x == o.clip.x && clip.y == o.clip.y && clip.z == o.clip.z && clip.w == o.clip.w && font == o.font &&
+           lines == o.lines;
+  }
+};
+
+bool SameView(const engine::Camera& a, const engine::Camera& b) {
+  return a.position == b.position && a.pitch == b.pitch && a.fieldOfView == b.fieldOfView && a.width == b.width &&
+         a.height == b.height;
+}
+
 }  // namespace
 
+// Drawing a face's pictures costs far more than asking what it shows: the items are kept and handed
+// out again for as long as the face, its place and the camera stay the same.
+struct MapPieceLayer::DrawnFace {
+  bool drawn = false;
+  std::vector<FaceCall> calls, asked;
+  engine::Camera camera;
+  engine::Vec3 centre;
+  Toolkit toolkit;
+  std::vector<engine::DrawItem> items;
+};
+
+bool MapPieceLayer::FindPieceAndView() const {
+  const engine::SceneObject* object = Object();
+  if (!object) return false;
+  // The view stands below the piece, which stands above the layer; either moved, they are looked for anew.
+  auto below = [](const engine::SceneObject* inner, const engine::SceneObject* outer) {
+    for (const engine::SceneObject* at = inner ? inner->Parent() : nullptr; at; at = at->Parent())
+      if (at == outer) return true;
+    return false;
+  };
+  const engine::SceneObject* viewObject = viewObject_.Get();
+  if (piece_ && view_ && viewObject && object->Parent() == parentSeen_ && below(viewObject, piece_->Object()))
+    return true;
+  piece_ = NearestAncestor<MapPiece>(object);
+  view_ = piece_ ? FirstBelow<MapPieceUIBase>(piece_->Object()) : nullptr;
+  parentSeen_ = object->Parent();
+  viewObject_ = view_ && view_->Object() ? view_->Object()->GetHandle() : engine::Handle<engine::SceneObject>();
+  return piece_ && view_ && view_->Object();
+}
+
 void MapPieceLayer::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
-  auto* piece = NearestAncestor<MapPiece>(Object());
-  if (!piece || !piece->GetEntity()) return;
-  auto* view = FirstBelow<MapPieceUIBase>(piece->Object());
-  if (!view || !view->Object()) return;
-  MapCounterCanvas canvas(camera, frame, *this, piece->mapPosition() + localPosition, TileSize);
-  CounterFace::Paint(*view->Object(), canvas);
+  if (!FindPieceAndView() || !piece_->GetEntity()) return;
+  if (!drawn_) drawn_ = std::make_shared<DrawnFace>();
+  DrawnFace& face = *drawn_;
+  face.asked.clear();
+  RecordingCanvas recording(face.asked);
+  CounterFace::Paint(*view_, recording);
+  const engine::Vec3 centre = piece_->mapPosition() + localPosition;
+  // Pictures are drawn through the interface toolkit, and are left out without it.
+  const Toolkit toolkit = Toolkit::Now();
+  if (!face.drawn || face.asked != face.calls || !(centre == face.centre) || !(toolkit == face.toolkit) ||
+      !SameView(camera, face.camera)) {
+    engine::FrameBuilder own(camera);
+    {
+      MapCounterCanvas canvas(camera, own, *this, centre, TileSize);
+      Replay(face.asked, canvas);
+    }
+    face.items = own.Finish();
+    face.calls.swap(face.asked);
+    face.camera = camera;
+    face.centre = centre;
+    face.toolkit = toolkit;
+    face.drawn = true;
+  }
+  for (const engine::DrawItem& item : face.items) frame.AddItem(*this, item);
 }
 
 void MapPiece::Awake() {

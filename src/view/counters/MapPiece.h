@@ -11,6 +11,8 @@ class GameEntity;
 class IHexCellView;
 class IMapPieceContainer;
 class LandForce;
+class MapPiece;
+class MapPieceUIBase;
 class MapPieceUIForce;
 class MapPieceUINavalForce;
 class NavalForce;
@@ -28,6 +30,18 @@ class MapPieceLayer : public engine::Renderer {
   MapPieceLayer() { sortingLayerName = "Counters"; }
   // Nothing for a piece whose entity is gone (an undo replaced it).
   void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
+
+ private:
+  // The piece above and the counter view below, looked for again only when the tree around the
+  // layer changed, so that a frame does not search the scene for them.
+  bool FindPieceAndView() const;
+  mutable const engine::SceneObject* parentSeen_ = nullptr;
+  mutable engine::Handle<engine::SceneObject> viewObject_;
+  mutable MapPiece* piece_ = nullptr;
+  mutable const MapPieceUIBase* view_ = nullptr;
+  // The items of the face as last drawn, with what they were drawn from.
+  struct DrawnFace;
+  mutable std::shared_ptr<DrawnFace> drawn_;
 };
 
 class MapPiece : public engine::Component {

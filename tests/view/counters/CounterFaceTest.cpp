@@ -271,5 +271,49 @@ TEST_F(ImGuiCanvasTest, OnTheMapAFaceIsMeshesAndTextsInsideItsTile) {
   EXPECT_GE(symbols, 4);
 }
 
+// A face drawn again in the next frame shows what changed on it and follows the camera.
+TEST_F(ImGuiCanvasTest, AFaceDrawnAgainShowsItsChangedPartsAndFollowsTheCamera) {
+  auto* piece = Counter(Force(NationType::FR, LandUnitType::C, 2));
+  engine::Camera camera;
+  camera.width = 800, camera.height = 600;
+  camera.position = {0, 40, 0};
+  auto emit = [&] {
+    engine::FrameBuilder frame(camera);
+    piece->layer()->Emit(camera, frame);
+    return frame.Finish();
+  };
+  auto strengthAt = [](const std::vector<engine::DrawItem>& items) {
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text && item.text == "2") return item.at.x;
+    return -1.0f;
+  };
+  auto first = emit(), again = emit();
+  ASSERT_FALSE(first.empty());
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(again[i].points, first[i].points) << i;
+    EXPECT_EQ(again[i].text, first[i].text) << i;
+  }
+  piece->GetUI()->SetSelected(true);
+  auto selected = emit();
+  EXPECT_GT(selected.size(), first.size()) << "the selection frame is drawn in the next frame";
+  camera.position.x += 5;
+  auto moved = emit();
+  ASSERT_GT(strengthAt(selected), 0.0f);
+  EXPECT_LT(strengthAt(moved), strengthAt(selected)) << "a camera moved east shows the face further west";
+  // The toolkit takes its settings at its frames: a face drawn before them is drawn again after.
+  auto shapePoints = [](const std::vector<engine::DrawItem>& items) {
+    std::size_t points = 0;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Mesh && !item.mesh) points += item.points.size();
+    return points;
+  };
+  ImGui::EndFrame();
+  ImGui::GetStyle().AntiAliasedFill = false;
+  ImGui::GetStyle().AntiAliasedLines = false;
+  ImGui::NewFrame();
+  EXPECT_LT(shapePoints(emit()), shapePoints(moved)) << "without smoothed edges the shapes have fewer points";
+}
+
 }  // namespace
 }  // namespace counters_test
