@@ -38,12 +38,14 @@ std::string GD::GameDataVersion() { return shared()->gameDataVersion; }
 void GD::NewGame(std::shared_ptr<Scenario> scenario) { shared()->NewGame(std::move(scenario)); }
 void GD::NewGame(ScenarioTitle scenarioName) { shared()->NewGame(scenarioName); }
 bool GD::LoadGame(int slot) {
+  if (!shared()->LoadSavedGame_1P(slot)) return false;
+  // A slot given up for the game left behind is no longer this game's to reclaim.
   FileManager::ResetGameState();
-  return shared()->LoadSavedGame_1P(slot);
+  return true;
 }
 bool GD::LoadTutorial(ScenarioTitle title) { return shared()->LoadTutorial(title); }
-bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header) {
-  return shared()->LoadSavedGame_Online(std::move(header));
+bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded) {
+  return shared()->LoadSavedGame_Online(std::move(header), std::move(onLoaded));
 }
 
 void GD::AddNickNameInGame(const std::string& nickName) {

@@ -106,16 +106,8 @@ void ReadHexMap(const pugi::xml_node& element, const char* name, bool positiveOn
   }
 }
 
-// A battle of the past may name a leader who has left the map since (killed, captured): its record
-// keeps him by name.
-std::shared_ptr<Leader> LeaderAttribute(const pugi::xml_node& element, const char* name, bool pastBattle) {
-  std::string text = xml_attribute::Text(element, name);
-  if (text.empty()) return nullptr;
-  LeaderName leaderName = battle_xml::KnownName(element, name, LeaderName::None);
-  auto leader = leaderName == LeaderName::None ? nullptr : GD::FindLeader(leaderName);
-  if (!leader && pastBattle && leaderName != LeaderName::None) return std::make_shared<Leader>(leaderName);
-  if (!leader) Drop(std::string(name) + " \"" + text + "\" names no leader on the map");
-  return leader;
+std::shared_ptr<Leader> LeaderAttribute(const pugi::xml_node& element, const char* name) {
+  return battle_xml::CommanderAttribute<Leader, LeaderName>(element, name, GD::FindLeader);
 }
 
 }  // namespace
@@ -213,8 +205,8 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
   battle.defenderLoss = battle_xml::BoundedNumber(element, "dl", 0, MAXSTEPLOSS, 0);
   battle.attackerMoraleLoss = battle_xml::BoundedNumber(element, "aml", 0, MAXMORALELOSS, 0);
   battle.defenderMoraleLoss = battle_xml::BoundedNumber(element, "dml", 0, MAXMORALELOSS, 0);
-  battle.attackingLeader = LeaderAttribute(element, "aln", pastBattle);
-  battle.defendingLeader = LeaderAttribute(element, "dln", pastBattle);
+  battle.attackingLeader = LeaderAttribute(element, "aln");
+  battle.defendingLeader = LeaderAttribute(element, "dln");
   // A side written without a hex of the map keeps its entry, so that the battle writes back the same.
   for (const auto& entry : separated_text::Split(xml_attribute::Text(element, "vah"), Constants::Separator)) {
     const auto parts = separated_text::Split(entry, Constants::Separator2);

@@ -32,6 +32,17 @@ E KnownName(const pugi::xml_node& element, const char* name, E fallback) {
   return value;
 }
 
+// The commander the attribute names: the one of that name on the map, else one made by name, as a
+// battle keeps its commanders after they have left the map (killed, captured, called home) and
+// its record names them still. Null when the attribute is absent, empty or names nobody known.
+template <class Commander, class Name, class Find>
+std::shared_ptr<Commander> CommanderAttribute(const pugi::xml_node& element, const char* name, Find findOnMap) {
+  Name commander = KnownName(element, name, Name::None);
+  if (commander == Name::None) return nullptr;
+  if (auto onMap = findOnMap(commander)) return onMap;
+  return std::make_shared<Commander>(commander);
+}
+
 }  // namespace battle_xml
 
 // A saved game comes from outside (a file, or the other player's device): numbers, hexes, dice
@@ -50,8 +61,6 @@ class LandBattleXMLParser : public XMLParser {
   void ParseLandUnitGroup(const pugi::xml_node& node, bool att);
 
   std::shared_ptr<LandBattle> landBattle;
-  // A battle of the event log: its leaders are read by name even when no longer on the map.
-  bool pastBattle = false;
 };
 
 // Reads each <LB> child into the game's battle table; a battle whose number lies outside 1 to 100

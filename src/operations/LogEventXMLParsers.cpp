@@ -89,6 +89,15 @@ void ReadLandForce(const pugi::xml_node& element, Entry& entry) {
   if (auto child = LastChild(element, "LF")) entry.force = LandForceChild(child);
 }
 
+// The battle of a battle entry: its last readable child, commanders who have left the map included.
+template <class Reader, class Battle>
+void ReadBattle(const pugi::xml_node& element, std::shared_ptr<Battle>& battle, std::shared_ptr<Battle> Reader::*read) {
+  for (const auto& child : element.children()) {
+    Reader reader;
+    if (reader.Parse(child)) battle = reader.*read;
+  }
+}
+
 template <class Entry>
 void ReadNavalForce(const pugi::xml_node& element, Entry& entry) {
   if (auto child = LastChild(element, "NF")) entry.force = NavalForceChild(child);
@@ -455,11 +464,7 @@ bool LandBattleLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
 
 bool LandBattleLogEventXMLParser::Parse(const pugi::xml_node& element) {
   if (!ParseEvent(element)) return false;
-  for (const auto& child : element.children()) {
-    LandBattleXMLParser reader;
-    reader.pastBattle = true;
-    if (reader.Parse(child)) _LogEvent->landBattle = reader.landBattle;
-  }
+  ReadBattle<LandBattleXMLParser>(element, _LogEvent->landBattle, &LandBattleXMLParser::landBattle);
   return true;
 }
 
@@ -469,10 +474,7 @@ bool NavalBattleLogEventXMLParser::ParseEvent(const pugi::xml_node& element) {
 
 bool NavalBattleLogEventXMLParser::Parse(const pugi::xml_node& element) {
   if (!ParseEvent(element)) return false;
-  for (const auto& child : element.children()) {
-    NavalBattleXMLParser reader;
-    if (reader.Parse(child)) _LogEvent->battle = reader.navalBattle;
-  }
+  ReadBattle<NavalBattleXMLParser>(element, _LogEvent->battle, &NavalBattleXMLParser::navalBattle);
   return true;
 }
 

@@ -42,12 +42,7 @@ int HexAttribute(const pugi::xml_node& element) {
 }
 
 std::shared_ptr<Admiral> AdmiralAttribute(const pugi::xml_node& element, const char* name) {
-  std::string text = xml_attribute::Text(element, name);
-  if (text.empty()) return nullptr;
-  AdmiralName admiralName = battle_xml::KnownName(element, name, AdmiralName::None);
-  auto admiral = admiralName == AdmiralName::None ? nullptr : GD::FindAdmiral(admiralName);
-  if (!admiral) Drop(std::string(name) + " \"" + text + "\" names no admiral on the map");
-  return admiral;
+  return battle_xml::CommanderAttribute<Admiral, AdmiralName>(element, name, GD::FindAdmiral);
 }
 
 }  // namespace

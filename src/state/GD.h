@@ -68,9 +68,12 @@ class GD {
   // Lifecycle.
   static void NewGame(std::shared_ptr<Scenario> scenario);
   static void NewGame(ScenarioTitle scenarioName);
+  // False, with the game in memory left as it was, when the slot's save cannot be loaded.
   static bool LoadGame(int slot);
   static bool LoadTutorial(ScenarioTitle title);
-  static bool LoadGame_Online(std::shared_ptr<::GameHeader> header);
+  // Asks for the online game's document; onLoaded learns whether it could be read (a document
+  // that cannot be leaves the game in memory as it was).
+  static bool LoadGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded = {});
   // Runs a new game's sequence, or resumes a loaded one's, once the game has begun.
   static void OnBeginGame();
   // Names the current game and saves it.

@@ -8,6 +8,8 @@
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "units/Admiral.h"
+#include "units/Leader.h"
 
 using namespace journal_test;
 
@@ -325,6 +327,22 @@ TEST_F(SavedKindTest, EverySavedKindReadsBackAsTheSameKindAndWritesTheSameTextAg
   }
 }
 
+TEST_F(SavedKindTest, EveryKindCopiesItselfWholeAndTheCopyIsAnotherObject) {
+  for (const auto& kind : Kinds()) {
+    SCOPED_TRACE(kind.tag);
+    auto entry = kind.make(*this);
+    entry->readBySide = SideType::ProFrench;
+    auto copy = entry->Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, entry);
+    EXPECT_EQ(typeid(*copy), typeid(*entry));
+    EXPECT_EQ(copy->ToXML(), entry->ToXML());
+    EXPECT_EQ(copy->readBySide, SideType::ProFrench);
+    copy->SetMessage("changed");
+    EXPECT_EQ(entry->RawMessage(), kTypedText);
+  }
+}
+
 TEST_F(SavedKindTest, HeldCopiesComeBackWithTheirUnitsAndOutOfPlay) {
   auto overrun = std::dynamic_pointer_cast<OverrunLogEvent>(Kinds()[22].make(*this));
   auto back = std::dynamic_pointer_cast<OverrunLogEvent>(Read(Logs({overrun}))[0]);
@@ -402,6 +420,38 @@ TEST_F(JournalTest, EachContentShapeIsWrittenExactly) {
   admiral->leaderStatus = LeaderStatus::Killed;
   admiral->months = 3;
   EXPECT_EQ(admiral->ToXML(), "<adle side=\"Both\" m=\"3\" y=\"1805\" ln=\"Nelson\" ls=\"Killed\"  />");
+}
+
+// Both kinds of battle entry keep the commanders they name once these have left the map: a land
+// battle's leaders and a naval battle's admiral read back by name, and the entry writes the same.
+TEST_F(JournalTest, BattleEntriesKeepCommandersWhoHaveLeftTheMap) {
+  auto land = std::make_shared<LandBattleLogEvent>();
+  land->landBattle = std::make_shared<LandBattle>();
+  land->landBattle->number = 2;
+  land->landBattle->attackingLeader = std::make_shared<Leader>(LeaderName::Ney);
+  land->landBattle->defendingLeader = std::make_shared<Leader>(LeaderName::Mack);
+  auto naval = std::make_shared<NavalBattleLogEvent>();
+  naval->battle = std::make_shared<NavalBattle>();
+  naval->battle->number = 3;
+  naval->battle->hexNumber = 0;
+  naval->battle->seaAreaName = SeaAreaName::WesternMed;
+  naval->battle->defendingLeader = std::make_shared<Admiral>(AdmiralName::Nelson);
+  ASSERT_EQ(GD::FindLeader(LeaderName::Mack), nullptr);
+  ASSERT_EQ(GD::FindAdmiral(AdmiralName::Nelson), nullptr);
+
+  auto read = Read(Logs({land, naval}));
+  ASSERT_EQ(read.size(), 2u);
+  auto landBack = std::dynamic_pointer_cast<LandBattleLogEvent>(read[0]);
+  auto navalBack = std::dynamic_pointer_cast<NavalBattleLogEvent>(read[1]);
+  ASSERT_TRUE(landBack && landBack->landBattle && navalBack && navalBack->battle);
+  ASSERT_TRUE(landBack->landBattle->attackingLeader && landBack->landBattle->defendingLeader);
+  EXPECT_EQ(landBack->landBattle->attackingLeader->leaderName, LeaderName::Ney);
+  EXPECT_EQ(landBack->landBattle->defendingLeader->leaderName, LeaderName::Mack);
+  ASSERT_NE(navalBack->battle->defendingLeader, nullptr);
+  EXPECT_EQ(navalBack->battle->defendingLeader->admiralName, AdmiralName::Nelson);
+  EXPECT_EQ(navalBack->battle->attackingLeader, nullptr);
+  EXPECT_EQ(landBack->ToXML(), land->ToXML());
+  EXPECT_EQ(navalBack->ToXML(), naval->ToXML());
 }
 
 TEST_F(JournalTest, OnlineGamesWriteWhoHasReadAnEntryAndReadItBackUnchanged) {

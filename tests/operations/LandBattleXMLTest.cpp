@@ -209,17 +209,27 @@ TEST_F(LandBattleXMLTest, WithoutAlliancesVictoryAndLargeStackHexesAreNotRecorde
   EXPECT_EQ(battle->VacatedHexesBySide(SideType::AntiFrench), std::vector<int>{1305}) << "vacated hexes stay";
 }
 
-TEST_F(LandBattleXMLTest, ALeaderNoLongerOnTheMapReadsAsNoLeader) {
+// The battle of the turn keeps a defender killed or captured in it: the record names him still,
+// and a game read back at the next segment writes the same battle.
+TEST_F(LandBattleXMLTest, ALeaderNoLongerOnTheMapReadsBackByNameAndWritesTheSameBattle) {
   Place(1304, Join(French(LT::I, 2), {std::make_shared<Leader>(LeaderName::Ney)}));
-  auto battle = Read("<LB n=\"3\" aln=\"Ney\" dln=\"Mack\"  ></LB>");
+  const std::string text = "<LB n=\"3\" aln=\"Ney\" dln=\"Mack\"  ></LB>";
+  auto battle = Read(text);
   ASSERT_NE(battle, nullptr);
   ASSERT_NE(battle->attackingLeader, nullptr);
-  EXPECT_EQ(battle->attackingLeader->leaderName, LeaderName::Ney);
-  EXPECT_EQ(battle->defendingLeader, nullptr);
-  EXPECT_TRUE(test_support::LogContains("dln \"Mack\" names no leader on the map"));
-  auto unknown = Read("<LB n=\"3\" aln=\"Caesar\"  ></LB>");
-  ASSERT_NE(unknown, nullptr);
-  EXPECT_EQ(unknown->attackingLeader, nullptr);
+  EXPECT_EQ(battle->attackingLeader, GD::FindLeader(LeaderName::Ney)) << "a leader on the map is his counter";
+  ASSERT_NE(battle->defendingLeader, nullptr);
+  EXPECT_EQ(battle->defendingLeader->leaderName, LeaderName::Mack);
+  EXPECT_EQ(GD::FindLeader(LeaderName::Mack), nullptr) << "reading him puts him on no map";
+  auto again = Read(battle->ToXML());
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again->defendingLeader, nullptr);
+  EXPECT_EQ(again->ToXML(), battle->ToXML());
+  for (const char* nobody : {"aln=\"Caesar\"", "aln=\"\"", "aln=\"None\""}) {
+    auto unknown = Read(std::string("<LB n=\"3\" ") + nobody + "  ></LB>");
+    ASSERT_NE(unknown, nullptr) << nobody;
+    EXPECT_EQ(unknown->attackingLeader, nullptr) << nobody;
+  }
 }
 
 TEST_F(LandBattleXMLTest, DamagedOrHostileValuesFallBackWithALogLineAndTheRestIsKept) {

@@ -86,6 +86,20 @@ TEST_F(NavalBattleXMLTest, ABattleAtAHexWritesItsHexAndNoSeaAndTheOptionalAttrib
   EXPECT_EQ(back->defendingLeader, nullptr);
 }
 
+// The battle of the turn keeps an admiral killed or captured in it: the record names him still.
+TEST_F(NavalBattleXMLTest, AnAdmiralNoLongerOnTheMapReadsBackByNameAndWritesTheSameBattle) {
+  auto battle = AtSea();
+  battle->defendingLeader = std::make_shared<Admiral>(AdmiralName::Nelson);
+  ASSERT_EQ(GD::FindAdmiral(AdmiralName::Nelson), nullptr);
+  auto back = Read(battle->ToXML());
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(back->defendingLeader, nullptr);
+  EXPECT_EQ(back->defendingLeader->admiralName, AdmiralName::Nelson);
+  EXPECT_EQ(back->attackingLeader, nullptr);
+  EXPECT_EQ(back->ToXML(), battle->ToXML());
+  EXPECT_EQ(GD::FindAdmiral(AdmiralName::Nelson), nullptr) << "reading him puts him in no fleet";
+}
+
 TEST_F(NavalBattleXMLTest, WithoutABlockadedSideTheDirectionIsNeitherWrittenNorReadAndDefaultsToExit) {
   auto battle = AtSea();
   battle->blockadeRunDirection = RunTheBlockadeDirection::Entry;
@@ -130,7 +144,7 @@ TEST_F(NavalBattleXMLTest, DamagedOrHostileValuesFallBackWithALogLineAndTheRestI
       {"ws=\"Martians\"", [](const NavalBattle& b) { return b.winnerSide == SideType::None; }, "ws \"Martians\""},
       {"ad=\"-1\" dd=\"99999999999\"",
        [](const NavalBattle& b) { return b.attackerDamage == 0 && b.defenderDamage == 0; }, "dd \"99999999999\""},
-      {"aln=\"Nelson\"", [](const NavalBattle& b) { return b.attackingLeader == nullptr; }, "names no admiral"},
+      {"aln=\"Nemo\"", [](const NavalBattle& b) { return b.attackingLeader == nullptr; }, "aln \"Nemo\""},
       {"bks=\"Both\" bkd=\"Sideways\"",
        [](const NavalBattle& b) {
          return b.blockadedSide == SideType::Both && b.blockadeRunDirection == RunTheBlockadeDirection::Exit;
