@@ -226,12 +226,15 @@ class TraceScratch {
       stamps_.assign(std::size_t(cells), 0);
       costs_.assign(std::size_t(cells), 0);
       costStamps_.assign(std::size_t(cells), 0);
+      nextCounts_.assign(std::size_t(cells), 0);
+      nextStamps_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
       std::fill(costStamps_.begin(), costStamps_.end(), 0u);
       stamp_ = 1;
     }
+    NewPass();
     outside.clear();
     frontier.clear();
     next.clear();
@@ -265,6 +268,31 @@ class TraceScratch {
     return sources_[std::size_t(index)] != 0;
   }
 
+  // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
+  // of it costs a walk only when the hex is in it.
+  void NewPass() {
+    if (++pass_ == 0) {
+      std::fill(nextStamps_.begin(), nextStamps_.end(), 0u);
+      pass_ = 1;
+    }
+  }
+  void AddToNext(int hex, int index) {
+    next.emplace_back(hex, index);
+    if (index < 0 || std::size_t(index) >= nextCounts_.size()) return;
+    if (nextStamps_[std::size_t(index)] != pass_) {
+      nextStamps_[std::size_t(index)] = pass_;
+      nextCounts_[std::size_t(index)] = 0;
+    }
+    ++nextCounts_[std::size_t(index)];
+  }
+  void RemoveFromNext(int hex, int index) {
+    const bool counted = index >= 0 && std::size_t(index) < nextCounts_.size();
+    if (counted && (nextStamps_[std::size_t(index)] != pass_ || nextCounts_[std::size_t(index)] == 0)) return;
+    next.erase(std::remove_if(next.begin(), next.end(), [hex](const auto& entry) { return entry.first == hex; }),
+               next.end());
+    if (counted) nextCounts_[std::size_t(index)] = 0;
+  }
+
   std::vector<std::pair<int, int>> outside;
   std::vector<std::pair<int, int>> frontier;
   std::vector<std::pair<int, int>> next;
@@ -276,7 +304,10 @@ class TraceScratch {
   std::vector<std::uint32_t> stamps_;
   std::vector<int> costs_;
   std::vector<std::uint32_t> costStamps_;
+  std::vector<int> nextCounts_;
+  std::vector<std::uint32_t> nextStamps_;
   std::uint32_t stamp_ = 0;
+  std::uint32_t pass_ = 0;
 };
 
 // The shared scratch, or one of its own for a trace begun while another runs.
@@ -378,6 +409,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();
+    trace.NewPass();
     for (const auto& [h, hIndex] : frontier) {
       if (found) break;
       if (EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
@@ -469,12 +501,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           } else {
             trace.SetCost(step.index, a, cost);
           }
-          if (!found) next.emplace_back(a, step.index);
+          if (!found) trace.AddToNext(a, step.index);
         }
       }
-      if (expanded)
-        next.erase(std::remove_if(next.begin(), next.end(), [h = h](const auto& entry) { return entry.first == h; }),
-                   next.end());
+      if (expanded) trace.RemoveFromNext(h, hIndex);
     }
     std::swap(frontier, next);
   }
