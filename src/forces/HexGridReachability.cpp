@@ -59,8 +59,9 @@ class SearchScratch {
   }
   HexSlot& Slot(int hex) {
     std::size_t at = std::size_t(hex);
-    if (at >= slots_.size()) slots_.resize(at + 1);
-    return slots_[at];
+    if (at < slots_.size()) [[likely]]
+      return slots_[at];
+    return Grow(at);
   }
   // Records the distance when the hex has none yet or a longer one; true when it did.
   bool Enter(int hex, int distance, int from) {
@@ -118,6 +119,12 @@ class SearchScratch {
   bool busy = false;
 
  private:
+  // Out of line: a search asks for slots all the time and grows the table once.
+  [[gnu::noinline]] HexSlot& Grow(std::size_t at) {
+    slots_.resize(at + 1);
+    return slots_[at];
+  }
+
   std::vector<HexSlot> slots_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
