@@ -87,21 +87,6 @@ class ForceGroup : public UnitGroup<T, G> {
   void CleanUp() {
     ForEachFromLast([](const std::shared_ptr<T>& item) { item->CleanUp(true); });
   }
-
- protected:
-  // Over the non-null forces from the last to the first, so that the call may drop forces from
-  // play while the walk goes on.
-  template <class F>
-  void ForEachFromLast(F&& f) const {
-    for (int i = this->Count() - 1; i >= 0; --i)
-      if (auto item = this->_Units[std::size_t(i)]) f(item);
-  }
-  // Every unit of every force, forces in group order and units in each force's order.
-  std::shared_ptr<UG> AllUnits() const;
-  // The units of any kind, in all forces, of the nation.
-  int UnitCountByNation(NationType nationType) const;
-  // Whether some unit of the forces equals the unit under unit equality.
-  bool MatchesUnit(const UnitPtr& unit) const;
   // The colours, in the order given, at which `count` is highest and above 0.
   template <class Count>
   static std::vector<::Color> ColorsWithMost(const std::vector<::Color>& colors, Count&& count) {
@@ -118,4 +103,19 @@ class ForceGroup : public UnitGroup<T, G> {
     }
     return result;
   }
+
+ protected:
+  // Over the non-null forces from the last to the first, so that the call may drop forces from
+  // play while the walk goes on.
+  template <class F>
+  void ForEachFromLast(F&& f) const {
+    for (int i = this->Count() - 1; i >= 0; --i)
+      if (auto item = this->_Units[std::size_t(i)]) f(item);
+  }
+  // Every unit of every force, forces in group order and units in each force's order.
+  std::shared_ptr<UG> AllUnits() const;
+  // The units of any kind, in all forces, of the nation.
+  int UnitCountByNation(NationType nationType) const;
+  // Whether some unit of the forces equals the unit under unit equality.
+  bool MatchesUnit(const UnitPtr& unit) const;
 };

@@ -1,11 +1,15 @@
 // Distances between hexes, the hexes within a range, land distances, the hexes a land force can
 // reach this phase, and the forced-march paths to a hex.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
@@ -22,43 +26,6 @@
 namespace {
 using OptionPtr = std::shared_ptr<MoveOption>;
 
-// The options of one search in the order their hexes were first entered; a replacing option
-// keeps its place and a removed one leaves a hole.
-class OptionTable {
- public:
-  // Null when the hex has no option; the reference holds until the next Put.
-  const OptionPtr& Get(int hex) const {
-    static const OptionPtr none;
-    auto found = index_.find(hex);
-    return found == index_.end() ? none : order_[found->second];
-  }
-  void Put(const OptionPtr& option) {
-    auto found = index_.find(option->hex);
-    if (found != index_.end() && order_[found->second]) {
-      order_[found->second] = option;
-      return;
-    }
-    index_[option->hex] = order_.size();
-    order_.push_back(option);
-  }
-  void Remove(int hex) {
-    auto found = index_.find(hex);
-    if (found == index_.end()) return;
-    order_[found->second] = nullptr;
-    index_.erase(found);
-  }
-  std::vector<OptionPtr> List() const {
-    std::vector<OptionPtr> list;
-    for (const auto& option : order_)
-      if (option) list.push_back(option);
-    return list;
-  }
-
- private:
-  std::vector<OptionPtr> order_;
-  std::unordered_map<int, std::size_t> index_;
-};
-
 // What one reachability search knows of a hex, valid while its stamp is the search's.
 struct HexSlot {
   std::uint32_t seen = 0;
@@ -69,12 +36,12 @@ struct HexSlot {
   bool enemy = false;
   std::uint32_t entryStamp = 0;
   bool entry = false;
-  std::uint32_t neighborsStamp = 0;
-  int neighborsBegin = 0;
-  int neighborsCount = 0;
   // How often the hex stands in the list of the next pass, while nextPass is the current pass.
   std::uint32_t nextPass = 0;
   int inNext = 0;
+  // The hex's place in the search's option list, while optionStamp is the search's.
+  std::uint32_t optionStamp = 0;
+  std::size_t option = 0;
 };
 
 // The per-hex state of a search, by hex number (which the map keeps small), kept between
@@ -87,14 +54,14 @@ class SearchScratch {
       stamp_ = 1;
     }
     entered.clear();
-    store_.clear();
     NewPass();
     Enter(origin, 0, origin);
   }
   HexSlot& Slot(int hex) {
     std::size_t at = std::size_t(hex);
-    if (at >= slots_.size()) slots_.resize(at + 1);
-    return slots_[at];
+    if (at < slots_.size()) [[likely]]
+      return slots_[at];
+    return Grow(at);
   }
   // Records the distance when the hex has none yet or a longer one; true when it did.
   bool Enter(int hex, int distance, int from) {
@@ -145,29 +112,20 @@ class SearchScratch {
     }
     return slot.*value;
   }
-  template <class Compute>
-  void Neighbours(int hex, Compute compute, const int*& first, int& count) {
-    HexSlot& slot = Slot(hex);
-    if (slot.neighborsStamp != stamp_) {
-      std::vector<int> found = compute();
-      HexSlot& again = Slot(hex);
-      again.neighborsBegin = int(store_.size());
-      again.neighborsCount = int(found.size());
-      again.neighborsStamp = stamp_;
-      store_.insert(store_.end(), found.begin(), found.end());
-    }
-    const HexSlot& known = Slot(hex);
-    first = store_.data() + known.neighborsBegin;
-    count = known.neighborsCount;
-  }
+  std::uint32_t Stamp() const { return stamp_; }
 
   // The hexes in the order they were first entered, the origin first.
   std::vector<int> entered;
   bool busy = false;
 
  private:
+  // Out of line: a search asks for slots all the time and grows the table once.
+  [[gnu::noinline]] HexSlot& Grow(std::size_t at) {
+    slots_.resize(at + 1);
+    return slots_[at];
+  }
+
   std::vector<HexSlot> slots_;
-  std::vector<int> store_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -196,6 +154,57 @@ class ScratchLease {
  private:
   SearchScratch* held_ = nullptr;
   std::unique_ptr<SearchScratch> own_;
+};
+
+// The options of one search in the order their hexes were first entered; a replacing option
+// keeps its place. Places are kept in the search's scratch, by hex.
+class OptionTable {
+ public:
+  explicit OptionTable(SearchScratch& scratch) : scratch_(scratch) {}
+  // Null when the hex has no option; the reference holds until the next Put.
+  const OptionPtr& Get(int hex) const {
+    static const OptionPtr none;
+    const long at = Find(hex);
+    return at < 0 ? none : order_[std::size_t(at)];
+  }
+  void Put(const OptionPtr& option) {
+    const long at = Find(option->hex);
+    if (at >= 0 && order_[std::size_t(at)]) {
+      order_[std::size_t(at)] = option;
+      return;
+    }
+    if (option->hex < 0) {
+      outside_.emplace_back(option->hex, order_.size());
+    } else {
+      HexSlot& slot = scratch_.Slot(option->hex);
+      slot.optionStamp = scratch_.Stamp();
+      slot.option = order_.size();
+    }
+    order_.push_back(option);
+  }
+  std::vector<OptionPtr> List() const {
+    std::vector<OptionPtr> list;
+    list.reserve(order_.size());
+    for (const auto& option : order_)
+      if (option) list.push_back(option);
+    return list;
+  }
+
+ private:
+  long Find(int hex) const {
+    if (hex < 0) {
+      for (const auto& [known, at] : outside_)
+        if (known == hex) return long(at);
+      return -1;
+    }
+    const HexSlot& slot = scratch_.Slot(hex);
+    return slot.optionStamp == scratch_.Stamp() ? long(slot.option) : -1;
+  }
+
+  SearchScratch& scratch_;
+  std::vector<OptionPtr> order_;
+  // Hexes that no slot holds.
+  std::vector<std::pair<int, std::size_t>> outside_;
 };
 
 bool HoldsNonStackingUnit(const LandForce& force) {
@@ -342,6 +351,19 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     return std::find(originNeighbors.begin(), originNeighbors.end(), hex) != originNeighbors.end();
   };
 
+  const std::shared_ptr<HexGrid>& grid = memo.Map();
+  const NationType nationality = memo.NationTypeOf(force);
+  const bool ownRules = typeid(force) == typeid(LandForce);
+  // The scenario's word on each neutral nation met, asked once per search.
+  std::vector<std::pair<NationType, bool>> neutralAnswers;
+  auto mayEnterNeutral = [&](NationType neutral) {
+    for (const auto& [known, answer] : neutralAnswers)
+      if (known == neutral) return answer;
+    const bool answer = scenario && scenario->ForceMayEnterNeutralNation(force, neutral);
+    neutralAnswers.emplace_back(neutral, answer);
+    return answer;
+  };
+
   ScratchLease lease;
   SearchScratch& scratch = lease.get();
   scratch.Begin(origin);
@@ -377,20 +399,31 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     std::vector<int> next;
     for (int k : current) {
       if (enemyAt(k)) continue;
-      // Each hex is expanded as if the force stood on it.
-      const int* neighbors = nullptr;
-      int neighborCount = 0;
-      scratch.Neighbours(
-          k, [&] { return force.AdjacentLandHexesAsInt(k, k, true, true, memo); }, neighbors, neighborCount);
+      // Each hex is expanded as if the force stood on it: the map's steps out of it, less the
+      // neutral nations this force may not enter; a force class with its own entry rules is asked
+      // them neighbour by neighbour.
+      std::array<std::pair<int, int>, 6> around;
+      std::size_t aroundCount = 0;
+      if (ownRules) {
+        if (grid && grid->IsHexConnection(k, k, HexSideType::AllSea)) continue;
+        for (const HexGrid::LandStep& step : memo.StepsOf(k)) {
+          const NationType neutral = step.neutralOwner;
+          if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
+          if (aroundCount < around.size()) around[aroundCount++] = {step.hex, step.costInto};
+        }
+      } else {
+        for (int n : force.AdjacentLandHexesAsInt(k, k, true, true, memo))
+          if (aroundCount < around.size()) around[aroundCount++] = {n, memo.LandMoveCost(k, n)};
+      }
       int kDistance = scratch.Slot(k).distance;
-      for (int i = 0; i < neighborCount; ++i) {
-        int n = neighbors[i];
+      for (std::size_t i = 0; i < aroundCount; ++i) {
+        const auto [n, stepCost] = around[i];
         if (n == origin) continue;
         if (k != origin && !isOriginNeighbor(k) && isOriginNeighbor(n)) continue;
         if (!scenarioAllows(n)) continue;
         if (nonStacking && otherForceAt(n, false)) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
-        int cost = kDistance + memo.LandMoveCost(k, n);
+        int cost = kDistance + stepCost;
         if (enemyAt(n)) {
           if (!force.MayOverrun(n)) continue;
           cost += force.OverrunCost(n);
@@ -407,7 +440,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     scratch.NewPass();
   }
 
-  OptionTable table;
+  OptionTable table(scratch);
   std::vector<int> path;
   for (int hex : scratch.entered) {
     if (hex == origin) continue;

@@ -226,9 +226,23 @@ LandForceGroup LandForce::landForceGroup() const {
   return group;
 }
 
-std::vector<::Color> LandForce::MainColors() const { return landForceGroup().MainColors(); }
+// A force's own answers are those of the group of it alone, counted on its units directly.
+std::vector<::Color> LandForce::MainColors() const {
+  std::vector<::Color> nationColors = Nation::NationsColors();
+  if (!LandUnits) return nationColors.empty() ? nationColors : std::vector<::Color>{nationColors.front()};
+  const ::LandUnitGroup& units = *LandUnits;
+  auto result = LandForceGroup::ColorsWithMost(
+      nationColors, [&units](const ::Color& color) { return units.CombatSteps(color, false); });
+  if (!result.empty()) return result;
+  result = LandForceGroup::ColorsWithMost(nationColors,
+                                          [&units](const ::Color& color) { return units.UnitsOfColor(color); });
+  if (result.empty() && !nationColors.empty()) result = {nationColors.front()};
+  return result;
+}
 
-std::vector<::Color> LandForce::CombatStepsColors() const { return landForceGroup().CombatStepsColors(); }
+std::vector<::Color> LandForce::CombatStepsColors() const {
+  return LandUnits ? LandUnits->CombatStepsColors() : std::vector<::Color>();
+}
 
 void LandForce::FillWithSingleColoredSP() {
   for (const ::Color& color : MainColors()) {

@@ -247,6 +247,11 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   int CombatSteps(const ::Color& color, bool ignoreDestroyed) const;
   bool IsOutOfSupply(NationType type) const;
   virtual bool IsOutOfSupply(const ::Color& color) const;
+  // Whether the force is in supply in that nation's colour whatever its path: a supply point, a
+  // lone neutral nation, the scenario's automatic or after-sea-move supply. Out of supply is the
+  // path's emptiness otherwise.
+  bool IsSuppliedWithoutPath(NationType type) const;
+  bool HasSupplyPath(NationType type) const;
   bool IsSupplied(const ::Color& color) const { return !IsOutOfSupply(color); }
   bool IsSupplied(NationType type) const { return !IsOutOfSupply(type); }
   int SuppliedCombatSteps() const;

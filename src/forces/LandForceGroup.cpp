@@ -89,10 +89,11 @@ int LandForceGroup::CargoValue() const {
 
 bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) const { return MatchesUnit(unit); }
 
+// Counted force by force, from each force's kept unit colours, rather than over a list of all units.
 int LandForceGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   int steps = 0;
-  for (const auto& unit : LandUnits()->ToList())
-    if (IsCombat(unit) && Nation::SameColor(unit->color(), color) && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
+  for (const auto& force : _Units)
+    if (force && force->LandUnits) steps += force->LandUnits->CombatSteps(color, ignoreDestroyed);
   return steps;
 }
 
@@ -111,11 +112,11 @@ std::vector<::Color> LandForceGroup::MainColors() const {
   std::vector<::Color> nationColors = Nation::NationsColors();
   auto result = ColorsWithMost(nationColors, [this](const ::Color& color) { return CombatSteps(color, false); });
   if (!result.empty()) return result;
-  std::shared_ptr<LandUnitGroup> units = LandUnits();
-  result = ColorsWithMost(nationColors, [&units](const ::Color& color) {
-    return int(std::count_if(units->begin(), units->end(), [&color](const std::shared_ptr<LandUnit>& unit) {
-      return Nation::SameColor(unit->color(), color);
-    }));
+  result = ColorsWithMost(nationColors, [this](const ::Color& color) {
+    int worn = 0;
+    for (const auto& force : _Units)
+      if (force && force->LandUnits) worn += force->LandUnits->UnitsOfColor(color);
+    return worn;
   });
   // A force the siege split has not filled yet still has a colour to be supplied for: without
   // units of any nation colour the first one is answered.

@@ -1,10 +1,14 @@
 // Land supply: the supply read-outs of a force, the writers of its supply tables, the trace of one
 // colour and the two supply caches of the current game.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forces/LandForce.h"
@@ -51,23 +55,27 @@ class EnemyCache {
 // The caches follow the game-state object: a new one (tests, a fresh game state) starts them empty.
 struct SupplyCaches {
   std::weak_ptr<GameData> game;
+  const GameData* gameObject = nullptr;
   tsl::ordered_map<std::string, int> usedSupplyPoints;
   EnemyCache enemyForcesPerHexSide;
 };
 
 SupplyCaches& Caches() {
   static SupplyCaches caches;
-  auto game = GD::shared();
-  if (caches.game.lock() != game) {
+  const auto& game = GD::shared();
+  // The same object still alive: a new game state at the old address has a new control block.
+  if (caches.gameObject != game.get() || caches.game.owner_before(game) || game.owner_before(caches.game)) {
     caches = SupplyCaches();
     caches.game = game;
+    caches.gameObject = game.get();
   }
   return caches;
 }
 
-// Whether forces of the side opposite to `side` that pass the test stand on the hex.
-bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
-  signed char* known = Caches().enemyForcesPerHexSide.Find(hex, side, test);
+// Whether forces of the side opposite to `side` that pass the test stand on the hex. A trace
+// hands the cache it took once.
+bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
+  signed char* known = cache.Find(hex, side, test);
   if (*known >= 0) return *known != 0;
   bool any = false;
   for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false)) {
@@ -78,11 +86,9 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test) {
     }
   }
   // The search above may have filled other entries and moved the table.
-  *Caches().enemyForcesPerHexSide.Find(hex, side, test) = any ? 1 : 0;
+  *cache.Find(hex, side, test) = any ? 1 : 0;
   return any;
 }
-
-bool IsCombat(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 }  // namespace
 
@@ -103,27 +109,29 @@ int LandForce::SupplyPoints(const ::Color& color) const {
 }
 
 int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
-  if (!LandUnits) return 0;
-  int steps = 0;
-  for (const auto& unit : *LandUnits)
-    if (IsCombat(unit) && Nation::SameColor(unit->color(), color) && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
-  return steps;
+  return LandUnits ? LandUnits->CombatSteps(color, ignoreDestroyed) : 0;
 }
 
-bool LandForce::IsOutOfSupply(NationType type) const {
-  if (SupplyPoints() > 0) return false;
+bool LandForce::IsSuppliedWithoutPath(NationType type) const {
+  if (SupplyPoints() > 0) return true;
   if (auto single = SingleNation(); single && single->IsNeutral()) {
-    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return false;
+    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return true;
   }
-  if (auto scenario = GD::scenario()) {
+  if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
     if (type != NationType::Undefined && scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
-      return false;
-    if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return false;
+      return true;
+    if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
   }
-  auto found = supplyPath.find(type);
-  return found == supplyPath.end() || found->second.empty();
+  return false;
 }
+
+bool LandForce::HasSupplyPath(NationType type) const {
+  auto found = supplyPath.find(type);
+  return found != supplyPath.end() && !found->second.empty();
+}
+
+bool LandForce::IsOutOfSupply(NationType type) const { return !IsSuppliedWithoutPath(type) && !HasSupplyPath(type); }
 
 bool LandForce::IsOutOfSupply(const ::Color& color) const {
   return IsOutOfSupply(Nation::MajorNationTypeFromColor(color));
@@ -195,9 +203,159 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply) {
   SupplyCheckInternal(color, limitedSupply, memo);
 }
 
+namespace {
+
+// One step a supply line may take: a hex, its cost toward the hex expanded, whether the line may
+// never pass there, and its place in the trace's order of slots (6 for the force's own hex).
+struct SupplyCandidate {
+  int hex;
+  // The hex's array index, -1 for none.
+  int index;
+  int cost;
+  bool closed;
+  int slot;
+};
+
+// The buffers of a trace and the answers it asked of each cell, kept between traces so that a
+// trace allocates nothing; the answers hold while their stamp is the trace's.
+class TraceScratch {
+ public:
+  void Begin(int cells) {
+    if (sources_.size() != std::size_t(cells)) {
+      sources_.assign(std::size_t(cells), 0);
+      stamps_.assign(std::size_t(cells), 0);
+      costs_.assign(std::size_t(cells), 0);
+      costStamps_.assign(std::size_t(cells), 0);
+      nextCounts_.assign(std::size_t(cells), 0);
+      nextStamps_.assign(std::size_t(cells), 0);
+    }
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0u);
+      std::fill(costStamps_.begin(), costStamps_.end(), 0u);
+      stamp_ = 1;
+    }
+    NewPass();
+    outside.clear();
+    frontier.clear();
+    next.clear();
+  }
+  // The best cost known of the cell, or null; a hex without a cell is kept in `outside`.
+  int* Cost(int index, int hex) {
+    if (index < 0 || std::size_t(index) >= costs_.size()) {
+      for (auto& [reached, cost] : outside)
+        if (reached == hex) return &cost;
+      return nullptr;
+    }
+    return costStamps_[std::size_t(index)] == stamp_ ? &costs_[std::size_t(index)] : nullptr;
+  }
+  void SetCost(int index, int hex, int cost) {
+    if (index < 0 || std::size_t(index) >= costs_.size()) {
+      outside.emplace_back(hex, cost);
+      return;
+    }
+    costs_[std::size_t(index)] = cost;
+    costStamps_[std::size_t(index)] = stamp_;
+  }
+  // Whether the city on the cell supplies the tracing force, asked once per trace.
+  template <class Ask>
+  bool Source(int index, Ask ask) {
+    if (index < 0 || std::size_t(index) >= stamps_.size()) return ask();
+    if (stamps_[std::size_t(index)] != stamp_) {
+      const bool answer = ask();
+      sources_[std::size_t(index)] = answer;
+      stamps_[std::size_t(index)] = stamp_;
+    }
+    return sources_[std::size_t(index)] != 0;
+  }
+
+  // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
+  // of it costs a walk only when the hex is in it.
+  void NewPass() {
+    if (++pass_ == 0) {
+      std::fill(nextStamps_.begin(), nextStamps_.end(), 0u);
+      pass_ = 1;
+    }
+  }
+  void AddToNext(int hex, int index) {
+    next.emplace_back(hex, index);
+    if (index < 0 || std::size_t(index) >= nextCounts_.size()) return;
+    if (nextStamps_[std::size_t(index)] != pass_) {
+      nextStamps_[std::size_t(index)] = pass_;
+      nextCounts_[std::size_t(index)] = 0;
+    }
+    ++nextCounts_[std::size_t(index)];
+  }
+  void RemoveFromNext(int hex, int index) {
+    const bool counted = index >= 0 && std::size_t(index) < nextCounts_.size();
+    if (counted && (nextStamps_[std::size_t(index)] != pass_ || nextCounts_[std::size_t(index)] == 0)) return;
+    next.erase(std::remove_if(next.begin(), next.end(), [hex](const auto& entry) { return entry.first == hex; }),
+               next.end());
+    if (counted) nextCounts_[std::size_t(index)] = 0;
+  }
+
+  std::vector<std::pair<int, int>> outside;
+  std::vector<std::pair<int, int>> frontier;
+  std::vector<std::pair<int, int>> next;
+  std::vector<SupplyCandidate> candidates;
+  bool busy = false;
+
+ private:
+  std::vector<char> sources_;
+  std::vector<std::uint32_t> stamps_;
+  std::vector<int> costs_;
+  std::vector<std::uint32_t> costStamps_;
+  std::vector<int> nextCounts_;
+  std::vector<std::uint32_t> nextStamps_;
+  std::uint32_t stamp_ = 0;
+  std::uint32_t pass_ = 0;
+};
+
+// The shared scratch, or one of its own for a trace begun while another runs.
+class TraceLease {
+ public:
+  TraceLease() {
+    static TraceScratch shared;
+    if (!shared.busy) {
+      shared.busy = true;
+      held_ = &shared;
+    } else {
+      own_ = std::make_unique<TraceScratch>();
+      held_ = own_.get();
+    }
+  }
+  ~TraceLease() {
+    if (!own_) held_->busy = false;
+  }
+  TraceLease(const TraceLease&) = delete;
+  TraceLease& operator=(const TraceLease&) = delete;
+  TraceScratch& get() { return *held_; }
+
+ private:
+  TraceScratch* held_ = nullptr;
+  std::unique_ptr<TraceScratch> own_;
+};
+
+// A neutral nation's answers for the tracing force, asked once per nation and trace.
+class NeutralAnswers {
+ public:
+  template <class Ask>
+  bool Get(NationType type, Ask ask) {
+    for (const auto& [known, answer] : answers_)
+      if (known == type) return answer;
+    answers_.emplace_back(type, ask());
+    return answers_.back().second;
+  }
+
+ private:
+  std::vector<std::pair<NationType, bool>> answers_;
+};
+
+}  // namespace
+
 void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo) {
-  auto scenario = GD::scenario();
-  auto grid = GD::map();
+  // Observed: no rule a trace asks replaces the game's scenario or map.
+  const Scenario* scenario = GD::CurrentScenario();
+  HexGrid* grid = memo.Map().get();
   if (!scenario || !grid) return;
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range = limitedSupply ? (scenario->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
@@ -216,70 +374,93 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   }
 
   const SideType side = GetSide();
-  // Costs of the hexes reached so far, in the order first reached; a trace reaches a few dozen.
-  std::vector<std::pair<int, int>> best{{own, 0}};
-  auto costOf = [&best](int hex) -> int* {
-    for (auto& [reached, cost] : best)
-      if (reached == hex) return &cost;
-    return nullptr;
-  };
-  std::vector<int> frontier{own};
-  std::vector<int> next;
-  std::vector<LandSearchMemo::SupplyStep> candidates;
-  const bool ownCellExists = grid->CellWithNumber(own) != nullptr;
+  EnemyCache& enemies = Caches().enemyForcesPerHexSide;
+  TraceLease lease;
+  TraceScratch& trace = lease.get();
+  trace.Begin(memo.CellCount());
+  // The best cost of each hex reached so far, by array index.
+  const int ownIndex = memo.IndexOf(own);
+  trace.SetCost(ownIndex, own, 0);
+  // The frontiers hold (hex, array index).
+  std::vector<std::pair<int, int>>& frontier = trace.frontier;
+  std::vector<std::pair<int, int>>& next = trace.next;
+  std::vector<SupplyCandidate>& candidates = trace.candidates;
+  frontier.emplace_back(own, ownIndex);
+  const bool ownCellExists = ownIndex >= 0;
   // A force class with its own entry rules is asked them neighbour by neighbour.
   const bool ownRules = typeid(*this) == typeid(LandForce);
   const NationType nationality = memo.NationTypeOf(*this);
-  // Whether the line may never pass through the hex, whatever its cost.
+  NeutralAnswers mayEnter;
+  NeutralAnswers closedNeutral;
+  // Whether the line may never pass through a hex of that neutral nation, whatever its cost.
+  auto closedByNeutral = [&](NationType neutral) {
+    return closedNeutral.Get(neutral, [&] {
+      if (scenario->ForceMayTraceSupplyThroughNeutralNation(*this, neutral)) return false;
+      for (const auto& unit : *LandUnits)
+        if (unit->EffectiveNationType() != neutral) return true;
+      return false;
+    });
+  };
   auto closed = [&](int a) {
     if (grid->OwningSide(a) == SideType::NotInPlay) return true;
     const auto& owner = memo.OwningNation(a);
-    if (owner && owner->IsNeutral() && !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
-      for (const auto& unit : *LandUnits)
-        if (unit->EffectiveNationType() != owner->nationType()) return true;
-    }
-    return false;
+    return owner && owner->IsNeutral() && closedByNeutral(owner->nationType());
   };
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();
-    for (int h : frontier) {
+    trace.NewPass();
+    for (const auto& [h, hIndex] : frontier) {
       if (found) break;
-      if (EnemyOnHex(h, side, EnemyTest::OutsideCity)) continue;
-      if (grid->HexContainsNeutralUnits(h)) continue;
+      if (EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
+      if (memo.HoldsNeutralUnits(h, hIndex)) continue;
       candidates.clear();
-      if (range >= 1) {
-        if (ownRules) {
-          // The map's part of "may the force enter" is shared by every force of the check; what
-          // is left to ask of this force concerns neutral owners and its own hex.
-          if (!grid->IsHexConnection(own, h, HexSideType::AllSea))
-            for (const auto& step : memo.SupplyNeighbours(h)) {
-              const NationType neutral = step.neutralOwner;
-              if (neutral != NationType::Undefined && neutral != nationality &&
-                  !scenario->ForceMayEnterNeutralNation(*this, neutral))
-                continue;
-              candidates.push_back({step.hex, step.hex == own ? 0 : step.cost,
-                                    step.ownerSideNotInPlay || (neutral != NationType::Undefined && closed(step.hex))});
-            }
-        } else {
-          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
-            candidates.push_back({a, a == own ? 0 : memo.LandMoveCost(a, h), closed(a)});
-        }
-      }
-      if (limitedSupply && h == own && ownCellExists &&
-          std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
-        candidates.push_back({own, 0, closed(own)});
       // The order of the candidates decides which source or depot is found first.
-      ListExtensions::Shuffle(candidates);
+      if (ownRules) {
+        // The map's part of "may the force enter" is shared by every force of the check; what is
+        // left to ask of this force concerns neutral owners and its own hex.
+        std::array<SupplyCandidate, 7> bySlot;
+        std::array<bool, 7> present{};
+        bool ownListed = false;
+        if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
+          for (const auto& step : memo.StepsOfIndex(hIndex)) {
+            const NationType neutral = step.neutralOwner;
+            if (neutral != NationType::Undefined && neutral != nationality &&
+                !mayEnter.Get(neutral, [&] { return scenario->ForceMayEnterNeutralNation(*this, neutral); }))
+              continue;
+            bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.hex == own ? 0 : step.costFrom,
+                                              neutral != NationType::Undefined && closedByNeutral(neutral), step.slot};
+            present[std::size_t(step.slot)] = true;
+            ownListed = ownListed || step.hex == own;
+          }
+        if (limitedSupply && h == own && ownCellExists && !ownListed) {
+          bySlot[6] = {own, ownIndex, 0, closed(own), 6};
+          present[6] = true;
+        }
+        for (int slot = 0; slot < 7; ++slot)
+          if (present[std::size_t(slot)]) candidates.push_back(bySlot[std::size_t(slot)]);
+        ListExtensions::Shuffle(candidates);
+      } else {
+        if (range >= 1)
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
+            candidates.push_back({a, memo.IndexOf(a), a == own ? 0 : memo.LandMoveCost(a, h), closed(a), 0});
+        if (limitedSupply && h == own && ownCellExists &&
+            std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
+          candidates.push_back({own, ownIndex, 0, closed(own), 6});
+        ListExtensions::Shuffle(candidates);
+      }
       // Unknown costs count as 0, as a search that meets a hex first through here does.
-      const int* fromCost = costOf(h);
+      const int* fromCost = trace.Cost(hIndex, h);
       const int base = fromCost ? *fromCost : 0;
-      if (!fromCost) best.emplace_back(h, 0);
+      if (!fromCost) trace.SetCost(hIndex, h, 0);
+      // The hex leaves the next frontier once some candidate was within range and open.
+      bool expanded = false;
       for (const auto& step : candidates) {
         if (found) break;
         const int a = step.hex;
         int cost = a == own ? 0 : base + step.cost;
         if (cost > range || step.closed) continue;
+        expanded = true;
         if (limitedSupply) {
           std::string key = HexGrid::LimitedSupplySourceKey(color, a);
           auto& used = usedSupplyPoints();
@@ -295,12 +476,13 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (scenario->IsCitySupplySource(a, *this, color) &&
-                   !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition)) {
+        } else if (trace.Source(step.index, [&] { return scenario->IsCitySupplySource(a, *this, color); }) &&
+                   !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies)) {
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+        } else if (memo.HoldsForces(a, step.index) &&
+                   grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
           if (auto depot = grid->ASupplyDepot(a, type)) {
             auto path = depot->supplyPath.find(type);
             if (path != depot->supplyPath.end()) {
@@ -312,17 +494,17 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           cost = 0;
           found = true;
         }
-        int* known = costOf(a);
+        int* known = trace.Cost(step.index, a);
         if (!known || cost < *known) {
           if (known) {
             *known = cost;
           } else {
-            best.emplace_back(a, cost);
+            trace.SetCost(step.index, a, cost);
           }
-          if (!found) next.push_back(a);
+          if (!found) trace.AddToNext(a, step.index);
         }
-        next.erase(std::remove(next.begin(), next.end(), h), next.end());
       }
+      if (expanded) trace.RemoveFromNext(h, hIndex);
     }
     std::swap(frontier, next);
   }

@@ -1,6 +1,7 @@
 // The supply check: re-tracing a scope of land forces pass after pass, finding the forces a change
 // may affect, and propagating newly supplied forces.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
 
 bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
-  auto scenario = GD::scenario();
+  const Scenario* scenario = GD::CurrentScenario();
   return scenario && scenario->ForceIsAutomaticallySupplied(force, color);
 }
 
@@ -39,11 +40,19 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   std::vector<NationType> types;
   for (const auto& color : colors) types.push_back(Nation::MajorNationTypeFromColor(color));
 
-  std::vector<std::pair<const LandForce*, std::size_t>> before;
+  // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
+  // while the check runs. By colour, then force in play.
+  const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
+  std::vector<char> counted(colors.size() * forcesInPlay.size());
   for (std::size_t c = 0; c < colors.size(); ++c)
-    for (const auto& force : inPlay)
-      if (HoldsSteps(*force, colors[c]) && force->IsOutOfSupply(types[c]) && !AutomaticallySupplied(*force, colors[c]))
-        before.emplace_back(force.get(), c);
+    for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
+      counted[c * forcesInPlay.size() + i] =
+          HoldsSteps(*forcesInPlay[i], colors[c]) && !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
+  std::vector<char> wasOut(counted.size());
+  for (std::size_t c = 0; c < colors.size(); ++c)
+    for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
+      wasOut[c * forcesInPlay.size() + i] =
+          counted[c * forcesInPlay.size() + i] && forcesInPlay[i]->IsOutOfSupply(types[c]);
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
@@ -63,7 +72,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   }
   SupplyLoopCheck(scope, memo);
 
-  auto scenario = GD::scenario();
+  const Scenario* scenario = GD::CurrentScenario();
   if (scenario && scenario->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
@@ -76,12 +85,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
       ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
-    for (const auto& force : inPlay) {
-      if (!HoldsSteps(*force, colors[c]) || force->IsOutOfSupply(types[c]) || AutomaticallySupplied(*force, colors[c]))
-        continue;
-      bool wasOut = std::find(before.begin(), before.end(),
-                              std::make_pair(static_cast<const LandForce*>(force.get()), c)) != before.end();
-      if (wasOut && !result.Contains(force)) result.Add(force);
+    for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
+      const auto& force = forcesInPlay[i];
+      if (!counted[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
+      if (wasOut[c * forcesInPlay.size() + i] && !result.Contains(force)) result.Add(force);
     }
   LogUtil::LogMessage("Global supply check end");
   return result;
@@ -101,30 +108,40 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     majors.emplace_back(nation, Nation::MajorNationType(nation));
     return majors.back().second;
   };
+  const std::vector<LandForcePtr>& scope = forceScope.Items();
   for (const auto& color : Nation::NationsColors()) {
     if (forceScope.CombatSteps(color, true) == 0) continue;
     NationType type = Nation::MajorNationTypeFromColor(color);
+    // What no trace changes, asked once per force: its live steps of the colour, and whether it is
+    // in supply whatever its path or supplied by the scenario.
+    std::vector<char> holds(scope.size()), supplied(scope.size()), automatic(scope.size());
+    for (std::size_t i = 0; i < scope.size(); ++i) {
+      holds[i] = HoldsSteps(*scope[i], color);
+      supplied[i] = scope[i]->IsSuppliedWithoutPath(type);
+      automatic[i] = holds[i] && AutomaticallySupplied(*scope[i], color);
+    }
+    auto outOfSupply = [&](std::size_t i) { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
     int pass = 0;
     int previous = 0;
     while (true) {
-      std::vector<std::pair<int, LandForcePtr>> selected;
-      for (const auto& force : forceScope)
-        if (HoldsSteps(*force, color) &&
-            (force->IsOutOfSupply(type) || (pass == 0 && AutomaticallySupplied(*force, color))))
-          selected.emplace_back(force->SupplyOrder(majorOf(force->nationType())), force);
+      std::vector<std::pair<int, std::size_t>> selected;
+      for (std::size_t i = 0; i < scope.size(); ++i)
+        if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
+          selected.emplace_back(scope[i]->SupplyOrder(majorOf(scope[i]->nationType())), i);
       std::stable_sort(selected.begin(), selected.end(),
                        [](const auto& a, const auto& b) { return a.first > b.first; });
-      for (const auto& [order, force] : selected) {
-        if (HoldsSteps(*force, color)) force->supplyOrder[type] = pass;
+      for (const auto& [order, i] : selected) {
+        const auto& force = scope[i];
+        if (holds[i]) force->supplyOrder[type] = pass;
         force->SupplyCheckInternal(color, false, memo);
         force->supplyOrder[type] = force->SupplyOrder(type);
       }
-      int supplied = 0;
-      for (const auto& force : forceScope)
-        if (HoldsSteps(*force, color) && force->IsSupplied(type)) ++supplied;
+      int count = 0;
+      for (std::size_t i = 0; i < scope.size(); ++i)
+        if (holds[i] && !outOfSupply(i)) ++count;
       ++pass;
-      if (supplied <= previous) break;
-      previous = supplied;
+      if (count <= previous) break;
+      previous = count;
     }
   }
 }

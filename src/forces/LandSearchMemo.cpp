@@ -29,29 +29,51 @@ NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
   return found->second;
 }
 
+void LandSearchMemo::KnowWeather() {
+  if (weatherKnown_) return;
+  frozen_ = HexTerrain::IsFrozen();
+  const Scenario* scenario = GD::CurrentScenario();
+  flood_ = scenario && scenario->IsFlood();
+  weatherKnown_ = true;
+}
+
 int LandSearchMemo::LandMoveCost(int fromHex, int toHex) {
   if (!grid_) return 1;
-  if (!weatherKnown_) {
-    frozen_ = HexTerrain::IsFrozen();
-    auto scenario = GD::scenario();
-    flood_ = scenario && scenario->IsFlood();
-    weatherKnown_ = true;
-  }
+  KnowWeather();
   return HexTerrain::LandMoveCost(*grid_, fromHex, toHex, frozen_, flood_);
 }
 
-const std::vector<LandSearchMemo::SharedSupplyStep>& LandSearchMemo::SupplyNeighbours(int hex) {
-  auto found = supplyNeighbours_.find(hex);
-  if (found != supplyNeighbours_.end()) return found->second;
-  std::vector<SharedSupplyStep> steps;
-  if (grid_)
-    for (const HexCell* slot : grid_->AdjacentCells(hex)) {
-      const int a = slot->hexNumber;
-      const auto& owner = OwningNation(a);
-      if (!owner || owner->IsNotInPlay()) continue;
-      if (grid_->HexHasTerrain(a, TerrainType::Hidden) || grid_->IsHexConnection(hex, a, HexSideType::AllSea)) continue;
-      steps.push_back({a, LandMoveCost(a, hex), owner->IsNeutral() ? owner->nationType() : NationType::Undefined,
-                       grid_->OwningSide(a) == SideType::NotInPlay});
-    }
-  return supplyNeighbours_.emplace(hex, std::move(steps)).first->second;
+const HexGrid::LandSteps& LandSearchMemo::StepsOfIndex(int index) {
+  static const HexGrid::LandSteps none;
+  if (!grid_) return none;
+  if (!stepsPrepared_) {
+    KnowWeather();
+    grid_->PrepareLandSteps(frozen_, flood_);
+    stepsPrepared_ = true;
+  }
+  return grid_->LandStepsOf(index);
+}
+
+const HexGrid::LandSteps& LandSearchMemo::StepsOf(int hex) { return StepsOfIndex(IndexOf(hex)); }
+
+namespace {
+template <class Ask>
+bool KeptPerCell(std::vector<signed char>& kept, int index, int cells, Ask ask) {
+  if (index < 0) return ask();
+  if (kept.size() != std::size_t(cells)) kept.assign(std::size_t(cells), 0);
+  signed char& known = kept[std::size_t(index)];
+  if (known == 0) known = ask() ? 2 : 1;
+  return known == 2;
+}
+}  // namespace
+
+bool LandSearchMemo::HoldsNeutralUnits(int hex, int index) {
+  if (!grid_) return false;
+  // Only a hex of a neutral nation can hold its units.
+  if (index >= 0 && !StepsOfIndex(index).neutralCell) return false;
+  return KeptPerCell(neutralUnits_, index, CellCount(), [&] { return grid_->HexContainsNeutralUnits(hex); });
+}
+
+bool LandSearchMemo::HoldsForces(int hex, int index) {
+  return KeptPerCell(forces_, index, CellCount(), [&] { return !GD::RegisteredForcesAtHex(hex).empty(); });
 }

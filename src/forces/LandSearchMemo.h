@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "map/HexGrid.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
-class HexGrid;
 class LandForce;
 class Nation;
 
@@ -31,26 +31,21 @@ class LandSearchMemo {
   // The land move cost between neighbours in the season and weather of the search.
   int LandMoveCost(int fromHex, int toHex);
 
-  // One step a supply line may take out of a hex: a neighbour, in slot order, its move cost toward
-  // the hex, and whether the line may never pass there (a hex of no side in play, or of a neutral
-  // the force may not trace through).
-  struct SupplyStep {
-    int hex;
-    int cost;
-    bool closed;
-  };
-  // A neighbour of a hex that every force may enter from there as far as the map tells (on the
-  // map, not hidden, not across all-sea, owned by a nation in play), in slot order, with its move
-  // cost toward the hex; only a neutral owner makes the answer depend on the force.
-  struct SharedSupplyStep {
-    int hex;
-    int cost;
-    // The owner when it is neutral, else Undefined.
-    NationType neutralOwner;
-    bool ownerSideNotInPlay;
-  };
-  // The neighbours of the hex, kept for every force a check traces; empty for a hex without a cell.
-  const std::vector<SharedSupplyStep>& SupplyNeighbours(int hex);
+  // The land steps out of a hex (HexGrid::LandSteps): the map's part of "may a force enter",
+  // shared by every force a search or a check asks about. The map's steps are made current on the
+  // first request of the memo; none for a hex without a cell.
+  const HexGrid::LandSteps& StepsOf(int hex);
+  const HexGrid::LandSteps& StepsOfIndex(int index);
+  // The array index of the hex's cell; -1 for none.
+  int IndexOf(int hex) const { return grid_ ? grid_->IndexOfHex(hex) : -1; }
+  int CellCount() const { return grid_ ? grid_->hexCount() : 0; }
+  // Whether the hex holds neutral units (HexGrid::HexContainsNeutralUnits) and whether any force
+  // is registered on it, asked once per hex: no force moves while a search or a check runs.
+  bool HoldsNeutralUnits(int hex) { return HoldsNeutralUnits(hex, IndexOf(hex)); }
+  bool HoldsForces(int hex) { return HoldsForces(hex, IndexOf(hex)); }
+  // The same for a hex whose array index the caller knows.
+  bool HoldsNeutralUnits(int hex, int index);
+  bool HoldsForces(int hex, int index);
 
  private:
   std::shared_ptr<HexGrid> grid_;
@@ -58,7 +53,11 @@ class LandSearchMemo {
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
   std::unordered_map<const LandForce*, SideType> sides_;
   std::unordered_map<const LandForce*, NationType> nations_;
-  std::unordered_map<int, std::vector<SharedSupplyStep>> supplyNeighbours_;
+  void KnowWeather();
+  // Per array index: 0 unknown, 1 no, 2 yes.
+  std::vector<signed char> neutralUnits_;
+  std::vector<signed char> forces_;
+  bool stepsPrepared_ = false;
   bool weatherKnown_ = false;
   bool frozen_ = false;
   bool flood_ = false;

@@ -276,6 +276,20 @@ bool Nation::HasBeenInvaded() {
   return steps > 0;
 }
 
+bool Nation::HomeTerritoryByColorContains(const ::Color& color, int hex) {
+  bool contains = false;
+  // By position: building a territory may register a nation, which the registry appends.
+  const auto& registry = GD::shared()->RegisteredNations();
+  for (std::size_t i = 0; i < registry.size(); ++i) {
+    const std::shared_ptr<Nation> nation = (registry.begin() + std::ptrdiff_t(i))->second;
+    if (!nation->IsInPlay() || nation->IsUnformed()) continue;
+    if (!SameColor(nation->CounterBackgroundColor(), color)) continue;
+    // Every territory of the colour is asked, as the list builds each of them.
+    if (nation->TerritoryContains(hex)) contains = true;
+  }
+  return contains;
+}
+
 std::vector<int> Nation::HomeTerritoryByColor(const ::Color& color) {
   std::vector<int> result;
   for (const auto& nation : AllNations()) {
@@ -285,13 +299,6 @@ std::vector<int> Nation::HomeTerritoryByColor(const ::Color& color) {
   }
   return result;
 }
-
-namespace {
-std::uint64_t ownershipVersion = 0;
-}  // namespace
-
-std::uint64_t Nation::OwnershipVersion() { return ownershipVersion; }
-void Nation::BumpOwnershipVersion() { ++ownershipVersion; }
 
 std::vector<std::shared_ptr<Nation>> Nation::AllNations() { return GD::AllNations(); }
 

@@ -2,12 +2,15 @@
 #include "infra/LogUtil.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
@@ -58,7 +61,10 @@ LogUtil::LogUtil() {
   if (PathUtil::FileExists(LogFilePath())) PathUtil::CopyFile(LogFilePath(), PreviousLogFilePath(), true);
 }
 
-LogUtil::~LogUtil() { engine::PlatformLog::RemoveMessageCallback(callbackId_); }
+LogUtil::~LogUtil() {
+  engine::PlatformLog::RemoveMessageCallback(callbackId_);
+  CloseFile();
+}
 
 std::string LogUtil::LogFilePath() { return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogFileName); }
 
@@ -109,27 +115,43 @@ std::string LogUtil::Block(const Logs& entry) {
 }
 
 // Appends the entries not yet in the file; the first write of a run replaces the old file. The
-// file stays open between entries (opening it cost more than the line), and every entry is flushed
-// so that the file holds the run up to a crash.
+// file stays open between entries (opening it cost more than the line), and every entry goes to
+// the system at once, so that the file holds the run up to a crash.
 void LogUtil::Write() {
   std::string path = LogFilePath();
   // Reopened when the game folder moved or the file was taken away, so that lines never go to a
-  // file nobody will read.
-  if (!out_ || !out_->is_open() || !fileStarted_ || outPath_ != path || !PathUtil::FileExists(path)) {
-    out_ = std::make_unique<std::ofstream>(path, std::ios::binary | (fileStarted_ ? std::ios::app : std::ios::trunc));
+  // file nobody will read. The open file tells whether its name is gone, without a look-up.
+  bool reopen = fd_ < 0 || !fileStarted_ || outPath_ != path;
+  if (!reopen) {
+    struct stat status {};
+    reopen = ::fstat(fd_, &status) != 0 || status.st_nlink == 0;
+  }
+  if (reopen) {
+    CloseFile();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (fileStarted_ ? 0 : O_TRUNC), 0644);
     outPath_ = path;
   }
-  std::ofstream& out = *out_;
   // The pending text is built only once the file is open: while the folder is unwritable the
   // entries pile up, and rebuilding them all at every new line would grow with its square.
-  if (out) {
+  bool written = fd_ >= 0;
+  if (written) {
     std::string text;
     for (std::size_t i = written_; i < logInfoList.size(); ++i) text += Block(logInfoList[i]);
-    out << text;
-    out.flush();
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+      ssize_t wrote = ::write(fd_, data, left);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        written = false;
+        break;
+      }
+      data += wrote;
+      left -= std::size_t(wrote);
+    }
   }
-  if (!out) {
-    out_.reset();
+  if (!written) {
+    CloseFile();
     if (!warnedOnce_) {
       std::fprintf(stderr, "Technical log: cannot write %s; logging in memory only\n", path.c_str());
       warnedOnce_ = true;
@@ -138,6 +160,11 @@ void LogUtil::Write() {
   }
   fileStarted_ = true;
   written_ = logInfoList.size();
+}
+
+void LogUtil::CloseFile() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 std::string LogUtil::ToString() {

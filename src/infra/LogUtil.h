@@ -49,6 +49,7 @@ class LogUtil {
   LogUtil();
   ~LogUtil();
   void Write();
+  void CloseFile();
   static std::string Block(const Logs& entry);
 
   // A deque: a long run appends thousands of entries, and a vector doubling would stall a frame.
@@ -57,6 +58,6 @@ class LogUtil {
   std::size_t written_ = 0;   // entries already in the file
   bool fileStarted_ = false;  // this run's file replaced the previous run's
   bool warnedOnce_ = false;
-  std::unique_ptr<std::ofstream> out_;
-  std::string outPath_;  // the file out_ was opened on
+  int fd_ = -1;
+  std::string outPath_;  // the file fd_ was opened on
 };

@@ -224,6 +224,40 @@ class HexGrid {
   int HexNumberFromPoint(const Vector2& point) const;
   int HexNumberFromPoint(const Vector3& point) const { return HexNumberFromPoint(Vector2(point.x, point.z)); }
 
+  // What a land move or a supply line meets on stepping out of a cell: the neighbours in slot
+  // order that every force may enter as far as the map tells (on the map, not Hidden, not across
+  // an AllSea side, owned by a nation in play), with the land move costs both ways and the owner
+  // when it is neutral, for which the force's own rules decide.
+  struct LandStep {
+    int to = -1;
+    int hex = 0;
+    // The neighbour's slot, NE 0 ... NW 5.
+    int slot = 0;
+    // From the cell into the neighbour, and from the neighbour into the cell.
+    int costInto = 1;
+    int costFrom = 1;
+    NationType neutralOwner = NationType::Undefined;
+  };
+  struct LandSteps {
+    std::uint64_t stamp = 0;
+    // The cell's own owner is neutral.
+    bool neutralCell = false;
+    int count = 0;
+    std::array<LandStep, 6> steps{};
+    const LandStep* begin() const { return steps.data(); }
+    const LandStep* end() const { return steps.data() + count; }
+  };
+  // Makes the steps current for the map, its owners and the scenario as they stand, in that
+  // season: a search calls it once, then reads LandStepsOf for every cell it expands, the game not
+  // changing meanwhile. Each cell's steps are worked out on first request and kept until then.
+  void PrepareLandSteps(bool frozen, bool flood);
+  // The steps of the cell at that array index; none outside the array.
+  const LandSteps& LandStepsOf(int index) {
+    if (index >= 0 && std::size_t(index) < landSteps.size() && landSteps[std::size_t(index)].stamp == landStepsStamp)
+      return landSteps[std::size_t(index)];
+    return FillLandSteps(index);
+  }
+
   // The move-cost cache holds costs computed under these frozen and flood conditions; a cost
   // asked under other conditions empties it first.
   void MatchLandMoveCostCache(bool frozen, bool flood);
@@ -548,6 +582,26 @@ class HexGrid {
   };
   bool OwnerTableIsCurrent() const;
   void RebuildOwnerTable() const;
+  // The owner as OwningNation answers it, once the table is known to be current.
+  std::shared_ptr<Nation> OwnerFromTable(int hex) const;
+  const LandSteps& FillLandSteps(int index);
+  // What the land steps were made under.
+  struct LandStepsKeys {
+    std::uint64_t numbers = UINT64_MAX;
+    std::uint64_t terrain = UINT64_MAX;
+    std::uint64_t connections = UINT64_MAX;
+    std::size_t connectionsSize = 0;
+    std::uint64_t owners = UINT64_MAX;
+    const void* scenario = nullptr;
+    bool frozen = false;
+    bool flood = false;
+    bool operator==(const LandStepsKeys&) const = default;
+  };
+  LandStepsKeys landStepsKeys;
+  std::uint64_t landStepsStamp = 1;
+  std::vector<LandSteps> landSteps;
+  // Moves whenever the owner table is rebuilt.
+  mutable std::uint64_t ownerTableGeneration = 0;
   mutable std::vector<OwnerTableNation> ownerTableNations;
   mutable std::uint64_t ownerTableVersion = 0;
   // Weak, so the table keeps neither alive; a weak pointer's control block outlives the object,

@@ -84,10 +84,15 @@ void HexGrid::RebuildOwnerTable() const {
   std::fill(ownerKnown.begin(), ownerKnown.end(), char{0});
   for (auto& owner : owners) owner.reset();
   ownerTableBuilt = true;
+  ++ownerTableGeneration;
 }
 
 std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
   if (!OwnerTableIsCurrent()) RebuildOwnerTable();
+  return OwnerFromTable(hex);
+}
+
+std::shared_ptr<Nation> HexGrid::OwnerFromTable(int hex) const {
   if (hex < 0 || hex >= kOwnerTableLimit) return OwningNationByScan(hex);
   auto index = static_cast<std::size_t>(hex);
   if (index < ownerKnown.size() && ownerKnown[index]) return owners[index];

@@ -30,7 +30,7 @@ bool IsCombatUnit(const LandUnitPtr& unit) { return unit->IsCombat(); }
 
 }  // namespace
 
-int LandForce::CombatSteps(const ::Color& color) const { return landForceGroup().CombatSteps(color); }
+int LandForce::CombatSteps(const ::Color& color) const { return CombatSteps(color, false); }
 
 int LandForce::CombatSteps(LandUnitType unitType) const {
   int steps = 0;

@@ -98,16 +98,16 @@ bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color
 bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
   auto grid = GD::map();
   if (!grid) return false;
-  if (!grid->HexHasTerrain(hex, TerrainType::MajorCity) && !grid->HexHasTerrain(hex, TerrainType::Capital))
-    return false;
+  // Asked for every hex a supply trace meets: the city test comes first, on the cell itself.
+  const HexCell* cell = grid->CellWithNumber(hex);
+  if (!cell || (!cell->HasTerrain(TerrainType::MajorCity) && !cell->HasTerrain(TerrainType::Capital))) return false;
   SideType side = force.GetSide();
   // A dummy force asks about the city itself, whoever holds it.
   if (!force.isDummy && grid->ControllingSide(hex) != side) return false;
   auto owner = grid->OwningNation(hex);
   if (!owner || !owner->isMajor) return false;
   if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;
-  auto home = Nation::HomeTerritoryByColor(color);
-  if (std::find(home.begin(), home.end(), hex) == home.end()) return false;
+  if (!Nation::HomeTerritoryByColorContains(color, hex)) return false;
   if (forceHex == hex) return true;
   for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
     if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;

@@ -1,6 +1,8 @@
 // The scenario base's movement and supply answers that build forces to ask with: the city supply
 // sources of a colour or a nation, the main supply sources of a nation, and limited supply sources.
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
@@ -19,18 +21,28 @@ std::shared_ptr<LandForce> InfantryOf(NationType nationType, bool dummy) {
   force->isDummy = dummy;
   return force;
 }
+
+// The dummy force asking for a nation, built once: the questions never change it, and a unit built
+// for every question would move the model's facts counter (a new unit takes its nation) and so
+// drop every answer kept about the game's forces. Never freed, so that no force outlives the game
+// code at exit.
+const LandForce& DummyInfantryOf(NationType nationType) {
+  static auto* kept = new std::map<NationType, std::shared_ptr<LandForce>>();
+  auto& force = (*kept)[nationType];
+  if (!force) force = InfantryOf(nationType, true);
+  return *force;
+}
 }  // namespace
 
 bool Scenario::IsCitySupplySource(int hex, const ::Color& color) const {
-  auto force = InfantryOf(Nation::MajorNationTypeFromColor(color), true);
-  return IsCitySupplySource(hex, *force, color, hex);
+  return IsCitySupplySource(hex, DummyInfantryOf(Nation::MajorNationTypeFromColor(color)), color, hex);
 }
 
 bool Scenario::IsCitySupplySource(int hex, NationType nationType) const {
   auto nation = GD::GetNation(nationType);
   if (!nation) return false;
-  auto force = InfantryOf(nationType, true);
-  return IsCitySupplySource(hex, *force, nation->color(), force->hexNumber());
+  const LandForce& force = DummyInfantryOf(nationType);
+  return IsCitySupplySource(hex, force, nation->color(), force.hexNumber());
 }
 
 std::vector<int> Scenario::MainSupplySources(NationType nationType, int maxDistanceByAir) const {

@@ -180,6 +180,8 @@ class Nation {
   bool HasBeenInvaded();
   // The territories of the formed nations in play wearing that colour, in registry order.
   static std::vector<int> HomeTerritoryByColor(const ::Color& color);
+  // Whether that list holds the hex, each territory built as the list would build it.
+  static bool HomeTerritoryByColorContains(const ::Color& color, int hex);
   // The city hexes of the game's map owned by this nation whose active production city is of
   // that kind; none while the nation is unformed.
   virtual std::vector<int> ProductionCityHexes(ProductionCityType type);
@@ -189,8 +191,8 @@ class Nation {
   // Moves on every change of a territory and of the registry (a nation built, replaced or the
   // registry cleared): the map's owner table rebuilds when it moves. Side changes need no bump,
   // the table compares each nation's side itself, as the tests and the loader assign it directly.
-  static std::uint64_t OwnershipVersion();
-  static void BumpOwnershipVersion();
+  static std::uint64_t OwnershipVersion() { return ownershipVersion_; }
+  static void BumpOwnershipVersion() { ++ownershipVersion_; }
 
   // What answers derived from the nations were worked out under: the watched facts, the registry,
   // the game and its scenario. Current while none of them moved.
@@ -258,6 +260,8 @@ class Nation {
 
  private:
   NationType Patron() const;
+
+  static inline std::uint64_t ownershipVersion_ = 0;
 
   mutable DerivedKeys satelliteColorKeys_;
   mutable ::Color satelliteColor_{};

@@ -66,10 +66,22 @@ int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const {
   return CountOf(_Units, LandUnitKind::Combat, ignoreDestroyed);
 }
 
-int LandUnitGroup::CombatSteps(const ::Color& color) const {
-  return int(std::count_if(_Units.begin(), _Units.end(), [&color](const LandUnitPtr& unit) {
-    return unit->IsCombat() && Nation::SameColor(unit->color(), color);
-  }));
+int LandUnitGroup::CombatSteps(const ::Color& color) const { return CombatSteps(color, false); }
+
+int LandUnitGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
+  const std::vector<::Color>& colors = Facts().unitColors;
+  int steps = 0;
+  for (std::size_t i = 0; i < _Units.size(); ++i) {
+    const LandUnit& unit = *_Units[i];
+    if (unit.IsCombat() && Nation::SameColor(colors[i], color) && !(ignoreDestroyed && unit.isDestroyed())) ++steps;
+  }
+  return steps;
+}
+
+int LandUnitGroup::UnitsOfColor(const ::Color& color) const {
+  const std::vector<::Color>& colors = Facts().unitColors;
+  return int(std::count_if(colors.begin(), colors.end(),
+                           [&color](const ::Color& worn) { return Nation::SameColor(worn, color); }));
 }
 
 int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const {
@@ -130,6 +142,22 @@ std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
   return candidate ? candidate : PlaceholderNation();
 }
 
+namespace {
+std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, const std::vector<::Color>& unitColors,
+                              bool combatOnly) {
+  std::vector<::Color> colors;
+  for (const auto& color : Nation::NationsColors()) {
+    bool worn = false;
+    for (std::size_t i = 0; i < units.size() && !worn; ++i)
+      worn = (!combatOnly || units[i]->IsCombat()) && Nation::SameColor(unitColors[i], color);
+    bool listed = std::any_of(colors.begin(), colors.end(),
+                              [&color](const ::Color& seen) { return Nation::SameColor(seen, color); });
+    if (worn && !listed) colors.push_back(color);
+  }
+  return colors;
+}
+}  // namespace
+
 LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
   DerivedFacts facts;
   facts.mainNation = ComputeMainNation();
@@ -142,6 +170,9 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
       facts.combatNationTypes.push_back(unit->nationType());
   }
   std::sort(facts.combatNationTypes.begin(), facts.combatNationTypes.end());
+  facts.unitColors.reserve(_Units.size());
+  for (const auto& unit : _Units) facts.unitColors.push_back(unit->color());
+  facts.combatColors = ColorsOf(_Units, facts.unitColors, true);
   if (_Units.empty())
     facts.side = SideType::None;
   else if (facts.expeditionaryForce != NationType::Undefined)
@@ -190,23 +221,8 @@ void LandUnitGroup::RemoveExpeditionaryForce() {
   for (const auto& unit : _Units) unit->expeditionaryForce = NationType::Undefined;
 }
 
-namespace {
-std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, bool combatOnly) {
-  std::vector<::Color> colors;
-  for (const auto& color : Nation::NationsColors()) {
-    bool worn = std::any_of(units.begin(), units.end(), [&](const LandUnitPtr& unit) {
-      return (!combatOnly || unit->IsCombat()) && Nation::SameColor(unit->color(), color);
-    });
-    bool listed = std::any_of(colors.begin(), colors.end(),
-                              [&color](const ::Color& seen) { return Nation::SameColor(seen, color); });
-    if (worn && !listed) colors.push_back(color);
-  }
-  return colors;
-}
-}  // namespace
-
-std::vector<::Color> LandUnitGroup::Colors() const { return ColorsOf(_Units, false); }
-std::vector<::Color> LandUnitGroup::CombatStepsColors() const { return ColorsOf(_Units, true); }
+std::vector<::Color> LandUnitGroup::Colors() const { return ColorsOf(_Units, Facts().unitColors, false); }
+std::vector<::Color> LandUnitGroup::CombatStepsColors() const { return Facts().combatColors; }
 
 std::shared_ptr<Leader> LandUnitGroup::BestLeader() const {
   std::shared_ptr<Leader> best;

@@ -53,6 +53,10 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   int NonDestroyedCombatSteps() const { return CombatSteps(true); }
   // Combat units of that counter colour, destroyed ones included.
   int CombatSteps(const ::Color& color) const;
+  // The same count with destroyed units left out when ignoreDestroyed.
+  int CombatSteps(const ::Color& color, bool ignoreDestroyed) const;
+  // Units of that counter colour, of any kind.
+  int UnitsOfColor(const ::Color& color) const;
   int CavalrySteps() const { return CavalrySteps(false); }
   int CavalrySteps(bool ignoreDestroyed) const;
   int NonDestroyedCavalrySteps() const { return CavalrySteps(true); }
@@ -80,6 +84,11 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
     int supplyUnits = 0;
     // The nations of its combat units, in numeric order.
     std::vector<NationType> combatNationTypes;
+    // Each unit's counter colour, in group order: the supply and battle rules count units by
+    // colour over and over.
+    std::vector<::Color> unitColors;
+    // The nation colours its combat units wear (CombatStepsColors).
+    std::vector<::Color> combatColors;
   };
   const DerivedFacts& Facts() const;
   // The same answers worked out again, the kept ones left alone.

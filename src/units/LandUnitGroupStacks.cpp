@@ -1,18 +1,58 @@
 // Land unit groups cut into stacks for losses and organisation, the loss order and loss values.
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "infra/Constants.h"
+#include "state/Nation.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "units/StackCut.h"
 
+// As CutInto with CombatLandUnit::IsSimilarForLosscomputation, each stack's first unit read once:
+// the likeness asks nations and morale, which every comparison would ask again.
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacksGroupingForLossPreComputation() const {
-  return CutInto(*this, [](const LandUnitPtr& first, const LandUnitPtr& unit) {
-    auto stackStep = AsCombat(first);
-    auto step = AsCombat(unit);
-    return stackStep && step && stackStep->IsSimilarForLosscomputation(*step);
-  });
+  struct Likeness {
+    LandUnitType type;
+    ::Color color;
+    int morale;
+    bool major;
+  };
+  auto likenessOf = [](const CombatLandUnit& step) {
+    return Likeness{step.type(), step.color(), step.Morale(), step.nation()->isMajor};
+  };
+  std::vector<LandUnitGroupPtr> stacks;
+  // The first unit of each stack, as a step; none for a stack that no unit joins.
+  std::vector<std::optional<Likeness>> firsts;
+  auto sorted = All();
+  for (const auto& unit : *sorted) {
+    const CombatLandUnit* step = AsCombat(unit.get());
+    std::optional<Likeness> like;
+    std::size_t at = stacks.size();
+    if (step) {
+      const bool wildcard = step->type() == LandUnitType::None;
+      for (std::size_t i = 0; i < firsts.size() && at == stacks.size(); ++i) {
+        if (!firsts[i]) continue;
+        const Likeness& first = *firsts[i];
+        if (wildcard || first.type == LandUnitType::None) {
+          at = i;
+          continue;
+        }
+        if (first.type != step->type()) continue;
+        if (!like) like = likenessOf(*step);
+        if (Nation::SameColor(first.color, like->color) && first.morale == like->morale && first.major == like->major)
+          at = i;
+      }
+    }
+    if (at < stacks.size()) {
+      stacks[at]->Add(unit);
+      continue;
+    }
+    stacks.push_back(std::make_shared<LandUnitGroup>(unit));
+    if (step && !like) like = likenessOf(*step);
+    firsts.push_back(step ? like : std::nullopt);
+  }
+  return stacks;
 }
 
 std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType stackingType, int requiredStepLoss,

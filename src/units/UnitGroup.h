@@ -30,6 +30,8 @@ class UnitGroup {
   }
   std::shared_ptr<T> Item(int index) const { return (*this)[index]; }
   int Count() const { return int(_Units.size()); }
+  // The group's own list, for walks that keep none of it.
+  const std::vector<std::shared_ptr<T>>& Items() const { return _Units; }
   int count() const { return Count(); }
   // The very object is in the group.
   bool Contains(const std::shared_ptr<T>& item) const { return Contains(item.get()); }

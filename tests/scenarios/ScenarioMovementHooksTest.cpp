@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forces/ForcesFixture.h"
+#include "infra/Watched.h"
 #include "map/HexGrid.h"
 #include "units/LandUnit.h"
 
@@ -36,6 +37,20 @@ TEST_F(ScenarioMovementHooksTest, AnUnbesiegedEnemyInTheCityStopsItSupplyingOthe
   Place(kParis, Units(LandUnitType::I, 2, NationType::AU));
   EXPECT_FALSE(scenario->IsCitySupplySource(kParis, NationType::FR));
   EXPECT_TRUE(scenario->IsCitySupplySource(kParis, france->color())) << "the colour's question stands on the city";
+}
+
+// The questions of a nation or a colour are asked often by the computer; the facts kept about the
+// game's forces must outlast them.
+TEST_F(ScenarioMovementHooksTest, ACitysQuestionsLeaveTheKeptFactsOfTheGameCurrent) {
+  // The first questions may make what they ask with.
+  scenario->IsCitySupplySource(kParis, NationType::FR);
+  scenario->IsCitySupplySource(kParis, france->color());
+  scenario->IsCitySupplySource(kParis, NationType::AU);
+  const auto version = ModelFacts::Version();
+  EXPECT_TRUE(scenario->IsCitySupplySource(kParis, NationType::FR));
+  EXPECT_TRUE(scenario->IsCitySupplySource(kParis, france->color()));
+  EXPECT_FALSE(scenario->IsCitySupplySource(kParis, NationType::AU));
+  EXPECT_EQ(ModelFacts::Version(), version);
 }
 
 TEST_F(ScenarioMovementHooksTest, MainSupplySourcesAreTheCitiesWithinReachOfTheNationsForces) {

@@ -53,12 +53,17 @@ bool InTerritory(NationType nationType, int hex) {
   return hex >= 0 && nation && nation->TerritoryContains(hex);
 }
 
+// Whether one of the nations' MajorCities holds the hex, asked of the hex alone: a supply trace
+// asks it of every hex it reaches. Each nation is still asked of the registry in turn.
 bool IsMajorCityOf(int hex, std::initializer_list<NationType> nations) {
+  auto grid = GD::map();
+  const HexCell* cell = grid ? grid->CellWithNumber(hex) : nullptr;
+  NationType holder = NationType::Undefined;
+  if (cell && (cell->HasTerrain(TerrainType::MajorCity) || cell->HasTerrain(TerrainType::Capital)))
+    if (auto owner = grid->OwningNation(hex)) holder = owner->nationType();
   for (NationType type : nations) {
-    auto nation = GD::GetNation(type);
-    if (!nation) continue;
-    auto cities = nation->MajorCities();
-    if (std::find(cities.begin(), cities.end(), hex) != cities.end()) return true;
+    if (!GD::GetNation(type)) continue;
+    if (holder != NationType::Undefined && type == holder) return true;
   }
   return false;
 }
