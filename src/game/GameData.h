@@ -107,6 +107,10 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool ParseNavalForce(const pugi::xml_node& node);
   bool ParseLandBattle(const pugi::xml_node& node);
   bool ParseNavalBattle(const pugi::xml_node& node);
+  // The computer opponent's tables; the land forces must have been read before.
+  bool ParseAIState(const pugi::xml_node& node);
+  // The battles being fought, named by the root once the battle tables are read.
+  void ReadCurrentBattles(const pugi::xml_node& root);
   // The section writers; each month writer gives an empty text without months.
   std::string GetLandForcePoolXML() const;
   std::string GetNavalForcePoolXML() const;
@@ -449,6 +453,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
   std::shared_ptr<HexGrid> _BackUpMap;
   int _DynamicReinforcementElementsRead = 0;
+  // The land forces of the document being read, in its order: the computer's tables name them so.
+  std::vector<std::shared_ptr<LandForce>> _LandForcesRead;
   mutable std::shared_ptr<::GameSequence> _EmptySequence;
 
   // The land forces by hex. Each registered force has a registration rank, and a hex's list is

@@ -1,11 +1,13 @@
-// The saved-game document: the root's game-wide records and the fourteen sections, written in
+// The saved-game document: the root's game-wide records and the fifteen sections, written in
 // the one order the reader relies on (the scenario chooses the map that the grid, the nations and
-// the forces then fill; the battles find their forces).
+// the forces then fill; the battles and the computer's tables find their forces).
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ai/AIStateXML.h"
+#include "forces/LandForce.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForceXMLParser.h"
 #include "game/GameData.h"
@@ -14,6 +16,7 @@
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "online/CloudServices.h"
+#include "operations/LandBattle.h"
 #include "operations/LandBattleXMLParser.h"
 #include "operations/NavalBattle.h"
 #include "operations/NavalBattleXMLParser.h"
@@ -136,6 +139,13 @@ std::string GameData::ToXML(bool updateAppVersion) const {
                   std::string(Constants::Separator2) + std::to_string(value) + std::string(Constants::Separator);
     text += Attribute("spp", points);
   }
+  // The battles being fought, so that a game read back in a battle round goes on with them.
+  auto inTable = [](const auto& table, const auto& battle) {
+    auto found = battle ? table.find(battle->number) : table.end();
+    return found != table.end() && found->second == battle;
+  };
+  if (inTable(landBattles, currentLandBattle)) text += Attribute("clb", std::to_string(currentLandBattle->number));
+  if (inTable(navalBattles, currentNavalBattle)) text += Attribute("cnb", std::to_string(currentNavalBattle->number));
   text += ">\n";
 
   if (scenario && scenario->MayUnitsBeCaptured()) text += GetCapturedLandUnitsXML();
@@ -155,6 +165,12 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   text += GetNavalForcesXML();
   text += GetLandBattlesXML();
   text += GetNavalBattlesXML();
+  if (IsAIGame() && !IsMultiPlayerGame()) {
+    std::vector<std::shared_ptr<LandForce>> saved;
+    for (const auto& [number, force] : _Forces)
+      if (force && force->Count() > 0) saved.push_back(force);
+    text += AIStateXML::ToXML(saved);
+  }
   text += GetLogsXML();
   return text + "</GameData>\n";
 }
@@ -214,13 +230,16 @@ bool GameData::LoadXML(const pugi::xml_node& root) {
     }
     if (ParseGameSequence(child) || ParseHexgrid(child) || ParseDynamicLandReinforcement(child) ||
         ParseDynamicNavalReinforcement(child) || ParseLandForcePool(child) || ParseNavalForcePool(child) ||
-        ParseForce(child) || ParseNavalForce(child) || ParseLandBattle(child) || ParseNavalBattle(child))
+        ParseForce(child) || ParseNavalForce(child) || ParseLandBattle(child) || ParseNavalBattle(child) ||
+        ParseAIState(child))
       continue;
     // Each of these two acts on its own element only.
     ParseNation(child);
     ParseEventLog(child);
   }
+  _LandForcesRead.clear();
   if (!scenario) return fail("the document has no scenario");
+  ReadCurrentBattles(root);
   LogUtil::LogMessage("GD LoadXML end parsing");
   LogUtil::LogMessage("GD scenario reload");
   scenario->Reload();
@@ -284,6 +303,23 @@ void GameData::ParseGameData(const pugi::xml_node& root) {
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
 }
 
+void GameData::ReadCurrentBattles(const pugi::xml_node& root) {
+  auto number = [&root](const char* name) {
+    return xml_attribute::LoggedNumber(root, kRoot, name, 0, 0, LandBattle::MAXBATTLENUMBER);
+  };
+  if (int land = number("clb")) {
+    auto found = landBattles.find(land);
+    currentLandBattle = found == landBattles.end() ? nullptr : found->second;
+    if (!currentLandBattle) Log(kRoot, "clb " + std::to_string(land) + " names no battle of the table; none is fought");
+  }
+  if (int naval = number("cnb")) {
+    auto found = navalBattles.find(naval);
+    currentNavalBattle = found == navalBattles.end() ? nullptr : found->second;
+    if (!currentNavalBattle)
+      Log(kRoot, "cnb " + std::to_string(naval) + " names no battle of the table; none is fought");
+  }
+}
+
 bool GameData::ParseAI(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "AI") return false;
   AIXMLParser().Parse(node);
@@ -309,7 +345,8 @@ bool GameData::ParseHexgrid(const pugi::xml_node& node) { return HexGridXMLParse
 
 bool GameData::ParseForce(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "LandForces") return false;
-  ForcesXMLParser::Parse(node);
+  auto forces = ForcesXMLParser::Parse(node);
+  _LandForcesRead.insert(_LandForcesRead.end(), forces.begin(), forces.end());
   return true;
 }
 
@@ -324,6 +361,8 @@ bool GameData::ParseLandBattle(const pugi::xml_node& node) {
   LandBattlesXMLParser().Parse(node);
   return true;
 }
+
+bool GameData::ParseAIState(const pugi::xml_node& node) { return AIStateXML::Parse(node, _LandForcesRead); }
 
 bool GameData::ParseNavalBattle(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "NavalBattles") return false;

@@ -9,6 +9,8 @@
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "map/HexGrid.h"
+#include "operations/LandBattle.h"
+#include "operations/NavalBattle.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
@@ -145,6 +147,45 @@ TEST_F(SavedGameDocumentTest, ASavedGameLoadedAndSavedAgainIsTheSameText) {
   EXPECT_EQ(data->scenario->title, ScenarioTitle::Egypt);
   std::string second = data->ToXML(false);
   EXPECT_EQ(second, first);
+}
+
+// A game saved in a battle round reads back fighting the battles it was fighting; a cleared game
+// keeps none of those of the game left behind.
+TEST_F(SavedGameDocumentTest, TheBattlesBeingFoughtAreNamedByTheRootAndReadBack) {
+  GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Egypt));
+  auto data = game();
+  for (int number : {2, 5}) {
+    auto land = std::make_shared<LandBattle>();
+    land->number = number;
+    GD::AddLandBattle(land);
+    auto naval = std::make_shared<NavalBattle>();
+    naval->number = number;
+    naval->hexNumber = 0;
+    GD::AddNavalBattle(naval);
+  }
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("clb"), std::string::npos) << "no battle is being fought";
+  GD::SetCurrentLandBattle(GD::GetLandBattle(5));
+  GD::SetCurrentNavalBattle(GD::GetNavalBattle(2));
+  const std::string saved = data->ToXML(false);
+  EXPECT_TRUE(RootTag(saved).ends_with(" clb=\"5\" cnb=\"2\" >")) << RootTag(saved);
+
+  GD::Clear();
+  EXPECT_EQ(GD::currentLandBattle(), nullptr);
+  EXPECT_EQ(GD::currentNavalBattle(), nullptr);
+  ASSERT_TRUE(data->LoadXMLText(saved));
+  ASSERT_NE(GD::currentLandBattle(), nullptr);
+  EXPECT_EQ(GD::currentLandBattle(), GD::GetLandBattle(5)) << "the battle of the table read";
+  EXPECT_EQ(GD::currentNavalBattle(), GD::GetNavalBattle(2));
+  EXPECT_EQ(data->ToXML(false), saved);
+
+  std::string damaged = saved;
+  const std::string named = " clb=\"5\"";
+  damaged.replace(damaged.find(named), named.size(), " clb=\"7\"");
+  ASSERT_TRUE(data->LoadXMLText(damaged));
+  EXPECT_EQ(GD::currentLandBattle(), nullptr);
+  EXPECT_TRUE(LogContains("clb 7 names no battle of the table"));
+  GD::SetCurrentLandBattle(std::make_shared<LandBattle>());
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("clb"), std::string::npos) << "a battle outside the table is not named";
 }
 
 TEST_F(SavedGameDocumentTest, RootRecordsReadBackWithTheirDefaults) {
