@@ -269,6 +269,28 @@ TEST_F(SavedGameDocumentTest, ASmallHandWrittenDocumentLoads) {
   EXPECT_EQ(data->dynamicLandReinforcements.size(), 1u);
 }
 
+// A small game against the computer, saved in the computer's movement phase, that also seeds the
+// reader's fuzz target with every table of the computer.
+TEST_F(SavedGameDocumentTest, ASmallHandWrittenGameAgainstTheComputerLoadsWithItsTables) {
+  std::string text = ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/SmallAgainstTheComputer.xml");
+  ASSERT_FALSE(text.empty());
+  auto data = game();
+  ASSERT_TRUE(data->LoadXMLText(text));
+  EXPECT_FALSE(LogContains("dropped") || LogContains("unknown") || LogContains("names no")) << "every entry is read";
+  ASSERT_EQ(data->GetForces(false).Count(), 2);
+  EXPECT_EQ(GD::currentLandBattle(), GD::GetLandBattle(1));
+  auto movement = data->gameSequence->segments.at(1570);
+  EXPECT_TRUE(movement->HasStepBeenPerformed(SegmentStepType::AIMove_SupplyCoverage));
+  const std::string written = data->ToXML(false);
+  for (const char* part :
+       {"<Gone u=\"1.3\" >\n<LF n=\"12\"", "<Attack ah=\"2516\" dh=\"3212\" as=\"ProFrench\" a=\"1,3\"",
+        "<MoveOptions f=\"3\" l=\"1\" />", "<Virtual n=\"FR\" d=\"0\" m=\"YES\" />",
+        "<Scores s=\"AntiFrench\" v=\"\" />", " lah=\"2516\" ldh=\"3212\" "})
+    EXPECT_NE(written.find(part), std::string::npos) << part;
+  ASSERT_TRUE(data->LoadXMLText(written));
+  EXPECT_EQ(data->ToXML(false), written) << "what was read is written and read back the same";
+}
+
 TEST_F(SavedGameDocumentTest, TheHeaderSectionIsSkippedWherever) {
   UseTestScenario();
   std::string document = game()->ToXML(false);
