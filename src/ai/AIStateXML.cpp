@@ -236,8 +236,11 @@ class Reader {
     return NumberList(element.name(), name, attribute.as_string());
   }
 
+  // One log line per list, however many of its pieces are dropped.
   std::vector<int> NumberList(const char* tag, const char* name, std::string_view text) {
     std::vector<int> numbers;
+    int dropped = 0;
+    std::string_view first;
     while (!text.empty()) {
       const std::size_t comma = text.find(Constants::Separator3);
       const std::string_view piece = text.substr(0, comma);
@@ -246,11 +249,14 @@ class Reader {
       int number = 0;
       auto read = std::from_chars(piece.data(), piece.data() + piece.size(), number);
       if (read.ec != std::errc() || read.ptr != piece.data() + piece.size()) {
-        Log(tag, std::string(name) + " " + Shown(piece) + " is not a number; dropped");
+        if (dropped++ == 0) first = piece;
         continue;
       }
       numbers.push_back(number);
     }
+    if (dropped > 0)
+      Log(tag, std::string(name) + " " + Shown(first) + " is not a number; dropped" +
+                   (dropped > 1 ? " with " + std::to_string(dropped - 1) + " more" : std::string()));
     return numbers;
   }
 
@@ -261,11 +267,16 @@ class Reader {
   }
 
   std::vector<int> KeepHexes(const char* tag, const char* name, std::vector<int> hexes) const {
+    int dropped = 0;
+    int first = 0;
     std::erase_if(hexes, [&](int hex) {
       if (IsHex(hex)) return false;
-      Log(tag, std::string(name) + " hex " + std::to_string(hex) + " is no hex of the map; dropped");
+      if (dropped++ == 0) first = hex;
       return true;
     });
+    if (dropped > 0)
+      Log(tag, std::string(name) + " hex " + std::to_string(first) + " is no hex of the map; dropped" +
+                   (dropped > 1 ? " with " + std::to_string(dropped - 1) + " more" : std::string()));
     return hexes;
   }
 
@@ -298,8 +309,18 @@ class Reader {
 
   LandForceGroup ForcesOf(const char* tag, const char* name, std::string_view text) {
     LandForceGroup group;
-    for (int ordinal : NumberList(tag, name, text))
-      if (auto force = Force(tag, name, ordinal)) group.Add(force);
+    int dropped = 0;
+    int first = 0;
+    for (int ordinal : NumberList(tag, name, text)) {
+      if (ordinal >= 1 && ordinal <= int(forces_.size()) && forces_[std::size_t(ordinal - 1)]) {
+        group.Add(forces_[std::size_t(ordinal - 1)]);
+      } else if (dropped++ == 0) {
+        first = ordinal;
+      }
+    }
+    if (dropped > 0)
+      Log(tag, std::string(name) + " names force " + std::to_string(first) + ", which the document lacks; dropped" +
+                   (dropped > 1 ? " with " + std::to_string(dropped - 1) + " more" : std::string()));
     return group;
   }
 

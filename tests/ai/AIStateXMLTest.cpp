@@ -176,6 +176,12 @@ TEST_F(AIStateXMLTest, DamagedEntriesAreDroppedWithALogLineAndTheRestIsKept) {
        "names force 7",
        [&] { return moves.landAttacks.size() == 1 && moves.landAttacks[0]->attackingForces.Count() == 1; }},
       {"<Committed f=\"0,2\" />", "names force 0", [&] { return moves.committedForcesToBattle[0] == reserve; }},
+      // A long damaged list leaves one line, not one per piece.
+      {"<Committed f=\"x,y,z,2,0,99\" />", "\"x\" is not a number; dropped with 2 more",
+       [&] {
+         return moves.committedForcesToBattle.Count() == 1 &&
+                test_support::LogContains("names force 0, which the document lacks; dropped with 1 more");
+       }},
       {"<MoveOptions f=\"1\" l=\"1\" ><O h=\"-5\" d=\"1\" st=\"1\" /><O h=\"" + v +
            "\" d=\"99999999\" st=\"-3\" /></MoveOptions>",
        "h \"-5\"",
