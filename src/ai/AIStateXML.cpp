@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ai/AIBattleManager.h"
+#include "ai/AICacheXML.h"
 #include "ai/AIMoveManager.h"
 #include "ai/AISupplyManager.h"
 #include "ai/SimulatedLandBattle.h"
@@ -23,6 +24,7 @@
 #include "map/HexGrid.h"
 #include "persistence/XMLParser.h"
 #include "scenario/Hedgehog.h"
+#include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -40,6 +42,9 @@ constexpr double MAXSCORE = 1e9;
 constexpr int MAXROUNDS = 99;
 // Combat steps of a garrison, and of what a supply depot feeds.
 constexpr int MAXSTEPS = 9999;
+// The movement points of an option: an empty stack's allowance is 99999, and an option reached by
+// sea keeps the allowance less what it spent.
+constexpr int MAXDISTANCE = 999999;
 // Every move status flag set at once.
 constexpr int ALLMOVESTATUS = 16383;
 
@@ -450,13 +455,7 @@ std::string MoveWorkerXML(Writer& writer) {
     }
     text += "</MoveOptions>\n";
   }
-  for (const auto& zone : worker.hedgehogs) {
-    if (!zone || !zone->hexes) continue;
-    std::vector<std::pair<std::string, std::string>> sizes;
-    for (const auto& [size, hexes] : *zone->hexes)
-      sizes.emplace_back(EnumName(size), hexes ? Numbers(*hexes) : std::string());
-    text += "<Hedgehog " + Attribute("z", separated_text::JoinPairs(sizes)) + "/>\n";
-  }
+  text += ai_cache_xml::HedgehogsXML("Hedgehog", worker.hedgehogs);
   return text;
 }
 
@@ -476,27 +475,13 @@ void ReadMoveOptions(const pugi::xml_node& element, Reader& reader, std::unorder
       auto hex = reader.Hex(child, "h");
       auto path = reader.Hexes(child, "p");
       if (!hex || !reader.TakeNumbers(3)) continue;
-      auto option = std::make_shared<MoveOption>(*hex, reader.Bounded(child, "d", -MAXSTEPS, MAXSTEPS, 0),
+      auto option = std::make_shared<MoveOption>(*hex, reader.Bounded(child, "d", -MAXDISTANCE, MAXDISTANCE, 0),
                                                  CellMoveStatusType(reader.Bounded(child, "st", 0, ALLMOVESTATUS, 0)));
       if (path) option->hexPath = std::move(*path);
       list->push_back(std::move(option));
     }
   }
   worker.moveHexesPerForce[force] = list;
-}
-
-void ReadHedgehog(const pugi::xml_node& element, Reader& reader) {
-  auto zone = std::make_shared<Hedgehog>();
-  for (const auto& entry : xml_attribute::ListEntries(xml_attribute::Text(element, "z"))) {
-    auto pair = separated_text::SplitPair(entry);
-    SizeType size = pair ? xml_attribute::KnownValue(pair->first, SizeType::Any) : SizeType::Any;
-    if (!pair || EnumName(size) != pair->first) {
-      Log(element.name(), "z entry " + Shown(entry) + " is dropped");
-      continue;
-    }
-    zone->AddHexes(reader.KeepHexes(element.name(), "z", reader.NumberList(element.name(), "z", pair->second)), size);
-  }
-  AIMoveManagerSingleton::Instance().hedgehogs.push_back(zone);
 }
 
 // --- The battle worker: the attack survey and the scores it keeps.
@@ -651,6 +636,9 @@ std::string AIStateXML::ToXML(const std::vector<std::shared_ptr<LandForce>>& sav
   // The tables name the forces out of play as they go; these are written first, so that a reader
   // knows every force before it is named.
   std::string tables = MoveWorkerXML(writer) + BattleWorkerXML(writer) + SupplyWorkerXML();
+  if (auto scenario = GD::scenario())
+    if (const std::string caches = scenario->AICachesToXML(); !caches.empty())
+      tables += "<ScenarioCaches>\n" + caches + "</ScenarioCaches>\n";
   return text + writer.GoneXML() + tables + "</AIState>\n";
 }
 
@@ -690,7 +678,11 @@ bool AIStateXML::Parse(const pugi::xml_node& element, const std::vector<std::sha
     } else if (Is(child, "MoveOptions")) {
       ReadMoveOptions(child, reader, lists);
     } else if (Is(child, "Hedgehog")) {
-      ReadHedgehog(child, reader);
+      moves.hedgehogs.push_back(ai_cache_xml::ReadHedgehog(child));
+    } else if (Is(child, "ScenarioCaches")) {
+      if (auto scenario = GD::scenario())
+        for (const auto& cache : child.children())
+          if (cache.type() == pugi::node_element) scenario->ReadAICaches(cache);
     } else if (Is(child, "AttackFrom")) {
       auto x = reader.Hex(child, "x");
       auto y = reader.Hex(child, "y");

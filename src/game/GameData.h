@@ -90,6 +90,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   static constexpr int MAXDOCUMENTFORCES = 2000;
   // The most entries one list or dictionary of the root may bring.
   static constexpr int MAXROOTENTRIES = 2000;
+  // More supply points than every unit of a game could draw from one source.
+  static constexpr int MAXUSEDSUPPLYPOINTS = 99999;
   std::string ToXML(bool updateAppVersion) const;
   bool LoadXML(const pugi::xml_node& root);
   // Empties the game state and reads the document text into it.
@@ -109,8 +111,9 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool ParseNavalBattle(const pugi::xml_node& node);
   // The computer opponent's tables; the land forces must have been read before.
   bool ParseAIState(const pugi::xml_node& node);
-  // The battles being fought, named by the root once the battle tables are read.
-  void ReadCurrentBattles(const pugi::xml_node& root);
+  // The root's records of the turn under way, read once the tables they name are: the battles being
+  // fought and the points the limited supply sources have given.
+  void ReadRecordsOfTheTurn(const pugi::xml_node& root);
   // The section writers; each month writer gives an empty text without months.
   std::string GetLandForcePoolXML() const;
   std::string GetNavalForcePoolXML() const;

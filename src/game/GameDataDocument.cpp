@@ -139,6 +139,10 @@ std::string GameData::ToXML(bool updateAppVersion) const {
                   std::string(Constants::Separator2) + std::to_string(value) + std::string(Constants::Separator);
     text += Attribute("spp", points);
   }
+  // The points the limited supply sources have given since the last count began.
+  if (!LandForce::usedSupplyPoints().empty())
+    text += Attribute("usp",
+                      XmlEscape(Dictionary(LandForce::usedSupplyPoints(), [](const std::string& key) { return key; })));
   // The battles being fought, so that a game read back in a battle round goes on with them.
   auto inTable = [](const auto& table, const auto& battle) {
     auto found = battle ? table.find(battle->number) : table.end();
@@ -239,7 +243,7 @@ bool GameData::LoadXML(const pugi::xml_node& root) {
   }
   _LandForcesRead.clear();
   if (!scenario) return fail("the document has no scenario");
-  ReadCurrentBattles(root);
+  ReadRecordsOfTheTurn(root);
   LogUtil::LogMessage("GD LoadXML end parsing");
   LogUtil::LogMessage("GD scenario reload");
   scenario->Reload();
@@ -303,7 +307,27 @@ void GameData::ParseGameData(const pugi::xml_node& root) {
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
 }
 
-void GameData::ReadCurrentBattles(const pugi::xml_node& root) {
+void GameData::ReadRecordsOfTheTurn(const pugi::xml_node& root) {
+  auto& used = LandForce::usedSupplyPoints();
+  used.clear();
+  auto grid = GetMap();
+  for (const auto& entry : BoundedEntries(root, "usp", MAXROOTENTRIES)) {
+    auto pair = xml_attribute::KeyAndValue(entry);
+    const std::string key = pair ? pair->first : std::string();
+    const std::size_t digits = key.find_first_of("-0123456789");
+    const auto nation = digits == std::string::npos
+                            ? NationType::Undefined
+                            : xml_attribute::KnownValue(key.substr(0, digits), NationType::Undefined);
+    auto hex = digits == std::string::npos ? std::nullopt : number_text::ParseInt(key.substr(digits));
+    auto points = pair ? number_text::ParseInt(pair->second) : std::nullopt;
+    if (nation == NationType::Undefined || !hex || !grid || !grid->IsHexOnMap(*hex) || !points || *points < 0 ||
+        *points > MAXUSEDSUPPLYPOINTS || EnumName(nation) + std::to_string(*hex) != key) {
+      Log(kRoot, "usp entry " + Shown(entry) + " names no limited supply source; skipped");
+      continue;
+    }
+    used[key] = *points;
+  }
+
   auto number = [&root](const char* name) {
     return xml_attribute::LoggedNumber(root, kRoot, name, 0, 0, LandBattle::MAXBATTLENUMBER);
   };

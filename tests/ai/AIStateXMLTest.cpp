@@ -72,6 +72,7 @@ class AIStateXMLTest : public AITest {
     auto options = std::make_shared<MoveOptionList>();
     options->push_back(std::make_shared<MoveOption>(vienna, 0, CellMoveStatusType::MoveOrigin));
     options->push_back(std::make_shared<MoveOption>(linz, -89, CellMoveStatusType::BySea));
+    options->push_back(std::make_shared<MoveOption>(linz, 99999, CellMoveStatusType::BySea));
     options->push_back(std::make_shared<MoveOption>(
         munich, 5, CellMoveStatusType::MoveOK | CellMoveStatusType::ForcedMarch1, std::vector<int>{vienna, linz}));
     moves.moveHexesPerForce[austrians] = options;

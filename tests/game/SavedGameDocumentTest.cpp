@@ -188,6 +188,35 @@ TEST_F(SavedGameDocumentTest, TheBattlesBeingFoughtAreNamedByTheRootAndReadBack)
   EXPECT_EQ(RootTag(data->ToXML(false)).find("clb"), std::string::npos) << "a battle outside the table is not named";
 }
 
+// What the limited supply sources have given since their count began is spent for the rest of
+// the count: a game read back must not find them full again.
+TEST_F(SavedGameDocumentTest, ThePointsTheLimitedSupplySourcesHaveGivenAreSavedAndReadBack) {
+  GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Egypt));
+  auto data = game();
+  const int hex = GD::map()->AllOnMapHexes()[10];
+  const std::string key = "TU" + std::to_string(hex);
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("usp"), std::string::npos) << "nothing given, nothing written";
+  LandForce::usedSupplyPoints()[key] = 3;
+  const std::string saved = data->ToXML(false);
+  EXPECT_NE(RootTag(saved).find(" usp=\"" + key + " ; 3 -- \" "), std::string::npos) << RootTag(saved);
+
+  GD::Clear();
+  EXPECT_TRUE(LandForce::usedSupplyPoints().empty());
+  ASSERT_TRUE(data->LoadXMLText(saved));
+  ASSERT_EQ(LandForce::usedSupplyPoints().size(), 1u);
+  EXPECT_EQ(LandForce::usedSupplyPoints().at(key), 3);
+  EXPECT_EQ(data->ToXML(false), saved);
+
+  std::string damaged = saved;
+  const std::string entry = key + " ; 3 -- ";
+  damaged.replace(damaged.find(entry), entry.size(), "Martians12 ; 1 -- TU1 ; 2 -- " + key + " ; -4 -- " + entry);
+  ASSERT_TRUE(data->LoadXMLText(damaged));
+  EXPECT_EQ(LandForce::usedSupplyPoints().size(), 1u);
+  EXPECT_TRUE(LogContains("usp entry \"Martians12 ; 1\" names no limited supply source"));
+  EXPECT_TRUE(LogContains("usp entry \"TU1 ; 2\""));
+  EXPECT_TRUE(LogContains("usp entry \"" + key + " ; -4\""));
+}
+
 TEST_F(SavedGameDocumentTest, RootRecordsReadBackWithTheirDefaults) {
   UseTestScenario();
   auto data = game();
