@@ -9,9 +9,9 @@
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "game/GameData.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/headless/Headless.h"
 #include "online/RssReader.h"
 #include "screens/menus/RssItemsScroller.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

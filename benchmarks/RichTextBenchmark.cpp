@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIFonts.h"
+#include "widgets/RichText.h"
+#include "widgets/UIFonts.h"
 
 namespace {
 

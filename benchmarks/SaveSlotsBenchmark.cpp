@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/Folders.h"
@@ -14,6 +15,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The files of the folder are laid out as they are, not through the game's synced writes: only
+// the listing and the naming are measured.
+void Lay(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A temporary documents folder holding 99 slots, the first of them with 2,000 back-ups.
 class Folder {
@@ -35,12 +40,11 @@ class Folder {
     for (int slot = 1; slot <= FileManager::MaxNumberOfSavedSoloGame; ++slot) {
       std::string path = FileManager::PathForSaveSlot(slot);
       PathUtil::CreateDir(PathUtil::DirName(path));
-      PathUtil::WriteFileAtomically(path, save);
+      Lay(path, save);
     }
     std::string backUps = FileManager::SaveDataBackUpDocDirectory(1, "", GameType::Solo);
     for (int n = 0; n < 2000; ++n)
-      PathUtil::WriteFileAtomically(PathUtil::Combine(backUps, "TempSave-" + std::to_string(n) + ".xml"),
-                                    "<GameData />");
+      Lay(PathUtil::Combine(backUps, "TempSave-" + std::to_string(n) + ".xml"), "<GameData />");
   }
   ~Folder() {
     std::error_code ec;

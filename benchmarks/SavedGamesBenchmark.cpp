@@ -11,12 +11,12 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/headless/Headless.h"
 #include "persistence/FileManager.h"
+#include "scenes/MainMenuScene.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIFonts.h"
 #include "screens/menus/UILoadGameEntity.h"
-#include "screens/menus/UIPainter.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

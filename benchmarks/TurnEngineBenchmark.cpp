@@ -1,5 +1,6 @@
 // Cost of the turn engine over one month on the map of Europe with about 200 land forces in play:
-// 65 segments run one a frame, both sides played by people who end each phase at once, every save
+// 65 segments run one a frame, both sides played by people who end each phase at once (and answer
+// yes when the game asks whether to end a movement phase in which nothing moved), every save
 // handed to a sink that keeps nothing.
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,21 @@
 #include "persistence/FileManager.h"
 #include "phases/NextPhaseCommand.h"
 #include "sequence/SegmentScheduler.h"
+#include "state/SceneViews.h"
 #include "support/EuropeGame.h"
 
 namespace {
 
 using benchmark_support::EuropeGame;
+
+// Without an answer the question "end the phase without moving?" stays open and the month never
+// goes on: the person of this benchmark says yes at once.
+class ConfirmingHud : public NullHud {
+ public:
+  void AskConfirmation(const std::string&, std::function<void()> onConfirm) override {
+    if (onConfirm) onConfirm();
+  }
+};
 
 // From 40 to 9000 of May 1805: the month is over once the next month's 40 is queued. Each frame's
 // duration in milliseconds goes to `frames` when given.
@@ -45,6 +56,8 @@ EuropeGame& Game() {
     engine::Headless::Install();
     engine::SceneObject::Create("Game")->AddComponent<SegmentScheduler>();
     EuropeGame europe(LandUnitType::I);
+    static auto hud = std::make_shared<ConfirmingHud>();
+    SceneViews::SetHud(hud);
     GD::GameSequence()->LoadSegments();
     return europe;
   }();

@@ -9,9 +9,9 @@
 #include "game/GameData.h"
 #include "help/tutorials/TutorialBaseComponent.h"
 #include "hud/HUDManager.h"
-#include "hud/HUDScene.h"
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
+#include "scenes/HUDScene.h"
 #include "state/GD.h"
 #include "state/ScenarioTitle.h"
 

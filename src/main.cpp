@@ -1,19 +1,25 @@
 // The game: opens the window, lays out the menu scene and runs the frame loop until the player quits.
+#include <SDL.h>
+
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/PlatformLog.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlWindowMode.h"
-#include "hud/InterfaceLayer.h"
+#include "infra/InstanceLock.h"
+#include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
-#include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIButtonActions.h"
+#include "scenes/MainMenuScene.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/UIButtonActions.h"
 
 int main() {
   engine::PlatformLog::SetConsoleEcho(true);
@@ -21,7 +27,19 @@ int main() {
   FileManager::productName = VersionManager::ProductName();
   // The technical log, the settings and the saves all live in the game folder.
   PathUtil::CreateDir(PathUtil::GameFolder());
+  // Two copies on one folder would write over each other's saves, settings and log: a second copy
+  // says so and ends before it touches anything there, the technical log included.
+  auto lock = InstanceLock::Acquire(PathUtil::GameFolder());
+  if (lock->state() == InstanceLock::State::HeldElsewhere) {
+    std::string text = LocalizeManager::DeviceText("Game_AlreadyRunning");
+    std::fprintf(stderr, "%s\n", text.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, VersionManager::ProductName().c_str(), text.c_str(), nullptr);
+    return 2;
+  }
   LogUtil::LogMessage("Pellmoor starts " + VersionManager::DisplayedVersionString());
+  // Only this copy writes in the folder now: what an interrupted write left behind goes.
+  if (int removed = PathUtil::RemoveLeftoverTemporaryFiles(PathUtil::GameFolder()))
+    LogUtil::LogMessage("Removed " + std::to_string(removed) + " unfinished writes from the game folder");
   auto backend = engine::SdlBackend::Open(VersionManager::ProductName(), 1280, 800);
   if (!backend) {
     LogUtil::LogMessage("The window could not be opened", engine::LogType::Error);

@@ -21,16 +21,7 @@
 
 namespace benchmark_support {
 
-class MapHolder : public IMapView {
- public:
-  std::shared_ptr<HexGrid> map() const override { return map_; }
-  void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
-  void ResetMapPieces() override {}
-  void Create() override {}
-
- private:
-  std::shared_ptr<HexGrid> map_;
-};
+class MapHolder : public NullMapView {};
 
 // The benchmarks' documents folder, made once, and a map view that only holds the map: the rules
 // write progress lines, which with a folder go to the technical log's file instead of memory.

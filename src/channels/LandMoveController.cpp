@@ -37,11 +37,16 @@ std::shared_ptr<std::vector<int>> PathOf(const MoveOption& option) {
 
 void MoveManagerSingleton::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp,
                                              const std::shared_ptr<IHexCellView>& cell) {
-  MoveOnMapByPlayer(mp, cell, false);
+  MoveOnMapByPlayer(mp, cell, false, false);
 }
 
 void MoveManagerSingleton::SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell) {
-  MoveOnMapByPlayer(mp, cell, true);
+  MoveOnMapByPlayer(mp, cell, true, false);
+}
+
+void MoveManagerSingleton::MoveDroppedByPlayer(InterfaceRef<ILandForceCounter> mp,
+                                               const std::shared_ptr<IHexCellView>& cell, bool setUp) {
+  MoveOnMapByPlayer(mp, cell, setUp, true);
 }
 
 void MoveManagerSingleton::MovePieceForce(InterfaceRef<ILandForceCounter> mp,
@@ -50,7 +55,7 @@ void MoveManagerSingleton::MovePieceForce(InterfaceRef<ILandForceCounter> mp,
 }
 
 void MoveManagerSingleton::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp,
-                                             const std::shared_ptr<IHexCellView>& cell, bool setUp) {
+                                             const std::shared_ptr<IHexCellView>& cell, bool setUp, bool accepted) {
   if (!mp || !cell) return;
   auto force = mp->landForce();
   if (!force || force->GetSide() == Side::Opposite(GD::SidePlayedByHumanPlayerOnThisDevice())) return;
@@ -58,8 +63,9 @@ void MoveManagerSingleton::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp,
   if (auto view = GD::mapView()) MovePieceForce(mp, view->GetOrCreateHexCellView(force->hexNumber()));
 
   int hex = cell->hexNumber();
+  // The search gives the path; a drop's status came from the same search when its hex was lit.
   auto option = MoveOption::GetOption(force->ReachableHexesByLandMovement(!setUp, false, true), hex);
-  if (!option || !IsValidMove(option->status, *force)) return;
+  if (!option || (!accepted && !IsValidMove(option->status, *force))) return;
   if (HasAny(option->status, kForcedMarchFlags)) {
     StartForcedMarch(force, hex);
     return;

@@ -85,7 +85,27 @@ bool Engine::Step() {
 
 void Engine::Run() {
   while (Step()) {
+    double wait = IdleWait();
+    if (wait > 0 && backend_ && backend_->WaitForInput(wait)) RequestFrames();
   }
+}
+
+void Engine::RequestFrames(double seconds) {
+  framesWantedUntil_ = std::max(framesWantedUntil_, time_ + std::max(0.0, seconds));
+  frameWantedAt_ = std::max(frameWantedAt_, inFrame_ ? frameCount_ + 1 : frameCount_);
+}
+
+double Engine::IdleWait() const {
+  if (frameWantedAt_ >= frameCount_ || framesWantedUntil_ > time_) return 0;
+  if (!tweens_.empty() || !pendingDestroy_.empty()) return 0;
+  // Answers of the network are handed over in the frame loop: look for them often while any is awaited.
+  double wait = HttpTransfers::InFlight() > 0 ? 0.05 : kIdleHeartbeat;
+  for (const Delayed& delayed : delayed_) {
+    // Due already, it waits only for the next frame.
+    if (delayed.dueTime <= time_) return 0;
+    wait = std::min(wait, delayed.dueTime - time_);
+  }
+  return std::max(0.0, wait);
 }
 
 void Engine::UpdateTree(const std::shared_ptr<SceneObject>& object) {

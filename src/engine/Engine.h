@@ -19,6 +19,12 @@ class Backend {
   // Seconds since some fixed start; the headless back end advances it by a fixed step per frame.
   virtual double Now() = 0;
   virtual void Draw() = 0;
+  // Sleeps until input arrives or `seconds` pass, whichever is first; true when input arrived. A
+  // back end without a window never sleeps: its frames are stepped by whoever drives it.
+  virtual bool WaitForInput(double seconds) {
+    (void)seconds;
+    return false;
+  }
 };
 
 class Engine {
@@ -34,8 +40,16 @@ class Engine {
   // LateUpdate, then the due delayed calls, then
   // the destructions asked for during the frame, then drawing. False when the back end quits.
   bool Step();
-  // Frames until the back end quits or Quit is called.
+  // Frames until the back end quits or Quit is called. Between frames that nothing asked for, the
+  // loop sleeps until input, the next delayed call or a slow heartbeat for what polls in Update.
   void Run();
+  // Keeps frames coming for `seconds` of game time from now: whatever animates outside a tween
+  // or a delayed call asks here for the frames it needs (0: the next frame).
+  void RequestFrames(double seconds = 0);
+  // How long the loop may sleep after this frame before the next; 0 when a frame is wanted at once.
+  double IdleWait() const;
+  // The longest sleep between frames, so that what polls in Update is late by at most this.
+  static constexpr double kIdleHeartbeat = 0.5;
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -115,6 +129,9 @@ class Engine {
   long frameCount_ = 0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  // Frames are wanted until this game time; a request between frames wants the coming one.
+  double framesWantedUntil_ = -1;
+  long frameWantedAt_ = -1;
 };
 
 }  // namespace engine

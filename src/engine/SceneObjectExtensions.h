@@ -1,6 +1,7 @@
 // Short, failure-free helpers over the object tree: find, add, show, hide and destroy objects and components.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,16 +111,24 @@ class SceneComponentExtensions {
   }
 };
 
-// The first live T of the tree, remembered while its object lives: the one-instance look-up of
-// the players and managers that the scenes carry.
+// The first live T among those registered, remembered while its object lives: the one-instance
+// look-up of the players and managers that the scenes carry. Each T registers itself when it is
+// added and leaves when destroyed, so that a look-up inside a frame never walks the scene, even
+// while there is no such T at all.
 template <class T>
 class RememberedComponent {
  public:
   static T* Find() {
     if (object_) return instance_;
-    auto found = SceneObjectExtensions::FindComponentsInScene<T>();
-    if (found.empty()) return nullptr;
-    Remember(found.front());
+    T* first = nullptr;
+    std::erase_if(registered_, [](const Entry& entry) { return !entry.object; });
+    for (const Entry& entry : registered_)
+      if (entry.instance->IsLive()) {
+        first = entry.instance;
+        break;
+      }
+    if (!first) return nullptr;
+    Remember(first);
     return instance_;
   }
   static void Remember(T* instance) {
@@ -131,11 +140,27 @@ class RememberedComponent {
     instance_ = nullptr;
     object_ = {};
   }
+  // Called by a T as it is added to its object, and as it is destroyed.
+  static void Register(T* instance) {
+    if (!instance || !instance->Object()) return;
+    Unregister(instance);
+    registered_.push_back({instance, instance->Object()->GetHandle()});
+  }
+  static void Unregister(const T* instance) {
+    std::erase_if(registered_, [instance](const Entry& entry) { return entry.instance == instance; });
+    if (Is(instance)) Forget();
+  }
 
  private:
+  struct Entry {
+    T* instance;
+    // An entry whose object is gone is dropped unread: components live exactly as long as their object.
+    Handle<SceneObject> object;
+  };
   // Valid while `object_` answers: components live exactly as long as their object.
   static inline T* instance_ = nullptr;
   static inline Handle<SceneObject> object_;
+  static inline std::vector<Entry> registered_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ class LandUnitGroup;
 // A die roll to bring a neutral country onto the rolling side.
 class AlignCountryLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(AlignCountryLogEvent)
   AlignCountryLogEvent() { imageName = "Icon_Alignment"; }
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
@@ -30,6 +31,7 @@ class AlignCountryLogEvent : public LogEvent {
 // A die roll to raise an expeditionary force; on success it holds the force's units.
 class ExpForceLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(ExpForceLogEvent)
   ExpForceLogEvent();
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
@@ -51,6 +53,7 @@ class ExpForceLogEvent : public LogEvent {
 // stood at that moment.
 class ForeignWarLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(ForeignWarLogEvent)
   // Used when reading a saved entry.
   ForeignWarLogEvent() { imageName = "Icon_Spanish_War_Level"; }
   // Keeps a copy of the war (none for null); defined with the war in units/ForeignWar.cpp.

@@ -8,6 +8,7 @@
 
 class EnemyTurnLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(EnemyTurnLogEvent)
   EnemyTurnLogEvent() {
     imageName = "TimeRule";
     title = L::Str("Log_EnemyTurn");

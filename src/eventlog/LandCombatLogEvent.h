@@ -12,6 +12,7 @@ class LandForce;
 // Never created itself; each kind of land combat entry derives from it.
 class LandCombatLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(LandCombatLogEvent)
   LandCombatLogEvent() { imageName = "TF_Orders_Battle"; }
   std::string Message() const override { return {}; }
   // The tint of the row's icon.
@@ -29,6 +30,7 @@ class LandCombatLogEvent : public LogEvent {
 // The Imperial Guard committed by the pro-French side in a round.
 class FrenchImperialGuardLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(FrenchImperialGuardLogEvent)
   FrenchImperialGuardLogEvent() { imageName = "TF_Orders_Guard_Commitment"; }
   std::string Message() const override;
   std::string ToXML() const override;
@@ -37,6 +39,7 @@ class FrenchImperialGuardLogEvent : public LandCombatLogEvent {
 // Cavalry charged in a round, by one side or by both.
 class CavalryChargeLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(CavalryChargeLogEvent)
   CavalryChargeLogEvent() { imageName = "TF_Orders_Cavalry_Charge"; }
   std::string Message() const override;
   std::string ToXML() const override;
@@ -47,6 +50,7 @@ class CavalryChargeLogEvent : public LandCombatLogEvent {
 // A counter-attack declared for the next round.
 class CounterAttackLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(CounterAttackLogEvent)
   CounterAttackLogEvent() { imageName = "TF_Orders_Counter_Attack"; }
   std::string Message() const override;
   std::string ToXML() const override;
@@ -55,6 +59,7 @@ class CounterAttackLogEvent : public LandCombatLogEvent {
 // The attacker declined to fight this round.
 class DeclineCombatLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(DeclineCombatLogEvent)
   std::string Message() const override;
   std::string ToXML() const override;
 };
@@ -62,6 +67,7 @@ class DeclineCombatLogEvent : public LandCombatLogEvent {
 // A force's attempt to join a battle from a neighbouring hex.
 class JoinBattleLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(JoinBattleLogEvent)
   JoinBattleLogEvent() { imageName = "TF_Orders_Join_Battle"; }
   std::string Message() const override;
   ::Color IconColor() const override;
@@ -74,6 +80,7 @@ class JoinBattleLogEvent : public LandCombatLogEvent {
 // A force's attempt to fall on the enemy's rear.
 class PincerAttackLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(PincerAttackLogEvent)
   PincerAttackLogEvent() { imageName = "TF_Orders_Rear_Maneuver"; }
   std::string Message() const override;
   ::Color IconColor() const override;
@@ -86,6 +93,7 @@ class PincerAttackLogEvent : public LandCombatLogEvent {
 // A force withdrew from its battle; the copy shows it as it stood before the retreat's losses.
 class WithdrawLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(WithdrawLogEvent)
   WithdrawLogEvent() { imageName = "TF_Orders_Withdraw"; }
   std::string Message() const override;
   ::Color IconColor() const override;
@@ -97,6 +105,7 @@ class WithdrawLogEvent : public LandCombatLogEvent {
 // A force advanced after combat into a hex the enemy left.
 class AdvanceAfterCombatLogEvent : public LandCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(AdvanceAfterCombatLogEvent)
   AdvanceAfterCombatLogEvent() { imageName = "TF_Orders_Advance_in_Hex"; }
   std::string Message() const override;
   ::Color IconColor() const override;
@@ -108,6 +117,7 @@ class AdvanceAfterCombatLogEvent : public LandCombatLogEvent {
 // One fought round of a land battle; it keeps a copy of the battle as it stood.
 class LandBattleLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(LandBattleLogEvent)
   LandBattleLogEvent() { imageName = "TF_Orders_Battle"; }
   std::string ToXML() const override;
 

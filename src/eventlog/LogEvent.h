@@ -1,6 +1,7 @@
 // Entries of the game's event log: the base entry, its read rules and saved attributes, and the plain kinds.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "infra/Color.h"
@@ -30,11 +31,19 @@ struct LogEventSprite {
   bool operator==(const LogEventSprite&) const = default;
 };
 
+// Every kind copies itself whole, so that an undo snapshot holds the entries as they were and
+// not the live ones that later reads and edits change.
+#define PELLMOOR_LOG_EVENT_COPY(Kind) \
+  std::shared_ptr<LogEvent> Clone() const override { return std::make_shared<Kind>(*this); }
+
 class LogEvent {
  public:
   // Stamped with the current month and year of the game's sequence.
   LogEvent();
   virtual ~LogEvent() = default;
+  // A new entry equal to this one, of the same kind; the forces, battles and units it names are
+  // shared, as they are between the log and the game.
+  virtual std::shared_ptr<LogEvent> Clone() const { return std::make_shared<LogEvent>(*this); }
 
   virtual std::string ImageName() { return imageName; }
   virtual std::string ActionImageName() { return imageName; }
@@ -101,6 +110,7 @@ class LogEvent {
 // and the dice when the rule rolled.
 class ScenarioLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(ScenarioLogEvent)
   ScenarioLogEvent();
   bool UseCustomSpriteIcon() const override { return nationType != NationType::Undefined; }
   LogEventSprite CustomizeSprite() const override;
@@ -115,6 +125,7 @@ class ScenarioLogEvent : public LogEvent {
 // A player-to-player message of an online game.
 class MessageLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(MessageLogEvent)
   // The longest message a player may write, in bytes of its text; a longer one received from the
   // other device is cut to it.
   static constexpr std::size_t MAXMESSAGELENGTH = 500;
@@ -139,6 +150,7 @@ class MessageLogEvent : public LogEvent {
 // A leader's casualty after a battle round: who, his fate and his months of injury.
 class LeaderLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(LeaderLogEvent)
   LeaderLogEvent() { imageName = "TF_Orders_Battle"; }
   std::string ToXML() const override;
 
@@ -150,6 +162,7 @@ class LeaderLogEvent : public LogEvent {
 // An admiral's fate after a battle: who, what befell him and his months of injury.
 class AdmiralLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(AdmiralLogEvent)
   AdmiralLogEvent() { imageName = "TF_Orders_Battle"; }
   std::string ToXML() const override;
 
@@ -161,6 +174,7 @@ class AdmiralLogEvent : public LogEvent {
 // A nation entering the war on a side, or reverting to neutrality.
 class WarLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(WarLogEvent)
   WarLogEvent() { isMajor = true; }
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
@@ -175,6 +189,7 @@ class WarLogEvent : public LogEvent {
 // A nation conquered in the grand campaign.
 class ConquestLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(ConquestLogEvent)
   ConquestLogEvent() { isMajor = true; }
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
@@ -187,6 +202,7 @@ class ConquestLogEvent : public LogEvent {
 // A side that gave up the game; only older saves hold it.
 class SurrenderLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(SurrenderLogEvent)
   SurrenderLogEvent();
   std::string Message() const override;
   std::string ToXML() const override;
@@ -197,6 +213,7 @@ class SurrenderLogEvent : public LogEvent {
 // The defenders of a stormed city without morale gave it up.
 class CitySurrenderLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(CitySurrenderLogEvent)
   CitySurrenderLogEvent() { imageName = "Surrender"; }
   std::string Message() const override;
   std::string ToXML() const override;

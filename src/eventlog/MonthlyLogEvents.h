@@ -7,6 +7,7 @@
 
 class AttritionLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(AttritionLogEvent)
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
   LogEventSprite CustomizeSprite() const override;
@@ -20,6 +21,7 @@ class AttritionLogEvent : public LogEvent {
 
 class AllianceLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(AllianceLogEvent)
   std::string Message() const override;
   bool UseCustomSpriteIcon() const override { return true; }
   LogEventSprite CustomizeSprite() const override;

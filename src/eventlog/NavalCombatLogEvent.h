@@ -13,6 +13,7 @@ class NavalForce;
 // Never created itself; each kind of naval combat entry derives from it.
 class NavalCombatLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(NavalCombatLogEvent)
   NavalCombatLogEvent() { imageName = "TF_Orders_Naval_Battle"; }
   std::string Message() const override { return {}; }
   // The tint of the row's icon.
@@ -32,6 +33,7 @@ class NavalCombatLogEvent : public LogEvent {
 // A fleet withdrew from a port or a battle, or surrendered when it could not.
 class NavalWithdrawLogEvent : public NavalCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(NavalWithdrawLogEvent)
   NavalWithdrawLogEvent() { imageName = "TF_Orders_Withdraw"; }
   std::string Message() const override;
   ::Color IconColor() const override;
@@ -45,6 +47,7 @@ class NavalWithdrawLogEvent : public NavalCombatLogEvent {
 // A fleet committed to a battle pursued the fleet it intercepted, or failed to.
 class PursuitLogEvent : public NavalCombatLogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(PursuitLogEvent)
   std::string Message() const override;
   std::string ToXML() const override;
 
@@ -55,6 +58,7 @@ class PursuitLogEvent : public NavalCombatLogEvent {
 // A round of a naval battle: the battle as it stood after the round.
 class NavalBattleLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(NavalBattleLogEvent)
   NavalBattleLogEvent() { imageName = "TF_Orders_Naval_Battle"; }
   std::string ToXML() const override;
 
@@ -64,6 +68,7 @@ class NavalBattleLogEvent : public LogEvent {
 // One interception attempt against a moving fleet; a failed one is shown only to the interceptor's side.
 class InterceptionLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(InterceptionLogEvent)
   InterceptionLogEvent() { imageName = "TF_Orders_Intercept"; }
   std::string Message() const override;
   std::string ToXML() const override;
@@ -79,6 +84,7 @@ class InterceptionLogEvent : public LogEvent {
 // A fleet tried to slip past the fleet blockading its port.
 class RunTheBlockadeLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(RunTheBlockadeLogEvent)
   RunTheBlockadeLogEvent() { imageName = "TF_Orders_Run_The_Blockade"; }
   std::string Message() const override;
   std::string ToXML() const override;
@@ -92,6 +98,7 @@ class RunTheBlockadeLogEvent : public LogEvent {
 // Production points a nation delivered to another by sea.
 class LendLeaseLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(LendLeaseLogEvent)
   // Used when reading a saved entry.
   LendLeaseLogEvent() = default;
   LendLeaseLogEvent(NationType giving, NationType receiving, int points)

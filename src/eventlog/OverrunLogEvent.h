@@ -10,6 +10,7 @@ class LandForce;
 
 class OverrunLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(OverrunLogEvent)
   OverrunLogEvent() { imageName = "TF_Orders_Battle"; }
   std::string Message() const override;
   std::string ToXML() const override;

@@ -11,6 +11,7 @@ class NavalUnitGroup;
 
 class ReinforcementLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(ReinforcementLogEvent)
   ReinforcementLogEvent();
   std::string Message() const override { return {}; }
   bool UseCustomSpriteIcon() const override { return true; }

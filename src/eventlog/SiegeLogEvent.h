@@ -7,6 +7,7 @@
 
 class SiegeLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(SiegeLogEvent)
   SiegeLogEvent() { imageName = "TF_Orders_Besiege"; }
   // The garrison holds only on a roll above its siege value.
   std::string Message() const override;

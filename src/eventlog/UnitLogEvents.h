@@ -12,6 +12,7 @@ class LandUnitGroup;
 // Only older saves hold it; nothing in the game makes one any more.
 class LandUnitLossLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(LandUnitLossLogEvent)
   LandUnitLossLogEvent();
   std::string ToXML() const override;
 
@@ -22,6 +23,7 @@ class LandUnitLossLogEvent : public LogEvent {
 // Prisoners handed back between the sides in the grand campaign.
 class PrisonerExchangeLogEvent : public LogEvent {
  public:
+  PELLMOOR_LOG_EVENT_COPY(PrisonerExchangeLogEvent)
   PrisonerExchangeLogEvent();
   std::string Message() const override { return {}; }
   bool UseCustomSpriteIcon() const override { return false; }

@@ -14,8 +14,9 @@
 
 namespace {
 
+// A replay shows the force as its counter does: its combat units in display order.
 LandUnitGroupPtr CombatClones(const LandUnitGroupPtr& landUnits) {
-  auto clones = landUnits ? landUnits->Clone() : std::make_shared<LandUnitGroup>();
+  auto clones = landUnits ? landUnits->All()->Clone() : std::make_shared<LandUnitGroup>();
   clones->Remove([](const LandUnitPtr& unit) { return !unit->IsCombat(); });
   return clones;
 }

@@ -178,6 +178,14 @@ void DropLeadersAlreadyInPlay(LandForce& force) {
 
 std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPlay) {
   constexpr const char* tag = "LF";
+  if (putInPlay) {
+    auto grid = GD::map();
+    if (grid && !ForceXMLParser::StandsOnTheMap(element, *grid)) {
+      Log(tag, "force " + Shown(Text(element, "n")) + " on hex " + Shown(Text(element, "h")) +
+                   ", which the map lacks, is refused");
+      return nullptr;
+    }
+  }
   auto force = std::make_shared<LandForce>();
   force->SetHexNumber(Position(tag, element, "h"));
   force->previousHexNumber = Position(tag, element, "ph");
@@ -269,6 +277,11 @@ std::shared_ptr<LandForceReplay> LandForceReplayXMLParser::Parse(const pugi::xml
   return replay;
 }
 
+bool ForceXMLParser::StandsOnTheMap(const pugi::xml_node& element, const HexGrid& grid) {
+  auto hex = number_text::ParseInt(Text(element, "h"));
+  return hex && (*hex == grid.outOfMapMinimalHex || grid.HexWithNumber(*hex) != nullptr);
+}
+
 std::shared_ptr<LandForce> ForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
   if (std::string_view(element.name()) != "LF") return nullptr;
   return ReadForce(element, putInPlay);
@@ -284,7 +297,7 @@ std::vector<std::shared_ptr<LandForce>> ForcesXMLParser::Parse(const pugi::xml_n
       break;
     }
     auto force = ReadForce(child, true);
-    if (force->Count() > 0) forces.push_back(force);
+    if (force && force->Count() > 0) forces.push_back(force);
   }
   return forces;
 }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class HexGrid;
 class LandForce;
 class LandForceReplay;
 
@@ -31,8 +32,12 @@ class ForceXMLParser {
 
   // A new force from an <LF> element; null for any other element. With putInPlay, as for a saved
   // game or an undo snapshot, it enters play with the lowest free number before its units are
-  // added; without, as for a log entry, it keeps number -1.
+  // added; without, as for a log entry, it keeps number -1. A force to be put in play whose hex
+  // the map lacks is refused (null, and a log line): it is never placed anywhere else.
   static std::shared_ptr<LandForce> Parse(const pugi::xml_node& element, bool putInPlay);
+  // Whether the element's "h" is a place a force in play may stand: a hex of the map, or the
+  // map's off-map hex where a force waits before it is placed.
+  static bool StandsOnTheMap(const pugi::xml_node& element, const HexGrid& grid);
 };
 
 class ForcesXMLParser {

@@ -67,6 +67,11 @@ void MoveManager::SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::share
   MoveManagerSingleton::Instance().SetUpMove(mp, cell);
 }
 
+void MoveManager::MoveDroppedByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell,
+                                      bool setUp) {
+  MoveManagerSingleton::Instance().MoveDroppedByPlayer(mp, cell, setUp);
+}
+
 void MoveManager::MoveOnMapByAI(const std::shared_ptr<LandForce>& force, int destinationHex, bool useCache) {
   MoveManagerSingleton::Instance().MoveOnMapByAI(force, destinationHex, useCache, false);
 }

@@ -48,6 +48,9 @@ class MoveManager {
   // The land move controller (MoveManagerSingleton), one for the process.
   static void MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
   static void SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
+  // A drop the map view took after asking IsValidMove: the move does not ask again.
+  static void MoveDroppedByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell,
+                                  bool setUp);
   static void MoveOnMapByAI(const std::shared_ptr<LandForce>& force, int destinationHex, bool useCache);
   static void MoveOnMapByAIBySea(const std::shared_ptr<LandForce>& force, int destinationHex);
   static bool IsValidMove(CellMoveStatusType status, const LandForce& force);

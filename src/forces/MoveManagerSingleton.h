@@ -40,6 +40,10 @@ class MoveManagerSingleton {
   // as they were.
   void MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
   void SetUpMove(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell);
+  // A counter dropped on the map: the map view asked IsValidMove of the hex's move status when
+  // it took the drop, and the move goes on from that answer without asking again. setUp places
+  // the force in the set-up turn.
+  void MoveDroppedByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell, bool setUp);
   void MoveOnMapByAI(const std::shared_ptr<LandForce>& force, int destinationHex, bool useCache, bool bySea);
   void MoveOnMapByAIBySea(const std::shared_ptr<LandForce>& force, int destinationHex);
   // Puts the counter into the cell view when both exist.
@@ -104,7 +108,9 @@ class MoveManagerSingleton {
 
  private:
   MoveManagerSingleton() = default;
-  void MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell, bool setUp);
+  // accepted: the drop's validity was asked on its way here.
+  void MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp, const std::shared_ptr<IHexCellView>& cell, bool setUp,
+                         bool accepted);
   // Entrenchment, supply and the counter after an applied move.
   void AfterMove(const std::shared_ptr<LandForce>& force);
   void StartForcedMarch(const std::shared_ptr<LandForce>& force, int hex);

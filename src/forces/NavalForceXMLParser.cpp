@@ -6,6 +6,7 @@
 
 #include "forces/NavalForce.h"
 #include "infra/LogUtil.h"
+#include "infra/NumberText.h"
 #include "infra/XmlText.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
@@ -16,37 +17,29 @@ using xml_attribute::LoggedEnumeration;
 using xml_attribute::LoggedNumber;
 using xml_attribute::Text;
 
-namespace {
-
-// The sea area a fleet read at sea stands in: the one named when the map lists it, else the
-// map's first.
-SeaAreaName SeaOnTheMap(SeaAreaName named) {
-  if (named != SeaAreaName::None && SeaArea::GetSeaArea(named)) return named;
-  auto grid = GD::map();
-  if (grid)
-    for (const auto& seaArea : grid->seaAreas)
-      if (seaArea && seaArea->name != SeaAreaName::None) return seaArea->name;
-  return named;
-}
-
-}  // namespace
-
 std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
   if (std::string(element.name()) != "NF") return nullptr;
+  auto grid = GD::map();
+  if (putInPlay && grid && !IsOnTheMap(element, *grid)) {
+    LogUtil::LogMessage("NF element: the fleet on hex " + xml_attribute::Shown(Text(element, "h")) +
+                        ", which the map lacks, is refused");
+    return nullptr;
+  }
   auto fleet = std::make_shared<NavalForce>();
 
   int hex = LoggedNumber(element, "NF", "h", 0);
-  auto grid = GD::map();
   if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
     hex = NavalForce::ATSEAHEX;
   }
   SeaAreaName seaAreaName = LoggedEnumeration(element, "NF", "san", SeaAreaName::None);
   if (hex == NavalForce::ATSEAHEX) {
-    SeaAreaName placed = SeaOnTheMap(seaAreaName);
-    if (placed != seaAreaName)
-      LogUtil::LogMessage("NF element: a fleet at sea without a sea area of the map is placed in " + EnumName(placed));
-    fleet->PlaceAtSea(placed);
+    // A sea area this map lacks is no place the fleet could stand in; none is made up for it.
+    if (seaAreaName != SeaAreaName::None && !SeaArea::GetSeaArea(seaAreaName)) {
+      LogUtil::LogMessage("NF element: the sea area " + EnumName(seaAreaName) + " is not on the map; read as None");
+      seaAreaName = SeaAreaName::None;
+    }
+    fleet->PlaceAtSea(seaAreaName);
   } else {
     // The sea area is written only for a fleet at sea, whose hex is 0.
     if (seaAreaName != SeaAreaName::None)
@@ -92,6 +85,11 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     fleet->AddNavalUnits(reader.units);
   }
   return fleet;
+}
+
+bool NavalForceXMLParser::IsOnTheMap(const pugi::xml_node& element, const HexGrid& grid) {
+  auto hex = number_text::ParseInt(Text(element, "h"));
+  return hex && (*hex == NavalForce::ATSEAHEX || grid.HexWithNumber(*hex) != nullptr);
 }
 
 std::vector<std::shared_ptr<NavalForce>> NavalForcesXMLParser::Parse(const pugi::xml_node& list) {

@@ -5,10 +5,11 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class HexGrid;
 class NavalForce;
 
-// A saved game comes from outside: unknown names read as their defaults, a hex that is not on the
-// map reads as at sea, and a fleet at sea always has a sea area of the map.
+// A saved game comes from outside: unknown names read as their defaults, and a fleet at sea always
+// has a sea area of the map. A fleet put in play whose hex the map lacks is refused.
 class NavalForceXMLParser {
  public:
   // The most <NU> elements one fleet may hold.
@@ -17,6 +18,8 @@ class NavalForceXMLParser {
   // A new fleet from the element, put in play (with the lowest free number) when asked, as the
   // saved game's reader does; null when the element is not an <NF>.
   static std::shared_ptr<NavalForce> Parse(const pugi::xml_node& element, bool putInPlay);
+  // Whether the element's "h" is a place a fleet may be: at sea (0), or a hex of the map.
+  static bool IsOnTheMap(const pugi::xml_node& element, const HexGrid& grid);
 };
 
 class NavalForcesXMLParser {

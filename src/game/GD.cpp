@@ -20,16 +20,17 @@
 #include "state/Side.h"
 #include "units/Leader.h"
 
-std::shared_ptr<GameData> GD::shared() { return GameData::Instance(); }
+const std::shared_ptr<GameData>& GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
 std::shared_ptr<Scenario> GD::scenario() { return shared()->scenario; }
+Scenario* GD::CurrentScenario() { return shared()->scenario.get(); }
 void GD::OnBeginGame() { shared()->OnBeginGame(); }
 void GD::SetScenario(std::shared_ptr<Scenario> scenario) { shared()->scenario = std::move(scenario); }
 std::shared_ptr<HexGrid> GD::map() { return shared()->GetMap(); }
 std::shared_ptr<IMapView> GD::mapView() { return shared()->mapView(); }
 std::shared_ptr<IHud> GD::hud() { return shared()->hud(); }
 std::shared_ptr<GameSequence> GD::GameSequence() { return shared()->GameSequence(); }
-std::shared_ptr<Nation> GD::GetNation(NationType type) { return shared()->GetNation(type); }
+const std::shared_ptr<Nation>& GD::GetNation(NationType type) { return shared()->GetNation(type); }
 std::vector<std::shared_ptr<Nation>> GD::AllNations() { return shared()->AllNations(); }
 SideType GD::GetSide(int order) { return shared()->GetSide(order); }
 std::string GD::GameDataVersion() { return shared()->gameDataVersion; }
@@ -37,12 +38,14 @@ std::string GD::GameDataVersion() { return shared()->gameDataVersion; }
 void GD::NewGame(std::shared_ptr<Scenario> scenario) { shared()->NewGame(std::move(scenario)); }
 void GD::NewGame(ScenarioTitle scenarioName) { shared()->NewGame(scenarioName); }
 bool GD::LoadGame(int slot) {
+  if (!shared()->LoadSavedGame_1P(slot)) return false;
+  // A slot given up for the game left behind is no longer this game's to reclaim.
   FileManager::ResetGameState();
-  return shared()->LoadSavedGame_1P(slot);
+  return true;
 }
 bool GD::LoadTutorial(ScenarioTitle title) { return shared()->LoadTutorial(title); }
-bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header) {
-  return shared()->LoadSavedGame_Online(std::move(header));
+bool GD::LoadGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded) {
+  return shared()->LoadSavedGame_Online(std::move(header), std::move(onLoaded));
 }
 
 void GD::AddNickNameInGame(const std::string& nickName) {

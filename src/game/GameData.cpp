@@ -17,6 +17,7 @@
 #include "forces/NavalMoveManagerSingleton.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "infra/PathData.h"
 #include "infra/PathUtil.h"
 #include "infra/XmlText.h"
@@ -72,7 +73,7 @@ GameData::GameData() {
 // A registry that comes or goes changes every owner answer the map's table holds.
 GameData::~GameData() { Nation::BumpOwnershipVersion(); }
 
-std::shared_ptr<GameData> GameData::Instance() {
+const std::shared_ptr<GameData>& GameData::Instance() {
   auto& instance = SharedInstance();
   if (!instance) instance = std::make_shared<GameData>();
   return instance;
@@ -104,7 +105,13 @@ std::shared_ptr<IHud> GameData::hud() {
 
 std::shared_ptr<HexGrid> GameData::GetMap() {
   if (auto view = mapView()) return view->map();
-  if (!_BackUpMap) _BackUpMap = HexGrid::BuildMap(scenario ? MapType(scenario->map) : MapType::MapEurope);
+  // Built again when the game now played is on another map than the one kept, so that a game
+  // read after another checks its hexes against its own map.
+  MapType wanted = scenario ? MapType(scenario->map) : MapType::MapEurope;
+  if (!_BackUpMap || (scenario && _BackUpMapType != wanted)) {
+    _BackUpMap = HexGrid::BuildMap(wanted);
+    _BackUpMapType = wanted;
+  }
   return _BackUpMap;
 }
 
@@ -233,7 +240,8 @@ void GameData::InitMapElements() {
 }
 
 bool GameData::LoadSavedGame_1P(int slotNumber) {
-  InitGameData();
+  // The file is read and checked whole before the game in memory is cleared: a save that cannot
+  // be loaded leaves that game as it was.
   std::string path = FileManager::PathForSaveSlot(slotNumber);
   auto text = PathUtil::ReadFile(path);
   if (!text) {
@@ -241,7 +249,11 @@ bool GameData::LoadSavedGame_1P(int slotNumber) {
     return false;
   }
   pugi::xml_document document;
-  if (!ParseDocument(document, *text) || !LoadXML(document.document_element())) return false;
+  if (!ParseDocument(document, *text)) {
+    LogUtil::LogMessage("The save " + path + " is no XML; the game in memory is left as it was");
+    return false;
+  }
+  if (!LoadXML(document.document_element())) return false;
   saveSlot1P = slotNumber;
   return true;
 }
@@ -249,7 +261,6 @@ bool GameData::LoadSavedGame_1P(int slotNumber) {
 bool GameData::LoadTutorial(ScenarioTitle title) {
   auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(Scenario::BuildScenario(title));
   if (!tutorial) return false;
-  InitGameData();
   std::string resource = std::string(PathData::TutorialDataDirName) + "/" + tutorial->XmlFileName();
   auto text = engine::LoadTextResource(resource);
   if (!text) {
@@ -274,14 +285,15 @@ bool GameData::LoadTutorial(ScenarioTitle title) {
 
 bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded) {
   if (!header) return false;
-  InitGameData();
-  SetGameHeader(header);
+  // The game in memory stays as it is until the downloaded document is known to load.
   std::weak_ptr<GameData> self = weak_from_this();
   GM::GetCloudGame(
-      header->gameName, [self, onLoaded](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
+      header->gameName, [self, header, onLoaded](GameManagerReturnType returnType, std::shared_ptr<OnlineGame> game) {
         auto gameData = self.lock();
         if (!gameData) return;
-        auto report = [&onLoaded](bool loaded) {
+        auto report = [&onLoaded, &gameData, &header](bool loaded) {
+          // A game that could not be read is not the current game: nothing may save under its name.
+          if (!loaded && gameData->GameHeader() == header) gameData->SetGameHeader(nullptr);
           if (onLoaded) onLoaded(loaded);
         };
         if (returnType != GameManagerReturnType::OK || !game) {
@@ -297,6 +309,18 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::f
           report(false);
           return;
         }
+        if (nesting::IsXmlTooDeep(document)) {
+          nesting::LogTooDeep("Error while parsing online game");
+          report(false);
+          return;
+        }
+        if (auto fault = CheckDocument(document.document_element())) {
+          LogUtil::LogMessage("The online game " + header->gameName + " cannot be loaded: " + *fault +
+                              "; the game in memory is left as it was");
+          report(false);
+          return;
+        }
+        gameData->SetGameHeader(header);
         if (!gameData->LoadXML(document.document_element())) {
           report(false);
           return;
@@ -304,7 +328,9 @@ bool GameData::LoadSavedGame_Online(std::shared_ptr<::GameHeader> header, std::f
         if (!game->tempMessages.empty()) {
           pugi::xml_document messages;
           pugi::xml_parse_result read = messages.load_string(game->tempMessages.c_str(), pugi::parse_default);
-          if (read && gameData->_LogEventManager) {
+          if (read && nesting::IsXmlTooDeep(messages)) {
+            nesting::LogTooDeep("Error while parsing temp messages");
+          } else if (read && gameData->_LogEventManager) {
             gameData->_LogEventManager->SetTempMessages(messages.document_element());
           } else {
             LogUtil::LogMessage("Error while parsing temp messages");
@@ -410,13 +436,13 @@ void GameData::StartSimulationMode() {
   RecordForceSnapshot();
 }
 
-std::shared_ptr<Nation> GameData::GetNation(NationType type) {
+const std::shared_ptr<Nation>& GameData::GetNation(NationType type) {
   auto found = _Nations.find(type);
   if (found != _Nations.end()) return found->second;
-  auto built = Nation::BuildNation(type);
-  _Nations.insert({type, built});
+  // The registry keeps its values in a deque: adding one moves none of the others.
+  auto built = _Nations.insert({type, Nation::BuildNation(type)});
   Nation::BumpOwnershipVersion();
-  return built;
+  return built.first->second;
 }
 
 std::vector<std::shared_ptr<Nation>> GameData::AllNations() const {
@@ -474,7 +500,7 @@ void GameData::ApplyTempLossAndForcePool() {
   navalForcePoolTemp->Clear();
 }
 
-std::shared_ptr<LandUnitGroup> GameData::LandForcePool() const { return landForcePool->Clone(); }
+std::shared_ptr<LandUnitGroup> GameData::LandForcePool() const { return landForcePool->All()->Clone(); }
 
 void GameData::RemoveFromForcePool(LeaderName name) { landForcePool->RemoveUnit(std::make_shared<Leader>(name), true); }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "map/HexGridTypes.h"
 #include "sequence/GameSequence.h"
 #include "state/AdmiralName.h"
 #include "state/LandUnitType.h"
@@ -51,7 +52,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   GameData();
   ~GameData();
   // The game-state object, created on first use.
-  static std::shared_ptr<GameData> Instance();
+  static const std::shared_ptr<GameData>& Instance();
   // Forgets the object, so that the next use starts from scratch (tests).
   static void ResetForTests();
 
@@ -81,10 +82,12 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void ParseEventLog(const pugi::xml_node& element);
 
   // The saved-game document and its reader (GameDataDocument.cpp). A document comes from outside
-  // (a file, or the other player's device): one that is no XML, has another root, holds more
-  // than the budget below or whose scenario cannot be read is a failed load, logged, and leaves
-  // the state as InitGameData does; LoadXML then answers false. A section before <Scenario>
-  // (other than <GameHeader>) cannot be read into a map and fails the load as well.
+  // (a file, or the other player's device), and is checked whole before anything of the game in
+  // memory is cleared: one that is no XML, has another root, holds more than the budget below,
+  // has no scenario or a section before it (other than <GameHeader>, <AI> and <Captured>), or a
+  // battle, or a force or fleet in a battle, on a place its scenario's map lacks, is refused with
+  // a log line and leaves the game in memory as it was; LoadXML then answers false. A force or
+  // fleet outside any battle on such a place is refused alone.
   static constexpr int MAXDOCUMENTLANDUNITS = 20000;
   static constexpr int MAXDOCUMENTSHIPS = 5000;
   static constexpr int MAXDOCUMENTFORCES = 2000;
@@ -94,7 +97,9 @@ class GameData : public std::enable_shared_from_this<GameData> {
   static constexpr int MAXUSEDSUPPLYPOINTS = 99999;
   std::string ToXML(bool updateAppVersion) const;
   bool LoadXML(const pugi::xml_node& root);
-  // Empties the game state and reads the document text into it.
+  // Why the document cannot be loaded; none when it can. Changes nothing.
+  static std::optional<std::string> CheckDocument(const pugi::xml_node& root);
+  // Reads the document text in place of the game state, once it is known to load.
   bool LoadXMLText(const std::string& text);
   // The root's attributes: losses, leaders and admirals out of play, saved production points,
   // the production die, the nickname and the version.
@@ -154,7 +159,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void EndSimulationMode() { isInSimulationMode = false; }
 
   // Nations, in the order of their first request.
-  std::shared_ptr<Nation> GetNation(NationType type);
+  const std::shared_ptr<Nation>& GetNation(NationType type);
   std::vector<std::shared_ptr<Nation>> AllNations() const;
   const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& RegisteredNations() const { return _Nations; }
 
@@ -455,6 +460,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   std::vector<std::shared_ptr<Scenario>> _Scenarios;
   tsl::ordered_map<NationType, std::shared_ptr<Nation>> _Nations;
   std::shared_ptr<HexGrid> _BackUpMap;
+  // The variant _BackUpMap was built as (the grid itself says MapEurope for every variant).
+  MapType _BackUpMapType = MapType::Undefined;
   int _DynamicReinforcementElementsRead = 0;
   // The land forces of the document being read, in its order: the computer's tables name them so.
   std::vector<std::shared_ptr<LandForce>> _LandForcesRead;

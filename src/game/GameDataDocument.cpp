@@ -3,6 +3,7 @@
 // the forces then fill; the battles and the computer's tables find their forces).
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "units/UnitGroupXMLParser.h"
+#include "units/UnitPoolXMLParser.h"
 
 using xml_attribute::Log;
 using xml_attribute::Shown;
@@ -131,14 +133,14 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   if (!injuredAdmirals.empty()) text += Attribute("injuredAdmirals", Dictionary(injuredAdmirals, name));
   if (!capturedAdmirals.empty()) text += Attribute("capturedAdmirals", NameList(capturedAdmirals));
   if (!killedAdmirals.empty()) text += Attribute("killedAdmirals", NameList(killedAdmirals));
-  if (!savedProductionPoints.empty()) {
-    std::string points;
-    for (const auto& [key, value] : savedProductionPoints)
-      if (value >= 1)
-        points += EnumName(key.first) + std::string(Constants::Separator3) + EnumName(key.second) +
-                  std::string(Constants::Separator2) + std::to_string(value) + std::string(Constants::Separator);
-    text += Attribute("spp", points);
-  }
+  // Points spent down to nothing are not written, and an attribute without entries is left out:
+  // it reads back as the empty dictionary, so a game read back writes the same document again.
+  std::string points;
+  for (const auto& [key, value] : savedProductionPoints)
+    if (value >= 1)
+      points += EnumName(key.first) + std::string(Constants::Separator3) + EnumName(key.second) +
+                std::string(Constants::Separator2) + std::to_string(value) + std::string(Constants::Separator);
+  if (!points.empty()) text += Attribute("spp", points);
   // The points the limited supply sources have given since the last count began.
   if (!LandForce::usedSupplyPoints().empty())
     text += Attribute("usp",
@@ -198,27 +200,120 @@ std::string GameData::GetDynamicNavalReinforcementXML() const {
 std::string GameData::GetNavalBattlesXML() const { return NavalBattle::NavalBattlesToXML(); }
 
 bool GameData::LoadXMLText(const std::string& text) {
-  InitGameData();
   pugi::xml_document document;
   pugi::xml_parse_result parsed = document.load_string(text.c_str(), pugi::parse_default);
   if (!parsed) {
-    LogUtil::LogMessage(std::string("GD LoadXML: the document is no XML: ") + parsed.description());
-    InitGameData();
+    LogUtil::LogMessage(std::string("GD LoadXML: the document is no XML: ") + parsed.description() +
+                        "; the game in memory is left as it was");
     return false;
   }
   return LoadXML(document.document_element());
 }
 
+namespace {
+
+// Whether the battle attribute names a hex the map has, or the off-map hex of a battle (at sea,
+// 0). The hexes a scenario hides are the reader's to judge, once that scenario is the game's.
+bool IsBattlePlace(const pugi::xml_node& element, const char* name, const HexGrid& grid, bool atSea) {
+  std::string text = xml_attribute::Text(element, name);
+  if (atSea && text.empty()) return true;
+  auto hex = number_text::ParseInt(text);
+  if (!hex) return false;
+  return *hex == (atSea ? 0 : LandBattle::OUT_OF_MAP_HEX) || grid.HexWithNumber(*hex) != nullptr;
+}
+
+// A force or fleet refused for its place takes itself out of the game alone; one that fights a
+// battle would leave that battle without it, so the document is refused instead.
+std::optional<std::string> EngagedAndOffTheMap(const pugi::xml_node& element, bool onTheMap, const char* what) {
+  if (onTheMap || xml_attribute::WholeNumber(element, "bn", -1) <= 0) return std::nullopt;
+  return std::string(what) + " on hex " + Shown(xml_attribute::Text(element, "h")) +
+         ", which the map lacks, fights battle " + xml_attribute::Text(element, "bn");
+}
+
+// The map the scenario will be played on, built apart: nothing of the game in memory is touched
+// before the whole document is known to fit it. Only which hexes the map has is asked, which the
+// game being played does not change, so the last map built is kept for the next check: a game
+// read back at every segment would otherwise build a map each time.
+std::shared_ptr<const HexGrid> MapToCheck(ScenarioTitle title) {
+  static std::map<ScenarioTitle, MapType> mapOfTitle;
+  static MapType keptType = MapType::Undefined;
+  static std::shared_ptr<const HexGrid> kept;
+  auto known = mapOfTitle.find(title);
+  if (known == mapOfTitle.end()) {
+    auto scenario = Scenario::BuildScenario(title);
+    if (!scenario) return nullptr;
+    known = mapOfTitle.emplace(title, MapType(scenario->map)).first;
+  }
+  if (!kept || keptType != known->second) {
+    kept = HexGrid::BuildMap(known->second);
+    keptType = known->second;
+  }
+  return kept;
+}
+
+std::optional<std::string> CheckPlaces(const pugi::xml_node& root, const HexGrid& grid) {
+  for (const auto& section : root.children()) {
+    std::string_view name = section.name();
+    if (name == "LandForces") {
+      for (const auto& force : section.children("LF"))
+        if (auto fault = EngagedAndOffTheMap(force, ForceXMLParser::StandsOnTheMap(force, grid), "a land force"))
+          return fault;
+    } else if (name == "NavalForces") {
+      for (const auto& fleet : section.children("NF"))
+        if (auto fault = EngagedAndOffTheMap(fleet, NavalForceXMLParser::IsOnTheMap(fleet, grid), "a fleet"))
+          return fault;
+    } else if (name == "LandBattles") {
+      for (const auto& battle : section.children("LB"))
+        for (const char* side : {"dh", "ah"})
+          if (!IsBattlePlace(battle, side, grid, false))
+            return "land battle " + Shown(xml_attribute::Text(battle, "n")) + " has " + side + " " +
+                   Shown(xml_attribute::Text(battle, side)) + ", which the map lacks";
+    } else if (name == "NavalBattles") {
+      for (const auto& battle : section.children("NB"))
+        if (!IsBattlePlace(battle, "h", grid, true))
+          return "naval battle " + Shown(xml_attribute::Text(battle, "n")) + " has h " +
+                 Shown(xml_attribute::Text(battle, "h")) + ", which the map lacks";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GameData::CheckDocument(const pugi::xml_node& root) {
+  if (std::string_view(root.name()) != kRoot) return "the root element is " + Shown(root.name());
+  if (!WithinBudget(root)) return std::string("the document is too large");
+  pugi::xml_node scenarioElement;
+  for (const auto& child : root.children()) {
+    if (child.type() != pugi::node_element) continue;
+    std::string_view name = child.name();
+    if (name == "Scenario") {
+      scenarioElement = child;
+      break;
+    }
+    // Every section after the scenario is read into the scenario's map and calendar.
+    if (name != "GameHeader" && name != "AI" && name != unit_pool_tags::Captured)
+      return Shown(child.name()) + " before the scenario";
+  }
+  if (!scenarioElement) return std::string("the document has no scenario");
+  auto grid = MapToCheck(xml_attribute::Enumeration(scenarioElement, "title", ScenarioTitle::Help));
+  if (!grid) return std::string("the scenario has no map");
+  return CheckPlaces(root, *grid);
+}
+
 bool GameData::LoadXML(const pugi::xml_node& root) {
   LogUtil::LogMessage("GD LoadXML");
+  if (auto fault = CheckDocument(root)) {
+    LogUtil::LogMessage("GD LoadXML refused: " + *fault + "; the game in memory is left as it was");
+    return false;
+  }
   auto fail = [this](const std::string& reason) {
     LogUtil::LogMessage("GD LoadXML failed: " + reason);
     // Never a half-read game: the caller finds the state as after a reset.
     InitGameData();
     return false;
   };
-  if (std::string_view(root.name()) != kRoot) return fail("the root element is " + Shown(root.name()));
-  if (!WithinBudget(root)) return fail("the document is too large");
+  InitGameData();
   ParseGameData(root);
   for (const auto& child : root.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -227,11 +322,8 @@ bool GameData::LoadXML(const pugi::xml_node& root) {
       if (!ParseScenario(child)) return fail("the scenario could not be read");
       continue;
     }
-    if (!scenario) {
-      // Every section after the scenario is read into the scenario's map and calendar.
-      if (std::string_view(child.name()) != "GameHeader") return fail(Shown(child.name()) + " before the scenario");
-      continue;
-    }
+    // The check above let only the header come before the scenario.
+    if (!scenario) continue;
     if (ParseGameSequence(child) || ParseHexgrid(child) || ParseDynamicLandReinforcement(child) ||
         ParseDynamicNavalReinforcement(child) || ParseLandForcePool(child) || ParseNavalForcePool(child) ||
         ParseForce(child) || ParseNavalForce(child) || ParseLandBattle(child) || ParseNavalBattle(child) ||
@@ -297,9 +389,15 @@ void GameData::ParseGameData(const pugi::xml_node& root) {
       Log(kRoot, "spp entry " + Shown(entry) + " is no nation, city kind and points; skipped");
       continue;
     }
-    auto nation = xml_attribute::LoggedKnownValue(parts[0], kRoot, "spp", NationType::Undefined);
-    auto city = xml_attribute::LoggedKnownValue(parts[1], kRoot, "spp", ProductionCityType::Production);
-    savedProductionPoints[{nation, city}] = EntryValue(pair->second);
+    // A damaged entry reads as no points at all, never as points of another nation or city kind.
+    auto nation = xml_attribute::KnownValue(parts[0], NationType::Undefined);
+    auto city = xml_attribute::KnownValue(parts[1], ProductionCityType::None);
+    auto value = number_text::ParseInt(pair->second);
+    if (nation == NationType::Undefined || city == ProductionCityType::None || !value || *value < 1) {
+      Log(kRoot, "spp entry " + Shown(entry) + " holds no nation, city kind and points; skipped");
+      continue;
+    }
+    savedProductionPoints[{nation, city}] = *value;
   }
   readMonths("injuredAdmirals", injuredAdmirals, AdmiralName::None);
   readNames("capturedAdmirals", capturedAdmirals, AdmiralName::None);

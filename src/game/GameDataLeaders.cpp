@@ -106,7 +106,7 @@ std::shared_ptr<LandUnitGroup> GameData::GetLandUnitsEverywhere(
   for (const auto& [number, force] : _Forces)
     if (force && force->Count() > 0) everywhere->Add(force->landUnits()->GetAll(predicate));
   everywhere->Add(capturedLandUnits->GetAll(predicate));
-  everywhere->Add(landForcePool->Clone()->GetAll(predicate));
+  everywhere->Add(LandForcePool()->GetAll(predicate));
   everywhere->Add(DynamicLandReinforcementToCome()->GetAll(predicate));
   return everywhere;
 }

@@ -46,7 +46,7 @@ void GameData::RemoveLandLoss(NationType nationType, LandUnitType unitType, int 
   if (found->second < 1) landUnitsLost.erase(found);
 }
 
-std::shared_ptr<NavalUnitGroup> GameData::NavalForcePool() const { return navalForcePool->Clone(); }
+std::shared_ptr<NavalUnitGroup> GameData::NavalForcePool() const { return navalForcePool->All()->Clone(); }
 
 void GameData::RemoveFromForcePool(const std::shared_ptr<LandUnit>& unit) {
   if (unit) landForcePool->RemoveUnit(unit, true);

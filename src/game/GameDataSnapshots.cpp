@@ -44,10 +44,21 @@ bool ParseSection(pugi::xml_document& document, const std::string& xml, std::str
   return true;
 }
 
+// Copies of the entries: a snapshot keeps them as they were when it was recorded, and the log
+// restored from it gets copies of its own, so that neither a later read mark nor an edit of the
+// restored entries reaches the snapshot.
+std::vector<std::shared_ptr<LogEvent>> Copies(const std::vector<std::shared_ptr<LogEvent>>& entries) {
+  std::vector<std::shared_ptr<LogEvent>> copies;
+  copies.reserve(entries.size());
+  for (const auto& entry : entries)
+    if (entry) copies.push_back(entry->Clone());
+  return copies;
+}
+
 std::vector<std::shared_ptr<LogEvent>> Entries(const LogEventManager& log) {
   std::vector<std::shared_ptr<LogEvent>> entries;
   for (int i = 0; i < log.count(); ++i) entries.push_back(log[i]);
-  return entries;
+  return Copies(entries);
 }
 
 }  // namespace
@@ -271,8 +282,7 @@ void GameData::RestoreLandBattlesFromLastSnapshot() {
 void GameData::RestoreLogsFromFirstSnapshot() {
   if (_LogEventManager) _LogEventManager->Clear();
   if (_LogsSnapshots.empty() || !_LogEventManager) return;
-  auto entries = _LogsSnapshots.front();
-  for (const auto& entry : entries) _LogEventManager->Add(entry, false);
+  for (const auto& entry : Copies(_LogsSnapshots.front())) _LogEventManager->Add(entry, false);
   _LogsSnapshots.clear();
   RecordLogsSnapshot();
   hud()->UpdateLogs();
@@ -288,7 +298,7 @@ void GameData::RestoreLogsFromLastSnapshot() {
     return;
   }
   _LogEventManager->Clear();
-  for (const auto& entry : _LogsSnapshots[n - 2]) _LogEventManager->Add(entry, false);
+  for (const auto& entry : Copies(_LogsSnapshots[n - 2])) _LogEventManager->Add(entry, false);
   _LogsSnapshots.pop_back();
   hud()->UpdateLogs();
   hud()->UpdateView();

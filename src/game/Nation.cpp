@@ -55,9 +55,27 @@ NationType Nation::Patron() const {
   return conqueringNationType != NationType::Undefined ? conqueringNationType : DefaultAlignedWith();
 }
 
+bool Nation::DerivedKeys::Current() const {
+  return facts == ModelFacts::Version() && registry == OwnershipVersion() && game == GD::shared().get() &&
+         scenario == GD::CurrentScenario();
+}
+
+void Nation::DerivedKeys::Take() {
+  facts = ModelFacts::Version();
+  registry = OwnershipVersion();
+  game = GD::shared().get();
+  scenario = GD::CurrentScenario();
+}
+
 ::Color Nation::CounterBackgroundColor() const {
   if (isMajor) return counterBackgroundColor;
-  return GD::GetNation(Patron())->SatelliteCounterBackgroundColor();
+  // A minor's patron follows its conqueror, its alignment and the scenario's events, all watched.
+  if (satelliteColorKeys_.Current()) return satelliteColor_;
+  const ::Color color = GD::GetNation(Patron())->SatelliteCounterBackgroundColor();
+  // Taken after the look-up, which may have registered the patron.
+  satelliteColorKeys_.Take();
+  satelliteColor_ = color;
+  return color;
 }
 
 ::Color Nation::CounterForegroundColor() const {
@@ -295,9 +313,35 @@ std::vector<std::shared_ptr<Nation>> Nation::AllNationsInPlay() {
   return AllNations([](const Nation& n) { return n.side != SideType::NotInPlay; });
 }
 
-std::vector<std::shared_ptr<Nation>> Nation::MajorNationsInPlay() {
-  return AllNations([](const Nation& n) { return n.isMajor && n.side != SideType::NotInPlay; });
+namespace {
+
+// The major nations in play in reverse registry order with their colours: the supply check and the
+// battle estimates ask them per unit. Rebuilt when a watched fact or the registry moves.
+struct MajorsInPlay {
+  Nation::DerivedKeys keys;
+  std::vector<std::shared_ptr<Nation>> nations;
+  std::vector<::Color> colors;
+};
+
+const MajorsInPlay& Majors() {
+  static MajorsInPlay majors;
+  if (majors.keys.Current()) return majors;
+  majors.nations.clear();
+  majors.colors.clear();
+  const auto& registry = GD::shared()->RegisteredNations();
+  for (auto it = registry.rbegin(); it != registry.rend(); ++it) {
+    const auto& nation = it->second;
+    if (!nation->isMajor || nation->side == SideType::NotInPlay) continue;
+    majors.nations.push_back(nation);
+    majors.colors.push_back(nation->CounterBackgroundColor());
+  }
+  majors.keys.Take();
+  return majors;
 }
+
+}  // namespace
+
+std::vector<std::shared_ptr<Nation>> Nation::MajorNationsInPlay() { return Majors().nations; }
 
 std::vector<NationType> Nation::MajorNationsTypesInPlay() {
   return AllNationsType([](const Nation& n) { return n.isMajor && n.side != SideType::NotInPlay; });
@@ -318,11 +362,7 @@ std::vector<NationType> Nation::ActionMajorNationsTypes(SideType side) {
   });
 }
 
-std::vector<::Color> Nation::NationsColors() {
-  std::vector<::Color> colors;
-  for (const auto& nation : MajorNationsInPlay()) colors.push_back(nation->CounterBackgroundColor());
-  return colors;
-}
+std::vector<::Color> Nation::NationsColors() { return Majors().colors; }
 
 std::vector<std::shared_ptr<Nation>> Nation::Satellites(NationType majorNationType) {
   std::vector<std::shared_ptr<Nation>> result;
@@ -342,14 +382,9 @@ bool Nation::IsSatelliteOf(NationType majorNationType) const {
 }
 
 NationType Nation::MajorNationTypeFromColor(const ::Color& color) {
-  // Asked for every unit of every supply and battle estimate: walks the registry in place, in the
-  // order of MajorNationsInPlay, rather than building that list each time.
-  const auto& nations = GD::shared()->RegisteredNations();
-  for (auto it = nations.rbegin(); it != nations.rend(); ++it) {
-    const Nation& nation = *it->second;
-    if (nation.isMajor && nation.side != SideType::NotInPlay && SameColor(nation.CounterBackgroundColor(), color))
-      return nation.nationType();
-  }
+  const MajorsInPlay& majors = Majors();
+  for (std::size_t i = 0; i < majors.colors.size(); ++i)
+    if (SameColor(majors.colors[i], color)) return majors.nations[i]->nationType();
   return NationType::Undefined;
 }
 

@@ -8,21 +8,21 @@
 #include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "help/RulePages.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/LinkHandlers.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/SceneViews.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 
@@ -556,15 +556,4 @@ void RuleBottomMenuButton::OnEnable() {
 
 void RuleBottomMenuButton::UpdateNotification() {
   SetNotification(Rule::NotificationValue(mode, ScreenUtil::IsMobile()));
-}
-
-// --- The in-game menu's entry ---------------------------------------------------------------------
-
-void UIButtonShowRules::Start() {
-  if (auto* button = Object()->GetComponent<UIButton>()) BindClick(button, this, &UIButtonShowRules::OnAction);
-}
-
-void UIButtonShowRules::OnAction() {
-  PlayClickSound();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow<RulePageViewController>();
 }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIMenuButtonBase.h"
 #include "state/Rule.h"
 #include "state/ScenarioTitle.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIMenuButtonBase.h"
+#include "widgets/WindowKinds.h"
 
 class RuleMainPage;
 class UIButton;
@@ -111,11 +111,4 @@ class RuleBottomMenuButton : public UIMenuButtonBase {
   void UpdateNotification();
 
   RuleModeType mode = RuleModeType::Basics;
-};
-
-// The in-game menu's rulebook entry.
-class UIButtonShowRules : public engine::Component {
- public:
-  void Start() override;
-  void OnAction();
 };

@@ -13,10 +13,7 @@
 #include "engine/Screen.h"
 #include "help/RuleExamplePages.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/LinkHandlers.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/RuleTables.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -30,6 +27,9 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RuleTables.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "infra/InterfaceRef.h"
 #include "map/TerrainType.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/NationType.h"
 #include "state/Rule.h"
+#include "widgets/UIToolkit.h"
 
 class ExpForceSizeEntity;
 class LandUnitGroup;

@@ -12,10 +12,7 @@
 #include "channels/TutorialGameEvent.h"
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
-#include "hud/ScreenUtil.h"
-#include "hud/SoundManager.h"
-#include "hud/ToggleGroupAdvanced.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/Colors.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
@@ -26,15 +23,17 @@
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/menus/InGameMenuViewController.h"
-#include "screens/menus/LoadingScreenViewController.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIPainter.h"
+#include "scenarios/DiplomacyRules.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "view/HexGridView.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/SoundManager.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 
@@ -77,8 +76,8 @@ void CommandPanelAlliance::UpdateView() {
     bool roll = !reason || reason->empty();
     SetActive(dice->Object(), roll);
     if (roll) {
-      dice->picture = "Dice" + std::to_string(std::clamp(AllianceDRMPanel::DieValue(), 1, 6));
-      dice->color = AllianceDRMPanel::DieColor();
+      dice->picture = "Dice" + std::to_string(std::clamp(DiplomacyRules::DieValue(), 1, 6));
+      dice->color = DiplomacyRules::DieColor();
     }
   }
   SetSelected(WindowCurrent());
@@ -398,12 +397,12 @@ void CommandPanelOptions::OnLeftClick() {
     hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Tutorial);
     return;
   }
-  if (dynamic_cast<InGameMenuViewController*>(hud->CurrentSubWindow())) {
+  if (hud->IsInGameMenuShown()) {
     hud->HideAllSubWindows();
     return;
   }
   hud->HideCurrentWindow();
-  hud->ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+  hud->ShowInGameMenu();
 }
 
 // --- Map filters ----------------------------------------------------------------------------------

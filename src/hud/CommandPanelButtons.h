@@ -6,12 +6,10 @@
 
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/dialogs/WindowKinds.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/InterfaceRef.h"
-#include "screens/decisions/ReinforcementScreens.h"
-#include "screens/diplomacy/AllianceViewController.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/Tooltips.h"
+#include "widgets/WindowKinds.h"
 
 class GameHeader;
 class HexGridView;
@@ -60,7 +58,7 @@ class CommandPanelWindowToggle : public CommandPanelWindowButton {
 };
 
 // The alliance window, with the die face of the next alliance roll.
-class CommandPanelAlliance : public CommandPanelWindowToggle<AllianceViewController> {
+class CommandPanelAlliance : public CommandPanelWindowToggle<AllianceWindowKind> {
  public:
   void UpdateView() override;
   void ReactToNextPhase() override { UpdateView(); }
@@ -84,7 +82,7 @@ class CommandPanelForcePool : public CommandPanelWindowToggle<ForcePoolWindowKin
   void ReactToNextPhase() override { UpdateView(); }
 };
 
-class CommandPanelReinforcement : public CommandPanelWindowToggle<ReinforcementViewController> {
+class CommandPanelReinforcement : public CommandPanelWindowToggle<ReinforcementWindowKind> {
  public:
   void UpdateView() override;
   void ReactToNextPhase() override { UpdateView(); }

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
-#include "hud/ToggleGroupAdvanced.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ImageUtil.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/RichText.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ class CommandPanelRing : public UIElement {
     UIElement* owner = Object()->Parent() ? Object()->Parent()->GetComponent<UIButton>() : nullptr;
     if (!owner || owner->drawnWidth <= 0) return;
     float beat = pulse ? float(0.5 + 0.5 * std::sin(engine::Engine::Instance().Time() * 5.0)) : 0.0f;
+    if (pulse) engine::Engine::Instance().RequestFrames();
     float grow = 3 + 3 * beat;
     Color shown = color;
     if (pulse) shown.a = 0.55f + 0.45f * beat;

@@ -7,18 +7,18 @@
 #include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/HUDManager.h"
-#include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
-#include "screens/menus/UIPictures.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UIPictures.h"
 
 UIButton* CommandPanelButton::Button() const {
   if (!Object()) return nullptr;

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class UIImage;
 

@@ -9,7 +9,7 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class ContextMenuActionComponent;
 class HexCellView;

@@ -6,11 +6,11 @@
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
 #include "infra/GameEvent.h"
-#include "screens/menus/UIPictures.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIPictures.h"
 
 void UIInGameEvent::Set(const std::shared_ptr<LogEvent>& logEvent) {
   if (!logEvent) return;

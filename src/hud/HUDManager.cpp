@@ -13,18 +13,16 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
-#include "help/tutorials/TutorialBaseComponent.h"
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDInGameEvents.h"
+#include "hud/HUDMapPort.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
-#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
+#include "hud/HUDStepPanel.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/UnitInfoWindows.h"
-#include "hud/dialogs/WindowKinds.h"
-#include "hud/widgets/TooltipManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -33,21 +31,15 @@
 #include "persistence/GameHeader.h"
 #include "phases/NextPhaseCommand.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/decisions/ForcedMarchingSubWindow.h"
-#include "screens/decisions/SiegeViewController.h"
-#include "screens/eventlog/LogViewController.h"
-#include "screens/menus/InGameMenuViewController.h"
-#include "screens/menus/LoadSavedGameViewController.h"
-#include "screens/menus/LoadingScreenViewController.h"
-#include "screens/menus/MainMenu.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
-#include "screens/production/ProductionViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 namespace {
 
@@ -85,7 +77,7 @@ void HUDManager::SetOnlineGamesRefresher(std::shared_ptr<IOnlineGamesRefresher> 
   Refresher() = refresher ? std::move(refresher) : std::make_shared<CloudRefresher>();
 }
 
-HUDManager::HUDManager() : self_(this, [](HUDManager*) {}) {}
+HUDManager::HUDManager() : self_(this, [](HUDManager*) {}), mapPort_(std::make_shared<HUDMapPort>(*this)) {}
 
 HUDManager::~HUDManager() {
   if (Live() == this) Live() = nullptr;
@@ -108,6 +100,7 @@ void HUDManager::Awake() {
   Live() = this;
   SceneViews::SetHud(self_);
   IHudOperations::Register(self_);
+  IMapHud::Register(mapPort_);
   // The online helper sits below the interface channels: the HUD passes its refresh notice on.
   GM::onMyOnlineGamesUpdated = [] { GE::GetOrCreate<GameGameEvent>()->SendMyOnlineGmaesUpdated(); };
   auto game = GE::GetOrCreate<GameGameEvent>();
@@ -132,9 +125,9 @@ void HUDManager::Start() {
 }
 
 void HUDManager::InitAllTutorialComponent() {
-  auto panels = engine::SceneObjectExtensions::GetComponentsInChildren<TutorialBaseComponent>(Object());
+  auto panels = engine::SceneObjectExtensions::GetComponentsInChildren<HUDStepPanel>(Object());
   LogUtil::LogMessage("tcs size=" + std::to_string(panels.size()));
-  for (TutorialBaseComponent* panel : panels) panel->Init();
+  for (HUDStepPanel* panel : panels) panel->Init();
 }
 
 void HUDManager::OnDestroy() {
@@ -172,6 +165,7 @@ void HUDManager::OnDestroy() {
     GM::onMyOnlineGamesUpdated = nullptr;
   }
   self_.reset();
+  mapPort_.reset();
 }
 
 // --- Per frame ------------------------------------------------------------------------------------
@@ -235,19 +229,12 @@ void HUDManager::OnEscape() {
     window->OnEscape();
     return;
   }
-  ShowSubWindow<InGameMenuViewController>(nullptr, nullptr, true);
+  ShowInGameMenu();
 }
 
 // --- Windows --------------------------------------------------------------------------------------
 
 void HUDManager::ShowWindow(BaseViewController* view) { ShowWindowSteps(view); }
-
-void HUDManager::ShowRenameDuplicateWindow() {
-  auto* dialog = GetSubWindow<SavedGameRenameDuplicateWindow>();
-  if (!dialog) return;
-  dialog->Set();
-  ShowSubWindow(dialog, true);
-}
 
 void HUDManager::ShowSettingsWindow() {
   GameViewController* stack = _ViewsController.Get();
@@ -260,6 +247,9 @@ void HUDManager::ShowSettingsWindow() {
 }
 
 void HUDManager::ShowWindowSteps(BaseViewController* view) {
+  // A load that fails goes back to the window it was started from.
+  if (auto* loading = dynamic_cast<LoadingScreenWindowKind*>(view); loading && CurrentWindow() != view)
+    loading->SetReturnWindow(CurrentWindow());
   HideTooltip();
   HideAllSubWindows();
   HideContextualMenu();
@@ -268,17 +258,12 @@ void HUDManager::ShowWindowSteps(BaseViewController* view) {
   // that covers the command panel gives the panel back when it hides while a game still runs:
   // the loading screen that unloads a game does so just as the main menu comes back. The window
   // left shown decides, and the main menu has no game to command.
-  bool coversPanel = view && (view->hideCommandPanel() || dynamic_cast<MainMenuViewController*>(view));
+  bool coversPanel = view && (view->hideCommandPanel() || dynamic_cast<MainMenuWindowKind*>(view));
   if (coversPanel && view->isVisible()) HideCommandPanel(false);
+  // Nor has it a step to show: the banner of the game left would lie over the menus' titles.
+  if (view && view->isVisible() && (!GameRunning() || dynamic_cast<MainMenuWindowKind*>(view))) HideStepIndicator();
   UpdateView();
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
-}
-
-void HUDManager::ShowLoadingScreen(LoadingScreenPostUnloadType postUnloadType) {
-  auto* screen = FirstWindow<LoadingScreenViewController>();
-  if (!screen) return;
-  screen->SetPostUnloadType(postUnloadType);
-  ShowWindowSteps(screen);
 }
 
 BaseViewController* HUDManager::CurrentWindow() const {
@@ -403,6 +388,13 @@ void HUDManager::UpdateView() {
   if (HUDCommandPanel* panel = _CommandPanel.Get()) panel->UpdateView2();
 }
 
+void HUDManager::UpdateMoveBadge() {
+  HUDCommandPanel* panel = _CommandPanel.Get();
+  if (!panel || !panel->Object()) return;
+  auto maps = engine::SceneObjectExtensions::GetComponentsInChildren<CommandPanelMap>(panel->Object());
+  if (!maps.empty()) maps.front()->UpdateView();
+}
+
 // --- Hex picking ----------------------------------------------------------------------------------
 
 void HUDManager::ShowMapSelector(bool state, bool notifying) {
@@ -434,13 +426,16 @@ void HUDManager::ShowStepIndicator() {
   auto selector = view ? view->MapSelector_() : nullptr;
   if (selector && selector->Started()) return indicator->Hide();
   if (IsContextMenuVisible()) return indicator->Hide();
-  auto segment = GD::GameSequence()->CurrentSegment();
-  if (!segment) {
-    LogUtil::LogMessage("HUDManager ShowStepIndicator: no current segment", engine::LogType::Warning);
-    return;
-  }
+  auto sequence = GD::GameSequence();
+  auto segment = sequence ? sequence->CurrentSegment() : nullptr;
+  // Without a segment no game runs (it was left, or is not loaded yet): a banner kept from the last
+  // game would lie over the menus.
+  if (!segment) return indicator->Hide();
   if (!segment->ShouldShowStepIndicator()) return indicator->Hide();
-  indicator->Set(segment->DisplayTitle(), segment->Details());
+  std::string title = segment->DisplayTitle();
+  // Between two segments of the computer the title may be empty for a frame: an empty ribbon says nothing.
+  if (title.empty()) return indicator->Hide();
+  indicator->Set(title, segment->Details());
   indicator->Show();
 }
 
@@ -460,10 +455,6 @@ HUDInGameEvents* HUDManager::GetHUDInGameEvents() const {
   for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
     if (events->IsLive()) return events;
   return nullptr;
-}
-
-void HUDManager::UpdateLogs() {
-  if (auto* log = GetWindow<LogViewController>()) log->UpdateLogs();
 }
 
 void HUDManager::HideHUDInGameEvents() {
@@ -642,38 +633,6 @@ void HUDManager::ShowForceInfo(const std::shared_ptr<LandForce>& force) {
   window->Set(force);
   window->AdjustAnchors(CounterPosition(force->hexNumber()));
   ShowSubWindow(window, true);
-}
-
-void HUDManager::ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
-                                       const std::shared_ptr<ForcedMarchingMoveOption>& path) {
-  auto* window = GetSubWindow<ForcedMarchingSubWindow>();
-  if (window && window->Set(force, path)) ShowSubWindow(window, true);
-}
-
-void HUDManager::ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
-                                               const std::vector<std::shared_ptr<Reinforcement>>& choices) {
-  auto* window = GetSubWindow<ReinforcementNotificationSubWindow>();
-  if (!window) return;
-  window->Set(automatic, choices);
-  ShowSubWindow(window, true);
-}
-
-void HUDManager::ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) {
-  auto* window = GetWindow<SiegeViewController>();
-  if (!window) return;
-  window->Set(forces);
-  ShowWindow(window);
-}
-
-// Production window: shown first, so that the counters it draws show their cost.
-void HUDManager::ShowProductionWindow(const std::vector<NationType>& nations,
-                                      const std::vector<MinorNationGroupType>& groups) {
-  auto* window = GetWindow<ProductionViewController>();
-  if (!window) return;
-  ShowWindow(window);
-  window->Clear();
-  window->Set(nations, groups);
-  window->OnProductionUpdate();
 }
 
 void HUDManager::ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) {

@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/GameSubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/SceneViews.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameSubWindowViewController.h"
+#include "widgets/GameViewController.h"
+#include "widgets/IHudOperations.h"
 
 class HUDCommandPanel;
 class HUDContextMenuMap;
 class HUDInGameEvents;
+class HUDMapPort;
 class HUDMapSelector;
 class IMapPieceContainer;
 class HUDStepIndicator;
@@ -83,6 +84,16 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
       if (BaseViewController* view = stack->Item(i); view && typeid(*view) == typeid(T)) return static_cast<T*>(view);
     return nullptr;
   }
+  // The first window of the stack that is a W, or of the kind W marks (widgets/WindowKinds.h);
+  // null when the stack holds none.
+  template <class W>
+  BaseViewController* WindowOf() const {
+    GameViewController* stack = _ViewsController.Get();
+    if (!stack) return nullptr;
+    for (int i = 0; i < stack->count(); ++i)
+      if (BaseViewController* view = stack->Item(i); dynamic_cast<W*>(view)) return view;
+    return nullptr;
+  }
   BaseViewController* CurrentWindow() const override;
   void HideCurrentWindow() override;
   void HideAllWindows() override;
@@ -102,7 +113,7 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
     GameSubWindowViewController* stack = _SubWindowViewsController.Get();
     return stack ? stack->Get<T>() : nullptr;
   }
-  SubWindowViewController* CurrentSubWindow() const;
+  SubWindowViewController* CurrentSubWindow() const override;
   void HideCurrentSubWindow();
   void HideAllSubWindows() override;
   // The information windows of a counter, placed beside the force's own position.
@@ -110,13 +121,17 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowNavalForceInfo(const std::shared_ptr<NavalForce>& fleet) override;
   // The alliance window, in the mode it was left in (screens/diplomacy/AllianceViewController.cpp).
   void ShowAllianceWindow() override;
-  // The decision screens the game opens: the forced-march dialog, the siege window.
+  // The decision screens the game opens: the forced-march dialog
+  // (screens/decisions/ForcedMarchingSubWindow.cpp), the siege window
+  // (screens/decisions/SiegeViewController.cpp).
   void ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
                              const std::shared_ptr<ForcedMarchingMoveOption>& path) override;
   void ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) override;
-  // The battle round's windows (screens/decisions/BattleWindows.cpp).
+  // The battle round's windows (screens/decisions/BattleWindows.cpp); a replay of the battle a
+  // force fought shows its result again and calls onEnd when the window closes.
   void ShowBattleWindow(const std::shared_ptr<LandBattle>& battle) override;
   void ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& request) override;
+  void ShowBattleReplay(const std::shared_ptr<LandBattle>& battle, std::function<void()> onEnd);
   // The naval windows: move, battle, and the interception and blockade dialogs (screens/naval/NavalWindows.cpp).
   void ShowNavalBattleWindow(const std::shared_ptr<NavalBattle>& battle) override;
   void ShowNavalMoveWindow(const std::shared_ptr<NavalForce>& fleet) override;
@@ -124,10 +139,11 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void ShowBlockadeWindow(const std::shared_ptr<NavalForce>& moving,
                           const std::shared_ptr<NavalForce>& blockading) override;
   void ShowNavalInterceptionSettings(const std::shared_ptr<NavalForce>& fleet);
-  // The notice of the reinforcement step, which then walks the choices on the map.
+  // The notice of the reinforcement step, which then walks the choices on the map
+  // (screens/decisions/ReinforcementNotificationSubWindow.cpp).
   void ShowReinforcementNotification(const std::vector<std::shared_ptr<Reinforcement>>& automatic,
                                      const std::vector<std::shared_ptr<Reinforcement>>& choices) override;
-  // Production window.
+  // Production window (screens/production/ProductionViewController.cpp).
   void ShowProductionWindow(const std::vector<NationType>& nations,
                             const std::vector<MinorNationGroupType>& groups) override;
 
@@ -153,6 +169,8 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   bool IsMousePositionOverCommandPanel() const;
   void UpdateFlag() override;
   void UpdateView() override;
+  // The map button of the command panel redraws after a move; nothing without either.
+  void UpdateMoveBadge() override;
 
   // --- Hex picking (its bar comes with the map interaction) -------------------------------------
   // True hides the banner while a hex is picked; false asks again whether it shows.
@@ -167,7 +185,7 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
                    std::function<void()> onCancel, GameMessageBoxIconType icon) override;
   HUDInGameEvents* GetHUDInGameEvents() const;
   void HideHUDInGameEvents();
-  // The log window, when the HUD holds one, lists the journal again.
+  // The log window, when the HUD holds one, lists the journal again (screens/eventlog/LogViewController.cpp).
   void UpdateLogs() override;
 
   // --- Blocking and tutorial gates ----------------------------------------------------------------
@@ -205,11 +223,15 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // Opens the scenario information on its special rules (screens/menus/ScenarioInfoViewController.cpp).
   void ShowScenarioInformation() override;
 
-  // --- Escape -----------------------------------------------------------------------------------
+  // --- Escape and the in-game menu -------------------------------------------------------------
   void OnEscape() override;
+  // The in-game menu that escape and the options button open (screens/menus/MenuWindows.cpp).
+  void ShowInGameMenu();
+  bool IsInGameMenuShown() const;
 
   // --- What the windows ask of the HUD ----------------------------------------------------------
   void HideTooltip() override;
+  // The rename/duplicate dialog and the loading screen (screens/menus/MenuWindows.cpp).
   void ShowRenameDuplicateWindow() override;
   // The settings window of the window stack, when the scene has one.
   void ShowSettingsWindow() override;
@@ -255,4 +277,6 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   // A shared owner that does not own: what the game state and the windows hold of the HUD
   // answers none once the HUD is gone.
   std::shared_ptr<HUDManager> self_;
+  // What the map asks of the HUD, registered while the HUD lives.
+  std::shared_ptr<HUDMapPort> mapPort_;
 };

@@ -5,12 +5,12 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "hud/HUDManager.h"
-#include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UILocalizedText.h"
 #include "state/GD.h"
 #include "view/HexGridView.h"
+#include "view/MapSelector.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UILocalizedText.h"
 
 namespace {
 const char* kDelayedMenuClose = "HideContextualMenu";

@@ -7,8 +7,8 @@
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
 #include "infra/Vector.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/HudMapSelector.h"
+#include "widgets/UIToolkit.h"
 
 class ClassicSelectorEntity;
 class MapSelector;

@@ -1,4 +1,4 @@
-// How the HUD's own pieces look: the command column, the step banner, the chronometer, the event icons, the backdrop.
+// How the HUD's own pieces look: the command column, the step banner, the chronometer, the event icons.
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -13,8 +13,8 @@
 #include "hud/HUDInGameEvents.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDStatusWidgets.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 
@@ -26,29 +26,6 @@ const Color kGold{0.86f, 0.66f, 0.25f, 1};
 const Color kParchment{0.95f, 0.91f, 0.80f, 1};
 const Color kWoodDark{0.16f, 0.11f, 0.07f, 0.97f};
 const Color kWoodLight{0.30f, 0.20f, 0.11f, 0.97f};
-
-// A borderless toolkit window of the HUD at a fixed place, drawn above what was painted before it.
-bool BeginHudWindow(const void* owner, const char* name, ImVec2 position, ImVec2 size, float padding) {
-  ImGui::SetNextWindowPos(position);
-  ImGui::SetNextWindowSize(size);
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(padding, padding));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8, 8));
-  std::string id = std::string(name) + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(owner));
-  ImGui::Begin(id.c_str(), nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                   ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  return true;
-}
-
-void EndHudWindow() {
-  ImGui::End();
-  ImGui::PopStyleVar(3);
-  ImGui::PopStyleColor();
-}
 
 ImGuiRichTextMetrics& Metrics() {
   static ImGuiRichTextMetrics metrics;
@@ -134,7 +111,7 @@ void DrawEventFigure(ImDrawList* list, EventFigure figure, ImVec2 a, ImVec2 b) {
 void HUDCommandPanel::Paint(UIPaintContext& context) {
   ImGuiIO& io = ImGui::GetIO();
   float width = std::max(40.0f, Width() * io.DisplaySize.x / float(std::max(1, engine::Screen::Current().width)));
-  BeginHudWindow(this, "CommandPanel", ImVec2(0, 0), ImVec2(width, io.DisplaySize.y), 8);
+  BeginOverlayWindow(this, "CommandPanel", ImVec2(0, 0), ImVec2(width, io.DisplaySize.y), 8);
   began_ = true;
   ImDrawList* list = ImGui::GetWindowDrawList();
   ImVec2 a(0, 0), b(width, io.DisplaySize.y);
@@ -154,7 +131,7 @@ void HUDCommandPanel::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
-  EndHudWindow();
+  EndOverlayWindow();
 }
 
 void UIVerticalLayout::Paint(UIPaintContext&) {
@@ -182,7 +159,7 @@ void HUDStepIndicator::Paint(UIPaintContext& context) {
   float width = std::min(io.DisplaySize.x - left - 40, title.width + 150);
   float height = 56;
   ImVec2 position(left + (io.DisplaySize.x - left - width) / 2, 10);
-  BeginHudWindow(this, "StepIndicator", position, ImVec2(width, height), 0);
+  BeginOverlayWindow(this, "StepIndicator", position, ImVec2(width, height), 0);
   began_ = true;
   ImDrawList* list = ImGui::GetWindowDrawList();
   ImVec2 a = position, b(position.x + width, position.y + height);
@@ -218,7 +195,7 @@ void HUDStepIndicator::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
-  EndHudWindow();
+  EndOverlayWindow();
 }
 
 // --- The chronometer ----------------------------------------------------------------------------
@@ -227,8 +204,8 @@ void HUDChronoRing::Paint(UIPaintContext&) {
   ImGuiIO& io = ImGui::GetIO();
   float radius = 34;
   ImVec2 centre(io.DisplaySize.x - radius - 24, io.DisplaySize.y - radius - 24);
-  BeginHudWindow(this, "Chrono", ImVec2(centre.x - radius - 8, centre.y - radius - 8),
-                 ImVec2(2 * radius + 16, 2 * radius + 16), 0);
+  BeginOverlayWindow(this, "Chrono", ImVec2(centre.x - radius - 8, centre.y - radius - 8),
+                     ImVec2(2 * radius + 16, 2 * radius + 16), 0);
   ImDrawList* list = ImGui::GetWindowDrawList();
   list->AddCircleFilled(centre, radius + 6, U32(kWoodDark), 48);
   list->AddCircle(centre, radius + 6, U32(kGold), 48, 2);
@@ -248,7 +225,7 @@ void HUDChronoRing::Paint(UIPaintContext&) {
   list->AddLine(centre, ImVec2(centre.x + std::cos(hand) * (radius - 14), centre.y + std::sin(hand) * (radius - 14)),
                 U32(kParchment), 2.5f);
   list->AddCircleFilled(centre, 3.5f, U32(kGold), 12);
-  EndHudWindow();
+  EndOverlayWindow();
 }
 
 // --- The event icons ----------------------------------------------------------------------------
@@ -262,7 +239,7 @@ void HUDInGameEvents::Paint(UIPaintContext& context) {
   if (!any) return;
   float width = 76;
   ImVec2 position(io.DisplaySize.x - width - 12, 84);
-  BeginHudWindow(this, "InGameEvents", position, ImVec2(width, io.DisplaySize.y - 200), 10);
+  BeginOverlayWindow(this, "InGameEvents", position, ImVec2(width, io.DisplaySize.y - 200), 10);
   began_ = true;
   context.panelX = position.x;
   context.panelY = position.y;
@@ -273,7 +250,7 @@ void HUDInGameEvents::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
-  EndHudWindow();
+  EndOverlayWindow();
 }
 
 void UIInGameEvent::Paint(UIPaintContext& context) {
@@ -296,22 +273,4 @@ void UIInGameEvent::Paint(UIPaintContext& context) {
   if (focused && UINavigation::Instance().ringVisible())
     list->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3), U32({1.0f, 0.72f, 0.2f, 1}), 8, 0, 2.5f);
   if (pressed) select();
-}
-
-// --- The backdrop -------------------------------------------------------------------------------
-
-void HUDModalBackdrop::Paint(UIPaintContext&) {
-  // A dialog that dims by itself needs no second veil.
-  bool dialogDims = false;
-  if (engine::SceneObject* parent = Object()->Parent())
-    for (const auto& sibling : parent->Children())
-      if (sibling.get() != Object() && sibling->ActiveSelf())
-        if (auto* panel = sibling->GetComponent<UIPanel>(); panel && panel->modal) dialogDims = true;
-  ImGuiIO& io = ImGui::GetIO();
-  BeginHudWindow(this, "Backdrop", ImVec2(0, 0), io.DisplaySize, 0);
-  float alpha = engine::CanvasGroup::EffectiveAlpha(Object());
-  if (!dialogDims) ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize, U32({0, 0, 0, dim * alpha}));
-  // Clicks meant for the map land here.
-  if (engine::CanvasGroup::BlocksRaycasts(Object())) ImGui::InvisibleButton("##veil", io.DisplaySize);
-  EndHudWindow();
 }

@@ -6,9 +6,9 @@
 
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 
 // The banner with the title of the segment being played; the HUD decides whether it shows.
 class HUDStepIndicator : public UIElement {
@@ -84,11 +84,4 @@ class NewTurnViewController : public BaseViewController {
 
   InterfaceRef<UITextLabel> _Date;
   engine::Handle<engine::SceneObject> _Flag;
-};
-
-// The backdrop behind a modal dialog: dims the game and takes the clicks meant for it.
-class HUDModalBackdrop : public UIElement {
- public:
-  float dim = 0.5f;
-  void Paint(UIPaintContext& context) override;
 };

@@ -48,7 +48,8 @@ std::string_view Trim(std::string_view text);
 
 // Names of a plain enumeration, in declaration order.
 #define PELLMOOR_ENUM_NAMES(E, ...) PELLMOOR_ENUM_TABLE(E, false, __VA_ARGS__)
-// Names of a flag set: unnamed combinations are written as their member names joined by ", ".
+// Names of a flag set: a combination is written as its number, and read back from that number or
+// from its member names joined by commas.
 #define PELLMOOR_FLAG_NAMES(E, ...) PELLMOOR_ENUM_TABLE(E, true, __VA_ARGS__)
 
 // Bit operators for flag sets.
@@ -84,32 +85,11 @@ std::vector<E> EnumValues() {
   return values;
 }
 
-// The member name; a flag combination as its names joined by ", "; otherwise the number.
+// The member name; any other value, a combination of flags included, as its number.
 template <NamedEnum E>
 std::string EnumName(E value) {
   for (const auto& entry : EnumTraits<E>::entries)
     if (entry.value == value) return std::string(entry.name);
-  using U = std::make_unsigned_t<std::underlying_type_t<E>>;
-  if constexpr (EnumTraits<E>::isFlags) {
-    U rest = U(ToUnderlying(value));
-    std::vector<std::string_view> names;
-    const auto& entries = EnumTraits<E>::entries;
-    for (std::size_t i = std::size(entries); i-- > 0;) {
-      U bits = U(ToUnderlying(entries[i].value));
-      if (bits != 0 && (rest & bits) == bits) {
-        names.insert(names.begin(), entries[i].name);
-        rest = U(rest & ~bits);
-      }
-    }
-    if (rest == 0 && !names.empty()) {
-      std::string joined;
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) joined += ", ";
-        joined += names[i];
-      }
-      return joined;
-    }
-  }
   return std::to_string(static_cast<long long>(ToUnderlying(value)));
 }
 

@@ -44,14 +44,24 @@ std::string_view TrimAscii(std::string_view text) {
   return text;
 }
 
-// Splits at every carriage return or line feed; the empty lines between them are dropped, so
-// that files with either line end read the same.
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+// One line of the text with its number, counted from 1 as an editor counts them.
+struct NumberedLine {
+  std::string text;
+  std::size_t number;
+};
+
+// Splits at every carriage return or line feed (a carriage return and line feed pair ends one
+// line); the empty lines between them are dropped, so that files with either line end read the
+// same.
+std::vector<NumberedLine> SplitLines(std::string_view text) {
+  std::vector<NumberedLine> lines;
   std::size_t start = 0;
+  std::size_t number = 1;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-    if (i > start) lines.emplace_back(text.substr(start, i - start));
+    if (i > start) lines.push_back({std::string(text.substr(start, i - start)), number});
+    if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    ++number;
     start = i + 1;
   }
   return lines;
@@ -156,13 +166,14 @@ std::string GroupThousands(std::string digits) {
 
 // The reader of the translations text.
 
-std::vector<std::vector<std::string>> LocalizeManager::ReadRows(std::string_view text) {
+LocalizeManager::TranslationRows LocalizeManager::ReadTranslationRows(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte-order mark is no text
-  std::vector<std::string> lines = SplitLines(text);
-  std::vector<std::vector<std::string>> rows;
+  std::vector<NumberedLine> lines = SplitLines(text);
+  TranslationRows result;
   std::size_t lineIndex = 0;
   while (lineIndex < lines.size()) {
-    std::string line = lines[lineIndex++];
+    const std::size_t rowLine = lines[lineIndex].number;
+    std::string line = lines[lineIndex++].text;
     std::size_t skip = 0;
     while (skip < line.size() && IsControl(static_cast<unsigned char>(line[skip]))) ++skip;
     line.erase(0, skip);
@@ -170,6 +181,7 @@ std::vector<std::vector<std::string>> LocalizeManager::ReadRows(std::string_view
     ReplaceEscapedLineFeeds(line);
 
     std::vector<std::string> cells;
+    std::size_t extraColumns = 0;
     std::size_t at = 0;
     while (at < line.size()) {
       if (line[at] != '"') {
@@ -179,18 +191,24 @@ std::vector<std::vector<std::string>> LocalizeManager::ReadRows(std::string_view
           break;
         }
         cells.push_back(line.substr(at, end - at));
-        // A separator that ends the line opens no further cell.
+        // A separator that ends the line opens no further cell, though it counts as a column.
         at = end + 1;
+        if (at == line.size()) ++extraColumns;
         continue;
       }
       // A quoted cell: separators and line ends inside it belong to it, and "" is one quote.
+      const std::size_t quoteLine = lineIndex > 0 ? lines[lineIndex - 1].number : rowLine;
       std::string cell;
       ++at;
       bool closed = false;
       while (!closed) {
         if (at >= line.size()) {
-          if (lineIndex >= lines.size()) break;  // never closed: the cell ends with the text
-          line = lines[lineIndex++];
+          if (lineIndex >= lines.size()) {
+            // Never closed: the cell ends with the text.
+            if (!result.unclosedQuoteLine) result.unclosedQuoteLine = quoteLine;
+            break;
+          }
+          line = lines[lineIndex++].text;
           ReplaceEscapedLineFeeds(line);
           cell += '\n';
           at = 0;
@@ -207,20 +225,53 @@ std::vector<std::vector<std::string>> LocalizeManager::ReadRows(std::string_view
         }
       }
       cells.push_back(std::move(cell));
-      if (at < line.size() && line[at] == ';') ++at;
+      if (at < line.size() && line[at] == ';' && ++at == line.size()) ++extraColumns;
     }
-    rows.push_back(std::move(cells));
+    std::size_t columns = cells.size() + extraColumns;
+    result.rows.push_back({std::move(cells), rowLine, columns});
   }
+  return result;
+}
+
+std::vector<std::vector<std::string>> LocalizeManager::ReadRows(std::string_view text) {
+  std::vector<std::vector<std::string>> rows;
+  for (auto& row : ReadTranslationRows(text).rows) rows.push_back(std::move(row.cells));
   return rows;
+}
+
+std::optional<std::string> LocalizeManager::CheckTranslationRows(const TranslationRows& read) {
+  if (read.unclosedQuoteLine)
+    return "the quote opened on line " + std::to_string(*read.unclosedQuoteLine) + " is never closed";
+  if (read.rows.empty()) return "the text is empty";
+  const std::size_t columns = read.rows.front().columns;
+  bool anyText = false;
+  for (std::size_t r = 1; r < read.rows.size(); ++r) {
+    const TranslationRow& row = read.rows[r];
+    if (row.cells.front().find("//") != std::string::npos) continue;
+    if (row.columns != columns)
+      return "line " + std::to_string(row.line) + " has " + std::to_string(row.columns) +
+             " cells where the header has " + std::to_string(columns);
+    if (!row.cells.front().empty() &&
+        std::any_of(row.cells.begin() + 1, row.cells.end(), [](const std::string& cell) { return !cell.empty(); }))
+      anyText = true;
+  }
+  if (!anyText) return "no row after the header on line " + std::to_string(read.rows.front().line) + " holds a text";
+  return std::nullopt;
 }
 
 std::optional<LocalizedTable> LocalizeManager::LocalizedCSV2Dictionary(const std::string& path) {
   auto text = engine::LoadTextResource(path);
-  std::vector<std::vector<std::string>> rows = ReadRows(text ? *text : std::string());
+  TranslationRows read = ReadTranslationRows(text ? *text : std::string());
   const std::vector<std::string> none;
-  const std::vector<std::string>& header = rows.empty() ? none : rows.front();
+  const std::vector<std::string>& header = read.rows.empty() ? none : read.rows.front().cells;
   if (header.size() < 2 || (header.size() > 2 && header[0] != "KEY")) {
     engine::PlatformLog::Warning("LocalizeManager CSV Error : no header found in " + path);
+    return std::nullopt;
+  }
+  // A damaged file is refused whole: taken in part, it would show some texts and the keys of others.
+  if (auto fault = CheckTranslationRows(read)) {
+    engine::PlatformLog::Warning("LocalizeManager CSV Error : " + *fault + " in " + path +
+                                 "; the texts stay as they were");
     return std::nullopt;
   }
 
@@ -248,14 +299,32 @@ std::optional<LocalizedTable> LocalizeManager::LocalizedCSV2Dictionary(const std
   }
 
   LocalizedTable table;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const auto& cells = rows[r];
+  for (std::size_t r = 1; r < read.rows.size(); ++r) {
+    const auto& cells = read.rows[r].cells;
     const std::string& key = cells.front();
     if (key.find("//") != std::string::npos || cells.size() <= *column) continue;
     const std::string& value = cells[*column];
     if (!key.empty() && !value.empty()) table[key] = value;
   }
   return table;
+}
+
+std::string LocalizeManager::DeviceText(std::string_view key) {
+  auto text = engine::LoadTextResource(PathToTranslationFile);
+  if (!text) return std::string(key);
+  TranslationRows read = ReadTranslationRows(*text);
+  if (read.rows.empty() || read.rows.front().cells.size() < 2) return std::string(key);
+  const auto& header = read.rows.front().cells;
+  std::size_t column = 1;
+  for (std::size_t i = 1; i < header.size(); ++i)
+    if (header[i] == EnumName(DeviceLanguage())) column = i;
+  // A later row of the key replaces an earlier one, as in the tables.
+  std::string found(key);
+  for (std::size_t r = 1; r < read.rows.size(); ++r) {
+    const auto& cells = read.rows[r].cells;
+    if (cells.front() == key && cells.size() > column && !cells[column].empty()) found = cells[column];
+  }
+  return found;
 }
 
 // Loading and choosing the language.
@@ -337,6 +406,19 @@ Language LocalizeManager::LanguageFromCode(std::string_view code) {
   for (const auto& entry : kLanguageCodes)
     if (code == entry.code) return entry.language;
   return Language::English;
+}
+
+bool LocalizeManager::IsLanguageCodeAvailable(std::string_view code) {
+  auto entry = std::find_if(std::begin(kLanguageCodes), std::end(kLanguageCodes),
+                            [code](const CodeEntry& known) { return code == known.code; });
+  if (entry == std::end(kLanguageCodes)) return false;
+  auto text = engine::LoadTextResource(PathToTranslationFile);
+  if (!text) return true;
+  TranslationRows read = ReadTranslationRows(*text);
+  if (read.rows.empty() || read.rows.front().cells.size() < 2) return true;
+  const auto& header = read.rows.front().cells;
+  return std::any_of(header.begin() + 1, header.end(),
+                     [entry](const std::string& cell) { return cell == EnumName(entry->language); });
 }
 
 std::string LocalizeManager::CodeFromLanguage(Language language) {

@@ -127,6 +127,9 @@ class LocalizeManager : public engine::Component {
   // a new root object when the scene has none.
   static LocalizeManager* Instance();
 
+  // Whether the settings may hold the code: one of the codes the game knows whose language has a
+  // column in the translations resource. Without a readable resource every known code may.
+  static bool IsLanguageCodeAvailable(std::string_view code);
   static Language LanguageFromCode(std::string_view code);
   static std::string CodeFromLanguage(Language language);
   // The culture name of a language number; empty for a number without one.
@@ -134,8 +137,29 @@ class LocalizeManager : public engine::Component {
   // The language of the device's locale settings; Unknown when they name none of the languages.
   static Language DeviceLanguage();
 
+  // One row of a translations text: its cells, the line it starts on and its number of columns,
+  // in which a separator that ends the line counts for the empty cell it stands for.
+  struct TranslationRow {
+    std::vector<std::string> cells;
+    std::size_t line = 0;
+    std::size_t columns = 0;
+  };
+  struct TranslationRows {
+    std::vector<TranslationRow> rows;
+    // The line of a quoted cell that the text never closes.
+    std::optional<std::size_t> unclosedQuoteLine;
+  };
+  static TranslationRows ReadTranslationRows(std::string_view text);
   // The rows of cells of a translations text, header included.
   static std::vector<std::vector<std::string>> ReadRows(std::string_view text);
+  // Why the rows cannot be taken, naming the line: a quote never closed, a row (not a comment)
+  // with another number of cells than the header, or no text in any row. None when they can.
+  static std::optional<std::string> CheckTranslationRows(const TranslationRows& read);
+
+  // The text of the key in the device's language (else in the first language of the header),
+  // read straight from the resource without any manager, table or technical log; the key itself
+  // when the resource has no such text. For what is said before the game may start.
+  static std::string DeviceText(std::string_view key);
 
   // Thousands separated by "," and no decimals; two decimals after "." for a double.
   static std::string FormatLocalNumber(int number);

@@ -1,8 +1,15 @@
 // The application's folders and quiet file and folder operations.
 #include "infra/PathUtil.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -238,31 +245,125 @@ void PathUtil::CopyDir(const std::string& sourceDirName, const std::string& dest
       CopyDir(dir.fullName, Combine(destDirName, dir.name), true, overwriteFiles, false);
 }
 
-bool PathUtil::WriteFileAtomically(const std::string& path, std::string_view content) {
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      PlatformLog::Warning("Could not write " + temporary);
-      return false;
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+PathUtil::WriteResult FailureOf(int error) {
+  return error == EACCES || error == EPERM || error == EROFS ? PathUtil::WriteResult::AccessDenied
+                                                             : PathUtil::WriteResult::Failed;
+}
+
+// Sixteen hexadecimal digits from the system's random source: a name made in advance by someone
+// else, a link for instance, is never the one opened.
+std::string RandomPart() {
+  unsigned char bytes[8] = {};
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
     }
-    out.write(content.data(), std::streamsize(content.size()));
-    out.flush();
-    if (!out) {
-      PlatformLog::Warning("Could not write " + temporary);
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      return false;
-    }
+    got += std::size_t(n);
   }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    PlatformLog::Warning("Could not replace " + path + ": " + ec.message());
-    fs::remove(temporary, ec);
-    return false;
+  if (got < sizeof bytes) {
+    // Without the random source the name is still unlikely; O_EXCL keeps it safe all the same.
+    auto seed = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^ std::uint64_t(::getpid());
+    std::memcpy(bytes, &seed, sizeof bytes);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char b : bytes) text += {kHex[b >> 4], kHex[b & 15]};
+  return text;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    content.remove_prefix(std::size_t(n));
   }
   return true;
+}
+
+// The rename is only lasting once the folder that holds the name is on the disk too.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0) PlatformLog::Warning("Could not sync the folder " + folder + ": " + std::strerror(errno));
+  ::close(fd);
+}
+
+}  // namespace
+
+PathUtil::WriteResult PathUtil::WriteFileSafely(const std::string& path, std::string_view content) {
+  fs::path target(path);
+  std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+  // ".<name>.<random>.tmp" beside the target, so that the rename never crosses file systems.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temporary = Combine(folder, "." + target.filename().string() + "." + RandomPart() + std::string(kTemporarySuffix));
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    int error = errno;
+    PlatformLog::Warning("Could not create a temporary file for " + path + ": " + std::strerror(error));
+    return FailureOf(error);
+  }
+  auto fail = [&](const char* what) {
+    int error = errno;
+    PlatformLog::Warning(std::string("Could not ") + what + " " + temporary + ": " + std::strerror(error));
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    return FailureOf(error);
+  };
+  if (!WriteAll(fd, content)) return fail("write");
+  if (::fsync(fd) != 0) return fail("sync");
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail("close");
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = errno;
+    PlatformLog::Warning("Could not replace " + path + ": " + std::strerror(error));
+    ::unlink(temporary.c_str());
+    return FailureOf(error);
+  }
+  SyncFolder(folder);
+  return WriteResult::Written;
+}
+
+bool PathUtil::IsTemporaryFileName(std::string_view name) {
+  return name.size() > kTemporarySuffix.size() &&
+         name.substr(name.size() - kTemporarySuffix.size()) == kTemporarySuffix;
+}
+
+int PathUtil::RemoveLeftoverTemporaryFiles(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  // The iterator does not enter linked folders: nothing outside the folder is looked at.
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code statusEc;
+    auto status = it->symlink_status(statusEc);
+    if (statusEc || !fs::is_regular_file(status)) continue;
+    if (!IsTemporaryFileName(it->path().filename().string())) continue;
+    std::error_code removeEc;
+    if (fs::remove(it->path(), removeEc)) {
+      ++removed;
+      PlatformLog::Log("Removed the unfinished write " + it->path().string());
+    } else if (removeEc) {
+      PlatformLog::Warning("Could not remove " + it->path().string() + ": " + removeEc.message());
+    }
+  }
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    PlatformLog::Warning("Could not look for unfinished writes in " + folder + ": " + ec.message());
+  return removed;
 }
 
 std::optional<std::string> PathUtil::ReadFile(const std::string& path) {

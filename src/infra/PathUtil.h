@@ -68,9 +68,21 @@ class PathUtil {
   static void CopyDir(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs,
                       bool overwriteFiles, bool deleteDestFirst);
 
-  // Writes the text to a temporary file in the same folder and renames it over the target, so
-  // that a crash never leaves half a file.
-  static bool WriteFileAtomically(const std::string& path, std::string_view content);
+  // How a safe write ended; a folder or file the user may not write gives AccessDenied.
+  enum class WriteResult { Written, AccessDenied, Failed };
+  // Writes the text to a temporary file created new in the same folder, under a name nobody can
+  // guess and never through a link, syncs it to the disk, renames it over the target and syncs
+  // the folder, so that neither a crash nor a power cut leaves half a file or a lost one.
+  static WriteResult WriteFileSafely(const std::string& path, std::string_view content);
+  static bool WriteFileAtomically(const std::string& path, std::string_view content) {
+    return WriteFileSafely(path, content) == WriteResult::Written;
+  }
+  // Whether a file name is that of a temporary file of an unfinished write (ours, or of the
+  // older "<name>.tmp" form).
+  static bool IsTemporaryFileName(std::string_view name);
+  // Deletes the temporary files that unfinished writes left in the folder and its subfolders;
+  // links are neither followed nor deleted. Answers how many files went.
+  static int RemoveLeftoverTemporaryFiles(const std::string& folder);
   static std::optional<std::string> ReadFile(const std::string& path);
 
   // Whether `name` matches a pattern of '*' and '?'.

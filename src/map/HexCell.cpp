@@ -68,9 +68,13 @@ void HexCell::AddTerrain(TerrainType newTerrain) {
     if (HasTerrain(present) && !HexTerrain::AreTerrainsCompatible(present, newTerrain)) _Terrain &= ~present;
   }
   _Terrain |= newTerrain;
+  ++terrainVersion_;
 }
 
-void HexCell::RemoveTerrain(TerrainType terrain) { _Terrain &= ~terrain; }
+void HexCell::RemoveTerrain(TerrainType terrain) {
+  _Terrain &= ~terrain;
+  ++terrainVersion_;
+}
 
 bool HexCell::HasCity() const {
   return HasTerrain(TerrainType::City) || HasTerrain(TerrainType::MajorCity) || HasTerrain(TerrainType::Capital);
@@ -78,6 +82,7 @@ bool HexCell::HasCity() const {
 
 void HexCell::ResetTerrain(TerrainType defaultTerrain) {
   _Terrain = defaultTerrain;
+  ++terrainVersion_;
   _ProductionCity = ProductionCityType::None;
 }
 

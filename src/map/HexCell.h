@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,14 @@ class HexCell : public std::enable_shared_from_this<HexCell> {
   explicit HexCell(int hexNumber);
   HexCell(int x, int y, int hexNumber);
 
-  void SetCellID(int id) { hexNumber = id; }
+  void SetCellID(int id) {
+    hexNumber = id;
+    ++numbersVersion_;
+  }
+  // Move whenever some cell takes another number, or some cell's terrain changes: the grid's
+  // tables by number and of land neighbours are kept until then.
+  static std::uint64_t NumbersVersion() { return numbersVersion_; }
+  static std::uint64_t TerrainVersion() { return terrainVersion_; }
   void SetPosition(int x, int z);
 
   // Neighbours, by slot (NE 0 ... NW 5); null where the map ends.
@@ -120,4 +128,7 @@ class HexCell : public std::enable_shared_from_this<HexCell> {
   CellStatusType _Status = CellStatusType::None;
   CellMoveStatusType _MoveStatus = CellMoveStatusType::None;
   std::vector<CellSelectStatusType> _SelectStatus;
+
+  static inline std::uint64_t numbersVersion_ = 0;
+  static inline std::uint64_t terrainVersion_ = 0;
 };

@@ -38,14 +38,14 @@ class IHexCellView {
   virtual void ShowNavalForce(bool state) = 0;
   virtual std::shared_ptr<IMapPieceStack> stack() const = 0;
   // Redraws the selection highlight from the cell's select status.
-  virtual void UpdateSelectStatus() {}
+  virtual void UpdateSelectStatus() = 0;
   // Redraws the overlays of the hex from the cell's status (control, supply, tokens, victory
   // markers); with updateWording its tooltip texts are written again too.
-  virtual void UpdateStatus(bool /*updateWording*/) {}
+  virtual void UpdateStatus(bool updateWording) = 0;
   // The number of the hex drawn; -1 for a view of no hex.
-  virtual int hexNumber() const { return -1; }
+  virtual int hexNumber() const = 0;
   // Puts the counter into the hex's stack.
-  virtual void Add(ILandForceCounter&) {}
+  virtual void Add(ILandForceCounter& counter) = 0;
 };
 
 // A cell view that draws nothing: a hex seen by the rules where no map view exists (the
@@ -66,7 +66,10 @@ class NullHexCellView : public IHexCellView {
   void ShowForce(bool) override {}
   void ShowNavalForce(bool) override {}
   std::shared_ptr<IMapPieceStack> stack() const override { return nullptr; }
+  void UpdateSelectStatus() override {}
+  void UpdateStatus(bool) override {}
   int hexNumber() const override { return hex_; }
+  void Add(ILandForceCounter&) override {}
 
  private:
   int hex_;

@@ -179,7 +179,9 @@ std::shared_ptr<HexCell> HexGrid::Item(int index) const {
 
 int HexGrid::IndexOfHexByTable(int hexNumber) const {
   // The table by number answers at once for every cell still bearing its number.
-  if (!neighborTableBuilt && !buildingNeighborTable && !_Cells.empty()) BuildNeighborTable();
+  if ((!neighborTableBuilt || tableNumbersVersion != HexCell::NumbersVersion()) && !buildingNeighborTable &&
+      !_Cells.empty())
+    BuildNeighborTable();
   if (hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
     int index = indexByNumber[std::size_t(hexNumber)];
     if (index >= 0 && _Cells[std::size_t(index)]->hexNumber == hexNumber) return index;
@@ -206,11 +208,6 @@ int HexGrid::IndexOfHexByPlace(int hexNumber) const {
   for (std::size_t i = _Cells.size(); i-- > 0;)
     if (_Cells[i] && _Cells[i]->hexNumber == hexNumber) return int(i);
   return -1;
-}
-
-std::shared_ptr<HexCell> HexGrid::HexWithNumber(int hexNumber) const {
-  int index = IndexOfHex(hexNumber);
-  return index < 0 ? nullptr : _Cells[std::size_t(index)];
 }
 
 void HexGrid::BuildNeighborTable() const {
@@ -240,6 +237,7 @@ void HexGrid::BuildNeighborTable() const {
     }
   }
   indexByNumber = std::move(byNumber);
+  tableNumbersVersion = HexCell::NumbersVersion();
   neighborTableBuilt = true;
   buildingNeighborTable = false;
 }
@@ -322,59 +320,44 @@ int HexGrid::ColumnFromHex(int hexNumber) {
 
 int HexGrid::RowFromHex(int hexNumber) { return (hexNumber - ColumnFromHex(hexNumber)) / 100; }
 
-HexCellGroup HexGrid::AdjacentHexes(int hexNumber) const {
-  std::vector<std::shared_ptr<HexCell>> neighbors;
-  int index = IndexOfHex(hexNumber);
-  if (index < 0) return neighbors;
-  neighbors.reserve(6);
-  for (int n : NeighborIndices(index))
-    if (n >= 0) neighbors.push_back(_Cells[std::size_t(n)]);
-  return neighbors;
-}
-
-HexCellGroup HexGrid::AdjacentLandHexes(int hexNumber) const {
-  std::vector<std::shared_ptr<HexCell>> neighbors;
-  int index = IndexOfHex(hexNumber);
-  if (index < 0) return neighbors;
-  neighbors.reserve(6);
-  const auto& around = NeighborIndices(index);
-  std::uint8_t mask = LandNeighborMask(index);
-  for (int slot = 0; slot < 6; ++slot)
-    if (mask >> slot & 1u) neighbors.push_back(_Cells[std::size_t(around[std::size_t(slot)])]);
-  return neighbors;
-}
-
-std::vector<int> HexGrid::AdjacentLandHexesAsInt(int hexNumber) const {
-  std::vector<int> neighbors;
-  int index = IndexOfHex(hexNumber);
-  if (index < 0) return neighbors;
-  neighbors.reserve(6);
-  const auto& around = NeighborIndices(index);
-  std::uint8_t mask = LandNeighborMask(index);
-  for (int slot = 0; slot < 6; ++slot)
-    if (mask >> slot & 1u) neighbors.push_back(_Cells[std::size_t(around[std::size_t(slot)])]->hexNumber);
-  return neighbors;
-}
-
-HexGrid::CellsAround HexGrid::AdjacentCells(int hexNumber) const {
-  CellsAround around;
-  int index = IndexOfHex(hexNumber);
-  if (index < 0) return around;
-  for (int n : NeighborIndices(index))
-    if (n >= 0) around.cells[std::size_t(around.count++)] = _Cells[std::size_t(n)].get();
-  return around;
-}
-
-HexGrid::CellsAround HexGrid::AdjacentLandCells(int hexNumber) const {
-  CellsAround around;
-  int index = IndexOfHex(hexNumber);
-  if (index < 0) return around;
+const HexGrid::Around& HexGrid::FillListsOf(int index) const {
+  static const Around none;
+  if (index < 0 || index >= hexCount()) return none;
+  RefreshSeaSideMasks();
+  if (aroundNumbers != tableNumbersVersion || aroundTerrain != HexCell::TerrainVersion() ||
+      aroundConnections != hexConnectionsAdded || aroundConnectionsSize != _HexConnections.size() ||
+      around.size() != _Cells.size()) {
+    ++aroundStamp;
+    aroundNumbers = tableNumbersVersion;
+    aroundTerrain = HexCell::TerrainVersion();
+    aroundConnections = hexConnectionsAdded;
+    aroundConnectionsSize = _HexConnections.size();
+    if (around.size() != _Cells.size()) around.assign(_Cells.size(), Around());
+  }
+  Around& lists = around[std::size_t(index)];
+  if (lists.stamp == aroundStamp) return lists;
+  std::vector<std::shared_ptr<HexCell>> all, land;
+  lists.landNumbers.clear();
+  lists.allCells = CellsAround();
+  lists.landCells = CellsAround();
   const auto& slots = NeighborIndices(index);
   std::uint8_t mask = LandNeighborMask(index);
-  for (int slot = 0; slot < 6; ++slot)
-    if (mask >> slot & 1u)
-      around.cells[std::size_t(around.count++)] = _Cells[std::size_t(slots[std::size_t(slot)])].get();
-  return around;
+  for (int slot = 0; slot < 6; ++slot) {
+    int n = slots[std::size_t(slot)];
+    if (n < 0) continue;
+    HexCell* cell = _Cells[std::size_t(n)].get();
+    all.push_back(_Cells[std::size_t(n)]);
+    lists.allCells.cells[std::size_t(lists.allCells.count++)] = cell;
+    if (mask >> slot & 1u) {
+      land.push_back(_Cells[std::size_t(n)]);
+      lists.landNumbers.push_back(cell->hexNumber);
+      lists.landCells.cells[std::size_t(lists.landCells.count++)] = cell;
+    }
+  }
+  lists.all = HexCellGroup(std::move(all));
+  lists.land = HexCellGroup(std::move(land));
+  lists.stamp = aroundStamp;
+  return lists;
 }
 
 void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {

@@ -102,15 +102,18 @@ class HexGrid {
   // The cell at an array index; null outside the array.
   std::shared_ptr<HexCell> Item(int index) const;
   // The cell with that number (Hidden ones included); null when there is none.
-  std::shared_ptr<HexCell> HexWithNumber(int hexNumber) const;
+  // The grid's own pointer, valid while the grid keeps its cells.
+  const std::shared_ptr<HexCell>& HexWithNumber(int hexNumber) const {
+    int index = IndexOfHex(hexNumber);
+    return index < 0 ? kNoCell : _Cells[std::size_t(index)];
+  }
   // The array index of the cell with that number; -1 when there is none.
   int IndexOfHex(int hexNumber) const {
-    // Asked for nearly every rule, so the table's answer for a cell still bearing its number is
-    // given here; the rest goes to the full look-up.
-    if (neighborTableBuilt && hexNumber >= 0 && std::size_t(hexNumber) < indexByNumber.size()) {
-      int index = indexByNumber[std::size_t(hexNumber)];
-      if (index >= 0 && _Cells[std::size_t(index)]->hexNumber == hexNumber) return index;
-    }
+    // Asked for nearly every rule, so the table answers here while no cell has been renumbered
+    // since it was filled; the rest goes to the full look-up.
+    if (neighborTableBuilt && tableNumbersVersion == HexCell::NumbersVersion() && hexNumber >= 0 &&
+        std::size_t(hexNumber) < indexByNumber.size())
+      return indexByNumber[std::size_t(hexNumber)];
     return IndexOfHexByTable(hexNumber);
   }
   // The same cell as HexWithNumber, observed for callers that do not keep it.
@@ -140,11 +143,15 @@ class HexGrid {
   static int HexNumberFromAbsoluteRowAbsoluteColumn(int row, int column) { return column + row * 100; }
   int HexNumberFromRelativeRowRelativeColumn(int row, int column) const { return column + row * 100 + hexOffset; }
 
-  // The existing neighbours in slot order NE, E, SE, SW, W, NW, Hidden ones included.
-  HexCellGroup AdjacentHexes(int hexNumber) const;
+  // The existing neighbours in slot order NE, E, SE, SW, W, NW, Hidden ones included. The lists
+  // are the grid's own, kept per cell until a cell is renumbered, a terrain or a side changes; a
+  // caller that changes the map while it reads one takes a copy first.
+  const HexCellGroup& AdjacentHexes(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).all; }
   // The same without Hidden cells and without neighbours across an AllSea side.
-  HexCellGroup AdjacentLandHexes(int hexNumber) const;
-  std::vector<int> AdjacentLandHexesAsInt(int hexNumber) const;
+  const HexCellGroup& AdjacentLandHexes(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).land; }
+  const std::vector<int>& AdjacentLandHexesAsInt(int hexNumber) const {
+    return ListsOf(IndexOfHex(hexNumber)).landNumbers;
+  }
   // The same neighbours observed, for callers that keep none of them: no list is built and no
   // cell is shared. Valid while the grid's cells stay as they are.
   struct CellsAround {
@@ -153,8 +160,8 @@ class HexGrid {
     HexCell* const* begin() const { return cells.data(); }
     HexCell* const* end() const { return cells.data() + count; }
   };
-  CellsAround AdjacentCells(int hexNumber) const;
-  CellsAround AdjacentLandCells(int hexNumber) const;
+  CellsAround AdjacentCells(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).allCells; }
+  CellsAround AdjacentLandCells(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).landCells; }
 
   // Records a side feature; flags already on the side are kept. The hexes need not be neighbours.
   void AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type);
@@ -484,8 +491,41 @@ class HexGrid {
   int IndexOfHexByTable(int hexNumber) const;
   void RefreshSeaSideMasks() const;
 
+  // The neighbour lists of one cell, filled on first request under the stamp of the lists.
+  struct Around {
+    std::uint64_t stamp = 0;
+    HexCellGroup all;
+    HexCellGroup land;
+    std::vector<int> landNumbers;
+    CellsAround allCells;
+    CellsAround landCells;
+  };
+  static inline const std::shared_ptr<HexCell> kNoCell;
+  // The cell's lists, current for the map as it stands; empty ones for an index outside the array.
+  // The test of the kept lists is inline: the searches ask them for every hex they expand.
+  const Around& ListsOf(int index) const {
+    if (index >= 0 && std::size_t(index) < around.size() && aroundNumbers == tableNumbersVersion &&
+        aroundTerrain == HexCell::TerrainVersion() && aroundConnections == hexConnectionsAdded &&
+        aroundConnectionsSize == _HexConnections.size()) {
+      const Around& lists = around[std::size_t(index)];
+      if (lists.stamp == aroundStamp) return lists;
+    }
+    return FillListsOf(index);
+  }
+  const Around& FillListsOf(int index) const;
+
   std::vector<std::shared_ptr<HexCell>> _Cells;
   mutable std::vector<std::array<int, 6>> neighborIndices;
+  // The cell numbers the number table was filled under.
+  mutable std::uint64_t tableNumbersVersion = 0;
+  mutable std::vector<Around> around;
+  // What the neighbour lists were made under; a change of any moves aroundStamp.
+  mutable std::uint64_t aroundStamp = 1;
+  mutable std::uint64_t aroundNumbers = UINT64_MAX;
+  mutable std::uint64_t aroundTerrain = UINT64_MAX;
+  mutable std::uint64_t aroundConnections = UINT64_MAX;
+  mutable std::size_t aroundConnectionsSize = 0;
+  mutable std::size_t aroundCells = 0;
   mutable bool neighborTableBuilt = false;
   mutable bool buildingNeighborTable = false;
   // Cell index by hex number (-1 for none), filled with the neighbour table.

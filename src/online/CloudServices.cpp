@@ -143,6 +143,9 @@ void GM::JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback 
       [header, callback, fail](ICloudServices& services) {
         services.GetCloudGame(
             header->gameName, [callback, fail](GameManagerReturnType code, std::shared_ptr<OnlineGame> game) {
+              // Every account may read a game waiting for its opponent, only its players one that
+              // began: a listed game that may no longer be read has been taken.
+              if (code == GameManagerReturnType::FORBIDDEN) return fail(GameManagerReturnType::GAME_STARTED);
               if (code != GameManagerReturnType::OK) return fail(code);
               if (!game || !game->header) return fail(GameManagerReturnType::GAME_NOTFOUND);
               if (game->header->status != GameStatusType::New) return fail(GameManagerReturnType::GAME_STARTED);
@@ -169,9 +172,10 @@ void GM::JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback 
               } else {
                 me->side = Side::Opposite(creatorSide);
               }
-              // Written only while nobody else took the seat since the read: of two joiners, one wins.
+              // Joining writes the players alone, which the store's rules let a joiner write, and
+              // only while nobody else took the seat since the read: of two joiners, one wins.
               game->onlyIfUnchanged = true;
-              GM::SaveCloudGame(game, [callback, game](GameManagerReturnType saved) {
+              GM::SaveCloudGamePlayers(game, [callback, game](GameManagerReturnType saved) {
                 game->onlyIfUnchanged = false;
                 if (callback) callback(saved, saved == GameManagerReturnType::OK ? game : nullptr);
               });

@@ -217,8 +217,9 @@ class GM {
   static void GetNewCloudGames(GetCloudGamesCallback callback);
   static void GetMyCloudGames(const std::string& userCloudID, GetCloudGamesCallback callback);
   // Takes the second seat of a game still New: the signed-in user becomes its second player, the
-  // sides are settled when the creator left them open and the document is saved, only if nobody
-  // wrote it since it was read; the answer carries the joined game for the interface to load. A
+  // sides are settled when the creator left them open and the document's players are written,
+  // only if nobody wrote it since it was read; the answer carries the joined game for the
+  // interface to load. A
   // game no longer New, a seat held by another user or a lost race answers GAME_STARTED; a game
   // without a second seat ERROR.
   static void JoinCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);
@@ -286,6 +287,10 @@ class UserManager {
 
   static std::string CloudCollectionName() { return "/users"; }
   static std::string CloudDataBaseURL();
+  // The readers of the store's answers: a users document with its id (null when the answer is no
+  // document), and the documents of a query answer in its order (none when the answer is damaged).
+  static std::shared_ptr<User> UserOfAnswer(const std::string& answer);
+  static std::optional<std::vector<std::shared_ptr<User>>> UsersOfAnswer(const std::string& answer, bool firstOnly);
   static void GetCloudUsersByName(const std::string& name, bool exactMatch, GetUsersCallback callback);
   static void GetCloudUserByEmail(const std::string& email, GetUserCallback callback);
   static void GetCloudUser(const std::string& cloudID, GetUserCallback callback);

@@ -6,6 +6,7 @@
 
 #include "engine/DebugConsole.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudServices.h"
 #include "persistence/UserData.h"
 
@@ -103,7 +104,7 @@ std::string CloudUtil::URLEscaped(const std::string& text) {
 }
 
 std::string CloudUtil::ErrorMessageOf(const std::string& answerText) {
-  auto answer = nlohmann::json::parse(answerText, nullptr, false);
+  auto answer = nesting::ParseJson(answerText, "An error answer");
   if (!answer.is_object()) return "";
   auto error = answer.find(ResponseErrorJSON_Error);
   if (error == answer.end() || !error->is_object()) return "";

@@ -21,6 +21,8 @@ class CloudUtil {
   static constexpr const char* StoreResponseJSON_IDToken_Refresh = "id_token";
   static constexpr const char* StoreResponseJSON_RefreshToken = "refreshToken";
   static constexpr const char* StoreResponseJSON_RefreshToken_Refresh = "refresh_token";
+  static constexpr const char* StoreResponseJSON_AccountId = "localId";
+  static constexpr const char* StoreResponseJSON_AccountId_Refresh = "user_id";
   static constexpr const char* EmailResponseJSON_MessageID = "messageId";
   static constexpr const char* ResponseErrorJSON_Error = "error";
   static constexpr const char* ResponseErrorJSON_Message = "message";

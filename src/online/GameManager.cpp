@@ -8,6 +8,7 @@
 
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudUtil.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
@@ -53,7 +54,7 @@ std::optional<Json> ParsedAnswer(const std::string& answer, const std::string& w
     CloudUtil::Log(what + ": the answer is over " + std::to_string(OnlineGame::MaximumDocumentBytes) + " bytes");
     return std::nullopt;
   }
-  Json json = Json::parse(answer, nullptr, false);
+  Json json = nesting::ParseJson(answer, what);
   if (json.is_discarded()) {
     CloudUtil::Log(what + ": the answer is no JSON");
     return std::nullopt;
@@ -85,25 +86,6 @@ std::shared_ptr<OnlineGame> GameOfDocument(const Json& document, const std::stri
   return game;
 }
 
-// The games of a query answer in its order, damaged documents left out; none when the answer is
-// no list.
-std::optional<std::vector<std::shared_ptr<OnlineGame>>> GamesOfQuery(const std::string& answer,
-                                                                     const std::string& what) {
-  Json json = Json::parse(answer, nullptr, false);
-  if (!json.is_array() || json.size() > GameManager::MaximumGamesPerAnswer) {
-    CloudUtil::Log(what + ": the answer is no list of at most " + std::to_string(GameManager::MaximumGamesPerAnswer) +
-                   " documents");
-    return std::nullopt;
-  }
-  std::vector<std::shared_ptr<OnlineGame>> games;
-  for (const Json& element : json) {
-    // The store answers one element with only a read time when nothing matches.
-    if (!element.is_object() || !element.contains(CloudUtil::StoreResponseJSON_Document)) continue;
-    if (auto game = GameOfDocument(element[CloudUtil::StoreResponseJSON_Document], what)) games.push_back(game);
-  }
-  return games;
-}
-
 Json Collection(const char* name) { return Json::array({Json{{"collectionId", name}, {"allDescendants", false}}}); }
 
 Json FieldFilter(const std::string& field, const std::string& op, Json value) {
@@ -112,13 +94,16 @@ Json FieldFilter(const std::string& field, const std::string& op, Json value) {
 
 Json Order(const std::string& field) { return Json{{"field", {{"fieldPath", field}}}, {"direction", "DESCENDING"}}; }
 
-// The fields a list entry is made of: never the e-mail id or the messages, which are the player to move's.
-Json ListSelection() {
+// The fields a list entry is made of: never the e-mail id or the messages, which are the player
+// to move's; a game waiting for its opponent holds no game yet, so its list asks for none.
+Json ListSelection(bool withGame) {
   Json fields = Json::array();
-  for (const char* name :
-       {"scenarioTitle", "activeSide", "status", "lastUpdated", "lastReminder", "options", "optionsAtRandom", "players",
-        "victoriusSide", "victoryLevel", "zdata", "data", GameHeader::NavalInterceptionField})
+  for (const char* name : {"scenarioTitle", "activeSide", "status", "lastUpdated", "lastReminder", "options",
+                           "optionsAtRandom", "players", "victoriusSide", "victoryLevel"})
     fields.push_back(Json{{"fieldPath", name}});
+  if (withGame)
+    for (const char* name : {"zdata", "data"}) fields.push_back(Json{{"fieldPath", name}});
+  fields.push_back(Json{{"fieldPath", GameHeader::NavalInterceptionField}});
   return Json{{"fields", fields}};
 }
 
@@ -146,11 +131,8 @@ void PatchGame(const std::shared_ptr<OnlineGame>& game, const std::string& mask,
       [callback, success, failureLine, name, conditional](std::optional<RequestFailure> failure, const std::string&) {
         if (failure) {
           LogFailure(failureLine + name, failure);
-          // The seat was taken by another player since the document was read.
-          bool changed = conditional && failure->status != 401 && failure->status != 403 &&
-                         CloudUtil::ErrorMessageOf(failure->text).find("FAILED_PRECONDITION") != std::string::npos;
-          GameManagerReturnType code =
-              changed ? GameManagerReturnType::GAME_STARTED : GameManager::ErrorTypeFromException(failure);
+          GameManagerReturnType code = conditional ? GameManager::ErrorTypeOfConditionalWrite(failure)
+                                                   : GameManager::ErrorTypeFromException(failure);
           if (callback) callback(code);
           return;
         }
@@ -161,6 +143,34 @@ void PatchGame(const std::shared_ptr<OnlineGame>& game, const std::string& mask,
 
 }  // namespace
 
+std::shared_ptr<OnlineGame> GameManager::GameOfAnswer(const std::string& answer, const std::string& what) {
+  auto json = ParsedAnswer(answer, what);
+  return json ? GameOfDocument(*json, what) : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<OnlineGame>>> GameManager::GamesOfAnswer(const std::string& answer,
+                                                                                   const std::string& what) {
+  Json json = nesting::ParseJson(answer, what);
+  if (!json.is_array() || json.size() > MaximumGamesPerAnswer) {
+    CloudUtil::Log(what + ": the answer is no list of at most " + std::to_string(MaximumGamesPerAnswer) + " documents");
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<OnlineGame>> games;
+  for (const Json& element : json) {
+    // The store answers one element with only a read time when nothing matches.
+    if (!element.is_object() || !element.contains(CloudUtil::StoreResponseJSON_Document)) continue;
+    if (auto game = GameOfDocument(element[CloudUtil::StoreResponseJSON_Document], what)) games.push_back(game);
+  }
+  return games;
+}
+
+std::shared_ptr<OnlineGameStatisticsCache> GameManager::StatisticsCacheOfAnswer(const std::string& answer) {
+  Json json = nesting::ParseJson(answer, "Error when reading stats:");
+  return OnlineGameStatisticsCache::FromJSON(json.is_object() && json.contains(CloudUtil::StoreResponseJSON_Fields)
+                                                 ? json[CloudUtil::StoreResponseJSON_Fields]
+                                                 : Json());
+}
+
 std::string GameManager::CloudDataBaseURL() { return CloudUtil::StoreDatabaseURL() + CloudCollectionName(); }
 
 std::string GameManager::StatisticsCloudDataBaseURL() {
@@ -168,6 +178,14 @@ std::string GameManager::StatisticsCloudDataBaseURL() {
 }
 
 std::int64_t GameManager::OutdatedThreshold() { return Now() - 86400; }
+
+GameManagerReturnType GameManager::ErrorTypeOfConditionalWrite(const std::optional<RequestFailure>& error) {
+  // The seat was taken by another player since the document was read.
+  if (error && error->status != 401 && error->status != 403 &&
+      CloudUtil::ErrorMessageOf(error->text).find("FAILED_PRECONDITION") != std::string::npos)
+    return GameManagerReturnType::GAME_STARTED;
+  return ErrorTypeFromException(error);
+}
 
 GameManagerReturnType GameManager::ErrorTypeFromException(const std::optional<RequestFailure>& error) {
   if (!error) return GameManagerReturnType::ERROR;
@@ -193,7 +211,7 @@ std::string GameManager::ErrorMessage(GameManagerReturnType type) { return L::St
 
 std::string GameManager::NewGamesQuery() {
   Json query{{"structuredQuery",
-              {{"select", ListSelection()},
+              {{"select", ListSelection(false)},
                {"from", Collection("games")},
                {"where", FieldFilter("status", "EQUAL", {{"stringValue", "New"}})},
                {"orderBy", Json::array({Order("lastUpdated")})}}}};
@@ -204,16 +222,19 @@ std::string GameManager::MyGamesQuery(const std::string& userCloudID) {
   Json filters = Json::array({FieldFilter("playerIds", "ARRAY_CONTAINS", {{"stringValue", userCloudID}}),
                               FieldFilter("status", "NOT_EQUAL", {{"stringValue", "New"}})});
   Json query{{"structuredQuery",
-              {{"select", ListSelection()},
+              {{"select", ListSelection(true)},
                {"from", Collection("games")},
                {"where", {{"compositeFilter", {{"op", "AND"}, {"filters", filters}}}}},
                {"orderBy", Json::array({Order("status"), Order("lastUpdated")})}}}};
   return Dump(query);
 }
 
-std::string GameManager::StatisticsQuery(std::int64_t now) {
+std::string GameManager::StatisticsQuery(std::int64_t now, const std::string& userCloudID) {
   std::int64_t since = now - std::int64_t(OutdatedThresholdDays_Games()) * 86400;
-  Json filters = Json::array({FieldFilter("lastUpdated", "GREATER_THAN", {{"integerValue", std::to_string(since)}}),
+  // The store lets an account read its own games only, and refuses a query that could return
+  // another's: the figures are those of the games the user plays.
+  Json filters = Json::array({FieldFilter("playerIds", "ARRAY_CONTAINS", {{"stringValue", userCloudID}}),
+                              FieldFilter("lastUpdated", "GREATER_THAN", {{"integerValue", std::to_string(since)}}),
                               FieldFilter("status", "NOT_EQUAL", {{"stringValue", "Finished"}})});
   // The ids stand for the players: the players' XML would carry their addresses to everyone.
   Json select = Json::array();
@@ -238,8 +259,7 @@ void GameManager::CreateCloudGame(std::shared_ptr<GameHeader> header, GetCloudGa
                       LogFailure("Error when creaitng new game", failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    auto json = ParsedAnswer(answer, "Error when creaitng new game");
-                    auto game = json ? GameOfDocument(*json, "Error when creaitng new game") : nullptr;
+                    auto game = GameOfAnswer(answer, "Error when creaitng new game");
                     if (!game) return callback(GameManagerReturnType::ERROR, nullptr);
                     CloudUtil::Trace("The game was successfully created in the database");
                     callback(GameManagerReturnType::OK, game);
@@ -261,8 +281,7 @@ void GameManager::GetCloudGame(const std::string& gameID, GetCloudGameCallback c
                       LogFailure(line, failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    auto json = ParsedAnswer(answer, line);
-                    auto game = json ? GameOfDocument(*json, line) : nullptr;
+                    auto game = GameOfAnswer(answer, line);
                     if (!game) return callback(GameManagerReturnType::ERROR, nullptr);
                     CloudUtil::Trace("The game was successfully retieved from database");
                     callback(GameManagerReturnType::OK, game);
@@ -338,7 +357,7 @@ void GameManager::GetNewCloudGames(GetCloudGamesCallback callback) {
                       LogFailure("Error when reading new games", failure);
                       return callback(ErrorTypeFromException(failure), {});
                     }
-                    auto read = GamesOfQuery(answer, "Error when reading new games");
+                    auto read = GamesOfAnswer(answer, "Error when reading new games");
                     if (!read) return callback(GameManagerReturnType::ERROR, {});
                     std::vector<std::shared_ptr<OnlineGame>> games;
                     for (const auto& game : *read) {
@@ -371,7 +390,7 @@ void GameManager::GetMyCloudGames(const std::string& userCloudID, const std::str
                       LogFailure("Error when reading my games", failure);
                       return fail(ErrorTypeFromException(failure));
                     }
-                    auto read = GamesOfQuery(answer, "Error when reading my games");
+                    auto read = GamesOfAnswer(answer, "Error when reading my games");
                     if (!read) return fail(GameManagerReturnType::ERROR);
                     CloudUtil::Log("My Games were successfully retieved from database");
                     std::vector<std::shared_ptr<OnlineGame>> games;
@@ -416,11 +435,7 @@ void GameManager::ReadStatisticsCache(GetStatisticsCacheCallback callback) {
                       if (failure->status == 404) return callback(GameManagerReturnType::CACHE_NOTFOUND, nullptr);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    Json json = Json::parse(answer, nullptr, false);
-                    auto cache = OnlineGameStatisticsCache::FromJSON(
-                        json.is_object() && json.contains(CloudUtil::StoreResponseJSON_Fields)
-                            ? json[CloudUtil::StoreResponseJSON_Fields]
-                            : Json());
+                    auto cache = StatisticsCacheOfAnswer(answer);
                     CloudUtil::Trace("Stats Cache was successfully retieved from database");
                     callback(cache->timestamp < OutdatedThreshold() ? GameManagerReturnType::EXPIRED_CACHE
                                                                     : GameManagerReturnType::OK,
@@ -430,7 +445,12 @@ void GameManager::ReadStatisticsCache(GetStatisticsCacheCallback callback) {
 
 void GameManager::GetStatistics(GetStatisticsCallback callback) {
   if (!Configured("GetStatistics")) return callback(GameManagerReturnType::ERROR, nullptr);
-  std::string body = StatisticsQuery(Now());
+  auto user = UD::GetOnlineUser();
+  if (!user || !user->cloudID || user->cloudID->empty()) {
+    CloudUtil::Log("Error when reading stats: the signed-in user has no users document");
+    return callback(GameManagerReturnType::USER_NOTRECORDED, nullptr);
+  }
+  std::string body = StatisticsQuery(Now(), *user->cloudID);
   CloudUtil::Trace("GetStatistics req=" + CloudUtil::StoreQueryURL());
   CloudUtil::Trace("GetStatistics payLoad=" + body);
   CloudUtil::Send(Method::POST, CloudUtil::StoreQueryURL(), CloudUtil::StoreAuthHeader(), body,
@@ -439,7 +459,7 @@ void GameManager::GetStatistics(GetStatisticsCallback callback) {
                       LogFailure("Error when reading stats", failure);
                       return callback(ErrorTypeFromException(failure), nullptr);
                     }
-                    Json json = Json::parse(answer, nullptr, false);
+                    Json json = nesting::ParseJson(answer, "Error when reading stats");
                     if (!json.is_array()) {
                       LogFailure("Error when reading stats", std::nullopt);
                       return callback(GameManagerReturnType::ERROR, nullptr);

@@ -31,14 +31,30 @@ class GameManager {
 
   // The code of a failed request; an answer of 401 signs the user out first.
   static GameManagerReturnType ErrorTypeFromException(const std::optional<RequestFailure>& error);
+  // The code of a failed write made only while the document was unchanged: GAME_STARTED when it
+  // had changed since it was read, else as any failure.
+  static GameManagerReturnType ErrorTypeOfConditionalWrite(const std::optional<RequestFailure>& error);
   // The first member name, in declaration order, found in the message; ERROR when none is.
   static GameManagerReturnType ParseReturnType(const std::string& message);
   static std::string ErrorMessage(GameManagerReturnType type);
 
+  // The readers of the store's answers, which another device or a hostile server may have written.
+  // A game from a document answer; null, with one log line, when the answer is no JSON document,
+  // nests deeper than nesting::MaximumDepth or holds a document that may not be opened. The game
+  // carries the document id as its header's gameName.
+  static std::shared_ptr<OnlineGame> GameOfAnswer(const std::string& answer, const std::string& what);
+  // The games of a query answer in its order, those that may not be opened left out; none when
+  // the answer is no list of at most MaximumGamesPerAnswer elements.
+  static std::optional<std::vector<std::shared_ptr<OnlineGame>>> GamesOfAnswer(const std::string& answer,
+                                                                               const std::string& what);
+  // The statistics cache of an answer for stats/main; all counts 0 when it holds no fields.
+  static std::shared_ptr<OnlineGameStatisticsCache> StatisticsCacheOfAnswer(const std::string& answer);
+
   // The structured queries, as sent.
   static std::string NewGamesQuery();
   static std::string MyGamesQuery(const std::string& userCloudID);
-  static std::string StatisticsQuery(std::int64_t now);
+  // The user's games updated in the last OutdatedThresholdDays_Games() days and not finished.
+  static std::string StatisticsQuery(std::int64_t now, const std::string& userCloudID);
 
   // Creates the document; the answer's game carries the new id as its header's gameName.
   static void CreateCloudGame(std::shared_ptr<GameHeader> header, GetCloudGameCallback callback);

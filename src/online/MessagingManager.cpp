@@ -6,6 +6,7 @@
 
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudUtil.h"
 #include "online/GameManager.h"
 #include "persistence/GameHeader.h"
@@ -81,7 +82,7 @@ void MessagingManager::SendSimpleEmail_ByAPI(const SimpleEmail& email, SendEmail
                                               failure->text.substr(0, 300) + " " + EnumName(code));
                       return callback(std::nullopt, code);
                     }
-                    auto json = nlohmann::json::parse(answer, nullptr, false);
+                    auto json = nesting::ParseJson(answer, "Error while sending an email:");
                     auto id = json.is_object() ? json.find(CloudUtil::EmailResponseJSON_MessageID) : json.end();
                     if (!json.is_object() || id == json.end() || !id->is_string())
                       return callback(std::nullopt, MessageManagerReturnType::ERROR);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "infra/Enum.h"
+#include "infra/NestingDepth.h"
 #include "infra/NumberText.h"
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
@@ -65,35 +66,16 @@ bool IsMemberName(const std::string& text) {
   return false;
 }
 
-}  // namespace
-
-std::shared_ptr<OnlineGame> OnlineGame::FromJSON(const Json& fields) {
-  auto game = std::make_shared<OnlineGame>();
-  if (!fields.is_object()) return game;
-  // Texts are taken exactly as the store holds them: the encoder escaped them when they were written.
-  if (fields.contains("zdata"))
-    game->data = StringField(fields, "zdata");
-  else
-    game->data = StringField(fields, "data");
-  game->tempMessages = StringField(fields, "tempMessages");
-  game->emailMessageId = StringField(fields, "emailMessageId");
-  // The header's reader takes its own fields only: the game's text is the bulk of the document.
-  Json headerFields = Json::object();
+// The fields the header is read from: the game's text, the bulk of the document, is left out.
+Json HeaderFields(const Json& fields) {
+  Json header = Json::object();
   for (const auto& [name, value] : fields.items())
-    if (name != "zdata" && name != "data" && name != "tempMessages" && name != "emailMessageId")
-      headerFields[name] = value;
-  game->header = GameHeader::FromJSON(headerFields.dump(-1, ' ', false, Json::error_handler_t::replace));
-  game->header->gameType = GameType::Online;
-  return game;
+    if (name != "zdata" && name != "data" && name != "tempMessages" && name != "emailMessageId") header[name] = value;
+  return header;
 }
 
-bool OnlineGame::IsDocumentId(const std::string& id) {
-  return !id.empty() && id.size() <= 128 &&
-         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
-}
-
-std::string OnlineGame::Refusal(const Json& fields) {
-  if (!fields.is_object()) return "the document has no fields";
+// What the other device refuses in a document as stored.
+std::string StoredRefusal(const Json& fields) {
   for (const char* name : {"lastUpdated", "lastReminder", GameHeader::NavalInterceptionField}) {
     const Json* value = TypedValue(fields, name);
     if (!value) continue;
@@ -116,9 +98,12 @@ std::string OnlineGame::Refusal(const Json& fields) {
     if (!document.load_string(players.c_str(), pugi::parse_default) ||
         std::string_view(document.document_element().name()) != "Players")
       return "the players are no XML";
+    if (nesting::IsXmlTooDeep(document))
+      return "the players nest deeper than " + std::to_string(nesting::MaximumDepth) + " levels";
     std::size_t count = 0;
     for (auto player : document.document_element().children("Player")) {
-      if (++count > MaximumPlayers) return "it lists over " + std::to_string(MaximumPlayers) + " players";
+      if (++count > OnlineGame::MaximumPlayers)
+        return "it lists over " + std::to_string(OnlineGame::MaximumPlayers) + " players";
       if (auto side = player.attribute("side")) {
         if (!IsMemberName<SideType>(side.value())) return "a player's side is unknown";
         playerSides.push_back(ParseEnum<SideType>(side.value(), SideType::None));
@@ -141,6 +126,48 @@ std::string OnlineGame::Refusal(const Json& fields) {
       if (!ofScenario(side) && side != SideType::Both && side != SideType::Random)
         return "a player's side is not of the scenario";
   }
+  return "";
+}
+
+}  // namespace
+
+std::shared_ptr<OnlineGame> OnlineGame::FromJSON(const Json& fields) {
+  auto game = std::make_shared<OnlineGame>();
+  if (!fields.is_object()) return game;
+  // Copying and writing a value recurse once per level: deeper fields are not touched.
+  if (nesting::IsJsonTooDeep(fields)) {
+    nesting::LogTooDeep("OnlineGame: the document");
+    return game;
+  }
+  // Texts are taken exactly as the store holds them: the encoder escaped them when they were written.
+  if (fields.contains("zdata"))
+    game->data = StringField(fields, "zdata");
+  else
+    game->data = StringField(fields, "data");
+  game->tempMessages = StringField(fields, "tempMessages");
+  game->emailMessageId = StringField(fields, "emailMessageId");
+  game->header = GameHeader::FromJSON(HeaderFields(fields).dump(-1, ' ', false, Json::error_handler_t::replace));
+  game->header->gameType = GameType::Online;
+  return game;
+}
+
+bool OnlineGame::IsDocumentId(const std::string& id) {
+  return !id.empty() && id.size() <= 128 &&
+         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
+std::string OnlineGame::Refusal(const Json& fields) {
+  if (!fields.is_object()) return "the document has no fields";
+  if (nesting::IsJsonTooDeep(fields))
+    return "it nests deeper than " + std::to_string(nesting::MaximumDepth) + " levels";
+  if (std::string refusal = StoredRefusal(fields); !refusal.empty()) return refusal;
+  // This device writes the header back as it read it, defaults filled in (a missing scenario as
+  // None); the other device checks what it wrote, so the same check runs on that here.
+  auto header = GameHeader::FromJSON(HeaderFields(fields).dump(-1, ' ', false, Json::error_handler_t::replace));
+  Json written = Json::parse(header->REST_PATCH_FullPayLoad(true), nullptr, false);
+  if (!written.is_object() || !written.contains("fields")) return "its header cannot be written back";
+  if (std::string refusal = StoredRefusal(written["fields"]); !refusal.empty())
+    return "once written back by this device, " + refusal;
   return "";
 }
 

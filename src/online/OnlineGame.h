@@ -21,8 +21,8 @@ struct OnlineGame {
   std::string emailMessageId;
   // The store's update time of the document as it was read; empty for a game made on this device.
   std::string updateTime;
-  // The full update is made only while the stored document still has `updateTime`, so that of
-  // two players taking the same seat only the first is written.
+  // A write of the game is made only while the stored document still has `updateTime`, so that
+  // of two players taking the same seat only the first is written.
   bool onlyIfUnchanged = false;
 
   // What a document may weigh, and how many players it may list, before it is refused unread.

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 
 namespace {
 
@@ -125,15 +126,27 @@ std::optional<FeedDate> ReadDate(std::string_view text) {
   return FeedDate{sys_days{date}} + hours{*hour} + minutes{*minute} + seconds{second} - minutes{*offset};
 }
 
-// A node's inner text: every text and CDATA below it, in document order.
+// A node's inner text: every text and CDATA below it, in document order. The walk keeps no stack
+// of its own and goes no deeper than the nesting bound; it stops once the text is long enough to cut.
 std::string InnerText(const pugi::xml_node& node) {
   std::string text;
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      text += child.value();
-    else if (child.type() == pugi::node_element)
-      text += InnerText(child);
-    if (text.size() > RssReader::MaximumTextLength * 4) break;
+  pugi::xml_node current = node.first_child();
+  int depth = 1;
+  while (current && text.size() <= RssReader::MaximumTextLength * 4) {
+    if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
+    pugi::xml_node child = current.type() == pugi::node_element && depth < nesting::MaximumDepth ? current.first_child()
+                                                                                                 : pugi::xml_node();
+    if (child) {
+      current = child;
+      ++depth;
+      continue;
+    }
+    while (current != node && !current.next_sibling()) {
+      current = current.parent();
+      --depth;
+    }
+    if (current == node) break;
+    current = current.next_sibling();
   }
   return text;
 }
@@ -157,14 +170,22 @@ FeedDate RssReader::MinDate() { return FeedDate{sys_days{year{1} / January / 1}}
 FeedDate RssReader::ParseDate(std::string_view text) { return ReadDate(text).value_or(MinDate()); }
 
 std::string RssReader::FormatDate(FeedDate date) {
-  sys_days days = floor<std::chrono::days>(date);
+  // The reader takes four-digit years in any zone up to a day from universal time, so a date it
+  // accepted may fall in year 10000 or -1 once in universal time: such a date is written in the
+  // zone furthest from it that keeps its year within four digits, and reads back the same.
+  constexpr int kWidestOffset = 23 * 60 + 59;
+  int year = int(year_month_day{floor<days>(date)}.year());
+  int offset = year > 9999 ? -kWidestOffset : year < 0 ? kWidestOffset : 0;
+  FeedDate local = date + minutes{offset};
+  sys_days days = floor<std::chrono::days>(local);
   year_month_day ymd{days};
-  hh_mm_ss<seconds> time{date - days};
+  hh_mm_ss<seconds> time{local - days};
   weekday wd{days};
+  int zone = offset < 0 ? -offset : offset;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d +0000", kDays[wd.c_encoding()],
+  std::snprintf(buffer, sizeof buffer, "%s, %02u %s %04d %02d:%02d:%02d %c%02d%02d", kDays[wd.c_encoding()],
                 unsigned(ymd.day()), kMonths[unsigned(ymd.month()) - 1], int(ymd.year()), int(time.hours().count()),
-                int(time.minutes().count()), int(time.seconds().count()));
+                int(time.minutes().count()), int(time.seconds().count()), offset < 0 ? '-' : '+', zone / 60, zone % 60);
   return buffer;
 }
 
@@ -192,6 +213,10 @@ RssReader::RssReader(std::string_view text) {
   // The default parse reads no DTD and expands no entity beyond the five of XML itself.
   if (!document.load_buffer(text.data(), text.size(), pugi::parse_default)) {
     LogUtil::LogMessage("RssReader: the feed is not valid XML", engine::LogType::Warning);
+    return;
+  }
+  if (nesting::IsXmlTooDeep(document)) {
+    nesting::LogTooDeep("RssReader: the feed");
     return;
   }
   pugi::xml_node channel = LastChild(LastChild(document, "rss"), "channel");

@@ -38,7 +38,8 @@ class RssReader {
   static constexpr std::size_t MaximumItems = 500;
   static constexpr std::size_t MaximumTextLength = 2000;
 
-  // Reads the feed's text into rowNews; a text that is no XML, or too large, leaves it empty.
+  // Reads the feed's text into rowNews; a text that is no XML, too large or nested deeper than
+  // nesting::MaximumDepth elements leaves it empty.
   explicit RssReader(std::string_view text);
 
   RssChannel rowNews;
@@ -48,7 +49,8 @@ class RssReader {
   // A date of the feed: "Tue, 05 Mar 2024 10:00:00 +0000", the day name optional, the offset
   // "+hhmm", "+hh:mm", "GMT", "UT" or "Z". Anything else gives MinDate.
   static FeedDate ParseDate(std::string_view text);
-  // The date in universal time, in the form ParseDate reads ("Tue, 05 Mar 2024 10:00:00 +0000").
+  // The date in the form ParseDate reads, in universal time ("Tue, 05 Mar 2024 10:00:00 +0000")
+  // unless its year then has five digits or a sign; every date ParseDate gives reads back.
   static std::string FormatDate(FeedDate date);
   // The text cut at MaximumTextLength characters, never inside a character's UTF-8 bytes.
   static std::string Cut(std::string text);

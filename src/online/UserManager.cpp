@@ -6,6 +6,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/CloudServices.h"
 #include "online/CloudUtil.h"
 #include "persistence/UserData.h"
@@ -45,24 +46,38 @@ void SaveSettings() {
   }
 }
 
-// The id token stays in memory; the refresh token goes to the credential store only.
-void StoreTokens(const std::string& idToken, const std::string& refreshToken) {
+// The tokens of a sign-in or refresh answer, and the account they are for (empty when the answer
+// does not say).
+struct Tokens {
+  std::string id;
+  std::string refresh;
+  std::string account;
+};
+
+// The id token and the account id stay in memory; the refresh token goes to the credential store only.
+void StoreTokens(const Tokens& tokens) {
   auto data = UD::shared();
-  data->SetTokenId(idToken);
-  data->SetRefreshToken(refreshToken);
+  data->SetTokenId(tokens.id);
+  data->SetRefreshToken(tokens.refresh);
+  if (!tokens.account.empty()) data->AccountId = tokens.account;
   SaveSettings();
 }
 
-// The two tokens of an answer, under the given member names; none when the answer lacks them.
-std::optional<std::pair<std::string, std::string>> Tokens(const std::string& answer, const char* idMember,
-                                                          const char* refreshMember) {
-  auto json = Json::parse(answer, nullptr, false);
+// The tokens of an answer, under the member names of a sign-in answer or of a refresh answer; none
+// when the answer lacks them.
+std::optional<Tokens> TokensOf(const std::string& answer, bool refreshForm) {
+  auto json = nesting::ParseJson(answer, "The sign-in answer");
   if (!json.is_object()) return std::nullopt;
-  auto id = json.find(idMember);
-  auto refresh = json.find(refreshMember);
-  if (id == json.end() || refresh == json.end() || !id->is_string() || !refresh->is_string()) return std::nullopt;
-  if (id->get<std::string>().empty() || refresh->get<std::string>().empty()) return std::nullopt;
-  return std::make_pair(id->get<std::string>(), refresh->get<std::string>());
+  auto text = [&json](const char* member) {
+    auto found = json.find(member);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+  };
+  Tokens tokens{
+      text(refreshForm ? CloudUtil::StoreResponseJSON_IDToken_Refresh : CloudUtil::StoreResponseJSON_IDToken),
+      text(refreshForm ? CloudUtil::StoreResponseJSON_RefreshToken_Refresh : CloudUtil::StoreResponseJSON_RefreshToken),
+      text(refreshForm ? CloudUtil::StoreResponseJSON_AccountId_Refresh : CloudUtil::StoreResponseJSON_AccountId)};
+  if (tokens.id.empty() || tokens.refresh.empty()) return std::nullopt;
+  return tokens;
 }
 
 void LogFailure(const std::string& line, const std::optional<RequestFailure>& failure) {
@@ -79,34 +94,6 @@ std::shared_ptr<User> UserOfDocument(const Json& document) {
   auto user = User::FromJSON(fields == document.end() ? Json() : *fields);
   user->cloudID = CloudUtil::GetDocumentID(document);
   return user;
-}
-
-// The documents of a query answer, in the answer's order; none when the answer is damaged.
-std::optional<std::vector<std::shared_ptr<User>>> UsersOfQuery(const std::string& answer, bool firstOnly) {
-  auto json = Json::parse(answer, nullptr, false);
-  if (!json.is_array()) {
-    CloudUtil::Log("The users query answer is not a list");
-    return std::nullopt;
-  }
-  if (json.size() > UserManager::MaximumUsersPerAnswer) {
-    CloudUtil::Log("The users query answer lists over " + std::to_string(UserManager::MaximumUsersPerAnswer) +
-                   " users");
-    return std::nullopt;
-  }
-  std::vector<std::shared_ptr<User>> users;
-  for (const Json& element : json) {
-    // An element without "document" (one holding only a read time) stands for no match.
-    if (element.is_object() && element.contains(CloudUtil::StoreResponseJSON_Document)) {
-      auto user = UserOfDocument(element[CloudUtil::StoreResponseJSON_Document]);
-      if (!user) {
-        CloudUtil::Log("The users query answer holds a damaged document");
-        return std::nullopt;
-      }
-      users.push_back(user);
-    }
-    if (firstOnly) break;
-  }
-  return users;
 }
 
 Json FieldFilter(const std::string& field, const std::string& op, const std::string& value) {
@@ -167,6 +154,37 @@ std::string UM::ErrorMessage(UserManagerReturnType type) { return UserManager::E
 
 // --- users documents ---
 
+std::shared_ptr<User> UserManager::UserOfAnswer(const std::string& answer) {
+  return UserOfDocument(nesting::ParseJson(answer, "Error when reading user"));
+}
+
+std::optional<std::vector<std::shared_ptr<User>>> UserManager::UsersOfAnswer(const std::string& answer,
+                                                                             bool firstOnly) {
+  auto json = nesting::ParseJson(answer, "The users query answer");
+  if (!json.is_array()) {
+    CloudUtil::Log("The users query answer is not a list");
+    return std::nullopt;
+  }
+  if (json.size() > MaximumUsersPerAnswer) {
+    CloudUtil::Log("The users query answer lists over " + std::to_string(MaximumUsersPerAnswer) + " users");
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<User>> users;
+  for (const Json& element : json) {
+    // An element without "document" (one holding only a read time) stands for no match.
+    if (element.is_object() && element.contains(CloudUtil::StoreResponseJSON_Document)) {
+      auto user = UserOfDocument(element[CloudUtil::StoreResponseJSON_Document]);
+      if (!user) {
+        CloudUtil::Log("The users query answer holds a damaged document");
+        return std::nullopt;
+      }
+      users.push_back(user);
+    }
+    if (firstOnly) break;
+  }
+  return users;
+}
+
 std::string UserManager::CloudDataBaseURL() { return CloudUtil::StoreDatabaseURL() + CloudCollectionName(); }
 
 void UserManager::GetCloudUser(const std::string& cloudID, GetUserCallback callback) {
@@ -181,7 +199,7 @@ void UserManager::GetCloudUser(const std::string& cloudID, GetUserCallback callb
                       LogFailure("Error when reading user", failure);
                       return callback(nullptr, ErrorTypeFromException(failure));
                     }
-                    auto user = UserOfDocument(Json::parse(answer, nullptr, false));
+                    auto user = UserOfAnswer(answer);
                     if (!user) {
                       CloudUtil::Log("Error when reading user: the answer is not a document");
                       return callback(nullptr, UserManagerReturnType::ERROR);
@@ -201,7 +219,7 @@ void UserManager::GetCloudUserByEmail(const std::string& email, GetUserCallback 
                       LogFailure("Error when reading user by name ", failure);
                       return callback(nullptr, ErrorTypeFromException(failure));
                     }
-                    auto users = UsersOfQuery(answer, true);
+                    auto users = UsersOfAnswer(answer, true);
                     if (!users) return callback(nullptr, UserManagerReturnType::ERROR);
                     if (users->empty()) return callback(std::make_shared<User>(), UserManagerReturnType::USER_NOTFOUND);
                     CloudUtil::Trace("The user was successfully retieved from database");
@@ -225,7 +243,7 @@ void UserManager::GetCloudUsersByName(const std::string& name, bool exactMatch, 
                       LogFailure("Error when reading user by name ", failure);
                       return callback({}, ErrorTypeFromException(failure));
                     }
-                    auto users = UsersOfQuery(answer, false);
+                    auto users = UsersOfAnswer(answer, false);
                     if (!users) return callback({}, UserManagerReturnType::ERROR);
                     if (users->empty())
                       return callback({}, exactMatch ? UserManagerReturnType::USER_NOTFOUND
@@ -238,10 +256,13 @@ void UserManager::GetCloudUsersByName(const std::string& name, bool exactMatch, 
 void UserManager::PostNewCloudUser(std::shared_ptr<User> user, GetUserCallback callback) {
   if (!Configured("PostNewCloudUser")) return callback(user, UserManagerReturnType::ERROR);
   if (user->name.empty()) user->name = "DUMMY";
-  CloudUtil::Send(Method::POST, WithKey(CloudDataBaseURL()), CloudUtil::StoreAuthHeader(), user->REST_PostPayLoad(true),
+  // The store's rules know an account by its id: its users document is made under that id.
+  std::string url = WithKey(CloudDataBaseURL());
+  if (const std::string& account = UD::shared()->AccountId; IsSafeDocumentId(account)) url += "&documentId=" + account;
+  CloudUtil::Send(Method::POST, url, CloudUtil::StoreAuthHeader(), user->REST_PostPayLoad(true),
                   [user, callback](std::optional<RequestFailure> failure, const std::string& answer) {
                     std::optional<std::string> id;
-                    if (!failure) id = CloudUtil::GetDocumentID(Json::parse(answer, nullptr, false));
+                    if (!failure) id = CloudUtil::GetDocumentID(nesting::ParseJson(answer, "The new users document"));
                     if (!id) {
                       LogFailure("Error when recording new user in the users collection", failure);
                       if (failure) ErrorTypeFromException(failure);
@@ -288,6 +309,7 @@ bool UM::DidLogguedBefore() {
 void UM::LogOut() {
   auto data = UD::shared();
   data->SetTokenId("");
+  data->AccountId.clear();
   data->SetRefreshToken(std::nullopt);
   SaveSettings();
   GE::GetOrCreate<UserGameEvent>()->Logout();
@@ -300,47 +322,45 @@ void UM::SignUpByEmail(const std::string& email, const std::string& password, st
   std::string url = SignInURL("/v1/accounts:signUp");
   CloudUtil::Trace("SignUpByEmail req=" + url);
   Json body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
-  CloudUtil::Send(
-      Method::POST, url, {}, Dump(body),
-      [email, user, callback](std::optional<RequestFailure> failure, const std::string& answer) {
-        auto tokens =
-            failure ? std::nullopt
-                    : Tokens(answer, CloudUtil::StoreResponseJSON_IDToken, CloudUtil::StoreResponseJSON_RefreshToken);
-        if (!tokens) {
-          LogFailure("Error during SignUp by email", failure);
-          return callback(user, failure ? UserManager::ErrorTypeFromException(failure) : UserManagerReturnType::ERROR);
-        }
-        CloudUtil::Log("SignUp by email OK = " + email);
-        StoreTokens(tokens->first, tokens->second);
-        auto data = UD::shared();
-        auto signedIn = std::make_shared<User>();
-        signedIn->email = email;
-        signedIn->name = user->name;
-        data->user = signedIn;
-        SaveSettings();
-        UserManager::GetCloudUsersByName(
-            signedIn->name, true,
-            [signedIn, callback](std::vector<std::shared_ptr<User>> users, UserManagerReturnType code) {
-              if (code != UserManagerReturnType::OK && code != UserManagerReturnType::USER_NOTFOUND) {
-                CloudUtil::Log("Could not check for double nickname");
-                users.clear();
-              }
-              if (!users.empty()) {
-                CloudUtil::Log("USERNAME_EXISTS");
-                // The first free number: the walk stops at the first gap, else it is the count.
-                std::stable_sort(users.begin(), users.end(),
-                                 [](const auto& a, const auto& b) { return a->occurence < b->occurence; });
-                int counter = 0;
-                for (const auto& other : users) {
-                  if (other->occurence > counter) break;
-                  ++counter;
-                }
-                signedIn->occurence = counter;
-                SaveSettings();
-              }
-              UserManager::PostNewCloudUser(signedIn, callback);
-            });
-      });
+  CloudUtil::Send(Method::POST, url, {}, Dump(body),
+                  [email, user, callback](std::optional<RequestFailure> failure, const std::string& answer) {
+                    auto tokens = failure ? std::nullopt : TokensOf(answer, false);
+                    if (!tokens) {
+                      LogFailure("Error during SignUp by email", failure);
+                      return callback(
+                          user, failure ? UserManager::ErrorTypeFromException(failure) : UserManagerReturnType::ERROR);
+                    }
+                    CloudUtil::Log("SignUp by email OK = " + email);
+                    StoreTokens(*tokens);
+                    auto data = UD::shared();
+                    auto signedIn = std::make_shared<User>();
+                    signedIn->email = email;
+                    signedIn->name = user->name;
+                    data->user = signedIn;
+                    SaveSettings();
+                    UserManager::GetCloudUsersByName(
+                        signedIn->name, true,
+                        [signedIn, callback](std::vector<std::shared_ptr<User>> users, UserManagerReturnType code) {
+                          if (code != UserManagerReturnType::OK && code != UserManagerReturnType::USER_NOTFOUND) {
+                            CloudUtil::Log("Could not check for double nickname");
+                            users.clear();
+                          }
+                          if (!users.empty()) {
+                            CloudUtil::Log("USERNAME_EXISTS");
+                            // The first free number: the walk stops at the first gap, else it is the count.
+                            std::stable_sort(users.begin(), users.end(),
+                                             [](const auto& a, const auto& b) { return a->occurence < b->occurence; });
+                            int counter = 0;
+                            for (const auto& other : users) {
+                              if (other->occurence > counter) break;
+                              ++counter;
+                            }
+                            signedIn->occurence = counter;
+                            SaveSettings();
+                          }
+                          UserManager::PostNewCloudUser(signedIn, callback);
+                        });
+                  });
 }
 
 void UM::LoginByEmail(const std::string& email, const std::string& password, PostUserCallback callback) {
@@ -349,18 +369,14 @@ void UM::LoginByEmail(const std::string& email, const std::string& password, Pos
   CloudUtil::Send(
       Method::POST, SignInURL("/v1/accounts:signInWithPassword"), {}, Dump(body),
       [email, callback](std::optional<RequestFailure> failure, const std::string& answer) {
-        auto tokens =
-            failure ? std::nullopt
-                    : Tokens(answer, CloudUtil::StoreResponseJSON_IDToken, CloudUtil::StoreResponseJSON_RefreshToken);
+        auto tokens = failure ? std::nullopt : TokensOf(answer, false);
         if (!tokens) {
           LogFailure("Error during login", failure);
           return callback(failure ? UserManager::ErrorTypeFromException(failure) : UserManagerReturnType::ERROR);
         }
         auto data = UD::shared();
-        data->SetTokenId(tokens->first);
-        data->SetRefreshToken(tokens->second);
         data->user->email = email;
-        SaveSettings();
+        StoreTokens(*tokens);
         CloudUtil::Log("Login OK");
         if (!data->user->cloudID || data->user->cloudID->empty()) {
           return UM::PostNewOrGetCloudUser(
@@ -415,15 +431,13 @@ void UM::RefreshAuthenticationToken(PostUserCallback callback, bool refreshProfi
   CloudUtil::Send(
       Method::POST, WithKey(CloudUtil::TokenServiceURL() + "/v1/token"), {}, Dump(body),
       [refreshProfile](std::optional<RequestFailure> failure, const std::string& answer) {
-        auto tokens = failure ? std::nullopt
-                              : Tokens(answer, CloudUtil::StoreResponseJSON_IDToken_Refresh,
-                                       CloudUtil::StoreResponseJSON_RefreshToken_Refresh);
+        auto tokens = failure ? std::nullopt : TokensOf(answer, true);
         if (!tokens) {
           LogFailure("Error during token refresh", failure);
           CloudUtil::Log("error while refreshing auth token");
           return FinishRefresh(failure ? UserManager::ErrorTypeFromException(failure) : UserManagerReturnType::ERROR);
         }
-        StoreTokens(tokens->first, tokens->second);
+        StoreTokens(*tokens);
         auto user = UD::shared()->user;
         if (!refreshProfile && user && user->cloudID && !user->cloudID->empty())
           return FinishRefresh(UserManagerReturnType::OK);
@@ -478,9 +492,7 @@ void UM::ChangePassword(const std::string& password, PostUserCallback callback) 
                             LogFailure("Error during changePassword", failure);
                             return callback(UserManager::ErrorTypeFromException(failure));
                           }
-                          if (auto tokens = Tokens(answer, CloudUtil::StoreResponseJSON_IDToken,
-                                                   CloudUtil::StoreResponseJSON_RefreshToken))
-                            StoreTokens(tokens->first, tokens->second);
+                          if (auto tokens = TokensOf(answer, false)) StoreTokens(*tokens);
                           CloudUtil::Log("ChangePassword OK");
                           callback(UserManagerReturnType::OK);
                         });
@@ -501,9 +513,8 @@ void UM::ChangeEmail(const std::string& email, PostUserCallback callback) {
                           }
                           auto data = UD::shared();
                           data->user->email = email;
-                          if (auto tokens = Tokens(answer, CloudUtil::StoreResponseJSON_IDToken,
-                                                   CloudUtil::StoreResponseJSON_RefreshToken))
-                            StoreTokens(tokens->first, tokens->second);
+                          if (auto tokens = TokensOf(answer, false))
+                            StoreTokens(*tokens);
                           else
                             SaveSettings();
                           CloudUtil::Log("ChangeEmail OK");

@@ -5,6 +5,7 @@
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "online/BuildInfo.h"
 #include "online/CloudServices.h"
 #include "online/CloudUtil.h"
@@ -75,7 +76,7 @@ std::optional<std::vector<std::pair<std::string, const Json*>>> TableEntries(con
 }
 
 std::optional<std::vector<Version>> ReadVersions(const std::string& text) {
-  auto table = Json::parse(text, nullptr, false);
+  auto table = nesting::ParseJson<Json>(text, "GetAllVersions");
   auto entries = TableEntries(table, "GetAllVersions");
   if (!entries) return std::nullopt;
   std::vector<Version> versions;
@@ -96,7 +97,7 @@ std::optional<std::vector<Version>> ReadVersions(const std::string& text) {
 }
 
 std::optional<std::vector<std::shared_ptr<InAppMessage>>> ReadMessages(const std::string& text) {
-  auto table = Json::parse(text, nullptr, false);
+  auto table = nesting::ParseJson<Json>(text, "CheckForInAppMessage");
   auto entries = TableEntries(table, "CheckForInAppMessage");
   if (!entries) return std::nullopt;
   std::vector<std::shared_ptr<InAppMessage>> messages;

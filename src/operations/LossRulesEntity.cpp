@@ -71,6 +71,31 @@ bool NewCasualty(const NavalUnit& ship) {
   return ship.DamageStatus() != NavalUnitDamageStatus::None && ship.DamageStatus() != ship.DamageStatusBeforeCasualty();
 }
 
+// Captures are marked on the fleets, not on the ships: the ships a fleet holds that it has marked
+// to be captured, and the ships still free to be taken (afloat and neither marked nor a casualty
+// of this step).
+struct NavalCaptures {
+  int marked = 0;
+  int free = 0;
+};
+
+NavalCaptures CountCaptures(const NavalForceGroup* forces) {
+  NavalCaptures counts;
+  if (!forces) return counts;
+  for (const auto& force : forces->ToList()) {
+    if (!force) continue;
+    const auto& toCapture = force->UnitsToCapture();
+    for (const auto& ship : force->GetNavalUnits()) {
+      if (!ship || !ship->IsShip() || NewCasualty(*ship)) continue;
+      if (std::find(toCapture.begin(), toCapture.end(), ship) != toCapture.end())
+        ++counts.marked;
+      else if (!ship->isDestroyed())
+        ++counts.free;
+    }
+  }
+  return counts;
+}
+
 }  // namespace
 
 bool LossRulesEntity::Validate(GameEntityRulesData& data, const ILossRulesHandler* handler) {
@@ -178,11 +203,18 @@ void CountedLossRows::Add(GameEntityRulesData& data) {
       }
       break;
     case GameEntityRulesType::NavalLoss:
-    case GameEntityRulesType::NavalCapture:
       if (hasNavalGroup) {
         NavalCasualties c = CountCasualties(Ships(_NavalForces.get()), false);
         bound.test =
             constant(c.sunk == data.value || (c.sunk < data.value && c.sunk + c.damagedThenSunk >= data.value));
+      }
+      break;
+    case GameEntityRulesType::NavalCapture:
+      // The loss search marks captures only on the arrangement it keeps: while it tries, the row
+      // asks that enough ships be left free to be taken.
+      if (hasNavalGroup) {
+        NavalCaptures c = CountCaptures(_NavalForces.get());
+        bound.test = constant(c.marked == data.value || (c.marked < data.value && c.marked + c.free >= data.value));
       }
       break;
     case GameEntityRulesType::NavalLossNelson: {

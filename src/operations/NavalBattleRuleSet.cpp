@@ -47,6 +47,10 @@ std::shared_ptr<GameEntityRulesList> NavalCombatLossSegment::RuleSet(SideType si
   int damaged = battle->Damage(side);
   int captured = battle->NbUnitsCaptured(result, side);
   int units = battle->NavalUnitScope(side)->Count();
+  // An all-lost result counts the admirals too, but the search chooses among the ships: asked for
+  // more, it would find no arrangement and the whole side would escape.
+  sunk = std::min(sunk, units);
+  captured = std::min(captured, units - sunk);
   // No side can lose more ships than it has: the damage gives way to what sinks and is taken.
   if (sunk + captured + damaged > units) damaged = std::max(0, units - (sunk + captured));
 
@@ -71,6 +75,8 @@ std::shared_ptr<GameEntityRulesList> NavalCombatLossSegment::RuleSet(SideType si
       if (holder->PreComputeLosses(sunk, damaged, captured)) break;
       rules->pop_back();
     }
+    // The ships leave their own fleets when the captures are carried out.
+    if (holder != fleets[0]) holder->HandOverCaptures(fleets);
   } else {
     rules->clear();
   }

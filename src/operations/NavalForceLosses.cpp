@@ -205,6 +205,17 @@ void NavalForce::ConfirmCaptures() {
     if (NavalUnits && NavalUnits->Contains(ship)) ship->Surrender();
 }
 
+void NavalForce::HandOverCaptures(const NavalForceGroup& fleets) {
+  std::vector<NavalUnitPtr> marked;
+  marked.swap(unitsToCapture);
+  for (const auto& fleet : fleets) {
+    if (!fleet || fleet.get() == this) continue;
+    fleet->unitsToCapture.clear();
+    for (const auto& ship : marked)
+      if (fleet->NavalUnits && fleet->NavalUnits->Contains(ship)) fleet->unitsToCapture.push_back(ship);
+  }
+}
+
 int NavalForce::CheckAttrition() {
   auto scenario = GD::scenario();
   if (scenario && !scenario->MayNavalForceSufferAttrition(*this)) return 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "infra/LogUtil.h"
+#include "infra/NestingDepth.h"
 #include "infra/NumberText.h"
 #include "persistence/GameHeader.h"
 #include "persistence/GameHeaderXMLParser.h"
@@ -29,9 +30,11 @@ std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // The document body, or the bare field list to be embedded in a larger one.
 std::string Payload(const Fields& fields, bool withHeaders) {
-  if (withHeaders) return Fields{{"fields", fields}}.dump();
+  // Names and addresses come from the other device too: broken UTF-8 is replaced, never thrown.
+  constexpr auto replace = nlohmann::json::error_handler_t::replace;
+  if (withHeaders) return Fields{{"fields", fields}}.dump(-1, ' ', false, replace);
   if (fields.empty()) return "";
-  std::string text = fields.dump();
+  std::string text = fields.dump(-1, ' ', false, replace);
   return text.substr(1, text.size() - 2);
 }
 
@@ -137,7 +140,7 @@ std::string GameHeader::REST_PATCH_ReminderQueryParameters() { return Mask({"las
 
 std::shared_ptr<GameHeader> GameHeader::FromJSON(const std::string& json) {
   auto header = std::make_shared<GameHeader>();
-  nlohmann::json fields = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json fields = nesting::ParseJson(json, kTag);
   if (fields.is_discarded() || !fields.is_object()) {
     if (!json.empty()) xml_attribute::Log(kTag, "the fields are no JSON object; a new header is kept");
     return header;

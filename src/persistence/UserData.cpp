@@ -40,6 +40,7 @@ UserData::ForTests::Writer& TestWriter() {
 }
 
 using xml_attribute::Flag;
+using xml_attribute::Present;
 using xml_attribute::Text;
 
 std::optional<int> WholeNumber(std::string_view text) { return number_text::ParseInt(text); }
@@ -89,26 +90,56 @@ std::string JoinList(const std::vector<std::string>& entries) {
 }
 
 SaveFileResult WriteToDisk(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".tmp";
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return errno == EACCES || errno == EPERM ? SaveFileResult::AccessDenied : SaveFileResult::Failed;
-    out.write(text.data(), std::streamsize(text.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      return SaveFileResult::Failed;
-    }
+  switch (PathUtil::WriteFileSafely(path, text)) {
+    case PathUtil::WriteResult::Written:
+      return SaveFileResult::Written;
+    case PathUtil::WriteResult::AccessDenied:
+      return SaveFileResult::AccessDenied;
+    case PathUtil::WriteResult::Failed:
+      break;
   }
+  return SaveFileResult::Failed;
+}
+
+// The number n of a copy "<file>.<n>.bad" of the settings file; none for any other name.
+std::optional<int> DamagedCopyNumber(const std::string& name, const std::string& file) {
+  const std::string start = file + ".";
+  constexpr std::string_view end = ".bad";
+  if (name.size() <= start.size() + end.size() || name.compare(0, start.size(), start) != 0 ||
+      name.compare(name.size() - end.size(), end.size(), end) != 0)
+    return std::nullopt;
+  std::string_view digits = std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return number_text::ParseInt(digits);
+}
+
+// What the player set is kept aside rather than overwritten by the defaults: each damaged file as
+// a copy of its own, numbered on from the copies already kept, the latest few of them.
+void KeepDamagedFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path settings(path);
+  const std::string file = settings.filename().string();
+  std::vector<std::pair<int, fs::path>> copies;
   std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return ec == std::errc::permission_denied ? SaveFileResult::AccessDenied : SaveFileResult::Failed;
+  for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statusEc;
+    if (!fs::is_regular_file(it->symlink_status(statusEc))) continue;
+    if (auto n = DamagedCopyNumber(it->path().filename().string(), file)) copies.emplace_back(*n, it->path());
   }
-  return SaveFileResult::Written;
+  std::sort(copies.begin(), copies.end());
+  int next = copies.empty() ? 1 : copies.back().first + 1;
+  fs::path kept = settings.parent_path() / (file + "." + std::to_string(next) + ".bad");
+  fs::rename(settings, kept, ec);
+  if (ec) {
+    LogUtil::LogMessage("User Data: cannot keep the damaged settings file as " + kept.string() + ": " + ec.message());
+    return;
+  }
+  LogUtil::LogMessage("User Data: the damaged settings file is kept as " + kept.string());
+  copies.emplace_back(next, kept);
+  while (copies.size() > UserData::MaximumDamagedCopies) {
+    fs::remove(copies.front().second, ec);
+    copies.erase(copies.begin());
+  }
 }
 
 // A damaged file may hold any number of players; beyond the bound they are dropped with one log
@@ -190,14 +221,11 @@ void UserData::Load() {
     } else {
       LoadXML(document.document_element());
       rewrite = !Text(document.document_element(), "refreshToken").empty() ||
-                !Text(document.document_element(), "emailAPIKey").empty();
+                !Text(document.document_element(), "emailAPIKey").empty() || repaired_;
     }
   }
   if (bad) {
-    // What the player set is kept aside rather than overwritten by the defaults.
-    std::string kept = path + ".bad";
-    std::filesystem::rename(path, kept, ec);
-    if (ec) LogUtil::LogMessage("User Data: cannot keep the settings file as " + kept);
+    KeepDamagedFile(path);
     rewrite = true;
   }
   // The token of an older file leaves the file at once.
@@ -276,6 +304,7 @@ std::string UserData::ToXML() const {
 }
 
 void UserData::LoadXML(const pugi::xml_node& element) {
+  repaired_ = false;
   LogUtil::LogMessage(std::string("parse UserData document.name ") + element.name());
   Parse(element);
 }
@@ -292,19 +321,38 @@ bool UserData::Parse(const pugi::xml_node& element) {
 }
 
 void UserData::ParseUserData(const pugi::xml_node& element) {
-  if (auto text = Text(element, "language"); !text.empty()) language = text;
+  // A value the file holds but the game cannot take reads as its default, and the file is written
+  // again at once with what was read, so that the damage does not linger.
+  auto repair = [this](const std::string& what) {
+    LogUtil::LogMessage("User Data: " + what);
+    repaired_ = true;
+  };
+  if (auto text = Text(element, "language"); !text.empty()) {
+    if (text == "EN" || LocalizeManager::IsLanguageCodeAvailable(text))
+      language = text;
+    else
+      language = "EN", repair("language \"" + text + "\" is none of the translations; read as EN");
+  }
   auto width = WholeNumber(Text(element, "screenWidth"));
   auto height = WholeNumber(Text(element, "screenHeight"));
-  if (width.value_or(0) > 0 && height.value_or(0) > 0) {
+  auto fits = [](std::optional<int> size) { return size && *size > 0 && *size <= MaximumScreenSize; };
+  if (fits(width) && fits(height)) {
     screenWidth = *width;
     screenHeight = *height;
   } else {
-    LogUtil::LogMessage("User Data: screen size \"" + Text(element, "screenWidth") + "\" by \"" +
-                        Text(element, "screenHeight") + "\" read as 1920 by 1080");
+    std::string what = "screen size \"" + Text(element, "screenWidth") + "\" by \"" + Text(element, "screenHeight") +
+                       "\" read as 1920 by 1080";
+    if (Present(element, "screenWidth") || Present(element, "screenHeight"))
+      repair(what);
+    else
+      LogUtil::LogMessage("User Data: " + what);
     screenWidth = DefaultWidth;
     screenHeight = DefaultHeight;
   }
-  screenRefreshRate = std::max(0, WholeNumber(Text(element, "screenrefreshRate")).value_or(0));
+  auto rate = WholeNumber(Text(element, "screenrefreshRate"));
+  screenRefreshRate = rate && *rate >= 0 && *rate <= MaximumRefreshRate ? *rate : 0;
+  if (Present(element, "screenrefreshRate") && screenRefreshRate != rate.value_or(-1))
+    repair("screenrefreshRate \"" + Text(element, "screenrefreshRate") + "\" read as 0");
   fullScreen = Flag(element, "fullScreen");
   toolTips = Flag(element, "toolTips");
   mapEffects = Flag(element, "mapEffects");
@@ -314,9 +362,20 @@ void UserData::ParseUserData(const pugi::xml_node& element) {
   autoLosses = Flag(element, "autoLosses");
   if (auto text = Text(element, "email"); !text.empty()) email = text;
   if (auto text = Text(element, "userName"); !text.empty()) userName = text;
-  soundsVolume = Volume(element, "soundsVolume");
-  musicVolume = Volume(element, "musicVolume");
-  if (auto text = Text(element, "lastGameID_1P"); !text.empty()) lastGameID_1P = WholeNumber(text).value_or(0);
+  for (auto [name, volume] : {std::pair{"soundsVolume", &soundsVolume}, std::pair{"musicVolume", &musicVolume}}) {
+    *volume = Volume(element, name);
+    auto written = DecimalNumber(Text(element, name));
+    if (Present(element, name) && !(written && *written == *volume))
+      repair(std::string(name) + " \"" + Text(element, name) + "\" read as " + WriteDecimal(*volume));
+  }
+  if (auto text = Text(element, "lastGameID_1P"); !text.empty()) {
+    // A save slot, or none.
+    auto slot = WholeNumber(text);
+    if (slot && (*slot == -1 || (*slot >= 1 && *slot <= FileManager::MaxNumberOfSavedSoloGame)))
+      lastGameID_1P = *slot;
+    else
+      lastGameID_1P = -1, repair("lastGameID_1P \"" + text + "\" is no save slot; read as -1");
+  }
   if (auto text = Text(element, "lastGameID_2P"); !text.empty()) lastGameID_2P = text;
   // Files written before kept the token here; it moves into the store.
   if (auto text = Text(element, "refreshToken"); !text.empty()) CredentialStore::Current().SetRefreshToken(text);
@@ -564,7 +623,8 @@ bool UserData::LimitOfOnlineGamesReached() const {
   // An id in both lists is one game.
   std::set<std::string> ids(onlineGameIDs.begin(), onlineGameIDs.end());
   ids.insert(newOnlineGameIDs.begin(), newOnlineGameIDs.end());
-  return ids.size() >= std::size_t(maximumNumberOfOnlineGamePerPlayer);
+  // The limit is the number of games allowed: the game beyond it reaches it.
+  return ids.size() > std::size_t(maximumNumberOfOnlineGamePerPlayer);
 }
 
 void UserData::CreateOnlineGame(const std::string& gameID) {

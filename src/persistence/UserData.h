@@ -31,6 +31,12 @@ class UserData {
   static constexpr std::size_t MaximumAchievements = 1000;
   static constexpr std::size_t MaximumPlayersPerMap = 200;
   static constexpr std::size_t MaximumIdsPerList = 100;
+  // A settings file that cannot be read is kept aside as "<file>.<n>.bad", n counting on; the
+  // latest copies are kept, the older ones deleted.
+  static constexpr std::size_t MaximumDamagedCopies = 5;
+  // The largest screen side and refresh rate a settings file may hold; beyond them the value is damage.
+  static constexpr int MaximumScreenSize = 16384;
+  static constexpr int MaximumRefreshRate = 1000;
   // The frame rate the game holds whatever the screen mode.
   static constexpr int FramesPerSecond = 30;
 
@@ -169,6 +175,9 @@ class UserData {
 
   // Kept for the running process only.
   std::string TokenId;
+  // The sign-in service's id of the signed-in account, from its last token answer: the account's
+  // users document is made under this id, which the store's rules know the account by.
+  std::string AccountId;
   int navalInterception_MaxAttempts = 1;
   // The segment number of the rulebook rule being shown, 0 while none is.
   int currentRule = 0;
@@ -200,6 +209,8 @@ class UserData {
 
   // The titles of stickyOptions in the order they were first recorded, as the file writes them.
   std::vector<ScenarioTitle> stickyOrder_;
+  // Whether the file being read held a value the game could not take.
+  bool repaired_ = false;
 };
 
 // Reads a <User> element into `user`.

@@ -163,6 +163,7 @@ bool EndOfBattleRoundSegment::PrepareRun() {
   GD::Save();
   mayAdvanceAfterBattle = false;
   CombatLossSegment::ResetCache();
+  NavalCombatLossSegment::ResetCache();
   if (ActiveBattlesForThisSegment().empty()) return false;
   std::vector<int> hexes;
   for (const auto& battle : TableBattles()) hexes.push_back(battle->defenseHexNumber);

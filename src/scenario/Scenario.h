@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "infra/Color.h"
+#include "infra/Watched.h"
 #include "scenario/AIStrategy.h"
 #include "scenario/Option.h"
 #include "scenario/ReinforcementType.h"
@@ -804,8 +805,8 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   tsl::ordered_map<std::pair<NationType, int>, int, NationAreaHash> attritionLocalDieRolls;
   // By besieged hex.
   tsl::ordered_map<int, int> siegeDieRolls;
-  // Scenario event flags, saved with the scenario.
-  tsl::ordered_map<std::string, std::string> events;
+  // Scenario event flags, saved with the scenario; some nations' alignment reads them.
+  WatchedTable<tsl::ordered_map<std::string, std::string>> events;
   // Caches of the scenario classes' AICityValue, by hex, grabbing side and siege, and Hedgehogs.
   std::map<std::tuple<int, SideType, bool>, int> aiCityValueCache;
   std::optional<std::vector<std::shared_ptr<Hedgehog>>> hedgehogCache;

@@ -46,16 +46,21 @@ struct YearMonth;
 
 class GD {
  public:
-  static std::shared_ptr<GameData> shared();
+  // The game-state object itself: asked inside nearly every loop of the rules, so no copy is made.
+  static const std::shared_ptr<GameData>& shared();
   static void Clear();
   static std::shared_ptr<Scenario> scenario();
+  // The same scenario observed, without sharing it: for identity tests and hot reads that cannot
+  // replace it.
+  static Scenario* CurrentScenario();
   // Makes the scenario the game's current scenario (what a scenario's Reload does).
   static void SetScenario(std::shared_ptr<Scenario> scenario);
   static std::shared_ptr<HexGrid> map();
   static std::shared_ptr<IMapView> mapView();
   static std::shared_ptr<IHud> hud();
   static std::shared_ptr<::GameSequence> GameSequence();
-  static std::shared_ptr<Nation> GetNation(NationType type);
+  // The registry's own pointer: the registry keeps its nations in place until the game is cleared.
+  static const std::shared_ptr<Nation>& GetNation(NationType type);
   static std::vector<std::shared_ptr<Nation>> AllNations();
   static SideType GetSide(int order);
   static std::string GameDataVersion();
@@ -63,9 +68,12 @@ class GD {
   // Lifecycle.
   static void NewGame(std::shared_ptr<Scenario> scenario);
   static void NewGame(ScenarioTitle scenarioName);
+  // False, with the game in memory left as it was, when the slot's save cannot be loaded.
   static bool LoadGame(int slot);
   static bool LoadTutorial(ScenarioTitle title);
-  static bool LoadGame_Online(std::shared_ptr<::GameHeader> header);
+  // Asks for the online game's document; onLoaded learns whether it could be read (a document
+  // that cannot be leaves the game in memory as it was).
+  static bool LoadGame_Online(std::shared_ptr<::GameHeader> header, std::function<void(bool)> onLoaded = {});
   // Runs a new game's sequence, or resumes a loaded one's, once the game has begun.
   static void OnBeginGame();
   // Names the current game and saves it.

@@ -15,13 +15,13 @@ NationType GameEntity::EffectiveNationType() const {
 std::shared_ptr<Nation> GameEntity::ProductionNation() const { return GD::GetNation(EffectiveNationType()); }
 
 ::Color GameEntity::Color() const {
-  if (owningNationType != NationType::Undefined) return owningNation()->CounterBackgroundColor();
+  if (owningNationType != NationType::Undefined) return GD::GetNation(owningNationType)->CounterBackgroundColor();
   return nation()->CounterBackgroundColor();
 }
 
 NationType GameEntity::majorNationType() const { return Nation::MajorNationTypeFromColor(Color()); }
 
 SideType GameEntity::GetSide() const {
-  if (owningNationType != NationType::Undefined) return owningNation()->side;
+  if (owningNationType != NationType::Undefined) return GD::GetNation(owningNationType)->side;
   return nation()->side;
 }

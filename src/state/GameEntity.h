@@ -5,6 +5,7 @@
 #include <string>
 
 #include "infra/Color.h"
+#include "infra/Watched.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -44,10 +45,11 @@ class GameEntity {
   int hex() const { return hexNumber(); }
   virtual const std::string& SymbolName() const { return _SymbolName; }
 
-  NationType owningNationType = NationType::Undefined;
+  // Watched, with the nationality, as the derived answers of unit groups read them.
+  Watched<NationType> owningNationType{NationType::Undefined};
 
  protected:
-  NationType _NationType = NationType::Undefined;
+  Watched<NationType> _NationType{NationType::Undefined};
   std::string _Name;
   int _HexNumber = 0;
   std::string _SymbolName;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "infra/Color.h"
+#include "infra/Watched.h"
 #include "state/LandUnitType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -191,6 +192,17 @@ class Nation {
   static std::uint64_t OwnershipVersion();
   static void BumpOwnershipVersion();
 
+  // What answers derived from the nations were worked out under: the watched facts, the registry,
+  // the game and its scenario. Current while none of them moved.
+  struct DerivedKeys {
+    std::uint64_t facts = 0;
+    std::uint64_t registry = 0;
+    const void* game = nullptr;
+    const void* scenario = nullptr;
+    bool Current() const;
+    void Take();
+  };
+
   // Registry look-ups. The filtered ones scan from the last nation to the first, so their
   // results come in reverse registry order.
   static std::vector<std::shared_ptr<Nation>> AllNations();
@@ -220,12 +232,13 @@ class Nation {
   // Counter colours match when their squared RGBA distance is below 1e-10.
   static bool SameColor(const ::Color& a, const ::Color& b);
 
-  SideType side = SideType::NotInPlay;
-  bool isMajor = false;
+  // The fields that derived answers about forces and colours read are watched (infra/Watched.h).
+  Watched<SideType> side{SideType::NotInPlay};
+  Watched<bool> isMajor{false};
   int displayOrder = 99999;
   AlignmentType alignmentType = AlignmentType::None;
   int lastConqueredAbsoluteTurn = -1;
-  NationType conqueringNationType = NationType::Undefined;
+  Watched<NationType> conqueringNationType{NationType::Undefined};
   bool isFightingTillLastCity = false;
   bool noReplacementInCaseOfconquest = false;
   bool unformInCaseOfconquest = false;
@@ -234,7 +247,7 @@ class Nation {
   int entryLevel = 13;
   int timedNeutrality = -1;
   int ppReceived = 0;
-  ::Color counterBackgroundColor{1, 1, 1, 1};
+  Watched<::Color> counterBackgroundColor{::Color{1, 1, 1, 1}};
   ::Color counterForegroundColor{0, 0, 0, 1};
   std::vector<int> hexes;
 
@@ -245,4 +258,7 @@ class Nation {
 
  private:
   NationType Patron() const;
+
+  mutable DerivedKeys satelliteColorKeys_;
+  mutable ::Color satelliteColor_{};
 };

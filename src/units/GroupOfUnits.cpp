@@ -42,9 +42,10 @@ typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::BuildWithNIdentical(in
 
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::Clone() const {
+  // In the group's own order: a force cloned for an undo or a trial move must come back with its
+  // units as they stood, since the loss order and the detaching of units of a kind read it.
   auto clone = std::make_shared<G>();
-  auto sorted = All();
-  for (const auto& unit : *sorted) clone->Add(unit->Clone());
+  for (const auto& unit : this->_Units) clone->Add(unit->Clone());
   return clone;
 }
 

@@ -32,7 +32,7 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
   explicit GroupOfUnits(Ptr unit);
   explicit GroupOfUnits(const std::vector<Ptr>& units);
 
-  // A new group of clones of the units, in display order.
+  // A new group of clones of the units, in the group's order.
   GroupPtr Clone() const;
   std::vector<Ptr> ToList() const { return this->_Units; }
 

@@ -163,7 +163,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   bool replacingToken = false;
   LandUnitType replacingTokenType = LandUnitType::None;
   // The nation for whose side the step serves as an expeditionary force.
-  NationType expeditionaryForce = NationType::Undefined;
+  Watched<NationType> expeditionaryForce{NationType::Undefined};
   ForeignWarType foreignWarType = ForeignWarType::None;
 
  protected:

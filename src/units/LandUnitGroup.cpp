@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "infra/DiceUtil.h"
+#include "infra/Watched.h"
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -86,10 +87,6 @@ const std::shared_ptr<Nation>& PlaceholderNation() {
   return placeholder;
 }
 
-int LeadershipKey(const LandUnit& unit) {
-  auto leader = AsLeader(&unit);
-  return leader ? leader->LeaderShip() : 0;
-}
 }  // namespace
 
 std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
@@ -156,22 +153,14 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
 
 bool LandUnitGroup::FactsAreCurrent() const {
   const FactsCache& cache = _FactsCache;
-  if (!cache.valid || cache.game != GD::shared().get() || cache.units.size() != _Units.size()) return false;
-  for (std::size_t i = 0; i < _Units.size(); ++i) {
-    const LandUnit& unit = *_Units[i];
-    if (!(cache.units[i] == UnitKey{&unit, unit.kind(), unit.nationType(), unit.owningNationType,
-                                    unit.expeditionaryForce, LeadershipKey(unit)}))
-      return false;
-  }
-  const auto& nations = GD::RegisteredNations();
-  if (cache.nations.size() != nations.size()) return false;
-  std::size_t i = 0;
-  for (const auto& [type, nation] : nations) {
-    if (!(cache.nations[i] == NationKey{nation.get(), nation->side, nation->conqueringNationType,
-                                        nation->DefaultAlignedWith(), nation->isMajor}))
-      return false;
-    ++i;
-  }
+  if (!cache.valid || cache.factsVersion != ModelFacts::Version() ||
+      cache.registryVersion != Nation::OwnershipVersion() || cache.game != GD::shared().get() ||
+      cache.scenario != GD::CurrentScenario() || cache.units.size() != _Units.size())
+    return false;
+  for (std::size_t i = 0; i < _Units.size(); ++i)
+    if (cache.units[i] != _Units[i].get()) return false;
+  for (const auto& [leader, leadership] : cache.leadership)
+    if (leader->LeaderShip() != leadership) return false;
   return true;
 }
 
@@ -182,14 +171,15 @@ const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
   cache.facts = ComputeFacts();
   // The keys are taken after the work, which may have registered a nation it asked for.
   cache.game = GD::shared().get();
+  cache.scenario = GD::CurrentScenario();
+  cache.factsVersion = ModelFacts::Version();
+  cache.registryVersion = Nation::OwnershipVersion();
   cache.units.clear();
-  for (const auto& unit : _Units)
-    cache.units.push_back({unit.get(), unit->kind(), unit->nationType(), unit->owningNationType,
-                           unit->expeditionaryForce, LeadershipKey(*unit)});
-  cache.nations.clear();
-  for (const auto& [type, nation] : GD::RegisteredNations())
-    cache.nations.push_back(
-        {nation.get(), nation->side, nation->conqueringNationType, nation->DefaultAlignedWith(), nation->isMajor});
+  cache.leadership.clear();
+  for (const auto& unit : _Units) {
+    cache.units.push_back(unit.get());
+    if (auto leader = AsLeader(unit.get())) cache.leadership.emplace_back(leader, leader->LeaderShip());
+  }
   cache.valid = true;
   return cache.facts;
 }

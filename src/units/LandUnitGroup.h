@@ -1,9 +1,11 @@
 // An ordered group of land units; the same unit object may stand in it twice.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "units/GroupOfUnits.h"
@@ -66,9 +68,10 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   void RemoveExpeditionaryForce();
 
   // What a force asks of its units over and over. The answers are kept until a unit joins or
-  // leaves, a unit's nation, owner, expeditionary nation or leadership changes, or a nation's
-  // side, conqueror or standing changes; each call checks that first, so no writer has to remember
-  // to reset them.
+  // leaves, a leader's leadership changes, or a watched fact of the model moves (a unit's nation,
+  // owner or expeditionary nation, a nation's side, conqueror, standing or colour, the scenario's
+  // events, the nation registry): the writers of those move a counter, so a read compares a few
+  // numbers and the unit list instead of asking every nation again.
   struct DerivedFacts {
     std::shared_ptr<Nation> mainNation;
     NationType expeditionaryForce = NationType::Undefined;
@@ -120,25 +123,8 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   using CompareLandUnitByName = CompareBydisplayOrder;
 
  private:
-  // What the kept facts were worked out from, compared in place on each call.
-  struct UnitKey {
-    const LandUnit* unit;
-    LandUnitKind kind;
-    NationType nation;
-    NationType owner;
-    NationType expeditionary;
-    int leadership;
-    bool operator==(const UnitKey&) const = default;
-  };
-  struct NationKey {
-    const Nation* nation;
-    SideType side;
-    NationType conqueror;
-    NationType alignedWith;
-    bool isMajor;
-    bool operator==(const NationKey&) const = default;
-  };
-  // A copied group works its facts out afresh rather than copy the keys along.
+  // What the kept facts were worked out from, compared on each call; a copied group works its
+  // facts out afresh rather than copy the keys along.
   struct FactsCache {
     FactsCache() = default;
     FactsCache(const FactsCache&) {}
@@ -148,8 +134,12 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
     }
     bool valid = false;
     const void* game = nullptr;
-    std::vector<UnitKey> units;
-    std::vector<NationKey> nations;
+    const void* scenario = nullptr;
+    std::uint64_t factsVersion = 0;
+    std::uint64_t registryVersion = 0;
+    std::vector<const LandUnit*> units;
+    // The leaders of the group with their leadership, which a scenario may derive from anything.
+    std::vector<std::pair<const Leader*, int>> leadership;
     DerivedFacts facts;
   };
   std::shared_ptr<Nation> ComputeMainNation() const;

@@ -21,11 +21,9 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
   int quantity = Quantity(element, "LU", 1);
 
   LeaderName leaderName = LoggedEnumeration(element, "LU", "ln", LeaderName::None);
-  // A leader is known by its name alone: built without one it would take another nation on reload.
-  if (type == LandUnitType::Leader && leaderName == LeaderName::None) {
-    LogUtil::LogMessage("LU element: a leader without a known name is refused");
-    return false;
-  }
+  if (type == LandUnitType::Leader && leaderName == LeaderName::None && quantity > 0)
+    LogUtil::LogMessage("LU element: leaders without a known name are read as generic leaders of " +
+                        EnumName(nationType) + " (" + std::to_string(quantity) + ")");
   if (leaderName != LeaderName::None) {
     bool unique = !Leader::IsUnNamed(leaderName);
     if (unique && alreadyRead) {
@@ -42,6 +40,11 @@ bool LandUnitGroupXMLParser::Parse(const pugi::xml_node& element, const LandUnit
     int lastLoyaltyCheck = xml_attribute::LoggedNumber(element, "LU", "ll", -1);
     for (int i = 0; i < quantity; ++i) {
       auto leader = std::make_shared<Leader>(leaderName);
+      // The plain generic name tells no nation: the element's nation and owner are the leader's.
+      if (leaderName == LeaderName::Lambda) {
+        leader->SetNationType(nationType);
+        leader->owningNationType = owner;
+      }
       leader->monthsInjury = monthsInjury;
       leader->hasFoughtThisCombatPhase = Flag(element, "hf");
       leader->lastloyaltyCheck = lastLoyaltyCheck;

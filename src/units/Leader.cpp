@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "eventlog/LogEvent.h"
 #include "scenario/Scenario.h"
@@ -88,12 +90,9 @@ NationType Leader::GetNationType(LeaderName name) {
   return coded != T::Undefined ? coded : T::EN;
 }
 
-bool Leader::IsUnNamed(LeaderName name) { return NameHas(name, "Lambda"); }
-bool Leader::IsRandom() const { return NameHas(leaderName, "Random"); }
-bool Leader::IsForeignWar() const { return NameHas(leaderName, "ForeignWar"); }
-bool Leader::IsSimu() const { return NameHas(leaderName, "Simu"); }
+namespace {
 
-int Leader::PrintedLeaderShip() const {
+int PrintedLeaderShipOfName(LeaderName leaderName) {
   if (OneOf(leaderName, {N::Napoleon, N::Wellington})) return 3;
   if (OneOf(leaderName, {N::Bagration, N::Barclay, N::Blucher, N::Bonaparte, N::Charles, N::Davout, N::Desaix,
                          N::Dumouriez, N::ForeignWar_RU, N::Kosciuszko, N::Kutuzov, N::Lafayette, N::Lannes, N::Massena,
@@ -102,11 +101,11 @@ int Leader::PrintedLeaderShip() const {
   if (OneOf(leaderName, {N::ForeignWar_EN, N::Lambda_AU_A, N::Lambda_AU_B, N::Lambda_FR_A, N::Lambda_FR_B,
                          N::Lambda_FR_C, N::Lambda_FR_D, N::Lambda_FR_E}))
     return 1;
-  if (IsLambda()) return 0;
+  if (NameHas(leaderName, "Lambda")) return 0;
   if (OneOf(leaderName, {N::Abdallah, N::Beaulieu, N::Castanos, N::Colli, N::Cuesta, N::Davidovich, N::Djezzar,
                          N::Hassan, N::Ibrahim, N::Meszaros, N::Murad, N::Mustapha, N::Quasdanovich, N::Wurmser}))
     return 0;
-  if (IsSimu()) {
+  if (NameHas(leaderName, "Simu")) {
     if (NameHas(leaderName, "_0")) return 0;
     for (int level = 2; level <= 7; ++level)
       if (NameHas(leaderName, "_" + std::to_string(level))) return level;
@@ -115,9 +114,50 @@ int Leader::PrintedLeaderShip() const {
   return 1;
 }
 
+// What a name tells of its leader, worked out once per name: leadership and the kind of name are
+// asked for every leader of every battle estimate, and reading them off the name's text each time
+// cost more than the estimate.
+struct NameFacts {
+  bool lambda = false;
+  bool random = false;
+  bool foreignWar = false;
+  bool simu = false;
+  int printedLeaderShip = 1;
+};
+
+NameFacts FactsFromName(LeaderName name) {
+  NameFacts facts;
+  facts.lambda = NameHas(name, "Lambda");
+  facts.random = NameHas(name, "Random");
+  facts.foreignWar = NameHas(name, "ForeignWar");
+  facts.simu = NameHas(name, "Simu");
+  facts.printedLeaderShip = PrintedLeaderShipOfName(name);
+  return facts;
+}
+
+NameFacts FactsOf(LeaderName name) {
+  // Numbers beyond the names of the table (a damaged save) are worked out on each call.
+  constexpr int kTabled = 4096;
+  const int value = static_cast<int>(name);
+  if (value < 0 || value >= kTabled) return FactsFromName(name);
+  static std::vector<std::optional<NameFacts>> table(kTabled);
+  auto& known = table[std::size_t(value)];
+  if (!known) known = FactsFromName(name);
+  return *known;
+}
+
+}  // namespace
+
+bool Leader::IsUnNamed(LeaderName name) { return FactsOf(name).lambda; }
+bool Leader::IsRandom() const { return FactsOf(leaderName).random; }
+bool Leader::IsForeignWar() const { return FactsOf(leaderName).foreignWar; }
+bool Leader::IsSimu() const { return FactsOf(leaderName).simu; }
+
+int Leader::PrintedLeaderShip() const { return FactsOf(leaderName).printedLeaderShip; }
+
 int Leader::LeaderShip() const {
   if (status == LeaderStatus::Redeployed) return 0;
-  auto scenario = GD::scenario();
+  const Scenario* scenario = GD::CurrentScenario();
   return scenario ? scenario->LeaderMorale(*this) : PrintedLeaderShip();
 }
 

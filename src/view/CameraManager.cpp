@@ -6,6 +6,8 @@
 
 CameraManager* CameraManager::Instance() { return engine::RememberedComponent<CameraManager>::Find(); }
 
+void CameraManager::Awake() { engine::RememberedComponent<CameraManager>::Register(this); }
+
 MapCamera* CameraManager::Main() {
   if (!_Camera || !cameraObject_) Init();
   return _Camera;
@@ -27,7 +29,7 @@ void CameraManager::EnableCameraPointerDrag(bool state) {
 void CameraManager::OnDestroy() {
   _Camera = nullptr;
   cameraObject_ = {};
-  if (engine::RememberedComponent<CameraManager>::Is(this)) engine::RememberedComponent<CameraManager>::Forget();
+  engine::RememberedComponent<CameraManager>::Unregister(this);
 }
 
 MapCamera* CM::main() {

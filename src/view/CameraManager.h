@@ -17,6 +17,7 @@ class CameraManager : public engine::Component {
   // Finds the scene's map camera.
   void Init();
   void EnableCameraPointerDrag(bool state);
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -1,9 +1,6 @@
 // Putting the game scene together.
 #include "view/GameScene.h"
 
-#include "hud/MusicManager.h"
-#include "hud/SceneMusic.h"
-#include "hud/SoundManager.h"
 #include "sequence/SegmentScheduler.h"
 #include "view/CameraManager.h"
 #include "view/HexGridView.h"
@@ -12,6 +9,9 @@
 #include "view/MapOverlay.h"
 #include "view/MapPieceArrowPaths.h"
 #include "view/counters/PortsView.h"
+#include "widgets/MusicManager.h"
+#include "widgets/SceneMusic.h"
+#include "widgets/SoundManager.h"
 
 GameScene GameScene::Build() {
   GameScene scene;

@@ -11,8 +11,6 @@
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
-#include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Colors.h"
 #include "infra/GameEvent.h"
@@ -23,7 +21,6 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIPictures.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -32,12 +29,17 @@
 #include "state/Side.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "view/CameraManager.h"
 #include "view/HexGridView.h"
 #include "view/HexMetrics.h"
+#include "view/MapCamera.h"
+#include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 
@@ -827,27 +829,21 @@ void HexCellView::OnDrop(MapPiece& piece) {
   auto cell = _Cell.lock();
   if (!force || !cell) return;
   auto land = force->Get();
-  if (!land || !MoveManager::IsValidMove(cell->moveStatus(), *land)) return;
+  if (!land) return;
   MapPieceUIForce* ui = force->GetUI();
   if (!ui) return;
-  if (segment_rules::CurrentSegmentIs<SetUpSegment>())
-    MoveManager::SetUpMove(ui, Shared());
-  else
-    MoveManager::MoveOnMapByPlayer(ui, Shared());
+  // The holder of the dragged counter took the drop for this hex's move status: the move goes on
+  // from that answer.
+  MoveManager::MoveDroppedByPlayer(ui, Shared(), segment_rules::CurrentSegmentIs<SetUpSegment>());
   SceneViews::PlayAudioClip(land->MovementSoundClipName(), -1);
   cell->RemoveSelectStatus(CellSelectStatusType::OK);
   UpdateSelectStatus();
 }
 
-void HexCellView::OnDrop(MapPieceMoved* mapPiece) {
-  if (!mapPiece || !mapPiece->Get()) return;
-  if (auto* piece = mapPiece->GetAs<MapPieceForce>()) OnDrop(*piece);
-}
-
 void HexCellView::OnPointerClick() {
   GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(Shared());
   if (!GE::GetOrCreate<SelectedMapPieceGameEvent>()->IsRightClick()) UpdateMoveHexes();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowContextualMenu(this, true);
+  if (auto hud = IMapHud::Registered()) hud->ShowContextualMenu(this, true);
 }
 
 void HexCellView::UpdateMoveHexes() {
@@ -866,6 +862,8 @@ void HexCellView::UpdateMoveHexes() {
 void HexCellView::ShowTooltip() {
   if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr)
     holder->worldPosition = WorldPosition();
+  // A panning camera carries the hexes past the pointer: none of them explains itself meanwhile.
+  if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return;
   if (auto* tooltip = Tooltip()) tooltip->OnPointerEnter();
 }
 

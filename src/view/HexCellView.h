@@ -16,6 +16,7 @@
 #include "state/SideType.h"
 #include "view/HexMesh.h"
 #include "view/counters/MapPieceContainer.h"
+#include "widgets/Tooltips.h"
 
 class HexCell;
 class HexCellView;
@@ -25,21 +26,6 @@ class MapPieceMoved;
 class MapPieceNavalForce;
 class NavalForce;
 class GameEntity;
-
-// The rows of a hex's tooltip by identifier. The interface's tooltip holder implements it; a hex
-// without one neither adds nor removes rows.
-class IHexTooltip {
- public:
-  virtual ~IHexTooltip() = default;
-  virtual bool HasEntry(int id) const = 0;
-  // The picture is named by its bundle (empty for the map's own pictures) and name.
-  virtual void AddEntry(const std::string& text, int id, const std::string& bundle, const std::string& picture) = 0;
-  virtual void UpdateEntry(int id, const std::string& text) = 0;
-  virtual void DeleteEntry(int id) = 0;
-  virtual void DeleteAllEntries() = 0;
-  virtual void OnPointerEnter() {}
-  virtual void OnPointerExit() {}
-};
 
 // One small mark of a hex, lying on the map plane at a place inside the hex. The marks are drawn
 // by the program, so none can be missing.
@@ -241,7 +227,6 @@ class HexCellView : public engine::Component, public HexCellModelView, public He
   void OnPointerExit(MapPieceMoved* mapPiece);
   void UpdateDropStatus(MapPieceMoved* mapPiece);
   void ResetDropStatus(MapPieceMoved* mapPiece);
-  void OnDrop(MapPieceMoved* mapPiece);
   void OnDrag(MapPieceMoved*) {}
   void OnPointerClick();
   void ShowTooltip();

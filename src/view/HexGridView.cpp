@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "channels/ScenarioLoadEvent.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
-#include "hud/MapSelector.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "infra/MathUtil.h"
@@ -20,7 +20,6 @@
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -32,9 +31,11 @@
 #include "view/MapBackdrop.h"
 #include "view/MapOverlay.h"
 #include "view/MapPieceArrowPaths.h"
+#include "view/MapSelector.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 
@@ -345,6 +346,7 @@ void HexGridView::Update() {
   if (!scenario || scenario->isDummy) return;
   if (!_HexCellsCreated) {
     if (!creating_) return;
+    engine::Engine::Instance().RequestFrames();
     LogUtil::LogMessage("this.InitHexCellViews()");
     InitHexCellViews();
     return;

@@ -10,12 +10,12 @@
 
 #include "engine/Drawing.h"
 #include "engine/SceneObject.h"
-#include "hud/LinkHandlers.h"
 #include "infra/InterfaceRef.h"
 #include "map/HexGridTypes.h"
 #include "map/SeaArea.h"
 #include "state/SceneViews.h"
 #include "view/MapCamera.h"
+#include "widgets/LinkHandlers.h"
 
 class HexCellView;
 class HexGrid;

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "forces/NavalForce.h"
-#include "hud/ScreenUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
@@ -19,17 +18,19 @@
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
-#include "view/InputManager.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 
 bool AnyButtonDown() { return engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1); }
 bool AnyButtonUp() { return engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1); }
+bool AnyButtonHeld() { return engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1); }
 bool RightButtonUp() { return engine::Input::GetMouseButtonUp(1); }
 
 HexCellView* CellViewOf(IMapPieceContainer* container) {
@@ -126,7 +127,8 @@ void HexGridView::OverCell(const engine::Vec3& hitPoint) {
 
   const double now = engine::Engine::Instance().Time();
   const bool press = AnyButtonDown();
-  const bool release = !press && AnyButtonUp();
+  // A tap brings the press and the release in one frame: the release is heard after the press.
+  const bool release = AnyButtonUp() && !(press && AnyButtonHeld());
   MapCamera* camera = CM::main();
   const bool pinching = camera && camera->IsTouchZooming();
   bool rightClick = false;
@@ -141,7 +143,7 @@ void HexGridView::OverCell(const engine::Vec3& hitPoint) {
       return;
     }
     clickStart_ = now;
-    clicking_ = true;
+    clicking_ = !release;
     releaseEndsDoubleTap_ = false;
     rightClick = RightButtonUp();
   } else if (release) {
@@ -169,9 +171,8 @@ void HexGridView::OverCell(const engine::Vec3& hitPoint) {
 
   const bool mayDrag = !rightClick && (!inputHud_ || inputHud_->IsActionAuthorized(HUDAuthorizationType::TFMove)) &&
                        !_nextDragDisabledUntilPointerUp;
-  if (press) {
-    OnPointerDown(localPoint, targets, rightClick);
-  } else if (release) {
+  if (press) OnPointerDown(localPoint, targets, rightClick);
+  if (release) {
     if (_nextPointerUpDisabled) {
       _nextPointerUpDisabled = false;
     } else {
@@ -179,7 +180,7 @@ void HexGridView::OverCell(const engine::Vec3& hitPoint) {
       _nextDragDisabledUntilPointerUp = false;
     }
     releaseEndsDoubleTap_ = false;
-  } else if (mayDrag && engine::Input::GetMouseButton(0)) {
+  } else if (!press && mayDrag && engine::Input::GetMouseButton(0)) {
     OnPointerDrag(localPoint, targets.cell);
   }
 }

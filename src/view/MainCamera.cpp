@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
-#include "hud/ScreenUtil.h"
-#include "view/InputManager.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ void MainCamera::Start() {
 
 void MainCamera::Update() {
   auto& engine = engine::Engine::Instance();
+  auto before = engine::MainCamera().position;
   Step(engine.Time(), float(engine.DeltaTime()));
+  auto after = engine::MainCamera().position;
+  if (!tweens_.empty() || after.x != before.x || after.y != before.y || after.z != before.z) engine.RequestFrames();
 }
 
 void MainCamera::Animate(float duration, std::function<void(float)> apply, std::function<void()> done) {

@@ -8,13 +8,13 @@
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/GD.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 
@@ -194,7 +194,11 @@ void MapCamera::StopTouchZooming() {
 
 void MapCamera::UpdateCamera() {
   auto& engine = engine::Engine::Instance();
+  Vector3 before = position();
   UpdateCamera(engine.Time(), float(engine.DeltaTime()));
+  // A camera still moving (gliding, following a drag) draws its next frame too.
+  Vector3 after = position();
+  if (after.x != before.x || after.y != before.y || after.z != before.z) engine.RequestFrames();
 }
 
 void MapCamera::UpdateCamera(double now, float dt) {

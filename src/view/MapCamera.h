@@ -12,7 +12,7 @@
 #include "engine/Drawing.h"
 #include "engine/SceneObject.h"
 #include "infra/Vector.h"
-#include "view/InputManager.h"
+#include "widgets/InputManager.h"
 
 // The tunable values of the map camera; a new profile holds the values given here.
 struct MapCameraProfil {

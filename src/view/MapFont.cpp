@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "hud/FontAdapter.h"
 #include "infra/PathUtil.h"
-#include "screens/menus/UIFonts.h"
+#include "widgets/FontAdapter.h"
+#include "widgets/UIFonts.h"
 
 namespace {
 

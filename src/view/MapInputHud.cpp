@@ -1,63 +1,57 @@
 // The map input's questions to the live HUD.
 #include "view/MapInputHud.h"
 
-#include "hud/HUDManager.h"
-#include "hud/SubWindowViewController.h"
-
 namespace {
 
+std::weak_ptr<IMapHud>& Registration() {
+  static std::weak_ptr<IMapHud> hud;
+  return hud;
+}
+
+// Asks the HUD registered at the time of each question, so that a map made before its HUD, or
+// one that outlives it, answers as the HUD of the moment would.
 class LiveHud : public IMapInputHud {
  public:
   bool IsWindowOpen() const override {
-    HUDManager* hud = HUDManager::Instance();
-    return hud && hud->CurrentWindow();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsWindowOpen();
   }
   bool IsPointerInSubWindow() const override {
-    HUDManager* hud = HUDManager::Instance();
-    SubWindowViewController* sub = hud ? hud->CurrentSubWindow() : nullptr;
-    return sub && sub->IsMousePositionInRect();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsPointerInSubWindow();
   }
   bool IsPointerInContextMenu() const override {
-    // The context menu has no rectangle of its own yet: visible means under the pointer.
-    HUDManager* hud = HUDManager::Instance();
-    return hud && hud->IsContextMenuVisible();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsPointerInContextMenu();
   }
   bool IsPointerOverMapSelector() const override {
-    HUDManager* hud = HUDManager::Instance();
-    return hud && hud->IsMousePositionOverMapSelector();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsPointerOverMapSelector();
   }
   bool IsPointerOverCommandPanel() const override {
-    HUDManager* hud = HUDManager::Instance();
-    return hud && hud->IsCommandPanelVisible() && hud->IsMousePositionOverCommandPanel();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsPointerOverCommandPanel();
   }
   bool IsUIInteractionsBlocked() const override {
-    HUDManager* hud = HUDManager::Instance();
-    return hud && hud->isUIInteractionsBlocked();
+    auto hud = IMapHud::Registered();
+    return hud && hud->IsUIInteractionsBlocked();
   }
   bool IsActionAuthorized(HUDAuthorizationType auth) const override {
-    HUDManager* hud = HUDManager::Instance();
+    auto hud = IMapHud::Registered();
     return !hud || hud->IsActionAuthorized(auth);
   }
   void HidePanelsForPress() override {
-    HUDManager* hud = HUDManager::Instance();
-    if (!hud) return;
-    hud->HideHUDInGameEvents();
-    hud->HideContextualMenu();
-    hud->HideAllSubWindows();
+    if (auto hud = IMapHud::Registered()) hud->HidePanelsForPress();
   }
   void ShowPanelsAroundDrag(bool show) override {
-    HUDManager* hud = HUDManager::Instance();
-    if (!hud) return;
-    if (show) {
-      hud->ShowStepIndicator();
-      hud->ShowCommandPanelAnimated(true);
-    } else {
-      hud->HideStepIndicator();
-      hud->HideCommandPanel(true);
-    }
+    if (auto hud = IMapHud::Registered()) hud->ShowPanelsAroundDrag(show);
   }
 };
 
 }  // namespace
 
 std::shared_ptr<IMapInputHud> IMapInputHud::FromLiveHud() { return std::make_shared<LiveHud>(); }
+
+void IMapHud::Register(std::weak_ptr<IMapHud> hud) { Registration() = std::move(hud); }
+
+std::shared_ptr<IMapHud> IMapHud::Registered() { return Registration().lock(); }

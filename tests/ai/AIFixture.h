@@ -55,16 +55,7 @@ class AIScenario : public Scenario {
   mutable int hedgehogQuestions = 0;
 };
 
-class EuropeView : public IMapView {
- public:
-  std::shared_ptr<HexGrid> map() const override { return map_; }
-  void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
-  void ResetMapPieces() override {}
-  void Create() override {}
-
- private:
-  std::shared_ptr<HexGrid> map_;
-};
+class EuropeView : public NullMapView {};
 
 class AITest : public test_support::EuropeTest {
  protected:

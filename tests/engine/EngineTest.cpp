@@ -82,6 +82,55 @@ TEST_F(EngineTest, DelayedCallsRunAfterTheUpdatesOfADueFrame) {
   EXPECT_EQ(Engine::Instance().PendingDelayedCalls(), 0u);
 }
 
+TEST_F(EngineTest, AnIdleLoopSleepsUntilTheNextDelayedCallOrTheHeartbeat) {
+  Headless::Install(0.125);
+  Engine& engine = Engine::Instance();
+  Headless::Step();
+  EXPECT_DOUBLE_EQ(engine.IdleWait(), Engine::kIdleHeartbeat) << "nothing asked for frames";
+  engine.DelayedCall(0.25f, [] {});
+  EXPECT_DOUBLE_EQ(engine.IdleWait(), 0.25);
+  Headless::Step(2);  // at 0.25 s the call is due and runs
+  EXPECT_EQ(engine.PendingDelayedCalls(), 0u);
+  EXPECT_DOUBLE_EQ(engine.IdleWait(), Engine::kIdleHeartbeat);
+  engine.DelayedCall(0, [] {});
+  EXPECT_EQ(engine.IdleWait(), 0) << "a call for the next frame wants it at once";
+  Headless::Step();
+
+  auto root = SceneObject::Create("root");
+  int tween = engine.Tween(root->GetHandle(), 1, [](float) {});
+  EXPECT_EQ(engine.IdleWait(), 0) << "a tween animates";
+  engine.StopTween(tween);
+  EXPECT_DOUBLE_EQ(engine.IdleWait(), Engine::kIdleHeartbeat);
+}
+
+TEST_F(EngineTest, RequestedFramesComeUntilTheirTimeIsOver) {
+  Headless::Install(0.125);
+  Engine& engine = Engine::Instance();
+  Headless::Step();
+  engine.RequestFrames();
+  EXPECT_EQ(engine.IdleWait(), 0) << "asked between frames: the coming one";
+  Headless::Step();
+  EXPECT_GT(engine.IdleWait(), 0) << "one frame only";
+
+  // Asked during a frame: the frame after it.
+  struct Animates : engine::Component {
+    void Update() override { Engine::Instance().RequestFrames(); }
+  };
+  auto root = SceneObject::Create("root");
+  auto* animates = root->AddComponent<Animates>();
+  Headless::Step();
+  EXPECT_EQ(engine.IdleWait(), 0);
+  animates->SetEnabled(false);
+  Headless::Step();
+  EXPECT_GT(engine.IdleWait(), 0);
+
+  engine.RequestFrames(0.3);
+  Headless::Step(2);  // at 0.25 s of the 0.3 asked for
+  EXPECT_EQ(engine.IdleWait(), 0);
+  Headless::Step();
+  EXPECT_GT(engine.IdleWait(), 0);
+}
+
 TEST_F(EngineTest, ACallQueuedByADelayedCallWaitsForTheNextFrame) {
   Headless::Step();
   Engine::Instance().DelayedCall(0, [] {

@@ -212,6 +212,45 @@ TEST_F(SceneObjectExtensionsTest, FindComponentsInSceneWalksTheTreeInOrder) {
   EXPECT_TRUE(SceneObjectExtensions::FindComponentsInScene<Other>().empty());
 }
 
+// A one-instance manager that registers itself as it is added and leaves as it is destroyed.
+struct Manager : engine::Component {
+  void Awake() override { engine::RememberedComponent<Manager>::Register(this); }
+  void OnDestroy() override { engine::RememberedComponent<Manager>::Unregister(this); }
+};
+// One that never registers: the look-up does not see it, however live it is.
+struct Unregistered : engine::Component {};
+
+TEST_F(SceneObjectExtensionsTest, RememberedComponentFindsTheFirstLiveRegisteredOneAndForgetsTheDestroyed) {
+  using Remembered = engine::RememberedComponent<Manager>;
+  EXPECT_EQ(Remembered::Find(), nullptr);
+  auto hidden = SceneObject::Create("hidden");
+  hidden->AddComponent<Manager>();
+  hidden->SetActive(false);
+  EXPECT_EQ(Remembered::Find(), nullptr) << "an inactive manager is not found";
+
+  auto first = SceneObject::Create("first");
+  Manager* kept = first->AddComponent<Manager>();
+  auto second = SceneObject::Create("second");
+  Manager* other = second->AddComponent<Manager>();
+  EXPECT_EQ(Remembered::Find(), kept);
+  // Remembered while it lives, even once its object is hidden.
+  first->SetActive(false);
+  EXPECT_EQ(Remembered::Find(), kept);
+
+  SceneObjectExtensions::Destroy(first.get(), false);
+  EXPECT_EQ(Remembered::Find(), other);
+  hidden->SetActive(true);
+  EXPECT_EQ(Remembered::Find(), other);
+  // Objects torn down without their components hearing of it are dropped too.
+  Remembered::Forget();
+  engine::Engine::ResetForTests();
+  EXPECT_EQ(Remembered::Find(), nullptr);
+
+  auto plain = SceneObject::Create("plain");
+  plain->AddComponent<Unregistered>();
+  EXPECT_EQ(engine::RememberedComponent<Unregistered>::Find(), nullptr);
+}
+
 TEST_F(SceneObjectExtensionsTest, EveryComponentHearsOfTheQuitEvenInactiveOnes) {
   auto root = SceneObject::Create("root");
   root->AddComponent<Marker>("root");

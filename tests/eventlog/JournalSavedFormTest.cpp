@@ -327,6 +327,22 @@ TEST_F(SavedKindTest, EverySavedKindReadsBackAsTheSameKindAndWritesTheSameTextAg
   }
 }
 
+TEST_F(SavedKindTest, EveryKindCopiesItselfWholeAndTheCopyIsAnotherObject) {
+  for (const auto& kind : Kinds()) {
+    SCOPED_TRACE(kind.tag);
+    auto entry = kind.make(*this);
+    entry->readBySide = SideType::ProFrench;
+    auto copy = entry->Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, entry);
+    EXPECT_EQ(typeid(*copy), typeid(*entry));
+    EXPECT_EQ(copy->ToXML(), entry->ToXML());
+    EXPECT_EQ(copy->readBySide, SideType::ProFrench);
+    copy->SetMessage("changed");
+    EXPECT_EQ(entry->RawMessage(), kTypedText);
+  }
+}
+
 TEST_F(SavedKindTest, HeldCopiesComeBackWithTheirUnitsAndOutOfPlay) {
   auto overrun = std::dynamic_pointer_cast<OverrunLogEvent>(Kinds()[22].make(*this));
   auto back = std::dynamic_pointer_cast<OverrunLogEvent>(Read(Logs({overrun}))[0]);

@@ -216,6 +216,21 @@ TEST_F(LandForceTest, AClonekeepsTheStateButNotTheNumberAttritionOrReplays) {
   EXPECT_EQ(force->supplyPath[NationType::FR], (std::vector<int>{606, 505}));
 }
 
+TEST_F(LandForceTest, ACloneKeepsTheUnitsInTheForcesOrderNotInDisplayOrder) {
+  auto force = Place(606, Join(Join(Units(LandUnitType::I, 1), Units(LandUnitType::C, 1)),
+                               Join({Named(LeaderName::Ney)}, Units(LandUnitType::I, 1, NationType::AU))));
+  auto describe = [](const LandUnitGroup& group) {
+    std::vector<std::string> units;
+    for (const auto& unit : group) units.push_back(EnumName(unit->nationType()) + " " + unit->DisplayedName());
+    return units;
+  };
+  const auto order = describe(*force->LandUnits);
+  ASSERT_NE(order, describe(*force->LandUnits->All())) << "the force's order must differ from display order";
+  auto clone = force->Clone();
+  EXPECT_EQ(describe(*clone->LandUnits), order);
+  EXPECT_NE(clone->LandUnits->First(), force->LandUnits->First());
+}
+
 TEST_F(LandForceTest, TheForcesOfASideAreFoundOnAHexAndAroundIt) {
   auto french = Place(606, Units(LandUnitType::I, 1));
   auto austrian = Place(606, Units(LandUnitType::I, 1, NationType::AU));

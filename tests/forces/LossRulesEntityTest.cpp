@@ -198,7 +198,35 @@ TEST_F(LossRulesEntityTest, TheNavalLossRowTakesDamagedShipsSunkAsPartOfTheLoss)
   for (const Case& c : cases) {
     Fleet(c.ships, false);
     EXPECT_EQ(Check(GameEntityRulesType::NavalLoss, 2), c.valid);
-    EXPECT_EQ(Check(GameEntityRulesType::NavalCapture, 2), c.valid);
+  }
+}
+
+// Captured ships are no sunk ones: the row counts the ships marked to be taken, and while fewer are
+// marked, those still afloat and untouched by this step that could make up the number.
+TEST_F(LossRulesEntityTest, TheCaptureRowCountsTheShipsMarkedAndThoseStillFreeToBeTaken) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<NavalUnitDamageStatus, NavalUnitDamageStatus>> ships;
+    int marked;
+    int value;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"as many marked as due", {{None, None}, {None, None}, {None, None}}, 1, 1, true},
+      {"more marked than due", {{None, None}, {None, None}, {None, None}}, 2, 1, false},
+      {"none marked, ships free to be taken", {{None, None}, {Damaged, Damaged}}, 0, 2, true},
+      {"one marked and one more free", {{None, None}, {None, None}}, 1, 2, true},
+      {"the only ships sunk or damaged in this step", {{None, Sunk}, {None, Damaged}}, 0, 1, false},
+      {"a ship sunk before is not free", {{Sunk, Sunk}, {None, None}}, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    auto fleet = Fleet(c.ships, false);
+    if (c.marked > 0) {
+      SetRows({Row(GameEntityRulesType::NavalCapture, c.marked)}, 0);
+      ASSERT_TRUE(fleet->PreComputeLosses(0, 0, c.marked)) << c.what;
+      ASSERT_EQ(int(fleet->UnitsToCapture().size()), c.marked) << c.what;
+    }
+    EXPECT_EQ(Check(GameEntityRulesType::NavalCapture, c.value), c.valid) << c.what;
   }
 }
 

@@ -224,16 +224,17 @@ TEST_F(NavalForceTest, ReaderDefaultsAndBadInput) {
   EXPECT_EQ(unknown->navalInterceptionPriority, NavalInterceptionPriorityType::Medium);
   EXPECT_FALSE(unknown->hasMoved);
 
-  // At sea without a sea area of the map: the map's first sea.
+  // At sea without a sea area of the map: in no sea area, never one the reader picks.
   struct Case {
     std::string text;
     SeaAreaName sea;
   };
   const Case atSea[] = {
-      {"<NF h=\"0\" />", SeaAreaName::NorthSea},
-      {"<NF />", SeaAreaName::NorthSea},
-      {"<NF h=\"0\" san=\"RedSea\" />", SeaAreaName::NorthSea},
-      {"<NF h=\"0\" san=\"Ocean\" />", SeaAreaName::NorthSea},
+      {"<NF h=\"0\" />", SeaAreaName::None},
+      {"<NF />", SeaAreaName::None},
+      {"<NF h=\"0\" san=\"RedSea\" />", SeaAreaName::None},
+      {"<NF h=\"0\" san=\"Ocean\" />", SeaAreaName::None},
+      {"<NF h=\"99999\" />", SeaAreaName::None},
       {"<NF h=\"0\" san=\"BalticSea\" />", SeaAreaName::BalticSea},
       {"<NF h=\"99999\" san=\"BalticSea\" />", SeaAreaName::BalticSea},
   };
@@ -242,7 +243,8 @@ TEST_F(NavalForceTest, ReaderDefaultsAndBadInput) {
     EXPECT_EQ(fleet->hexNumber(), 0) << c.text;
     EXPECT_EQ(fleet->seaAreaName, c.sea) << c.text;
   }
-  EXPECT_TRUE(test_support::LogContains("is not on the map"));
+  EXPECT_TRUE(test_support::LogContains("is not on the map; the fleet is read at sea"));
+  EXPECT_TRUE(test_support::LogContains("NF element: the sea area RedSea is not on the map; read as None"));
   EXPECT_EQ(Read("<LF h=\"505\" />", false), nullptr);
 
   // Enumerations read by their decimal value as well as by name.

@@ -117,6 +117,35 @@ TEST_F(NavalLossesTest, CapturesAreOnlyMarkedUntilConfirmed) {
   EXPECT_TRUE(fleet->UnitsToCapture().empty());
 }
 
+// The ships to be taken are others than those sunk or damaged, and the rows of the result hold once
+// the arrangement is marked.
+TEST_F(NavalLossesTest, CapturesArePreSelectedBesideSinkingOrDamage) {
+  struct Case {
+    const char* what;
+    int sunk, damaged, captured;
+  };
+  const Case cases[] = {
+      {"captures with damage and no sinking", 0, 1, 1},
+      {"captures beside sinking", 1, 0, 2},
+      {"captures alone", 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    auto fleet = Fleet(N::FR, kBrest, 4);
+    std::vector<GameEntityRulesData> rows{Row(R::NavalCapture, c.captured)};
+    if (c.sunk > 0) rows.push_back(Row(R::NavalLoss, c.sunk));
+    if (c.damaged > 0) rows.push_back(Row(R::NavalDamage, c.damaged));
+    auto event = SetRows(rows);
+    ASSERT_TRUE(fleet->PreComputeLosses(c.sunk, c.damaged, c.captured)) << c.what;
+    const auto& marked = fleet->UnitsToCapture();
+    ASSERT_EQ(int(marked.size()), c.captured) << c.what;
+    for (const auto& ship : marked) EXPECT_EQ(ship->damageStatus, D::None) << c.what;
+    EXPECT_EQ(CountStatus(*fleet, D::Sunk), c.sunk) << c.what;
+    EXPECT_EQ(CountStatus(*fleet, D::Damaged), c.damaged) << c.what;
+    for (const auto& row : *event->rules()) EXPECT_TRUE(LossRulesEntity::Validate(*row, nullptr)) << c.what;
+    GD::RemoveNavalForceFromPlay(fleet);
+  }
+}
+
 // 192 ships in 24 loss stacks: the search stops at the first valid arrangement of the cheapest.
 TEST_F(NavalLossesTest, TheSearchIsBoundedOnALargeFleet) {
   auto fleet = LargeMixedFleet();

@@ -2,6 +2,7 @@
 // once the fleet is in play, and unknown names or numbers from a hostile file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
@@ -38,6 +39,55 @@ class SavedForcesReadingTest : public forces_test::ForcesTest {
  private:
   pugi::xml_document document_;
 };
+
+// An "h" attribute as a damaged file may hold it; none leaves the attribute out.
+struct PlaceCase {
+  const char* name;
+  std::optional<std::string> h;
+};
+
+std::string WithPlace(const std::string& tag, const PlaceCase& place, const std::string& rest) {
+  return "<" + tag + (place.h ? " h=\"" + *place.h + "\"" : std::string()) + rest;
+}
+
+TEST_F(SavedForcesReadingTest, AForceOnAPlaceTheMapLacksIsRefusedAndNeverStandsAtHexZero) {
+  // (-1 is this grid's off-map hex.)
+  const PlaceCase places[] = {{"zero", "0"},   {"below zero", "-7"}, {"beyond the map", "999999"},
+                              {"text", "abc"}, {"empty", ""},        {"absent", std::nullopt}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    auto forces = ForcesXMLParser::Parse(Element("<LandForces><LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>" +
+                                                 WithPlace("LF", place, "><LU t=\"I\" n=\"FR\" q=\"3\" /></LF>") +
+                                                 "</LandForces>"));
+    ASSERT_EQ(forces.size(), 1u);
+    EXPECT_EQ(forces[0]->hexNumber(), 2516);
+    ASSERT_EQ(GD::GetForces(false).Count(), 1);
+    EXPECT_TRUE(LogContains(", which the map lacks, is refused"));
+    GD::RemoveAllForcesAndTheirUnits();
+  }
+  // The off-map hex is where a force waits before it is placed.
+  auto waiting = ForcesXMLParser::Parse(Element("<LandForces><LF h=\"" + std::to_string(grid->outOfMapMinimalHex) +
+                                                "\"><LU t=\"I\" n=\"FR\" /></LF></LandForces>"));
+  EXPECT_EQ(waiting.size(), 1u);
+}
+
+TEST_F(SavedForcesReadingTest, AFleetOnAPlaceTheMapLacksIsRefusedAndAFleetAtSeaIsNot) {
+  const PlaceCase places[] = {
+      {"minus one", "-1"}, {"beyond the map", "999999"}, {"text", "abc"}, {"empty", ""}, {"absent", std::nullopt}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    auto fleets = NavalForcesXMLParser::Parse(
+        Element("<NavalForces><NF s=\"AntiFrench\" h=\"2516\"><NU t=\"S\" n=\"EN\" /></NF>" +
+                WithPlace("NF", place, " s=\"AntiFrench\"><NU t=\"S\" n=\"EN\" q=\"3\" /></NF>") + "</NavalForces>"));
+    ASSERT_EQ(fleets.size(), 1u);
+    EXPECT_EQ(fleets[0]->hexNumber(), 2516);
+    EXPECT_TRUE(LogContains("NF element: the fleet on hex "));
+  }
+  auto atSea = NavalForcesXMLParser::Parse(
+      Element("<NavalForces><NF s=\"AntiFrench\" h=\"0\"><NU t=\"S\" n=\"EN\" /></NF></NavalForces>"));
+  ASSERT_EQ(atSea.size(), 1u) << "0 is the place of a fleet at sea";
+  EXPECT_EQ(atSea[0]->hexNumber(), NavalForce::ATSEAHEX);
+}
 
 TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {
   struct Case {
@@ -82,11 +132,12 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
                                              "<LU t=\"Leader\" ln=\"Augereau\" s=\"Asleep\" /></LF>"),
                                      false);
   ASSERT_NE(force, nullptr);
-  // The leader without a known name is refused.
-  ASSERT_EQ(force->Count(), 3);
+  // The leader without a known name is a generic leader of his element's nation.
+  ASSERT_EQ(force->Count(), 4);
   EXPECT_EQ(force->landUnits()->First()->nationType(), N::FR);
   EXPECT_EQ(force->landUnits()->First()->owningNationType, N::Undefined);
-  EXPECT_EQ(force->Leaders().size(), 1u);
+  ASSERT_EQ(force->Leaders().size(), 2u);
+  EXPECT_EQ(force->Leaders()[0]->nationType(), N::AU);
   EXPECT_TRUE(force->supplyPath.contains(N::Undefined));
   EXPECT_TRUE(force->useLimitedsupplySource.contains(N::Undefined));
 
@@ -107,7 +158,7 @@ TEST_F(SavedForcesReadingTest, UnknownNamesReadAsTheirDefaultsWithALogLine) {
       "LU element: on \"Nowhere\" is unknown; read as Undefined",
       "LU element: ef \"Elsewhere\" is unknown",
       "LU element: ln \"Nobody\" is unknown",
-      "LU element: a leader without a known name is refused",
+      "LU element: leaders without a known name are read as generic leaders of AU (1)",
       "LU element: s \"Asleep\" is unknown",
       "LF element: sp: nation \"Xx\" is unknown",
       "NF element: san \"Ocean\" is unknown",

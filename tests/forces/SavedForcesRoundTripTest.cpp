@@ -129,9 +129,9 @@ TEST_F(SavedForcesRoundTripTest, HostileUnitElementsAreRefusedOrCorrectedAndThen
     int units;
   } cases[] = {
       {"<LF h=\"2516\"><LU t=\"Leader\" n=\"AU\" q=\"2\" /><LU t=\"I\" n=\"AU\" q=\"2\" /></LF>", false,
-       "LU element: a leader without a known name is refused", 2},
+       "LU element: leaders without a known name are read as generic leaders of AU (2)", 4},
       {"<LF h=\"2516\"><LU t=\"Leader\" n=\"FR\" ln=\"Nobody\" /><LU t=\"C\" n=\"FR\" q=\"1\" /></LF>", false,
-       "LU element: a leader without a known name is refused", 1},
+       "LU element: leaders without a known name are read as generic leaders of FR (1)", 2},
       {"<NF h=\"2516\"><NU t=\"Admiral\" n=\"EN\" q=\"3\" /><NU t=\"S\" n=\"EN\" q=\"2\" /></NF>", true,
        "NU element: an admiral without a known name is refused", 2},
       {"<NF h=\"2516\"><NU t=\"S\" n=\"FR\" q=\"2\" bs=\"Sunk\" /></NF>", true, "NU element: bs \"Sunk\" is unknown",

@@ -37,7 +37,7 @@ struct Listener {
   void Heard() { record->push_back(mark); }
 };
 
-class RecordingMapView : public IMapView {
+class RecordingMapView : public NullMapView {
  public:
   explicit RecordingMapView(std::vector<std::string>* record) : record_(record) {}
   std::shared_ptr<HexGrid> map() const override { return map_; }
@@ -407,9 +407,15 @@ TEST_F(GameLifecycleTest, SoloLoadReadsTheSlotOrAnswersFalse) {
   EXPECT_EQ(GD::GameDataVersion(), "0.9");
   EXPECT_EQ(GD::shared()->nickName, "A & B");
 
+  // A save that cannot be read leaves the game in memory as it was: the file is checked first.
   WriteText(FileManager::PathForSaveSlot(8), "<GameData version=");
+  auto before = GD::scenario();
   EXPECT_FALSE(GD::LoadGame(8));
-  EXPECT_EQ(GD::GameDataVersion(), "0.0");
+  EXPECT_EQ(GD::GameDataVersion(), "0.9");
+  EXPECT_EQ(GD::scenario(), before);
+  EXPECT_EQ(GD::shared()->saveSlot1P, 7);
+  EXPECT_EQ(GD::shared()->nickName, "A & B");
+  EXPECT_TRUE(LogContains("8-GameData.xml is no XML; the game in memory is left as it was"));
 }
 
 TEST_F(GameLifecycleTest, RenamingInGameSavesTheNicknameEscaped) {
@@ -482,6 +488,30 @@ TEST_F(GameLifecycleTest, OnlineLoadFailuresAreLogged) {
   EXPECT_EQ(cloud->deletedEmails, 0);
 }
 
+TEST_F(GameLifecycleTest, AnOnlineGameThatCannotBeReadLeavesTheGameInMemoryAsItWas) {
+  GD::NewGame(scenario);
+  GD::shared()->nickName = "in memory";
+  const auto header = GD::GameHeader();
+  const std::string before = GD::shared()->ToXML(false);
+  auto cloud = std::make_shared<FakeCloud>();
+  GM::Install(cloud);
+  auto online = std::make_shared<GameHeader>();
+  online->gameType = GameType::Online;
+  online->gameName = "cloud-7";
+  for (const char* data : {"<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" />",
+                           "<GameData nickName=\"cloud\" ><Scenario title=\"Marengo\" /><LandBattles><LB n=\"1\" "
+                           "dh=\"-3\" ah=\"2415\" /></LandBattles></GameData>"}) {
+    SCOPED_TRACE(data);
+    cloud->game->data = data;
+    std::vector<bool> reported;
+    EXPECT_TRUE(GD::LoadGame_Online(online, [&reported](bool loaded) { reported.push_back(loaded); }));
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_EQ(GD::shared()->ToXML(false), before);
+    EXPECT_EQ(GD::GameHeader(), header);
+  }
+  EXPECT_TRUE(LogContains("The online game cloud-7 cannot be loaded: land battle"));
+}
+
 // The loader answers at once that the download was asked for; whether the game could be read is
 // told only once it arrived and was read.
 TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
@@ -491,6 +521,9 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
   header->gameType = GameType::Online;
   std::vector<bool> reported;
   auto report = [&reported](bool loaded) { reported.push_back(loaded); };
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<Nation>";
+  for (int i = 0; i < 20000; ++i) deep += "</Nation>";
   struct Case {
     GameManagerReturnType answer;
     std::string data;
@@ -500,8 +533,15 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
       {GameManagerReturnType::OK, "<GameData", false},
       {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Nations></Nations></GameData>", false},
       {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Scenario title=\"Marengo\" /></GameData>", true},
+      // Nested past the bound: refused before the game's readers walk it.
+      {GameManagerReturnType::OK, "<GameData nickName=\"x\" ><Scenario title=\"Marengo\" />" + deep + "</GameData>",
+       false},
   };
   for (const auto& c : cases) {
+    // Each case starts with no game: a failed load leaves the game in memory as it was, so one
+    // loaded by the case before would stand where this case expects none.
+    GD::shared()->InitGameData();
+    GD::shared()->SetGameHeader(nullptr);
     cloud->answer = c.answer;
     cloud->game->data = c.data;
     reported.clear();
@@ -509,7 +549,11 @@ TEST_F(GameLifecycleTest, TheOnlineLoaderReportsTheReadOnlyAfterReadingIt) {
     ASSERT_EQ(reported, std::vector<bool>{c.loaded}) << c.data;
     EXPECT_EQ(GD::scenario() != nullptr, c.loaded) << c.data;
     EXPECT_EQ(GD::shared()->nickName.has_value(), c.loaded) << c.data;
+    // A game that could not be read leaves no header behind to be saved under.
+    EXPECT_EQ(GD::GameHeader() == header, c.loaded) << c.data;
+    EXPECT_EQ(GD::IsMultiPlayerGame(), c.loaded) << c.data;
   }
+  EXPECT_TRUE(LogContains("Error while parsing online game: nests deeper than 64 levels"));
 }
 
 TEST_F(GameLifecycleTest, OnlineSaveStoresTheCloudGameAndRemembersTheOpponent) {

@@ -241,8 +241,44 @@ TEST_F(SavedGameDocumentTest, RootRecordsReadBackWithTheirDefaults) {
   EXPECT_TRUE(LogContains("spp entry \"FR ; 3\""));
 }
 
-// Each of these documents is refused whole: the state is as after a reset and the caller learns it.
-TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
+TEST_F(SavedGameDocumentTest, DamagedSavedProductionPointsReadAsNoneAndAreWrittenSoFromTheFirstSave) {
+  struct Case {
+    const char* spp;
+    std::string written;
+  } cases[] = {
+      {"FR,Production ; abc -- XX,Production ; 3 -- FR,Nowhere ; 2 -- FR,Landwehr ; 0 -- AU,Naval ; 4 -- ",
+       "spp=\"AU,Naval ; 4 -- \" "},
+      {"FR,Production ; abc -- ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spp);
+    auto data = game();
+    ASSERT_TRUE(data->LoadXMLText("<GameData version=\"1\" spp=\"" + std::string(c.spp) +
+                                  "\" ><Scenario title=\"Marengo\" /></GameData>"));
+    for (const auto& [key, points] : data->savedProductionPoints) EXPECT_GE(points, 1);
+    std::string first = data->ToXML(false);
+    std::string tag = RootTag(first);
+    if (c.written.empty())
+      EXPECT_EQ(tag.find("spp="), std::string::npos) << tag;
+    else
+      EXPECT_NE(tag.find(c.written), std::string::npos) << tag;
+    ASSERT_TRUE(data->LoadXMLText(first));
+    EXPECT_EQ(data->ToXML(false), first);
+  }
+  EXPECT_TRUE(LogContains("spp entry \"XX,Production ; 3\" holds no nation, city kind and points; skipped"));
+}
+
+TEST_F(SavedGameDocumentTest, PointsSpentToNothingLeaveNoEmptyAttributeBehind) {
+  UseTestScenario();
+  auto data = game();
+  data->savedProductionPoints[{NationType::FR, ProductionCityType::Production}] = 0;
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("spp="), std::string::npos);
+}
+
+// Each of these documents is refused whole before anything is cleared: the game in memory stays
+// as it was and the caller learns it.
+TEST_F(SavedGameDocumentTest, ARefusedDocumentLeavesTheGameInMemoryAsItWas) {
   std::string many = "<GameData version=\"1\" ><Scenario title=\"Egypt\" /><LandForces>";
   for (int i = 0; i < 201; ++i) many += "<LF h=\"2516\" n=\"FR\"><LU t=\"I\" n=\"FR\" q=\"100\"/></LF>";
   many += "</LandForces></GameData>";
@@ -268,17 +304,80 @@ TEST_F(SavedGameDocumentTest, AFailedLoadLeavesNoHalfGame) {
       {"too many units", many, "it is refused"},
       {"too many units in replays", replays, "it is refused"},
   };
+  UseTestScenario();
+  auto data = game();
+  auto force = std::make_shared<LandForce>();
+  force->AddLandUnits(LandUnit::BuildLandUnits(NationType::FR, LandUnitType::I, 2));
+  GD::SetNewForceInPlayInHex(force, 2516);
+  data->nickName = "before";
+  data->killedLeaders = {LeaderName::Napoleon};
+  const auto scenarioBefore = data->scenario;
+  const std::string before = data->ToXML(false);
   for (const auto& c : cases) {
-    auto data = game();
-    data->nickName = "before";
-    data->killedLeaders = {LeaderName::Napoleon};
     EXPECT_FALSE(data->LoadXMLText(c.document)) << c.name;
-    EXPECT_EQ(data->scenario, nullptr) << c.name;
-    EXPECT_FALSE(data->nickName.has_value()) << c.name;
-    EXPECT_TRUE(data->killedLeaders.empty()) << c.name;
-    EXPECT_TRUE(data->_Forces.empty()) << c.name;
+    EXPECT_EQ(data->scenario, scenarioBefore) << c.name;
+    EXPECT_EQ(data->nickName, "before") << c.name;
+    EXPECT_EQ(data->killedLeaders, std::vector<LeaderName>{LeaderName::Napoleon}) << c.name;
+    EXPECT_EQ(data->_Forces.size(), 1u) << c.name;
+    EXPECT_EQ(data->ToXML(false), before) << c.name;
     EXPECT_TRUE(LogContains(c.logged)) << c.name;
   }
+}
+
+std::string Document(const std::string& sections, const std::string& title = "Marengo") {
+  return "<GameData version=\"1\" ><Scenario title=\"" + title + "\" />" + sections + "</GameData>";
+}
+
+TEST_F(SavedGameDocumentTest, AForceOnAPlaceTheMapLacksIsRefusedAloneAndTheGameLoads) {
+  for (const char* h : {"0", "-1", "999999", "abc", "", "1"}) {
+    SCOPED_TRACE(h);
+    auto data = game();
+    ASSERT_TRUE(data->LoadXMLText(Document("<LandForces><LF h=\"2516\" ><LU t=\"I\" n=\"FR\" /></LF><LF h=\"" +
+                                               std::string(h) + "\" ><LU t=\"I\" n=\"FR\" q=\"4\" /></LF></LandForces>",
+                                           "TheItalianCampaign")));
+    ASSERT_EQ(data->GetForces(false).Count(), 1);
+    EXPECT_EQ(data->GetForces(false)[0]->hexNumber(), 2516);
+    EXPECT_TRUE(LogContains("on hex \"" + std::string(h) + "\", which the map lacks, is refused"));
+  }
+}
+
+// What a refused element would leave broken refuses the whole document, before anything is cleared.
+TEST_F(SavedGameDocumentTest, ABattleOrAFighterOnAPlaceTheMapLacksRefusesTheDocument) {
+  const std::string battle = "<LandBattles><LB n=\"1\" as=\"ProFrench\" dh=\"2516\" ah=\"2415\" /></LandBattles>";
+  struct Case {
+    const char* name;
+    std::string sections;
+    std::string logged;
+  } cases[] = {
+      {"a force of the battle", "<LandForces><LF h=\"-1\" bn=\"1\" ><LU t=\"I\" n=\"FR\" /></LF></LandForces>" + battle,
+       "a land force on hex \"-1\", which the map lacks, fights battle 1"},
+      {"a fleet of a battle",
+       "<NavalForces><NF h=\"abc\" s=\"AntiFrench\" bn=\"2\" ><NU t=\"S\" n=\"EN\" /></NF></NavalForces>",
+       "a fleet on hex \"abc\", which the map lacks, fights battle 2"},
+      {"the defender's hex of a land battle",
+       "<LandBattles><LB n=\"1\" as=\"ProFrench\" dh=\"999999\" ah=\"2415\" /></LandBattles>",
+       "land battle \"1\" has dh \"999999\", which the map lacks"},
+      {"the attacker's hex of a land battle", "<LandBattles><LB n=\"1\" as=\"ProFrench\" dh=\"2516\" /></LandBattles>",
+       "land battle \"1\" has ah \"\", which the map lacks"},
+      {"a naval battle", "<NavalBattles><NB n=\"3\" h=\"-5\" /></NavalBattles>",
+       "naval battle \"3\" has h \"-5\", which the map lacks"},
+  };
+  UseTestScenario();
+  auto data = game();
+  data->nickName = "in memory";
+  const std::string before = data->ToXML(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(data->LoadXMLText(Document(c.sections)));
+    EXPECT_TRUE(LogContains(c.logged));
+    EXPECT_EQ(data->ToXML(false), before);
+  }
+  // The same battle with its forces on the map loads.
+  EXPECT_TRUE(
+      data->LoadXMLText(Document("<LandForces><LF h=\"2516\" bn=\"1\" ><LU t=\"I\" n=\"AU\" /></LF>"
+                                 "<LF h=\"2415\" bn=\"1\" ><LU t=\"I\" n=\"FR\" /></LF></LandForces>" +
+                                 battle)));
+  EXPECT_EQ(data->GetForces(false).Count(), 2);
 }
 
 // The small document that also seeds the reader's fuzz target.

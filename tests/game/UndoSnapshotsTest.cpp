@@ -67,6 +67,11 @@ class UndoSnapshotsTest : public forces_test::ForcesTest {
   }
 
   static std::vector<std::shared_ptr<LogEvent>> Log() { return GD::GetLogEvents(); }
+  static std::vector<std::string> Messages() {
+    std::vector<std::string> messages;
+    for (const auto& entry : Log()) messages.push_back(entry->RawMessage());
+    return messages;
+  }
 
   std::shared_ptr<GameData> game;
   std::shared_ptr<test_support::RecordingLandForceDisplay> landDisplay;
@@ -382,28 +387,62 @@ TEST_F(FleetUndoTest, FleetsGoBackStepByStepAndTheirCountersAreRedrawnOnce) {
 }
 
 TEST_F(UndoSnapshotsTest, UndoingAMoveLeavesEachLogEntryOnceAndTheTemporaryMessagesInPlace) {
-  auto before = Entry("before");
+  Entry("before");
   auto message = std::make_shared<MessageLogEvent>();
+  message->SetMessage("temporary");
   GD::AddTempMessage(message);
   GD::RecordLogsSnapshot();
-  auto firstMove = Entry("first move");
+  Entry("first move");
   GD::RecordLogsSnapshot();
   Entry("second move");
   GD::RecordLogsSnapshot();
 
   GD::RestoreLogsFromLastSnapshot();
 
-  EXPECT_EQ(Log(), (std::vector<std::shared_ptr<LogEvent>>{before, firstMove, message}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"before", "first move", "temporary"}));
+  EXPECT_EQ(Log().back(), message) << "the temporary message is the very one";
   EXPECT_EQ(game->logsSnapshotsCount(), 2);
   EXPECT_EQ(hud->Count("UpdateLogs"), 1);
   EXPECT_EQ(hud->Count("UpdateView"), 1);
 
   GD::RestoreLogsFromLastSnapshot();
 
-  EXPECT_EQ(Log(), (std::vector<std::shared_ptr<LogEvent>>{before, message}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"before", "temporary"}));
   EXPECT_EQ(game->logsSnapshotsCount(), 1);
   EXPECT_EQ(GD::logEventManager()->TempMessagesCount(), 1);
   EXPECT_TRUE(test_support::LogContains("RestoreLogsFromFristsnapshot battles.Count=0"));
+}
+
+TEST_F(UndoSnapshotsTest, AnUndoGivesBackTheEntriesAsRecordedNotTheirLaterReadMarksAndEdits) {
+  auto entry = std::make_shared<LeaderLogEvent>();
+  entry->SetMessage("as recorded");
+  entry->leaderName = LeaderName::Ney;
+  GD::AddLogEvent(entry);
+  entry->readBySide = SideType::None;
+  GD::RecordLogsSnapshot();
+  Entry("a move");
+  GD::RecordLogsSnapshot();
+  // What happens to the entry after it was recorded: it is read and edited.
+  entry->ThisHasJustBeenReadByThisSide(SideType::ProFrench);
+  entry->SetMessage("edited later");
+  Entry("another move");
+  GD::RecordLogsSnapshot();
+
+  for (int undo = 0; undo < 2; ++undo) {
+    GD::RestoreLogsFromLastSnapshot();
+    ASSERT_FALSE(Log().empty());
+    auto restored = std::dynamic_pointer_cast<LeaderLogEvent>(Log().front());
+    ASSERT_NE(restored, nullptr) << "the copy keeps the entry's kind";
+    EXPECT_NE(restored, entry);
+    EXPECT_EQ(restored->RawMessage(), "as recorded");
+    EXPECT_EQ(restored->readBySide, SideType::None);
+    EXPECT_EQ(restored->leaderName, LeaderName::Ney);
+    // Reading the restored entry must not reach the snapshot the next undo restores from.
+    restored->ThisHasJustBeenReadByThisSide(SideType::AntiFrench);
+    restored->SetMessage("read after the undo");
+  }
+  GD::RestoreLogsFromFirstSnapshot();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"as recorded"}));
 }
 
 TEST_F(UndoSnapshotsTest, AnEmptyLogListStillEmptiesTheEntriesButNotTheTemporaryMessages) {
@@ -498,7 +537,8 @@ class EuropeUndoTest : public UndoSnapshotsTest {
   struct State {
     std::string forces;
     std::string fleets;
-    std::vector<std::shared_ptr<LogEvent>> log;
+    // Each entry as it would be saved: an undo gives copies of the entries back, not the objects.
+    std::string log;
     std::string pool;
     std::vector<int> battleHexes;
     bool operator==(const State&) const = default;
@@ -530,7 +570,9 @@ class EuropeUndoTest : public UndoSnapshotsTest {
   State Now() const {
     std::string forces;
     for (const auto& force : GD::GetForces(false)) forces += Described(*force);
-    State state{forces, game->GetNavalForcesXML(), GD::GetLogEvents(), GD::LandForcePoolUncloned()->ToXML(), {}};
+    std::string log;
+    for (const auto& entry : GD::GetLogEvents()) log += entry->ToXML() + "\n";
+    State state{forces, game->GetNavalForcesXML(), log, GD::LandForcePoolUncloned()->ToXML(), {}};
     for (const auto& force : GD::GetLandBattle(1)->AllCommittedForces())
       state.battleHexes.push_back(force->hexNumber());
     return state;

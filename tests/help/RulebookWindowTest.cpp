@@ -13,14 +13,14 @@
 #include "help/RulePageViewController.h"
 #include "help/RulePages.h"
 #include "hud/HUDFixture.h"
-#include "hud/LinkHandlers.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/RichText.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RichText.h"
 
 namespace {
 

@@ -22,14 +22,12 @@
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDStatusWidgets.h"
-#include "hud/LinkHandlers.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/FileManager.h"
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/MainMenuFixture.h"
-#include "screens/menus/UIButtonActions.h"
 #include "support/TestSupport.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
@@ -37,6 +35,8 @@
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/UIButtonActions.h"
 
 namespace tutorial_test {
 

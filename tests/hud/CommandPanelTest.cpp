@@ -5,20 +5,21 @@
 #include "channels/HUDGameEvent.h"
 #include "engine/headless/Headless.h"
 #include "eventlog/LogEventManager.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "hud/dialogs/NextPhasePassWindow.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
+#include "map/HexGrid.h"
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "screens/eventlog/LogViewController.h"
 #include "view/HexGridView.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
 
 namespace hud_test {
 namespace {
@@ -170,6 +171,31 @@ TEST_F(CommandPanelTest, TheEventLogBadgeCountsTheUnreadEntriesOfThisSideOnRed) 
   EXPECT_EQ(badge->text(), "3");
   EXPECT_EQ(badge->color(), Colors::Red);
   EXPECT_EQ(badge->textColor(), Colors::White);
+}
+
+// The rules ask the HUD for the move badge after every land or naval move and undo: the map button
+// redraws then, dropping a stale badge and taking the look of whether a window covers the map.
+TEST_F(CommandPanelTest, TheMoveBadgeRequestRedrawsTheMapButton) {
+  mapView->SetMap(HexGrid::BuildMap(MapType::MapEurope));
+  BeginGame();
+  auto* map = Button<CommandPanelMap>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->Notification(0), nullptr);
+  engine::SceneObject* selected = map->_SelectedGraphic.Get();
+  ASSERT_NE(selected, nullptr);
+  std::shared_ptr<IHud> rules = GD::hud();
+  ASSERT_EQ(rules.get(), static_cast<IHud*>(hud));
+
+  map->ShowNotification(true, 0);
+  map->SetSelected(false);
+  rules->UpdateMoveBadge();
+  EXPECT_FALSE(map->Notification(0)->Object()->ActiveSelf());
+  EXPECT_TRUE(selected->ActiveSelf());
+
+  hud->ShowWindow(stubWindow);
+  map->SetSelected(true);
+  rules->UpdateMoveBadge();
+  EXPECT_FALSE(selected->ActiveSelf());
 }
 
 TEST_F(CommandPanelTest, TheMapButtonClosesTheWindowElseSelectsTheNextCounter) {

@@ -5,7 +5,7 @@
 #include "channels/TutorialGameEvent.h"
 #include "hud/HUDFixture.h"
 #include "persistence/GameHeader.h"
-#include "screens/menus/UIButtonActions.h"
+#include "widgets/UIButtonActions.h"
 
 namespace hud_test {
 namespace {
@@ -427,6 +427,24 @@ TEST_F(HUDTest, PickingAHexHidesTheBannerUntilThePickingEnds) {
   hud->ShowMapSelector(false, false);
   EXPECT_TRUE(Indicator()->isVisible());
   EXPECT_EQ(g_selectorNotices, 1);
+}
+
+// The banner follows the game: once the game is left no segment is current and the menus show no
+// banner; a segment without a title shows no empty ribbon.
+TEST_F(HUDTest, TheBannerHidesWithoutASegmentAndWithoutATitle) {
+  hud->ShowStepIndicator();
+  ASSERT_TRUE(Indicator()->isVisible());
+  EXPECT_EQ(Indicator()->stepTitle, "Movement");
+  sequence->segment = nullptr;
+  hud->ShowStepIndicator();
+  EXPECT_FALSE(Indicator()->isVisible());
+
+  sequence->segment = segment;
+  hud->ShowStepIndicator();
+  ASSERT_TRUE(Indicator()->isVisible());
+  segment->title.clear();
+  hud->ShowStepIndicator();
+  EXPECT_FALSE(Indicator()->isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The HUD refreshes that game rules ask for: the command panel after fleets merge.
+// The HUD refreshes that game rules ask for: the command panel after fleets merge, the move badge
+// after naval moves are undone.
 #include <gtest/gtest.h>
 
 #include "forces/NavalFixture.h"
+#include "forces/NavalMoveManagerSingleton.h"
 #include "support/RecordingViews.h"
 
 namespace {
@@ -25,6 +27,17 @@ TEST_F(HUDRefreshesTest, MergingFleetsRefreshesTheCommandPanelOnce) {
   hud->calls.clear();
   NavalForce::MergeNavalForcesCleanUp(NavalForceGroup());
   EXPECT_TRUE(hud->calls.empty());
+}
+
+TEST_F(HUDRefreshesTest, UndoingNavalMovesRedrawsTheMoveBadgeOnceEach) {
+  auto fleet = Fleet(NationType::FR, 504, 1);
+  GD::RecordNavalForceSnapshot();
+  hud->calls.clear();
+  NavalMoveManagerSingleton::Instance()->UndoMove(fleet);
+  EXPECT_EQ(hud->Count("UpdateMoveBadge"), 1);
+  hud->calls.clear();
+  NavalMoveManagerSingleton::Instance()->UndoAllMoves();
+  EXPECT_EQ(hud->Count("UpdateMoveBadge"), 1);
 }
 
 }  // namespace

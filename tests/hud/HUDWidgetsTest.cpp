@@ -3,8 +3,8 @@
 
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
-#include "hud/ScreenUtil.h"
 #include "infra/LogUtil.h"
+#include "widgets/ScreenUtil.h"
 
 namespace hud_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIPainter.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "hud/HUDMapSelector.h"
-#include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/TooltipManager.h"
 #include "scenario/Reinforcement.h"
+#include "view/MapSelector.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/TooltipManager.h"
 
 namespace hud_test {
 namespace {

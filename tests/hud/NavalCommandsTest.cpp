@@ -26,7 +26,7 @@ class CentringMapView : public test_support::RecordingMapView {
   }
   std::vector<std::string> centred;
 };
-class CentringSeaAreas : public IMapBoxesView {
+class CentringSeaAreas : public NullMapBoxesView {
  public:
   void Create(const HexGrid&) override {}
   void Clear() override {}

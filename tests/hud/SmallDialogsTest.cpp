@@ -5,7 +5,6 @@
 #include "channels/GameGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "forces/LandForce.h"
-#include "hud/ScreenUtil.h"
 #include "hud/dialogs/NextPhasePassWindow.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/YourTurnToPlaySubWindow.h"
@@ -19,6 +18,7 @@
 #include "state/Player.h"
 #include "units/LandUnit.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/ScreenUtil.h"
 
 namespace hud_test {
 namespace {

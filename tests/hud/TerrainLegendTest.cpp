@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "HUDFixture.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
+#include "widgets/ScreenUtil.h"
 
 namespace hud_test {
 namespace {

@@ -6,7 +6,6 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDFixture.h"
-#include "hud/InterfaceLayer.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/PrefabManager.h"
 #include "ui/WindowEvents.h"
@@ -17,6 +16,7 @@
 #include "view/counters/CounterFace.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/InterfaceLayer.h"
 
 namespace {
 

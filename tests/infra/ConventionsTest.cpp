@@ -22,7 +22,8 @@ namespace {
 TEST(EnumTest, NamesAreTheMemberNames) {
   EXPECT_EQ(EnumName(TestSide::ProFrench), "ProFrench");
   EXPECT_EQ(EnumName(TestSide(42)), "42");
-  EXPECT_EQ(EnumName(TestTerrain::Clear | TestTerrain::Port), "Clear, Port");
+  EXPECT_EQ(EnumName(TestTerrain::Clear | TestTerrain::Port), "4097") << "a combination has no name of its own";
+  EXPECT_EQ(EnumName(TestTerrain::Port), "Port");
   EXPECT_EQ(EnumCount<TestSide>(), 4u);
   EXPECT_EQ(EnumValues<TestSide>().back(), TestSide::Both);
 }
@@ -38,6 +39,7 @@ TEST(EnumTest, ParsingTakesNamesNumbersAndCommaJoinedNames) {
   };
   for (const auto& c : cases) EXPECT_EQ(int(ParseEnum(c.text, TestSide::None)), c.expected) << c.text;
   EXPECT_EQ(ParseEnum("Clear, Swamp", TestTerrain::Port), TestTerrain::Clear | TestTerrain::Swamp);
+  EXPECT_EQ(ParseEnum("17", TestTerrain::Port), TestTerrain::Clear | TestTerrain::Swamp);
   EXPECT_EQ(ParseEnum(EnumName(TestTerrain::Forest | TestTerrain::Swamp), TestTerrain::Port),
             TestTerrain::Forest | TestTerrain::Swamp);
   EXPECT_EQ(ParseEnum("Clear, Mud", TestTerrain::Port), TestTerrain::Port);

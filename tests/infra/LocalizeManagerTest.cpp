@@ -107,7 +107,7 @@ TEST_F(LocalizeManagerTest, ALongerHeaderWithoutKeyIsRejectedAndTheTablesStayAsT
   EXPECT_EQ(L::Str("Greeting"), "Greeting");
 }
 
-TEST_F(LocalizeManagerTest, CommentsEmptyKeysEmptyTextsAndShortRowsAddNothingAndLaterRowsWin) {
+TEST_F(LocalizeManagerTest, CommentsEmptyKeysAndEmptyTextsAddNothingAndLaterRowsWin) {
   UseTranslations("comments_duplicates.txt");
   L::SetLocale(Language::English);
   const LocalizedTable& table = Manager()->_LocalizedGlobalStrings();
@@ -122,7 +122,70 @@ TEST_F(LocalizeManagerTest, CommentsEmptyKeysEmptyTextsAndShortRowsAddNothingAnd
   L::SetLocale(Language::Polish);
   EXPECT_EQ(L::Str("Victory_Draw"), "Remis!");
   EXPECT_EQ(L::Str("Blank"), "Pusty");
-  EXPECT_EQ(L::Str("OnlyEnglish"), "OnlyEnglish") << "a row without the chosen column is skipped";
+  EXPECT_EQ(L::Str("OnlyEnglish"), "OnlyEnglish") << "a row with an empty text in the chosen column is skipped";
+}
+
+struct DamagedTranslationsCase {
+  const char* name;
+  std::string text;
+  std::string logged;
+};
+
+class DamagedTranslationsTest : public LocalizeManagerTest,
+                                public ::testing::WithParamInterface<DamagedTranslationsCase> {};
+
+TEST_P(DamagedTranslationsTest, IsRefusedWholeWithALineNamedAndTheTextsInUseStay) {
+  UseTranslations("two_languages.txt");
+  L::SetLocale(Language::French);
+  ASSERT_EQ(L::Str("Title"), "Victoire");
+  WriteText(assets + "/resources/Translations.txt", GetParam().text);
+
+  L::SetLocale(Language::English);
+
+  EXPECT_TRUE(LogContains("LocalizeManager CSV Error : " + GetParam().logged + " in Translations"))
+      << "expected: " << GetParam().logged;
+  EXPECT_EQ(L::Str("Title"), "Victoire") << "the texts in use stay";
+  EXPECT_EQ(L::Str("Menu_Play"), "Jouer");
+  EXPECT_EQ(L::Str("Greeting"), "Greeting");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DamagedTranslationsTest,
+    ::testing::Values(
+        DamagedTranslationsCase{"ARowWithMoreCells", "KEY;English;French\nGreeting;Hello;Salut\nTitle;Vic;to;ry\n",
+                                "line 3 has 4 cells where the header has 3"},
+        DamagedTranslationsCase{"ARowWithFewerCells", "KEY;English;French\nGreeting;Hello;Salut\nTitle;Victory\n",
+                                "line 3 has 2 cells where the header has 3"},
+        DamagedTranslationsCase{"ACutFile", "KEY;English;French\nGreeting;Hello;Salut\nTitle;Vic",
+                                "line 3 has 2 cells where the header has 3"},
+        DamagedTranslationsCase{"LinesCountedAcrossBlankAndWindowsLineEnds",
+                                "KEY;English\r\n\r\n// comment\r\nGreeting;Hello\r\nTitle;Vic;tory\r\n",
+                                "line 5 has 3 cells where the header has 2"},
+        DamagedTranslationsCase{
+            "AQuoteNeverClosed",
+            "KEY;English;French\nGreeting;Hello;Salut\nTitle;\"Victory;Victoire\nMenu_Play;Play;Jouer\n",
+            "the quote opened on line 3 is never closed"},
+        DamagedTranslationsCase{"AHeaderAlone", "KEY;English;French\n",
+                                "no row after the header on line 1 holds a text"},
+        DamagedTranslationsCase{"RowsWithoutText", "KEY;English;French\n// texts to come\nGreeting;;\n;Hello;Salut\n",
+                                "no row after the header on line 1 holds a text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizeManagerTest, TheDeviceTextIsReadWithoutTheManagerOrTheTechnicalLog) {
+  UseTranslations("two_languages.txt");
+  const char* saved = std::getenv("LC_ALL");
+  std::string savedValue = saved ? saved : "";
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  std::size_t logged = LogUtil::Entries().size();
+  EXPECT_EQ(LocalizeManager::DeviceText("Title"), "Victoire");
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  EXPECT_EQ(LocalizeManager::DeviceText("Title"), "Victory") << "a language without a column reads header cell one";
+  EXPECT_EQ(LocalizeManager::DeviceText("Unknown_Key"), "Unknown_Key");
+  EXPECT_EQ(LogUtil::Entries().size(), logged);
+  if (saved)
+    setenv("LC_ALL", savedValue.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 TEST_F(LocalizeManagerTest, ALanguageWithoutAColumnReadsTheLanguageOfHeaderCellOne) {
@@ -359,6 +422,7 @@ TEST_F(LocalizeManagerTest, TheShippedTranslationsReadRowForRow) {
   engine::SetAssetsFolder("");
   std::optional<std::string> shipped = engine::LoadTextResource("Translations");
   ASSERT_TRUE(shipped.has_value());
+  EXPECT_EQ(LocalizeManager::CheckTranslationRows(LocalizeManager::ReadTranslationRows(*shipped)), std::nullopt);
   std::size_t rows = 0;
   for (const auto& row : LocalizeManager::ReadRows(*shipped))
     if (row.front().find("//") == std::string::npos) ++rows;

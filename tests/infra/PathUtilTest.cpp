@@ -1,6 +1,8 @@
 // Paths and quiet file operations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Folders.h"
@@ -126,14 +128,87 @@ TEST_F(PathUtilTest, FolderOperationsAreQuietOnFailure) {
   EXPECT_FALSE(PathUtil::DirExists(Documents() + "/full/sub"));
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(PathUtilTest, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
-  std::string path = Documents() + "/settings.xml";
+  fs::create_directories(Documents() + "/game");
+  std::string path = Documents() + "/game/settings.xml";
   WriteText(path, "old content that is longer");
   EXPECT_TRUE(PathUtil::WriteFileAtomically(path, "new"));
   EXPECT_EQ(ReadText(path), "new");
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_EQ(NamesIn(Documents() + "/game"), std::vector<std::string>{"settings.xml"});
   EXPECT_FALSE(PathUtil::WriteFileAtomically(Documents() + "/missing/settings.xml", "x"));
   EXPECT_EQ(PathUtil::ReadFile(Documents() + "/missing.xml"), std::nullopt);
+}
+
+TEST_F(PathUtilTest, ALinkAtTheOldTemporaryNameIsNeitherWrittenThroughNorTakenForTheFile) {
+  fs::create_directories(Documents() + "/game");
+  std::string path = Documents() + "/game/3-GameData.xml";
+  std::string outside = Documents() + "/outside.txt";
+  WriteText(path, "the old save");
+  WriteText(outside, "not the game's");
+  fs::create_symlink(outside, path + ".tmp");
+
+  EXPECT_EQ(PathUtil::WriteFileSafely(path, "the new save"), PathUtil::WriteResult::Written);
+
+  EXPECT_EQ(ReadText(outside), "not the game's");
+  EXPECT_FALSE(fs::is_symlink(path)) << "the save stays a file of its own";
+  EXPECT_EQ(ReadText(path), "the new save");
+  EXPECT_TRUE(fs::is_symlink(path + ".tmp")) << "the link is left as it was";
+  EXPECT_EQ(NamesIn(Documents() + "/game"), (std::vector<std::string>{"3-GameData.xml", "3-GameData.xml.tmp"}));
+}
+
+TEST_F(PathUtilTest, ALinkedTargetIsReplacedByAFileAndWhatItPointedAtIsLeftAlone) {
+  std::string path = Documents() + "/settings.xml";
+  std::string outside = Documents() + "/elsewhere.xml";
+  WriteText(outside, "elsewhere");
+  fs::create_symlink(outside, path);
+  EXPECT_EQ(PathUtil::WriteFileSafely(path, "settings"), PathUtil::WriteResult::Written);
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(ReadText(path), "settings");
+  EXPECT_EQ(ReadText(outside), "elsewhere");
+}
+
+TEST_F(PathUtilTest, AFolderThatRefusesWritingIsAccessDeniedAndAMissingOneAFailure) {
+  EXPECT_EQ(PathUtil::WriteFileSafely(Documents() + "/missing/settings.xml", "x"), PathUtil::WriteResult::Failed);
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  std::string folder = Documents() + "/locked";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(PathUtil::WriteFileSafely(folder + "/settings.xml", "x"), PathUtil::WriteResult::AccessDenied);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_TRUE(NamesIn(folder).empty());
+}
+
+TEST_F(PathUtilTest, LeftoverTemporaryFilesGoAndLinksAndOtherFilesStay) {
+  std::string game = Documents() + "/Pellmoor";
+  std::string slot = game + "/Solo/3";
+  fs::create_directories(slot + "/TempSave");
+  fs::create_directories(Documents() + "/outside");
+  WriteText(Documents() + "/outside/kept.tmp", "outside the game");
+  WriteText(Documents() + "/outside.tmp", "outside the game");
+  WriteText(slot + "/3-GameData.xml", "save");
+  WriteText(slot + "/TempSave/TempSave-0.xml", "back-up");
+  WriteText(slot + "/3-GameData.xml.tmp", "half of an older write");
+  WriteText(slot + "/TempSave/.TempSave-1.xml.0123456789abcdef.tmp", "half of a write");
+  WriteText(game + "/.UserData.xml.fedcba9876543210.tmp", "half of the settings");
+  fs::create_symlink(Documents() + "/outside.tmp", game + "/linked.tmp");
+  fs::create_directory_symlink(Documents() + "/outside", game + "/Solo/linked");
+
+  EXPECT_EQ(PathUtil::RemoveLeftoverTemporaryFiles(game), 3);
+
+  EXPECT_EQ(NamesIn(slot), (std::vector<std::string>{"3-GameData.xml", "TempSave"}));
+  EXPECT_EQ(NamesIn(slot + "/TempSave"), std::vector<std::string>{"TempSave-0.xml"});
+  EXPECT_TRUE(fs::is_symlink(game + "/linked.tmp"));
+  EXPECT_EQ(ReadText(Documents() + "/outside.tmp"), "outside the game");
+  EXPECT_EQ(ReadText(Documents() + "/outside/kept.tmp"), "outside the game");
+  EXPECT_EQ(PathUtil::RemoveLeftoverTemporaryFiles(Documents() + "/missing"), 0);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(HexCellMarks, HighlightStackHoldsEachStateOnce) {
 }
 
 // A cell view that records what the cell asks of it.
-class RecordingCellView : public IHexCellView {
+class RecordingCellView : public NullHexCellView {
  public:
   void SetCell(std::weak_ptr<HexCell> linked) override { cell = linked; }
   void InitView() override { calls.push_back("InitView"); }

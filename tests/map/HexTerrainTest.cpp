@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "infra/LocalizeManager.h"
+#include "map/HexGridTypes.h"
 #include "map/HexTerrain.h"
 #include "map/MapTestSupport.h"
 
@@ -12,6 +13,26 @@ namespace {
 using map_test::TestGrid;
 using T = TerrainType;
 using S = HexSideType;
+
+// A single flag is written by its name and a combination by its number; both come back, and so do
+// the comma-joined names that older files hold.
+TEST(MapFlagSets, ASingleFlagIsWrittenByNameACombinationByNumberAndBothFormsReadBack) {
+  auto check = [](auto combination, auto single, const char* number, const char* singleName, const char* joined) {
+    using E = decltype(combination);
+    EXPECT_EQ(EnumName(combination), number);
+    EXPECT_EQ(EnumName(single), singleName);
+    EXPECT_EQ(ParseEnum<E>(number, E::None), combination) << number;
+    EXPECT_EQ(ParseEnum<E>(singleName, E::None), single) << singleName;
+    EXPECT_EQ(ParseEnum<E>(joined, E::None), combination) << joined;
+  };
+  check(CellMoveStatusType::MoveOK | CellMoveStatusType::City, CellMoveStatusType::City, "2049", "City",
+        "MoveOK, City");
+  check(CellMoveStatusType::ForcedMarch1 | CellMoveStatusType::Battle, CellMoveStatusType::ForcedMarch1, "528",
+        "ForcedMarch1", "ForcedMarch1, Battle");
+  check(T::Clear | T::City | T::Port, T::Port, "4609", "Port", "Clear, City, Port");
+  check(S::River | S::Bridge, S::River, "10", "River", "River, Bridge");
+  EXPECT_EQ(EnumName(T::None), "None");
+}
 
 TEST(TerrainCategories, TerrainsOfOneCategoryAreIncompatible) {
   struct Case {

@@ -37,16 +37,7 @@ inline std::shared_ptr<TestGrid> EuropeSizedGrid() {
 }
 
 // A map view that only holds its map model, as the game state reaches the grid through it.
-class GridHolderView : public IMapView {
- public:
-  std::shared_ptr<HexGrid> map() const override { return map_; }
-  void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
-  void ResetMapPieces() override {}
-  void Create() override {}
-
- private:
-  std::shared_ptr<HexGrid> map_;
-};
+class GridHolderView : public NullMapView {};
 
 // A scenario with switchable terrain hooks.
 class TerrainScenario : public test_support::TestScenario {

@@ -240,7 +240,10 @@ TEST_F(AccountsTest, AUserWithoutEmailIsAnsweredWithoutARequest) {
 }
 
 TEST_F(AccountsTest, SearchesAndLookUpsThatFindNobody) {
-  UD::shared()->SetRefreshToken("refreshtok-none");
+  // The store lets signed-in accounts look players up.
+  cloud.AddAccount("ann@x.org", "annpass1");
+  cloud.AddUser({"ann@x.org", "Ann", 0});
+  ASSERT_EQ(Login("ann@x.org", "annpass1"), UserManagerReturnType::OK);
   AddBob(0);
   std::vector<std::shared_ptr<User>> found{std::make_shared<User>()};
   UserManagerReturnType code = UserManagerReturnType::OK;

@@ -2,6 +2,7 @@
 // refusal of a damaged document and the texts that must travel unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -210,9 +211,72 @@ TEST_F(CloudGameDocumentTest, ADocumentFromOutsideIsRefusedWhenDamaged) {
       {R"({"lastUpdated":{"integerValue":"12x"}})", true},
       {R"({"lastReminder":{"integerValue":"99999999999999999999"}})", true},
       {R"({"lastUpdated":{"integerValue":"1700000000"}})", false},
+      // Without a scenario this device writes the title None back, and the other device then
+      // checks the side against that scenario: refused here before anything is written.
+      {R"({"activeSide":{"stringValue":"Neutral"}})", true},
+      {R"({"activeSide":{"stringValue":"ProFrench"}})", false},
   };
   for (const auto& c : cases) EXPECT_EQ(!OnlineGame::Refusal(Json::parse(c.fields)).empty(), c.refused) << c.fields;
   EXPECT_FALSE(OnlineGame::Refusal(Json()).empty());
+}
+
+// A document without a scenario, as this device writes it back, read on the other device.
+TEST_F(CloudGameDocumentTest, ADocumentOpenedHereIsOneTheOtherDeviceOpensOnceWrittenBack) {
+  Json fields = Json::parse(R"({"activeSide":{"stringValue":"Neutral"},"status":{"stringValue":"Ongoing"}})");
+  EXPECT_NE(OnlineGame::Refusal(fields).find("once written back"), std::string::npos) << OnlineGame::Refusal(fields);
+  // A document opened here stays one to open once written back.
+  auto game = Game();
+  Json written = Json::parse(game->REST_PATCH_FullPayLoad(true))["fields"];
+  ASSERT_EQ(OnlineGame::Refusal(written), "");
+  auto read = OnlineGame::FromJSON(written);
+  read->header->gameName = "Ab12";
+  EXPECT_EQ(OnlineGame::Refusal(Json::parse(read->REST_PATCH_FullPayLoad(true))["fields"]), "");
+}
+
+// Text nested past the bound anywhere in a document answer refuses the document as a whole,
+// before anything copies or writes it; the answers come from the other device or the network.
+TEST_F(CloudGameDocumentTest, ADocumentNestedPastTheBoundIsRefusedWhole) {
+  auto nested = [](int levels, const std::string& inner) {
+    return std::string(std::size_t(levels), '[') + inner + std::string(std::size_t(levels), ']');
+  };
+  auto answer = [](const std::string& fields) {
+    return R"({"name":"projects/p/databases/(default)/documents/games/g1","fields":)" + fields + "}";
+  };
+  auto refusals = [] {
+    auto lines = test_support::LoggedMessages();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find(": nests deeper than 64 levels; refused as a whole") != std::string::npos;
+    });
+  };
+  std::string title = R"("scenarioTitle":{"stringValue":"Marengo"})";
+  struct Case {
+    const char* what;
+    std::string fields;
+  } cases[] = {
+      {"a field of 60,000 arrays", "{" + title + R"(,"options":{"arrayValue":)" + nested(60000, "1") + "}}"},
+      {"a time of 100,000 arrays", "{" + title + R"(,"lastUpdated":{"integerValue":)" + nested(100000, "") + "}}"},
+  };
+  for (const auto& c : cases) {
+    auto before = refusals();
+    EXPECT_FALSE(GameManager::GameOfAnswer(answer(c.fields), "Error when reading game:g1")) << c.what;
+    EXPECT_FALSE(GameManager::GamesOfAnswer("[{\"document\":" + answer(c.fields) + "}]", "my games")) << c.what;
+    EXPECT_EQ(GameHeader::FromJSON(c.fields)->lastUpdated, 0) << c.what;
+    EXPECT_EQ(refusals(), before + 3) << c.what;
+    // Values handed over already parsed are measured before anything copies them.
+    Json deep = Json::parse(c.fields);
+    EXPECT_NE(OnlineGame::Refusal(deep).find("deeper than 64"), std::string::npos) << c.what;
+    EXPECT_FALSE(OnlineGame::FromJSON(deep)->header) << c.what;
+  }
+  EXPECT_FALSE(GameManager::GameOfAnswer(nested(70000, answer("{" + title + "}")), "around the document"));
+  EXPECT_TRUE(test_support::LogContains("around the document: nests deeper than 64 levels; refused as a whole"));
+  // The answer, "fields" and the value object are three levels: 61 arrays reach the bound.
+  auto game = GameManager::GameOfAnswer(answer("{" + title + R"(,"options":{"arrayValue":)" + nested(61, "1") + "}}"),
+                                        "at the bound");
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->header->gameName, "g1");
+  EXPECT_EQ(game->header->scenarioTitle, ScenarioTitle::Marengo);
+  EXPECT_FALSE(GameManager::GameOfAnswer(answer("{" + title + R"(,"options":{"arrayValue":)" + nested(62, "1") + "}}"),
+                                         "past the bound"));
 }
 
 TEST_F(CloudGameDocumentTest, OnlyPlainIdsOfAtMost128CharactersAreDocumentIds) {
@@ -238,13 +302,17 @@ TEST_F(CloudGameDocumentTest, TheQueriesAskOnlyTheFieldsTheyUse) {
     for (const auto& each : parsed["structuredQuery"]["select"]["fields"]) names.push_back(each["fieldPath"]);
     return names;
   };
-  auto lists = fields(GameManager::NewGamesQuery());
-  EXPECT_EQ(lists, fields(GameManager::MyGamesQuery("u7")));
+  auto lists = fields(GameManager::MyGamesQuery("u7"));
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "zdata"), 1) << "a list entry is made of the game too";
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "emailMessageId"), 0);
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "tempMessages"), 0);
   EXPECT_EQ(std::count(lists.begin(), lists.end(), "playerIds"), 0);
-  EXPECT_EQ(fields(GameManager::StatisticsQuery(1'000'000'000)),
+  // Everyone reads the waiting games: their list asks for no game, nor does the store hold one.
+  auto open = fields(GameManager::NewGamesQuery());
+  std::erase(lists, "zdata");
+  std::erase(lists, "data");
+  EXPECT_EQ(open, lists);
+  EXPECT_EQ(fields(GameManager::StatisticsQuery(1'000'000'000, "u7")),
             (std::vector<std::string>{"status", "scenarioTitle", "playerIds", "lastUpdated"}));
 
   auto query = Json::parse(GameManager::MyGamesQuery("u7"))["structuredQuery"];
@@ -258,8 +326,9 @@ TEST_F(CloudGameDocumentTest, TheQueriesAskOnlyTheFieldsTheyUse) {
   EXPECT_EQ(waiting["where"], Json::parse(R"({"fieldFilter":{"field":{"fieldPath":"status"},"op":"EQUAL",
       "value":{"stringValue":"New"}}})"));
   EXPECT_EQ(waiting["orderBy"], Json::parse(R"([{"field":{"fieldPath":"lastUpdated"},"direction":"DESCENDING"}])"));
-  auto stats = Json::parse(GameManager::StatisticsQuery(1'000'000'000))["structuredQuery"];
+  auto stats = Json::parse(GameManager::StatisticsQuery(1'000'000'000, "u7"))["structuredQuery"];
   EXPECT_EQ(stats["where"], Json::parse(R"({"compositeFilter":{"op":"AND","filters":[
+      {"fieldFilter":{"field":{"fieldPath":"playerIds"},"op":"ARRAY_CONTAINS","value":{"stringValue":"u7"}}},
       {"fieldFilter":{"field":{"fieldPath":"lastUpdated"},"op":"GREATER_THAN","value":{"integerValue":"997408000"}}},
       {"fieldFilter":{"field":{"fieldPath":"status"},"op":"NOT_EQUAL","value":{"stringValue":"Finished"}}}]}})"));
   EXPECT_FALSE(stats.contains("orderBy"));

@@ -73,7 +73,9 @@ TEST_F(CloudGameEndToEndTest, TwoDevicesPlayAGameThroughTheCloud) {
   EXPECT_FALSE(MyTurnHas(id)) << "Ann's side plays first";
 
   // While Ann is to play, Bob's write of the game is refused and reported; his messages go through.
+  joined->data = "<GameData turn=\"1\" />";
   EXPECT_EQ(Save(joined), GameManagerReturnType::FORBIDDEN);
+  joined->data = "<GameData turn=\"0\" />";
   EXPECT_TRUE(test_support::LogContains("Error when saving game:" + id));
   auto note = std::make_shared<OnlineGame>();
   note->header = joined->header;

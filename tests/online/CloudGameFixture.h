@@ -17,6 +17,7 @@ namespace online_test {
 // What one device knows of its player: the tokens, the user and the user's lists of games.
 struct Device {
   std::string token;
+  std::string account;
   std::optional<std::string> refresh;
   std::shared_ptr<User> user;
   std::vector<std::string> onlineGames;
@@ -60,7 +61,7 @@ class CloudGameTest : public OnlineTest {
   // The state of the device now in use.
   Device Capture() const {
     auto data = UD::shared();
-    return Device{data->TokenId,       data->RefreshToken(),   data->user,
+    return Device{data->TokenId,       data->AccountId,        data->RefreshToken(), data->user,
                   data->onlineGameIDs, data->newOnlineGameIDs, GM::myTurnGames};
   }
   // Makes the device the one in use; the one before is kept in `before`.
@@ -68,6 +69,7 @@ class CloudGameTest : public OnlineTest {
     before = Capture();
     auto data = UD::shared();
     data->TokenId = device.token;
+    data->AccountId = device.account;
     data->SetRefreshToken(device.refresh);
     data->user = device.user;
     data->onlineGameIDs = device.onlineGames;

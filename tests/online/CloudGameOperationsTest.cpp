@@ -1,9 +1,13 @@
 // The operations on one cloud game against the stand-in: create and its invitation, join and its
 // guards, read, the full save and the side-field updates, the e-mail cancel, duplicate, delete.
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "infra/LocalizeManager.h"
 #include "online/CloudGameFixture.h"
+#include "online/CloudUtil.h"
 #include "support/TestSupport.h"
 
 namespace online_test {
@@ -156,12 +160,16 @@ TEST_F(CloudGameOperationsTest, OfTwoJoinersAtOnceExactlyOneWins) {
   auto carlsRead = Read(id).second;
   ASSERT_TRUE(bobsRead && carlsRead);
   ASSERT_EQ(bobsRead->updateTime, carlsRead->updateTime);
+  // Each writes the players with himself in the second seat, as joining does.
   auto take = [&](const Device& who, std::shared_ptr<OnlineGame> game) {
     Device was;
     Use(was, who);
     game->header->players[1] = PlayerOf(who.user, SideType::AntiFrench);
     game->onlyIfUnchanged = true;
-    return Save(game);
+    GameManagerReturnType code = GameManagerReturnType::ERROR;
+    GM::SaveCloudGamePlayers(game, [&](GameManagerReturnType c) { code = c; });
+    Drive();
+    return code;
   };
   EXPECT_EQ(take(bob, bobsRead), GameManagerReturnType::OK);
   EXPECT_EQ(take(carl, carlsRead), GameManagerReturnType::GAME_STARTED);
@@ -169,9 +177,73 @@ TEST_F(CloudGameOperationsTest, OfTwoJoinersAtOnceExactlyOneWins) {
   EXPECT_EQ(StoredText(id, "playerIds").find(*carl.user->cloudID), std::string::npos);
 }
 
-TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFieldsAlone) {
+// Bob's device joins through the game's own code while Carl's device, on a thread of its own,
+// sends the same join at the same moment; the stand-in holds both writes until both are in.
+TEST_F(CloudGameOperationsTest, TwoPlayersJoiningAtTheSameMomentOneJoinsAndTheOtherIsToldTheGameIsTaken) {
+  Device carl = SignIn("carl@x.org", "Carl");
+  Device bob = SignIn("bob@x.org", "Bob");
   Device ann = SignIn("ann@x.org", "Ann");
-  auto header = NewHeader(ann.user);
+  for (int round = 0; round < 3; ++round) {
+    Device was;
+    Use(was, ann);
+    ASSERT_EQ(Create(NewHeader(ann.user)), GameManagerReturnType::OK);
+    std::string id;
+    for (const auto& [name, game] : cloud.Games())
+      if (game.fields["status"]["stringValue"] == "New") id = name;
+    ASSERT_FALSE(id.empty());
+    // Carl's device reads the waiting game and builds its join as the game does.
+    Use(was, carl);
+    auto carls = Read(id).second;
+    ASSERT_TRUE(carls);
+    carls->header->players[1] = PlayerOf(carl.user, SideType::AntiFrench);
+    std::string body = carls->header->REST_PATCH_PlayersPayLoad(true);
+    std::string target =
+        "/v1/projects/" + std::string(test_support::CloudStandIn::ProjectId) + "/databases/(default)/documents/games/" +
+        id + "?key=" + test_support::CloudStandIn::WebAPIKey + "&" + GameHeader::REST_PATCH_PlayersQueryParameters() +
+        "&currentDocument.updateTime=" + CloudUtil::URLEscaped(carls->updateTime);
+    cloud.HoldWrites("/games/" + id, 2);
+    RequestFailure carlsAnswer{0, ""};
+    std::thread carlsDevice([&] {
+      httplib::Client client(cloud.Address());
+      auto result =
+          client.Patch(target, httplib::Headers{{"Authorization", "Bearer " + carl.token}}, body, "application/json");
+      if (result) carlsAnswer = RequestFailure{result->status, result->body};
+    });
+    Use(was, bob);
+    auto listed = std::make_shared<GameHeader>(*carls->header);
+    listed->gameName = id;
+    GameManagerReturnType bobs = GameManagerReturnType::ERROR;
+    std::shared_ptr<OnlineGame> joined;
+    GM::JoinCloudGame(listed, [&](GameManagerReturnType code, std::shared_ptr<OnlineGame> game) {
+      bobs = code;
+      joined = game;
+    });
+    Drive();
+    carlsDevice.join();
+    bool bobWon = bobs == GameManagerReturnType::OK;
+    bool carlWon = carlsAnswer.status == 200;
+    EXPECT_NE(bobWon, carlWon) << "round " << round << ": exactly one joins";
+    std::string ids = StoredText(id, "playerIds");
+    EXPECT_EQ(ids.find(*bob.user->cloudID) != std::string::npos, bobWon) << round;
+    EXPECT_EQ(ids.find(*carl.user->cloudID) != std::string::npos, carlWon) << round;
+    // The other is told the game is taken, as the game tells a joiner whose write came second.
+    if (bobWon) {
+      EXPECT_EQ(GameManager::ErrorTypeOfConditionalWrite(carlsAnswer), GameManagerReturnType::GAME_STARTED)
+          << round << ": " << carlsAnswer.text;
+    } else {
+      EXPECT_EQ(bobs, GameManagerReturnType::GAME_STARTED) << round;
+      EXPECT_FALSE(joined) << round;
+    }
+  }
+}
+
+TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFieldsAlone) {
+  Device bob = SignIn("bob@x.org", "Bob");
+  Device ann = SignIn("ann@x.org", "Ann");
+  // A running game in which Bob is to move: Ann, waiting, writes the side fields.
+  auto header = NewHeader(ann.user, bob.user);
+  header->status = GameStatusType::Ongoing;
+  header->activeSide = SideType::AntiFrench;
   header->options = "LocalAttrition -- ";
   header->optionsAtRandom = true;
   ASSERT_EQ(Create(header), GameManagerReturnType::OK);
@@ -194,10 +266,15 @@ TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFie
   std::string reminded = StoredText(id, "lastReminder");
   EXPECT_NE(reminded, "<absent>");
 
-  header->options.clear();
-  header->optionsAtRandom = false;
-  game->data = "<GameData />";
-  EXPECT_EQ(Save(game), GameManagerReturnType::OK);
+  // Bob saves the whole game.
+  Device was;
+  Use(was, bob);
+  auto bobs = Read(id).second;
+  ASSERT_TRUE(bobs);
+  bobs->header->options.clear();
+  bobs->header->optionsAtRandom = false;
+  bobs->data = "<GameData />";
+  EXPECT_EQ(Save(bobs), GameManagerReturnType::OK);
   EXPECT_EQ(StoredText(id, "tempMessages"), "") << "the full save empties the messages";
   EXPECT_EQ(StoredText(id, "zdata"), "<GameData />");
   EXPECT_EQ(StoredText(id, "lastReminder"), reminded);
@@ -210,13 +287,19 @@ TEST_F(CloudGameOperationsTest, SideFieldUpdatesAndTheFullSaveLeaveEachOthersFie
 
 TEST_F(CloudGameOperationsTest, ReadingRefusesADamagedOrHostileDocument) {
   Device ann = SignIn("ann@x.org", "Ann");
-  cloud.PutGame("bad1", nlohmann::json::parse(R"({"status":{"stringValue":"Hacked"}})"));
+  // Documents of Ann's, so that the store lets her read them.
+  nlohmann::json hers = {{"playerIds", {{"arrayValue", {{"values", {{{"stringValue", *ann.user->cloudID}}}}}}}}};
+  auto of = [&hers](nlohmann::json fields) {
+    fields.update(hers);
+    return fields;
+  };
+  cloud.PutGame("bad1", of(nlohmann::json::parse(R"({"status":{"stringValue":"Hacked"}})")));
   auto [code, game] = Read("bad1");
   EXPECT_EQ(code, GameManagerReturnType::ERROR);
   EXPECT_FALSE(game);
   EXPECT_TRUE(LogContains("bad1 refused, the status is unknown"));
   cloud.PutGame("big1",
-                nlohmann::json{{"zdata", {{"stringValue", std::string(OnlineGame::MaximumDocumentBytes, 'x')}}}});
+                of(nlohmann::json{{"zdata", {{"stringValue", std::string(OnlineGame::MaximumDocumentBytes, 'x')}}}}));
   EXPECT_EQ(Read("big1").first, GameManagerReturnType::ERROR);
   std::size_t heard = cloud.HeardRequests().size();
   EXPECT_EQ(Read("../users/x").first, GameManagerReturnType::ERROR);
@@ -261,8 +344,11 @@ TEST_F(CloudGameOperationsTest, TheEmailCancelRunsOnlyForThePlayerToMoveWithAPen
 }
 
 TEST_F(CloudGameOperationsTest, DuplicatingMakesASecondDocumentAndLeavesTheSourceAlone) {
+  Device bob = SignIn("bob@x.org", "Bob");
   Device ann = SignIn("ann@x.org", "Ann");
-  auto header = NewHeader(ann.user);
+  // A running game in which Ann is to move.
+  auto header = NewHeader(ann.user, bob.user);
+  header->status = GameStatusType::Ongoing;
   ASSERT_EQ(Create(header), GameManagerReturnType::OK);
   std::string source = OnlyGameId();
   header->gameName = source;

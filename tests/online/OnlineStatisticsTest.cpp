@@ -122,7 +122,7 @@ class OnlineStatisticsTest : public CloudGameTest {
 };
 
 TEST_F(OnlineStatisticsTest, ACacheOfADayIsUsedAndAnOlderOneIsRecomputedAndWritten) {
-  SignIn("ann@x.org", "Ann");
+  std::string me = *SignIn("ann@x.org", "Ann").user->cloudID;
   StoreCacheWrittenHoursAgo(23);
   auto before = cloud.Stats()->updateTime;
   auto [code, cache] = Get();
@@ -132,16 +132,20 @@ TEST_F(OnlineStatisticsTest, ACacheOfADayIsUsedAndAnOlderOneIsRecomputedAndWritt
   EXPECT_EQ(cache->orderedPlayedScenarios, std::vector<ScenarioTitle>{ScenarioTitle::Wagram});
   EXPECT_EQ(cloud.Stats()->updateTime, before) << "a fresh cache is not written again";
 
-  PutGame("g1", "Ongoing", "Marengo", 3600, {"a", "b"});
-  PutGame("g2", "New", "Marengo", 7200, {"a", ""});
-  PutGame("g3", "New", "Austerlitz", 7200, {"c*", ""});
-  PutGame("finished", "Finished", "Wagram", 86400, {"d", "e"});
-  PutGame("stale", "Ongoing", "Wagram", 31 * 86400, {"f", "g"});
+  // The store lets the user count his own games only: another's game, and one he archived, are
+  // not his to read.
+  PutGame("g1", "Ongoing", "Marengo", 3600, {me, "b"});
+  PutGame("g2", "New", "Marengo", 7200, {me, ""});
+  PutGame("g3", "New", "Austerlitz", 7200, {"c", me});
+  PutGame("finished", "Finished", "Wagram", 86400, {me, "e"});
+  PutGame("stale", "Ongoing", "Wagram", 31 * 86400, {"f", me});
+  PutGame("others", "Ongoing", "Wagram", 60, {"h", "i"});
+  PutGame("archived", "Ongoing", "Wagram", 60, {me + "*", "j"});
   StoreCacheWrittenHoursAgo(25);
   std::tie(code, cache) = Get();
   EXPECT_EQ(code, GameManagerReturnType::OK);
   ASSERT_TRUE(cache);
-  EXPECT_EQ(cache->players, 3) << "a, b and c; the open seats are nobody";
+  EXPECT_EQ(cache->players, 3) << "Ann, b and c; the open seats are nobody";
   EXPECT_EQ(cache->newGames, 2);
   EXPECT_EQ(cache->ongoingGames, 1);
   EXPECT_EQ(cache->orderedPlayedScenarios,
@@ -156,8 +160,8 @@ TEST_F(OnlineStatisticsTest, ACacheOfADayIsUsedAndAnOlderOneIsRecomputedAndWritt
 }
 
 TEST_F(OnlineStatisticsTest, AMissingDocumentIsRecomputedAndAFailureIsAnswered) {
-  SignIn("ann@x.org", "Ann");
-  PutGame("g1", "Ongoing", "Marengo", 60, {"a", "b"});
+  std::string me = *SignIn("ann@x.org", "Ann").user->cloudID;
+  PutGame("g1", "Ongoing", "Marengo", 60, {me, "b"});
   auto [code, cache] = Get();
   EXPECT_EQ(code, GameManagerReturnType::OK);
   ASSERT_TRUE(cache);

@@ -82,6 +82,31 @@ TEST_F(RssReaderTest, AFeedPastFourMegabytesIsRefusedAndOneBelowIsRead) {
   EXPECT_EQ(RssReader(Feed(fits)).rowNews.items.size(), RssReader::MaximumItems);
 }
 
+// Markup nested past the bound, anywhere in the feed, refuses the whole feed with one log line;
+// nesting up to the bound is read, its text gathered from every level.
+TEST_F(RssReaderTest, AFeedNestedPastTheBoundIsRefusedWholeAndOneAtTheBoundIsRead) {
+  auto nested = [](int levels, const std::string& inner) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += "<b>";
+      close += "</b>";
+    }
+    return open + inner + close;
+  };
+  std::string dated = "Tue, 05 Mar 2024 16:00:00 +0000";
+  // 50,000 levels in a title: some 350 kB, well inside the size bound.
+  std::string deep = Feed(Item(nested(50000, "x"), dated) + Item("plain", dated));
+  ASSERT_LT(deep.size(), RssReader::MaximumFeedBytes);
+  EXPECT_TRUE(RssReader(deep).rowNews.items.empty());
+  EXPECT_TRUE(test_support::LogContains("RssReader: the feed: nests deeper than 64 levels; refused as a whole"));
+  // The title is level 4 (rss, channel, item, title): 60 more levels reach the bound, 61 pass it.
+  EXPECT_TRUE(RssReader(Feed(Item(nested(61, "x"), dated))).rowNews.items.empty());
+  EXPECT_EQ(RssReader(Feed(Item(nested(60, "x"), dated))).rowNews.items.size(), 1u);
+  RssReader atBound(Feed(Item("a" + nested(59, "b<i>c</i>") + "d", dated)));
+  ASSERT_EQ(atBound.rowNews.items.size(), 1u);
+  EXPECT_EQ(atBound.rowNews.items[0].title, "abcd");
+}
+
 TEST_F(RssReaderTest, PostsPastFiveHundredAreDroppedAndTextsCutAtTwoThousandCharacters) {
   std::string items;
   for (int i = 0; i < 503; ++i) items += Item("post " + std::to_string(i), "");
@@ -137,6 +162,28 @@ TEST_F(RssReaderTest, TheWrittenDateIsReadBackTheSame) {
   EXPECT_EQ(RssReader::FormatDate(At(2024, 3, 5, 16, 0, 7)), "Tue, 05 Mar 2024 16:00:07 +0000");
   for (FeedDate date : {At(2024, 3, 5, 16, 0, 7), At(1999, 12, 31, 23, 59, 59), RssReader::MinDate()})
     EXPECT_EQ(RssReader::ParseDate(RssReader::FormatDate(date)), date) << RssReader::FormatDate(date);
+}
+
+// The dates at the ends of what the reader accepts fall outside four-digit years in universal
+// time; remembered, each must read back, or the post would count as new at every start.
+TEST_F(RssReaderTest, EveryDateTheReaderAcceptsIsWrittenSoThatItReadsBack) {
+  const char* edges[] = {"Fri, 31 Dec 9999 23:30:00 -0100", "Fri, 31 Dec 9999 23:59:59 -2359",
+                         "Fri, 31 Dec 9999 23:59:59 +0000", "Sat, 01 Jan 0000 00:00:00 +2359",
+                         "Sat, 01 Jan 0000 00:00:00 +0000", "Mon, 01 Jan 0001 00:00:00 +0000"};
+  for (const char* text : edges) {
+    FeedDate date = RssReader::ParseDate(text);
+    std::string written = RssReader::FormatDate(date);
+    EXPECT_EQ(RssReader::ParseDate(written), date) << text << " written " << written;
+  }
+  EXPECT_EQ(RssReader::FormatDate(RssReader::ParseDate("Fri, 31 Dec 9999 23:30:00 -0100")),
+            "Fri, 31 Dec 9999 00:31:00 -2359");
+  EXPECT_NE(RssReader::ParseDate("Fri, 31 Dec 9999 23:30:00 -0100"), RssReader::MinDate());
+  // A stored date read back at the next start is not newer than the post it came from.
+  StoredPreferences::SetString("Morvane.FeedReader.LastItemDate",
+                               RssReader::FormatDate(RssReader::ParseDate("Fri, 31 Dec 9999 23:30:00 -0100")));
+  auto stored = StoredPreferences::GetString("Morvane.FeedReader.LastItemDate");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(RssReader::ParseDate(*stored), RssReader::ParseDate("Fri, 31 Dec 9999 23:30:00 -0100"));
 }
 
 struct UrlCase {

@@ -259,6 +259,59 @@ TEST_F(NavalBattleTest, SinkRowsComeBeforeDamageRowsAndBothArePreSelected) {
   EXPECT_EQ(CountStatus(*french, NavalUnitDamageStatus::Damaged), 2);
 }
 
+// The capture results of the combat and transport tables keep their rows and mark the ships to be
+// taken, beside the damage; a sinking result is the contrast. An all-captured or all-sunk side
+// counts its admiral among the losses, but only its ships can be chosen.
+TEST_F(NavalBattleTest, CaptureResultsKeepTheirRowsAndMarkTheShipsToBeTaken) {
+  using RT = GameEntityRulesType;
+  struct Case {
+    const char* what;
+    R result;
+    int damage;
+    int squadrons, transports;
+    bool admiral;
+    std::vector<std::pair<RT, int>> rows;
+    int captured, sunk, damaged;
+  };
+  const Case cases[] = {
+      {"C with a damage", R::C, 1, 3, 0, false, {{RT::NavalCapture, 1}, {RT::NavalDamage, 1}}, 1, 0, 1},
+      {"C2 with two damaged", R::C2, 2, 5, 0, false, {{RT::NavalCapture, 2}, {RT::NavalDamage, 2}}, 2, 0, 2},
+      {"C2 against one ship", R::C2, 0, 1, 0, false, {{RT::NavalCapture, 1}}, 1, 0, 0},
+      {"AllC of transports with their admiral", R::AllC, 0, 0, 2, true, {{RT::NavalCapture, 2}}, 2, 0, 0},
+      {"AllK of transports with their admiral",
+       R::AllK,
+       0,
+       0,
+       2,
+       true,
+       {{RT::NavalLoss, 2}, {RT::NavalLossNelson, 3}},
+       0,
+       2,
+       0},
+      {"K with a damage", R::K, 1, 3, 0, false, {{RT::NavalLoss, 1}, {RT::NavalDamage, 1}}, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    NavalCombatLossSegment::ResetCache();
+    GD::ClearNavalBattles();
+    auto french = FleetAtSea(N::FR, S::NorthSea, 6);
+    auto english = FleetAtSea(N::EN, S::NorthSea, c.squadrons, c.transports);
+    if (c.admiral) english->AddNavalUnit(std::make_shared<Admiral>(AdmiralName::Nelson));
+    auto battle = NavalBattle::Init(french, english, false);
+    ASSERT_NE(battle, nullptr) << c.what;
+    battle->defenderResult = c.result;
+    battle->defenderDamage = c.damage;
+    battle->PreComputeLosses(SideType::AntiFrench);
+    std::vector<std::pair<RT, int>> rows;
+    for (const auto& row : *GE::GetOrCreate<LossGameEvent>()->rules()) rows.push_back({row->ruleType, row->value});
+    EXPECT_EQ(rows, c.rows) << c.what;
+    EXPECT_EQ(int(english->UnitsToCapture().size()), c.captured) << c.what;
+    EXPECT_EQ(CountStatus(*english, NavalUnitDamageStatus::Sunk), c.sunk) << c.what;
+    EXPECT_EQ(CountStatus(*english, NavalUnitDamageStatus::Damaged), c.damaged) << c.what;
+    GD::RemoveNavalForceFromPlay(english);
+    GD::RemoveNavalForceFromPlay(french);
+  }
+}
+
 TEST_F(NavalBattleTest, TheLossRuleCacheIsEmptiedWhenTheGameIsReset) {
   NavalCombatLossSegment::ruleSetCache["7ProFrench"] = std::make_shared<GameEntityRulesList>();
   GameData::Instance()->InitGameData();

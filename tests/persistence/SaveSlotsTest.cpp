@@ -191,6 +191,20 @@ TEST_F(SaveSlotsTest, ScratchCopiesBackUpsAndUnfinishedWritesAreNotListed) {
   EXPECT_EQ(Slots(FileManager::ListOfSavedGames(GameType::Solo, false)), std::vector<int>{3});
 }
 
+TEST_F(SaveSlotsTest, ALinkAtTheOldTemporaryNameOfASaveIsNotWrittenThroughAndTheSlotStaysAFile) {
+  PutSave(3);
+  std::string outside = Documents() + "/outside.xml";
+  WriteText(outside, "not the game's");
+  fs::create_symlink(outside, FileManager::PathForSaveSlot(3) + ".tmp");
+
+  ASSERT_EQ(FileManager::SaveGameData(3, "<GameData version=\"2.0\" />"), SaveFileResult::Written);
+
+  EXPECT_EQ(ReadText(outside), "not the game's");
+  EXPECT_FALSE(fs::is_symlink(FileManager::PathForSaveSlot(3)));
+  EXPECT_EQ(ReadText(FileManager::PathForSaveSlot(3)), "<GameData version=\"2.0\" />");
+  EXPECT_EQ(Names(BackUps(3)), std::vector<std::string>{"TempSave-0.xml"});
+}
+
 TEST_F(SaveSlotsTest, DuplicatingCopiesIntoTheLowestFreeSlot) {
   PutSave(1);
   PutSave(5);

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include "engine/Folders.h"
 #include "engine/WindowMode.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
@@ -17,7 +19,22 @@
 
 namespace {
 
-using UserDataTest = test_support::GameStateTest;
+// The settings take a language only when the translations have its column: these carry English
+// and French.
+class UserDataTest : public test_support::GameStateTest {
+ protected:
+  void SetUp() override {
+    GameStateTest::SetUp();
+    std::string assets = Documents() + "/assets";
+    std::filesystem::create_directories(assets + "/resources");
+    test_support::WriteText(assets + "/resources/Translations.txt", "KEY;English;French\nGreeting;Hello;Bonjour\n");
+    engine::SetAssetsFolder(assets);
+  }
+  void TearDown() override {
+    engine::SetAssetsFolder("");
+    GameStateTest::TearDown();
+  }
+};
 using test_support::ReadText;
 using test_support::WriteText;
 
@@ -118,6 +135,49 @@ TEST_F(UserDataTest, AttributesLeftOutReadAsTheFileConventionSays) {
   EXPECT_EQ(data->lastGameID_1P, -1);
 }
 
+struct RepairCase {
+  std::string attributes;
+  std::function<bool(const UserData&)> read;
+  std::string written;
+};
+
+TEST_F(UserDataTest, AValueTheGameCannotTakeReadsAsItsDefaultAndIsWrittenSoAtOnce) {
+  const RepairCase cases[] = {
+      {"language=\"-999999999999\"", [](const UserData& d) { return d.language == "EN"; }, "language=\"EN\" "},
+      {"language=\"DE\"", [](const UserData& d) { return d.language == "EN"; }, "language=\"EN\" "},
+      {"language=\"JP\"", [](const UserData& d) { return d.language == "EN"; }, "language=\"EN\" "},
+      {"lastGameID_1P=\"250\"", [](const UserData& d) { return d.lastGameID_1P == -1; }, "lastGameID_1P=\"-1\" "},
+      {"lastGameID_1P=\"0\"", [](const UserData& d) { return d.lastGameID_1P == -1; }, "lastGameID_1P=\"-1\" "},
+      {"lastGameID_1P=\"abc\"", [](const UserData& d) { return d.lastGameID_1P == -1; }, "lastGameID_1P=\"-1\" "},
+      {"screenWidth=\"100000\" screenHeight=\"768\"",
+       [](const UserData& d) { return d.screenWidth == 1920 && d.screenHeight == 1080; }, "screenWidth=\"1920\" "},
+      {"screenrefreshRate=\"99999\"", [](const UserData& d) { return d.screenRefreshRate == 0; },
+       "screenrefreshRate=\"0\" "},
+      {"soundsVolume=\"loud\"", [](const UserData& d) { return d.soundsVolume == 0.0f; }, "soundsVolume=\"0\" "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const std::string original = "<UserData " + c.attributes + " musicVolume=\"0.5\" ></UserData>";
+    auto data = LoadedFrom(original);
+    EXPECT_TRUE(c.read(*data));
+    std::string written = ReadText(SettingsPath());
+    EXPECT_NE(written, original) << "the damage does not stay in the file";
+    EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    EXPECT_EQ(LoadedFrom(written)->ToXML(), written) << "what was written reads back the same";
+  }
+  EXPECT_TRUE(test_support::LogContains("language \"-999999999999\" is none of the translations; read as EN"));
+}
+
+TEST_F(UserDataTest, ALanguageOfTheTranslationsAndASaveSlotAreKeptAndTheFileLeftAlone) {
+  const std::string original =
+      "<UserData language=\"FR\" lastGameID_1P=\"12\" screenWidth=\"1024\" "
+      "screenHeight=\"768\" soundsVolume=\"0.25\" ></UserData>";
+  auto data = LoadedFrom(original);
+  EXPECT_EQ(data->language, "FR");
+  EXPECT_EQ(data->lastGameID_1P, 12);
+  EXPECT_EQ(ReadText(SettingsPath()), original);
+}
+
 struct NumberCase {
   std::string attributes;
   int width, height, refreshRate;
@@ -191,16 +251,16 @@ TEST_F(UserDataTest, AFirstFileThatCannotBeWrittenStopsTheLoadBeforeAnythingIsAp
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
-TEST_F(UserDataTest, OnlineIdsReadBackExactlyAndTheLimitIsTwentyDistinctGames) {
+TEST_F(UserDataTest, OnlineIdsReadBackExactlyAndTwentyDistinctGamesAreAllowed) {
   auto data = LoadedWithRoot("onlineGames=\"a -- b -- \"");
   EXPECT_EQ(data->onlineGameIDs, (std::vector<std::string>{"a", "b"}));
   data->onlineGameIDs.clear();
-  for (int i = 0; i < 19; ++i) data->PlayOnlineGame("g" + std::to_string(i));
+  for (int i = 0; i < 20; ++i) data->PlayOnlineGame("g" + std::to_string(i));
   data->CreateOnlineGame("g0");  // the same game in both lists counts once
-  EXPECT_FALSE(data->LimitOfOnlineGamesReached());
-  data->CreateOnlineGame("g19");
-  EXPECT_TRUE(data->LimitOfOnlineGamesReached());
-  data->LeaveOnlineGame("g19");
+  EXPECT_FALSE(data->LimitOfOnlineGamesReached()) << "twenty games";
+  data->CreateOnlineGame("g20");
+  EXPECT_TRUE(data->LimitOfOnlineGamesReached()) << "the twenty-first";
+  data->LeaveOnlineGame("g20");
   EXPECT_FALSE(data->LimitOfOnlineGamesReached());
 }
 
@@ -233,20 +293,42 @@ TEST_F(UserDataTest, PlayersAreKnownByCloudIdFirstAndByEmailInTheOlderForm) {
   EXPECT_EQ(ReadText(SettingsPath()).find("old@x"), std::string::npos);
 }
 
-TEST_F(UserDataTest, ABadFileIsKeptAsideAndTheDefaultsWritten) {
-  for (const std::string& text : {std::string("not xml <<"), std::string("<Other language=\"FR\" />")}) {
+// The copies "<file>.<n>.bad" kept beside the settings file, by number.
+std::map<int, std::string> KeptCopies() {
+  std::map<int, std::string> copies;
+  for (int n = 1; n <= 20; ++n)
+    if (std::string copy = SettingsPath() + "." + std::to_string(n) + ".bad"; std::filesystem::exists(copy))
+      copies[n] = ReadText(copy);
+  return copies;
+}
+
+TEST_F(UserDataTest, EachBadFileIsKeptAsideAsACopyOfItsOwnAndTheDefaultsWritten) {
+  const std::string texts[] = {"not xml <<", "<Other language=\"FR\" />"};
+  for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     auto data = LoadedFrom(text);
     EXPECT_EQ(data->language, "EN");
-    EXPECT_EQ(ReadText(SettingsPath() + ".bad"), text);
     EXPECT_NE(ReadText(SettingsPath()).find("<UserData "), std::string::npos);
   }
+  // The second damaged file does not take the place of the first.
+  EXPECT_EQ(KeptCopies(), (std::map<int, std::string>{{1, texts[0]}, {2, texts[1]}}));
+  EXPECT_TRUE(test_support::LogContains("kept as " + SettingsPath() + ".2.bad"));
+}
+
+TEST_F(UserDataTest, TheLatestFiveDamagedCopiesAreKept) {
+  // A copy of an older layout and a file of another name are left alone.
+  WriteText(SettingsPath() + ".bad", "older copy");
+  for (int i = 1; i <= 7; ++i) LoadedFrom("damaged " + std::to_string(i) + " <<");
+  std::map<int, std::string> expected;
+  for (int i = 3; i <= 7; ++i) expected[i] = "damaged " + std::to_string(i) + " <<";
+  EXPECT_EQ(KeptCopies(), expected);
+  EXPECT_EQ(ReadText(SettingsPath() + ".bad"), "older copy");
 }
 
 TEST_F(UserDataTest, AnOversizedFileIsNotParsed) {
   auto data = LoadedWithRoot("language=\"FR\" email=\"" + std::string(UserData::MaximumFileSize, 'x') + "\"");
   EXPECT_EQ(data->language, "EN");
-  EXPECT_TRUE(std::filesystem::exists(SettingsPath() + ".bad"));
+  EXPECT_EQ(KeptCopies().size(), 1u);
 }
 
 TEST_F(UserDataTest, ListsAreCutAtTheirBounds) {

@@ -336,6 +336,17 @@ TEST_F(BattleRoundTest, TitlesShowTheLinesOfTheChoicesOffered) {
   }
 }
 
+TEST_F(BattleRoundTest, TheEndOfARoundForgetsTheLossRowsOfLandAndNavalBattles) {
+  CombatLossSegment::ruleSetCache["1ProFrench"] = std::make_shared<GameEntityRulesList>();
+  NavalCombatLossSegment::ruleSetCache["1AntiFrench"] = std::make_shared<GameEntityRulesList>();
+  sequence->segmentNumber = 1790;
+  auto end = std::dynamic_pointer_cast<EndOfBattleRoundSegment>(sequence->CurrentSegment());
+  ASSERT_NE(end, nullptr);
+  EXPECT_FALSE(end->PrepareRun()) << "no battle under way";
+  EXPECT_TRUE(CombatLossSegment::ruleSetCache.empty());
+  EXPECT_TRUE(NavalCombatLossSegment::ruleSetCache.empty());
+}
+
 TEST_F(BattleRoundTest, TheJoinSegmentChecksTheMoraleBoostOfTheBattlesItPictured) {
   DeclareOneBattle();
   battle->combatOccuredThisRound = true;

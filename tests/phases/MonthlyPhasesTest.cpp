@@ -515,7 +515,8 @@ TEST_F(MonthlyPhasesTest, ANewGameAndALoadedSaveWithoutADieStartFromZero) {
   ProductionSegment::SetDieRoll(4);
   pugi::xml_document document;
   auto root = document.append_child("GameData");
-  GameData::Instance()->LoadXML(root);
+  root.append_child("Scenario").append_attribute("title").set_value("Marengo");
+  ASSERT_TRUE(GameData::Instance()->LoadXML(root));
   EXPECT_EQ(ProductionSegment::DieRoll(), 0);
 }
 

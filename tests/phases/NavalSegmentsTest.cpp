@@ -33,6 +33,8 @@ class NavalSegmentsTest : public NavalTest {
     scenario = lending;
     GameData::Instance()->scenario = lending;
     NavalMoveManagerSingleton::InstallIntoFacade();
+    // The rows are kept per battle number, and every test's battle is the first.
+    NavalCombatLossSegment::ResetCache();
     auto sequence = GD::GameSequence();
     sequence->segments.clear();
     const SideType s = SideType::ProFrench;
@@ -138,6 +140,50 @@ TEST_F(NavalSegmentsTest, MarkedCapturesAreCarriedOutInTheOpponentsLossSegment) 
   Walk(1240, 1260);
   EXPECT_FALSE(english->navalUnits()->Contains(ship));
   EXPECT_EQ(ship->nationType(), N::FR);
+}
+
+// Four English squadrons against two French: a six reads None for the English and C for the French,
+// with one damage. One French ship is taken, the other stays damaged.
+TEST_F(NavalSegmentsTest, ARoundWithACaptureResultTakesAShipInTheOpponentsLossSegment) {
+  auto english = FleetAtSea(N::EN, S::NorthSea, 4);
+  auto french = FleetAtSea(N::FR, S::NorthSea, 2);
+  const auto ships = french->GetNavalUnits();
+  auto battle = NavalBattle::Init(english, french, false);
+  GD::GameSequence()->segmentNumber = 1220;
+  RandomSource::ForTests::ScriptNextDraws({6});
+  battle->PlayRound();
+  ASSERT_EQ(battle->defenderResult, NavalCombatLossType::C);
+  ASSERT_EQ(french->UnitsToCapture().size(), 1u);
+  const auto taken = french->UnitsToCapture().front();
+  Walk(1220, 1260);
+  EXPECT_EQ(taken->nationType(), N::EN);
+  EXPECT_EQ(GD::NavalForcePool()->Count(), 1) << "the pool answers copies";
+  ASSERT_EQ(french->Count(), 1);
+  EXPECT_NE((*french)[0], taken);
+  EXPECT_TRUE((*french)[0]->isDamaged());
+  EXPECT_EQ(english->Count(), 4);
+}
+
+// The loss search sees one fleet holding the ships of all the side's fleets in the battle; the
+// ships it marks must still leave the fleets they sail in.
+TEST_F(NavalSegmentsTest, EachFleetOfASideGivesUpItsOwnShipsTaken) {
+  auto french = FleetAtSea(N::FR, S::NorthSea, 6);
+  auto first = FleetAtSea(N::EN, S::NorthSea, 1);
+  auto second = FleetAtSea(N::EN, S::NorthSea, 1);
+  const NavalUnitPtr ships[] = {(*first)[0], (*second)[0]};
+  auto battle = NavalBattle::Init(french, true);
+  ASSERT_EQ(battle->DefendingForces().Count(), 2);
+  battle->defenderResult = NavalCombatLossType::C2;
+  battle->PreComputeLosses(SideType::AntiFrench);
+  EXPECT_EQ(first->UnitsToCapture(), std::vector<NavalUnitPtr>{ships[0]});
+  EXPECT_EQ(second->UnitsToCapture(), std::vector<NavalUnitPtr>{ships[1]});
+  Walk(1240, 1260);
+  for (const auto& ship : ships) {
+    EXPECT_EQ(ship->nationType(), N::FR);
+    EXPECT_FALSE(first->navalUnits()->Contains(ship));
+    EXPECT_FALSE(second->navalUnits()->Contains(ship));
+  }
+  EXPECT_EQ(french->Count(), 6);
 }
 
 TEST_F(NavalSegmentsTest, ASuccessfulPursuitByTheWinnerSendsTheBattleBackToItsCombatWithTheRoundRaised) {

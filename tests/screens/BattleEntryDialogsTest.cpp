@@ -11,10 +11,10 @@
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
 #include "units/Leader.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

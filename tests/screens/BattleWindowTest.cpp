@@ -4,12 +4,12 @@
 
 #include <set>
 
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexCell.h"
 #include "operations/LandBattle.h"
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/BattleViewController.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"

@@ -13,14 +13,14 @@
 #include "engine/Folders.h"
 #include "engine/Screen.h"
 #include "forces/MoveControllerFixture.h"
-#include "hud/SoundManager.h"
 #include "infra/AssetManager.h"
 #include "infra/SoundBundle.h"
 #include "persistence/FileManager.h"
 #include "screens/MenusTestSupport.h"
-#include "screens/menus/GameViewController.h"
-#include "screens/menus/UIPainter.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/GameViewController.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIPainter.h"
 
 namespace decisions_test {
 

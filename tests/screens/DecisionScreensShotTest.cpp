@@ -7,17 +7,15 @@
 #include "forces/LandForceGroup.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDFixture.h"
-#include "hud/HUDScene.h"
-#include "hud/ToggleGroupAdvanced.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "map/HexGrid.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
-#include "screens/decisions/DecisionWidgets.h"
+#include "scenes/HUDScene.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/decisions/SiegeViewController.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "support/RecordingViews.h"
 #include "support/TestSupport.h"
@@ -28,6 +26,8 @@
 #include "units/NavalUnitGroup.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "eventlog/ReinforcementLogEvent.h"
 #include "eventlog/UnitLogEvents.h"
 #include "hud/CommandPanelButtons.h"
-#include "hud/LinkHandlers.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
@@ -26,16 +25,17 @@
 #include "screens/eventlog/EventLogComponents.h"
 #include "screens/eventlog/LogViewController.h"
 #include "screens/eventlog/MessageSubwindowViewController.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIPictures.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/Side.h"
 #include "support/TestSupport.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
-#include "view/InputManager.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/InputManager.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RichText.h"
+#include "widgets/UIPictures.h"
 
 namespace eventlog_test {
 namespace {

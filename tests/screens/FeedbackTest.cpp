@@ -13,7 +13,6 @@
 #include "engine/Screen.h"
 #include "engine/headless/Headless.h"
 #include "game/GameData.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "online/CloudServices.h"
@@ -25,9 +24,10 @@
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/FeedbackView.h"
 #include "screens/menus/TitleScreen.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

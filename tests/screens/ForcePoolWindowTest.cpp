@@ -2,17 +2,17 @@
 // additions, the prisoners, and what the window shows again on a later turn.
 #include <gtest/gtest.h>
 
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/forcepool/ForcePoolViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

@@ -4,15 +4,15 @@
 #include "channels/HUDGameEvent.h"
 #include "channels/LandMoveGameEvent.h"
 #include "forces/ForcedMarchingTable.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/DecisionScreensFixture.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
 #include "units/Leader.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

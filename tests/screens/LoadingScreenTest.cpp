@@ -2,12 +2,15 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include "infra/LocalizeManager.h"
+#include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
-#include "screens/menus/UIPictures.h"
-#include "screens/menus/UIToolkit.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "support/TestSupport.h"
+#include "widgets/UIPictures.h"
+#include "widgets/UIToolkit.h"
 
 namespace menus_test {
 namespace {
@@ -100,6 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Types, PostUnloadTest,
                                            UnloadCase{"SameGame", LoadingScreenPostUnloadType::SameGame, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The heading says what the screen does: a campaign prepared on the way in, left on the way out.
+TEST_F(LoadingScreenTest, TheHeadingSaysWhetherTheCampaignIsPreparedOrLeft) {
+  ASSERT_NE(scene.loading->_Title.Get(), nullptr);
+  auto* heading = scene.loading->_Title->Object()->GetComponent<UITextLabel>();
+  ASSERT_NE(heading, nullptr);
+  scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_EQ(heading->text, L::Str("Loading_Title"));
+  scene.hud->HideCurrentWindow();
+  Step();
+
+  LeaveAGame(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  EXPECT_EQ(heading->text, L::Str("Unloading_Title"));
+  EXPECT_NE(heading->text, L::Str("Loading_Title"));
+}
+
 TEST_F(LoadingScreenTest, NextGameLoadsTheLastGameOfTheTurnListFromItsHeader) {
   for (const char* name : {"first", "second"}) {
     auto game = std::make_shared<OnlineGame>();
@@ -117,9 +137,32 @@ TEST_F(LoadingScreenTest, NextGameLoadsTheLastGameOfTheTurnListFromItsHeader) {
   EXPECT_EQ(Request()->scenario()->title, ScenarioTitle::Austerlitz);
   Step(2);
   EXPECT_TRUE(LogContains("Init Game start"));
-  // No cloud service: the download is asked for and answers at once with nothing.
+  // No cloud service: the download is asked for and answers at once with nothing. The game left
+  // was unloaded to switch, so the person lands in the main menu, told which game failed.
   EXPECT_TRUE(LogContains("No cloud service is set up"));
-  EXPECT_FALSE(Shown(scene.mainMenu));
+  EXPECT_TRUE(Shown(scene.mainMenu));
+  EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_NE(ShownMessage().find("second"), std::string::npos) << ShownMessage();
+  EXPECT_FALSE(Runtime()->gameBegan());
+}
+
+TEST_F(LoadingScreenTest, ASaveThatCannotBeReadGoesBackToItsWindowWithAMessageAndTouchesNothing) {
+  test_support::WriteText(FileManager::PathForSaveSlot(4), "<GameData version=\"1\"><Scenario title=");
+  GD::shared()->nickName = "the game in memory";
+  const std::string before = GD::shared()->ToXML(false);
+  scene.hud->ShowWindow(scene.savedGames);
+  GE::Remove<ScenarioLoadEvent>();
+  GE::Add(std::make_shared<ScenarioLoadEvent>(4, nullptr, false));
+  scene.hud->ShowWindow(scene.loading);
+  Step(3);
+  EXPECT_TRUE(Shown(scene.savedGames));
+  EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_NE(ShownMessage().find("4-GameData.xml"), std::string::npos) << ShownMessage();
+  EXPECT_EQ(GD::shared()->ToXML(false), before);
+  EXPECT_EQ(Request()->slot(), -1) << "the failed request is spent";
+  Step(60);
+  EXPECT_FALSE(Runtime()->gameBegan());
+  EXPECT_TRUE(Shown(scene.savedGames));
 }
 
 // Every scenario offered is started from the new-game window, one player taking both sides.

@@ -4,10 +4,11 @@
 
 #include "channels/LossChoice.h"
 #include "forces/LandForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
+#include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/LossChoiceViewController.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
@@ -107,6 +108,15 @@ TEST_F(LossChoiceWindowTest, TogglingAStackRechecksTheRowsAndOffersValidationOnl
   EXPECT_FALSE(ShownRows().front()->isValid());
   EXPECT_EQ(ShownRows().front()->spotColor().r, GameEntityRulesEntity::kInvalid.r);
   EXPECT_FALSE(window->ValidateShown());
+}
+
+// The step of a battle's losses bears the window's own heading; the subtitle does not say it again.
+TEST_F(LossChoiceWindowTest, TheSubtitleDoesNotRepeatTheHeading) {
+  Open(1);
+  ASSERT_NE(window->_Subtitle, nullptr);
+  EXPECT_EQ(segment->Title(), L::Str("Loss_Choice"));
+  EXPECT_NE(window->_Subtitle->text, L::Str("Loss_Choice"));
+  EXPECT_TRUE(window->_Subtitle->text.empty()) << window->_Subtitle->text;
 }
 
 TEST_F(LossChoiceWindowTest, ValidatingRecordsTheVacatedHexAndHandsBack) {

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "hud/CommandPanelButtonNotification.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LogUtil.h"
 #include "infra/PathUtil.h"
 #include "scenario/Scenario.h"
 #include "screens/MainMenuFixture.h"
 #include "support/TestSupport.h"
+#include "widgets/CommandPanelButtonNotification.h"
 
 namespace menus_test {
 namespace {
@@ -38,11 +38,12 @@ struct DamagedCase {
 
 class DamagedSettingsTest : public MainMenuTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedSettingsTest, IsKeptAsBadReplacingAnOlderOneBeforeTheDefaultsAreWritten) {
+TEST_P(DamagedSettingsTest, IsKeptAsACopyOfItsOwnBesideAnOlderOneBeforeTheDefaultsAreWritten) {
   test_support::WriteText(SettingsPath(), GetParam().content);
-  test_support::WriteText(SettingsPath() + ".bad", "an older damaged file");
+  test_support::WriteText(SettingsPath() + ".1.bad", "an older damaged file");
   Build();
-  EXPECT_EQ(PathUtil::ReadFile(SettingsPath() + ".bad").value_or(""), GetParam().content);
+  EXPECT_EQ(PathUtil::ReadFile(SettingsPath() + ".1.bad").value_or(""), "an older damaged file");
+  EXPECT_EQ(PathUtil::ReadFile(SettingsPath() + ".2.bad").value_or(""), GetParam().content);
   auto written = PathUtil::ReadFile(SettingsPath());
   ASSERT_TRUE(written.has_value());
   EXPECT_NE(written->find("<UserData "), std::string::npos);

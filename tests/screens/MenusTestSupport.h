@@ -9,16 +9,16 @@
 #include "engine/Engine.h"
 #include "engine/Folders.h"
 #include "engine/Screen.h"
-#include "hud/SoundManager.h"
 #include "infra/AssetManager.h"
 #include "infra/SoundBundle.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameViewController.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameViewController.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
 
 namespace menus_test {
 
@@ -46,6 +46,7 @@ class RecordingHud : public IHudOperations {
     if (stack) stack->HideAll();
   }
   BaseViewController* CurrentWindow() const override { return stack ? stack->Current() : nullptr; }
+  SubWindowViewController* CurrentSubWindow() const override { return nullptr; }
   void ShowMessage(std::optional<std::string> title, const std::string& message, std::function<void()> onValidate,
                    std::function<void()> onCancel, GameMessageBoxIconType icon) override {
     calls.push_back("ShowMessage");

@@ -8,8 +8,8 @@
 #include "map/SeaArea.h"
 #include "operations/NavalBattle.h"
 #include "screens/NavalScreensFixture.h"
-#include "screens/menus/UIToolkit.h"
 #include "screens/naval/RunTheBlockadeSubWindow.h"
+#include "widgets/UIToolkit.h"
 
 namespace naval_screens_test {
 namespace {

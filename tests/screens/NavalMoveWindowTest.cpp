@@ -8,8 +8,8 @@
 #include "infra/LocalizeManager.h"
 #include "operations/NavalBattle.h"
 #include "screens/NavalScreensFixture.h"
-#include "screens/menus/UIGameMessageBox.h"
 #include "screens/naval/NavalMoveViewController.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace naval_screens_test {
 namespace {

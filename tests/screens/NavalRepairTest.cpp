@@ -6,13 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "forces/NavalFixture.h"
-#include "hud/ScreenUtil.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/production/NavalRepairEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/ScreenUtil.h"
 
 namespace naval_test {
 namespace {

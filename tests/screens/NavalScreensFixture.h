@@ -14,18 +14,18 @@
 #include "engine/Screen.h"
 #include "forces/NavalFixture.h"
 #include "forces/NavalMoveManagerSingleton.h"
-#include "hud/SoundManager.h"
 #include "infra/AssetManager.h"
 #include "infra/RandomSource.h"
 #include "infra/SoundBundle.h"
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "screens/MenusTestSupport.h"
-#include "screens/menus/GameViewController.h"
 #include "sequence/GameSequence.h"
 #include "support/RecordingViews.h"
 #include "support/TestSupport.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/GameViewController.h"
+#include "widgets/SoundManager.h"
 
 namespace naval_screens_test {
 

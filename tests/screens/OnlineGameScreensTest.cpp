@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Screen.h"
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "online/OnlineGameStatistics.h"
@@ -13,9 +11,11 @@
 #include "screens/OnlineScreensFixture.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/OnlineScreens.h"
-#include "screens/menus/RichText.h"
 #include "screens/menus/SettingsViewControllerControls.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
+#include "widgets/RichText.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
 
 namespace menus_test {
 namespace {

@@ -7,19 +7,19 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "game/GameData.h"
-#include "hud/widgets/OrganizeForceRulesEntity.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexCell.h"
 #include "operations/LandBattle.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIPictures.h"
+#include "screens/organize/OrganizeForceRulesEntity.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "support/FakeComputerMovement.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/UIPictures.h"
 
 namespace decisions_test {
 namespace {

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "channels/ProductionGameEvent.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIToolkit.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "state/Nation.h"
 #include "support/TestSupport.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

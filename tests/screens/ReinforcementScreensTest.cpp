@@ -5,16 +5,16 @@
 
 #include "channels/HUDGameEvent.h"
 #include "forces/LandForce.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
-#include "screens/menus/UIToolkit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

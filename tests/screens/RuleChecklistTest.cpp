@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "channels/OrganizeForceGameEvent.h"
-#include "hud/widgets/GameEntityRulesHandler.h"
-#include "hud/widgets/OrganizeForceRulesEntity.h"
 #include "screens/DecisionScreensFixture.h"
+#include "screens/organize/OrganizeForceRulesEntity.h"
 #include "support/TestSupport.h"
+#include "widgets/GameEntityRulesHandler.h"
 
 namespace decisions_test {
 namespace {

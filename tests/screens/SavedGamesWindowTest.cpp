@@ -6,10 +6,10 @@
 
 #include "infra/LogUtil.h"
 #include "screens/SavedGamesFixture.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Side.h"
 #include "support/TestSupport.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 namespace menus_test {
 namespace {

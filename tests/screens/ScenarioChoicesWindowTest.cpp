@@ -3,17 +3,17 @@
 
 #include "channels/ScenarioLoadEvent.h"
 #include "channels/TutorialGameEvent.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "scenario/Option.h"
 #include "scenario/TutorialScenario.h"
 #include "scenario/VictoryConditionType.h"
 #include "screens/SavedGamesFixture.h"
-#include "screens/menus/RichText.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "sequence/SegmentScheduler.h"
 #include "state/Side.h"
 #include "support/TestSupport.h"
+#include "widgets/RichText.h"
+#include "widgets/ToggleGroupAdvanced.h"
 
 namespace menus_test {
 namespace {

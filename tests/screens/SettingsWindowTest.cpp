@@ -5,10 +5,6 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "engine/WindowMode.h"
-#include "hud/FontAdapter.h"
-#include "hud/MusicManager.h"
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "online/CloudServices.h"
@@ -16,9 +12,13 @@
 #include "screens/MenusTestSupport.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/SettingsViewControllerControls.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "widgets/FontAdapter.h"
+#include "widgets/MusicManager.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "forces/LandForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexCell.h"
 #include "screens/DecisionScreensFixture.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/SiegeViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "support/TestSupport.h"
+#include "widgets/UIToolkit.h"
 
 namespace decisions_test {
 namespace {

@@ -6,8 +6,8 @@
 #include "screens/OnlineScreensFixture.h"
 #include "screens/menus/LoginViewController.h"
 #include "screens/menus/OnlineScreens.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIEditText.h"
+#include "widgets/RichText.h"
+#include "widgets/UIEditText.h"
 
 namespace menus_test {
 namespace {

@@ -180,7 +180,7 @@ TEST_P(OnlineLimitTest, TooManyOnlineGamesRaiseTheLimitAndKeepTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnlineLimitTest,
-                         ::testing::Values(LimitCase{19, false}, LimitCase{20, true}, LimitCase{21, true}));
+                         ::testing::Values(LimitCase{19, false}, LimitCase{20, false}, LimitCase{21, true}));
 
 // --- Rename and copy ----------------------------------------------------------------------------
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 
 #include "persistence/UserData.h"
+#include "support/StoreRules.h"
 
 namespace test_support {
 
@@ -23,12 +23,6 @@ Json UserFields(const CloudStandIn::UserDocument& user) {
   return Json{{"email", {{"stringValue", user.email}}},
               {"name", {{"stringValue", user.name}}},
               {"occurence", {{"integerValue", std::to_string(user.occurence)}}}};
-}
-
-std::string FieldText(const Json& fields, const char* name) {
-  if (!fields.contains(name) || !fields[name].is_object() || fields[name].empty()) return "";
-  const Json& value = fields[name].begin().value();
-  return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 bool Matches(const Json& filter, const CloudStandIn::UserDocument& user) {
@@ -145,26 +139,55 @@ std::string GamesQuery(const Json& query, const std::map<std::string, CloudStand
   return answer.dump();
 }
 
-// The players' ids of a stored game, the archived mark removed.
-std::vector<std::string> PlayerIds(const Json& fields) {
-  std::vector<std::string> ids;
-  if (!fields.contains("playerIds")) return ids;
-  for (const Json& each : fields["playerIds"]["arrayValue"].value("values", Json::array())) {
-    std::string id = each.value("stringValue", "");
-    if (!id.empty() && id.back() == '*') id.pop_back();
-    ids.push_back(id);
+using store_rules::Data;
+
+// What a query's filters say of every document it may return: status equal to a text, and
+// playerIds containing ids (top level or inside a composite AND).
+store_rules::QueryConstraints ConstraintsOf(const Json& where) {
+  store_rules::QueryConstraints constraints;
+  Json filters = Json::array({where});
+  if (where.is_object() && where.contains("compositeFilter") && where["compositeFilter"].value("op", "") == "AND")
+    filters = where["compositeFilter"].value("filters", Json::array());
+  for (const Json& filter : filters) {
+    if (!filter.is_object() || !filter.contains("fieldFilter")) continue;
+    const Json& field = filter["fieldFilter"];
+    std::string path = field.value("field", Json::object()).value("fieldPath", "");
+    std::string op = field.value("op", "");
+    std::string value = field.value("value", Json::object()).value("stringValue", "");
+    if (path == "status" && op == "EQUAL") constraints.statusEquals = value;
+    if (path == "playerIds" && op == "ARRAY_CONTAINS") constraints.playerIdsContain.push_back(value);
   }
-  return ids;
+  return constraints;
 }
 
-// The side of the player with that cloud id in a stored game's players, empty when none.
-std::string SideOf(const Json& fields, const std::string& cloudID) {
-  pugi::xml_document document;
-  std::string players = FieldText(fields, "players");
-  if (!document.load_string(players.c_str())) return "";
-  for (auto player : document.document_element().children("Player"))
-    if (player.child("User").attribute("cloudID").value() == cloudID) return player.attribute("side").value();
-  return "";
+// The document a PATCH leaves: the body alone without a mask; with one, the stored fields with
+// each named field taken from the body, or removed when the body leaves it out.
+Json Patched(const Json* stored, const Json& body, const std::vector<std::string>& mask) {
+  if (mask.empty()) return body;
+  Json fields = stored ? *stored : Json::object();
+  for (const auto& path : mask) {
+    if (body.contains(path))
+      fields[path] = body[path];
+    else
+      fields.erase(path);
+  }
+  return fields;
+}
+
+std::vector<std::string> MaskOf(const httplib::Request& request) {
+  std::vector<std::string> mask;
+  for (auto [it, end] = request.params.equal_range("updateMask.fieldPaths"); it != end; ++it)
+    mask.push_back(it->second);
+  return mask;
+}
+
+Json Denied() {
+  return Json{
+      {"error", {{"code", 403}, {"message", "Missing or insufficient permissions."}, {"status", "PERMISSION_DENIED"}}}};
+}
+
+Json Invalid(const std::string& message) {
+  return Json{{"error", {{"code", 400}, {"message", message}, {"status", "INVALID_ARGUMENT"}}}};
 }
 
 std::chrono::system_clock::time_point ParseUTC(const std::string& text) {
@@ -221,7 +244,7 @@ void CloudStandIn::Refuse() {
 
 void CloudStandIn::AddAccount(const std::string& email, const std::string& password) {
   std::lock_guard lock(mutex_);
-  accounts_[email] = Account{email, password};
+  accounts_[email] = Account{email, password, ""};
 }
 
 std::string CloudStandIn::AddUser(const UserDocument& user) {
@@ -251,15 +274,63 @@ std::string CloudStandIn::LastRefreshToken() const {
   return lastRefresh_;
 }
 
+CloudStandIn::Account* CloudStandIn::AccountOf(const std::string& email) {
+  auto found = accounts_.find(email);
+  return found == accounts_.end() ? nullptr : &found->second;
+}
+
+void CloudStandIn::BindUid(Account& account) {
+  if (!account.uid.empty()) return;
+  auto bound = [this](const std::string& id) {
+    return std::any_of(accounts_.begin(), accounts_.end(), [&id](const auto& entry) { return entry.second.uid == id; });
+  };
+  for (const auto& [id, user] : users_)
+    if (user.email == account.email && !bound(id)) {
+      account.uid = id;
+      return;
+    }
+  account.uid = "user" + std::to_string(nextId_++);
+}
+
 std::string CloudStandIn::NewTokens(const std::string& email, bool refreshForm) {
+  Account* account = AccountOf(email);
+  if (!account) return "{}";
+  BindUid(*account);
   int n = nextId_++;
   std::string id = "idtok-" + std::to_string(n) + "-secret";
   std::string refresh = "refreshtok-" + std::to_string(n) + "-secret";
-  refreshTokens_[refresh] = email;
+  refreshTokens_[refresh] = account->uid;
   lastRefresh_ = refresh;
-  idTokens_[id] = email;
-  if (refreshForm) return Json{{"id_token", id}, {"refresh_token", refresh}, {"expires_in", "3600"}}.dump();
-  return Json{{"idToken", id}, {"refreshToken", refresh}, {"email", email}}.dump();
+  idTokens_[id] = IdToken{account->uid, email, std::chrono::system_clock::now() + clockOffset_};
+  std::string lifetime = std::to_string(tokenLifetime_.count());
+  if (refreshForm)
+    return Json{{"id_token", id},
+                {"refresh_token", refresh},
+                {"expires_in", lifetime},
+                {"token_type", "Bearer"},
+                {"user_id", account->uid}}
+        .dump();
+  return Json{
+      {"idToken", id}, {"refreshToken", refresh}, {"email", email}, {"expiresIn", lifetime}, {"localId", account->uid}}
+      .dump();
+}
+
+std::int64_t CloudStandIn::NowMillis() const {
+  auto now = std::chrono::system_clock::now() + clockOffset_;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+}
+
+CloudStandIn::Caller CloudStandIn::CallerOf(const httplib::Request& request) const {
+  std::string token = request.get_header_value("Authorization");
+  if (token.rfind("Bearer", 0) == 0) token.erase(0, 6);
+  while (!token.empty() && token.front() == ' ') token.erase(0, 1);
+  // No token is no caller: the rules decide.
+  if (token.empty()) return {};
+  auto found = idTokens_.find(token);
+  if (found == idTokens_.end() ||
+      std::chrono::system_clock::now() + clockOffset_ > found->second.issued + tokenLifetime_)
+    return Caller{std::nullopt, "", 401};
+  return Caller{found->second.uid, found->second.email, 0};
 }
 
 bool CloudStandIn::Intercept(const httplib::Request& request, httplib::Response& response) {
@@ -275,9 +346,19 @@ bool CloudStandIn::Intercept(const httplib::Request& request, httplib::Response&
     once_.erase(it);
     return true;
   }
-  if (!request.has_param("key") && request.path.rfind("/v1/", 0) == 0) {
+  if (request.path.rfind("/v1/", 0) != 0) return false;
+  if (!request.has_param("key")) {
     response.status = 403;
-    response.set_content(Error("PERMISSION_DENIED: no key").dump(), "application/json");
+    response.set_content(
+        Json{{"error",
+              {{"code", 403}, {"message", "The request is missing a valid API key."}, {"status", "PERMISSION_DENIED"}}}}
+            .dump(),
+        "application/json");
+    return true;
+  }
+  if (request.get_param_value("key") != WebAPIKey) {
+    response.status = 400;
+    response.set_content(Invalid("API key not valid. Please pass a valid API key.").dump(), "application/json");
     return true;
   }
   return false;
@@ -311,7 +392,7 @@ void CloudStandIn::Routes() {
     if (accounts_.contains(email)) return json(response, 400, Error("EMAIL_EXISTS").dump());
     if (body.value("password", "").size() < 6)
       return json(response, 400, Error("WEAK_PASSWORD : Password should be at least 6 characters").dump());
-    accounts_[email] = Account{email, body.value("password", "")};
+    accounts_[email] = Account{email, body.value("password", ""), ""};
     json(response, 200, NewTokens(email, false));
   });
   post("/v1/accounts:signInWithPassword", [this, json](const httplib::Request& request, httplib::Response& response) {
@@ -326,11 +407,21 @@ void CloudStandIn::Routes() {
   post("/v1/accounts:update", [this, json](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
-    auto old = idTokens_.find(body.value("idToken", ""));
-    std::string before = old == idTokens_.end() ? "" : old->second;
+    auto token = idTokens_.find(body.value("idToken", ""));
+    if (token == idTokens_.end()) return json(response, 400, Error("INVALID_ID_TOKEN").dump());
+    std::string before = token->second.email;
     std::string email = body.value("email", before);
-    // The account keeps its users document across a change of e-mail.
-    if (!before.empty() && email != before) formerEmails_[email] = before;
+    Account* account = AccountOf(before);
+    if (!account) return json(response, 400, Error("USER_NOT_FOUND").dump());
+    if (email != before) {
+      if (accounts_.contains(email)) return json(response, 400, Error("EMAIL_EXISTS").dump());
+      // The account keeps its id, and with it its users document, under its new address.
+      Account moved = *account;
+      moved.email = email;
+      accounts_.erase(before);
+      accounts_[email] = moved;
+    }
+    if (body.contains("password")) accounts_[email].password = body.value("password", "");
     json(response, 200, NewTokens(email, false));
   });
   post("/v1/accounts:sendOobCode", [json](const httplib::Request&, httplib::Response& response) {
@@ -341,69 +432,106 @@ void CloudStandIn::Routes() {
     Json body = Json::parse(request.body, nullptr, false);
     auto found = refreshTokens_.find(body.value("refresh_token", ""));
     if (found == refreshTokens_.end()) return json(response, 400, Error("INVALID_REFRESH_TOKEN").dump());
-    json(response, 200, NewTokens(found->second, true));
+    auto account = std::find_if(accounts_.begin(), accounts_.end(),
+                                [&found](const auto& entry) { return entry.second.uid == found->second; });
+    if (account == accounts_.end()) return json(response, 400, Error("USER_NOT_FOUND").dump());
+    json(response, 200, NewTokens(account->first, true));
   });
 
   // Routes are patterns: the brackets of "(default)" stand for themselves.
   std::string documents = "/v1/projects/" + std::string(ProjectId) + "/databases/\\(default\\)/documents";
   std::string users = documents + "/users";
-  post(users, [this, json](const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(mutex_);
-    Json fields = Json::parse(request.body, nullptr, false)["fields"];
-    UserDocument user{FieldText(fields, "email"), FieldText(fields, "name"),
-                      std::stoi("0" + FieldText(fields, "occurence"))};
-    if (user.email != CallerEmail(request))
-      return json(response, 403, Error("PERMISSION_DENIED: a users document is made by its owner").dump());
-    std::string id = "user" + std::to_string(nextId_++);
-    users_[id] = user;
-    json(response, 200,
-         Json{{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", fields}}.dump());
-  });
-  get(users + "/([A-Za-z0-9_-]+)", [this, json](const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(mutex_);
-    auto found = users_.find(request.matches[1]);
-    if (found == users_.end()) return json(response, 404, Error("NOT_FOUND").dump());
-    json(response, 200,
-         Json{{"name", "projects/p/databases/(default)/documents/users/" + found->first},
-              {"fields", UserFields(found->second)}}
+  auto rulesRequest = [this](const Caller& caller) {
+    return store_rules::Request{caller.uid, caller.email, NowMillis()};
+  };
+  auto unauthenticated = [json](httplib::Response& response) {
+    json(response, 401,
+         Json{{"error",
+               {{"code", 401},
+                {"message", "Request had invalid authentication credentials."},
+                {"status", "UNAUTHENTICATED"}}}}
              .dump());
-  });
-  patch(users + "/([A-Za-z0-9_-]+)", [this, json](const httplib::Request& request, httplib::Response& response) {
+  };
+  post(users,
+       [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
+         std::lock_guard lock(mutex_);
+         Caller caller = CallerOf(request);
+         if (caller.failure) return unauthenticated(response);
+         Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
+         auto incoming = store_rules::FromFields(fields);
+         if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+         std::string id = request.has_param("documentId") ? request.get_param_value("documentId")
+                                                          : "user" + std::to_string(nextId_++);
+         if (users_.contains(id)) return json(response, 409, Error("ALREADY_EXISTS: Document already exists").dump());
+         if (!store_rules::UserWrite(rulesRequest(caller), id, *incoming)) return json(response, 403, Denied().dump());
+         users_[id] = UserDocument{incoming->value("email", ""), incoming->value("name", ""),
+                                   int(incoming->value("occurence", std::int64_t(0)))};
+         json(response, 200,
+              Json{{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", fields}}.dump());
+       });
+  get(users + "/([A-Za-z0-9_-]+)",
+      [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex_);
+        Caller caller = CallerOf(request);
+        if (caller.failure) return unauthenticated(response);
+        if (!store_rules::UserRead(rulesRequest(caller))) return json(response, 403, Denied().dump());
+        auto found = users_.find(request.matches[1]);
+        if (found == users_.end()) return json(response, 404, Error("NOT_FOUND").dump());
+        json(response, 200,
+             Json{{"name", "projects/p/databases/(default)/documents/users/" + found->first},
+                  {"fields", UserFields(found->second)}}
+                 .dump());
+      });
+  patch(users + "/([A-Za-z0-9_-]+)", [this, json, rulesRequest, unauthenticated](const httplib::Request& request,
+                                                                                 httplib::Response& response) {
     std::lock_guard lock(mutex_);
-    Json fields = Json::parse(request.body, nullptr, false)["fields"];
-    if (request.matches[1] != CallerId(request))
-      return json(response, 403, Error("PERMISSION_DENIED: a users document is written by its owner").dump());
-    UserDocument& user = users_[request.matches[1]];
-    // Only the fields the mask names change.
-    std::vector<std::string> masked;
-    for (auto [it, end] = request.params.equal_range("updateMask.fieldPaths"); it != end; ++it)
-      masked.push_back(it->second);
-    auto named = [&](const char* field) { return std::find(masked.begin(), masked.end(), field) != masked.end(); };
-    if (named("email")) user.email = FieldText(fields, "email");
-    if (named("name")) user.name = FieldText(fields, "name");
-    if (named("occurence")) user.occurence = std::stoi("0" + FieldText(fields, "occurence"));
-    json(response, 200,
-         Json{{"name", "users/" + std::string(request.matches[1])}, {"fields", UserFields(user)}}.dump());
+    Caller caller = CallerOf(request);
+    if (caller.failure) return unauthenticated(response);
+    std::string id = request.matches[1];
+    auto found = users_.find(id);
+    Json stored = found == users_.end() ? Json::object() : UserFields(found->second);
+    Json fields = Patched(found == users_.end() ? nullptr : &stored,
+                          Json::parse(request.body, nullptr, false).value("fields", Json::object()), MaskOf(request));
+    auto incoming = store_rules::FromFields(fields);
+    if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+    if (!store_rules::UserWrite(rulesRequest(caller), id, *incoming)) return json(response, 403, Denied().dump());
+    UserDocument& user = users_[id];
+    user = UserDocument{incoming->value("email", ""), incoming->value("name", ""),
+                        int(incoming->value("occurence", std::int64_t(0)))};
+    json(response, 200, Json{{"name", "users/" + id}, {"fields", UserFields(user)}}.dump());
   });
-  post(documents + ":runQuery", [this, json](const httplib::Request& request, httplib::Response& response) {
-    std::lock_guard lock(mutex_);
-    Json query = Json::parse(request.body, nullptr, false)["structuredQuery"];
-    if (query["from"][0].value("collectionId", "") == "games") return json(response, 200, GamesQuery(query, games_));
-    std::vector<std::pair<std::string, UserDocument>> found;
-    for (const auto& [id, user] : users_)
-      if (Matches(query["where"], user)) found.emplace_back(id, user);
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-      return std::tie(a.second.name, a.second.occurence) < std::tie(b.second.name, b.second.occurence);
-    });
-    Json answer = Json::array();
-    for (const auto& [id, user] : found)
-      answer.push_back(
-          Json{{"document",
-                {{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", UserFields(user)}}},
-               {"readTime", "2026-01-01T00:00:00Z"}});
-    if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
-    json(response, 200, answer.dump());
-  });
+  post(documents + ":runQuery",
+       [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
+         std::lock_guard lock(mutex_);
+         Caller caller = CallerOf(request);
+         if (caller.failure) return unauthenticated(response);
+         Json query = Json::parse(request.body, nullptr, false).value("structuredQuery", Json::object());
+         Json from = query.value("from", Json::array());
+         std::string collection = from.is_array() && !from.empty() ? from[0].value("collectionId", "") : "";
+         if (collection == "games") {
+           // The store never filters by the rules: a query is refused unless every document its
+           // filters allow may be read.
+           if (!store_rules::GameList(rulesRequest(caller), ConstraintsOf(query.value("where", Json()))))
+             return json(response, 403, Denied().dump());
+           return json(response, 200, GamesQuery(query, games_));
+         }
+         if (collection != "users" || !store_rules::UserRead(rulesRequest(caller)))
+           return json(response, 403, Denied().dump());
+         std::vector<std::pair<std::string, UserDocument>> found;
+         for (const auto& [id, user] : users_)
+           if (Matches(query.value("where", Json()), user)) found.emplace_back(id, user);
+         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+           return std::tie(a.second.name, a.second.occurence) < std::tie(b.second.name, b.second.occurence);
+         });
+         Json answer = Json::array();
+         for (const auto& [id, user] : found)
+           answer.push_back(
+               Json{{"document",
+                     {{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", UserFields(user)}}},
+                    {"readTime", "2026-01-01T00:00:00Z"}});
+         if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
+         json(response, 200, answer.dump());
+       });
   GameRoutes();
   EmailRoutes();
   get("/(versions|messages)\\.json", [this, json](const httplib::Request& request, httplib::Response& response) {
@@ -476,25 +604,6 @@ std::vector<CloudStandIn::Mail> CloudStandIn::Delivered() const {
   return delivered;
 }
 
-std::string CloudStandIn::CallerEmail(const httplib::Request& request) const {
-  std::string bearer = request.get_header_value("Authorization");
-  if (bearer.rfind("Bearer ", 0) != 0) return "";
-  auto found = idTokens_.find(bearer.substr(7));
-  return found == idTokens_.end() ? "" : found->second;
-}
-
-std::string CloudStandIn::CallerId(const httplib::Request& request) const {
-  std::string email = CallerEmail(request);
-  // The users document may still hold an address the account had before.
-  for (int hops = 0; !email.empty() && hops < 8; ++hops) {
-    for (const auto& [id, user] : users_)
-      if (user.email == email) return id;
-    auto former = formerEmails_.find(email);
-    email = former == formerEmails_.end() ? "" : former->second;
-  }
-  return "";
-}
-
 std::string CloudStandIn::NextUpdateTime() {
   // Distinct and increasing, as the store's microsecond times are.
   char text[40];
@@ -502,26 +611,33 @@ std::string CloudStandIn::NextUpdateTime() {
   return text;
 }
 
-std::string CloudStandIn::GameWriteRefusal(const std::string& caller, const StoredDocument* stored, const Json& fields,
-                                           const std::vector<std::string>& mask) const {
-  if (caller.empty()) return "unknown caller";
-  auto newIds = PlayerIds(fields);
-  bool writesPlayers = std::find(mask.begin(), mask.end(), "playerIds") != mask.end();
-  if (!stored) {
-    if (newIds.empty() || newIds.front() != caller) return "a game is created by its first player";
-    return "";
+void CloudStandIn::SetTokenLifetime(std::chrono::seconds lifetime) {
+  std::lock_guard lock(mutex_);
+  tokenLifetime_ = lifetime;
+}
+
+void CloudStandIn::RevokeRefreshTokens() {
+  std::lock_guard lock(mutex_);
+  refreshTokens_.clear();
+}
+
+void CloudStandIn::HoldWrites(const std::string& pathPart, int count) {
+  std::lock_guard lock(mutex_);
+  heldPath_ = pathPart;
+  heldCount_ = count;
+  heldArrived_ = 0;
+}
+
+void CloudStandIn::WaitForHeldWrites(const httplib::Request& request) {
+  std::unique_lock lock(mutex_);
+  if (heldCount_ == 0 || request.path.find(heldPath_) == std::string::npos) return;
+  int count = heldCount_;
+  if (++heldArrived_ >= count) {
+    heldCount_ = 0;
+    held_.notify_all();
+    return;
   }
-  auto ids = PlayerIds(stored->fields);
-  bool plays = std::find(ids.begin(), ids.end(), caller) != ids.end();
-  std::string status = FieldText(stored->fields, "status");
-  bool joins = status == "New" && writesPlayers && std::find(newIds.begin(), newIds.end(), caller) != newIds.end();
-  if (!plays && !joins) return "not a player of this game";
-  if (status != "Ongoing") return "";
-  auto named = [&mask](const char* field) { return std::find(mask.begin(), mask.end(), field) != mask.end(); };
-  if (!named("zdata") && !named("activeSide")) return "";
-  if (named("status") && FieldText(fields, "status") == "Finished") return "";
-  if (SideOf(stored->fields, caller) != FieldText(stored->fields, "activeSide")) return "not this player's turn";
-  return "";
+  held_.wait_for(lock, std::chrono::seconds(5), [this] { return heldCount_ == 0; });
 }
 
 void CloudStandIn::GameRoutes() {
@@ -541,33 +657,54 @@ void CloudStandIn::GameRoutes() {
                 {"updateTime", document.updateTime}}
         .dump();
   };
+  auto rulesRequest = [this](const Caller& caller) {
+    return store_rules::Request{caller.uid, caller.email, NowMillis()};
+  };
+  auto unauthenticated = [json](httplib::Response& response) {
+    json(response, 401,
+         Json{{"error",
+               {{"code", 401},
+                {"message", "Request had invalid authentication credentials."},
+                {"status", "UNAUTHENTICATED"}}}}
+             .dump());
+  };
   std::string documents = "/v1/projects/" + std::string(ProjectId) + "/databases/\\(default\\)/documents";
   std::string games = documents + "/games";
-  server_->Post(games,
-                heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+  server_->Post(games, heard([this, json, documentAnswer, rulesRequest, unauthenticated](
+                                 const httplib::Request& request, httplib::Response& response) {
                   std::lock_guard lock(mutex_);
+                  Caller caller = CallerOf(request);
+                  if (caller.failure) return unauthenticated(response);
                   Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
-                  if (auto refusal = GameWriteRefusal(CallerId(request), nullptr, fields, {}); !refusal.empty())
-                    return json(response, 403, Error("PERMISSION_DENIED: " + refusal).dump());
+                  auto incoming = store_rules::FromFields(fields);
+                  if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+                  if (!store_rules::GameCreate(rulesRequest(caller), *incoming))
+                    return json(response, 403, Denied().dump());
                   std::string id = "game" + std::to_string(nextId_++) + "x";
                   games_[id] = StoredDocument{fields, NextUpdateTime()};
                   json(response, 200, documentAnswer(id, games_[id]));
                 }));
-  server_->Get(games + "/([A-Za-z0-9_-]+)",
-               heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+  server_->Get(games + "/([A-Za-z0-9_-]+)", heard([this, json, documentAnswer, rulesRequest, unauthenticated](
+                                                      const httplib::Request& request, httplib::Response& response) {
                  std::lock_guard lock(mutex_);
+                 Caller caller = CallerOf(request);
+                 if (caller.failure) return unauthenticated(response);
                  auto found = games_.find(request.matches[1]);
+                 std::optional<Data> resource;
+                 if (found != games_.end())
+                   resource = store_rules::FromFields(found->second.fields, true).value_or(Data());
+                 if (!store_rules::GameGet(rulesRequest(caller), resource)) return json(response, 403, Denied().dump());
                  if (found == games_.end()) return json(response, 404, Error("NOT_FOUND").dump());
                  json(response, 200, documentAnswer(found->first, found->second));
                }));
-  server_->Patch(games + "/([A-Za-z0-9_-]+)",
-                 heard([this, json, documentAnswer](const httplib::Request& request, httplib::Response& response) {
+  server_->Patch(games + "/([A-Za-z0-9_-]+)", heard([this, json, documentAnswer, rulesRequest, unauthenticated](
+                                                        const httplib::Request& request, httplib::Response& response) {
+                   WaitForHeldWrites(request);
                    std::lock_guard lock(mutex_);
+                   Caller caller = CallerOf(request);
+                   if (caller.failure) return unauthenticated(response);
                    std::string id = request.matches[1];
-                   Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
-                   std::vector<std::string> mask;
-                   for (auto [it, end] = request.params.equal_range("updateMask.fieldPaths"); it != end; ++it)
-                     mask.push_back(it->second);
+                   Json body = Json::parse(request.body, nullptr, false).value("fields", Json::object());
                    auto found = games_.find(id);
                    StoredDocument* stored = found == games_.end() ? nullptr : &found->second;
                    if (request.has_param("currentDocument.updateTime") &&
@@ -578,49 +715,64 @@ void CloudStandIn::GameRoutes() {
                                         {"message", "FAILED_PRECONDITION: the document was written since"},
                                         {"status", "FAILED_PRECONDITION"}}}}
                                      .dump());
-                   if (auto refusal = GameWriteRefusal(CallerId(request), stored, fields, mask); !refusal.empty())
-                     return json(response, 403, Error("PERMISSION_DENIED: " + refusal).dump());
+                   Json fields = Patched(stored ? &stored->fields : nullptr, body, MaskOf(request));
+                   auto incoming = store_rules::FromFields(fields);
+                   if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+                   // A PATCH of a document that does not exist creates it.
+                   bool allowed =
+                       stored ? store_rules::GameUpdate(rulesRequest(caller),
+                                                        store_rules::FromFields(stored->fields, true).value_or(Data()),
+                                                        *incoming)
+                              : store_rules::GameCreate(rulesRequest(caller), *incoming);
+                   if (!allowed) return json(response, 403, Denied().dump());
                    StoredDocument& document = games_[id];
-                   if (mask.empty()) {
-                     document.fields = fields;
-                   } else {
-                     // A field the mask names but the body leaves out is removed.
-                     for (const auto& path : mask) {
-                       if (fields.contains(path))
-                         document.fields[path] = fields[path];
-                       else
-                         document.fields.erase(path);
-                     }
-                   }
+                   document.fields = fields;
                    document.updateTime = NextUpdateTime();
                    json(response, 200, documentAnswer(id, document));
                  }));
-  server_->Delete(games + "/([A-Za-z0-9_-]+)",
-                  heard([this, json](const httplib::Request& request, httplib::Response& response) {
+  server_->Delete(games + "/([A-Za-z0-9_-]+)", heard([this, json, rulesRequest, unauthenticated](
+                                                         const httplib::Request& request, httplib::Response& response) {
                     std::lock_guard lock(mutex_);
+                    Caller caller = CallerOf(request);
+                    if (caller.failure) return unauthenticated(response);
                     auto found = games_.find(request.matches[1]);
-                    if (found != games_.end()) {
-                      auto ids = PlayerIds(found->second.fields);
-                      if (std::find(ids.begin(), ids.end(), CallerId(request)) == ids.end())
-                        return json(response, 403, Error("PERMISSION_DENIED: not a player of this game").dump());
-                      games_.erase(found);
-                    }
+                    std::optional<Data> resource;
+                    if (found != games_.end())
+                      resource = store_rules::FromFields(found->second.fields, true).value_or(Data());
+                    if (!store_rules::GameDelete(rulesRequest(caller), resource))
+                      return json(response, 403, Denied().dump());
+                    if (found != games_.end()) games_.erase(found);
                     json(response, 200, "{}");
                   }));
-  std::string stats = documents + "/stats/main";
+  std::string stats = documents + "/stats/([A-Za-z0-9_-]+)";
   server_->Get(
-      stats, heard([this, json](const httplib::Request&, httplib::Response& response) {
+      stats,
+      heard([this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
-        if (!stats_) return json(response, 404, Error("NOT_FOUND").dump());
+        Caller caller = CallerOf(request);
+        if (caller.failure) return unauthenticated(response);
+        if (!store_rules::StatsRead(rulesRequest(caller))) return json(response, 403, Denied().dump());
+        if (!stats_ || request.matches[1] != "main") return json(response, 404, Error("NOT_FOUND").dump());
         json(response, 200,
              Json{{"name", "projects/p/databases/(default)/documents/stats/main"}, {"fields", stats_->fields}}.dump());
       }));
-  server_->Patch(stats, heard([this, json](const httplib::Request& request, httplib::Response& response) {
+  server_->Patch(stats, heard([this, json, rulesRequest, unauthenticated](const httplib::Request& request,
+                                                                          httplib::Response& response) {
                    std::lock_guard lock(mutex_);
-                   if (CallerId(request).empty())
-                     return json(response, 403, Error("PERMISSION_DENIED: unknown caller").dump());
-                   stats_ = StoredDocument{Json::parse(request.body, nullptr, false).value("fields", Json::object()),
-                                           NextUpdateTime()};
+                   Caller caller = CallerOf(request);
+                   if (caller.failure) return unauthenticated(response);
+                   std::string document = request.matches[1];
+                   Json fields = Patched(stats_ && document == "main" ? &stats_->fields : nullptr,
+                                         Json::parse(request.body, nullptr, false).value("fields", Json::object()),
+                                         MaskOf(request));
+                   auto incoming = store_rules::FromFields(fields);
+                   if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+                   std::optional<Data> resource;
+                   if (stats_ && document == "main")
+                     resource = store_rules::FromFields(stats_->fields, true).value_or(Data());
+                   if (!store_rules::StatsWrite(rulesRequest(caller), document, resource, *incoming))
+                     return json(response, 403, Denied().dump());
+                   stats_ = StoredDocument{fields, NextUpdateTime()};
                    json(response, 200, Json{{"name", "stats/main"}, {"fields", stats_->fields}}.dump());
                  }));
 }

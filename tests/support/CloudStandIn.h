@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,11 +25,10 @@ namespace test_support {
 // "games" and "stats" collections (create, GET, PATCH with masks and the update-time
 // precondition, DELETE, runQuery), of the realtime database's "versions.json" and
 // "messages.json" and of the e-mail service (scheduled sends and cancels on a clock the test
-// moves). It keeps the store's write rules: users documents are written by their owner; a game
-// by its players (and by the one taking the open seat of a New game); while a game runs, only
-// the player to move writes its game or its side to move (a surrender of the other is let through).
-// Started on a free port by the constructor, stopped by the destructor; every request it hears is
-// recorded.
+// moves). The store checks the web API key by value and the id token's lifetime, then the access
+// rules of cloud/firestore.rules (support/StoreRules.h) on every read, write and query. An
+// account's id is the id of its users document. Started on a free port by the constructor,
+// stopped by the destructor; every request it hears is recorded.
 class CloudStandIn {
  public:
   static constexpr const char* ProjectId = "pellmoor-test";
@@ -44,6 +44,9 @@ class CloudStandIn {
   struct Account {
     std::string email;
     std::string password;
+    // The account's id, bound when it first signs in: the id of the users document of its
+    // address when there is one, else a new one under which its users document is made.
+    std::string uid;
   };
   struct UserDocument {
     std::string email;
@@ -98,10 +101,20 @@ class CloudStandIn {
   void PutGame(const std::string& id, nlohmann::json fields);
   void PutStats(nlohmann::json fields);
   std::optional<StoredDocument> Stats() const;
-  // The users document id of the account with this e-mail; empty when none.
+  // The id of the users document of this e-mail; empty when none.
   std::string CloudIdOf(const std::string& email) const;
 
-  // The e-mail service's clock: the real time moved by what the test added.
+  // How long an id token it hands out is accepted (an hour unless a test sets it); it is
+  // answered as "expires_in" and "expiresIn".
+  void SetTokenLifetime(std::chrono::seconds lifetime);
+  // Every refresh token handed out so far is refused from now on.
+  void RevokeRefreshTokens();
+  // The next `count` writes (PATCH) whose path contains the text wait for each other, so that
+  // they are all in the store before the first is decided (at most five seconds).
+  void HoldWrites(const std::string& pathPart, int count);
+
+  // The services' clock (e-mails, tokens, the store's request time): the real time moved by what
+  // the test added.
   std::chrono::system_clock::time_point Now() const;
   void AdvanceClock(std::chrono::minutes by);
   // The clock shows the real time again.
@@ -111,16 +124,22 @@ class CloudStandIn {
   std::vector<Mail> Delivered() const;
 
  private:
+  // What a store request's token says: the caller (none without a token) or the failure to answer.
+  struct Caller {
+    std::optional<std::string> uid;
+    std::string email;
+    int failure = 0;
+  };
   void Routes();
-  // Records the request; true when a scripted answer (or a missing key) answered it.
+  // Records the request; true when a scripted answer, a missing or wrong key answered it.
   bool Intercept(const httplib::Request& request, httplib::Response& response);
   std::string NewTokens(const std::string& email, bool refreshForm);
-  // The users document id of the caller's token; empty when the token is unknown.
-  std::string CallerId(const httplib::Request& request) const;
-  std::string CallerEmail(const httplib::Request& request) const;
-  // Why the caller may not write the game this way; empty when it may.
-  std::string GameWriteRefusal(const std::string& caller, const StoredDocument* stored, const nlohmann::json& fields,
-                               const std::vector<std::string>& mask) const;
+  Account* AccountOf(const std::string& email);
+  void BindUid(Account& account);
+  // The caller of a store request; an unknown or expired id token is answered 401.
+  Caller CallerOf(const httplib::Request& request) const;
+  std::int64_t NowMillis() const;
+  void WaitForHeldWrites(const httplib::Request& request);
   std::string NextUpdateTime();
   void GameRoutes();
   void EmailRoutes();
@@ -131,19 +150,28 @@ class CloudStandIn {
   mutable std::mutex mutex_;
   std::vector<Heard> heard_;
   std::vector<std::pair<std::string, std::pair<int, std::string>>> once_;
-  std::map<std::string, Account> accounts_;
-  std::map<std::string, std::string> refreshTokens_;  // token -> e-mail
+  std::map<std::string, Account> accounts_;  // by e-mail
+  struct IdToken {
+    std::string uid;
+    std::string email;
+    std::chrono::system_clock::time_point issued;
+  };
+  std::map<std::string, std::string> refreshTokens_;  // token -> uid
   std::map<std::string, UserDocument> users_;
   std::map<std::string, std::string> tables_;
   int nextId_ = 1;
   std::string lastRefresh_;
-  std::map<std::string, std::string> idTokens_;      // token -> e-mail
-  std::map<std::string, std::string> formerEmails_;  // e-mail -> the account's e-mail before it
+  std::map<std::string, IdToken> idTokens_;
+  std::chrono::seconds tokenLifetime_{3600};
   std::map<std::string, StoredDocument> games_;
   std::optional<StoredDocument> stats_;
   std::vector<Mail> mails_;
   std::chrono::minutes clockOffset_{0};
   long long writes_ = 0;
+  std::condition_variable held_;
+  std::string heldPath_;
+  int heldCount_ = 0;
+  int heldArrived_ = 0;
 };
 
 }  // namespace test_support

@@ -19,7 +19,7 @@ namespace test_support {
 
 // Every call appends its name (with its argument where it has one) to `calls`; a confirmation
 // waits in `pendingConfirmation` until the test confirms or cancels it.
-class RecordingHud : public IHud {
+class RecordingHud : public NullHud {
  public:
   void UpdateView() override { calls.push_back("UpdateView"); }
   void ShowForceInfo(const std::shared_ptr<LandForce>&) override { calls.push_back("ShowForceInfo"); }
@@ -179,7 +179,7 @@ class RecordingSounds : public ISoundEffects {
 };
 
 // Holds the map model and records the view's calls of the turn's rules.
-class RecordingMapView : public IMapView {
+class RecordingMapView : public NullMapView {
  public:
   std::shared_ptr<HexGrid> map() const override { return map_; }
   void SetMap(std::shared_ptr<HexGrid> map) override { map_ = std::move(map); }
@@ -210,7 +210,7 @@ class RecordingMapView : public IMapView {
 };
 
 // Records each counter the rules had follow its force, by force number.
-class RecordingLandForceDisplay : public ILandForceDisplay {
+class RecordingLandForceDisplay : public NullLandForceDisplay {
  public:
   void Synchronize(const std::shared_ptr<LandForce>& force, bool) override { synchronized.push_back(force); }
   void SetOnTop(const std::shared_ptr<LandForce>& force) override { onTop.push_back(force); }
@@ -220,7 +220,7 @@ class RecordingLandForceDisplay : public ILandForceDisplay {
   int rebuildAll = 0;
 };
 
-class RecordingNavalForceDisplay : public INavalForceDisplay {
+class RecordingNavalForceDisplay : public NullNavalForceDisplay {
  public:
   void Synchronize(const std::shared_ptr<NavalForce>& fleet, bool) override { synchronized.push_back(fleet); }
   void SetOnTop(const std::shared_ptr<NavalForce>& fleet) override { onTop.push_back(fleet); }

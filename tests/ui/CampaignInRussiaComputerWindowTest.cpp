@@ -9,7 +9,6 @@
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "phases/NextPhaseCommand.h"
-#include "screens/menus/UIGameMessageBox.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
@@ -17,6 +16,7 @@
 #include "units/Leader.h"
 #include "view/CameraManager.h"
 #include "view/MapCamera.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "game/GameData.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/CommandPanelButtons.h"
-#include "hud/widgets/TerrainInfoSubView.h"
+#include "hud/dialogs/TerrainInfoSubView.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "screens/eventlog/LogViewController.h"
@@ -21,6 +20,7 @@
 #include "view/MapCamera.h"
 #include "view/MapOverlay.h"
 #include "view/MapPieceArrowPaths.h"
+#include "widgets/CommandPanelButtonNotification.h"
 
 namespace {
 

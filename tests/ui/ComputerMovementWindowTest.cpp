@@ -7,11 +7,11 @@
 
 #include "forces/LandForce.h"
 #include "phases/NextPhaseCommand.h"
-#include "screens/menus/UIGameMessageBox.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace {
 

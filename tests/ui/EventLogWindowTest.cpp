@@ -21,13 +21,13 @@
 #include "operations/NavalBattle.h"
 #include "screens/eventlog/EventLogComponents.h"
 #include "screens/eventlog/LogViewController.h"
-#include "screens/menus/RichText.h"
 #include "state/Side.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "view/CameraManager.h"
 #include "view/MapCamera.h"
+#include "widgets/RichText.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "forces/LandForceReplay.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
-#include "hud/InterfaceLayer.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/commands/ContextMenuLandWarnings.h"
 #include "hud/commands/ContextMenuReplayRows.h"
@@ -23,13 +22,10 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
+#include "scenes/MainMenuScene.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/MainMenuScene.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -48,6 +44,10 @@
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

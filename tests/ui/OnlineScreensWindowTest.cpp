@@ -16,10 +16,10 @@
 #include "screens/menus/ProfileViewController.h"
 #include "screens/menus/StatisticsViewController.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
-#include "screens/menus/UIEditText.h"
 #include "support/CloudStandIn.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "ui/WindowControls.h"
+#include "widgets/UIEditText.h"
 
 namespace {
 

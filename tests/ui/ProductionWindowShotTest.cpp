@@ -6,13 +6,9 @@
 
 #include "channels/ProductionGameEvent.h"
 #include "hud/HUDFixture.h"
-#include "hud/HUDScene.h"
-#include "hud/widgets/GameEntityRulesEntity.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIGameMessageBox.h"
-#include "screens/menus/UIPainter.h"
+#include "scenes/HUDScene.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "screens/production/ProductionViewController.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -24,6 +20,10 @@
 #include "units/NavalUnit.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/GameEntityRulesEntity.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIGameMessageBox.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

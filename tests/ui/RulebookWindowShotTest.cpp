@@ -10,9 +10,9 @@
 
 #include "help/RulePageViewController.h"
 #include "help/RulePages.h"
-#include "hud/LinkHandlers.h"
-#include "screens/menus/RichText.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RichText.h"
 
 namespace menu_window_test {
 namespace {

@@ -1,13 +1,17 @@
 // The saved games in a real window, as a person uses them: from the main menu to the list, a saved game loaded by
 // mouse and by keyboard, the scenario information walked tab by tab, and the options of a new game toggled.
+#include <map>
+
 #include "channels/ScenarioLoadEvent.h"
 #include "game/GameData.h"
+#include "hud/HUDStatusWidgets.h"
 #include "persistence/FileManager.h"
 #include "persistence/SavedGameSummary.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
+#include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {
@@ -89,7 +93,218 @@ TEST_F(SavedGamesWindowTest, APersonLoadsASavedGameByMouseAndWalksTheScenarioInf
   SavedShot("7_info_options.png");
 }
 
+// The rename/copy dialog answers a person's clicks and keys: its buttons are pressed where they are
+// drawn, the press and release arriving in one frame or apart, and Return in the field renames.
+class RenameCopyWindowTest : public SavedGamesWindowTest {
+ protected:
+  SavedGameRenameDuplicateWindow* Dialog() const {
+    auto dialogs = engine::SceneObjectExtensions::GetComponentsInChildren<SavedGameRenameDuplicateWindow>(
+        scene.savedGames->Object());
+    return dialogs.empty() ? nullptr : dialogs.front();
+  }
+  static UIButton* ButtonIn(SavedGameRenameDuplicateWindow* dialog, const std::string& name) {
+    if (!dialog) return nullptr;
+    for (auto* button : engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(dialog->Object()))
+      if (button->Object()->Name() == name) return button;
+    return nullptr;
+  }
+  UIButton* DialogButton(const char* name) const { return ButtonIn(Dialog(), name); }
+  UIInputField* Field() const { return Dialog() ? Dialog()->_InputField.Get() : nullptr; }
+  void OpenSavedGames() {
+    Act(ButtonOf(scene.mainMenu->_SavedGamesButton), true);
+    Step(3);
+    ASSERT_TRUE(scene.savedGames->isVisible());
+  }
+  // The dialog of the row of that slot, opened by its copy button, with the name typed into its field
+  // (at the click, inside what the field held).
+  void OpenDialogOf(int slot, const std::string& name) {
+    UILoadGameEntity* row = nullptr;
+    for (auto* each : ShownRows())
+      if (each->savedGame()->slotNumber == slot) row = each;
+    ASSERT_NE(row, nullptr) << slot;
+    Click(ButtonOf(row->_Duplicate));
+    Step(3);
+    ASSERT_TRUE(Dialog() && Dialog()->isVisible());
+    ASSERT_NE(Field(), nullptr);
+    Step();
+    ASSERT_TRUE(window_events::ClickControl(window->Window(), Field()));
+    Step(2);
+    window_events::Type(window->Window(), name);
+    EXPECT_NE(Field()->text.find(name), std::string::npos) << Field()->text;
+  }
+  void QuickClickOn(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";
+    window_events::QuickClick(window->Window(), button->drawnX + button->drawnWidth / 2,
+                              button->drawnY + button->drawnHeight / 2);
+  }
+  std::map<int, std::string> NickNames() const {
+    std::map<int, std::string> names;
+    for (const auto& save : FileManager::ListOfSavedGames(GameType::Solo, false))
+      names[save->slotNumber] = save->nickName;
+    return names;
+  }
+};
+
+TEST_F(RenameCopyWindowTest, ACopyIsWrittenUnderTheTypedNameByAQuickClick) {
+  OpenSavedGames();
+  OpenDialogOf(2, "Avant Austerlitz");
+  window_events::Shot(*window, "saved/10_rename_copy_typed.png");
+  QuickClickOn(DialogButton("Duplicate"));
+  Step(3);
+  EXPECT_FALSE(Dialog()->isVisible());
+  auto names = NickNames();
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[1], "");
+  EXPECT_EQ(names[2], "");
+  int copy = 0;
+  for (const auto& [slot, name] : names)
+    if (slot != 1 && slot != 2) copy = slot;
+  EXPECT_EQ(names[copy], "Avant Austerlitz");
+  // The list was refilled with the copy.
+  EXPECT_EQ(ShownRows().size(), 3u);
+  window_events::Shot(*window, "saved/11_after_copy.png");
+}
+
+TEST_F(RenameCopyWindowTest, ASaveIsRenamedByAClickAndByReturnAndCancelKeepsItsName) {
+  OpenSavedGames();
+  OpenDialogOf(1, "Le matin");
+  Click(DialogButton("Rename"));
+  Step(3);
+  EXPECT_FALSE(Dialog()->isVisible());
+  EXPECT_EQ(NickNames()[1], "Le matin");
+
+  OpenDialogOf(2, "Le soir");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_FALSE(Dialog()->isVisible());
+  EXPECT_EQ(NickNames()[2], "Le soir");
+
+  OpenDialogOf(2, "perdu");
+  QuickClickOn(DialogButton("Cancel"));
+  Step(3);
+  EXPECT_FALSE(Dialog()->isVisible());
+  auto names = NickNames();
+  EXPECT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[2], "Le soir");
+}
+
+// From the game's menu: the game being played is saved under a typed name, and copied under another
+// while it keeps its own.
+TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromItsMenu) {
+  StartAGame(true, "");
+  auto* dialog = scene.hud->GetSubWindow<SavedGameRenameDuplicateWindow>();
+  ASSERT_NE(dialog, nullptr);
+  auto openDialog = [&](const std::string& name) {
+    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    ASSERT_TRUE(InGameMenu()->isVisible());
+    Click(InGameMenuButton("RenameDuplicate"));
+    Step(3);
+    ASSERT_TRUE(dialog->isVisible());
+    Step();
+    ASSERT_TRUE(window_events::ClickControl(window->Window(), dialog->_InputField.Get()));
+    Step(2);
+    window_events::Type(window->Window(), name);
+  };
+  auto buttonOf = [&](const char* name) { return ButtonIn(dialog, name); };
+  int slot = GD::shared()->saveSlot1P;
+  ASSERT_GE(slot, 1);
+
+  openDialog("Ma campagne");
+  window_events::Shot(*window, "saved/12_rename_in_game.png");
+  QuickClickOn(buttonOf("Rename"));
+  Step(3);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(GD::shared()->nickName, "Ma campagne");
+  EXPECT_EQ(NickNames()[slot], "Ma campagne");
+
+  openDialog("B");
+  Click(buttonOf("Duplicate"));
+  Step(3);
+  EXPECT_FALSE(dialog->isVisible());
+  auto names = NickNames();
+  EXPECT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[slot], "Ma campagne");
+  EXPECT_EQ(GD::shared()->nickName, "Ma campagne");
+  int copies = 0;
+  for (const auto& [each, name] : names)
+    if (each != slot && name.find('B') != std::string::npos) ++copies;
+  EXPECT_EQ(copies, 1);
+
+  // Leaving the game: the loading screen says the campaign is left, not prepared.
+  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  ASSERT_TRUE(InGameMenu()->isVisible());
+  Click(InGameMenuButton("QuitToMenu"));
+  ASSERT_TRUE(scene.loading->isVisible());
+  ASSERT_NE(scene.loading->_Title.Get(), nullptr);
+  auto* heading = scene.loading->_Title->Object()->GetComponent<UITextLabel>();
+  EXPECT_EQ(heading->text, L::Str("Unloading_Title"));
+  EXPECT_NE(heading->text, L::Str("Loading_Title"));
+  // Neither on the loading screen nor on the menu does the left game's banner stay.
+  ASSERT_NE(scene.hud->_StepIndicator.Get(), nullptr);
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
+  window_events::Shot(*window, "saved/13_leaving.png");
+  for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+  ASSERT_TRUE(scene.mainMenu->isVisible());
+  Step(3);
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
+  window_events::Shot(*window, "saved/14_menu_after_leaving.png");
+  Act(ButtonOf(scene.mainMenu->_SavedGamesButton), true);
+  Step(3);
+  EXPECT_TRUE(scene.savedGames->isVisible());
+  EXPECT_FALSE(scene.hud->_StepIndicator->isVisible());
+  window_events::Shot(*window, "saved/15_saved_games_after_leaving.png");
+}
+
 TEST_F(SavedGamesWindowTest, APersonLoadsASavedGameByKeyboardAlone) { LoadTheNewestSave(false, false); }
+
+// A save cut short (a full disk, a copy broken off) is chosen by mouse: the person is told which
+// save cannot be read and stays in the saved-games window, and the game in memory is as it was.
+TEST_F(SavedGamesWindowTest, ATruncatedSaveChosenByMouseIsReportedAndTheGameInMemoryStaysAsItWas) {
+  std::string whole = test_support::ReadText(FileManager::PathForSaveSlot(2));
+  ASSERT_GT(whole.size(), 200u);
+  test_support::WriteText(FileManager::PathForSaveSlot(3), whole.substr(0, whole.size() / 2));
+  Click(ButtonOf(scene.mainMenu->_SavedGamesButton));
+  Step(3);
+  ASSERT_TRUE(scene.savedGames->isVisible());
+  // A game held in memory while the list is open.
+  ASSERT_TRUE(GD::LoadGame(1));
+  auto scenario = GD::scenario();
+  const std::string before = GD::shared()->ToXML(false);
+  auto rows = ShownRows();
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows[0]->savedGame()->slotNumber, 3) << "the newest save comes first";
+
+  Click(ButtonOf(rows[0]->_Load));
+  for (int i = 0; i < 10 && !scene.savedGames->isVisible(); ++i) Step();
+  Step(3);
+
+  EXPECT_TRUE(scene.savedGames->isVisible());
+  EXPECT_FALSE(scene.loading->isVisible());
+  auto* box = scene.hud->_GameMessageBox.Get();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  ASSERT_NE(box->_Message.Get(), nullptr);
+  EXPECT_NE(box->_Message->text.find("3-GameData.xml"), std::string::npos) << box->_Message->text;
+  SavedShot("10_damaged_save.png");
+  EXPECT_EQ(GD::scenario(), scenario);
+  EXPECT_EQ(GD::shared()->ToXML(false), before);
+  // Nothing starts later either.
+  Step(60);
+  EXPECT_FALSE(Begun());
+  EXPECT_EQ(GD::shared()->ToXML(false), before);
+  // The person closes the message and is back in the list.
+  Click(box->_ValidateBtn->Object()->GetComponent<UIButton>());
+  Step(3);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(scene.savedGames->isVisible());
+}
 
 TEST_F(SavedGamesWindowTest, APersonTogglesAnOptionOfANewGame) {
   Act(ButtonOf(scene.mainMenu->_NewGameButton), true);

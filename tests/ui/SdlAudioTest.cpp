@@ -14,9 +14,9 @@
 #include "engine/Folders.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
-#include "hud/MusicManager.h"
 #include "infra/SoundBundle.h"
 #include "support/TestSupport.h"
+#include "widgets/MusicManager.h"
 
 namespace {
 

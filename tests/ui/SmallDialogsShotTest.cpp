@@ -4,10 +4,10 @@
 
 #include "forces/LandForce.h"
 #include "hud/HUDFixture.h"
-#include "hud/HUDScene.h"
 #include "hud/dialogs/NextPhasePassWindow.h"
 #include "hud/dialogs/SetUpWindow.h"
 #include "hud/dialogs/YourTurnToPlaySubWindow.h"
+#include "scenes/HUDScene.h"
 #include "screens/eventlog/MessageSubwindowViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "sequence/RuntimeGameEvent.h"

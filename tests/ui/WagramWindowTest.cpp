@@ -15,7 +15,6 @@
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
-#include "screens/menus/UIGameMessageBox.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
@@ -23,6 +22,7 @@
 #include "view/HexGridView.h"
 #include "view/MapCamera.h"
 #include "view/counters/MapPiece.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "map/HexGrid.h"
 #include "phases/NextPhaseCommand.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
-#include "screens/menus/UIGameMessageBox.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "view/CameraManager.h"
 #include "view/MapCamera.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "screens/menus/UIPainter.h"
 #include "ui/WindowEvents.h"
+#include "widgets/UIPainter.h"
 
 namespace window_events {
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,37 @@ inline void Click(SDL_Window* window, float x, float y) {
     event.button.x = int(x);
     event.button.y = int(y);
     event.button.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+}
+
+// A press and release within one frame, as a touchpad tap or a scripted click gives: both events
+// are in the queue before the frame that reads them.
+inline void QuickClick(SDL_Window* window, float x, float y) {
+  SDL_WarpMouseInWindow(window, int(x), int(y));
+  Step(3);
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = int(x);
+    event.button.y = int(y);
+    event.button.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+  }
+  Step(3);
+}
+
+// The text as the keyboard sends it to the focused field, a piece a frame.
+inline void Type(SDL_Window* window, const std::string& text) {
+  for (std::size_t at = 0; at < text.size(); at += 16) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = SDL_GetWindowID(window);
+    std::string piece = text.substr(at, 16);
+    std::copy(piece.begin(), piece.end(), event.text.text);
     SDL_PushEvent(&event);
     Step(2);
   }

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
-#include "hud/InterfaceLayer.h"
 #include "support/TestSupport.h"
+#include "widgets/InterfaceLayer.h"
 
 namespace {
 

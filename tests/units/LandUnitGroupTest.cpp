@@ -155,7 +155,7 @@ TEST_F(LandUnitGroupTest, FiltersComeInDisplayOrder) {
   EXPECT_EQ(group->CargoValue(), 15);
   EXPECT_DOUBLE_EQ(group->ProductionCost(), 3);
   auto clone = group->Clone();
-  EXPECT_TRUE(LandUnitGroup::Equal(clone, group->All()));
+  EXPECT_TRUE(LandUnitGroup::Equal(clone, group));
   EXPECT_FALSE(clone->Contains(infantry));
 }
 

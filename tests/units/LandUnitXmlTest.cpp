@@ -144,6 +144,46 @@ TEST_F(LandUnitXmlTest, LeadersAreBuiltByNameWithTheirState) {
   EXPECT_EQ(Read("<LU t=\"Leader\" ln=\"Lambda_FR\" q=\"3\" />")->Count(), 3);
 }
 
+// The plain generic name carries no nation of its own: the element's nation is the leaders', on
+// first reading and after a save and reload.
+TEST_F(LandUnitXmlTest, ALeaderWithoutAKnownNameIsReadAsGenericLeadersOfItsNationAndComesBackSo) {
+  struct Case {
+    const char* text;
+    NationType nation;
+    NationType owner;
+    int count;
+  };
+  const Case cases[] = {
+      {"<LU t=\"Leader\" n=\"AU\" q=\"2\" />", N::AU, N::Undefined, 2},
+      {"<LU t=\"Leader\" n=\"SP\" on=\"FR\" ln=\"Nobody\" />", N::SP, N::FR, 1},
+      {"<LU t=\"Leader\" n=\"RU\" ln=\"Lambda\" hf=\"YES\" />", N::RU, N::Undefined, 1},
+      {"<LU t=\"Leader\" n=\"PR\" q=\"0\" />", N::PR, N::Undefined, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto units = Read(c.text);
+    ASSERT_TRUE(units);
+    for (const auto& read : {units, RoundTrip(*units)}) {
+      ASSERT_EQ(read->Count(), c.count);
+      for (const auto& unit : *read) {
+        auto leader = std::dynamic_pointer_cast<Leader>(unit);
+        ASSERT_TRUE(leader);
+        EXPECT_TRUE(leader->IsLambda());
+        EXPECT_EQ(leader->nationType(), c.nation);
+        EXPECT_EQ(leader->owningNationType, c.owner);
+      }
+    }
+    EXPECT_EQ(RoundTrip(*units)->ToXML(), units->ToXML());
+  }
+  EXPECT_TRUE(
+      test_support::LogContains("LU element: leaders without a known name are read as generic leaders of AU (2)"));
+  // A generic leader built for a nation is written so as to come back as that nation's.
+  auto built = LandUnit::BuildLandUnits(N::TU, T::Leader, 1);
+  auto back = RoundTrip(*built);
+  ASSERT_EQ(back->Count(), 1);
+  EXPECT_EQ(back->First()->nationType(), N::TU);
+}
+
 TEST_F(LandUnitXmlTest, ASecondCopyOfAUniqueLeaderIsDropped) {
   EXPECT_EQ(Read("<LU t=\"Leader\" ln=\"Napoleon\" q=\"5\" />")->Count(), 1);
   LandUnitGroup already(LandUnitPtr(std::make_shared<Leader>(LeaderName::Napoleon)));

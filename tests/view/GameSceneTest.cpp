@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "hud/SceneMusic.h"
 #include "support/FixtureGame.h"
 #include "view/CameraManager.h"
 #include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
+#include "widgets/SceneMusic.h"
 
 namespace view_test {
 namespace {

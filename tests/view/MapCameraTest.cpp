@@ -9,17 +9,17 @@
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 #include "engine/headless/Headless.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "map/HexGrid.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "state/GD.h"
 #include "support/TestScenario.h"
 #include "view/CameraManager.h"
-#include "view/InputManager.h"
 #include "view/MapCamera.h"
 #include "view/MapEffects.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/InputManager.h"
+#include "widgets/ScreenUtil.h"
 
 using namespace test_support;
 using engine::Input;
@@ -37,6 +37,7 @@ class FakeHud : public IHudOperations {
   void HideCurrentWindow() override {}
   void HideAllWindows() override {}
   BaseViewController* CurrentWindow() const override { return windowShown ? &window : nullptr; }
+  SubWindowViewController* CurrentSubWindow() const override { return nullptr; }
   void ShowMessage(std::optional<std::string>, const std::string&, std::function<void()>, std::function<void()>,
                    GameMessageBoxIconType) override {}
   void ShowCommandPanel(bool) override {}

@@ -13,7 +13,6 @@
 #include "engine/Input.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameData.h"
-#include "hud/InterfaceLayer.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -23,6 +22,7 @@
 #include "view/MapCamera.h"
 #include "view/MapFont.h"
 #include "view/MapWindowFixture.h"
+#include "widgets/InterfaceLayer.h"
 
 using namespace test_support;
 

@@ -9,12 +9,12 @@
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "engine/Input.h"
 #include "engine/headless/Headless.h"
-#include "hud/ScreenUtil.h"
 #include "sequence/Segment.h"
 #include "view/CameraManager.h"
 #include "view/HexGridViewFixture.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
+#include "widgets/ScreenUtil.h"
 
 namespace view_test {
 

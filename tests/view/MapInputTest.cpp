@@ -164,6 +164,40 @@ TEST_F(MapInputTests, ADragStartsFromFiveMapUnitsAndTheDropMovesTheForce) {
   }
 }
 
+// Every ask of a move's validity reads the scenario's forced-march hook (so does the highlight of
+// the reach left after the move): the count when the force moves tells the asks on the way.
+class CountingScenario : public MapViewScenario {
+ public:
+  bool ForceMustForcedMarch(const LandForce&) const override {
+    ++asked;
+    return false;
+  }
+  void OnForceDidMove(LandForce& force) override {
+    askedWhenMoved = asked;
+    MapViewScenario::OnForceDidMove(force);
+  }
+  mutable int asked = 0;
+  int askedWhenMoved = -1;
+};
+
+TEST_F(MapInputTests, ADropAsksTheMovesValidityOnceOnItsWayToTheRules) {
+  auto counting = std::make_shared<CountingScenario>();
+  counting->aiSide = scenario->aiSide;
+  counting->startYear = scenario->startYear;
+  GameData::Instance()->scenario = counting;
+  Press(1.0, Centre(home));
+  Release(1.05, Centre(home));
+  ASSERT_TRUE(GD::map()->HexWithNumber(east)->HasMoveStatus(CellMoveStatusType::MoveOK));
+  Press(2.0, Centre(home));
+  MoveTo(2.1, Centre(home) + engine::Vec3{8, 0, 0});
+  ASSERT_TRUE(view->IsMovingMapPiece());
+  MoveTo(2.3, Centre(east));
+  counting->asked = 0;
+  Release(2.4, Centre(east));
+  EXPECT_EQ(force->hexNumber(), east);
+  EXPECT_EQ(counting->askedWhenMoved, 1);
+}
+
 TEST_F(MapInputTests, ACounterLetGoOfOffTheMapGoesBackToItsHex) {
   Press(1.0, Centre(home));
   Release(1.05, Centre(home));

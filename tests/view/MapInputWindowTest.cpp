@@ -212,6 +212,22 @@ TEST_F(MapInputWindowTest, AClickShowsTheReachADragCarriesTheCounterAndTheDropMo
   Shoot("mapinput_7_after_double_click.png");
 }
 
+// A tap (touchpad, scripted click) brings the press and the release in one frame; it selects the
+// counter as a held press does.
+TEST_F(MapInputWindowTest, AClickWhosePressAndReleaseComeInOneFrameSelectsTheCounter) {
+  int strasbourg = map->GetHexFromName("Strasbourg");
+  LookAt(strasbourg, 110);
+  Steps(2);
+  ASSERT_EQ(LitHexes(), 0);
+  SDL_Point home = Pixel(Centre(strasbourg));
+  Mouse(SDL_MOUSEMOTION, home);
+  Mouse(SDL_MOUSEBUTTONDOWN, home, false);
+  Mouse(SDL_MOUSEBUTTONUP, home);
+  Steps(1);
+  EXPECT_GT(LitHexes(), 3);
+  Shoot("mapinput_8_quick_click_reach.png");
+}
+
 TEST_F(MapInputWindowTest, ForcedMarchArrowsAndAReplayStepAreDrawnOnTheMap) {
   int ulm = map->GetHexFromName("Ulm");
   LookAt(ulm + 2, 130);

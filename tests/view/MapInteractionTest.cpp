@@ -9,18 +9,18 @@
 #include "engine/Screen.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
-#include "hud/HUDScene.h"
-#include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
 #include "hud/commands/ContextMenuActionComponent.h"
 #include "hud/dialogs/UnitInfoWindows.h"
-#include "hud/widgets/TooltipManager.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/Port.h"
+#include "scenes/HUDScene.h"
+#include "view/MapSelector.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
 #include "view/counters/PortsView.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/TooltipManager.h"
 
 namespace view_test {
 namespace {

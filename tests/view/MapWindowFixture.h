@@ -11,13 +11,13 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameData.h"
-#include "hud/InterfaceLayer.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
 #include "view/MapBackdrop.h"
 #include "view/MapFont.h"
+#include "widgets/InterfaceLayer.h"
 
 namespace view_test {
 

@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameData.h"
-#include "hud/InterfaceLayer.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -20,6 +19,7 @@
 #include "view/MapBackdrop.h"
 #include "view/MapFont.h"
 #include "view/MapWindowFixture.h"
+#include "widgets/InterfaceLayer.h"
 
 using namespace test_support;
 

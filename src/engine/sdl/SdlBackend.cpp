@@ -50,6 +50,8 @@ bool SdlBackend::PumpEvents() {
   bool keepRunning = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    // The interface settles over a few frames after input (hover, press, release): keep drawing.
+    Engine::Instance().RequestFrames(kFramesAfterInput);
     auto listeners = listeners_;
     for (auto& [id, listener] : listeners) listener(event);
     if (event.type != SDL_WINDOWEVENT || event.window.windowID == SDL_GetWindowID(window_))
@@ -59,7 +61,15 @@ bool SdlBackend::PumpEvents() {
         event.window.windowID == SDL_GetWindowID(window_))
       keepRunning = false;
   }
+  // A held button times long presses and drags without sending events: keep the frames coming.
+  if (SDL_GetMouseState(nullptr, nullptr) != 0) Engine::Instance().RequestFrames();
   return keepRunning;
+}
+
+bool SdlBackend::WaitForInput(double seconds) {
+  int milliseconds = int(std::clamp(seconds, 0.0, 10.0) * 1000);
+  // Leaves the event queued for the next frame's pump.
+  return milliseconds > 0 && SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 double SdlBackend::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }

@@ -24,6 +24,9 @@ class SdlBackend : public Backend {
   bool PumpEvents() override;
   double Now() override;
   void Draw() override;
+  bool WaitForInput(double seconds) override;
+  // Seconds of frames that any input asks for, so that the interface settles after it.
+  static constexpr double kFramesAfterInput = 0.5;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }

@@ -5,13 +5,13 @@
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "hud/HUDManager.h"
-#include "hud/LinkHandlers.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/LogUtil.h"
 #include "scenario/TutorialGameEvent.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/SceneObject.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/HUDStepPanel.h"
 #include "infra/CallbackList.h"
 #include "infra/GameEvent.h"
 #include "infra/InterfaceRef.h"
@@ -21,13 +22,13 @@ class TutorialGameEvent;
 class UIButton;
 class UITextLabel;
 
-class TutorialBaseComponent : public engine::Component {
+class TutorialBaseComponent : public engine::Component, public HUDStepPanel {
  public:
   ~TutorialBaseComponent() override;
 
   // Hides the panel; the first call also binds the Next button and subscribes to the tutorial
   // channel, later calls change nothing else.
-  void Init();
+  void Init() override;
   void Show();
   void Hide();
   bool isShown() const;

@@ -7,15 +7,15 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ImageUtil.h"
 #include "infra/LogUtil.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialGameEvent.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIPainter.h"
 #include "state/GD.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

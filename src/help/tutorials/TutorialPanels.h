@@ -8,7 +8,7 @@
 
 #include "engine/SceneObject.h"
 #include "help/tutorials/TutorialBaseComponent.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class UIPaintContext;
 

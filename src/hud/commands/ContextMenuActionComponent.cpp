@@ -7,13 +7,13 @@
 #include <array>
 #include <utility>
 
-#include "hud/SoundManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/LocalizeManager.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "widgets/SoundManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 ContextMenuRowDie ContextMenuRowDie::For(int neededRoll, ::Color tint) {
   ContextMenuRowDie die;

@@ -7,8 +7,6 @@
 #include "forces/MoveManager.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
-#include "hud/MapSelector.h"
-#include "hud/ScreenUtil.h"
 #include "hud/commands/ContextMenuLandRows.h"
 #include "hud/dialogs/BattleEntryDialogs.h"
 #include "infra/GameEvent.h"
@@ -21,11 +19,12 @@
 #include "operations/LandBattle.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/decisions/BattleViewController.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 #include "view/HexGridView.h"
+#include "view/MapSelector.h"
+#include "widgets/ScreenUtil.h"
 
 using segment_rules::CurrentSegmentIs;
 
@@ -448,10 +447,7 @@ void ContextMenuActionLandBattleResult::OnClick() {
   auto battle = force ? force->CommittedBattle() : nullptr;
   if (!battle || !hud) return;
   GD::SetCurrentLandBattle(battle);
-  auto* screen = hud->GetWindow<BattleViewController>();
-  if (!screen) return;
-  screen->isReplay = true;
-  screen->SetReplay([wasPicking] {
+  hud->ShowBattleReplay(battle, [wasPicking] {
     HUDManager* live = HUDManager::Instance();
     if (!live) return;
     if (wasPicking)
@@ -459,6 +455,4 @@ void ContextMenuActionLandBattleResult::OnClick() {
     else
       live->HideCurrentWindow();
   });
-  screen->Set(battle);
-  hud->ShowWindow(screen);
 }

@@ -20,7 +20,6 @@
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
-#include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
@@ -30,6 +29,7 @@
 #include "units/LandUnit.h"
 #include "units/Leader.h"
 #include "view/HexGridView.h"
+#include "widgets/WindowKinds.h"
 
 using segment_rules::CurrentSegmentIs;
 
@@ -100,7 +100,7 @@ void ContextMenuLandRow::OpenOrganize(OrganizeTFModeType mode, const std::shared
   if (mode == OrganizeTFModeType::Detach || mode == OrganizeTFModeType::CityDetach ||
       mode == OrganizeTFModeType::SiegeDetach)
     channel->SetDetachingForce(detaching);
-  if (HUDManager* hud = Hud()) hud->ShowWindow<OrganizeTaskForceViewController>();
+  if (HUDManager* hud = Hud()) hud->ShowWindow(hud->WindowOf<OrganizeTaskForceWindowKind>());
 }
 
 ContextMenuRowDie ContextMenuLandRow::DieFor(const LandForce& force, int neededRoll) {

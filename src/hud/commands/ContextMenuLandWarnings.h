@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hud/commands/ContextMenuActionComponent.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class LandForce;
 

@@ -6,7 +6,6 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceReplay.h"
 #include "hud/HUDManager.h"
-#include "hud/MapSelector.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "map/CellDisplayManager.h"
@@ -22,6 +21,7 @@
 #include "view/AnimationManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
+#include "view/MapSelector.h"
 #include "view/counters/MapPiece.h"
 
 namespace {

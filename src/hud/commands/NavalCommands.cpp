@@ -15,9 +15,6 @@
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
-#include "screens/naval/NavalInterceptionSettingsSubWindow.h"
-#include "screens/naval/NavalMoveViewController.h"
-#include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
@@ -29,6 +26,7 @@
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "view/HexGridView.h"
+#include "widgets/WindowKinds.h"
 
 namespace {
 
@@ -84,7 +82,7 @@ void NavalContextMenuAction::OpenOrganize(OrganizeTFModeType mode) const {
   organize->SetMode(mode);
   organize->SetDetachingNavalForce(_Force);
   auto* hud = HUDManager::Instance();
-  if (auto* window = hud ? hud->GetWindow<OrganizeTaskForceViewController>() : nullptr) hud->ShowWindow(window);
+  if (auto* window = hud ? hud->WindowOf<OrganizeTaskForceWindowKind>() : nullptr) hud->ShowWindow(window);
 }
 
 void NavalContextMenuAction::HideMenu() {
@@ -100,10 +98,7 @@ bool ContextMenuActionNavalMove::ShouldBeVisible() const {
 void ContextMenuActionNavalMove::OnClick() {
   PlayClick();
   auto* hud = HUDManager::Instance();
-  auto* window = hud ? hud->GetWindow<NavalMoveViewController>() : nullptr;
-  if (!window || !_Force) return;
-  window->Set(_Force);
-  hud->ShowWindow(window);
+  if (hud && _Force) hud->ShowNavalMoveWindow(_Force);
 }
 
 bool ContextMenuActionNavalDetach::ShouldBeVisible() const {

@@ -7,7 +7,7 @@
 #include "forces/LandForce.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -18,15 +18,15 @@
 #include "operations/BattleEntryAttempts.h"
 #include "operations/BattleReadings.h"
 #include "operations/LandBattle.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/MapSelector.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 class LandBattle;
 class LandForce;

@@ -6,11 +6,11 @@
 #include "infra/LocalizeManager.h"
 #include "map/SeaArea.h"
 #include "operations/NavalBattle.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "widgets/UIToolkit.h"
 
 void InterceptionSubWindow::Set(const std::shared_ptr<NavalForce>& fleet) {
   force = fleet;

@@ -6,15 +6,15 @@
 #include "engine/Screen.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 void NavalRollSubWindow::Restart() {
   mode = 0;

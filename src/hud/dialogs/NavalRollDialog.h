@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
 #include "hud/dialogs/BattleEntryDialogs.h"
 #include "infra/Color.h"
+#include "widgets/SubWindowViewController.h"
 
 class NavalForce;
 class UIButton;

@@ -3,9 +3,9 @@
 
 #include "hud/CommandPanelButtons.h"
 #include "hud/HUDManager.h"
-#include "hud/ScreenUtil.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIToolkit.h"
+#include "hud/dialogs/DecisionWidgets.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

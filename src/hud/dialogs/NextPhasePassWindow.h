@@ -1,8 +1,8 @@
 // The next-phase button's menu and the map-filter dialog: two dialogs whose content is their layout.
 #pragma once
 
-#include "hud/SubWindowViewController.h"
-#include "hud/dialogs/WindowKinds.h"
+#include "widgets/SubWindowViewController.h"
+#include "widgets/WindowKinds.h"
 
 // The ways to end the phase, opened by the next-phase button's menu.
 class NextPhasePassWindow : public SubWindowViewController, public NextPhasePassWindowKind {

@@ -3,18 +3,18 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/PrefabManager.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

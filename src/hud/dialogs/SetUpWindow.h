@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 class LandForce;
 class MapPieceUIForce;

@@ -8,8 +8,6 @@
 #include "engine/Screen.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "operations/NavalBattle.h"
@@ -27,6 +25,8 @@
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 using T = MapPieceComponentInfoType;
 

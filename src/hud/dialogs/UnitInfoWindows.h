@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Drawing.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/SubWindowViewController.h"
+#include "widgets/UIToolkit.h"
 
 class LandForce;
 class NavalForce;

@@ -6,18 +6,18 @@
 #include "channels/GameGameEvent.h"
 #include "channels/ScenarioLoadEvent.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "online/CloudServices.h"
 #include "online/OnlineGame.h"
 #include "persistence/GameHeader.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/LoadingScreenPostUnloadType.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "widgets/LoadingScreenPostUnloadType.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The notice that the opponent has played and it is now the player's turn in the online game being watched.
 #pragma once
 
-#include "hud/SubWindowViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 class GameHeader;
 

@@ -13,9 +13,7 @@
 #include "forces/LandForce.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/RuleTables.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -24,8 +22,6 @@
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -37,6 +33,10 @@
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RuleTables.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "infra/Color.h"
 #include "infra/Enum.h"
 #include "operations/BattleReadings.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 
 class Battle;
 class LandBattle;

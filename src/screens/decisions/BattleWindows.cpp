@@ -1,4 +1,4 @@
-// The HUD's side of the battle round: opening the battle window and the loss choice window.
+// The HUD's side of the battle round: opening the battle window, its replay, and the loss choice window.
 #include "channels/LossChoice.h"
 #include "hud/HUDManager.h"
 #include "operations/LandBattle.h"
@@ -20,4 +20,13 @@ void HUDManager::ShowLossChoice(const std::shared_ptr<LossChoiceRequest>& reques
   window->InitData();
   ShowWindow(window);
   window->Set(request);
+}
+
+void HUDManager::ShowBattleReplay(const std::shared_ptr<LandBattle>& battle, std::function<void()> onEnd) {
+  auto* screen = GetWindow<BattleViewController>();
+  if (!screen) return;
+  screen->isReplay = true;
+  screen->SetReplay(std::move(onEnd));
+  screen->Set(battle);
+  ShowWindow(screen);
 }

@@ -2,10 +2,10 @@
 #include "screens/decisions/DecisionScreens.h"
 
 #include "hud/dialogs/BattleEntryDialogs.h"
-#include "hud/dialogs/ReinforcementNotificationSubWindow.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/decisions/LossChoiceViewController.h"
+#include "screens/decisions/ReinforcementNotificationSubWindow.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "screens/decisions/SiegeViewController.h"
 #include "screens/naval/NavalWindows.h"

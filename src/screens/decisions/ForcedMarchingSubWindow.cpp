@@ -8,23 +8,24 @@
 #include "forces/LandForce.h"
 #include "forces/MoveOption.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/SoundManager.h"
-#include "hud/ToggleGroupAdvanced.h"
+#include "hud/HUDManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "scenario/TutorialScenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/SoundManager.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 bool ForcedMarchingSubWindow::Set(const std::shared_ptr<LandForce>& aForce,
                                   const std::shared_ptr<ForcedMarchingMoveOption>& aPath) {
@@ -251,4 +252,10 @@ ForcedMarchingSubWindow* ForcedMarchingSubWindow::Build(engine::SceneObject* sub
   BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
   object->SetActive(false);
   return window;
+}
+
+void HUDManager::ShowForcedMarchWindow(const std::shared_ptr<LandForce>& force,
+                                       const std::shared_ptr<ForcedMarchingMoveOption>& path) {
+  auto* window = GetSubWindow<ForcedMarchingSubWindow>();
+  if (window && window->Set(force, path)) ShowSubWindow(window, true);
 }

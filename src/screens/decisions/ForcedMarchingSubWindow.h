@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "channels/ForcedMarchChoice.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
+#include "widgets/SubWindowViewController.h"
 
 class ForcedMarchingMoveOption;
 class LandForce;

@@ -12,9 +12,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/RuleTables.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -23,14 +21,16 @@
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "scenarios/tutorials/AttritionTutorial.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RuleTables.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 
@@ -284,7 +284,10 @@ void LossChoiceViewController::UpdateView() {
   if (_Subtitle) {
     auto sequence = GD::GameSequence();
     auto segment = sequence ? sequence->CurrentSegment() : nullptr;
-    _Subtitle->text = mode == LossChoiceMode::Table || !segment ? std::string() : segment->Title();
+    std::string subtitle = mode == LossChoiceMode::Table || !segment ? std::string() : segment->Title();
+    // The heading already says the losses are chosen: a step of that very name is not repeated under it.
+    if (subtitle == L::Str("Loss_Choice")) subtitle.clear();
+    _Subtitle->text = subtitle;
   }
   bool allValid = true;
   if (globalRules) {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "hud/widgets/GameEntityRulesEntity.h"
-#include "hud/widgets/GameEntityRulesHandler.h"
 #include "infra/Enum.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameEntityRulesEntity.h"
+#include "widgets/GameEntityRulesHandler.h"
+#include "widgets/UIToolkit.h"
 
 class LandForce;
 class LandForceGroup;

@@ -7,16 +7,13 @@
 #include "channels/HUDGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/ReinforcementRows.h"
@@ -25,6 +22,9 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

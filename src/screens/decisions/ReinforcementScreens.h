@@ -8,12 +8,13 @@
 
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
 #include "sequence/GameSequence.h"
 #include "state/HudMapSelector.h"
 #include "state/LandUnitType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/WindowKinds.h"
 
 class LandUnitGroup;
 class NavalUnitGroup;
@@ -100,7 +101,7 @@ class ReinforcementMonthEntity : public engine::Component {
 };
 
 // The schedule window: month by month what the scenario still has in store for a side.
-class ReinforcementViewController : public BaseViewController {
+class ReinforcementViewController : public BaseViewController, public ReinforcementWindowKind {
  public:
   void InitData() override;
   void Show(bool state, bool withAnimation) override;

@@ -5,19 +5,20 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "hud/HUDCommandPanel.h"
+#include "hud/HUDManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
+#include "widgets/IHudOperations.h"
 
 namespace {
 constexpr float kPieceSide = 70;
@@ -167,4 +168,11 @@ SiegeViewController* SiegeViewController::Build(engine::SceneObject* windows) {
   auto* next = DecisionWidgets::Button(row.get(), "Continue", "Validate");
   BindClick(next, window, &SiegeViewController::GoNext);
   return window;
+}
+
+void HUDManager::ShowSiegeWindow(const std::shared_ptr<LandForceGroup>& forces) {
+  auto* window = GetWindow<SiegeViewController>();
+  if (!window) return;
+  window->Set(forces);
+  ShowWindow(window);
 }

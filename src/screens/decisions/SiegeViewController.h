@@ -7,7 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
 
 class LandForce;
 class LandForceGroup;

@@ -7,7 +7,6 @@
 
 #include "eventlog/LogEvent.h"
 #include "hud/HUDManager.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -15,7 +14,6 @@
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
-#include "screens/menus/UIListRows.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/AllianceGameEvent.h"
@@ -27,6 +25,8 @@
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIListRows.h"
 
 namespace {
 

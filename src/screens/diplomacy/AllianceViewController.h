@@ -11,10 +11,11 @@
 #include "engine/SceneObject.h"
 #include "infra/Color.h"
 #include "infra/Enum.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 class ForeignWar;
 class Nation;
@@ -253,7 +254,7 @@ class DiplomacyViewCountriesLegendPanel : public engine::Component {
   void UpdateView() {}
 };
 
-class AllianceViewController : public ClassicViewController {
+class AllianceViewController : public ClassicViewController, public AllianceWindowKind {
  public:
   void OnEnable() override;
   void OnDestroy() override;

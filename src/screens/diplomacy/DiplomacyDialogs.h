@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "hud/SubWindowViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
+#include "widgets/SubWindowViewController.h"
+#include "widgets/UIToolkit.h"
 
 class LandUnitGroup;
 

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "engine/SceneObjectExtensions.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UIToolkit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

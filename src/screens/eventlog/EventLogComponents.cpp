@@ -20,9 +20,6 @@
 #include "operations/NavalBattle.h"
 #include "scenario/Scenario.h"
 #include "screens/eventlog/MessageSubwindowViewController.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIPictures.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -33,6 +30,9 @@
 #include "units/NavalUnitGroup.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/RichText.h"
+#include "widgets/UIPictures.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

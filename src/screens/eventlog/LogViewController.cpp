@@ -11,7 +11,6 @@
 #include "forces/NavalForce.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/LinkHandlers.h"
 #include "hud/dialogs/UnitInfoWindows.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
@@ -20,14 +19,15 @@
 #include "infra/PrefabManager.h"
 #include "screens/eventlog/EventLogComponents.h"
 #include "screens/eventlog/MessageSubwindowViewController.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
-#include "view/InputManager.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/InputManager.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 
@@ -531,4 +531,8 @@ LogViewController* LogViewController::Build(SceneObject* windows) {
   SceneObject::Create("Container", list.get())->AddComponent<RectTransform>();
   window->_EventList = scroller;
   return window;
+}
+
+void HUDManager::UpdateLogs() {
+  if (auto* log = GetWindow<LogViewController>()) log->UpdateLogs();
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Vector.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 class IEventLogComponent;
 class LogEvent;

@@ -6,16 +6,16 @@
 #include "engine/SceneObjectExtensions.h"
 #include "eventlog/LogEvent.h"
 #include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "screens/eventlog/LogViewController.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 MessageSubwindowViewController* MessageSubwindowViewController::Find() {
   if (HUDManager* hud = HUDManager::Instance())

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
+#include "widgets/SubWindowViewController.h"
 
 class MessageLogEvent;
 class UIInputField;

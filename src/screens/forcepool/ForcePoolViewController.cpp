@@ -5,20 +5,20 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/widgets/TooltipManager.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/decisions/ReinforcementScreens.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/MapPieceUIGroup.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Enum.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/WindowKinds.h"
 
 class LandUnitGroup;
 class NavalUnitGroup;

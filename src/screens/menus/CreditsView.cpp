@@ -3,9 +3,9 @@
 
 #include "infra/ImageUtil.h"
 #include "screens/menus/FeedReaderGUI.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

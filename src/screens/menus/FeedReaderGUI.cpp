@@ -9,7 +9,7 @@
 #include "online/HttpClient.h"
 #include "online/StoredPreferences.h"
 #include "screens/menus/RssItemsScroller.h"
-#include "screens/menus/UILocalizedText.h"
+#include "widgets/UILocalizedText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "online/FeedReader.h"
 #include "online/RssReader.h"
 #include "screens/menus/RssItemView.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class RssItemsScroller;
 

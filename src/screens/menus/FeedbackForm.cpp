@@ -25,12 +25,12 @@
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
+#include "widgets/RichText.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

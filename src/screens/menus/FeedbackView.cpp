@@ -8,8 +8,6 @@
 #include <cctype>
 
 #include "engine/Screen.h"
-#include "hud/CommandPanelButtonNotification.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
@@ -21,11 +19,13 @@
 #include "persistence/FileManager.h"
 #include "persistence/UserData.h"
 #include "screens/menus/FeedbackForm.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RichText.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
 #include "screens/menus/LoginViewController.h"
-#include "screens/menus/RichText.h"
 #include "screens/menus/SettingsViewControllerControls.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Player.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
 #include "online/CloudServices.h"
+#include "widgets/SubWindowViewController.h"
 
 class Player;
 class UIButton;

@@ -9,7 +9,7 @@
 #include "online/CloudServices.h"
 #include "scenario/Scenario.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 bool GameModeSubwindow::IsOffered(GameType type) {
   auto scenario = GE::GetOrCreate<GameGameEvent>()->selectedScenario;

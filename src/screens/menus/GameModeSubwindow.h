@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/SceneObject.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
 #include "state/GameType.h"
+#include "widgets/SubWindowViewController.h"
 
 class UIButton;
 class UITextLabel;

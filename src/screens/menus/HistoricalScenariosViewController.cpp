@@ -8,7 +8,6 @@
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
@@ -21,15 +20,16 @@
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/menus/GameModeSubwindow.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioOptionViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/Player.h"
 #include "state/Side.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 // The window a component belongs to: the nearest one among its parents.

@@ -12,10 +12,10 @@
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
 #include "online/CloudServices.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameMessageBoxIconType.h"
 #include "state/GameType.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameMessageBoxIconType.h"
 
 class Scenario;
 class UIButton;

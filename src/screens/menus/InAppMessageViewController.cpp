@@ -1,11 +1,11 @@
 // The in-app message sub-window.
 #include "screens/menus/InAppMessageViewController.h"
 
-#include "hud/LinkHandlers.h"
 #include "online/Versions.h"
 #include "persistence/UserData.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 void InAppMessageViewController::SetMessage(std::shared_ptr<InAppMessage> message) {
   Message = std::move(message);

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
+#include "widgets/SubWindowViewController.h"
 
 class InAppMessage;
 class UIButton;

@@ -1,12 +1,13 @@
 // The in-game menu.
 #include "screens/menus/InGameMenuViewController.h"
 
-#include "help/RulePageViewController.h"
+#include "hud/HUDManager.h"
 #include "infra/ImageUtil.h"
 #include "screens/menus/SurrenderButton.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 namespace {
 engine::SceneObject* MenuButton(engine::SceneObject* parent, const char* name, const char* key) {
@@ -49,4 +50,13 @@ InGameMenuViewController* InGameMenuViewController::Build(engine::SceneObject* p
   auto* controller = menu->AddComponent<InGameMenuViewController>();
   menu->SetActive(false);
   return controller;
+}
+
+void UIButtonShowRules::Start() {
+  if (auto* button = Object()->GetComponent<UIButton>()) BindClick(button, this, &UIButtonShowRules::OnAction);
+}
+
+void UIButtonShowRules::OnAction() {
+  PlayClickSound();
+  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow(hud->WindowOf<RulePageWindowKind>());
 }

@@ -11,32 +11,33 @@
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
-#include "hud/SoundManager.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/PathUtil.h"
 #include "online/CloudUtil.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/ScenarioOptionViewController.h"
-#include "screens/menus/UIButtonActions.h"
 #include "screens/menus/UILoadGameEntity.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "widgets/SoundManager.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 
@@ -114,19 +115,9 @@ bool SavedGameRenameDuplicateWindow::WriteNickName(const std::string& path, cons
   std::ostringstream text;
   document.save(text, "", pugi::format_raw);
   // Written beside the save first, so that a failed write never leaves half a save.
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    if (!out.good()) {
-      LogUtil::LogMessage("Cannot write the save " + path + " to rename it");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) LogUtil::LogMessage("Cannot replace the save " + path + ": " + ec.message());
-  return !ec;
+  if (PathUtil::WriteFileAtomically(path, text.str())) return true;
+  LogUtil::LogMessage("Cannot write the save " + path + " to rename it");
+  return false;
 }
 
 void SavedGameRenameDuplicateWindow::OnValidateButton() {
@@ -208,6 +199,11 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   BindClick(button("Duplicate", "LoadSavedGames_Duplicate", "RenameDuplicate_Duplicate_Tooltip"), dialog,
             &W::OnDuplicateButton);
   BindClick(button("Cancel", "Cancel", "RenameDuplicate_Cancel_Tooltip"), dialog, &W::OnCancel);
+  // Return in the field confirms the name, as the rename button does.
+  engine::Handle<SceneObject> alive = object->GetHandle();
+  field->onSubmit.Add([dialog, alive](const std::string&) {
+    if (alive && alive->ActiveInHierarchy()) dialog->OnValidateButton();
+  });
   return dialog;
 }
 

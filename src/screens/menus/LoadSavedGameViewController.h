@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
 #include "online/CloudServices.h"
-#include "screens/menus/BaseViewController.h"
 #include "state/GameType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/SubWindowViewController.h"
 
 class Player;
 class SavedGameSummary;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "channels/ScenarioLoadEvent.h"
+#include "engine/Engine.h"
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "hud/HUDManager.h"
@@ -13,15 +14,18 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "online/CloudServices.h"
+#include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
+#include "persistence/SavedGameSummary.h"
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/menus/MainMenu.h"
-#include "screens/menus/UIPainter.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/RichText.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
@@ -53,6 +57,11 @@ bool LoadingScreenViewController::GameLoaded() const {
 void LoadingScreenViewController::OnEnable() {
   if (!GE::GetOrCreate<ScenarioLoadEvent>()->unloading() && _Progress) _Progress->SetActive(true);
   StartProcess();
+  // Shown over a running game, the screen tears it down; only a switch of online games loads another.
+  if (UILocalizedText* title = _Title.Get()) {
+    title->key = GameLoaded() && !SwitchesOnlineGames() ? "Unloading_Title" : "Loading_Title";
+    title->UpdateWording();
+  }
 }
 
 void LoadingScreenViewController::StartProcess() {
@@ -100,6 +109,7 @@ void LoadingScreenViewController::StartProcess() {
 
 void LoadingScreenViewController::LateUpdate() {
   if (loadingOver) return;
+  engine::Engine::Instance().RequestFrames();
   auto request = GE::GetOrCreate<ScenarioLoadEvent>();
   if (request->progress() >= 1.0f && step >= minimumSteps) {
     CleanUpLoading();
@@ -130,14 +140,61 @@ void LoadingScreenViewController::InitGame() {
     auto tutorial = std::dynamic_pointer_cast<TutorialScenario>(request->scenario());
     if (tutorial && tutorial->loadingType == TutorialLoadingType::Xml) {
       if (!GD::LoadTutorial(tutorial->title)) LeaveFailedTutorial();
-    } else if (request->slot() >= 0)
-      GD::LoadGame(request->slot());
-    else
+    } else if (request->slot() >= 0) {
+      if (!GD::LoadGame(request->slot())) LeaveFailedLoad(SaveName(*request));
+    } else {
       LogUtil::LogMessage("Init Game: no scenario, save slot or game header to start");
+    }
   } else if (header->gameType == GameType::Online) {
-    GD::LoadGame_Online(header);
+    engine::Handle<engine::SceneObject> alive =
+        Object() ? Object()->GetHandle() : engine::Handle<engine::SceneObject>();
+    std::string name = SaveName(*request);
+    GD::LoadGame_Online(header, [this, alive, name](bool loaded) {
+      if (!loaded && alive && !loadingOver) LeaveFailedLoad(name);
+    });
   }
   LogUtil::LogMessage("Init Game end");
+}
+
+std::string LoadingScreenViewController::SaveName(const ScenarioLoadEvent& request) {
+  std::string name;
+  if (auto header = request.gameHeader()) {
+    name = header->gameName + " (" + Scenario::DisplayTitle(header->scenarioTitle) + ")";
+  } else {
+    auto summary = request.savedGameSummary();
+    auto scenario = summary && summary->GetScenario() ? summary->GetScenario() : request.scenario();
+    if (summary && !summary->nickName.empty())
+      name = summary->nickName;
+    else if (scenario)
+      name = scenario->DisplayTitle();
+    std::string file =
+        summary && !summary->fileName.empty() ? summary->fileName : FileManager::SaveNameForSlot(request.slot());
+    name = name.empty() ? file : name + " (" + file + ")";
+  }
+  // The name may come from the player or from the other device: it shows as typed.
+  return RichText::Escape(name);
+}
+
+void LoadingScreenViewController::LeaveFailedLoad(const std::string& saveName) {
+  LogUtil::LogMessage("Init Game: the save cannot be loaded; back to the window it was chosen in");
+  loadingOver = true;
+  Unsubscribe();
+  // The request is spent: nothing later takes it for a game to start.
+  std::shared_ptr<ScenarioLoadEvent> request;
+  if (GE::TryGet(request)) request->ResetSelection();
+  // A switch between online games unloaded the game it left before the next one failed: no game
+  // runs any more.
+  if (SwitchesOnlineGames()) GE::GetOrCreate<RuntimeGameEvent>()->QuitCurrentGame();
+  auto hud = IHudOperations::Registered();
+  BaseViewController* back = returnWindow_.Get();
+  if ((!back || back == this) && Object() && Object()->Parent()) {
+    auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<MainMenuViewController>(Object()->Parent());
+    back = menus.empty() ? nullptr : menus.front();
+  }
+  if (!hud) return;
+  if (back) hud->ShowWindow(back);
+  hud->ShowMessage(L::Str("LoadSavedGame_ErrorTitle"), L::Str("LoadSavedGame_Error") + "\n" + saveName, nullptr,
+                   nullptr, GameMessageBoxIconType::None);
 }
 
 void LoadingScreenViewController::CleanUpLoading() {

@@ -1,11 +1,15 @@
 // The loading screen: every start and end of a game passes through it, frame by frame.
 #pragma once
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/LoadingScreenPostUnloadType.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/LoadingScreenPostUnloadType.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 class ScenarioLoadEvent;
 
@@ -21,7 +25,7 @@ class UIFillBar : public UIElement {
 // Shown, it counts frames: the game is started (or torn down) at the second counted frame, and the
 // screen finishes once the map is complete and at least `minimumSteps` frames have passed. An
 // unload fills the bar itself, one percent a frame.
-class LoadingScreenViewController : public BaseViewController {
+class LoadingScreenViewController : public BaseViewController, public LoadingScreenWindowKind {
  public:
   static constexpr int kMinimumSteps = 50;
 
@@ -35,9 +39,18 @@ class LoadingScreenViewController : public BaseViewController {
   void CleanUpLoading();
   // A tutorial position that cannot be read: back to the main menu with a message.
   void LeaveFailedTutorial();
+  // A save that cannot be loaded: back to the window it was chosen in, with a message that names
+  // it; the game in memory is left as it was.
+  void LeaveFailedLoad(const std::string& saveName);
+  // The window shown when the screen was opened, where a failed load goes back to.
+  void SetReturnWindow(BaseViewController* window) override { returnWindow_ = window; }
+  // How the message of a failed load names the save of the request.
+  static std::string SaveName(const ScenarioLoadEvent& request);
   void UpdateProgress();
 
   InterfaceRef<UIImage> _ScenarioImage;
+  // The heading: a game being left is not a campaign being prepared.
+  InterfaceRef<UILocalizedText> _Title;
   engine::Handle<engine::SceneObject> _Progress;
   InterfaceRef<UIFillBar> _ProgressImage;
   bool loadingOver = false;
@@ -51,4 +64,5 @@ class LoadingScreenViewController : public BaseViewController {
   bool GameLoaded() const;
   void Unsubscribe();
   bool subscribed_ = false;
+  InterfaceRef<BaseViewController> returnWindow_;
 };

@@ -8,9 +8,9 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "persistence/UserData.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Player.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 // --- The nickname rule.
 

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "engine/SceneObject.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
 #include "online/CloudServices.h"
+#include "widgets/SubWindowViewController.h"
 
 class UIButton;
 class UIInputField;

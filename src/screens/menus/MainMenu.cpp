@@ -9,10 +9,7 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/Screen.h"
 #include "game/GameData.h"
-#include "help/RulePageViewController.h"
-#include "hud/CommandPanelButtonNotification.h"
 #include "hud/HUDManager.h"
-#include "hud/ScreenUtil.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -25,14 +22,16 @@
 #include "screens/menus/CreditsView.h"
 #include "screens/menus/FeedbackView.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/OnlineScreens.h"
 #include "screens/menus/SettingsViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Rule.h"
+#include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 MainMenu::ForTests::ReadProbe& Probe() {
@@ -238,7 +237,7 @@ void MainMenuViewController::GoToSettings() {
 
 void MainMenuViewController::GoToRules() {
   PlayClickSound();
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow<RulePageViewController>();
+  if (HUDManager* hud = HUDManager::Instance()) hud->ShowWindow(hud->WindowOf<RulePageWindowKind>());
 }
 
 void MainMenuViewController::GoToFeedback() {

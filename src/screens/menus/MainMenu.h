@@ -9,9 +9,10 @@
 #include "engine/SceneObject.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/GameMessageBoxIconType.h"
-#include "screens/menus/UIMenuButtonBase.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/GameMessageBoxIconType.h"
+#include "widgets/UIMenuButtonBase.h"
+#include "widgets/WindowKinds.h"
 
 class CreditsView;
 class FeedbackView;
@@ -50,7 +51,7 @@ class MainMenu : public engine::Component {
   bool startingUp_ = false;
 };
 
-class MainMenuViewController : public BaseViewController {
+class MainMenuViewController : public BaseViewController, public MainMenuWindowKind {
  public:
   void Awake() override;
   void OnEnable() override;

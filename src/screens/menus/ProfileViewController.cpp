@@ -9,10 +9,10 @@
 #include "infra/LocalizeManager.h"
 #include "persistence/UserData.h"
 #include "screens/menus/LoginViewController.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIEditText.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Player.h"
+#include "widgets/RichText.h"
+#include "widgets/UIEditText.h"
+#include "widgets/UIToolkit.h"
 
 int ProfileViewController::FirstFreeOccurence(std::vector<std::shared_ptr<User>> users) {
   std::erase(users, nullptr);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
 #include "online/CloudServices.h"
+#include "widgets/SubWindowViewController.h"
 
 class UIEditText;
 class UITextLabel;

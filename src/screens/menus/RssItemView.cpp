@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "hud/LinkHandlers.h"
 #include "infra/LocalizeManager.h"
 #include "online/FeedReader.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIPictures.h"
+#include "widgets/LinkHandlers.h"
+#include "widgets/RichText.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Pictures.h"
 #include "online/RssReader.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 // What one row shows of a post. The picture arrives later, when it was downloaded.
 class RssItemViewData {

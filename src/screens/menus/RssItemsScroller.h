@@ -6,7 +6,7 @@
 
 #include "engine/SceneObject.h"
 #include "screens/menus/RssItemView.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class RssItemsScroller : public UIElement {
  public:

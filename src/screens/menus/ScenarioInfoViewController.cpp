@@ -12,13 +12,13 @@
 #include "scenario/Scenario.h"
 #include "scenario/TutorialScenario.h"
 #include "scenario/VictoryConditionType.h"
-#include "screens/menus/RichText.h"
 #include "screens/menus/ScenarioOptionViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/WindowKinds.h"
 
 class UIButton;
 class UIImage;

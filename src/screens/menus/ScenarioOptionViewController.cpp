@@ -5,7 +5,6 @@
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/SceneObjectExtensions.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ConvertUtil.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
@@ -16,10 +15,11 @@
 #include "persistence/UserData.h"
 #include "scenario/Option.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 template <class T>

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/SubWindowViewController.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
+#include "widgets/SubWindowViewController.h"
 
 class Option;
 class SavedGameSummary;

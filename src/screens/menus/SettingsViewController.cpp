@@ -1,17 +1,17 @@
 // The settings window: its layout, its two panels and its way back.
 #include "screens/menus/SettingsViewController.h"
 
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/menus/SettingsViewControllerControls.h"
-#include "screens/menus/UIButtonActions.h"
-#include "screens/menus/UILocalizedText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UILocalizedText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

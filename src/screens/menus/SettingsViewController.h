@@ -7,10 +7,10 @@
 
 #include "engine/SceneObject.h"
 #include "engine/SceneObjectExtensions.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Enum.h"
 #include "infra/InterfaceRef.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/WindowKinds.h"
 
 class Toggle;
 class UIButton;

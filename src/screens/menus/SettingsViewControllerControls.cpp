@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "engine/Engine.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
 
 namespace {
 

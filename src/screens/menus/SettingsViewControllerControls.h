@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 // A horizontal slider from minValue to maxValue. With the keyboard focus on it, Page Up and Page
 // Down move it by a tenth of its range.

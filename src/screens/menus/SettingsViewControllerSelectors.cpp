@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -16,7 +14,9 @@
 #include "persistence/UserData.h"
 #include "screens/menus/SettingsViewController.h"
 #include "screens/menus/SettingsViewControllerControls.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 // Shows or hides the selector's own object.

@@ -8,8 +8,8 @@
 #include "online/GameManager.h"
 #include "online/OnlineGameStatistics.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

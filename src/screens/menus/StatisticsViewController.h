@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "hud/SubWindowViewController.h"
 #include "infra/InterfaceRef.h"
+#include "widgets/SubWindowViewController.h"
 
 class OnlineGameStatisticsCache;
 class UITextLabel;

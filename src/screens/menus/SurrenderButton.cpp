@@ -5,9 +5,9 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/GameHeader.h"
-#include "screens/menus/IHudOperations.h"
-#include "screens/menus/UIButtonActions.h"
 #include "state/GD.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/UIButtonActions.h"
 
 void SurrenderButton::Start() { BindClick(OwnButton(this), this, &SurrenderButton::OnSurrender); }
 

@@ -6,10 +6,10 @@
 #include "engine/SceneObjectExtensions.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIPictures.h"
+#include "widgets/RichText.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 using engine::SceneObject;

@@ -3,14 +3,14 @@
 
 #include "channels/GameGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
-#include "hud/ScreenUtil.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/Player.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIToolkit.h"
 
 bool UIButtonNew2POnlineGame::PrepareOnlineGame() {
   auto game = GE::GetOrCreate<GameGameEvent>();

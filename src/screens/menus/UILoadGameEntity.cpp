@@ -7,17 +7,17 @@
 #include <sstream>
 
 #include "channels/ScenarioLoadEvent.h"
-#include "hud/FontAdapter.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
-#include "screens/menus/RichText.h"
-#include "screens/menus/UIToolkit.h"
 #include "sequence/GameSequence.h"
 #include "state/Side.h"
+#include "widgets/FontAdapter.h"
+#include "widgets/RichText.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "engine/SceneObjectExtensions.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -17,8 +16,6 @@
 #include "map/HexGrid.h"
 #include "map/SeaArea.h"
 #include "operations/NavalBattle.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -26,6 +23,9 @@
 #include "state/Side.h"
 #include "units/Admiral.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

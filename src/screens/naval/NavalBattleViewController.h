@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "forces/NavalForceGroup.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "screens/decisions/BattleViewController.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/BaseViewController.h"
+#include "widgets/BaseViewController.h"
 
 class NavalBattle;
 class NavalUnitGroup;

@@ -3,12 +3,12 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "state/GD.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "forces/NavalForce.h"
-#include "hud/SubWindowViewController.h"
-#include "hud/widgets/ToggleValueButton.h"
 #include "infra/Enum.h"
+#include "widgets/SubWindowViewController.h"
+#include "widgets/ToggleValueButton.h"
 
 enum class NavalInterceptionSettingsSubWindowMode { This = 0, All = 1 };
 PELLMOOR_ENUM_NAMES(NavalInterceptionSettingsSubWindowMode, This, All);

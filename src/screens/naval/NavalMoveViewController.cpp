@@ -8,8 +8,7 @@
 #include "forces/NavalMoveManager.h"
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDManager.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/CellDisplayManager.h"
@@ -18,14 +17,15 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "operations/NavalBattle.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/GameMessageBoxIconType.h"
-#include "screens/menus/IHudOperations.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/MapSelector.h"
 #include "state/SceneViews.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/GameMessageBoxIconType.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "infra/Enum.h"
 #include "map/SeaArea.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 
 class MoveOption;
 class NavalForce;

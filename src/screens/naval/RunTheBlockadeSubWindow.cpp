@@ -6,9 +6,9 @@
 #include "forces/NavalForce.h"
 #include "infra/DiceUtil.h"
 #include "infra/LocalizeManager.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "widgets/UIToolkit.h"
 
 void RunTheBlockadeSubWindow::Set(const std::shared_ptr<NavalForce>& moving,
                                   const std::shared_ptr<NavalForce>& blockading, RunTheBlockadeDirection aDirection) {

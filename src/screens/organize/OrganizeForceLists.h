@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "screens/menus/UIToolkit.h"
+#include "widgets/UIToolkit.h"
 
 class LandForce;
 class MapPieceUIBase;

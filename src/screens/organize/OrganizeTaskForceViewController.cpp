@@ -9,16 +9,14 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/widgets/OrganizeForceRulesEntity.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
+#include "screens/organize/OrganizeForceRulesEntity.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -26,6 +24,8 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/dialogs/WindowKinds.h"
-#include "screens/menus/BaseViewController.h"
 #include "screens/organize/OrganizeForceLists.h"
 #include "state/GameEntityRulesData.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/WindowKinds.h"
 
 class OrganizeForceRulesHandler;
 class UIButton;

@@ -7,19 +7,19 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
-#include "hud/widgets/Tooltips.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/UIToolkit.h"
 #include "screens/production/ProductionViewController.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
 
 namespace {
 

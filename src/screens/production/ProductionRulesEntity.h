@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "channels/ProductionGameEvent.h"
-#include "hud/widgets/GameEntityRulesEntity.h"
-#include "hud/widgets/GameEntityRulesHandler.h"
+#include "widgets/GameEntityRulesEntity.h"
+#include "widgets/GameEntityRulesHandler.h"
 
 class ProductionRulesHandler;
 

@@ -7,14 +7,13 @@
 #include "channels/ProductionGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDCommandPanel.h"
-#include "hud/ScreenUtil.h"
+#include "hud/HUDManager.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "phases/ProductionPhase.h"
 #include "scenario/Scenario.h"
-#include "screens/decisions/DecisionWidgets.h"
-#include "screens/menus/IHudOperations.h"
 #include "screens/production/NavalRepairEntity.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "sequence/GameSequence.h"
@@ -24,6 +23,8 @@
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/ScreenUtil.h"
 
 namespace {
 
@@ -553,4 +554,15 @@ ProductionViewController* ProductionViewController::Build(engine::SceneObject* w
   window->InitData();
   window->ApplyMode();
   return window;
+}
+
+// Production window: shown first, so that the counters it draws show their cost.
+void HUDManager::ShowProductionWindow(const std::vector<NationType>& nations,
+                                      const std::vector<MinorNationGroupType>& groups) {
+  auto* window = GetWindow<ProductionViewController>();
+  if (!window) return;
+  ShowWindow(window);
+  window->Clear();
+  window->Set(nations, groups);
+  window->OnProductionUpdate();
 }

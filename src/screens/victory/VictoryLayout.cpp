@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "hud/ToggleGroupAdvanced.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
-#include "screens/decisions/DecisionWidgets.h"
 #include "screens/diplomacy/AllianceViewController.h"
 #include "screens/menus/SurrenderButton.h"
-#include "screens/menus/UIPainter.h"
-#include "screens/menus/UIPictures.h"
 #include "screens/victory/VictoryViewController.h"
 #include "state/Nation.h"
 #include "state/Side.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 #include <exception>
 
 #include "engine/SceneObjectExtensions.h"
-#include "hud/FontAdapter.h"
 #include "hud/HUDManager.h"
-#include "hud/ToggleGroupAdvanced.h"
 #include "infra/Constants.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -15,11 +13,13 @@
 #include "persistence/GameHeader.h"
 #include "scenario/Scenario.h"
 #include "scenario/VictoryItem.h"
-#include "screens/menus/UIListRows.h"
 #include "screens/victory/VictoryScoreGameEvent.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Side.h"
+#include "widgets/FontAdapter.h"
+#include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIListRows.h"
 
 namespace {
 

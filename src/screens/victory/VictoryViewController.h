@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Enum.h"
-#include "screens/menus/BaseViewController.h"
-#include "screens/menus/UIToolkit.h"
 #include "state/SideType.h"
+#include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
+#include "widgets/WindowKinds.h"
 
 class Toggle;
 class VictoryItem;

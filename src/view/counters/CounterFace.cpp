@@ -10,8 +10,6 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
-#include "screens/menus/UIFonts.h"
-#include "screens/menus/UIPictures.h"
 #include "state/GD.h"
 #include "state/GameEntity.h"
 #include "state/Nation.h"
@@ -21,6 +19,8 @@
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterStatusParts.h"
 #include "view/counters/MapPieceUI.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Colors.h"
 #include "infra/ImageUtil.h"
 #include "operations/LandBattle.h"
@@ -15,6 +14,7 @@
 #include "state/GD.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterPartSupport.h"
+#include "widgets/WindowKinds.h"
 
 using namespace counter_parts;
 

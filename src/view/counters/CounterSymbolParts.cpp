@@ -6,11 +6,9 @@
 #include "engine/SceneObjectExtensions.h"
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
-#include "hud/dialogs/WindowKinds.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
-#include "screens/menus/UIPictures.h"
 #include "state/GD.h"
 #include "units/Admiral.h"
 #include "units/LandUnit.h"
@@ -20,6 +18,8 @@
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/CounterPartSupport.h"
+#include "widgets/UIPictures.h"
+#include "widgets/WindowKinds.h"
 
 using namespace counter_parts;
 

@@ -26,7 +26,8 @@ class IMapPieceContainer {
   virtual void OnPointerClick(const engine::InputEvent&) {}
   // The move status a dragged counter would drop into; None for a naval box.
   virtual CellMoveStatusType moveStatus() const { return CellMoveStatusType::None; }
-  // A valid drop: the hex checks the move again and asks the move controller to carry it out.
+  // A drop the holder of the dragged counter took (for a land force, after asking IsValidMove of
+  // moveStatus): the hex hands it to the move controller with that answer.
   virtual void OnDrop(MapPiece&) {}
   // Clears the hex's marks of a refused or finished drop.
   virtual void ResetDropStatus() {}

@@ -31,8 +31,9 @@ class MapPieceMoved : public engine::Component {
   }
   void OnMove(const engine::Vec3& point);
   void Reset();
-  // A land force's drop is valid only for a hex whose move status the move rules accept; a refused
-  // one goes back, unmoved, to the hex it was picked up from.
+  // A land force's drop is valid only for a hex whose move status the move rules accept, asked here
+  // once for the whole way of the move; a refused one goes back, unmoved, to the hex it was picked
+  // up from.
   void Drop(IMapPieceContainer* target);
 
  private:

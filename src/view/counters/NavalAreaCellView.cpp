@@ -3,8 +3,6 @@
 
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/NavalForce.h"
-#include "hud/HUDManager.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -12,9 +10,13 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "state/GD.h"
+#include "view/CameraManager.h"
 #include "view/HexGridView.h"
+#include "view/MapCamera.h"
+#include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceStack.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 constexpr int kForceRow = 1;
@@ -141,11 +143,13 @@ void NavalAreaCellView::SetToopTipEntries(bool updateWording) {
 
 void NavalAreaCellView::ShowTooltip() {
   SetToopTipEntries(false);
+  // A panning camera carries the boxes past the pointer: none of them explains itself meanwhile.
+  if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return;
   if (MapTooltipComponent* tooltip = Tooltip()) tooltip->RequestShow();
 }
 
 void NavalAreaCellView::OnPointerUp(bool) {
-  if (HUDManager* hud = HUDManager::Instance()) hud->ShowContextualMenu(this, true);
+  if (auto hud = IMapHud::Registered()) hud->ShowContextualMenu(this, true);
 }
 
 void NavalAreaCellView::OnClick() {

@@ -2,7 +2,6 @@
 #include "view/counters/PortsView.h"
 
 #include "forces/NavalForce.h"
-#include "hud/widgets/Tooltips.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
@@ -10,6 +9,7 @@
 #include "view/CameraManager.h"
 #include "view/MapCamera.h"
 #include "view/counters/MapPiece.h"
+#include "widgets/Tooltips.h"
 
 namespace {
 

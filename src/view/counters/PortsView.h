@@ -36,6 +36,8 @@ class PortsView : public engine::Component, public IMapBoxesView {
   // IMapBoxesView: a new table of boxes for the map's ports.
   void Create(const HexGrid& map) override;
   void Clear() override;
+  // The port boxes hold no sea area: the sea-area boxes centre the map on one.
+  void CenterMapOn(SeaAreaName) override {}
 
   void Create(const std::vector<std::shared_ptr<Port>>& ports);
   // Nothing when no box bears that name.

@@ -29,7 +29,7 @@ constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 
 // Holds the game's map and counts the refreshes of the token marks.
-class TokenMarksView : public IMapView {
+class TokenMarksView : public NullMapView {
  public:
   explicit TokenMarksView(std::shared_ptr<HexGrid> map) : map_(std::move(map)) {}
   std::shared_ptr<HexGrid> map() const override { return map_; }

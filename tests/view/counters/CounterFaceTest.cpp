@@ -10,11 +10,11 @@
 #include "engine/SceneObjectExtensions.h"
 #include "infra/Colors.h"
 #include "infra/PrefabManager.h"
-#include "screens/menus/UIPictures.h"
 #include "units/Leader.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/CountersFixture.h"
+#include "widgets/UIPictures.h"
 
 namespace counters_test {
 namespace {

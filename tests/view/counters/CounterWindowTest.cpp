@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "hud/InterfaceLayer.h"
 #include "infra/PrefabManager.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/CountersFixture.h"
+#include "widgets/InterfaceLayer.h"
 
 namespace counters_test {
 namespace {

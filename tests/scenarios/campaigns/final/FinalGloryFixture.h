@@ -131,7 +131,7 @@ class FinalGloryTest : public early_test::EarlyScenarioTest {
   void EmptyTranslationTable() {
     emptyAssets = Documents() + "/empty-assets";
     std::filesystem::create_directories(emptyAssets + "/resources");
-    test_support::WriteText(emptyAssets + "/resources/Translations.txt", "KEY;English\n");
+    test_support::WriteText(emptyAssets + "/resources/Translations.txt", "KEY;English\nUnused_Key;Unused\n");
     engine::SetAssetsFolder(emptyAssets);
     L::SetLocale(Language::English);
     ASSERT_EQ(L::Str("Scenario_FinalGlory_Alliance"), "Scenario_FinalGlory_Alliance");

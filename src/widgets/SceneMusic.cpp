@@ -1,0 +1,87 @@
+// A scene's music.
+#include "widgets/SceneMusic.h"
+
+#include "infra/ApplicationChannels.h"
+#include "infra/GameEvent.h"
+#include "infra/ListExtensions.h"
+#include "persistence/UserData.h"
+#include "scenario/Scenario.h"
+#include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
+#include "widgets/MusicManager.h"
+
+namespace {
+constexpr const char* kOpeningMarch = "LaVictoireEstEnNous";
+}
+
+void SceneMusic::Update() {
+  if (init || !readyToStart) return;
+  GE::GetOrCreate<OptionGameEvent>()->onMusicVolumeChanged.Add(this, &SceneMusic::ResetVolume);
+  subscribed_ = true;
+  ResetVolume();
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  SideType side =
+      runtime->gameBegan() || runtime->gameEnded() ? GD::SidePlayedByHumanPlayerOnThisDevice() : SideType::None;
+  if (auto* music = MusicManager::Instance()) music->PlayList(MusicPlayList(side));
+  init = true;
+}
+
+void SceneMusic::OnDisable() {
+  if (auto* music = MusicManager::Instance()) music->StopPlayList();
+}
+
+void SceneMusic::OnDestroy() {
+  std::shared_ptr<OptionGameEvent> options;
+  if (subscribed_ && GE::TryGet(options)) options->onMusicVolumeChanged.Remove(this, &SceneMusic::ResetVolume);
+}
+
+void SceneMusic::ResetVolume() {
+  if (auto* music = MusicManager::Instance()) music->Setvolume(UD::shared()->musicVolume);
+}
+
+std::vector<std::string> SceneMusic::MusicPlayList(SideType) { return {kOpeningMarch}; }
+
+std::vector<std::string> MainMenuMusic::MusicPlayList(SideType) {
+  std::vector<std::string> marches = {"DepartGrenadier",
+                                      "DistributionVivres",
+                                      "GromPobedy",
+                                      "HonneurEmpereur",
+                                      "KolSlavenAndCalls",
+                                      "LaCharge",
+                                      "LaGrenadiere",
+                                      "Marche1erConsul",
+                                      "MarcheBonnetTAPoil",
+                                      "MarcheCuirassiers",
+                                      "MarcheEclopes",
+                                      "MarcheGardeConsulaire",
+                                      "MarcheGardeConsuls",
+                                      "MarcheGardeLeipzig",
+                                      "MarcheGardeWaterloo",
+                                      "MarcheGrenadiersACheval",
+                                      "MarcheGrognards",
+                                      "MarcheImperiale",
+                                      "MarcheSacre",
+                                      "Marseillaise",
+                                      "MarseillaiseInstr",
+                                      "PourEmpereur",
+                                      "PreobrajenskyMarch",
+                                      "Retraite",
+                                      "Rappel",
+                                      "RetraitesFrancaises",
+                                      "ReveilBivouac",
+                                      "RigaudonHonneur",
+                                      "SalutDesAigles",
+                                      "SalutEtandarts",
+                                      "VeillonsSalutEmpire"};
+  ListExtensions::Shuffle(marches);
+  marches.insert(marches.begin(), kOpeningMarch);
+  return marches;
+}
+
+std::vector<std::string> MapSceneMusic::MusicPlayList(SideType side) {
+  auto scenario = GD::scenario();
+  if (!scenario) return {};
+  std::vector<std::string> marches = scenario->MusicPlayList(side);
+  ListExtensions::Shuffle(marches);
+  return marches;
+}

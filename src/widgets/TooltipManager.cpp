@@ -1,0 +1,400 @@
+// The tooltip panel: which rows show, where it stands, its fade and the sound of its first row.
+#include "widgets/TooltipManager.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/SceneObjectExtensions.h"
+#include "engine/Screen.h"
+#include "infra/LogUtil.h"
+#include "infra/RandomSource.h"
+#include "persistence/UserData.h"
+#include "widgets/IHudOperations.h"
+#include "widgets/InputManager.h"
+#include "widgets/InterfaceLayer.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/SoundManager.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UIPainter.h"
+#include "widgets/UIPictures.h"
+
+namespace {
+constexpr float kRowHeight = 30;
+constexpr float kPadding = 10;
+constexpr float kPictureSize = 26;
+}  // namespace
+
+// --- Rows -------------------------------------------------------------------------------------------
+
+void TooltipManagerEntityData::SetEntry(const TooltipEntry& entry) {
+  SetIcon(entry.image);
+  SetText(entry.text, entry.color);
+}
+
+void TooltipManagerEntityData::SetIcon(const std::string& name) {
+  picture = name;
+  pictureShown = !name.empty();
+}
+
+void TooltipManagerEntityData::SetText(const std::string& value, Color tint) {
+  textShown = !value.empty();
+  if (!textShown) return;
+  text = value;
+  color = tint;
+}
+
+void TooltipManagerEntityData::Show(bool state) {
+  if (Object()) Object()->SetActive(state);
+}
+
+// --- Panel ------------------------------------------------------------------------------------------
+
+std::vector<TooltipManagerEntityData*> TooltipManagerEntity::Rows() const {
+  std::vector<TooltipManagerEntityData*> rows;
+  if (!Object()) return rows;
+  for (const auto& child : Object()->Children())
+    if (auto* row = child->GetComponent<TooltipManagerEntityData>()) rows.push_back(row);
+  return rows;
+}
+
+void TooltipManagerEntity::Clear() {
+  for (auto* row : Rows()) row->Show(false);
+}
+
+void TooltipManagerEntity::Add(const TooltipEntry& entry) {
+  if (entry.identifier < 0) return;
+  for (auto* row : Rows())
+    if (!row->Object()->ActiveSelf()) {
+      row->SetEntry(entry);
+      row->Show(true);
+      return;
+    }
+  auto object = engine::SceneObject::Create("TooltipRow", Object());
+  object->AddComponent<TooltipManagerEntityData>()->SetEntry(entry);
+}
+
+void TooltipManagerEntity::SetPosition(TooltipPositionType direction) {
+  if (direction == _Position) return;
+  switch (direction) {
+    case TooltipPositionType::Up:
+      pivot = {0.5f, 0};
+      break;
+    case TooltipPositionType::Down:
+      pivot = {0.5f, 1};
+      break;
+    case TooltipPositionType::Left:
+      pivot = {1, 0.5f};
+      break;
+    case TooltipPositionType::Right:
+      pivot = {0, 0.5f};
+      break;
+    default:
+      break;
+  }
+  _Position = direction;
+}
+
+void TooltipManagerEntity::EstimateSize() {
+  float width = 0, height = kPadding * 2;
+  for (auto* row : Rows()) {
+    if (!row->Object()->ActiveSelf()) continue;
+    float rowWidth = (row->pictureShown ? kPictureSize + 8 : 0) + (row->textShown ? 9.0f * float(row->text.size()) : 0);
+    width = std::max(width, rowWidth);
+    height += kRowHeight;
+  }
+  size = {width + kPadding * 2, height};
+}
+
+void TooltipManagerEntity::Show(const UITooltipComponent& holder) {
+  const auto* entries = holder.entries();
+  if (!entries || entries->empty()) return;
+  Clear();
+  SetPosition(holder.position);
+  for (const auto& entry : *entries)
+    if (entry.identifier >= 0) Add(entry);
+  EstimateSize();
+  engine::Vec2 at = TooltipPosition(holder);
+  anchor = at;
+  Show(true);
+}
+
+void TooltipManagerEntity::Show(const MapTooltipComponent& holder) {
+  const auto* entries = holder.entries();
+  if (!entries || entries->empty()) return;
+  Clear();
+  for (const auto& entry : *entries)
+    if (entry.identifier >= 0) Add(entry);
+  EstimateSize();
+  anchor = TooltipPosition(holder);
+  Show(true);
+}
+
+engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {
+  engine::Vec2 at = holder.ScreenPosition();
+  engine::Vec2 extent = holder.Size();
+  float x = at.x, y = at.y;
+  if (ScreenUtil::IsMobile()) {
+    int half = engine::Screen::Current().width / 2;
+    x = x <= float(half) ? 0.9f * float(engine::Screen::Current().width) - extent.x : 0;
+  } else {
+    switch (_Position) {
+      case TooltipPositionType::Up:
+        y += extent.y / 2;
+        break;
+      case TooltipPositionType::Down:
+        y -= extent.y / 2;
+        break;
+      case TooltipPositionType::Left:
+        x -= extent.x / 2;
+        break;
+      default:
+        x += extent.x / 2;
+        break;
+    }
+  }
+  engine::Vec3 kept = CheckScreenLimits(x, y);
+  return {kept.x, kept.y};
+}
+
+engine::Vec2 TooltipManagerEntity::TooltipPosition(const MapTooltipComponent& holder) const {
+  engine::Vec2 at = holder.ScreenPosition();
+  if (ScreenUtil::IsMobile()) {
+    int width = engine::Screen::Current().width;
+    at.x = at.x < float(width / 2) ? float(width) : 0;
+  }
+  engine::Vec3 kept = CheckScreenLimits(at.x, at.y);
+  return {kept.x, kept.y};
+}
+
+engine::Vec3 TooltipManagerEntity::CheckScreenLimits(float px, float py) const {
+  float e = ScreenUtil::IsMobile() ? 0.2f : 0.1f;
+  const engine::ScreenInfo& screen = engine::Screen::Current();
+  const engine::PixelRect& safe = screen.safeArea;
+  float W = float(screen.width), H = float(screen.height);
+  auto hud = IHudOperations::Registered();
+  float c = hud ? hud->CommandPanelWidth() : 0;
+  float L = std::max(safe.x, (1 + e) * c);
+  float R = std::min((1 - e) * W, safe.x + safe.width);
+  float B = std::max(e * H, safe.y);
+  float T = std::min((1 - e) * H, safe.y + safe.height);
+  float w = size.x, h = size.y;
+  float left = px, right = px, bottom = py, top = py;
+  switch (_Position) {
+    case TooltipPositionType::Up:
+      left = px - w / 2, right = px + w / 2, bottom = py, top = py + h;
+      break;
+    case TooltipPositionType::Down:
+      left = px - w / 2, right = px + w / 2, bottom = py - h, top = py;
+      break;
+    case TooltipPositionType::Left:
+      left = px - w, right = px, bottom = py - h / 2, top = py + h / 2;
+      break;
+    case TooltipPositionType::Right:
+      left = px, right = px + w, bottom = py - h / 2, top = py + h / 2;
+      break;
+    default:
+      break;
+  }
+  float dx = left < L ? left - L : (right > R ? right - R : 0);
+  float dy = bottom < B ? bottom - B : (top > T ? top - T : 0);
+  return {px - dx, py - dy, 0};
+}
+
+void TooltipManagerEntity::Show(bool state) {
+  fadeFrom_ = opacity;
+  fadeTo_ = state ? 1.0f : 0.0f;
+  fadeStart_ = engine::Engine::Instance().Time();
+  if (state && Object()) Object()->SetActive(true);
+}
+
+void TooltipManagerEntity::Update() {
+  if (fadeStart_ < 0) return;
+  engine::Engine::Instance().RequestFrames();
+  float t = float(engine::Engine::Instance().Time() - fadeStart_) / _FadeDelay;
+  if (t >= 1) {
+    opacity = fadeTo_;
+    fadeStart_ = -1;
+    if (fadeTo_ == 0 && Object()) Object()->SetActive(false);
+    return;
+  }
+  opacity = fadeFrom_ + (fadeTo_ - fadeFrom_) * std::max(0.0f, t);
+}
+
+void TooltipManagerEntity::Paint(UIPaintContext&) {
+  if (opacity <= 0) return;
+  ImGuiIO& io = ImGui::GetIO();
+  float scale = io.DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
+  ImFont* font = UIFonts::Font(false, 18);
+  // Measure the rows so that the placement of the next show works with the real extent.
+  float width = 0;
+  int shown = 0;
+  for (auto* row : Rows()) {
+    if (!row->Object()->ActiveSelf()) continue;
+    float textWidth = row->textShown && font ? font->CalcTextSizeA(18, 600, 0, row->text.c_str()).x : 0;
+    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + textWidth);
+    ++shown;
+  }
+  size = {width + kPadding * 2, kPadding * 2 + kRowHeight * float(shown)};
+  float x0 = (anchor.x - pivot.x * size.x) * scale;
+  float y0 = (float(engine::Screen::Current().height) - anchor.y - (1 - pivot.y) * size.y) * scale;
+  ImGui::SetNextWindowPos(ImVec2(x0, y0));
+  ImGui::SetNextWindowSize(ImVec2(size.x * scale, size.y * scale));
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, opacity);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.10f, 0.08f, 0.06f, 0.94f));
+  ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.86f, 0.66f, 0.25f, 1));
+  std::string id = "Tooltip##" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  ImGui::Begin(id.c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  float y = y0 + kPadding * scale;
+  for (auto* row : Rows()) {
+    if (!row->Object()->ActiveSelf()) continue;
+    float x = x0 + kPadding * scale;
+    if (row->pictureShown) {
+      UIPictures::Draw(list, row->picture, "", x, y + 2 * scale, x + kPictureSize * scale,
+                       y + (kPictureSize + 2) * scale, Color(1, 1, 1, opacity), false);
+      x += (kPictureSize + 8) * scale;
+    }
+    if (row->textShown && font) {
+      Color c = row->color;
+      list->AddText(font, 18 * scale, ImVec2(x, y + 5 * scale),
+                    ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * opacity)), row->text.c_str());
+    }
+    y += kRowHeight * scale;
+  }
+  ImGui::End();
+  ImGui::PopStyleColor(2);
+  ImGui::PopStyleVar();
+}
+
+// --- Manager ----------------------------------------------------------------------------------------
+
+TooltipManager* TooltipManager::Instance() { return engine::RememberedComponent<TooltipManager>::Find(); }
+
+void TooltipManager::ResetForTests() { engine::RememberedComponent<TooltipManager>::Forget(); }
+
+void TooltipManager::Awake() { engine::RememberedComponent<TooltipManager>::Register(this); }
+
+void TooltipManager::OnEnable() {
+  engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+  // Above every other interface layer, so that no window covers the tooltip.
+  panel_ = InterfaceLayer::AddPanel(
+      [this, alive] {
+        if (!alive || !IsLive()) return;
+        if (auto* panel = tooltip_ ? tooltip_->GetComponent<TooltipManagerEntity>() : nullptr)
+          if (panel->Object()->ActiveSelf()) {
+            UIPaintContext context;
+            panel->Paint(context);
+          }
+      },
+      99);
+}
+
+void TooltipManager::OnDisable() {
+  InterfaceLayer::RemovePanel(panel_);
+  panel_ = 0;
+}
+
+void TooltipManager::OnDestroy() { engine::RememberedComponent<TooltipManager>::Unregister(this); }
+
+TooltipManagerEntity* TooltipManager::tooltip() {
+  if (auto* existing = tooltip_ ? tooltip_->GetComponent<TooltipManagerEntity>() : nullptr) return existing;
+  if (!Object()) return nullptr;
+  auto object = engine::SceneObject::Create("Tooltip", Object());
+  auto* panel = object->AddComponent<TooltipManagerEntity>();
+  panel->opacity = 0;
+  object->SetActive(false);
+  tooltip_ = object->GetHandle();
+  return panel;
+}
+
+bool TooltipManager::Showable(const TooltipHolder& holder, std::string& sound) const {
+  if (!UD::shared()->toolTips) return false;
+  const auto* entries = holder.entries();
+  if (!entries) return false;
+  bool showable = false;
+  int best = 1000;
+  for (const auto& entry : *entries) {
+    if (entry.identifier < 0) continue;
+    showable = true;
+    if (entry.soundName.empty()) continue;
+    // A cosmetic draw: how often tooltips show must not change the game's rolls.
+    int roll = RandomSource::CosmeticRange(1, 101);
+    if (entry.chanceToPlaySound >= roll && entry.identifier < best) {
+      best = entry.identifier;
+      sound = entry.soundName;
+    }
+  }
+  return showable;
+}
+
+void TooltipManager::Present(const std::string& sound) {
+  if (sound.empty()) return;
+  if (auto* player = SoundManager::Instance()) player->PlayAudioClip(sound, 5);
+  _SoundName = sound;
+}
+
+void TooltipManager::ShowTooltip(const MapTooltipComponent& holder) {
+  std::string sound;
+  if (!Showable(holder, sound)) return;
+  // Map tooltips appear only over the bare map.
+  if (auto hud = IHudOperations::Registered(); hud && (hud->CurrentWindow() || hud->CurrentSubWindow())) return;
+  if (auto* panel = tooltip()) panel->Show(holder);
+  Present(sound);
+}
+
+void TooltipManager::ShowTooltip(const UITooltipComponent& holder) {
+  std::string sound;
+  if (!Showable(holder, sound)) return;
+  if (auto* panel = tooltip()) panel->Show(holder);
+  Present(sound);
+}
+
+void TooltipManager::StopOwnSound() {
+  if (_SoundName.empty()) return;
+  // The player plays one effect at a time: stop it only while it still plays the tooltip's own.
+  if (auto* player = SoundManager::Instance(); player && player->playingSound == _SoundName) player->StopAudioClip();
+  _SoundName.clear();
+}
+
+void TooltipManager::HideTooltip(const TooltipHolder& holder) {
+  if (const auto* entries = holder.entries())
+    if (std::any_of(entries->begin(), entries->end(), [](const TooltipEntry& e) { return !e.soundName.empty(); }))
+      StopOwnSound();
+  if (auto* panel = tooltip()) panel->Show(false);
+}
+
+void TooltipManager::HideTooltip() {
+  if (auto* panel = tooltip()) panel->Show(false);
+  StopOwnSound();
+}
+
+// --- Facade -----------------------------------------------------------------------------------------
+
+void TM::Show(const MapTooltipComponent& holder) {
+  if (auto* manager = TooltipManager::Instance()) manager->ShowTooltip(holder);
+}
+
+void TM::Show(const UITooltipComponent& holder) {
+  if (auto* manager = TooltipManager::Instance()) manager->ShowTooltip(holder);
+}
+
+void TM::Hide(const TooltipHolder& holder) {
+  if (auto* manager = TooltipManager::Instance()) manager->HideTooltip(holder);
+}
+
+void TM::Hide() {
+  if (auto* manager = TooltipManager::Instance()) manager->HideTooltip();
+}
+
+bool TM::MapMayShowTooltips() {
+  if (InputManager::GetTouchZoom() != InputManager::ZoomDirection::None) return false;
+  return engine::Input::TouchCount() <= 1;
+}

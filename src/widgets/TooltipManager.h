@@ -1,0 +1,107 @@
+// The one floating tooltip panel of the game screen, its rows, its manager and the TM facade.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Drawing.h"
+#include "engine/SceneObject.h"
+#include "widgets/Tooltips.h"
+#include "widgets/UIToolkit.h"
+
+// One row of the panel: a picture and a coloured text, each shown only when the entry has one.
+class TooltipManagerEntityData : public engine::Component {
+ public:
+  void SetEntry(const TooltipEntry& entry);
+  void SetIcon(const std::string& picture);
+  void SetText(const std::string& text, Color color);
+  void Show(bool state);
+
+  std::string picture;
+  bool pictureShown = false;
+  std::string text;
+  Color color = TooltipEntry::kWhite;
+  bool textShown = false;
+};
+
+// The panel: rows reused from one tooltip to the next, placed beside the element and kept inside
+// the screen clear of the command panel, fading in and out.
+class TooltipManagerEntity : public UIElement {
+ public:
+  static constexpr float _FadeDelay = 0.4f;
+
+  void Update() override;
+  void Paint(UIPaintContext& context) override;
+  bool PaintsChildren() const override { return false; }
+
+  void Show(const UITooltipComponent& holder);
+  void Show(const MapTooltipComponent& holder);
+  // The fade: in for true, out for false, from the opacity reached.
+  void Show(bool state);
+  void Hide() { Show(false); }
+  void Clear();
+  void Add(const TooltipEntry& entry);
+  void SetPosition(TooltipPositionType direction);
+  engine::Vec2 TooltipPosition(const UITooltipComponent& holder) const;
+  engine::Vec2 TooltipPosition(const MapTooltipComponent& holder) const;
+  // The anchor moved so that the panel stays inside the screen's margins, clear of the command
+  // panel; the left and bottom bounds win over the right and top ones.
+  engine::Vec3 CheckScreenLimits(float x, float y) const;
+
+  // The rows in child order.
+  std::vector<TooltipManagerEntityData*> Rows() const;
+  // The panel's size in pixels: measured from its rows when painted, estimated before that.
+  engine::Vec2 size{0, 0};
+  TooltipPositionType _Position = TooltipPositionType::Up;
+  // The anchor point in pixels from the bottom-left corner, and the pivot (fractions of the size).
+  engine::Vec2 anchor{0, 0};
+  engine::Vec2 pivot{0.5f, 0};
+  float opacity = 0;
+
+ private:
+  void EstimateSize();
+  float fadeFrom_ = 0, fadeTo_ = 0;
+  double fadeStart_ = -1;
+};
+
+class TooltipManager : public engine::Component {
+ public:
+  // The scene's manager, looked up again when the one kept has gone; null in a scene without one.
+  static TooltipManager* Instance();
+  static void ResetForTests();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void ShowTooltip(const MapTooltipComponent& holder);
+  void ShowTooltip(const UITooltipComponent& holder);
+  void HideTooltip(const TooltipHolder& holder);
+  void HideTooltip();
+  // The panel, created on first read.
+  TooltipManagerEntity* tooltip();
+
+  // The sound the tooltip now shown started; empty for none.
+  std::string _SoundName;
+
+ private:
+  // The rows pass the checks: true with the sound to play, if any.
+  bool Showable(const TooltipHolder& holder, std::string& sound) const;
+  void Present(const std::string& sound);
+  void StopOwnSound();
+  engine::Handle<engine::SceneObject> tooltip_;
+  int panel_ = 0;
+};
+
+// The facade every part calls.
+class TM {
+ public:
+  static void Show(const MapTooltipComponent& holder);
+  static void Show(const UITooltipComponent& holder);
+  static void Hide(const TooltipHolder& holder);
+  static void Hide();
+  // Map tooltips wait while two fingers zoom or more than one finger touches; the map itself
+  // asks none while its camera pans.
+  static bool MapMayShowTooltips();
+};

@@ -1,0 +1,242 @@
+// Tooltips on the game's HUD: which rows show, the sound of the first row heard, the placement and the fade.
+#include <gtest/gtest.h>
+
+#include "hud/HUDCommandPanel.h"
+#include "hud/HUDFixture.h"
+#include "infra/ApplicationChannels.h"
+#include "infra/LocalizeManager.h"
+#include "infra/RandomSource.h"
+#include "persistence/UserData.h"
+#include "widgets/ScreenUtil.h"
+#include "widgets/TooltipManager.h"
+
+namespace hud_test {
+namespace {
+
+class TooltipTest : public HUDTest {
+ protected:
+  void SetUp() override {
+    HUDTest::SetUp();
+    for (const char* name : {"tick", "tock", "battle_dice"})
+      test_support::WriteText(Documents() + "/assets/bundles/sounds/" + std::string(name) + ".wav", "RIFF");
+    manager = TooltipManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    panel = manager->tooltip();
+    holderObject = engine::SceneObject::Create("Element");
+    holder = holderObject->AddComponent<UITooltipComponent>();
+    mapObject = engine::SceneObject::Create("Hex");
+    mapHolder = mapObject->AddComponent<MapTooltipComponent>();
+  }
+  void TearDown() override {
+    RandomSource::ForTests::Reset();
+    ScreenUtil::SetMobileForTests(false);
+    HUDTest::TearDown();
+  }
+  std::vector<std::string> PlayedSounds() const {
+    std::vector<std::string> names;
+    for (const auto& file : engine::HeadlessAudio()->Played(engine::AudioKind::Effect))
+      for (const char* name : {"tick", "tock", "battle_dice"})
+        if (file.find(name) != std::string::npos) names.push_back(name);
+    return names;
+  }
+  int ShownRows() const {
+    int shown = 0;
+    for (auto* row : panel->Rows()) shown += row->Object()->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+
+  TooltipManager* manager = nullptr;
+  TooltipManagerEntity* panel = nullptr;
+  std::shared_ptr<engine::SceneObject> holderObject, mapObject;
+  UITooltipComponent* holder = nullptr;
+  MapTooltipComponent* mapHolder = nullptr;
+};
+
+TEST_F(TooltipTest, SettingOffShowsNothingAndPlaysNothing) {
+  UD::shared()->toolTips = false;
+  holder->Add(TooltipEntry("", "Hint", TooltipEntry::kWhite, 1, "tick", 100));
+  holder->OnPointerEnter();
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+  EXPECT_TRUE(PlayedSounds().empty());
+}
+
+TEST_F(TooltipTest, HiddenRowsAloneShowNothing) {
+  holder->Add("Hidden", TooltipEntry::kWhite, -1);
+  holder->OnPointerEnter();
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+}
+
+TEST_F(TooltipTest, LowestIdentifierWhoseRollSucceedsSuppliesTheSound) {
+  holder->Add(TooltipEntry("", "Third", TooltipEntry::kWhite, 3, "tock", 100));
+  holder->Add(TooltipEntry("", "First", TooltipEntry::kWhite, 1, "tick", 100));
+  RandomSource::ForTests::ScriptNextCosmeticDraws({37, 99});
+  holder->OnPointerEnter();
+  EXPECT_EQ(PlayedSounds(), std::vector<std::string>{"tick"});
+  EXPECT_EQ(manager->_SoundName, "tick");
+  EXPECT_EQ(ShownRows(), 2);
+  // Rows are ordered by identifier, whatever the order they came in.
+  EXPECT_EQ(panel->Rows()[0]->text, "First");
+}
+
+TEST_F(TooltipTest, SoundWithChanceZeroNeverPlays) {
+  holder->Add(TooltipEntry("", "Row", TooltipEntry::kWhite, 1, "tick", 0));
+  RandomSource::ForTests::ScriptNextCosmeticDraws({1});
+  holder->OnPointerEnter();
+  EXPECT_TRUE(PlayedSounds().empty());
+  EXPECT_TRUE(manager->_SoundName.empty());
+}
+
+TEST_F(TooltipTest, HidingATooltipThatPlayedNoSoundLeavesTheDiceSound) {
+  mapHolder->Add("Sea", TooltipEntry::kWhite, 1, "tock", 0);
+  RandomSource::ForTests::ScriptNextCosmeticDraws({50});
+  TM::Show(*mapHolder);
+  SoundManager::Instance()->PlayAudioClip("battle_dice", -1);
+  TM::Hide(*mapHolder);
+  EXPECT_EQ(SoundManager::Instance()->playingSound, "battle_dice");
+
+  // A tooltip's own sound still stops with it.
+  mapHolder->UpdateEntry(1, "Sea");
+  holder->Add(TooltipEntry("", "Row", TooltipEntry::kWhite, 1, "tick", 100));
+  RandomSource::ForTests::ScriptNextCosmeticDraws({1});
+  holder->OnPointerEnter();
+  ASSERT_EQ(SoundManager::Instance()->playingSound, "tick");
+  holder->OnPointerExit();
+  EXPECT_TRUE(SoundManager::Instance()->playingSound.empty());
+  EXPECT_TRUE(manager->_SoundName.empty());
+}
+
+TEST_F(TooltipTest, DuplicateIdentifierAndMissingUpdateChangeNothing) {
+  mapHolder->Add("One", TooltipEntry::kWhite, 1);
+  mapHolder->Add("Other", TooltipEntry::kWhite, 1);
+  mapHolder->UpdateEntry(7, "Seven");
+  ASSERT_EQ(mapHolder->entries()->size(), 1u);
+  EXPECT_EQ(mapHolder->entries()->front().text, "One");
+  mapHolder->Add("Kept", TooltipEntry::kWhite, -2);
+  mapHolder->DeleteAllEntries();
+  ASSERT_EQ(mapHolder->entries()->size(), 1u);
+  EXPECT_EQ(mapHolder->entries()->front().identifier, -2);
+}
+
+TEST_F(TooltipTest, MapTooltipWaitsForTheBareMapAndOneFinger) {
+  mapHolder->Add("Paris");
+  hud->ShowWindow(stubWindow);
+  mapHolder->RequestShow();
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+  hud->HideAllWindows();
+  engine::ScriptedInput::Send(engine::InputEvent::TouchDown(1, {500, 500}));
+  engine::ScriptedInput::Send(engine::InputEvent::TouchDown(2, {600, 500}));
+  Step();
+  mapHolder->RequestShow();
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+  engine::ScriptedInput::Send(engine::InputEvent::TouchUp(1, {500, 500}));
+  engine::ScriptedInput::Send(engine::InputEvent::TouchUp(2, {600, 500}));
+  Step();
+  mapHolder->RequestShow();
+  Step(40);
+  EXPECT_TRUE(panel->Object()->ActiveSelf());
+  EXPECT_FLOAT_EQ(panel->opacity, 1);
+  mapHolder->RequestHide();
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+}
+
+TEST_F(TooltipTest, OpeningAWindowHidesTheTooltipAndStopsItsSound) {
+  holder->Add(TooltipEntry("", "Row", TooltipEntry::kWhite, 1, "tick", 100));
+  RandomSource::ForTests::ScriptNextCosmeticDraws({1});
+  holder->OnPointerEnter();
+  Step(40);
+  hud->ShowWindow(stubWindow);
+  Step(40);
+  EXPECT_FALSE(panel->Object()->ActiveSelf());
+  EXPECT_TRUE(manager->_SoundName.empty());
+}
+
+TEST_F(TooltipTest, LanguageChangeTranslatesTheInterfaceRowAgain) {
+  test_support::WriteText(Documents() + "/assets/resources/Translations.txt",
+                          "KEY;English;French\nTooltip_Test_Key;Hint;Astuce\n");
+  L::SetLocale(Language::English);
+  auto* data = holderObject->AddComponent<UITooltipComponentData>();
+  data->textOrLocalizedKey = "Tooltip_Test_Key";
+  data->identifier = 4;
+  Step();
+  ASSERT_EQ(holder->entries()->size(), 1u);
+  EXPECT_EQ(holder->entries()->front().text, "Hint");
+  L::SetLocale(Language::French);
+  GE::GetOrCreate<OptionGameEvent>()->SetNewLanguage();
+  ASSERT_EQ(holder->entries()->size(), 1u);
+  EXPECT_EQ(holder->entries()->front().text, "Astuce");
+  EXPECT_EQ(holder->entries()->front().identifier, 4);
+}
+
+struct LimitCase {
+  TooltipPositionType position;
+  float x, y, width, height;
+  float expectedX, expectedY;
+};
+
+TEST_F(TooltipTest, ScreenLimitsKeepThePanelInsideAndClearOfTheCommandPanel) {
+  engine::Screen::SetForTests({});  // 1920 x 1080, the safe area the whole screen
+  float c = hud->CommandPanelWidth();
+  ASSERT_GT(c, 0);
+  float left = 1.1f * c;
+  const LimitCase cases[] = {
+      // Inside every bound: unchanged.
+      {TooltipPositionType::Up, 960, 500, 200, 100, 960, 500},
+      // Over the command panel: pushed right onto the left bound.
+      {TooltipPositionType::Right, 10, 500, 200, 100, left, 500},
+      // Past the top margin (10 % of the height): pushed down.
+      {TooltipPositionType::Up, 960, 950, 200, 100, 960, 872},
+      // Below the bottom margin: lifted exactly onto it.
+      {TooltipPositionType::Down, 960, 120, 200, 100, 960, 208},
+      // Wider than the room: aligned on the left bound, the left rule winning over the right one.
+      {TooltipPositionType::Right, 10, 500, 2000, 100, left, 500},
+      // Taller than the room: the bottom rule wins.
+      {TooltipPositionType::Up, 960, 50, 200, 2000, 960, 108},
+      // Pointer positions keep the panel at the point unless the point itself is out.
+      {TooltipPositionType::PointerPos, 1800, 500, 300, 100, 1728, 500},
+  };
+  for (const auto& test : cases) {
+    panel->SetPosition(test.position);
+    panel->size = {test.width, test.height};
+    engine::Vec3 at = panel->CheckScreenLimits(test.x, test.y);
+    EXPECT_NEAR(at.x, test.expectedX, 0.01f) << EnumName(test.position) << " " << test.x << "," << test.y;
+    EXPECT_NEAR(at.y, test.expectedY, 0.01f) << EnumName(test.position) << " " << test.x << "," << test.y;
+  }
+}
+
+TEST_F(TooltipTest, MobileMarginIsLargerAndInterfaceTooltipGoesToTheOtherSide) {
+  ScreenUtil::SetMobileForTests(true);
+  engine::Screen::SetForTests({});
+  panel->SetPosition(TooltipPositionType::Right);
+  panel->size = {100, 50};
+  float c = hud->CommandPanelWidth();
+  EXPECT_NEAR(panel->CheckScreenLimits(0, 500).x, 1.2f * c, 0.01f);
+  holder->drawnX = 200, holder->drawnY = 500, holder->drawnWidth = 80, holder->drawnHeight = 40;
+  // On the left half the panel goes to 0.9 of the width less the element's, and the margin of
+  // 20 % then pulls it back inside.
+  engine::Vec2 at = panel->TooltipPosition(*holder);
+  EXPECT_NEAR(at.x, 0.8f * 1920 - 100, 0.01f);
+  holder->drawnX = 1500;
+  EXPECT_NEAR(panel->TooltipPosition(*holder).x, 1.2f * c, 0.01f);
+  ScreenUtil::SetMobileForTests(false);
+}
+
+TEST_F(TooltipTest, RowsAreReusedFromOneTooltipToTheNext) {
+  holder->Add("A", TooltipEntry::kWhite, 1);
+  holder->Add("B", TooltipEntry::kWhite, 2);
+  holder->OnPointerEnter();
+  auto rows = panel->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  mapHolder->Add("Only");
+  TM::Show(*mapHolder);
+  EXPECT_EQ(panel->Rows(), rows);
+  EXPECT_EQ(ShownRows(), 1);
+  EXPECT_EQ(rows[0]->text, "Only");
+}
+
+}  // namespace
+}  // namespace hud_test
