@@ -15,47 +15,16 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 
 namespace {
 
 // A new game of 1806 with the computer on the side, in that side's movement segment of October
 // 1806; the city hexes of the map.
-struct ApogeeGame {
-  ApogeeGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart(SideType::AntiFrench);
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart(SideType computer) {
-    scenario = Scenario::Create<NapoleonApogee>();
-    scenario->AssignAISide(computer);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-    }
-    auto sequence = GD::GameSequence();
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == computer) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<NapoleonApogee> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using ApogeeGame = benchmark_support::ComputerGame<NapoleonApogee>;
 
 ApogeeGame& Game() {
-  static ApogeeGame game;
+  static ApogeeGame game(SideType::AntiFrench, benchmark_support::ComputerSetUp::None);
   return game;
 }
 
@@ -97,20 +66,7 @@ BENCHMARK(BM_ApogeeHedgehogs);
 void BM_ApogeeMovementPhase(benchmark::State& state) {
   auto& game = Game();
   const SideType computer = state.range(0) == 0 ? SideType::ProFrench : SideType::AntiFrench;
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart(computer);
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, computer);
   state.SetLabel(computer == SideType::ProFrench ? "pro-French" : "anti-French");
 }
 BENCHMARK(BM_ApogeeMovementPhase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

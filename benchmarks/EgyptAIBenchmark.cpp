@@ -20,49 +20,16 @@
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 
 namespace {
 
 // A new game of the land scenario against a French computer, in its movement segment of August
 // 1798; the city hexes of the map.
-struct EgyptComputerGame {
-  EgyptComputerGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart();
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart() {
-    scenario = Scenario::Create<EgyptScenario>();
-    scenario->AssignAISide(SideType::ProFrench);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-    }
-    auto sequence = GD::GameSequence();
-    sequence->year = 1798;
-    sequence->month = 8;
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == SideType::ProFrench) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<EgyptScenario> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using EgyptComputerGame = benchmark_support::ComputerGame<EgyptScenario>;
 
 EgyptComputerGame& Game() {
-  static EgyptComputerGame game;
+  static EgyptComputerGame game(SideType::ProFrench, benchmark_support::ComputerSetUp::None, 1798, 8);
   return game;
 }
 
@@ -93,20 +60,7 @@ BENCHMARK(BM_EgyptCityValueAfterReset);
 
 void BM_EgyptMovementPhase(benchmark::State& state) {
   auto& game = Game();
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart();
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, SideType::ProFrench);
 }
 BENCHMARK(BM_EgyptMovementPhase)->Unit(benchmark::kMillisecond);
 

@@ -18,50 +18,17 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 #include "units/LandUnit.h"
 
 namespace {
 
 // A new game of 1814 against the computer on the given side (none: two people), in the movement
 // segment of January of that side, or of the French without a computer.
-struct BayGame {
-  BayGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart(SideType::ProFrench);
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart(SideType computer) {
-    scenario = Scenario::Create<NapoleonAtBay>();
-    if (computer != SideType::None) scenario->AssignAISide(computer);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-    }
-    if (computer != SideType::None) scenario->AISetUp(computer);
-    const SideType moving = computer == SideType::None ? SideType::ProFrench : computer;
-    auto sequence = GD::GameSequence();
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == moving) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    if (computer != SideType::None) scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<NapoleonAtBay> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using BayGame = benchmark_support::ComputerGame<NapoleonAtBay>;
 
 BayGame& Game() {
-  static BayGame game;
+  static BayGame game(SideType::ProFrench, benchmark_support::ComputerSetUp::Always);
   return game;
 }
 
@@ -104,20 +71,7 @@ BENCHMARK(BM_NapoleonAtBayCityValue)
 void BM_NapoleonAtBayMovementPhase(benchmark::State& state) {
   auto& game = Game();
   const auto computer = static_cast<SideType>(state.range(0));
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart(computer);
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, computer);
 }
 BENCHMARK(BM_NapoleonAtBayMovementPhase)
     ->Arg(int(SideType::ProFrench))

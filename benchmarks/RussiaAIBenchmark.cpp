@@ -16,51 +16,17 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 #include "units/LandUnit.h"
 
 namespace {
 
 // A new game of 1812 against the computer on the side, in that side's movement segment of May 1812
 // with the strategies of its first turn; the city hexes of the map.
-struct RussiaComputerGame {
-  RussiaComputerGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart(SideType::AntiFrench);
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart(SideType computer) {
-    scenario = Scenario::Create<TheCampaignInRussia>();
-    scenario->AssignAISide(computer);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-      scenario->AISetUp(computer);
-    }
-    auto sequence = GD::GameSequence();
-    sequence->year = 1812;
-    sequence->month = 5;
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == computer) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<TheCampaignInRussia> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using RussiaComputerGame = benchmark_support::ComputerGame<TheCampaignInRussia>;
 
 RussiaComputerGame& Game() {
-  static RussiaComputerGame game;
+  static RussiaComputerGame game(SideType::AntiFrench, benchmark_support::ComputerSetUp::WithTheSetUp, 1812, 5);
   return game;
 }
 
@@ -107,20 +73,7 @@ BENCHMARK(BM_RussiaBeforeReserveMove)->Unit(benchmark::kMicrosecond);
 void BM_RussiaMovementPhase(benchmark::State& state) {
   auto& game = Game();
   const SideType computer = state.range(0) == 0 ? SideType::ProFrench : SideType::AntiFrench;
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart(computer);
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, computer);
   state.SetLabel(computer == SideType::ProFrench ? "French computer" : "Russian computer");
 }
 BENCHMARK(BM_RussiaMovementPhase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -16,56 +16,22 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 
 namespace {
 
 // A new game of 1809 against the computer on the side, its order of battle placed, in that side's
 // movement segment of March 1809; the city hexes of the map.
-struct WagramComputerGame {
-  WagramComputerGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart(SideType::AntiFrench, true);
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart(SideType computer, bool withAISetUp) {
-    scenario = Scenario::Create<Wagram>();
-    scenario->AssignAISide(computer);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-      if (withAISetUp) scenario->AISetUp(computer);
-    }
-    auto sequence = GD::GameSequence();
-    sequence->year = 1809;
-    sequence->month = 3;
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == computer) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<Wagram> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using WagramComputerGame = benchmark_support::ComputerGame<Wagram>;
 
 WagramComputerGame& Game() {
-  static WagramComputerGame game;
+  static WagramComputerGame game(SideType::AntiFrench, benchmark_support::ComputerSetUp::WithTheSetUp, 1809, 3);
   return game;
 }
 
 void BM_WagramCityValueUncached(benchmark::State& state) {
   auto& game = Game();
-  game.Restart(SideType::AntiFrench, true);
+  game.Restart(SideType::AntiFrench);
   std::size_t i = 0;
   for (auto _ : state) {
     const int hex = game.cities[i++ % game.cities.size()];
@@ -78,7 +44,7 @@ BENCHMARK(BM_WagramCityValueUncached);
 
 void BM_WagramCityValueCached(benchmark::State& state) {
   auto& game = Game();
-  game.Restart(SideType::AntiFrench, true);
+  game.Restart(SideType::AntiFrench);
   for (int hex : game.cities) game.scenario->AICityValue(hex, SideType::ProFrench, false);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -93,7 +59,7 @@ void BM_WagramAISetUp(benchmark::State& state) {
   const SideType computer = state.range(0) == 0 ? SideType::ProFrench : SideType::AntiFrench;
   for (auto _ : state) {
     state.PauseTiming();
-    game.Restart(computer, false);
+    game.Restart(computer, benchmark_support::ComputerSetUp::None);
     RandomSource::ForTests::Seed(1);
     state.ResumeTiming();
     game.scenario->AISetUp(computer);
@@ -105,20 +71,7 @@ BENCHMARK(BM_WagramAISetUp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_WagramMovementPhase(benchmark::State& state) {
   auto& game = Game();
   const SideType computer = state.range(0) == 0 ? SideType::ProFrench : SideType::AntiFrench;
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart(computer, true);
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, computer);
   state.SetLabel(computer == SideType::ProFrench ? "French computer" : "Austrian computer");
 }
 BENCHMARK(BM_WagramMovementPhase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

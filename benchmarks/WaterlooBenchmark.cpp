@@ -19,48 +19,16 @@
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
-#include "support/EuropeGame.h"
+#include "support/ComputerGame.h"
 #include "units/LandUnit.h"
 
 namespace {
 
 // A new game of 1815 against the computer on the given side, in its movement segment of June.
-struct WaterlooGame {
-  WaterlooGame() {
-    view = benchmark_support::InstallBenchmarkMapView();
-    Restart(SideType::ProFrench);
-    for (int hex : GD::map()->AllOnMapHexes())
-      if (GD::map()->HasCity(hex)) cities.push_back(hex);
-  }
-
-  void Restart(SideType computer) {
-    scenario = Scenario::Create<Waterloo>();
-    scenario->AssignAISide(computer);
-    GD::NewGame(scenario);
-    if (GD::GetForces(false).Count() == 0) {
-      scenario->InitAlignment();
-      scenario->SetUp(SideType::ProFrench);
-      scenario->SetUp(SideType::AntiFrench);
-    }
-    scenario->AISetUp(computer);
-    auto sequence = GD::GameSequence();
-    for (const auto& [number, segment] : sequence->segments)
-      if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == computer) {
-        movement = segment;
-        sequence->segmentNumber = number;
-        break;
-      }
-    scenario->UpdateAIStrategy();
-  }
-
-  std::shared_ptr<benchmark_support::MapHolder> view;
-  std::shared_ptr<Waterloo> scenario;
-  std::shared_ptr<Segment> movement;
-  std::vector<int> cities;
-};
+using WaterlooGame = benchmark_support::ComputerGame<Waterloo>;
 
 WaterlooGame& Game() {
-  static WaterlooGame game;
+  static WaterlooGame game(SideType::ProFrench, benchmark_support::ComputerSetUp::Always);
   return game;
 }
 
@@ -102,20 +70,7 @@ BENCHMARK(BM_WaterlooPartisanPlacement)->Unit(benchmark::kMicrosecond);
 void BM_WaterlooMovementPhase(benchmark::State& state) {
   auto& game = Game();
   const auto computer = static_cast<SideType>(state.range(0));
-  int calls = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.Restart(computer);
-    AIComputerOpponent::StartGame();
-    RandomSource::ForTests::Seed(1);
-    state.ResumeTiming();
-    GD::StartSimulationMode();
-    calls = 0;
-    for (; calls < 60 && !game.movement->HasStepBeenPerformed(SegmentStepType::End); ++calls)
-      AIMoveManager::MoveLandForces(*game.movement);
-    GD::EndSimulationMode();
-  }
-  state.counters["calls"] = calls;
+  benchmark_support::MeasureMovementPhase(state, game, computer);
 }
 BENCHMARK(BM_WaterlooMovementPhase)
     ->Arg(int(SideType::ProFrench))

@@ -9,6 +9,7 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "infra/SeparatedText.h"
+#include "scenario/Marches.h"
 #include "scenario/TutorialScenario.h"
 #include "scenario/VictoryCondition.h"
 #include "state/GD.h"
@@ -60,40 +61,7 @@ tsl::ordered_map<OptionType, std::shared_ptr<Option>> Scenario::AvailableOptions
   return available;
 }
 
-std::vector<std::string> Scenario::MusicPlayList(SideType) const {
-  return {"DepartGrenadier",
-          "DistributionVivres",
-          "GromPobedy",
-          "HonneurEmpereur",
-          "KolSlavenAndCalls",
-          "LaCharge",
-          "LaGrenadiere",
-          "LaVictoireEstEnNous",
-          "Marche1erConsul",
-          "MarcheBonnetTAPoil",
-          "MarcheCuirassiers",
-          "MarcheEclopes",
-          "MarcheGardeConsulaire",
-          "MarcheGardeConsuls",
-          "MarcheGardeLeipzig",
-          "MarcheGardeWaterloo",
-          "MarcheGrenadiersACheval",
-          "MarcheGrognards",
-          "MarcheImperiale",
-          "MarcheSacre",
-          "Marseillaise",
-          "MarseillaiseInstr",
-          "PourEmpereur",
-          "PreobrajenskyMarch",
-          "Retraite",
-          "Rappel",
-          "RetraitesFrancaises",
-          "ReveilBivouac",
-          "RigaudonHonneur",
-          "SalutDesAigles",
-          "SalutEtandarts",
-          "VeillonsSalutEmpire"};
-}
+std::vector<std::string> Scenario::MusicPlayList(SideType) const { return Marches::All(); }
 
 SideType Scenario::Side(int order) const {
   std::vector<SideType> sides = Sides();

@@ -5,14 +5,11 @@
 #include "infra/GameEvent.h"
 #include "infra/ListExtensions.h"
 #include "persistence/UserData.h"
+#include "scenario/Marches.h"
 #include "scenario/Scenario.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "widgets/MusicManager.h"
-
-namespace {
-constexpr const char* kOpeningMarch = "LaVictoireEstEnNous";
-}
 
 void SceneMusic::Update() {
   if (init || !readyToStart) return;
@@ -39,42 +36,14 @@ void SceneMusic::ResetVolume() {
   if (auto* music = MusicManager::Instance()) music->Setvolume(UD::shared()->musicVolume);
 }
 
-std::vector<std::string> SceneMusic::MusicPlayList(SideType) { return {kOpeningMarch}; }
+std::vector<std::string> SceneMusic::MusicPlayList(SideType) { return {Marches::kOpening}; }
 
 std::vector<std::string> MainMenuMusic::MusicPlayList(SideType) {
-  std::vector<std::string> marches = {"DepartGrenadier",
-                                      "DistributionVivres",
-                                      "GromPobedy",
-                                      "HonneurEmpereur",
-                                      "KolSlavenAndCalls",
-                                      "LaCharge",
-                                      "LaGrenadiere",
-                                      "Marche1erConsul",
-                                      "MarcheBonnetTAPoil",
-                                      "MarcheCuirassiers",
-                                      "MarcheEclopes",
-                                      "MarcheGardeConsulaire",
-                                      "MarcheGardeConsuls",
-                                      "MarcheGardeLeipzig",
-                                      "MarcheGardeWaterloo",
-                                      "MarcheGrenadiersACheval",
-                                      "MarcheGrognards",
-                                      "MarcheImperiale",
-                                      "MarcheSacre",
-                                      "Marseillaise",
-                                      "MarseillaiseInstr",
-                                      "PourEmpereur",
-                                      "PreobrajenskyMarch",
-                                      "Retraite",
-                                      "Rappel",
-                                      "RetraitesFrancaises",
-                                      "ReveilBivouac",
-                                      "RigaudonHonneur",
-                                      "SalutDesAigles",
-                                      "SalutEtandarts",
-                                      "VeillonsSalutEmpire"};
+  std::vector<std::string> marches;
+  for (const std::string& march : Marches::All())
+    if (march != Marches::kOpening) marches.push_back(march);
   ListExtensions::Shuffle(marches);
-  marches.insert(marches.begin(), kOpeningMarch);
+  marches.insert(marches.begin(), Marches::kOpening);
   return marches;
 }
 

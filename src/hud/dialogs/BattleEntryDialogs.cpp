@@ -77,22 +77,7 @@ void BattleEntrySubWindow::UpdateView() {
 }
 
 void BattleEntrySubWindow::FillTable() {
-  if (!force) return;
-  auto faces = SucceedingFaces();
-  auto nation = force->MainNation();
-  for (std::size_t i = 0; i < Table.size() && i < faces.size(); ++i) {
-    auto& cell = Table[i];
-    int face = int(i) + 1;
-    if (cell.cell) cell.cell->SetActive(mode == 0 || face == dieRoll);
-    if (cell.text) {
-      cell.text->text = faces[i] ? "OK" : "X";
-      cell.text->color = faces[i] ? ::Color{0.55f, 0.90f, 0.45f, 1} : ::Color{0.95f, 0.35f, 0.30f, 1};
-    }
-    if (cell.image) {
-      cell.image->picture = "Dice" + std::to_string(face);
-      if (nation) cell.image->color = nation->color();
-    }
-  }
+  if (force) FillFaces(SucceedingFaces(), mode, dieRoll, force->MainNation());
 }
 
 bool BattleEntrySubWindow::Success() const {
@@ -128,17 +113,6 @@ void BattleEntrySubWindow::OnCancel() {
   }
 }
 
-bool BattleEntrySubWindow::CellShown(int face) const {
-  if (face < 1 || face > int(Table.size())) return false;
-  const auto& cell = Table[std::size_t(face - 1)];
-  return cell.cell && cell.cell->ActiveSelf();
-}
-
-std::string BattleEntrySubWindow::CellText(int face) const {
-  if (face < 1 || face > int(Table.size()) || !Table[std::size_t(face - 1)].text) return {};
-  return Table[std::size_t(face - 1)].text->text;
-}
-
 bool BattleEntrySubWindow::CancelShown() const { return mode == 0; }
 
 void BattleEntrySubWindow::Synch() {
@@ -151,10 +125,7 @@ void BattleEntrySubWindow::Synch() {
 void BattleEntrySubWindow::OnDestroy() {
   force.reset();
   battle.reset();
-  Table.clear();
-  Subtitle = TextResult = TextWarning = nullptr;
-  PanelProba = PanelResult = nullptr;
-  ButtonOK = ButtonCancel = nullptr;
+  ClearParts();
   SubWindowViewController::OnDestroy();
 }
 
@@ -169,23 +140,7 @@ void BattleEntrySubWindow::BuildInto(BattleEntrySubWindow* window, engine::Scene
   panel->modal = true;
   panel->preferredSize = {560, 0};
   DecisionWidgets::Title(object, titleKey);
-  window->Subtitle = DecisionWidgets::Label(object, "Subtitle", 20, false);
-  auto proba = SceneObject::Create("PanelProba", object);
-  window->PanelProba = proba.get();
-  auto result = SceneObject::Create("PanelResult", object);
-  window->TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
-  window->PanelResult = result.get();
-  window->Table = DieTableCell::BuildTable(object);
-  window->TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
-  window->TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
-  auto buttons = SceneObject::Create("Buttons", object);
-  buttons->AddComponent<UIHorizontalLayout>()->centred = true;
-  window->ButtonOK = DecisionWidgets::Button(buttons.get(), "ButtonOK", "Validate");
-  UITooltipComponent::AttachTo(window->ButtonOK, "BattleEntry_OK_Tooltip", TooltipPositionType::Up);
-  window->ButtonCancel = DecisionWidgets::Button(buttons.get(), "ButtonCancel", "Cancel");
-  UITooltipComponent::AttachTo(window->ButtonCancel, "BattleEntry_Cancel_Tooltip", TooltipPositionType::Up);
-  BindClick(window->ButtonOK, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnConfirm);
-  BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
+  window->BuildParts(window, object, "BattleEntry_OK_Tooltip", "BattleEntry_Cancel_Tooltip");
   object->SetActive(false);
 }
 
@@ -308,6 +263,65 @@ PincerAttackSubWindow* PincerAttackSubWindow::Build(engine::SceneObject* subWind
   auto* window = object->AddComponent<PincerAttackSubWindow>();
   BuildInto(window, object.get(), "PincerAttack_Title");
   return window;
+}
+
+// --- What every die dialog shows ---------------------------------------------------------------------
+
+bool DieDialogParts::CellShown(int face) const {
+  if (face < 1 || face > int(Table.size())) return false;
+  const auto& cell = Table[std::size_t(face - 1)];
+  return cell.cell && cell.cell->ActiveSelf();
+}
+
+std::string DieDialogParts::CellText(int face) const {
+  if (face < 1 || face > int(Table.size()) || !Table[std::size_t(face - 1)].text) return {};
+  return Table[std::size_t(face - 1)].text->text;
+}
+
+void DieDialogParts::FillFaces(const std::array<bool, 6>& faces, int mode, int dieRoll,
+                               const std::shared_ptr<Nation>& nation) {
+  for (std::size_t i = 0; i < Table.size() && i < faces.size(); ++i) {
+    auto& cell = Table[i];
+    const int face = int(i) + 1;
+    if (cell.cell) cell.cell->SetActive(mode == 0 || face == dieRoll);
+    if (cell.text) {
+      cell.text->text = faces[i] ? "OK" : "X";
+      cell.text->color = faces[i] ? ::Color{0.55f, 0.90f, 0.45f, 1} : ::Color{0.95f, 0.35f, 0.30f, 1};
+    }
+    if (cell.image) {
+      cell.image->picture = "Dice" + std::to_string(face);
+      if (nation) cell.image->color = nation->color();
+    }
+  }
+}
+
+void DieDialogParts::BuildParts(SubWindowViewController* window, engine::SceneObject* object,
+                                const char* confirmTooltip, const char* cancelTooltip) {
+  using engine::SceneObject;
+  Subtitle = DecisionWidgets::Label(object, "Subtitle", 20, false);
+  auto proba = SceneObject::Create("PanelProba", object);
+  PanelProba = proba.get();
+  auto result = SceneObject::Create("PanelResult", object);
+  TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
+  PanelResult = result.get();
+  Table = DieTableCell::BuildTable(object);
+  TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
+  TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
+  auto buttons = SceneObject::Create("Buttons", object);
+  buttons->AddComponent<UIHorizontalLayout>()->centred = true;
+  ButtonOK = DecisionWidgets::Button(buttons.get(), "ButtonOK", "Validate");
+  UITooltipComponent::AttachTo(ButtonOK, confirmTooltip, TooltipPositionType::Up);
+  ButtonCancel = DecisionWidgets::Button(buttons.get(), "ButtonCancel", "Cancel");
+  UITooltipComponent::AttachTo(ButtonCancel, cancelTooltip, TooltipPositionType::Up);
+  BindClick(ButtonOK, window, &SubWindowViewController::OnConfirm);
+  BindClick(ButtonCancel, window, &SubWindowViewController::OnCancel);
+}
+
+void DieDialogParts::ClearParts() {
+  Table.clear();
+  Subtitle = TextResult = TextWarning = nullptr;
+  PanelProba = PanelResult = nullptr;
+  ButtonOK = ButtonCancel = nullptr;
 }
 
 std::vector<DieTableCell> DieTableCell::BuildTable(engine::SceneObject* parent) {

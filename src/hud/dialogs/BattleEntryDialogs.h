@@ -12,6 +12,7 @@
 class LandBattle;
 class LandForce;
 class MoveOption;
+class Nation;
 class UIButton;
 class UIImage;
 class UITextLabel;
@@ -26,8 +27,35 @@ struct DieTableCell {
   static std::vector<DieTableCell> BuildTable(engine::SceneObject* parent);
 };
 
+// What every die dialog shows below its title, on land and at sea: the faces that succeed before
+// the roll, the face rolled after it, the result, a warning, and the confirming and cancelling
+// buttons.
+struct DieDialogParts {
+  UITextLabel* Subtitle = nullptr;
+  UITextLabel* TextResult = nullptr;
+  UITextLabel* TextWarning = nullptr;
+  std::vector<DieTableCell> Table;
+  engine::SceneObject* PanelProba = nullptr;
+  engine::SceneObject* PanelResult = nullptr;
+  UIButton* ButtonOK = nullptr;
+  UIButton* ButtonCancel = nullptr;
+
+  // What the table shows, for the tests.
+  bool CellShown(int face) const;
+  std::string CellText(int face) const;
+
+ protected:
+  // Before the roll every face with whether it succeeds, after it the rolled face alone; the dice
+  // take the colour of the rolling side's nation.
+  void FillFaces(const std::array<bool, 6>& faces, int mode, int dieRoll, const std::shared_ptr<Nation>& nation);
+  // The parts, under the window's object after its title; the buttons answer the window.
+  void BuildParts(SubWindowViewController* window, engine::SceneObject* object, const char* confirmTooltip,
+                  const char* cancelTooltip);
+  void ClearParts();
+};
+
 // The shape both dialogs share; each says what succeeds, what it rolls and what it applies.
-class BattleEntrySubWindow : public SubWindowViewController {
+class BattleEntrySubWindow : public SubWindowViewController, public DieDialogParts {
  public:
   void Set(const std::shared_ptr<LandForce>& force, const std::shared_ptr<LandBattle>& battle);
   void UpdateView();
@@ -39,24 +67,12 @@ class BattleEntrySubWindow : public SubWindowViewController {
   void OnCancel() override;
   void OnDestroy() override;
 
-  // What the table shows, for the tests.
-  bool CellShown(int face) const;
-  std::string CellText(int face) const;
   bool CancelShown() const;
 
   int mode = 0;
   int dieRoll = 0;
   std::shared_ptr<LandForce> force;
   std::shared_ptr<LandBattle> battle;
-
-  UITextLabel* Subtitle = nullptr;
-  UITextLabel* TextResult = nullptr;
-  UITextLabel* TextWarning = nullptr;
-  std::vector<DieTableCell> Table;
-  engine::SceneObject* PanelProba = nullptr;
-  engine::SceneObject* PanelResult = nullptr;
-  UIButton* ButtonOK = nullptr;
-  UIButton* ButtonCancel = nullptr;
 
  protected:
   virtual std::string KeyPrefix() const = 0;

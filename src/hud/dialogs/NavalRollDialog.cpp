@@ -32,32 +32,7 @@ void NavalRollSubWindow::UpdateView() {
 
 void NavalRollSubWindow::FillTable() {
   auto fleet = Fleet();
-  auto faces = SucceedingFaces();
-  auto nation = fleet ? fleet->MainNation() : nullptr;
-  for (std::size_t i = 0; i < Table.size() && i < faces.size(); ++i) {
-    auto& cell = Table[i];
-    const int face = int(i) + 1;
-    if (cell.cell) cell.cell->SetActive(mode == 0 || face == dieRoll);
-    if (cell.text) {
-      cell.text->text = faces[i] ? "OK" : "X";
-      cell.text->color = faces[i] ? ::Color{0.55f, 0.90f, 0.45f, 1} : ::Color{0.95f, 0.35f, 0.30f, 1};
-    }
-    if (cell.image) {
-      cell.image->picture = "Dice" + std::to_string(face);
-      if (nation) cell.image->color = nation->color();
-    }
-  }
-}
-
-bool NavalRollSubWindow::CellShown(int face) const {
-  if (face < 1 || face > int(Table.size())) return false;
-  const auto& cell = Table[std::size_t(face - 1)];
-  return cell.cell && cell.cell->ActiveSelf();
-}
-
-std::string NavalRollSubWindow::CellText(int face) const {
-  if (face < 1 || face > int(Table.size()) || !Table[std::size_t(face - 1)].text) return {};
-  return Table[std::size_t(face - 1)].text->text;
+  FillFaces(SucceedingFaces(), mode, dieRoll, fleet ? fleet->MainNation() : nullptr);
 }
 
 bool NavalRollSubWindow::CancelShown() const { return ButtonCancel && ButtonCancel->Object()->ActiveSelf(); }
@@ -129,10 +104,8 @@ void NavalRollSubWindow::HideContextMenu() {
 }
 
 void NavalRollSubWindow::OnDestroy() {
-  Table.clear();
-  Title = Subtitle = TextResult = TextWarning = nullptr;
-  PanelProba = PanelResult = nullptr;
-  ButtonOK = ButtonCancel = nullptr;
+  Title = nullptr;
+  ClearParts();
   SubWindowViewController::OnDestroy();
 }
 
@@ -146,22 +119,6 @@ void NavalRollSubWindow::BuildInto(NavalRollSubWindow* window, engine::SceneObje
   panel->modal = true;
   panel->preferredSize = {580, 0};
   window->Title = DecisionWidgets::Label(object, "Title", 28, true);
-  window->Subtitle = DecisionWidgets::Label(object, "Subtitle", 20, false);
-  auto proba = SceneObject::Create("PanelProba", object);
-  window->PanelProba = proba.get();
-  auto result = SceneObject::Create("PanelResult", object);
-  window->TextResult = DecisionWidgets::Label(result.get(), "TextResult", 26, true);
-  window->PanelResult = result.get();
-  window->Table = DieTableCell::BuildTable(object);
-  window->TextWarning = DecisionWidgets::Label(object, "Warning", 18, false);
-  window->TextWarning->color = {0.95f, 0.75f, 0.45f, 1};
-  auto buttons = SceneObject::Create("Buttons", object);
-  buttons->AddComponent<UIHorizontalLayout>()->centred = true;
-  window->ButtonOK = DecisionWidgets::Button(buttons.get(), "ButtonOK", "Validate");
-  UITooltipComponent::AttachTo(window->ButtonOK, "NavalRoll_OK_Tooltip", TooltipPositionType::Up);
-  window->ButtonCancel = DecisionWidgets::Button(buttons.get(), "ButtonCancel", "Cancel");
-  UITooltipComponent::AttachTo(window->ButtonCancel, "NavalRoll_Cancel_Tooltip", TooltipPositionType::Up);
-  BindClick(window->ButtonOK, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnConfirm);
-  BindClick(window->ButtonCancel, static_cast<SubWindowViewController*>(window), &SubWindowViewController::OnCancel);
+  window->BuildParts(window, object, "NavalRoll_OK_Tooltip", "NavalRoll_Cancel_Tooltip");
   object->SetActive(false);
 }

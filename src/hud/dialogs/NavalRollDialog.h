@@ -16,7 +16,7 @@ class UIButton;
 class UIImage;
 class UITextLabel;
 
-class NavalRollSubWindow : public SubWindowViewController {
+class NavalRollSubWindow : public SubWindowViewController, public DieDialogParts {
  public:
   // First press rolls once and saves; second press closes and applies.
   void OnConfirm() override;
@@ -25,9 +25,6 @@ class NavalRollSubWindow : public SubWindowViewController {
   void OnDestroy() override;
   void UpdateView();
 
-  // What the table shows, for the tests.
-  bool CellShown(int face) const;
-  std::string CellText(int face) const;
   bool CancelShown() const;
   bool applied() const { return applied_; }
 
@@ -35,14 +32,6 @@ class NavalRollSubWindow : public SubWindowViewController {
   int dieRoll = 0;
 
   UITextLabel* Title = nullptr;
-  UITextLabel* Subtitle = nullptr;
-  UITextLabel* TextResult = nullptr;
-  UITextLabel* TextWarning = nullptr;
-  std::vector<DieTableCell> Table;
-  engine::SceneObject* PanelProba = nullptr;
-  engine::SceneObject* PanelResult = nullptr;
-  UIButton* ButtonOK = nullptr;
-  UIButton* ButtonCancel = nullptr;
 
  protected:
   // A new attempt: mode 0, no face.

@@ -112,6 +112,42 @@ View* InfoEntry::FindSample() const {
   return found.empty() ? nullptr : found.front();
 }
 
+template <class View>
+bool InfoEntry::WriteMovementRow(View* view, const char* middleKey, const char* bottomKey) {
+  switch (_ComponentType) {
+    case T::MovementAllowance:
+      Write(L::Str("LandUnit_Movement_Remaining"));
+      Show(Shows<MapPieceComponentMovementAllowance>(view));
+      return true;
+    case T::MovementTop:
+      Write(L::Str("Force_MoveStatus_Top"));
+      Show(Shows<MapPieceComponentMoveStatusTop>(view));
+      return true;
+    case T::MovementMiddle:
+      Write(L::Str(middleKey));
+      Show(Shows<MapPieceComponentMoveStatus>(view));
+      return true;
+    case T::MovementBottom:
+      Write(L::Str(bottomKey));
+      Show(Shows<MapPieceComponentMoveStatusBottom>(view));
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// A unit row's sample shows the first unit of the stack, and the stack's number.
+template <class View, class Group>
+void ShowStack(View& sample, const std::shared_ptr<Group>& group) {
+  sample.Set(group->First());
+  if (auto* count = sample.template GetMapPieceComponent<MapPieceComponentUnitCount>())
+    count->MapPieceComponent::Set(std::static_pointer_cast<GameEntity>(group));
+}
+
+}  // namespace
+
 void ForceInfoEntry::Set(const std::shared_ptr<LandForce>& force) {
   if (!force) return;
   _Force = force;
@@ -125,13 +161,11 @@ void ForceInfoEntry::UpdateDescription() {
   auto force = _Force.lock();
   if (!force || !_MPForce) return;
   MapPieceUIForce* view = _MPForce;
+  if (WriteMovementRow(view, "Force_MoveStatus_Middle_Land", "Force_MoveStatus_Bottom_Land")) return;
   switch (_ComponentType) {
     case T::Morale:
       Write(Lines({"Force_Morale", "Force_Morale_LandBattle"}));
       return Show(Shows<MapPieceComponentMorale>(view));
-    case T::MovementAllowance:
-      Write(L::Str("LandUnit_Movement_Remaining"));
-      return Show(Shows<MapPieceComponentMovementAllowance>(view));
     case T::LeaderShip: {
       std::string text = Lines({"LandUnit_Leadership", "LandUnit_Leadership_Description"});
       if (Shows<MapPieceComponentExpeditionaryLeadership>(view)) AddLine(text, "LandUnit_Expeditionary");
@@ -157,15 +191,6 @@ void ForceInfoEntry::UpdateDescription() {
     case T::Besieging:
       Write(L::Str("Force_Menu_City") + "\n" + L::Str("Force_Valid_Siege") + "." + L::Str("Force_Valid_Siege2"));
       return Show(Shows<MapPieceComponentSiege>(view));
-    case T::MovementTop:
-      Write(L::Str("Force_MoveStatus_Top"));
-      return Show(Shows<MapPieceComponentMoveStatusTop>(view));
-    case T::MovementMiddle:
-      Write(L::Str("Force_MoveStatus_Middle_Land"));
-      return Show(Shows<MapPieceComponentMoveStatus>(view));
-    case T::MovementBottom:
-      Write(L::Str("Force_MoveStatus_Bottom_Land"));
-      return Show(Shows<MapPieceComponentMoveStatusBottom>(view));
     case T::Demoralized:
       Write(L::Str("Force_Demoralized"));
       return Show(Shows<MapPieceComponentDemoralized>(view));
@@ -200,10 +225,7 @@ void LandUnitInfoEntry::Set(const std::shared_ptr<LandUnitGroup>& group) {
   _LandUnitGroup = group;
   _MPLandUnit = FindSample<MapPieceUILandUnit>();
   if (!_MPLandUnit) return;
-  _MPLandUnit->Set(group->First());
-  // The sample shows the stack's number.
-  if (auto* count = _MPLandUnit->GetMapPieceComponent<MapPieceComponentUnitCount>())
-    count->MapPieceComponent::Set(std::static_pointer_cast<GameEntity>(group));
+  ShowStack(*_MPLandUnit, group);
   UpdateDescription();
 }
 
@@ -303,25 +325,14 @@ void NavalForceInfoEntry::UpdateDescription() {
   MapPieceUINavalForce* view = _MPForce;
   auto battle = fleet->CommittedBattle();
   std::string colour = !battle ? "" : battle->IsPursuitOngoing() ? "Force_BattleGreen_Naval" : "Force_BattleBlue";
+  if (WriteMovementRow(view, "Force_MoveStatus_Middle_Naval", "Force_MoveStatus_Bottom_Naval")) return;
   switch (_ComponentType) {
     case T::Morale:
       Write(L::Str("Force_Morale"));
       return Show(Shows<MapPieceComponentMorale>(view));
-    case T::MovementAllowance:
-      Write(L::Str("LandUnit_Movement_Remaining"));
-      return Show(Shows<MapPieceComponentMovementAllowance>(view));
     case T::UnitCount:
       Write(L::Str("Force_Count_Naval"));
       return Show(Shows<MapPieceComponentUnitCount>(view));
-    case T::MovementTop:
-      Write(L::Str("Force_MoveStatus_Top"));
-      return Show(Shows<MapPieceComponentMoveStatusTop>(view));
-    case T::MovementMiddle:
-      Write(L::Str("Force_MoveStatus_Middle_Naval"));
-      return Show(Shows<MapPieceComponentMoveStatus>(view));
-    case T::MovementBottom:
-      Write(L::Str("Force_MoveStatus_Bottom_Naval"));
-      return Show(Shows<MapPieceComponentMoveStatusBottom>(view));
     case T::Battle: {
       std::string text = L::Str("Force_Battle");
       if (fleet->hasWithdrawn)
@@ -356,9 +367,7 @@ void NavalUnitInfoEntry::Set(const std::shared_ptr<NavalUnitGroup>& group) {
   _NavalUnitGroup = group;
   _MPNavalUnit = FindSample<MapPieceUINavalUnit>();
   if (!_MPNavalUnit) return;
-  _MPNavalUnit->Set(group->First());
-  if (auto* count = _MPNavalUnit->GetMapPieceComponent<MapPieceComponentUnitCount>())
-    count->MapPieceComponent::Set(std::static_pointer_cast<GameEntity>(group));
+  ShowStack(*_MPNavalUnit, group);
   UpdateDescription();
 }
 

@@ -81,6 +81,10 @@ class InfoEntry : public engine::Component {
   // The sample counter among the row's descendants, inactive ones included.
   template <class View>
   View* FindSample() const;
+  // The movement rows a land force and a fleet explain alike, but for the keys of the status
+  // marks of their kind; false where the row explains something else.
+  template <class View>
+  bool WriteMovementRow(View* view, const char* middleKey, const char* bottomKey);
 };
 
 class ForceInfoEntry : public InfoEntry {

@@ -1,0 +1,37 @@
+#include "scenario/Marches.h"
+
+const std::vector<std::string>& Marches::All() {
+  static const std::vector<std::string> kAll = {"DepartGrenadier",
+                                                "DistributionVivres",
+                                                "GromPobedy",
+                                                "HonneurEmpereur",
+                                                "KolSlavenAndCalls",
+                                                "LaCharge",
+                                                "LaGrenadiere",
+                                                "LaVictoireEstEnNous",
+                                                "Marche1erConsul",
+                                                "MarcheBonnetTAPoil",
+                                                "MarcheCuirassiers",
+                                                "MarcheEclopes",
+                                                "MarcheGardeConsulaire",
+                                                "MarcheGardeConsuls",
+                                                "MarcheGardeLeipzig",
+                                                "MarcheGardeWaterloo",
+                                                "MarcheGrenadiersACheval",
+                                                "MarcheGrognards",
+                                                "MarcheImperiale",
+                                                "MarcheSacre",
+                                                "Marseillaise",
+                                                "MarseillaiseInstr",
+                                                "PourEmpereur",
+                                                "PreobrajenskyMarch",
+                                                "Retraite",
+                                                "Rappel",
+                                                "RetraitesFrancaises",
+                                                "ReveilBivouac",
+                                                "RigaudonHonneur",
+                                                "SalutDesAigles",
+                                                "SalutEtandarts",
+                                                "VeillonsSalutEmpire"};
+  return kAll;
+}
