@@ -76,6 +76,15 @@ class AISupplyManagerSingleton {
   void UpdateSupplyDepotCache();
   int SupplyDepotValue(int hex, NationType nationType) const;
 
+  // Whether a build was made, and with the virtual areas of a computer side; a saved game's model
+  // read back restores both.
+  bool IsBuilt() const { return built_; }
+  bool HasVirtualMaps() const { return virtualMapsExist_; }
+  void RestoreBuild(bool built, bool virtualMaps) {
+    built_ = built;
+    virtualMapsExist_ = virtualMaps;
+  }
+
   SideType side = SideType::None;
   PerNation mainSupplySourcesPerNationType;
   PerNation mainSuppliedHexesPerNationType;

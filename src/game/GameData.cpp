@@ -125,6 +125,7 @@ bool GameData::IsHelpGame() const { return std::dynamic_pointer_cast<HelpScenari
 
 void GameData::InitGameData() {
   _DynamicReinforcementElementsRead = 0;
+  _LandForcesRead.clear();
   auto view = mapView();
   if (auto grid = GetMap()) grid->InitData();
   if (view) view->ResetMapPieces();
@@ -166,6 +167,9 @@ void GameData::InitGameData() {
   Nation::BumpOwnershipVersion();
   landBattles.clear();
   navalBattles.clear();
+  // The battles being fought belong to the game left behind; a load names its own.
+  currentLandBattle.reset();
+  currentNavalBattle.reset();
   CombatLossSegment::ResetCache();
   NavalCombatLossSegment::ResetCache();
   // The naval move controller holds the fleet of a retreat under way, which belongs to this game only.

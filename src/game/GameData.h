@@ -93,6 +93,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   static constexpr int MAXDOCUMENTFORCES = 2000;
   // The most entries one list or dictionary of the root may bring.
   static constexpr int MAXROOTENTRIES = 2000;
+  // More supply points than every unit of a game could draw from one source.
+  static constexpr int MAXUSEDSUPPLYPOINTS = 99999;
   std::string ToXML(bool updateAppVersion) const;
   bool LoadXML(const pugi::xml_node& root);
   // Why the document cannot be loaded; none when it can. Changes nothing.
@@ -112,6 +114,11 @@ class GameData : public std::enable_shared_from_this<GameData> {
   bool ParseNavalForce(const pugi::xml_node& node);
   bool ParseLandBattle(const pugi::xml_node& node);
   bool ParseNavalBattle(const pugi::xml_node& node);
+  // The computer opponent's tables; the land forces must have been read before.
+  bool ParseAIState(const pugi::xml_node& node);
+  // The root's records of the turn under way, read once the tables they name are: the battles being
+  // fought and the points the limited supply sources have given.
+  void ReadRecordsOfTheTurn(const pugi::xml_node& root);
   // The section writers; each month writer gives an empty text without months.
   std::string GetLandForcePoolXML() const;
   std::string GetNavalForcePoolXML() const;
@@ -456,6 +463,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The variant _BackUpMap was built as (the grid itself says MapEurope for every variant).
   MapType _BackUpMapType = MapType::Undefined;
   int _DynamicReinforcementElementsRead = 0;
+  // The land forces of the document being read, in its order: the computer's tables name them so.
+  std::vector<std::shared_ptr<LandForce>> _LandForcesRead;
   mutable std::shared_ptr<::GameSequence> _EmptySequence;
 
   // The land forces by hex. Each registered force has a registration rank, and a hex's list is

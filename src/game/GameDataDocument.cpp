@@ -1,12 +1,14 @@
-// The saved-game document: the root's game-wide records and the fourteen sections, written in
+// The saved-game document: the root's game-wide records and the fifteen sections, written in
 // the one order the reader relies on (the scenario chooses the map that the grid, the nations and
-// the forces then fill; the battles find their forces).
+// the forces then fill; the battles and the computer's tables find their forces).
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "ai/AIStateXML.h"
+#include "forces/LandForce.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForceXMLParser.h"
 #include "game/GameData.h"
@@ -139,6 +141,17 @@ std::string GameData::ToXML(bool updateAppVersion) const {
       points += EnumName(key.first) + std::string(Constants::Separator3) + EnumName(key.second) +
                 std::string(Constants::Separator2) + std::to_string(value) + std::string(Constants::Separator);
   if (!points.empty()) text += Attribute("spp", points);
+  // The points the limited supply sources have given since the last count began.
+  if (!LandForce::usedSupplyPoints().empty())
+    text += Attribute("usp",
+                      XmlEscape(Dictionary(LandForce::usedSupplyPoints(), [](const std::string& key) { return key; })));
+  // The battles being fought, so that a game read back in a battle round goes on with them.
+  auto inTable = [](const auto& table, const auto& battle) {
+    auto found = battle ? table.find(battle->number) : table.end();
+    return found != table.end() && found->second == battle;
+  };
+  if (inTable(landBattles, currentLandBattle)) text += Attribute("clb", std::to_string(currentLandBattle->number));
+  if (inTable(navalBattles, currentNavalBattle)) text += Attribute("cnb", std::to_string(currentNavalBattle->number));
   text += ">\n";
 
   if (scenario && scenario->MayUnitsBeCaptured()) text += GetCapturedLandUnitsXML();
@@ -158,6 +171,12 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   text += GetNavalForcesXML();
   text += GetLandBattlesXML();
   text += GetNavalBattlesXML();
+  if (IsAIGame() && !IsMultiPlayerGame()) {
+    std::vector<std::shared_ptr<LandForce>> saved;
+    for (const auto& [number, force] : _Forces)
+      if (force && force->Count() > 0) saved.push_back(force);
+    text += AIStateXML::ToXML(saved);
+  }
   text += GetLogsXML();
   return text + "</GameData>\n";
 }
@@ -307,13 +326,16 @@ bool GameData::LoadXML(const pugi::xml_node& root) {
     if (!scenario) continue;
     if (ParseGameSequence(child) || ParseHexgrid(child) || ParseDynamicLandReinforcement(child) ||
         ParseDynamicNavalReinforcement(child) || ParseLandForcePool(child) || ParseNavalForcePool(child) ||
-        ParseForce(child) || ParseNavalForce(child) || ParseLandBattle(child) || ParseNavalBattle(child))
+        ParseForce(child) || ParseNavalForce(child) || ParseLandBattle(child) || ParseNavalBattle(child) ||
+        ParseAIState(child))
       continue;
     // Each of these two acts on its own element only.
     ParseNation(child);
     ParseEventLog(child);
   }
+  _LandForcesRead.clear();
   if (!scenario) return fail("the document has no scenario");
+  ReadRecordsOfTheTurn(root);
   LogUtil::LogMessage("GD LoadXML end parsing");
   LogUtil::LogMessage("GD scenario reload");
   scenario->Reload();
@@ -383,6 +405,43 @@ void GameData::ParseGameData(const pugi::xml_node& root) {
   if (auto version = root.attribute("version")) gameDataVersion = version.as_string();
 }
 
+void GameData::ReadRecordsOfTheTurn(const pugi::xml_node& root) {
+  auto& used = LandForce::usedSupplyPoints();
+  used.clear();
+  auto grid = GetMap();
+  for (const auto& entry : BoundedEntries(root, "usp", MAXROOTENTRIES)) {
+    auto pair = xml_attribute::KeyAndValue(entry);
+    const std::string key = pair ? pair->first : std::string();
+    const std::size_t digits = key.find_first_of("-0123456789");
+    const auto nation = digits == std::string::npos
+                            ? NationType::Undefined
+                            : xml_attribute::KnownValue(key.substr(0, digits), NationType::Undefined);
+    auto hex = digits == std::string::npos ? std::nullopt : number_text::ParseInt(key.substr(digits));
+    auto points = pair ? number_text::ParseInt(pair->second) : std::nullopt;
+    if (nation == NationType::Undefined || !hex || !grid || !grid->IsHexOnMap(*hex) || !points || *points < 0 ||
+        *points > MAXUSEDSUPPLYPOINTS || EnumName(nation) + std::to_string(*hex) != key) {
+      Log(kRoot, "usp entry " + Shown(entry) + " names no limited supply source; skipped");
+      continue;
+    }
+    used[key] = *points;
+  }
+
+  auto number = [&root](const char* name) {
+    return xml_attribute::LoggedNumber(root, kRoot, name, 0, 0, LandBattle::MAXBATTLENUMBER);
+  };
+  if (int land = number("clb")) {
+    auto found = landBattles.find(land);
+    currentLandBattle = found == landBattles.end() ? nullptr : found->second;
+    if (!currentLandBattle) Log(kRoot, "clb " + std::to_string(land) + " names no battle of the table; none is fought");
+  }
+  if (int naval = number("cnb")) {
+    auto found = navalBattles.find(naval);
+    currentNavalBattle = found == navalBattles.end() ? nullptr : found->second;
+    if (!currentNavalBattle)
+      Log(kRoot, "cnb " + std::to_string(naval) + " names no battle of the table; none is fought");
+  }
+}
+
 bool GameData::ParseAI(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "AI") return false;
   AIXMLParser().Parse(node);
@@ -408,7 +467,8 @@ bool GameData::ParseHexgrid(const pugi::xml_node& node) { return HexGridXMLParse
 
 bool GameData::ParseForce(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "LandForces") return false;
-  ForcesXMLParser::Parse(node);
+  auto forces = ForcesXMLParser::Parse(node);
+  _LandForcesRead.insert(_LandForcesRead.end(), forces.begin(), forces.end());
   return true;
 }
 
@@ -423,6 +483,8 @@ bool GameData::ParseLandBattle(const pugi::xml_node& node) {
   LandBattlesXMLParser().Parse(node);
   return true;
 }
+
+bool GameData::ParseAIState(const pugi::xml_node& node) { return AIStateXML::Parse(node, _LandForcesRead); }
 
 bool GameData::ParseNavalBattle(const pugi::xml_node& node) {
   if (std::string_view(node.name()) != "NavalBattles") return false;

@@ -77,6 +77,12 @@ void RandomSource::ForTests::ScriptNextDraws(std::vector<int> values) {
 
 std::size_t RandomSource::ForTests::ScriptedDrawsLeft() { return State().script.size(); }
 
+std::uint64_t RandomSource::ForTests::Fingerprint() {
+  std::mt19937_64 global = State().global;
+  std::mt19937_64 shuffle = State().shuffle;
+  return global() ^ (shuffle() * 0x9E3779B97F4A7C15ULL);
+}
+
 void RandomSource::ForTests::ScriptNextCosmeticDraws(std::vector<int> values) {
   for (int v : values) State().cosmeticScript.push_back(v);
 }

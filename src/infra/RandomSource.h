@@ -25,6 +25,9 @@ class RandomSource {
     // Each later Range call returns the next scripted value, which must lie in its range.
     static void ScriptNextDraws(std::vector<int> values);
     static std::size_t ScriptedDrawsLeft();
+    // A number that differs once the game's generators stand elsewhere in their streams; it draws
+    // nothing, so two games that drew alike compare equal.
+    static std::uint64_t Fingerprint();
     // The same for the cosmetic draws, which never take a game draw's scripted value.
     static void ScriptNextCosmeticDraws(std::vector<int> values);
     static std::size_t ScriptedCosmeticDrawsLeft();

@@ -48,6 +48,9 @@ class Segment;
 class VictoryCondition;
 class VictoryItem;
 struct YearMonth;
+namespace pugi {
+class xml_node;
+}
 
 // One answer of the production hooks: the points of each production kind.
 struct ProductionTriple {
@@ -677,6 +680,10 @@ class Scenario : public std::enable_shared_from_this<Scenario> {
   int AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const;
   // A scenario that keeps more of its city-value work between questions drops it here too.
   virtual void ResetAICityValueCache() { aiCityValueCache.clear(); }
+  // Such work, for the saved game: its answers stay until the computer clears them, so a game read
+  // back must find those it had found. The elements go inside the computer's saved tables.
+  virtual std::string AICachesToXML() const { return ""; }
+  virtual void ReadAICaches(const pugi::xml_node& /*element*/) {}
   void ResetHedgehogCache() { hedgehogCache.reset(); }
   // Moves one reserve force towards the best of its strategic destinations.
   void AIStrategicMove(const std::shared_ptr<LandForce>& force);

@@ -1,4 +1,4 @@
-// Writing and reading <GameSequence>: the calendar, the current segment and the skip counts.
+// Writing and reading <GameSequence>: the calendar, the current segment with its steps done, and the skip counts.
 #include "sequence/GameSequenceXMLParser.h"
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "infra/XmlText.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
 #include "state/GD.h"
 
 namespace {
@@ -42,6 +43,13 @@ std::string GameSequence::ToXML() const {
     std::vector<std::pair<std::string, std::string>> counts;
     for (const auto& [side, count] : skipActionPhases) counts.emplace_back(EnumName(side), std::to_string(count));
     text += "skipActionPhases=\"" + XmlEscape(separated_text::JoinPairs(counts)) + "\" ";
+  }
+  // A segment saved while it works in steps (the computer's movement phase) resumes at its next step.
+  if (auto current = segments.find(segmentNumber);
+      current != segments.end() && !current->second->performedSteps.empty()) {
+    std::vector<std::string> steps;
+    for (SegmentStepType step : current->second->performedSteps) steps.push_back(EnumName(step));
+    text += "steps=\"" + XmlEscape(separated_text::JoinList(steps)) + "\" ";
   }
   text += " />\n";
   return text;
@@ -80,6 +88,15 @@ std::shared_ptr<GameSequence> GameSequenceXMLParser::Parse(const pugi::xml_node&
       continue;
     }
     if (*count > 0) sequence->skipActionPhases[side] = *count;
+  }
+  auto current = sequence->segments.find(sequence->segmentNumber);
+  for (const std::string& item : separated_text::SplitList(element.attribute("steps").as_string())) {
+    SegmentStepType step = ParseEnum<SegmentStepType>(item, SegmentStepType::None);
+    if (step == SegmentStepType::None || EnumName(step) != item || current == sequence->segments.end()) {
+      Dropped("steps step", item);
+      continue;
+    }
+    current->second->StepPerformed(step);
   }
   return sequence;
 }

@@ -156,16 +156,36 @@ void ExpectEveryWorkerEmpty(const std::string& label) {
       << label << ": the computer opponent is installed";
 }
 
-TEST_F(AIRecordTest, NewAndLoadedGamesFindEveryWorkerEmpty) {
+// A new game and an older save without the computer's tables start every worker empty; a save with
+// them brings back its own tables, never those of the game left behind.
+TEST_F(AIRecordTest, ANewGameOrAnOlderSaveFindsEveryWorkerEmptyAndASaveItsOwnTables) {
   const int vienna = Hex("Vienna");
   FillEveryWorker(Place(vienna, NationType::AU, {U::I, U::I}), vienna);
   const std::string saved = Saved();
+  const std::size_t start = saved.find("<AIState ");
+  const std::size_t end = saved.find("</AIState>\n");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  std::string older = saved;
+  older.erase(start, end + std::string("</AIState>\n").size() - start);
   StartGame();
   ExpectEveryWorkerEmpty("second game");
 
   FillEveryWorker(Place(vienna, NationType::AU, {U::I}), vienna);
+  ASSERT_TRUE(GameData::Instance()->LoadXMLText(older));
+  ExpectEveryWorkerEmpty("third game, loaded from an older save");
+
+  FillEveryWorker(Place(vienna, NationType::AU, {U::I}), vienna);
   ASSERT_TRUE(GameData::Instance()->LoadXMLText(saved));
-  ExpectEveryWorkerEmpty("third game, loaded");
+  EXPECT_EQ(Saved(), saved) << "fourth game, loaded: its own tables";
+  const auto& battle = AIBattleManagerSingleton::Instance();
+  EXPECT_TRUE(battle.leaderScores.empty() && battle.bestBattlePerEnemyForce.empty())
+      << "what no later decision reads is not kept from the game left behind";
+  ASSERT_EQ(AIMoveManager::LandAttacks().size(), 1u);
+  ASSERT_EQ(AIMoveManager::LandAttacks().front()->attackingForces.Count(), 1);
+  EXPECT_EQ(AIMoveManager::LandAttacks().front()->attackingForces[0]->Count(), 2)
+      << "the attack names the loaded army of two steps";
+  EXPECT_TRUE(GD::GetForces(false).Contains(AIMoveManager::LandAttacks().front()->attackingForces[0]));
 }
 
 TEST_F(AIRecordTest, ClearingTheBattleCacheKeepsScoresAndDropsBestBattles) {

@@ -1,6 +1,6 @@
 // The computer's movement phase in a headless game of the Italian campaign against the computer:
 // one step or one attack round per frame, nothing saved or journalled until it ends, the interface
-// given back at its end, replayed from its first step when loaded in the middle, and the same turn
+// given back at its end, played on from its next step when loaded in the middle, and the same turn
 // twice from one saved position with one seed.
 #include <gtest/gtest.h>
 
@@ -136,20 +136,34 @@ TEST_F(ComputerMovementGameTest, ThePhasePlaysOneStepOrRoundAFrameAndLeavesNoTra
       << "the leaders' worth is saved";
 }
 
-TEST_F(ComputerMovementGameTest, AGameLoadedInThePhasePlaysItFromItsFirstStep) {
-  test_support::SeedRandom(4);
-  StartAtComputerMovement();
-  for (int frame = 0; frame < 3; ++frame) engine::Headless::Step(1);
-  ASSERT_TRUE(InPhase());
-  ASSERT_GE(Progress(), 3);
-  const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
-  const std::string reloaded = WithForcesNumberedInOrder(SaveAndReload());
-  EXPECT_EQ(reloaded, before) << "the steps are not saved";
-  EXPECT_EQ(Progress(), 0) << "the loaded phase starts over";
-  const std::size_t mark = LogUtil::Entries().size();
-  PlayPhase();
-  EXPECT_FALSE(InPhase());
-  EXPECT_EQ(Count(LinesSince(mark), "Debut AI Move"), 1);
+// A game saved in the middle of the phase goes on from its next step with the tables the phase has
+// built so far, and ends the phase as the game never saved.
+TEST_F(ComputerMovementGameTest, AGameLoadedInThePhasePlaysOnFromItsNextStepAsTheOneNeverSaved) {
+  std::string straight;
+  for (bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "read back in the phase" : "straight");
+    if (reload) Restart();
+    test_support::SeedRandom(4);
+    StartAtComputerMovement();
+    for (int frame = 0; frame < 3; ++frame) engine::Headless::Step(1);
+    ASSERT_TRUE(InPhase());
+    const int progress = Progress();
+    ASSERT_GE(progress, 3);
+    if (reload) {
+      const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+      EXPECT_EQ(WithForcesNumberedInOrder(SaveAndReload()), before);
+      EXPECT_EQ(Progress(), progress) << "the steps done are saved";
+    }
+    const std::size_t mark = LogUtil::Entries().size();
+    PlayPhase();
+    EXPECT_FALSE(InPhase());
+    EXPECT_EQ(Count(LinesSince(mark), "Debut AI Move"), 0) << "the phase is not started again";
+    const std::string end = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+    if (reload)
+      EXPECT_EQ(end, straight);
+    else
+      straight = end;
+  }
 }
 
 TEST_F(ComputerMovementGameTest, OneTurnFromOneSavedPositionWithOneSeedIsPlayedAlike) {

@@ -9,6 +9,8 @@
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "map/HexGrid.h"
+#include "operations/LandBattle.h"
+#include "operations/NavalBattle.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
@@ -145,6 +147,74 @@ TEST_F(SavedGameDocumentTest, ASavedGameLoadedAndSavedAgainIsTheSameText) {
   EXPECT_EQ(data->scenario->title, ScenarioTitle::Egypt);
   std::string second = data->ToXML(false);
   EXPECT_EQ(second, first);
+}
+
+// A game saved in a battle round reads back fighting the battles it was fighting; a cleared game
+// keeps none of those of the game left behind.
+TEST_F(SavedGameDocumentTest, TheBattlesBeingFoughtAreNamedByTheRootAndReadBack) {
+  GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Egypt));
+  auto data = game();
+  for (int number : {2, 5}) {
+    auto land = std::make_shared<LandBattle>();
+    land->number = number;
+    GD::AddLandBattle(land);
+    auto naval = std::make_shared<NavalBattle>();
+    naval->number = number;
+    naval->hexNumber = 0;
+    GD::AddNavalBattle(naval);
+  }
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("clb"), std::string::npos) << "no battle is being fought";
+  GD::SetCurrentLandBattle(GD::GetLandBattle(5));
+  GD::SetCurrentNavalBattle(GD::GetNavalBattle(2));
+  const std::string saved = data->ToXML(false);
+  EXPECT_TRUE(RootTag(saved).ends_with(" clb=\"5\" cnb=\"2\" >")) << RootTag(saved);
+
+  GD::Clear();
+  EXPECT_EQ(GD::currentLandBattle(), nullptr);
+  EXPECT_EQ(GD::currentNavalBattle(), nullptr);
+  ASSERT_TRUE(data->LoadXMLText(saved));
+  ASSERT_NE(GD::currentLandBattle(), nullptr);
+  EXPECT_EQ(GD::currentLandBattle(), GD::GetLandBattle(5)) << "the battle of the table read";
+  EXPECT_EQ(GD::currentNavalBattle(), GD::GetNavalBattle(2));
+  EXPECT_EQ(data->ToXML(false), saved);
+
+  std::string damaged = saved;
+  const std::string named = " clb=\"5\"";
+  damaged.replace(damaged.find(named), named.size(), " clb=\"7\"");
+  ASSERT_TRUE(data->LoadXMLText(damaged));
+  EXPECT_EQ(GD::currentLandBattle(), nullptr);
+  EXPECT_TRUE(LogContains("clb 7 names no battle of the table"));
+  GD::SetCurrentLandBattle(std::make_shared<LandBattle>());
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("clb"), std::string::npos) << "a battle outside the table is not named";
+}
+
+// What the limited supply sources have given since their count began is spent for the rest of
+// the count: a game read back must not find them full again.
+TEST_F(SavedGameDocumentTest, ThePointsTheLimitedSupplySourcesHaveGivenAreSavedAndReadBack) {
+  GD::NewGame(Scenario::BuildScenario(ScenarioTitle::Egypt));
+  auto data = game();
+  const int hex = GD::map()->AllOnMapHexes()[10];
+  const std::string key = "TU" + std::to_string(hex);
+  EXPECT_EQ(RootTag(data->ToXML(false)).find("usp"), std::string::npos) << "nothing given, nothing written";
+  LandForce::usedSupplyPoints()[key] = 3;
+  const std::string saved = data->ToXML(false);
+  EXPECT_NE(RootTag(saved).find(" usp=\"" + key + " ; 3 -- \" "), std::string::npos) << RootTag(saved);
+
+  GD::Clear();
+  EXPECT_TRUE(LandForce::usedSupplyPoints().empty());
+  ASSERT_TRUE(data->LoadXMLText(saved));
+  ASSERT_EQ(LandForce::usedSupplyPoints().size(), 1u);
+  EXPECT_EQ(LandForce::usedSupplyPoints().at(key), 3);
+  EXPECT_EQ(data->ToXML(false), saved);
+
+  std::string damaged = saved;
+  const std::string entry = key + " ; 3 -- ";
+  damaged.replace(damaged.find(entry), entry.size(), "Martians12 ; 1 -- TU1 ; 2 -- " + key + " ; -4 -- " + entry);
+  ASSERT_TRUE(data->LoadXMLText(damaged));
+  EXPECT_EQ(LandForce::usedSupplyPoints().size(), 1u);
+  EXPECT_TRUE(LogContains("usp entry \"Martians12 ; 1\" names no limited supply source"));
+  EXPECT_TRUE(LogContains("usp entry \"TU1 ; 2\""));
+  EXPECT_TRUE(LogContains("usp entry \"" + key + " ; -4\""));
 }
 
 TEST_F(SavedGameDocumentTest, RootRecordsReadBackWithTheirDefaults) {
@@ -325,6 +395,28 @@ TEST_F(SavedGameDocumentTest, ASmallHandWrittenDocumentLoads) {
   EXPECT_EQ(data->GetForces(false).Count(), 1);
   EXPECT_EQ(GD::map()->TokenUnitsAtHex(3529)->Count(), 2);
   EXPECT_EQ(data->dynamicLandReinforcements.size(), 1u);
+}
+
+// A small game against the computer, saved in the computer's movement phase, that also seeds the
+// reader's fuzz target with every table of the computer.
+TEST_F(SavedGameDocumentTest, ASmallHandWrittenGameAgainstTheComputerLoadsWithItsTables) {
+  std::string text = ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/savedgames/SmallAgainstTheComputer.xml");
+  ASSERT_FALSE(text.empty());
+  auto data = game();
+  ASSERT_TRUE(data->LoadXMLText(text));
+  EXPECT_FALSE(LogContains("dropped") || LogContains("unknown") || LogContains("names no")) << "every entry is read";
+  ASSERT_EQ(data->GetForces(false).Count(), 2);
+  EXPECT_EQ(GD::currentLandBattle(), GD::GetLandBattle(1));
+  auto movement = data->gameSequence->segments.at(1570);
+  EXPECT_TRUE(movement->HasStepBeenPerformed(SegmentStepType::AIMove_SupplyCoverage));
+  const std::string written = data->ToXML(false);
+  for (const char* part :
+       {"<Gone u=\"1.3\" >\n<LF n=\"12\"", "<Attack ah=\"2516\" dh=\"3212\" as=\"ProFrench\" a=\"1,3\"",
+        "<MoveOptions f=\"3\" l=\"1\" />", "<Virtual n=\"FR\" d=\"0\" m=\"YES\" />",
+        "<Scores s=\"AntiFrench\" v=\"\" />", " lah=\"2516\" ldh=\"3212\" "})
+    EXPECT_NE(written.find(part), std::string::npos) << part;
+  ASSERT_TRUE(data->LoadXMLText(written));
+  EXPECT_EQ(data->ToXML(false), written) << "what was read is written and read back the same";
 }
 
 TEST_F(SavedGameDocumentTest, TheHeaderSectionIsSkippedWherever) {

@@ -9,6 +9,8 @@
 #include "engine/Pictures.h"
 #include "infra/AssetManager.h"
 #include "infra/DiceUtil.h"
+#include "infra/ListExtensions.h"
+#include "infra/RandomSource.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -158,6 +160,21 @@ TEST_F(DiceUtilTest, SeededGeneratorRepeatsTheSameRolls) {
   std::vector<int> again;
   for (int i = 0; i < 10; ++i) again.push_back(DiceUtil::D6());
   EXPECT_EQ(once, again);
+}
+
+// The soak tests tell two games that drew alike by the place of the generators in their streams.
+TEST_F(DiceUtilTest, TheStreamsFingerprintMovesWithEveryDrawAndOnlyThen) {
+  test_support::SeedRandom(99);
+  const auto start = RandomSource::ForTests::Fingerprint();
+  EXPECT_EQ(RandomSource::ForTests::Fingerprint(), start) << "asking draws nothing";
+  DiceUtil::D6();
+  const auto afterRoll = RandomSource::ForTests::Fingerprint();
+  EXPECT_NE(afterRoll, start);
+  std::vector<int> list{1, 2, 3};
+  ListExtensions::Shuffle(list);
+  EXPECT_NE(RandomSource::ForTests::Fingerprint(), afterRoll) << "a shuffle moves its own stream";
+  test_support::SeedRandom(99);
+  EXPECT_EQ(RandomSource::ForTests::Fingerprint(), start);
 }
 
 // Answers a small texture for any bytes, as a back end that draws would.

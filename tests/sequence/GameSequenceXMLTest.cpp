@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sequence/GameSequenceXMLParser.h"
+#include "sequence/Segment.h"
 #include "support/TurnFixture.h"
 
 namespace {
@@ -43,6 +44,30 @@ TEST_F(GameSequenceXMLTest, AWrittenSequenceReadsBackTheSame) {
   EXPECT_EQ(read->segments.size(), 65u) << "the table is built for the game's scenario";
   EXPECT_EQ(read->ToXML(), sequence->ToXML());
   EXPECT_FALSE(test_support::LogContains("GameSequence element"));
+}
+
+// A game saved while the computer's movement phase works in steps goes on at its next step.
+TEST_F(GameSequenceXMLTest, TheStepsTheCurrentSegmentHasDoneAreWrittenAndReadBack) {
+  sequence->segmentNumber = 1570;
+  auto movement = sequence->segments.at(1570);
+  movement->StepPerformed(SegmentStepType::General);
+  movement->StepPerformed(SegmentStepType::AIMove_SupplyCoverage);
+  sequence->segments.at(1590)->StepPerformed(SegmentStepType::End);
+  const std::string text = sequence->ToXML();
+  EXPECT_NE(text.find(" steps=\"General -- AIMove_SupplyCoverage -- \" "), std::string::npos) << text;
+  auto read = Read(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->segments.at(1570)->performedSteps, movement->performedSteps);
+  EXPECT_TRUE(read->segments.at(1590)->performedSteps.empty()) << "only the current segment's steps are kept";
+  EXPECT_EQ(read->ToXML(), text);
+
+  auto damaged = Read(
+      "<GameSequence month=\"1\" year=\"1805\" segmentNumber=\"1570\" steps=\"General -- Sleep -- 3 -- General -- \" "
+      "/>");
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->segments.at(1570)->performedSteps, std::vector<SegmentStepType>{SegmentStepType::General});
+  EXPECT_TRUE(test_support::LogContains("steps step \"Sleep\""));
+  EXPECT_TRUE(test_support::LogContains("steps step \"3\"")) << "a step is saved by its name";
 }
 
 TEST_F(GameSequenceXMLTest, TheLastMonthPlusOneIsAYearOfAnEndedGame) {

@@ -1,10 +1,11 @@
-// Whole games with the computer on both sides, headless: every early-war scenario played on, once
-// saved and read back into a fresh game state before every segment, once without. A crash, a
-// segment that waits for a person, a reload that writes another document or a game that does not
-// end fails with the scenario, the seed and the segment.
+// Whole games with the computer on both sides, headless: every scenario the computer plays, played
+// twice with the same seed, once straight and once saved and read back into a fresh game state
+// before every segment; the two games end with the same document. A crash, a segment that waits for
+// a person, a reload that writes another document, two games that part or a game that does not end
+// fails with the scenario, the seed and the segment.
 //
-// By default each game plays a bounded number of months with one seed. PELLMOOR_SOAK_FULL=1 plays
-// every game to its end; PELLMOOR_SOAK_SEEDS=N plays N seeds.
+// By default each game plays two months, seeds 1 to 3. PELLMOOR_SOAK_FULL=1 plays every game to
+// its end; PELLMOOR_SOAK_SEEDS=N plays seeds 1 to N.
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
@@ -24,6 +25,7 @@
 #include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
+#include "infra/RandomSource.h"
 #include "scenario/Scenario.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "sequence/GameSequence.h"
@@ -49,24 +51,36 @@ int EnvNumber(const char* name, int fallback) {
   return value > 0 ? value : fallback;
 }
 
+bool FullSoak() { return EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1; }
+
 struct SoakCase {
   ScenarioTitle title;
-  bool reload;
+  int seed;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
-  return EnumName(info.param.title) + (info.param.reload ? "_Reloaded" : "_Straight");
+  return EnumName(info.param.title) + "_Seed" + std::to_string(info.param.seed);
 }
 
 class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInterface<SoakCase> {
  protected:
-  // Plays the game with both sides to the computer; the failures name the scenario, the seed and
+  // How a played game ended: the document it then writes, its forces numbered in order, and where
+  // the random streams then stood.
+  struct Played {
+    std::string document;
+    std::uint64_t stream = 0;
+  };
+
+  // Plays the game with both sides to the computer. The failures name the scenario, the seed and
   // the segment.
-  void Play(ScenarioTitle title, bool reload, int seed, bool full) {
-    const std::string where = EnumName(title) + " seed " + std::to_string(seed);
+  Played Play(ScenarioTitle title, bool reload, int seed, bool full) {
+    const std::string where = EnumName(title) + " seed " + std::to_string(seed) + (reload ? " read back" : " straight");
     test_support::SeedRandom(std::uint32_t(seed));
     auto scenario = Start(title);
-    ASSERT_NE(scenario, nullptr) << where;
+    if (!scenario) {
+      ADD_FAILURE() << where << ": no scenario";
+      return {};
+    }
     scenario->gameType = GameType::SoloAI;
     scenario->aiSide = SideType::Both;
     auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
@@ -75,37 +89,39 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
     int lastStarted = -1;
     for (int frame = 0; frame < 200000; ++frame) {
       auto sequence = GD::GameSequence();
-      if (runtime->gameEnded()) return;
-      if (!full && MonthsPlayed() - startMonths >= kCIMonths) return;
+      if (runtime->gameEnded() || (!full && MonthsPlayed() - startMonths >= kCIMonths))
+        return {WithForcesNumberedInOrder(GD::shared()->ToXML(false)), RandomSource::ForTests::Fingerprint()};
       if (sequence->scheduledSegmentsCount() == 0) {
         // Delayed calls get their frame; then a segment must be queued again.
         engine::Headless::Step(1);
         if (GD::GameSequence()->scheduledSegmentsCount() == 0 && !runtime->gameEnded()) {
           ADD_FAILURE() << where << ": segment " << GD::GameSequence()->segmentNumber << " waits for a person";
-          return;
+          return {};
         }
         continue;
       }
       const int queued = sequence->segmentNumber;
       if (reload && queued != lastStarted) {
-        const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
-        const std::string after = WithForcesNumberedInOrder(SaveAndReload());
+        std::string written;
+        const std::string after = WithForcesNumberedInOrder(SaveAndReload(&written));
+        const std::string before = WithForcesNumberedInOrder(written);
         if (after != before) {
           ADD_FAILURE() << where << ": the game read back at segment " << queued << " writes another document"
                         << FirstDifference(before, after);
-          return;
+          return {};
         }
         // The reloaded game is another object: its scenario plays both sides as the saved one did.
         if (GD::scenario()->aiSide != SideType::Both) {
           ADD_FAILURE() << where << ": the computer's sides are lost at segment " << queued;
-          return;
+          return {};
         }
       }
       engine::Headless::Step(1);
       lastStarted = queued;
-      if (HasFatalFailure()) return;
+      if (HasFatalFailure()) return {};
     }
-    if (full) ADD_FAILURE() << where << ": the game does not end";
+    ADD_FAILURE() << where << ": the game does not end";
+    return {};
   }
 
  public:
@@ -130,31 +146,34 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
   }
 };
 
-TEST_P(ComputerSoakTest, TheComputerPlaysBothSidesOn) {
-  const int seeds = EnvNumber("PELLMOOR_SOAK_SEEDS", 1);
-  const bool full = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    if (seed > 1) Restart();
-    Play(GetParam().title, GetParam().reload, seed, full);
-    if (HasFailure()) return;
-  }
+// What the computer plans, surveys and caches in one segment and decides by in a later one is kept
+// in the save: the game read back before every segment is the game never saved.
+TEST_P(ComputerSoakTest, AGameReadBackBeforeEverySegmentEndsAsTheStraightOne) {
+  const auto [title, seed] = GetParam();
+  const bool full = FullSoak();
+  const Played straight = Play(title, false, seed, full);
+  ASSERT_FALSE(HasFailure());
+  Restart();
+  const Played reloaded = Play(title, true, seed, full);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_FALSE(straight.document.empty());
+  EXPECT_TRUE(reloaded.document == straight.document)
+      << EnumName(title) << " seed " << seed
+      << ": the reloaded game and the straight one part:" << FirstDifference(straight.document, reloaded.document);
+  EXPECT_EQ(reloaded.stream, straight.stream) << "the reloads drew no number and both games drew alike";
 }
 
 std::vector<SoakCase> Cases() {
   std::vector<SoakCase> cases;
   for (ScenarioTitle title :
        {ScenarioTitle::TheItalianCampaign, ScenarioTitle::Marengo, ScenarioTitle::Austerlitz, ScenarioTitle::Egypt,
-        ScenarioTitle::EgyptNaval, ScenarioTitle::Kosciuszko, ScenarioTitle::LaMarseillaise})
-    for (bool reload : {true, false}) cases.push_back({title, reload});
+        ScenarioTitle::EgyptNaval, ScenarioTitle::Kosciuszko, ScenarioTitle::LaMarseillaise, ScenarioTitle::Waterloo,
+        ScenarioTitle::NapoleonAtBay, ScenarioTitle::Wagram, ScenarioTitle::NapoleonApogee, ScenarioTitle::Russia})
+    for (int seed = 1; seed <= EnvNumber("PELLMOOR_SOAK_SEEDS", 3); ++seed) cases.push_back({title, seed});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EarlyWar, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Waterloo, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Waterloo, true}),
-                         CaseName);
-INSTANTIATE_TEST_SUITE_P(NapoleonAtBay, ComputerSoakTest,
-                         ::testing::Values(SoakCase{ScenarioTitle::NapoleonAtBay, true}), CaseName);
-INSTANTIATE_TEST_SUITE_P(Wagram, ComputerSoakTest, ::testing::Values(SoakCase{ScenarioTitle::Wagram, true}), CaseName);
+INSTANTIATE_TEST_SUITE_P(ComputerScenarios, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:

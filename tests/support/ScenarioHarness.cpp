@@ -63,16 +63,17 @@ std::shared_ptr<Scenario> ScenarioHarness::Start(ScenarioTitle title, const std:
   return GD::scenario();
 }
 
-std::string ScenarioHarness::SaveAndReload() {
+std::string ScenarioHarness::SaveAndReload(std::string* written) {
   auto game = GD::shared();
-  std::string written = game->ToXML(false);
+  std::string document = game->ToXML(false);
   GD::Clear();
-  if (!game->LoadXMLText(written)) {
+  if (!game->LoadXMLText(document)) {
     ADD_FAILURE() << "the saved game does not load again";
     return "";
   }
   std::string rewritten = game->ToXML(false);
   GD::GameSequence()->Resume();
+  if (written) *written = std::move(document);
   return rewritten;
 }
 

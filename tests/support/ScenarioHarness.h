@@ -57,8 +57,9 @@ class ScenarioHarness : public GameStateTest {
   // reloadEverySegment, the game is written, cleared and read back before each segment runs.
   ScriptedEnd PlayToEnd(bool reloadEverySegment, int maxFrames = 40000);
   // Writes the game, reads it back into a cleared game state and resumes it; the document the
-  // reloaded game writes, which a faithful reload makes equal to the one it read.
-  std::string SaveAndReload();
+  // reloaded game writes, which a faithful reload makes equal to the one it read. With written, the
+  // document read is handed out too.
+  std::string SaveAndReload(std::string* written = nullptr);
   // The document with its land and naval forces numbered 1, 2, ... in document order, as a
   // reloaded game numbers them: a save compares with its reload only up to the gaps that
   // eliminated forces leave in the numbering.

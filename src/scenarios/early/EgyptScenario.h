@@ -25,6 +25,9 @@ class EgyptScenario : public EgyptianScenario {
   static constexpr int ATSEAHEX = 1346;
   // Set when an alliance 7 brought Turkey in: the absolute turn of it.
   static constexpr std::string_view EGYPT_TURKEYATWAR = "EGYPT_TURKEYATWAR";
+  // Set when the first turn's script found the army at Alexandria incomplete and left the turn to
+  // the general rules; kept with the game, so that a reload does not hold the leaders again.
+  static constexpr std::string_view EGYPT_SCRIPTSKIPPED = "EGYPT_SCRIPTSKIPPED";
   // The month of the Turkish landing from the sea.
   static constexpr YearMonth EGYPT_AMPHIBIOUSLANDINGTIME{1799, 7};
 
@@ -114,7 +117,7 @@ class EgyptScenario : public EgyptianScenario {
  private:
   // The scripted first turn holds the computer's leaders where the script leaves them, unless the
   // script could not be played.
-  bool FirstTurnFreeze() const { return AIGlobalScript() && !firstTurnScriptSkipped; }
+  bool FirstTurnFreeze() const { return AIGlobalScript() && !HasEvent(EGYPT_SCRIPTSKIPPED); }
   void FrenchLanding();
   // False when the Turkish entry could not be played: the rest of the turn's script is skipped.
   bool TurkishEntry();
@@ -129,7 +132,4 @@ class EgyptScenario : public EgyptianScenario {
   const Arrivals& ArrivalsOf(const YearMonth& ym, SideType side) const;
   // By segment number, year, month and side.
   mutable std::map<std::tuple<int, int, int, SideType>, Arrivals> arrivalsCache;
-  // The first turn's script found the army at Alexandria incomplete and left the turn to the
-  // general rules.
-  bool firstTurnScriptSkipped = false;
 };

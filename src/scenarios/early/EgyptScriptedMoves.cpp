@@ -111,7 +111,7 @@ void PlanAttack(const std::vector<std::shared_ptr<LandForce>>& forces, int defen
 bool EgyptScenario::AIGlobalScript() const { return Computer() == PFR && AbsoluteTurn() == 1; }
 
 void EgyptScenario::AIScriptedMoves() {
-  firstTurnScriptSkipped = false;
+  events.erase(std::string(EGYPT_SCRIPTSKIPPED));
   if (AIGlobalScript()) {
     FrenchLanding();
     return;
@@ -131,7 +131,7 @@ void EgyptScenario::FrenchLanding() {
   const Detachment bonaparte{FR, 5, 0, {LeaderName::Bonaparte, LeaderName::Kleber}};
   if (!Holds(*army, {desaix, bonaparte})) {
     // Half an army split by the script would march blind; the general rules decide instead.
-    firstTurnScriptSkipped = true;
+    events[std::string(EGYPT_SCRIPTSKIPPED)] = "YES";
     LogUtil::LogMessage("Scripted landing skipped: the army at Alexandria lacks units or leaders of the script");
     return;
   }

@@ -81,6 +81,8 @@ class NapoleonApogee : public HistoricalScenario {
   void UpdateAIStrategy() override;
   int AICityValue(int hex, SideType grabbingSide, bool siege) const override;
   void ResetAICityValueCache() override;
+  std::string AICachesToXML() const override;
+  void ReadAICaches(const pugi::xml_node& element) override;
   tsl::ordered_map<int, int> AIGarrisonNeeds() const override;
   std::vector<std::shared_ptr<Hedgehog>> Hedgehogs() const override;
   std::vector<int> AIStrategicMove_DestinationHexes(const LandForce& force) const override;

@@ -5,15 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/AICacheXML.h"
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "infra/Constants.h"
 #include "infra/DiceUtil.h"
+#include "infra/NumberText.h"
+#include "infra/SeparatedText.h"
+#include "map/HexGrid.h"
 #include "operations/LandBattle.h"
+#include "persistence/XMLParser.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/early/EgyptComputerSupport.h"
 #include "scenarios/later/NapoleonApogee.h"
 #include "sequence/Segment.h"
+#include "state/GD.h"
 #include "units/LandUnit.h"
 #include "units/Leader.h"
 
@@ -67,6 +74,31 @@ void NapoleonApogee::ResetAICityValueCache() {
   cityValues.clear();
   hedgehogs.reset();
   victoryCities.reset();
+}
+
+std::string NapoleonApogee::AICachesToXML() const {
+  std::string text = ai_cache_xml::ComputerAnswersXML(cityValues, hedgehogs);
+  if (victoryCities)
+    text += "<VictoryCities h=\"" + separated_text::JoinNumbers(*victoryCities, Constants::Separator3) + "\" />\n";
+  return text;
+}
+
+void NapoleonApogee::ReadAICaches(const pugi::xml_node& element) {
+  if (ai_cache_xml::ReadComputerAnswer(element, cityValues, hedgehogs)) return;
+  if (std::string_view(element.name()) != "VictoryCities") return;
+  std::vector<int> cities;
+  auto grid = GD::map();
+  const std::size_t most = grid ? grid->AllOnMapHexes().size() : 0;
+  int dropped = 0;
+  for (const auto& piece : separated_text::Split(xml_attribute::Text(element, "h"), Constants::Separator3)) {
+    auto hex = number_text::ParseInt(piece);
+    if (hex && grid && grid->IndexOfHex(*hex) >= 0 && cities.size() < most)
+      cities.push_back(*hex);
+    else if (!piece.empty())
+      ++dropped;
+  }
+  if (dropped > 0) xml_attribute::Log("VictoryCities", std::to_string(dropped) + " pieces that are no hex are dropped");
+  victoryCities = std::move(cities);
 }
 
 const std::vector<int>& NapoleonApogee::CachedVictoryCities() const {

@@ -110,6 +110,8 @@ class Wagram : public HistoricalScenario {
   double AIAllianceVictoryMaxValue(SideType side) const override;
   double AIAllianceVictoryMulitplier(SideType favoringSide, int increase) const override;
   void ResetAICityValueCache() override;
+  std::string AICachesToXML() const override;
+  void ReadAICaches(const pugi::xml_node& element) override;
   // Vienna, Prague and Cassel, in this order.
   static std::vector<int> VictoryCities();
   // The coalition may still bring Prussia in: at most one 7 and no 0 so far, and the modifier

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ai/AICacheXML.h"
 #include "forces/LandForceGroup.h"
 #include "infra/DiceUtil.h"
 #include "operations/LandBattle.h"
@@ -183,6 +184,12 @@ void Wagram::ResetAICityValueCache() {
   cityValues.clear();
   // The battle cache is cleared with both caches together; the zones follow the forces as well.
   hedgehogs.reset();
+}
+
+std::string Wagram::AICachesToXML() const { return ai_cache_xml::ComputerAnswersXML(cityValues, hedgehogs); }
+
+void Wagram::ReadAICaches(const pugi::xml_node& element) {
+  ai_cache_xml::ReadComputerAnswer(element, cityValues, hedgehogs);
 }
 
 const Wagram::ValuedCities& Wagram::ValuedCitiesOnMap() const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,36 @@ class NapoleonApogeeComputerTest : public early_test::EarlyScenarioTest {
   }
   std::shared_ptr<NapoleonApogee> apogee;
 };
+
+// The answers the computer keeps until it clears them go with the saved game: a scenario read back
+// answers as the one that found them, although the position has changed since.
+TEST_F(NapoleonApogeeComputerTest, TheKeptCityValuesAndZonesAreSavedAndAnsweredAgain) {
+  At(AFR, 1806, 10);
+  const int east = Hex("Warsaw");
+  const int value = apogee->AICityValue(east, AFR, false);
+  const auto zones = Zones();
+  ASSERT_FALSE(zones.empty());
+  const std::string text = apogee->AICachesToXML();
+  EXPECT_NE(text.find("<CityValues v=\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<Hedgehogs>\n<Zone z=\""), std::string::npos) << text;
+
+  apogee->ResetAICityValueCache();
+  Control(east, SideType::ProFrench);
+  ASSERT_NE(apogee->AICityValue(east, AFR, false), value) << "the position has changed";
+  apogee->ResetAICityValueCache();
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(("<ScenarioCaches>" + text + "</ScenarioCaches>").c_str()));
+  for (const auto& cache : document.first_child().children()) apogee->ReadAICaches(cache);
+  EXPECT_EQ(apogee->AICityValue(east, AFR, false), value) << "the kept answer";
+  EXPECT_EQ(Zones(), zones);
+  EXPECT_EQ(apogee->AICachesToXML(), text);
+
+  apogee->ResetAICityValueCache();
+  EXPECT_EQ(apogee->AICachesToXML(), "") << "nothing kept, nothing written";
+  ASSERT_TRUE(document.load_string("<CityValues v=\"1,ProFrench,0 ; 5 -- 99999,Martians,2 ; x -- \" />"));
+  apogee->ReadAICaches(document.first_child());
+  EXPECT_TRUE(test_support::LogContains("2 entries that name no city value are dropped"));
+}
 
 TEST_F(NapoleonApogeeComputerTest, WithoutAComputerSideTheFortressesStillNeedGarrisons) {
   At(NONE, 1806, 10);
