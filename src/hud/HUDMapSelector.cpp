@@ -15,7 +15,7 @@
 namespace {
 const char* kDelayedMenuClose = "HideContextualMenu";
 
-bool InATutorial() { return Scenario::IsTutorial(GD::scenario().get()); }
+bool InATutorial() { return ScenarioCore::IsTutorial(GD::scenario().get()); }
 }  // namespace
 
 MapSelector* HUDMapSelector::Selector() {

@@ -21,19 +21,19 @@ std::shared_ptr<LandForce> InfantryOf(NationType nationType, bool dummy) {
 }
 }  // namespace
 
-bool Scenario::IsCitySupplySource(int hex, const ::Color& color) const {
+bool SupplyHooks::IsCitySupplySource(int hex, const ::Color& color) const {
   auto force = InfantryOf(Nation::MajorNationTypeFromColor(color), true);
   return IsCitySupplySource(hex, *force, color, hex);
 }
 
-bool Scenario::IsCitySupplySource(int hex, NationType nationType) const {
+bool SupplyHooks::IsCitySupplySource(int hex, NationType nationType) const {
   auto nation = GD::GetNation(nationType);
   if (!nation) return false;
   auto force = InfantryOf(nationType, true);
   return IsCitySupplySource(hex, *force, nation->color(), force->hexNumber());
 }
 
-std::vector<int> Scenario::MainSupplySources(NationType nationType, int maxDistanceByAir) const {
+std::vector<int> SupplyHooks::MainSupplySources(NationType nationType, int maxDistanceByAir) const {
   std::vector<int> sources;
   auto grid = GD::map();
   auto nation = GD::GetNation(nationType);
@@ -59,7 +59,7 @@ std::vector<int> Scenario::MainSupplySources(NationType nationType, int maxDista
   return sources;
 }
 
-void Scenario::ConvertSupplyUnitdsToLimitedSupplysources() {
+void SupplyHooks::ConvertSupplyUnitdsToLimitedSupplysources() {
   auto grid = GD::map();
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
