@@ -12,7 +12,9 @@
 #include "infra/ListExtensions.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -117,9 +119,10 @@ bool LandForce::IsOutOfSupply(NationType type) const {
   }
   if (auto scenario = GD::scenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
-    if (type != NationType::Undefined && scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+    if (type != NationType::Undefined &&
+        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
       return false;
-    if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return false;
+    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return false;
   }
   auto found = supplyPath.find(type);
   return found == supplyPath.end() || found->second.empty();
@@ -200,7 +203,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   auto grid = GD::map();
   if (!scenario || !grid) return;
   NationType type = Nation::MajorNationTypeFromColor(color);
-  int range = limitedSupply ? (scenario->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
+  int range =
+      limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
   if (!IsOutOfSupply(type)) return;
   int steps = CombatSteps(color, true);
   if (steps == 0) {
@@ -208,9 +212,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     return;
   }
   ResetSupply(type);
-  if (limitedSupply && !scenario->UseOfLimitedSupplyUnits()) return;
+  if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
-  if (scenario->ForceIsAutomaticallySupplied(*this, color) || scenario->IsCitySupplySource(own, *this, color)) {
+  if (hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color) ||
+      hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)) {
     AppendSupplyPath(own, type);
     return;
   }
@@ -234,7 +239,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   auto closed = [&](int a) {
     if (grid->OwningSide(a) == SideType::NotInPlay) return true;
     const auto& owner = memo.OwningNation(a);
-    if (owner && owner->IsNeutral() && !scenario->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
+    if (owner && owner->IsNeutral() &&
+        !hooks::Supply(scenario)->ForceMayTraceSupplyThroughNeutralNation(*this, owner->nationType())) {
       for (const auto& unit : *LandUnits)
         if (unit->EffectiveNationType() != owner->nationType()) return true;
     }
@@ -256,7 +262,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             for (const auto& step : memo.SupplyNeighbours(h)) {
               const NationType neutral = step.neutralOwner;
               if (neutral != NationType::Undefined && neutral != nationality &&
-                  !scenario->ForceMayEnterNeutralNation(*this, neutral))
+                  !hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral))
                 continue;
               candidates.push_back({step.hex, step.hex == own ? 0 : step.cost,
                                     step.ownerSideNotInPlay || (neutral != NationType::Undefined && closed(step.hex))});
@@ -295,7 +301,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (scenario->IsCitySupplySource(a, *this, color) &&
+        } else if (hooks::Supply(scenario)->IsCitySupplySource(a, *this, color) &&
                    !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition)) {
           AppendSupplyPath(a, type);
           cost = 0;

@@ -9,7 +9,8 @@
 #include "forces/LandSearchMemo.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -20,7 +21,7 @@ bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.Com
 
 bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
   auto scenario = GD::scenario();
-  return scenario && scenario->ForceIsAutomaticallySupplied(force, color);
+  return scenario && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, color);
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
@@ -64,7 +65,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   SupplyLoopCheck(scope, memo);
 
   auto scenario = GD::scenario();
-  if (scenario && scenario->UseOfLimitedSupplyUnits()) {
+  if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
       if (!force->IsFullySupplied())

@@ -5,7 +5,8 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -34,7 +35,7 @@ int LandSearchMemo::LandMoveCost(int fromHex, int toHex) {
   if (!weatherKnown_) {
     frozen_ = HexTerrain::IsFrozen();
     auto scenario = GD::scenario();
-    flood_ = scenario && scenario->IsFlood();
+    flood_ = scenario && hooks::Map(scenario)->IsFlood();
     weatherKnown_ = true;
   }
   return HexTerrain::LandMoveCost(*grid_, fromHex, toHex, frozen_, flood_);

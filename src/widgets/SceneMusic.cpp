@@ -5,7 +5,8 @@
 #include "infra/GameEvent.h"
 #include "infra/ListExtensions.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "widgets/MusicManager.h"
@@ -81,7 +82,7 @@ std::vector<std::string> MainMenuMusic::MusicPlayList(SideType) {
 std::vector<std::string> MapSceneMusic::MusicPlayList(SideType side) {
   auto scenario = GD::scenario();
   if (!scenario) return {};
-  std::vector<std::string> marches = scenario->MusicPlayList(side);
+  std::vector<std::string> marches = hooks::Core(scenario)->MusicPlayList(side);
   ListExtensions::Shuffle(marches);
   return marches;
 }
