@@ -63,7 +63,6 @@ class MovementHooks : public virtual ScenarioCore {
   // The naval segments are in the turn only under these rules.
   virtual bool IsUsingCampaignNavalRules() const { return false; }
   virtual bool MayNavalForceDetach(const NavalForce&) const { return true; }
-  // May a force that moved by sea still move or force-march by land.
   // The forced-march window offers the French modifier only when true.
   virtual bool UseFrenchModifierForForcedMarching() const { return true; }
   // Told after a land force moved; by default the force's computer objective is cleared once reached.

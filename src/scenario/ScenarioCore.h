@@ -47,6 +47,8 @@ class ScenarioCore {
   static constexpr std::string_view GCG_ANNEXED = "ANNEXED_";
   // The cached alliance modifier while it is not computed.
   static constexpr int ALLIANCE_NOCACHE = -999;
+
+  // Identity, dates and texts.
   // The localised "Scenario_" + the title's name.
   static std::string DisplayTitle(ScenarioTitle title);
   virtual std::string History() const;
@@ -71,7 +73,10 @@ class ScenarioCore {
   // Makes this the current scenario of the game state and rebuilds the victory conditions,
   // which are not saved.
   virtual void Reload() = 0;
+  // The map scene's play list for the side played on the device.
   virtual std::vector<std::string> MusicPlayList(SideType side) const;
+
+  // Sides, the computer side and the calendar.
   // The side at that position of Sides; None outside the list.
   SideType Side(int order) const;
   void AssignAISide(SideType side) { aiSide = side; }
@@ -103,9 +108,11 @@ class ScenarioCore {
   // other text (not a number, out of range) reads 0 with a line in the technical log.
   int EventValue(std::string_view key) const;
   bool HasEvent(std::string_view key) const;
+
   bool IsOptionPlayed(OptionType type) const { return options.contains(type); }
   // The saved <Scenario> element with its children, every value escaped (scenarios/ScenarioXML.cpp).
   virtual std::string ToXML() const = 0;
+
   // The dice of this half-turn: 0 when not rolled.
   void SetSiegeDieRoll(int hex, int dieRoll) { siegeDieRolls[hex] = dieRoll; }
   int GetSiegeDieRoll(int hex) const;
@@ -117,6 +124,7 @@ class ScenarioCore {
   int GetAttritionLocalDieRoll(NationType nationType, int mapArea) const;
   void ResetAttritionDieRoll();
   void ResetSiegeDieRoll() { siegeDieRolls.clear(); }
+
   int startYear = 1805;
   int startMonth = 1;
   int endYear = 1815;

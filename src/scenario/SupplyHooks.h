@@ -15,6 +15,7 @@ class SupplyHooks : public virtual ScenarioCore {
  public:
   virtual ~SupplyHooks() = default;
 
+  // May a force that moved by sea still move or force-march by land.
   virtual bool MayForceLandMoveAfterNavalMove(const LandForce&) const { return false; }
   virtual bool ForceMayTraceSupplyThroughNeutralNation(const LandForce&, NationType) const { return false; }
   // The force's units of that colour are in supply whatever the map.
