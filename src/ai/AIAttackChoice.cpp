@@ -15,7 +15,8 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattleTables.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -136,7 +137,7 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
           s -= 1;
         }
       }
-      const double v = scenario ? scenario->AICityValue(h, side, false) : 0;
+      const double v = scenario ? hooks::Computer(scenario)->AICityValue(h, side, false) : 0;
 
       std::shared_ptr<SupportGroup> defenceHere;
       int dWithSupport = d;
@@ -301,7 +302,7 @@ std::vector<std::shared_ptr<SimulatedLandBattle>> AIBattleManagerSingleton::Best
 
   auto scenario = GD::scenario();
   if (allowMultipleAttacks && secondBattle && second >= AIBattleManager::AttackThreshold(secondBattle.get()) &&
-      second >= best * (scenario ? scenario->AISecondAttackThreshold(bestBattle->attackerSide)
+      second >= best * (scenario ? hooks::Computer(scenario)->AISecondAttackThreshold(bestBattle->attackerSide)
                                  : AIBattleManager::ALPHA_SECONDSCORE) &&
       SimulatedLandBattle::AreBattlesInterDepednant(*bestBattle, *secondBattle) &&
       bestBattle->attackHexNumber != secondBattle->attackHexNumber) {

@@ -10,7 +10,9 @@
 #include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 int CityValue(int hex, SideType side) {
   auto scenario = GD::scenario();
-  return scenario ? scenario->AICityValue(hex, side, false) : 0;
+  return scenario ? hooks::Computer(scenario)->AICityValue(hex, side, false) : 0;
 }
 
 // The forces of other sides on the hex hold no combat step.
@@ -66,7 +68,7 @@ void AIBattleManagerSingleton::IdentifyForceAttackOpportunities() {
   bestAttackScorePerEnemyForce.clear();
   auto scenario = GD::scenario();
   const SideType aiSide = GD::AISide();
-  const bool cavalryGrabs = !scenario || scenario->AICavalryCityGrabbing();
+  const bool cavalryGrabs = !scenario || hooks::Computer(scenario)->AICavalryCityGrabbing();
   for (int pass = 0; pass < 2; ++pass) {
     const SideType passSide = pass == 0 ? aiSide : Side::Opposite(aiSide);
     LogUtil::LogMessage("IdentifyForceAttackOpportunities round " + std::to_string(pass));
@@ -111,7 +113,7 @@ double AIBattleManagerSingleton::ComputeEnemyThreatScore(SideType enemySide, int
   battle.InitStates(false);
   double score = battle.Score(false);
   if (auto scenario = GD::scenario()) {
-    const auto& strategies = scenario->AIStrategies();
+    const auto& strategies = hooks::Core(scenario)->AIStrategies();
     if (std::find(strategies.begin(), strategies.end(), AIStrategy::Attack) != strategies.end()) score *= 0.5;
   }
   if (cache) threatScorePerHex[hex] = score;

@@ -3,7 +3,8 @@
 
 #include "ai/SimulatedLandBattle.h"
 #include "forces/LandForce.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 AIBattleManagerSingleton& AIBattleManagerSingleton::Instance() {
@@ -18,8 +19,8 @@ void AIBattleManagerSingleton::ClearCache() {
   threatenedHexes.clear();
   bestBattlePerEnemyForce.clear();
   if (auto scenario = GD::scenario()) {
-    scenario->ResetHedgehogCache();
-    scenario->ResetAICityValueCache();
+    hooks::Computer(scenario)->ResetHedgehogCache();
+    hooks::Computer(scenario)->ResetAICityValueCache();
   }
 }
 

@@ -18,8 +18,11 @@
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "operations/LandBattle.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/Option.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Side.h"
@@ -55,7 +58,7 @@ double GainForComputer(const LandBattle& battle, double base, double variant) {
 
 bool IsOptionPlayed(OptionType option) {
   auto scenario = GD::scenario();
-  return scenario && scenario->IsOptionPlayed(option);
+  return scenario && hooks::Core(scenario)->IsOptionPlayed(option);
 }
 
 std::vector<LandUnitPtr> ComputerUnits(const LandBattle& battle) {
@@ -87,13 +90,13 @@ struct BattleData {
 
 double AIBattleManager::AttackThreshold() {
   auto scenario = GD::scenario();
-  return scenario ? scenario->AIAttackThreshold() : EPSILON_ATTACK;
+  return scenario ? hooks::Computer(scenario)->AIAttackThreshold() : EPSILON_ATTACK;
 }
 
 double AIBattleManager::AttackThreshold(const SimulatedLandBattle* battle) {
   if (!battle) return AttackThreshold();
   auto scenario = GD::scenario();
-  return scenario ? scenario->AIAttackThreshold(*battle) : EPSILON_ATTACK;
+  return scenario ? hooks::Computer(scenario)->AIAttackThreshold(*battle) : EPSILON_ATTACK;
 }
 
 bool AIBattleManager::FightsAtScore(double score, bool computerAttacks) {
@@ -234,7 +237,7 @@ void AIBattleManager::JoinBattle(LandBattle& battle) {
     entry->isAttacking = force->side() == battle.attackerSide;
     entry->force = force->Clone();
     entry->success = false;
-    const int modifier = scenario ? scenario->ForceJoinBattleModifier(*force) : 0;
+    const int modifier = scenario ? hooks::Battles(scenario)->ForceJoinBattleModifier(*force) : 0;
     const int roll = std::clamp(DiceUtil::DX(6) + modifier, 1, 6);
     force->hasAttemptedToJoinBattle = true;
     if (roll < force->MinimumRollToJoinBattle()) {
@@ -267,7 +270,7 @@ bool AIBattleManager::DoesAIVolontaryWithdraw(LandBattle* battle) {
   const SideType enemy = Side::Opposite(GD::AISide());
   if (battle->CommittedForces(enemy).CombatSteps(false) == 0) return false;
   auto scenario = GD::scenario();
-  const double t = (scenario ? scenario->AIVolontaryWithdrawThreshold(*battle) : 0) + EPSILON;
+  const double t = (scenario ? hooks::Computer(scenario)->AIVolontaryWithdrawThreshold(*battle) : 0) + EPSILON;
   const double s = S(*battle);
   const bool attacks = ComputerAttacks(*battle);
   if (battle->IsAssault() && attacks) {
@@ -281,11 +284,11 @@ bool AIBattleManager::DoesAIVolontaryWithdraw(LandBattle* battle) {
 }
 
 void AIBattleManager::Withdraw(LandBattle& battle) {
-  if (auto scenario = GD::scenario()) scenario->AIWithdrawal(battle);
+  if (auto scenario = GD::scenario()) hooks::Computer(scenario)->AIWithdrawal(battle);
 }
 
 void AIBattleManager::AdvanceAfterCombat(LandBattle& battle) {
-  if (auto scenario = GD::scenario()) scenario->AIAdvanceAfterCombat(&battle);
+  if (auto scenario = GD::scenario()) hooks::Computer(scenario)->AIAdvanceAfterCombat(&battle);
 }
 
 std::vector<PlannedLandAttack> AIBattleDecisions::LandAttacks(SideType side) {

@@ -9,7 +9,9 @@
 #include "infra/DiceUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
@@ -112,10 +114,10 @@ double AIBattleManagerSingleton::SiegeScore(const LandBattle& battle) {
 
   auto scenario = GD::scenario();
   auto units = besieged.LandUnits();
-  double score =
-      ((units ? units->AILossValue(false) : 0.0) + (scenario ? scenario->AICityValue(hex, attacker, true) : 0)) *
-      (1.0 - fail);
-  if (scenario && scenario->SkipAttritionOnFirstTurn() && sequence && sequence->IsFirstTurn() &&
+  double score = ((units ? units->AILossValue(false) : 0.0) +
+                  (scenario ? hooks::Computer(scenario)->AICityValue(hex, attacker, true) : 0)) *
+                 (1.0 - fail);
+  if (scenario && hooks::Supply(scenario)->SkipAttritionOnFirstTurn() && sequence && sequence->IsFirstTurn() &&
       !sequence->IsLastSideToPlay(attacker))
     return score;
   if (turnsLeft < 1) return score;

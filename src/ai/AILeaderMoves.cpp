@@ -15,9 +15,12 @@
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/AI.h"
 #include "state/GD.h"
@@ -87,13 +90,13 @@ int AIMoveManagerSingleton::NbLeadersInHex(int hex, NationType nationType) const
 
 double AIMoveManagerSingleton::LeaderMajorScore(int hex, const std::shared_ptr<Leader>& leader) {
   auto scenario = GD::scenario();
-  if (!leader || !scenario || !scenario->MayLeaderAttackHex(*leader, hex)) return REFUSED;
+  if (!leader || !scenario || !hooks::Battles(scenario)->MayLeaderAttackHex(*leader, hex)) return REFUSED;
   const NationType major = leader->majorNationType();
   const LeaderScoreKey key{hex, leader->LeaderShip(), major};
-  const bool cache = scenario->AILeaderCacheEffectsOnBattle(*leader);
+  const bool cache = hooks::Computer(scenario)->AILeaderCacheEffectsOnBattle(*leader);
   if (cache)
     if (auto found = leaderMajorScore.find(key); found != leaderMajorScore.end()) return found->second;
-  double score = scenario->AILeaderMoveMajorScore(*leader, hex);
+  double score = hooks::Computer(scenario)->AILeaderMoveMajorScore(*leader, hex);
   auto own = infantryStepsPerHex.find({hex, major});
   if (own != infantryStepsPerHex.end() && own->second == 0) return REFUSED;
   NationType first = NationType::Undefined;
@@ -167,7 +170,7 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
       int bestLeaderShip = 0;
       for (const auto& leader : group) {
         if (!leader || !Nation::SameColor(leader->color(), color)) continue;
-        result += scenario->AILeaderMoveMinorScore(*leader, hex);
+        result += hooks::Computer(scenario)->AILeaderMoveMinorScore(*leader, hex);
         if (leader->LeaderShip() >= 2) result += 0.1 * s;
         if (leader->LeaderShip() > bestLeaderShip) {
           best = leader;
@@ -188,7 +191,7 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
       }
     }
   }
-  const bool everyManCounts = scenario->AIEveryManCounts();
+  const bool everyManCounts = hooks::Computer(scenario)->AIEveryManCounts();
   for (const auto& force : LandForce::Forces(GD::AISide())) {
     if (!force || force->NonDestroyedCombatSteps() < 1) continue;
     auto nation = force->MainNation();
@@ -230,7 +233,7 @@ tsl::ordered_map<NationType, std::vector<int>> AIMoveManagerSingleton::MinorWeig
 void AIMoveManagerSingleton::MoveLeaders() {
   auto scenario = GD::scenario();
   auto grid = GD::map();
-  if (!scenario || !grid || !scenario->AIMayLeadersMove()) return;
+  if (!scenario || !grid || !hooks::Computer(scenario)->AIMayLeadersMove()) return;
   RemoveAttackingLeadersFromBattles();
   leaderMajorScore.clear();
   infantryStepsPerHex.clear();
@@ -252,7 +255,7 @@ void AIMoveManagerSingleton::MoveLeaders() {
     for (auto entry = infantryStepsPerHex.begin(); entry != infantryStepsPerHex.end(); ++entry) {
       if (entry->first.second != nation) continue;
       const int hex = entry->first.first;
-      int need = scenario->AIGarrisonNeedAtHex(hex);
+      int need = hooks::Computer(scenario)->AIGarrisonNeedAtHex(hex);
       if (need == 0 && AISupplyManager::SupplyDepotValue(hex, nation) > 0) need = 1;
       entry.value() = std::max(0, entry->second - need);
     }
@@ -260,9 +263,9 @@ void AIMoveManagerSingleton::MoveLeaders() {
 
   LogUtil::LogMessage("identify reinforcement");
   auto sequence = GD::GameSequence();
-  if (scenario->AILeaderMoveUseReinforcement() && sequence) {
+  if (hooks::Computer(scenario)->AILeaderMoveUseReinforcement() && sequence) {
     const YearMonth next = sequence->GetYearMonth(1);
-    for (const auto& arrival : scenario->TurnReinforcement(next)) {
+    for (const auto& arrival : hooks::Reinforcements(scenario)->TurnReinforcement(next)) {
       if (!arrival || arrival->side != side || !arrival->IsLand() || arrival->HasChoice() || !arrival->MayArrive())
         continue;
       const bool typeUsed = arrival->type == ReinforcementType::Scheduled ||
@@ -271,7 +274,7 @@ void AIMoveManagerSingleton::MoveLeaders() {
       const auto hexes = arrival->locations->Hexes(side, next);
       if (hexes.empty()) continue;
       const int arrivalHex = hexes.front();
-      if (!scenario->AILeaderMoveUseReinforcement(arrivalHex)) continue;
+      if (!hooks::Computer(scenario)->AILeaderMoveUseReinforcement(arrivalHex)) continue;
       for (NationType nation : majors) {
         auto major = GD::GetNation(nation);
         if (!major) continue;
@@ -282,7 +285,8 @@ void AIMoveManagerSingleton::MoveLeaders() {
         }
       }
     }
-    for (const auto& [key, count] : scenario->AIPotentialSPFromProduction()) infantryStepsPerHex[key] += count;
+    for (const auto& [key, count] : hooks::Computer(scenario)->AIPotentialSPFromProduction())
+      infantryStepsPerHex[key] += count;
   }
 
   LogUtil::LogMessage("Determine Major needs");
@@ -294,12 +298,13 @@ void AIMoveManagerSingleton::MoveLeaders() {
     LandForceGroup holders;
     for (const auto& force : LandForce::Forces(side)) {
       auto leaders = force->Leaders();
-      if (leaders.empty() || scenario->AILeaderStrategicMoveDestination(*leaders.front()) >= 1) continue;
+      if (leaders.empty() || hooks::Computer(scenario)->AILeaderStrategicMoveDestination(*leaders.front()) >= 1)
+        continue;
       holders.Add(force);
     }
     LandForceGroup copies = holders.ForEachKeep([&](const LandUnitPtr& unit) {
       auto leader = AsLeader(unit);
-      return leader && scenario->AIMayLeaderMove(*leader);
+      return leader && hooks::Computer(scenario)->AIMayLeaderMove(*leader);
     });
     if (clearMoved)
       for (const auto& copy : copies) {

@@ -10,8 +10,10 @@
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/Hedgehog.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -55,7 +57,7 @@ MoveOptionListPtr AIMoveManagerSingleton::MoveHexesPerForce(const LandForcePtr& 
   auto found = moveHexesPerForce.find(force);
   if (found != moveHexesPerForce.end()) return found->second;
   auto scenario = GD::scenario();
-  if (!scenario || scenario->AIReuseReachableHexesByLandMovementBetweenForcesOnTheSameHex()) {
+  if (!scenario || hooks::Movement(scenario)->AIReuseReachableHexesByLandMovementBetweenForcesOnTheSameHex()) {
     const int hex = force->hexNumber();
     const int allowance = force->MovementAllowanceRemaining();
     for (const auto& [other, list] : moveHexesPerForce) {
@@ -87,7 +89,7 @@ std::shared_ptr<MoveOption> AIMoveManagerSingleton::MoveOptionToReach(const Land
   }
   MoveOptionList& list = *found->second;
   if (auto scenario = GD::scenario())
-    for (int bySea : scenario->ForceReachHexesByNavalMove(*force))
+    for (int bySea : hooks::Movement(scenario)->ForceReachHexesByNavalMove(*force))
       if (!MoveOption::ContainsHexNumber(list, bySea))
         list.push_back(
             std::make_shared<MoveOption>(bySea, force->MovementAllowanceRemaining(), CellMoveStatusType::BySea));
@@ -164,6 +166,6 @@ void AIMoveManagerSingleton::AddMoveHex(const LandForce& force, int hex) {
 
 HedgehogList AIMoveManagerSingleton::Hedgehogs() {
   if (hedgehogs.empty())
-    if (auto scenario = GD::scenario()) hedgehogs = scenario->Hedgehogs();
+    if (auto scenario = GD::scenario()) hedgehogs = hooks::Computer(scenario)->Hedgehogs();
   return hedgehogs;
 }

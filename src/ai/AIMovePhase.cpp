@@ -15,7 +15,9 @@
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -62,7 +64,7 @@ void AIMoveManagerSingleton::MoveLandForces(Segment& segment) {
   auto scenario = GD::scenario();
   if (!segment.HasStepBeenPerformed(SegmentStepType::AIMove_InitAttack)) {
     LogUtil::LogMessage("AIScriptedMoves()");
-    if (scenario) scenario->AIScriptedMoves();
+    if (scenario) hooks::Computer(scenario)->AIScriptedMoves();
     LogUtil::LogMessage("IdentifyForceAttackOpportunities start");
     AIBattleManager::IdentifyForceAttackOpportunities();
     LogUtil::LogMessage("IdentifyForceAttackOpportunities end");
@@ -96,7 +98,7 @@ void AIMoveManagerSingleton::MoveLandForces(Segment& segment) {
   if (!segment.HasStepBeenPerformed(SegmentStepType::AIMove_MoveLeaders)) {
     LogUtil::LogMessage("AI Move Leaders");
     DetachAllLeaders();
-    if (scenario) scenario->AIMobilize();
+    if (scenario) hooks::Computer(scenario)->AIMobilize();
     MoveLeaders();
     auto recorded = moveSegment.lock();
     (recorded ? *recorded : segment).StepPerformed(SegmentStepType::AIMove_MoveLeaders);
@@ -147,8 +149,9 @@ void AIMoveManagerSingleton::SplitForces() {
     if (nation && scenario) {
       const ::Color color = nation->color();
       const NationType type = nation->nationType();
-      if (!scenario->IsCitySupplySource(force->hexNumber(), *force, color) && force->CanDetachSupplyDepots() &&
-          force->SupplyOrder(type) >= 0 && AISupplyManager::SupplyDepotValue(force->hexNumber(), type) > 9)
+      if (!hooks::Supply(scenario)->IsCitySupplySource(force->hexNumber(), *force, color) &&
+          force->CanDetachSupplyDepots() && force->SupplyOrder(type) >= 0 &&
+          AISupplyManager::SupplyDepotValue(force->hexNumber(), type) > 9)
         force->DetachSupplyDepot(color, -1);
     }
     force->AIDetachCavalery();
@@ -170,7 +173,7 @@ void AIMoveManagerSingleton::SplitForces() {
 
 bool AIMoveManagerSingleton::LandAttackRound() {
   auto scenario = GD::scenario();
-  const int maxAttacks = scenario ? scenario->MaxLandAttacks() : AIBattleManager::MAXATTACKS;
+  const int maxAttacks = scenario ? hooks::Computer(scenario)->MaxLandAttacks() : AIBattleManager::MAXATTACKS;
   if (AIMoveManager::round >= maxAttacks) return true;
   ClearMoveHexes();
   LogUtil::LogMessage("BestLandAttack Start " + std::to_string(AIMoveManager::round));

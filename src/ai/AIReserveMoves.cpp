@@ -12,8 +12,11 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/Hedgehog.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -76,16 +79,16 @@ void AIMoveManagerSingleton::MoveReserves() {
   ClearMoveHexes();
   auto scenario = GD::scenario();
   if (!scenario) return;
-  scenario->AIBeforeReserveMove();
+  hooks::Computer(scenario)->AIBeforeReserveMove();
   LandForceGroup reserves = MovableForces();
   reserves.Shuffle();
   for (const auto& force : reserves)
-    if (force) scenario->AIStrategicMove(force);
+    if (force) hooks::Computer(scenario)->AIStrategicMove(force);
 
   std::vector<std::shared_ptr<Leader>> leaders;
   for (const auto& force : LandForce::Forces(GD::AISide()))
     for (const auto& leader : force->Leaders())
-      if (leader && scenario->AILeaderStrategicMove(*leader)) leaders.push_back(leader);
+      if (leader && hooks::Computer(scenario)->AILeaderStrategicMove(*leader)) leaders.push_back(leader);
   for (const auto& leader : leaders)
     if (auto force = leader->FindForce()) force->DetachLeader(leader->leaderName);
 
@@ -93,7 +96,7 @@ void AIMoveManagerSingleton::MoveReserves() {
   for (const auto& leader : leaders) {
     auto force = leader->FindForce();
     if (!force) continue;
-    const int destination = scenario->AILeaderStrategicMoveDestination(*leader);
+    const int destination = hooks::Computer(scenario)->AILeaderStrategicMoveDestination(*leader);
     if (destination < 1) continue;
     if (!grid || !grid->IsHexOnMap(destination)) {
       LogUtil::LogMessage("Leader strategic move: hex " + std::to_string(destination) + " is not on the map; " +
@@ -103,7 +106,7 @@ void AIMoveManagerSingleton::MoveReserves() {
     force->hasMoved = false;
     force->hasForcedMarch = false;
     force->objectiveHex = destination;
-    scenario->AIStrategicMove(force);
+    hooks::Computer(scenario)->AIStrategicMove(force);
   }
 }
 
@@ -128,7 +131,7 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
   const int t = friendly.NonDestroyedCombatSteps();
   if (t + leaderStacks >= 1 && HoldsUnitStackingAside(*force)) return {-9999, nullptr};
 
-  const int range = 4 / std::max(scenario->baseHexMP, 1);
+  const int range = 4 / std::max(hooks::Core(scenario)->baseHexMP, 1);
   int r = 0;
   for (const auto& enemy : LandForce::Forces(enemySide))
     if (enemy && grid->AirDistance(enemy->hexNumber(), hex) <= range) r += enemy->NonDestroyedCombatSteps();
@@ -172,13 +175,13 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
       o += 1;
   }
   o += HexTerrain::LandBattleModifier(hex);
-  if (ownSteps <= 2) o -= scenario->AIStrategicMove_TooFarRatio(*force) * FrontExcess(ownSide, hex);
+  if (ownSteps <= 2) o -= hooks::Computer(scenario)->AIStrategicMove_TooFarRatio(*force) * FrontExcess(ownSide, hex);
   if (hasCavalry)
     for (const auto& battle : landAttacks) {
       if (!battle || battle->attackHexNumber != hex) continue;
       const int attackers = battle->attackingForces.CavalrySteps(true);
       const int defenders = battle->defendingForces.CavalrySteps(true);
-      if (scenario->SideHasCavalrySuperiority(ownSide)) {
+      if (hooks::Battles(scenario)->SideHasCavalrySuperiority(ownSide)) {
         if (attackers == 0 && defenders >= 1) o += 4;
       } else if (attackers == defenders) {
         o += 4;
@@ -187,15 +190,15 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
       }
     }
   if (grid->HasCity(hex) && grid->ControllingSide(hex) == Side::Opposite(computerSide) && t == 0 &&
-      (scenario->AICavalryCityGrabbing() || !hasCavalry))
-    o += scenario->AICityValue(hex, computerSide, false);
+      (hooks::Computer(scenario)->AICavalryCityGrabbing() || !hasCavalry))
+    o += hooks::Computer(scenario)->AICityValue(hex, computerSide, false);
 
   if (!force->IsFullySupplied()) o -= 1;
   HexRestore restore(*force);
   force->SetHexNumber(hex);
   LandForceGroup stack = friendly;
   stack.Add(force);
-  o -= AttritionTable::AIScore(stack, 0, false) * scenario->AIAttritionWeight(ownSide);
+  o -= AttritionTable::AIScore(stack, 0, false) * hooks::Computer(scenario)->AIAttritionWeight(ownSide);
   if (ownSteps == 0) o = 0;
 
   double total = o;
@@ -220,5 +223,5 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
       chosen = battle;
     }
   }
-  return {total + scenario->AIStrategicMoveScore(*force, hex), chosen};
+  return {total + hooks::Computer(scenario)->AIStrategicMoveScore(*force, hex), chosen};
 }

@@ -10,7 +10,10 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -80,7 +83,7 @@ void AISupplyManagerSingleton::BeginWork() {
   ++work_;
   frozen_ = HexTerrain::IsFrozen();
   auto scenario = GD::scenario();
-  flood_ = scenario && scenario->IsFlood();
+  flood_ = scenario && hooks::Map(scenario)->IsFlood();
   for (auto it = membership_.begin(); it != membership_.end();)
     it = it->second.list.expired() ? membership_.erase(it) : std::next(it);
 }
@@ -175,7 +178,7 @@ bool AISupplyManagerSingleton::MayEnterNeutral(LandForce& probe, NationType owne
   std::int8_t& known = enterNeutral_[Slot(owner)];
   if (known < 0) {
     auto scenario = GD::scenario();
-    known = scenario && scenario->ForceMayEnterNeutralNation(probe, owner) ? 1 : 0;
+    known = scenario && hooks::Movement(scenario)->ForceMayEnterNeutralNation(probe, owner) ? 1 : 0;
   }
   return known == 1;
 }
@@ -184,7 +187,7 @@ bool AISupplyManagerSingleton::MayTraceThroughNeutral(LandForce& probe, NationTy
   std::int8_t& known = traceNeutral_[Slot(owner)];
   if (known < 0) {
     auto scenario = GD::scenario();
-    known = scenario && scenario->ForceMayTraceSupplyThroughNeutralNation(probe, owner) ? 1 : 0;
+    known = scenario && hooks::Supply(scenario)->ForceMayTraceSupplyThroughNeutralNation(probe, owner) ? 1 : 0;
   }
   return known == 1;
 }
@@ -438,7 +441,8 @@ void AISupplyManagerSingleton::InitSupplySources(SideType forSide) {
   }
   for (NationType n : nations) {
     auto sources = std::make_shared<std::vector<int>>(
-        scenario ? scenario->MainSupplySources(n, AISupplyManager::MAINSOURCE_MAXDISTANCE) : std::vector<int>());
+        scenario ? hooks::Supply(scenario)->MainSupplySources(n, AISupplyManager::MAINSOURCE_MAXDISTANCE)
+                 : std::vector<int>());
     mainSupplySourcesPerNationType[n] = sources;
     LogUtil::LogMessage("Main source NationType, Count = " + Name(n) + ", " + std::to_string(sources->size()));
   }

@@ -12,7 +12,8 @@
 #include "infra/Color.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -43,7 +44,8 @@ struct FeedingSupply {
           if (unit && unit->IsSupply() && Nation::SameColor(unit->color(), colour)) ++n;
     auto scenario = GD::scenario();
     auto grid = GD::map();
-    if (scenario && grid && scenario->UseOfLimitedSupplyUnits()) n += grid->LimitedSupplyCapacity(colour, hex);
+    if (scenario && grid && hooks::Supply(scenario)->UseOfLimitedSupplyUnits())
+      n += grid->LimitedSupplyCapacity(colour, hex);
     if (known < kColours) {
       colours[std::size_t(known)] = colour;
       counts[std::size_t(known)] = n;

@@ -10,7 +10,12 @@
 #include "forces/LandForce.h"
 #include "infra/NumberText.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/AI.h"
@@ -87,7 +92,7 @@ void SimulatedLandBattle::TakeSnapshot() {
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
   bool inBattleRound = dynamic_cast<BattleRoundSegment*>(segment.get()) != nullptr;
   auto scenario = GD::scenario();
-  highestRatio = scenario ? scenario->HighestRatio() : 4.0;
+  highestRatio = scenario ? hooks::Battles(scenario)->HighestRatio() : 4.0;
   // The units are read once: a battle scored again with the same forces keeps what it read,
   // the supply of each combination of joined groups included.
   scratchSignature.clear();
@@ -255,12 +260,12 @@ double SimulatedLandBattle::ExpectedValue() const {
   auto scenario = GD::scenario();
   SideType sides[2] = {attackerSide, defenderSide()};
   for (int side : {A, D}) {
-    double keep = 1 - (scenario ? scenario->AISideLossReduction(*this, sides[side]) : 0);
+    double keep = 1 - (scenario ? hooks::Battles(scenario)->AISideLossReduction(*this, sides[side]) : 0);
     sums.loss[std::size_t(side)] *= keep;
     sums.higher[std::size_t(side)] *= keep;
   }
   auto cityValue = [&](int hex, SideType side) {
-    return scenario ? double(scenario->AICityValue(hex, side, false)) : 0;
+    return scenario ? double(hooks::Computer(scenario)->AICityValue(hex, side, false)) : 0;
   };
   std::array<double, 2> win = sums.win;
   double value = 0;
@@ -307,13 +312,15 @@ AIBattleCacheEntry SimulatedLandBattle::CacheEntry() {
   int moraleDef = RuleMorale(D);
   int m = isAssault ? 0 : terrainModifier;
   m += leaderModifier + moraleAtt - moraleDef;
-  if (isAssault && scenario) m -= scenario->CityAssaultDefenderDRM(defenseHexNumber);
+  if (isAssault && scenario) m -= hooks::Battles(scenario)->CityAssaultDefenderDRM(defenseHexNumber);
   auto charges = [this](SideType side) {
     return std::find(cavalryCharge.begin(), cavalryCharge.end(), side) != cavalryCharge.end();
   };
   if (charges(attackerSide)) m += 1;
   if (charges(defenderSide())) m -= 1;
-  if (scenario) m += scenario->SideBattleDRM(attackerSide) - scenario->SideBattleDRM(defenderSide());
+  if (scenario)
+    m +=
+        hooks::Battles(scenario)->SideBattleDRM(attackerSide) - hooks::Battles(scenario)->SideBattleDRM(defenderSide());
   return AIBattleCacheEntry(snapshot[A].groups.front().steps, snapshot[D].groups.front().steps, BoundedModifier(m),
                             moraleAtt, moraleDef, isAssault);
 }
@@ -325,16 +332,16 @@ double SimulatedLandBattle::ExpectedValue(const AIBattleCacheOutput& output) {
 
 double SimulatedLandBattle::ValueFromRow(const AIBattleCacheOutput& output) {
   auto scenario = GD::scenario();
-  double keepAtt = 1 - (scenario ? scenario->AISideLossReduction(*this, attackerSide) : 0);
-  double keepDef = 1 - (scenario ? scenario->AISideLossReduction(*this, defenderSide()) : 0);
+  double keepAtt = 1 - (scenario ? hooks::Battles(scenario)->AISideLossReduction(*this, attackerSide) : 0);
+  double keepDef = 1 - (scenario ? hooks::Battles(scenario)->AISideLossReduction(*this, defenderSide()) : 0);
   double lossAtt = output.lossAtt * keepAtt;
   double higherLossAtt = output.higherLossAtt * keepAtt;
   double lossDef = output.lossDef * keepDef;
   double higherLossDef = output.higherLossDef * keepDef;
   double value = 0;
   if (!isCacheComputation && scenario)
-    value = output.winningAtt * scenario->AICityValue(defenseHexNumber, attackerSide, false) -
-            output.winningDef * scenario->AICityValue(attackHexNumber, defenderSide(), false) +
+    value = output.winningAtt * hooks::Computer(scenario)->AICityValue(defenseHexNumber, attackerSide, false) -
+            output.winningDef * hooks::Computer(scenario)->AICityValue(attackHexNumber, defenderSide(), false) +
             output.winningAtt * AllianceVPExpectedGainForTheWinner(attackerSide) -
             output.winningDef * AllianceVPExpectedGainForTheWinner(defenderSide());
   // The mean loss value of a combat unit, a cavalry unit counted once more per expected higher loss.
@@ -372,7 +379,7 @@ double SimulatedLandBattle::PursuitTerm(std::array<double, 2> win, std::array<do
     for (int u = main.begin; u < main.end; ++u) value = std::min(value, snap.units[std::size_t(u)].lossValue);
     return value;
   };
-  auto superior = [&](SideType side) { return scenario && scenario->SideHasCavalrySuperiority(side); };
+  auto superior = [&](SideType side) { return scenario && hooks::Battles(scenario)->SideHasCavalrySuperiority(side); };
   double e = std::max(0.0, double(cavalry(A)) - higher[A]);
   double f = std::max(0.0, double(cavalry(D)) - higher[D]);
   int stepsAtt = snapshot[A].groups.front().steps;
@@ -384,21 +391,22 @@ double SimulatedLandBattle::PursuitTerm(std::array<double, 2> win, std::array<do
 
 double SimulatedLandBattle::AllianceVPExpectedGainForTheWinner(SideType winnerSide) const {
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->AllianceInUse() || !scenario->AllianceUseVP() || scenario->AlliancePhaseDeleted())
+  if (!scenario || !hooks::Alliance(scenario)->AllianceInUse() || !hooks::Alliance(scenario)->AllianceUseVP() ||
+      hooks::Alliance(scenario)->AlliancePhaseDeleted())
     return 0;
   double increase = 0;
   if (winnerSide == SideType::AntiFrench) {
     const LandForceGroup& proFrench = attackerSide == SideType::ProFrench ? attackingForces : defendingForces;
     for (const auto& force : proFrench)
       if (force && force->HasLeader(LeaderName::Napoleon)) {
-        increase = scenario->AllianceVPNapoleon();
+        increase = hooks::Alliance(scenario)->AllianceVPNapoleon();
         break;
       }
   }
   if (!LargeStacksBySide(Side::Opposite(winnerSide)).empty()) increase += 1;
-  increase += scenario->AIAllianceVPCity(winnerSide, defenseHexNumber);
-  increase += scenario->AIAllianceVPCity(winnerSide, attackHexNumber);
-  return scenario->AIAllianceVictoryMulitplier(winnerSide, int(increase)) * increase;
+  increase += hooks::Alliance(scenario)->AIAllianceVPCity(winnerSide, defenseHexNumber);
+  increase += hooks::Alliance(scenario)->AIAllianceVPCity(winnerSide, attackHexNumber);
+  return hooks::Alliance(scenario)->AIAllianceVictoryMulitplier(winnerSide, int(increase)) * increase;
 }
 
 double SimulatedLandBattle::SupplyDepotScore(double winningAtt) const {
@@ -408,8 +416,8 @@ double SimulatedLandBattle::SupplyDepotScore(double winningAtt) const {
   double sum = 0;
   for (const auto& force : AllCommittedForces()) {
     if (!force) continue;
-    double rate = scenario->IsOccuringOnDifficultMapParea() ? 0.15 : 0.1;
-    rate += 0.05 * scenario->ForceGetAttritionBonus(*force);
+    double rate = hooks::Map(scenario)->IsOccuringOnDifficultMapParea() ? 0.15 : 0.1;
+    rate += 0.05 * hooks::Supply(scenario)->ForceGetAttritionBonus(*force);
     SideType side = force->side();
     if (sequence) {
       int month = sequence->Month(sequence->SegmentAlreadyPastThisTurn<AttritionSegment>(side) ? 1 : 0);
@@ -419,7 +427,7 @@ double SimulatedLandBattle::SupplyDepotScore(double winningAtt) const {
     for (NationType nation : force->CombatStepsNationTypes())
       sum += r * AISupplyManager::SupplyDepotValue(force->hexNumber(), nation);
   }
-  return std::min(scenario->MaxSupplyDepotScore(defenseHexNumber), 0.5 * sum);
+  return std::min(hooks::Supply(scenario)->MaxSupplyDepotScore(defenseHexNumber), 0.5 * sum);
 }
 
 std::shared_ptr<LandUnitGroup> SimulatedLandBattle::defendingUnits() const {

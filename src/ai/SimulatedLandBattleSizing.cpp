@@ -8,7 +8,8 @@
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 bool SimulatedLandBattle::SuperiorRatio() const {
@@ -34,7 +35,7 @@ int SimulatedLandBattle::OverKillDefenseSP() const {
   QueryScope scope(*this);
   auto scenario = GD::scenario();
   if (scenario) {
-    const auto& strategies = scenario->AIStrategies();
+    const auto& strategies = hooks::Core(scenario)->AIStrategies();
     // An attacking computer keeps a third of the attackers' strength at home, halves to even.
     if (std::find(strategies.begin(), strategies.end(), AIStrategy::Attack) != strategies.end())
       return int(std::nearbyint(double(attackingForces.CombatSteps(false)) / 3.0));

@@ -8,7 +8,6 @@
 
 #include "ai/SimulatedLandBattle.h"
 #include "infra/DiceUtil.h"
-#include "scenario/Scenario.h"
 #include "state/GD.h"
 
 namespace {

@@ -16,7 +16,8 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LossGameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
@@ -263,7 +264,7 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
   if (!GD::IsSidePlayedByComputer(force->GetSide())) GD::Save();
 
   auto scenario = GD::scenario();
-  if (anyLoss && scenario && scenario->MayChooseLosses()) {
+  if (anyLoss && scenario && hooks::Battles(scenario)->MayChooseLosses()) {
     auto losing = std::make_shared<LandForceGroup>();
     for (auto& part : parts)
       if (part.force->DestroyedUnits() && part.force->DestroyedUnits()->Count() > 0) {

@@ -7,7 +7,8 @@
 #include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
 
@@ -26,7 +27,7 @@ void ForcedMarchChoice::Set(std::shared_ptr<LandForce> force, std::shared_ptr<Fo
       guard = guard || combat->IsGuard();
     }
   auto scenario = GD::scenario();
-  frenchModifierOffered = french && (!scenario || scenario->UseFrenchModifierForForcedMarching());
+  frenchModifierOffered = french && (!scenario || hooks::Movement(scenario)->UseFrenchModifierForForcedMarching());
   guardModifierOffered = frenchModifierOffered && guard;
   useFrenchModifier = frenchModifierOffered;
   useFrenchGuardModifier = false;

@@ -8,7 +8,10 @@
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
@@ -39,7 +42,7 @@ void GameGameEvent::SetGameType(::GameType newType, bool notify) {
 GameType GameGameEvent::GameType() const {
   if (_GameHeader && _GameHeader->gameType != ::GameType::Undefined) return _GameHeader->gameType;
   if (type != ::GameType::Undefined) return type;
-  if (auto scenario = GD::scenario()) return scenario->gameType;
+  if (auto scenario = GD::scenario()) return hooks::Core(scenario)->gameType;
   return ::GameType::Undefined;
 }
 
@@ -69,9 +72,9 @@ void GameGameEvent::SelectScenario(std::shared_ptr<Scenario> scenario) {
   onScenarioSelected.Raise();
   if (!selectedScenario) return;
   if (!_GameHeader || _GameHeader->optionsAtRandom)
-    selectedScenario->SetOptions(UD::GetOptionsPreferences(selectedScenario->title));
+    hooks::Options(selectedScenario)->SetOptions(UD::GetOptionsPreferences(hooks::Core(selectedScenario)->title));
   else
-    _GameHeader->options = selectedScenario->OptionsToString();
+    _GameHeader->options = hooks::Options(selectedScenario)->OptionsToString();
 }
 
 SideType GameGameEvent::SidePlayedByHumanPlayerOnThisDevice() const {
@@ -118,8 +121,8 @@ void GameGameEvent::EndOnlineGame(bool surrender) {
     MM::SendGameDataToOpponentByEmail(OpponentEmail(), message);
     onSurrender.Raise();
   } else if (auto scenario = GD::scenario()) {
-    _GameHeader->victoriusSide = scenario->VictoriusSide();
-    _GameHeader->victoryLevel = scenario->Result();
+    _GameHeader->victoriusSide = hooks::Victory(scenario)->VictoriusSide();
+    _GameHeader->victoryLevel = hooks::Victory(scenario)->Result();
   }
   GD::Save();
 }

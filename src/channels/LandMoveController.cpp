@@ -15,7 +15,10 @@
 #include "infra/GameEvent.h"
 #include "infra/LogUtil.h"
 #include "map/HexCellView.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
@@ -116,7 +119,7 @@ void MoveManagerSingleton::MoveOnMapByAI(const std::shared_ptr<LandForce>& force
   } else if (bySea) {
     std::vector<std::shared_ptr<MoveOption>> options;
     if (auto scenario = GD::scenario())
-      for (int hex : scenario->ForceReachHexesByNavalMove(*force))
+      for (int hex : hooks::Movement(scenario)->ForceReachHexesByNavalMove(*force))
         options.push_back(
             std::make_shared<MoveOption>(hex, force->MovementAllowanceRemaining(), CellMoveStatusType::BySea));
     option = MoveOption::GetOption(options, destination);
@@ -169,8 +172,8 @@ void OverrunFor(const std::shared_ptr<LandForce>& force, int hex, const std::sha
   bool otherSideThere = false;
   for (const auto& other : LandForce::ForcesInHex(hex))
     if (other && other->GetSide() != side) otherSideThere = true;
-  if (scenario && scenario->MayOccupyCity(side, hex) && otherSideThere) {
-    scenario->OccupyCity(hex);
+  if (scenario && hooks::Movement(scenario)->MayOccupyCity(side, hex) && otherSideThere) {
+    hooks::Movement(scenario)->OccupyCity(hex);
   } else {
     SideType enemy = Side::Opposite(side);
     for (const auto& overrun : LandForce::ForcesInHex(hex)) {
@@ -185,8 +188,8 @@ void OverrunFor(const std::shared_ptr<LandForce>& force, int hex, const std::sha
       for (const auto& leader : overrun->Leaders()) leader->Redeploy();
       for (const auto& unit : overrun->GetLandUnits()) {
         if (unit->isDestroyed()) continue;
-        if (scenario && scenario->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
-        if (scenario) scenario->OnLandUnitDestroyed(unit);
+        if (scenario && hooks::Reinforcements(scenario)->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
+        if (scenario) hooks::Battles(scenario)->OnLandUnitDestroyed(unit);
       }
       GD::ApplyTempLossAndForcePool();
       GD::RemoveForceFromPlay(overrun);

@@ -22,7 +22,9 @@
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/Segment.h"
 #include "state/ForceDisplayManager.h"
@@ -120,7 +122,7 @@ void MoveManagerSingleton::RetreatForce(const std::shared_ptr<LandForce>& force,
   _RetreratingForceSide = force->side();
   options.clear();
   if (bySea) {
-    if (auto scenario = GD::scenario()) options = scenario->ForceWithdrawalOptionsBySea(*force);
+    if (auto scenario = GD::scenario()) options = hooks::Movement(scenario)->ForceWithdrawalOptionsBySea(*force);
   } else {
     options = force->WithdrawalOptions();
   }
@@ -229,7 +231,7 @@ void MoveManagerSingleton::RetreatTo(const std::shared_ptr<LandForce>& force, co
     SideType enemy = Side::Opposite(force->side());
     LandForceGroup enemies = LandForce::ForcesInHex(enemy, force->hexNumber(), false);
     int enemyCavalry = enemies.CavalrySteps(true);
-    if ((enemies.CavalrySteps(false) > 0 && scenario && scenario->SideHasCavalrySuperiority(enemy)) ||
+    if ((enemies.CavalrySteps(false) > 0 && scenario && hooks::Battles(scenario)->SideHasCavalrySuperiority(enemy)) ||
         force->CavalrySteps(true) < enemyCavalry)
       cavalryLoss = 1;
   }
@@ -266,7 +268,7 @@ void MoveManagerSingleton::RetreatTo(const std::shared_ptr<LandForce>& force, co
   loss->SetLandBattle(force->CommittedBattle());
   loss->lossToTake = steps;
   force->PreComputeLosses(steps, false);
-  if (!automatic && scenario && scenario->MayChooseLosses()) {
+  if (!automatic && scenario && hooks::Battles(scenario)->MayChooseLosses()) {
     auto request = std::make_shared<LossChoiceRequest>();
     request->forces = std::make_shared<LandForceGroup>();
     request->forces->Add(force);
@@ -290,7 +292,7 @@ void MoveManagerSingleton::FinalizeRetreatTo(const std::shared_ptr<LandForce>& f
     entry->force->ResurrectDestroyedUnits();
     GD::AddLogEvent(entry);
   }
-  if (auto scenario = GD::scenario()) scenario->OnForceDidRetreat(*force);
+  if (auto scenario = GD::scenario()) hooks::Battles(scenario)->OnForceDidRetreat(*force);
   NextRetreatOrEnd(force, true);
 }
 

@@ -4,7 +4,8 @@
 #include "forces/ComputerMovement.h"
 #include "forces/MoveManagerSingleton.h"
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
 
@@ -69,6 +70,6 @@ void MoveManagerSingleton::UndoAllMoves() {
 
 void MoveManagerSingleton::AfterUndo() {
   auto scenario = GD::scenario();
-  if (scenario) scenario->OnUndoMove();
+  if (scenario) hooks::Movement(scenario)->OnUndoMove();
   ComputerMovement::InitSupplySourcesForPlayerSide();
 }

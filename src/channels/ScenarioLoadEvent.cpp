@@ -6,7 +6,9 @@
 #include "infra/NumberText.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 
 ScenarioLoadEvent::ScenarioLoadEvent(std::shared_ptr<Scenario> scenario, bool loadPreferredOptions) {
@@ -29,8 +31,8 @@ ScenarioLoadEvent::ScenarioLoadEvent(std::shared_ptr<GameHeader> gameHeader) {
   ClearRequest();
   SetGameHeader(gameHeader);
   _Scenario = Scenario::BuildScenario(gameHeader->scenarioTitle);
-  _Scenario->optionsAtRandom = gameHeader->optionsAtRandom;
-  _Scenario->LoadOptionsFromString(gameHeader->options);
+  hooks::Core(_Scenario)->optionsAtRandom = gameHeader->optionsAtRandom;
+  hooks::Options(_Scenario)->LoadOptionsFromString(gameHeader->options);
 }
 
 void ScenarioLoadEvent::ClearRequest() {
@@ -47,8 +49,8 @@ void ScenarioLoadEvent::SetScenario(std::shared_ptr<Scenario> scenario, bool loa
   ClearRequest();
   _Scenario = std::move(scenario);
   if (!loadPreferredOptions || !_Scenario) return;
-  for (OptionType type : UD::GetOptionsPreferences(_Scenario->title))
-    if (auto option = Option::BuildOptionFromName(type)) _Scenario->options[type] = option;
+  for (OptionType type : UD::GetOptionsPreferences(hooks::Core(_Scenario)->title))
+    if (auto option = Option::BuildOptionFromName(type)) hooks::Core(_Scenario)->options[type] = option;
 }
 
 void ScenarioLoadEvent::SetGameHeader(std::shared_ptr<GameHeader> gameHeader) {

@@ -5,7 +5,8 @@
 
 #include "infra/PathData.h"
 #include "infra/PathUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/GameType.h"
@@ -58,7 +59,7 @@ void LogEventManager::MarkLogAsReadByActivePlayer() {
   // be Both, which must not mark every entry read.
   if (local == SideType::None) return;
   auto scenario = GD::scenario();
-  bool solo = scenario && scenario->gameType == GameType::Solo;
+  bool solo = scenario && hooks::Core(scenario)->gameType == GameType::Solo;
   SideType other = Side::Opposite(local);
   for (const auto& entry : GD::GetLogEventsForSide(local)) {
     if (!entry) continue;

@@ -6,7 +6,9 @@
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -56,7 +58,7 @@ int AttritionTable::DieModifier(const LandForce& force) {
   int modifier = 0;
   auto sequence = GD::GameSequence();
   if (sequence && GameSequence::IsWinter(sequence->month)) ++modifier;
-  if (auto scenario = GD::scenario()) modifier += scenario->ForceGetAttritionBonus(force);
+  if (auto scenario = GD::scenario()) modifier += hooks::Supply(scenario)->ForceGetAttritionBonus(force);
   if (!force.IsFullySupplied()) ++modifier;
   if (force.AreAllStepsInInHomeCountry()) --modifier;
   if (auto grid = GD::map()) {
@@ -91,7 +93,8 @@ double AttritionTable::AIScore(LandForce& force, int drm, bool siege) {
   int beyondGarrison = 0;
   if (countGarrison) {
     auto scenario = GD::scenario();
-    beyondGarrison = force.InfantrySteps(false) - (scenario ? scenario->AIGarrisonNeedAtHex(force.hexNumber()) : 0);
+    beyondGarrison =
+        force.InfantrySteps(false) - (scenario ? hooks::Computer(scenario)->AIGarrisonNeedAtHex(force.hexNumber()) : 0);
   }
   double score = 0;
   for (int face = 1; face <= 6; ++face) {

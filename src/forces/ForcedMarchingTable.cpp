@@ -6,7 +6,8 @@
 
 #include "forces/LandForce.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
@@ -45,7 +46,7 @@ int ForcedMarchingTable::Modifier(const LandForce& force, bool useFrenchModifier
     modifier += FORCEDMARCHING_FRENCHGUARDMODIFIER;
   else if (useFrenchModifier)
     modifier += FORCEDMARCHING_FRENCHMODIFIER;
-  if (auto scenario = GD::scenario()) modifier += scenario->ForcedMarchDRM(force);
+  if (auto scenario = GD::scenario()) modifier += hooks::Movement(scenario)->ForcedMarchDRM(force);
   return modifier;
 }
 

@@ -17,7 +17,9 @@
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Side.h"
@@ -328,7 +330,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
     std::vector<OptionPtr> setUp;
     if (scenario)
-      for (int hex : scenario->ForceSetUpHexes(force))
+      for (int hex : hooks::SetUp(scenario)->ForceSetUpHexes(force))
         setUp.push_back(std::make_shared<MoveOption>(hex, 0, CellMoveStatusType::MoveOK));
     return setUp;
   }
@@ -370,10 +372,10 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   struct ScenarioSearch {
     const Scenario* scenario;
     ~ScenarioSearch() {
-      if (scenario) scenario->EndForceSearch();
+      if (scenario) hooks::Movement(scenario)->EndForceSearch();
     }
   } scenarioSearch{scenario.get()};
-  if (scenario) scenario->BeginForceSearch(force);
+  if (scenario) hooks::Movement(scenario)->BeginForceSearch(force);
   auto enemyAt = [&](int hex) {
     return scratch.Answer(hex, &HexSlot::enemyStamp, &HexSlot::enemy, [&] {
       for (const auto& other : GD::RegisteredForcesAtHex(hex))
@@ -383,7 +385,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   };
   auto scenarioAllows = [&](int hex) {
     return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry,
-                          [&] { return !scenario || scenario->ForceMayMoveIntoHex(force, hex); });
+                          [&] { return !scenario || hooks::Movement(scenario)->ForceMayMoveIntoHex(force, hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
     for (const auto& other : GD::RegisteredForcesAtHex(hex))
@@ -451,7 +453,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     std::reverse(path.begin(), path.end());
     auto option = std::make_shared<MoveOption>(hex, distance, CellMoveStatusType::None, path);
     bool enemy = enemyAt(hex);
-    bool occupiable = scenario && scenario->MayOccupyCity(side, hex);
+    bool occupiable = scenario && hooks::Movement(scenario)->MayOccupyCity(side, hex);
     if (distance > base && useForcedMarching) {
       int extra = distance - base;
       option->AddMoveStatus(extra == 1   ? CellMoveStatusType::ForcedMarch1
@@ -465,7 +467,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   }
 
   if (scenario) {
-    for (int hex : scenario->ForceReachHexesByNavalMove(force)) {
+    for (int hex : hooks::Movement(scenario)->ForceReachHexesByNavalMove(force)) {
       OptionPtr known = table.Get(hex);
       if (known && known->distance < 5) continue;
       table.Put(std::make_shared<MoveOption>(hex, force.MovementAllowanceRemaining(), CellMoveStatusType::BySea));
@@ -478,7 +480,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   if (scenarioEndCleaning && scenario) {
     std::vector<int> hexes;
     for (const auto& option : options) hexes.push_back(option->hex);
-    std::vector<int> allowed = scenario->ForceMayMoveIntoHexes_LateCheck(force, hexes);
+    std::vector<int> allowed = hooks::Movement(scenario)->ForceMayMoveIntoHexes_LateCheck(force, hexes);
     options.erase(std::remove_if(options.begin(), options.end(),
                                  [&allowed](const OptionPtr& option) {
                                    return std::find(allowed.begin(), allowed.end(), option->hex) == allowed.end();
@@ -530,7 +532,8 @@ std::vector<std::shared_ptr<ForcedMarchingMoveOption>> HexGrid::ForcedMarchingPa
       std::vector<int> neighbors = force.AdjacentLandHexesAsInt(last, last, false, false, memo);
       for (int n : neighbors) {
         OptionPtr option = MoveOption::GetOption(options, n);
-        if (!option || (scenario && !scenario->ForceMayMoveIntoHex(force, n)) || option->distance >= lastDistance)
+        if (!option || (scenario && !hooks::Movement(scenario)->ForceMayMoveIntoHex(force, n)) ||
+            option->distance >= lastDistance)
           continue;
         bool complete = stopAtOrigin ? n == origin : MoveManager::IsValidForcedMarchStart(n, option->status, force);
         if (complete) {

@@ -11,7 +11,9 @@
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -404,7 +406,7 @@ std::shared_ptr<Leader> LandForce::BattleLeader() const {
   std::vector<::Color> colors = MainColors();
   LeaderName prevailing = LeaderName::None;
   if (auto battle = CommittedBattle())
-    if (auto scenario = GD::scenario()) prevailing = scenario->PrevailingLeaderInBattle(*battle);
+    if (auto scenario = GD::scenario()) prevailing = hooks::Battles(scenario)->PrevailingLeaderInBattle(*battle);
   std::shared_ptr<Leader> best;
   for (const auto& leader : Leaders()) {
     bool ofMainColor = colors.empty() || std::any_of(colors.begin(), colors.end(), [&leader](const ::Color& color) {
@@ -535,7 +537,7 @@ void LandForce::Demoralize(int level) { demoralizedLevel = std::min(3, demoraliz
 
 void LandForce::BuildEntrenchment() {
   auto scenario = GD::scenario();
-  if (scenario && !scenario->MayForceEntrench(*this)) return;
+  if (scenario && !hooks::Movement(scenario)->MayForceEntrench(*this)) return;
   auto grid = GD::map();
   if (!grid || !grid->HexWithNumber(hexNumber()) || !grid->IsHexOnMap(hexNumber())) {
     LogUtil::LogMessage("Build entranchment error " + std::to_string(hexNumber()));

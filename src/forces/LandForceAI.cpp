@@ -11,7 +11,9 @@
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
@@ -32,7 +34,7 @@ bool InMovementSegment() { return segment_rules::CurrentSegmentIs<MovementSegmen
 
 void LandForce::AIDetachCavalery() {
   auto self = Self();
-  if (auto scenario = GD::scenario(); scenario && !scenario->AIForceMayDetachCavalry(*this)) return;
+  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->AIForceMayDetachCavalry(*this)) return;
   if (CombatSteps(false) < 2) return;
   std::vector<LandUnitPtr> cavalry = GetAllLandUnits(IsCavalry);
   if (cavalry.empty()) return;
@@ -48,7 +50,7 @@ void LandForce::AIDetachCavalery() {
 void LandForce::AIDetachGarrison() {
   auto self = Self();
   auto scenario = GD::scenario();
-  const int need = scenario ? scenario->AIGarrisonNeedAtHex(hexNumber()) : 0;
+  const int need = scenario ? hooks::Computer(scenario)->AIGarrisonNeedAtHex(hexNumber()) : 0;
   if (need < 1) return;
   std::vector<LandUnitPtr> garrisonUnits = ListExtensions::FirstItems(GetAllLandUnits(IsInfantry), need);
   if (garrisonUnits.empty()) return;
@@ -89,7 +91,7 @@ void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool ad
   if (hexes.size() < 2) return;
   auto scenario = GD::scenario();
   const bool depot = ActAsSupplyDepot();
-  const int threshold = scenario ? scenario->AIAttritonThreshold() : AI_ATTRITION_THRESOLD;
+  const int threshold = scenario ? hooks::Computer(scenario)->AIAttritonThreshold() : AI_ATTRITION_THRESOLD;
   const bool big = CombatSteps(false) >= threshold;
   if (depot && !big) {
     if (advanceAfterCombat && IsFullySupplied()) MoveManager::AdvanceAfterCombat(self, hexes.front());
@@ -165,7 +167,7 @@ void LandForce::SetAIObjective(const std::string& cityName) {
 bool LandForce::MayMobilize() const {
   if (GD::ReadOnlyMode()) return false;
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->MayForceMobilize(*this)) return false;
+  if (!scenario || !hooks::Movement(scenario)->MayForceMobilize(*this)) return false;
   if (hasMoved || hasMobilized) return false;
   if (IsBesieged()) return false;
   return InMovementSegment();
@@ -173,13 +175,13 @@ bool LandForce::MayMobilize() const {
 
 int LandForce::MinimumRollToMobilize() const {
   auto scenario = GD::scenario();
-  return scenario ? scenario->MinimumRollToMobilize(*this) : 6;
+  return scenario ? hooks::Movement(scenario)->MinimumRollToMobilize(*this) : 6;
 }
 
 // Saved at once, so that the roll cannot be repeated by reloading.
 void LandForce::Mobilize() {
   hasMobilized = true;
-  if (auto scenario = GD::scenario()) scenario->Mobilize(*this);
+  if (auto scenario = GD::scenario()) hooks::Movement(scenario)->Mobilize(*this);
   ForceDisplayManager::Synchronize(Self(), true);
   // The roll stands: an undo that put the force back before it would let the player roll again.
   MoveManagerSingleton::StartUndoFromHere();

@@ -6,7 +6,9 @@
 #include "forces/LandForce.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -146,7 +148,8 @@ int LandForceGroup::BestLeaderShip() const { return Best(Leaders(), &Leader::Lea
 std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, bool simulation) const {
   std::vector<std::shared_ptr<Leader>> candidates;
   if (battle) {
-    LeaderName prevailing = GD::scenario() ? GD::scenario()->PrevailingLeaderInBattle(*battle) : LeaderName::None;
+    LeaderName prevailing =
+        GD::scenario() ? hooks::Battles(GD::scenario())->PrevailingLeaderInBattle(*battle) : LeaderName::None;
     for (const auto& leader : ForEachKeep(IsLeader).Leaders())
       if (leader->leaderName == prevailing) candidates = {leader};
   }
@@ -224,11 +227,11 @@ bool LandForceGroup::MayOverrun(int hex) const {
   auto segment = GD::GameSequence()->CurrentSegment();
   if (!std::dynamic_pointer_cast<MovementSegment>(segment) || CombatSteps(false) == 0) return false;
   auto scenario = GD::scenario();
-  if (scenario && scenario->MayOccupyCity(side(), hex)) return true;
+  if (scenario && hooks::Movement(scenario)->MayOccupyCity(side(), hex)) return true;
   LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
   if (enemy.Count() == 0) return false;
   if (enemy.Has([](const LandForcePtr& f) { return f->HasLeader() && f->CombatSteps(false) == 0; })) return true;
-  if (scenario && !scenario->MayOverrun()) return false;
+  if (scenario && !hooks::Movement(scenario)->MayOverrun()) return false;
   if (With([](const LandForcePtr& f) { return f && f->outOfsupplyAtTheStartOfTheMovementPhase; }).CombatSteps(false) >
       0)
     return false;

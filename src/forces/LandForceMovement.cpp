@@ -11,7 +11,10 @@
 #include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
@@ -39,7 +42,7 @@ bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool igno
   if (!owner || owner->IsNotInPlay()) return false;
   if (owner->nationType() != memo.NationTypeOf(*this) && owner->IsNeutral()) {
     auto scenario = GD::scenario();
-    if (!scenario || !scenario->ForceMayEnterNeutralNation(*this, owner->nationType())) return false;
+    if (!scenario || !hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, owner->nationType())) return false;
   }
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (grid->IsHexConnection(fromHex, hex, HexSideType::AllSea)) return false;
@@ -212,10 +215,10 @@ bool LandForce::MoveStepOver() const { return !MayForcedMarch() && MovementAllow
 bool LandForce::MayForcedMarch() const {
   if (CombatSteps(false) < 1 || hasForcedMarch) return false;
   auto scenario = GD::scenario();
-  if (hasMovedBySea && !(scenario && scenario->MayForceLandMoveAfterNavalMove(*this))) return false;
+  if (hasMovedBySea && !(scenario && hooks::Supply(scenario)->MayForceLandMoveAfterNavalMove(*this))) return false;
   for (const auto& unit : GetLandUnits())
     if (!unit->MayForcedMarch()) return false;
-  return !scenario || scenario->ForceMayForcedMarch(*this);
+  return !scenario || hooks::Movement(scenario)->ForceMayForcedMarch(*this);
 }
 
 bool LandForce::CanMove() const {
@@ -243,17 +246,18 @@ bool LandForce::MayMove(bool allowDetachPossiiblities) const {
   auto segment = CurrentSegment();
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) {
     if (segment->side == side()) return true;
-    if (IsNeutral() && scenario && segment->side == scenario->SideHandlingNeutralSetUp(nationType())) return true;
+    if (IsNeutral() && scenario && segment->side == hooks::SetUp(scenario)->SideHandlingNeutralSetUp(nationType()))
+      return true;
   }
-  if ((scenario && !scenario->ForceMayMove(*this)) || !CanMove()) return false;
-  if (hasMovedBySea && !(scenario && scenario->MayForceLandMoveAfterNavalMove(*this))) return false;
-  if (scenario && !scenario->ForceReachHexesByNavalMove(*this).empty()) return true;
+  if ((scenario && !hooks::Movement(scenario)->ForceMayMove(*this)) || !CanMove()) return false;
+  if (hasMovedBySea && !(scenario && hooks::Supply(scenario)->MayForceLandMoveAfterNavalMove(*this))) return false;
+  if (scenario && !hooks::Movement(scenario)->ForceReachHexesByNavalMove(*this).empty()) return true;
   return MayLandMove(allowDetachPossiiblities);
 }
 
 bool LandForce::MayMove(const std::shared_ptr<HexCell>&) const {
   auto scenario = GD::scenario();
-  return MayMove(false) && (!scenario || scenario->ForceMayMove(*this));
+  return MayMove(false) && (!scenario || hooks::Movement(scenario)->ForceMayMove(*this));
 }
 
 bool LandForce::ContainsAUnitWhichCannotMove() const {
@@ -271,7 +275,7 @@ bool LandForce::Move(int destinationHexNumber, std::shared_ptr<std::vector<int>>
   hasMoved = true;
   if (bySea) hasMovedBySea = true;
   ForceDisplayManager::Synchronize(Self(), true);
-  if (auto scenario = GD::scenario()) scenario->OnForceDidMove(*this);
+  if (auto scenario = GD::scenario()) hooks::Movement(scenario)->OnForceDidMove(*this);
   return true;
 }
 
@@ -279,7 +283,7 @@ bool LandForce::MayOverrun(int hex) const { return landForceGroup().MayOverrun(h
 
 int LandForce::OverrunCost(int hex) const {
   auto scenario = GD::scenario();
-  if (scenario && scenario->MayOccupyCity(side(), hex)) return 0;
+  if (scenario && hooks::Movement(scenario)->MayOccupyCity(side(), hex)) return 0;
   return OddsRatio(hex) < 6 ? 1 : 0;
 }
 

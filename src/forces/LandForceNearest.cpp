@@ -10,7 +10,8 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -65,7 +66,7 @@ tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex,
   auto scenario = GD::scenario();
   auto grid = GD::map();
   if (!scenario || !grid || CombatSteps(false) == 0 ||
-      (scenario->IsCitySupplySource(own, *this, color, own) && own != ignoringHex)) {
+      (hooks::Supply(scenario)->IsCitySupplySource(own, *this, color, own) && own != ignoringHex)) {
     for (auto it = best.begin(); it != best.end(); ++it) it.value() = 0;
     return best;
   }
@@ -94,7 +95,7 @@ tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex,
           for (std::size_t i = 0; i < starts.size(); ++i) best[starts[i]] = std::min(best[starts[i]], cost[i]);
           found = true;
         };
-        if (scenario->IsCitySupplySource(a, *this, color, own)) {
+        if (hooks::Supply(scenario)->IsCitySupplySource(a, *this, color, own)) {
           lower();
         } else if (found) {
           continue;
@@ -131,7 +132,8 @@ tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex,
     LogUtil::LogMessage("check nearest supply by air on all hexes Cities");
     int nearest = 99999;
     for (int x : grid->AllOnMapHexes())
-      if (scenario->IsCitySupplySource(x, *this, color, own)) nearest = std::min(nearest, grid->AirDistance(own, x));
+      if (hooks::Supply(scenario)->IsCitySupplySource(x, *this, color, own))
+        nearest = std::min(nearest, grid->AirDistance(own, x));
     LogUtil::LogMessage("check nearest supply by air on all hexes - supplied forces");
     for (const auto& other : Forces(side))
       if (other.get() != this && !(battleNumber >= 1 && other->battleNumber == battleNumber) &&

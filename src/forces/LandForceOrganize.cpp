@@ -9,7 +9,9 @@
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -53,7 +55,7 @@ bool LandForce::SatistyMergeRequirement() const {
   if (CurrentSegmentIs<VoluntaryWithdrawalSegment, MandatoryWithdrawalSegment, JoinBattleSegment>() &&
       !MayWithDrawFromBattle() && !MayAdvanceAfterCombat(true))
     return false;
-  if (auto scenario = GD::scenario(); scenario && !scenario->MayForceMerge(*this)) return false;
+  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->MayForceMerge(*this)) return false;
   LandForceGroup friends = ForcesInHex(side(), hexNumber(), false);
   if (movement) {
     const ::Color own = color();
@@ -132,7 +134,7 @@ void LandForce::DetachTaskForces(const LandForceGroup& forces) {
   for (const auto& force : placed) {
     force->RemoveSupplyForLoneLeader();
     force->CleanUp(true);
-    if (scenario) scenario->OnForceDidDetach(*force);
+    if (scenario) hooks::Movement(scenario)->OnForceDidDetach(*force);
     force->UpdateReplayLandUnits();
   }
   CleanUp(true);
@@ -234,7 +236,7 @@ void LandForce::GlobalDetachUnitsWhichMayWithdrawBeforeBattleRound() {
 bool LandForce::MayDetach() const {
   if (GD::IsSidePlayedByComputer(side()) || GD::ReadOnlyMode()) return false;
   if (Count() <= 1) return false;
-  if (auto scenario = GD::scenario(); scenario && !scenario->MayForceDetach(*this)) return false;
+  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->MayForceDetach(*this)) return false;
   if (CurrentSegmentIs<AttritionSegment, DeclareCombatSegment, LandCombatSegment, CityShelterSegment,
                        ReinforcementSegment, BeginTurnSegment, CounterAttackSegment>())
     return false;
@@ -247,7 +249,8 @@ bool LandForce::MayDetach() const {
 }
 
 bool LandForce::CanDetachSupplyDepot(const ::Color& color) const {
-  if (auto scenario = GD::scenario(); scenario && !scenario->AIForceMayDetachSupplyDepot(*this)) return false;
+  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->AIForceMayDetachSupplyDepot(*this))
+    return false;
   if (CombatSteps(color, false) < 1) return false;
   LandForceGroup movedHere = ForcesInHex(hexNumber()).With([this](const LandForcePtr& force) {
     return force.get() != this && force->hasMoved;
@@ -273,7 +276,7 @@ std::shared_ptr<LandForce> LandForce::DetachSupplyDepot(const ::Color& color, in
   ListExtensions::Shuffle(cavalry);
   infantry.insert(infantry.end(), cavalry.begin(), cavalry.end());
   auto scenario = GD::scenario();
-  int size = scenario ? scenario->AISupplyDepotSize(side()) : 1;
+  int size = scenario ? hooks::Computer(scenario)->AISupplyDepotSize(side()) : 1;
   if (int(infantry.size()) > std::max(size, 0)) infantry.resize(std::size_t(std::max(size, 0)));
   RemoveLandUnits(infantry);
   auto depot = TaskForce(infantry);

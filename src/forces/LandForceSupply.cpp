@@ -16,7 +16,9 @@
 #include "infra/ListExtensions.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -119,9 +121,9 @@ bool LandForce::IsSuppliedWithoutPath(NationType type) const {
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
-    if (type != NationType::Undefined && scenario->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+    if (type != NationType::Undefined && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
       return true;
-    if (scenario->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
+    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
   }
   return false;
 }
@@ -358,7 +360,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   HexGrid* grid = memo.Map().get();
   if (!scenario || !grid) return;
   NationType type = Nation::MajorNationTypeFromColor(color);
-  int range = limitedSupply ? (scenario->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
+  int range =
+      limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
   if (!IsOutOfSupply(type)) return;
   int steps = CombatSteps(color, true);
   if (steps == 0) {
@@ -366,9 +369,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     return;
   }
   ResetSupply(type);
-  if (limitedSupply && !scenario->UseOfLimitedSupplyUnits()) return;
+  if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
-  if (scenario->ForceIsAutomaticallySupplied(*this, color) || scenario->IsCitySupplySource(own, *this, color)) {
+  if (hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color) ||
+      hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)) {
     AppendSupplyPath(own, type);
     return;
   }
@@ -395,7 +399,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // Whether the line may never pass through a hex of that neutral nation, whatever its cost.
   auto closedByNeutral = [&](NationType neutral) {
     return closedNeutral.Get(neutral, [&] {
-      if (scenario->ForceMayTraceSupplyThroughNeutralNation(*this, neutral)) return false;
+      if (hooks::Supply(scenario)->ForceMayTraceSupplyThroughNeutralNation(*this, neutral)) return false;
       for (const auto& unit : *LandUnits)
         if (unit->EffectiveNationType() != neutral) return true;
       return false;
@@ -426,7 +430,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           for (const auto& step : memo.StepsOfIndex(hIndex)) {
             const NationType neutral = step.neutralOwner;
             if (neutral != NationType::Undefined && neutral != nationality &&
-                !mayEnter.Get(neutral, [&] { return scenario->ForceMayEnterNeutralNation(*this, neutral); }))
+                !mayEnter.Get(neutral, [&] { return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral); }))
               continue;
             bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.hex == own ? 0 : step.costFrom,
                                               neutral != NationType::Undefined && closedByNeutral(neutral), step.slot};
@@ -476,7 +480,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (trace.Source(step.index, [&] { return scenario->IsCitySupplySource(a, *this, color); }) &&
+        } else if (trace.Source(step.index, [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
                    !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies)) {
           AppendSupplyPath(a, type);
           cost = 0;

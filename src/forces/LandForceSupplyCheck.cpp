@@ -10,7 +10,8 @@
 #include "forces/LandSearchMemo.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -21,7 +22,7 @@ bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.Com
 
 bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
   const Scenario* scenario = GD::CurrentScenario();
-  return scenario && scenario->ForceIsAutomaticallySupplied(force, color);
+  return scenario && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, color);
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
@@ -73,7 +74,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   SupplyLoopCheck(scope, memo);
 
   const Scenario* scenario = GD::CurrentScenario();
-  if (scenario && scenario->UseOfLimitedSupplyUnits()) {
+  if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
       if (!force->IsFullySupplied())

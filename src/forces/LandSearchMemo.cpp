@@ -5,7 +5,8 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -33,7 +34,7 @@ void LandSearchMemo::KnowWeather() {
   if (weatherKnown_) return;
   frozen_ = HexTerrain::IsFrozen();
   const Scenario* scenario = GD::CurrentScenario();
-  flood_ = scenario && scenario->IsFlood();
+  flood_ = scenario && hooks::Map(scenario)->IsFlood();
   weatherKnown_ = true;
 }
 

@@ -7,7 +7,6 @@
 #include "forces/LandForceGroup.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"

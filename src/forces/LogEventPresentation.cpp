@@ -16,7 +16,8 @@
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "map/SeaArea.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -50,7 +51,7 @@ LogEventSprite Standard(NationType type) { return {{}, type, 0, Colors::White}; 
 
 bool UsesCampaignProductionDie() {
   auto scenario = GD::scenario();
-  return scenario && scenario->IsUsingCampaignProductionRules();
+  return scenario && hooks::Reinforcements(scenario)->IsUsingCampaignProductionRules();
 }
 
 std::string ForceHexLink(const std::shared_ptr<LandForce>& force) {

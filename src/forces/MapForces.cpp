@@ -9,7 +9,8 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/Side.h"
@@ -21,7 +22,7 @@ void HexGrid::GetControlWithoutEnemy(int hex, SideType side) {
     if (enemy) enemySteps += enemy->CombatSteps(false);
   if (enemySteps > 0) return;
   GetControl(hex, side);
-  if (auto scenario = GD::scenario()) scenario->ExpellNeutralUnitsFromTerritory(hex, side);
+  if (auto scenario = GD::scenario()) hooks::Territory(scenario)->ExpellNeutralUnitsFromTerritory(hex, side);
 }
 
 std::vector<int> HexGrid::GlobalControlCheck() {

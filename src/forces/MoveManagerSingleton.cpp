@@ -2,7 +2,8 @@
 #include "forces/MoveManagerSingleton.h"
 
 #include "forces/LandForce.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
@@ -23,7 +24,7 @@ bool HasAny(CellMoveStatusType status, CellMoveStatusType flags) {
 bool MoveManagerSingleton::IsValidMove(CellMoveStatusType status, const LandForce& force) {
   if (force.GetSide() == Side::Opposite(GD::SidePlayedByHumanPlayerOnThisDevice())) return false;
   auto scenario = GD::scenario();
-  if (scenario && scenario->ForceMustForcedMarch(force)) {
+  if (scenario && hooks::Movement(scenario)->ForceMustForcedMarch(force)) {
     // Only a single forced-march value qualifies; a forced march combined with an overrun does not.
     if (status != CellMoveStatusType::ForcedMarch1 && status != CellMoveStatusType::ForcedMarch2 &&
         status != CellMoveStatusType::ForcedMarch3)

@@ -9,7 +9,8 @@
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -388,10 +389,10 @@ bool NavalForce::MayLoadProduction() const {
   if (!AtPort()) return false;
   auto scenario = GD::scenario();
   auto grid = GD::map();
-  if (!scenario || !grid || !scenario->MayNationLendProductionBySea(nationType())) return false;
+  if (!scenario || !grid || !hooks::Reinforcements(scenario)->MayNationLendProductionBySea(nationType())) return false;
   auto owner = grid->OwningNation(hexNumber());
   if (!owner || owner->nationType() != nationType() || grid->ControllingSide(hexNumber()) != side()) return false;
-  if (scenario->NbProductionPointsNationMayLendBySea(nationType()) <= 0) return false;
+  if (hooks::Reinforcements(scenario)->NbProductionPointsNationMayLendBySea(nationType()) <= 0) return false;
   const ::Color english = GD::GetNation(NationType::EN)->color();
   for (const auto& unit : GetNavalUnits())
     if (unit && unit->type() == NavalUnitType::T && Nation::SameColor(unit->Color(), english)) return true;

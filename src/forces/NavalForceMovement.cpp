@@ -12,7 +12,8 @@
 #include "map/HexTerrain.h"
 #include "map/Port.h"
 #include "map/SeaArea.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/ForceDisplayManager.h"
 #include "state/Nation.h"
@@ -75,7 +76,7 @@ bool NavalForce::Move(int destinationHex) {
   SetHexNumber(destinationHex);
   hasMoved = true;
   NavalForceDisplayManager::Synchronize(weak_from_this().lock(), true);
-  if (auto scenario = GD::scenario()) scenario->OnNavalForceDidMove(*this);
+  if (auto scenario = GD::scenario()) hooks::Movement(scenario)->OnNavalForceDidMove(*this);
   return true;
 }
 
@@ -110,14 +111,14 @@ bool NavalForce::MayMoveIntoHex(int fromHex, int hex) const {
   if (!owner || owner->IsNotInPlay()) return false;
   auto scenario = GD::scenario();
   if (owner->nationType() != nationType() && owner->IsNeutral() &&
-      !(scenario && scenario->NavalForceMayEnterNeutralNation(*this, owner->nationType())))
+      !(scenario && hooks::Movement(scenario)->NavalForceMayEnterNeutralNation(*this, owner->nationType())))
     return false;
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (!grid->HasCoastalHex(hex)) return false;
   if (grid->IsHexConnection(fromHex, hex, HexSideType::LandOnly) ||
       grid->IsHexConnection(fromHex, hex, HexSideType::River))
     return false;
-  if (scenario && !scenario->NavalForceMayMoveIntoHex(*this, hex)) return false;
+  if (scenario && !hooks::Movement(scenario)->NavalForceMayMoveIntoHex(*this, hex)) return false;
   // Unescorted transports caught by enemy squadrons where they stand (their sea area and the hex
   // moved from) may always try to slip away.
   if (TransportSteps() > 0 && SquadronSteps() == 0) {

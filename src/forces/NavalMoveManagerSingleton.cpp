@@ -17,7 +17,8 @@
 #include "map/SeaArea.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
@@ -134,7 +135,7 @@ void NavalMoveManagerSingleton::UndoMove(const std::shared_ptr<NavalForce>&) {
   GD::RestoreNavalForcesFromLastSnapshot();
   UpdateMoveBadge();
   GD::RestoreLogsFromLastSnapshot();
-  if (auto scenario = GD::scenario()) scenario->OnUndoMove();
+  if (auto scenario = GD::scenario()) hooks::Movement(scenario)->OnUndoMove();
 }
 
 void NavalMoveManagerSingleton::UndoAllMoves() {
@@ -143,7 +144,7 @@ void NavalMoveManagerSingleton::UndoAllMoves() {
   GD::RestoreNavalForcesFromFirstSnapshot();
   UpdateMoveBadge();
   GD::RestoreLogsFromFirstSnapshot();
-  if (auto scenario = GD::scenario()) scenario->OnUndoMove();
+  if (auto scenario = GD::scenario()) hooks::Movement(scenario)->OnUndoMove();
 }
 
 void NavalMoveManagerSingleton::UpdateMoveBadge() {

@@ -7,7 +7,6 @@
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
-#include "scenario/Scenario.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"

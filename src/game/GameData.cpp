@@ -28,7 +28,10 @@
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 #include "sequence/GameSequence.h"
 #include "sequence/GameSequenceXMLParser.h"
@@ -107,7 +110,7 @@ std::shared_ptr<HexGrid> GameData::GetMap() {
   if (auto view = mapView()) return view->map();
   // Built again when the game now played is on another map than the one kept, so that a game
   // read after another checks its hexes against its own map.
-  MapType wanted = scenario ? MapType(scenario->map) : MapType::MapEurope;
+  MapType wanted = scenario ? MapType(hooks::Core(scenario)->map) : MapType::MapEurope;
   if (!_BackUpMap || (scenario && _BackUpMapType != wanted)) {
     _BackUpMap = HexGrid::BuildMap(wanted);
     _BackUpMapType = wanted;
@@ -200,10 +203,10 @@ void GameData::NewGame(std::shared_ptr<Scenario> newScenario) {
   if (auto view = mapView()) view->SetMap(scenario->Map());
   if (IsMultiPlayerGame()) {
     auto header = GameHeader();
-    scenario->optionsAtRandom = header->optionsAtRandom;
-    scenario->LoadOptionsFromString(header->options);
-    scenario->ConfirmOptions(GameType::Online);
-  } else if (!scenario->optionsAtRandom) {
+    hooks::Core(scenario)->optionsAtRandom = header->optionsAtRandom;
+    hooks::Options(scenario)->LoadOptionsFromString(header->options);
+    hooks::Options(scenario)->ConfirmOptions(GameType::Online);
+  } else if (!hooks::Core(scenario)->optionsAtRandom) {
     UD::RecordOptionsPreferences(*scenario);
   }
   gameSequence = std::make_shared<::GameSequence>(scenario);
@@ -211,9 +214,9 @@ void GameData::NewGame(std::shared_ptr<Scenario> newScenario) {
   if (!std::dynamic_pointer_cast<HelpScenario>(scenario)) InitMapElements();
   SetUpScenario(scenario);
   LogUtil::LogMessage("scenario reload");
-  scenario->Reload();
-  if (IsAIGame()) scenario->UpdateAIStrategy();
-  if (!scenario->isDummy) GE::GetOrCreate<ScenarioLoadEvent>()->SendOnMapGridInitiated();
+  hooks::Core(scenario)->Reload();
+  if (IsAIGame()) hooks::Computer(scenario)->UpdateAIStrategy();
+  if (!hooks::Core(scenario)->isDummy) GE::GetOrCreate<ScenarioLoadEvent>()->SendOnMapGridInitiated();
 }
 
 void GameData::NewGame(ScenarioTitle scenarioName) { NewGame(Scenario::BuildScenario(scenarioName)); }

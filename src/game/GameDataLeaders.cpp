@@ -5,7 +5,8 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "units/Admiral.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -124,7 +125,8 @@ std::shared_ptr<LandUnitGroup> GameData::GetCapturedLandUnits(
 void GameData::FreeLandUnit(const std::shared_ptr<LandUnit>& unit, bool backToForcePool) {
   if (!unit) return;
   capturedLandUnits->Remove(unit);
-  if (backToForcePool && unit->MayGoToForcePool() && scenario && scenario->MayLandUnitGoToForcePool(*unit))
+  if (backToForcePool && unit->MayGoToForcePool() && scenario &&
+      hooks::Reinforcements(scenario)->MayLandUnitGoToForcePool(*unit))
     landForcePool->Add(unit);
   if (auto leader = std::dynamic_pointer_cast<Leader>(unit)) leader->status = LeaderStatus::None;
 }

@@ -4,7 +4,8 @@
 #include "game/GameData.h"
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -15,7 +16,7 @@
 namespace {
 // In the sides' rules a missing scenario plays no computer side.
 SideType ScenarioAISide(const std::shared_ptr<Scenario>& scenario) {
-  return scenario ? scenario->aiSide : SideType::None;
+  return scenario ? hooks::Core(scenario)->aiSide : SideType::None;
 }
 }  // namespace
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/GameData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -155,7 +156,8 @@ void GameData::SaveProduction(std::pair<NationType, ProductionCityType> key, int
   }
   if (add) pts += SavedProductionPoints(key.first, key.second);
   if (checkMaximumStorage)
-    pts = std::min(pts, scenario ? scenario->MaximumSavedProductionPoints(key.first, key.second) : 0);
+    pts = std::min(pts,
+                   scenario ? hooks::Reinforcements(scenario)->MaximumSavedProductionPoints(key.first, key.second) : 0);
   savedProductionPoints[key] = pts;
 }
 

@@ -3,7 +3,8 @@
 #include "game/GameData.h"
 #include "infra/GameEvent.h"
 #include "persistence/GameHeader.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/Side.h"
@@ -19,23 +20,23 @@ bool GameData::IsMultiPlayerGame() const {
   return header && header->gameType == GameType::Online;
 }
 
-bool GameData::IsAIGame() const { return scenario && scenario->gameType == GameType::SoloAI; }
+bool GameData::IsAIGame() const { return scenario && hooks::Core(scenario)->gameType == GameType::SoloAI; }
 
 SideType GameData::AISide() const {
   if (IsMultiPlayerGame() || !scenario) return SideType::None;
   // With the computer on both sides, each half-turn's computer is the side of the segment played.
-  if (scenario->aiSide == SideType::Both) {
+  if (hooks::Core(scenario)->aiSide == SideType::Both) {
     auto segment = gameSequence ? gameSequence->CurrentSegment() : nullptr;
     if (segment && (segment->side == SideType::ProFrench || segment->side == SideType::AntiFrench))
       return segment->side;
   }
-  return scenario->aiSide;
+  return hooks::Core(scenario)->aiSide;
 }
 
 SideType GameData::SidePlayedByHumanPlayerOnThisDevice() const {
   if (!IsMultiPlayerGame() && scenario) {
-    if (scenario->aiSide == SideType::Both) return SideType::None;
-    if (scenario->aiSide != SideType::None) return Side::Opposite(scenario->aiSide);
+    if (hooks::Core(scenario)->aiSide == SideType::Both) return SideType::None;
+    if (hooks::Core(scenario)->aiSide != SideType::None) return Side::Opposite(hooks::Core(scenario)->aiSide);
   }
   auto channel = GE::GetOrCreate<GameGameEvent>();
   if (channel->GameType() == GameType::Online) {
@@ -48,4 +49,4 @@ SideType GameData::SidePlayedByHumanPlayerOnThisDevice() const {
   return first != SideType::None ? first : SideType::ProFrench;
 }
 
-SideType GameData::GetSide(int order) const { return scenario ? scenario->Side(order) : SideType::None; }
+SideType GameData::GetSide(int order) const { return scenario ? hooks::Core(scenario)->Side(order) : SideType::None; }

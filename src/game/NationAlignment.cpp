@@ -8,7 +8,8 @@
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -39,7 +40,7 @@ void Nation::EnterWarOnSide(SideType newSide, bool log) {
   if (log) LogWar(_nationType, newSide);
   auto sequence = GD::GameSequence();
   auto scenario = GD::scenario();
-  if (scenario && sequence && sequence->SetUpDone()) scenario->OnAlignmentChange(*this);
+  if (scenario && sequence && sequence->SetUpDone()) hooks::Alliance(scenario)->OnAlignmentChange(*this);
   if (auto view = GD::mapView()) view->OnAlignmentChanged();
 }
 
@@ -51,7 +52,7 @@ void Nation::RevertToNeutrality(bool log) {
   if (auto grid = GD::map())
     for (int hex : CityHexes()) grid->GetControl(hex, SideType::Neutral);
   if (log) LogWar(_nationType, SideType::Neutral);
-  if (auto scenario = GD::scenario()) scenario->OnAlignmentChange(*this);
+  if (auto scenario = GD::scenario()) hooks::Alliance(scenario)->OnAlignmentChange(*this);
   if (auto view = GD::mapView()) view->OnAlignmentChanged();
 }
 
@@ -135,10 +136,10 @@ void Nation::IncreaseEntryLevel(int delta) {
   // The track tops out at 12 for every nation, also those that start it at 13.
   long long level = static_cast<long long>(entryLevel) + delta;
   entryLevel = int(std::clamp(level, 0LL, 12LL));
-  if (auto scenario = GD::scenario()) scenario->OnEntryLevelChange(_nationType);
+  if (auto scenario = GD::scenario()) hooks::Alliance(scenario)->OnEntryLevelChange(_nationType);
 }
 
 bool Nation::UseEntry() const {
   auto scenario = GD::scenario();
-  return scenario && scenario->UseEntry(_nationType);
+  return scenario && hooks::Alliance(scenario)->UseEntry(_nationType);
 }

@@ -3,7 +3,8 @@
 
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 
@@ -12,7 +13,7 @@ using N = NationType;
 using S = SideType;
 
 namespace {
-bool PolishRisingPlayed() { return GD::scenario() && GD::scenario()->PolishRisingPlayed(); }
+bool PolishRisingPlayed() { return GD::scenario() && hooks::Territory(GD::scenario())->PolishRisingPlayed(); }
 }  // namespace
 
 // Russia.
@@ -42,10 +43,10 @@ void Nation_Russia::ResetTerritory() {
                   {4140, 18}, {4238, 19}, {4339, 19}, {4438, 19}, {4539, 19}, {4638, 19}, {4742, 16}, {4841, 16},
                   {4941, 17}, {5041, 17}, {5143, 15}, {5245, 12}, {5347, 1},  {5349, 9}});
   auto rules = Rules();
-  if (rules->KingdomOfPoland()) RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
-  if (rules->GreaterPoland()) RemoveTerritory(Nation_Poland::GreaterfPoland().Hexes());
-  if (!rules->IsFinlandPartofSweden()) AddTerritory(Nation_Sweden::Finland().Hexes());
-  if (rules->ByalstokController() == N::RU) AddTerritory(Nation_Prussia::Byalstok().Hexes());
+  if (hooks::Territory(rules)->KingdomOfPoland()) RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
+  if (hooks::Territory(rules)->GreaterPoland()) RemoveTerritory(Nation_Poland::GreaterfPoland().Hexes());
+  if (!hooks::Territory(rules)->IsFinlandPartofSweden()) AddTerritory(Nation_Sweden::Finland().Hexes());
+  if (hooks::Territory(rules)->ByalstokController() == N::RU) AddTerritory(Nation_Prussia::Byalstok().Hexes());
 }
 
 // Poland.
@@ -67,9 +68,9 @@ std::shared_ptr<LandUnitGroup> Nation_Poland::UnnamedLeadersPool() const {
 void Nation_Poland::ResetTerritory() {
   Nation::ResetTerritory();
   auto rules = Rules();
-  if (rules->GrandDuchyOfPoland()) AddTerritory(GrandDuchyOfWarsaw().Hexes());
-  if (rules->KingdomOfPoland()) AddTerritory(KingdomOfPoland().Hexes());
-  if (rules->GreaterPoland()) AddTerritory(GreaterfPoland().Hexes());
+  if (hooks::Territory(rules)->GrandDuchyOfPoland()) AddTerritory(GrandDuchyOfWarsaw().Hexes());
+  if (hooks::Territory(rules)->KingdomOfPoland()) AddTerritory(KingdomOfPoland().Hexes());
+  if (hooks::Territory(rules)->GreaterPoland()) AddTerritory(GreaterfPoland().Hexes());
 }
 
 ::Territory Nation_Poland::WesternGalicia() {
@@ -134,7 +135,7 @@ void Nation_Poland::ResetTerritory() {
                                 {3739, 2},
                                 {3839, 2},
                                 {3936, 1}});
-  if (!Rules()->IsWesternGaliciaPartOfAustria()) duchy.Add(WesternGalicia().Hexes());
+  if (!hooks::Territory(Rules())->IsWesternGaliciaPartOfAustria()) duchy.Add(WesternGalicia().Hexes());
   return duchy;
 }
 
@@ -143,9 +144,9 @@ void Nation_Poland::ResetTerritory() {
   kingdom.Add(Nation_Prussia::Byalstok().Hexes());
   kingdom.Add(Lithuania().Hexes());
   auto rules = Rules();
-  if (!rules->IsEasternGaliciaPartOfAustria()) kingdom.Add(EasternGalicia().Hexes());
-  if (rules->SilesiaController() == N::Po) kingdom.Add(Nation_Prussia::Silesia().Hexes());
-  if (!rules->IsWestPrussiaPartOfPrussia()) kingdom.Add(Nation_Prussia::WestPrussia().Hexes());
+  if (!hooks::Territory(rules)->IsEasternGaliciaPartOfAustria()) kingdom.Add(EasternGalicia().Hexes());
+  if (hooks::Territory(rules)->SilesiaController() == N::Po) kingdom.Add(Nation_Prussia::Silesia().Hexes());
+  if (!hooks::Territory(rules)->IsWestPrussiaPartOfPrussia()) kingdom.Add(Nation_Prussia::WestPrussia().Hexes());
   if (PolishRisingPlayed()) kingdom.Add(Ruthenia().Hexes());
   return kingdom;
 }
@@ -182,7 +183,7 @@ void Nation_Sweden::ResetTerritory() {
                   {5129, 7},
                   {5230, 6},
                   {5332, 4}});
-  if (Rules()->IsFinlandPartofSweden()) AddTerritory(Finland().Hexes());
+  if (hooks::Territory(Rules())->IsFinlandPartofSweden()) AddTerritory(Finland().Hexes());
 }
 
 ::Territory Nation_Sweden::Finland() { return FromRuns({{5336, 11}, {5238, 5}}); }

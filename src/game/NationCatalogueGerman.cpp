@@ -3,7 +3,9 @@
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
 #include "infra/Colors.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 
@@ -61,17 +63,18 @@ void Nation_Austria::ResetTerritory() {
                   {3237, 3},
                   {3338, 1}});
   auto rules = Rules();
-  if (!rules->DalmatiaPartOfAustria()) RemoveTerritory(TerritoryOf(N::Da));
-  if (rules->IsTirolPartOfAustria()) AddTerritory(Tirol().Hexes());
-  if (rules->IsVenetiaPartOfAustria()) AddTerritory(Venetia().Hexes());
-  if (rules->SilesiaController() == N::AU) AddTerritory(Nation_Prussia::Silesia().Hexes());
-  if (rules->GrandDuchyOfPoland()) RemoveTerritory(Nation_Poland::GrandDuchyOfWarsaw().Hexes());
-  if (rules->KingdomOfPoland() || rules->GreaterPoland()) RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
-  if (rules->IsItalyPartOfAustria()) AddTerritory(TerritoryOf(N::It));
-  if (rules->IsHolyRomanEmpirePartOfAustria())
+  if (!hooks::Territory(rules)->DalmatiaPartOfAustria()) RemoveTerritory(TerritoryOf(N::Da));
+  if (hooks::Territory(rules)->IsTirolPartOfAustria()) AddTerritory(Tirol().Hexes());
+  if (hooks::Territory(rules)->IsVenetiaPartOfAustria()) AddTerritory(Venetia().Hexes());
+  if (hooks::Territory(rules)->SilesiaController() == N::AU) AddTerritory(Nation_Prussia::Silesia().Hexes());
+  if (hooks::Territory(rules)->GrandDuchyOfPoland()) RemoveTerritory(Nation_Poland::GrandDuchyOfWarsaw().Hexes());
+  if (hooks::Territory(rules)->KingdomOfPoland() || hooks::Territory(rules)->GreaterPoland())
+    RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
+  if (hooks::Territory(rules)->IsItalyPartOfAustria()) AddTerritory(TerritoryOf(N::It));
+  if (hooks::Territory(rules)->IsHolyRomanEmpirePartOfAustria())
     for (N member : {N::Rc, N::Ba, N::Ho}) AddTerritory(TerritoryOf(member));
-  if (rules->IsBavariaPartOfAustria()) AddTerritory(TerritoryOf(N::Ba));
-  if (!rules->IsRhinelandPartOfFrance() && rules->StartYear() <= 1804)
+  if (hooks::Territory(rules)->IsBavariaPartOfAustria()) AddTerritory(TerritoryOf(N::Ba));
+  if (!hooks::Territory(rules)->IsRhinelandPartOfFrance() && hooks::Core(rules)->StartYear() <= 1804)
     AddTerritory(Nation_Prussia::Rhineland().Hexes());
 }
 
@@ -114,17 +117,19 @@ void Nation_Prussia::ResetTerritory() {
                   {4037, 3},
                   {4139, 1}});
   auto rules = Rules();
-  if (rules->IsAnsbachPartOfPrussia()) {
+  if (hooks::Territory(rules)->IsAnsbachPartOfPrussia()) {
     AddNamedHex(*this, "Ansbach");
     AddNamedHex(*this, "Bayreuth");
   }
-  if (rules->GrandDuchyOfPoland()) RemoveTerritory(Nation_Poland::GrandDuchyOfWarsaw().Hexes());
-  if (rules->KingdomOfPoland() || rules->GreaterPoland()) RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
-  if (rules->ByalstokController() != N::PR) RemoveTerritory(Byalstok().Hexes());
-  if (rules->SilesiaController() != N::PR) RemoveTerritory(Silesia().Hexes());
-  if (!rules->IsWestPrussiaPartOfPrussia()) RemoveTerritory(WestPrussia().Hexes());
-  if (rules->IsMagdeburgPartOfPrussia()) AddNamedHex(*this, "Magdeburg");
-  if (!rules->IsRhinelandPartOfFrance() && rules->StartYear() > 1804) AddTerritory(Rhineland().Hexes());
+  if (hooks::Territory(rules)->GrandDuchyOfPoland()) RemoveTerritory(Nation_Poland::GrandDuchyOfWarsaw().Hexes());
+  if (hooks::Territory(rules)->KingdomOfPoland() || hooks::Territory(rules)->GreaterPoland())
+    RemoveTerritory(Nation_Poland::KingdomOfPoland().Hexes());
+  if (hooks::Territory(rules)->ByalstokController() != N::PR) RemoveTerritory(Byalstok().Hexes());
+  if (hooks::Territory(rules)->SilesiaController() != N::PR) RemoveTerritory(Silesia().Hexes());
+  if (!hooks::Territory(rules)->IsWestPrussiaPartOfPrussia()) RemoveTerritory(WestPrussia().Hexes());
+  if (hooks::Territory(rules)->IsMagdeburgPartOfPrussia()) AddNamedHex(*this, "Magdeburg");
+  if (!hooks::Territory(rules)->IsRhinelandPartOfFrance() && hooks::Core(rules)->StartYear() > 1804)
+    AddTerritory(Rhineland().Hexes());
   if (SideOf(N::We) == S::Unformed) AddTerritory(Westphalia().Hexes());
 }
 
@@ -150,8 +155,8 @@ void Nation_Bavaria::ResetTerritory() {
   Nation::ResetTerritory();
   AddRuns(*this, {{2525, 3}, {2624, 4}, {2726, 2}, {2825, 2}, {2925, 2}, {3026, 1}});
   auto rules = Rules();
-  if (!rules->IsTirolPartOfAustria()) AddTerritory(Nation_Austria::Tirol().Hexes());
-  if (!rules->IsAnsbachPartOfPrussia()) {
+  if (!hooks::Territory(rules)->IsTirolPartOfAustria()) AddTerritory(Nation_Austria::Tirol().Hexes());
+  if (!hooks::Territory(rules)->IsAnsbachPartOfPrussia()) {
     AddNamedHex(*this, "Ansbach");
     AddNamedHex(*this, "Bayreuth");
   }
@@ -168,7 +173,7 @@ Nation_Saxony::Nation_Saxony() : Nation(N::Sa) {}
 
 NationType Nation_Saxony::DefaultAlignedWith() const {
   if (side == S::AntiFrench) return N::PR;
-  if (side == S::Neutral) return GD::scenario() ? GD::scenario()->NeutralSaxonyAlignedWith() : N::FR;
+  if (side == S::Neutral) return GD::scenario() ? hooks::Territory(GD::scenario())->NeutralSaxonyAlignedWith() : N::FR;
   return N::FR;
 }
 
@@ -191,7 +196,7 @@ void Nation_RhineConfederation::Form(NationType conqueror) {
 
 bool Nation_RhineConfederation::MayForm(SideType forSide) const {
   if (!SideMayForm(*this, forSide, S::ProFrench, {"Frankfurt"})) return false;
-  return EventHeld(Scenario::ConqueredKey(N::AU)) || EventHeld(Scenario::ConqueredKey(N::PR));
+  return EventHeld(ScenarioCore::ConqueredKey(N::AU)) || EventHeld(ScenarioCore::ConqueredKey(N::PR));
 }
 
 void Nation_RhineConfederation::ResetTerritory() {
@@ -297,5 +302,5 @@ void Nation_Westphalia::ResetTerritory() {
   AddTerritory(TerritoryOf(N::He));
   AddTerritory(TerritoryOf(N::Br));
   AddTerritory(Nation_Prussia::Westphalia().Hexes());
-  if (!Rules()->IsMagdeburgPartOfPrussia()) AddNamedHex(*this, "Magdeburg");
+  if (!hooks::Territory(Rules())->IsMagdeburgPartOfPrussia()) AddNamedHex(*this, "Magdeburg");
 }

@@ -3,7 +3,9 @@
 #include "game/NationCatalogueSupport.h"
 #include "game/Nations.h"
 #include "infra/Colors.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "state/GD.h"
 #include "units/LandUnitGroup.h"
 
@@ -31,10 +33,10 @@ void Nation_France::ResetTerritory() {
                   {2111, 10}, {2210, 11}, {2310, 12}, {2407, 15}, {2508, 15}, {2607, 16}, {2711, 13}, {2810, 2},
                   {2813, 9},  {2915, 4},  {3015, 2},  {3115, 2},  {3216, 1},  {3317, 1}});
   auto rules = Rules();
-  if (rules->IsHollandPartOfFrance()) AddTerritory(Nation_Holland::Holland().Hexes());
-  if (!rules->IsBelgiumPartOfHolland()) AddTerritory(Nation_Holland::Belgium().Hexes());
-  if (rules->IsPiedmontPartOfFrance()) AddTerritory(Nation_Piedmont::Piedmont().Hexes());
-  if (rules->IsRhinelandPartOfFrance()) AddTerritory(Nation_Prussia::Rhineland().Hexes());
+  if (hooks::Territory(rules)->IsHollandPartOfFrance()) AddTerritory(Nation_Holland::Holland().Hexes());
+  if (!hooks::Territory(rules)->IsBelgiumPartOfHolland()) AddTerritory(Nation_Holland::Belgium().Hexes());
+  if (hooks::Territory(rules)->IsPiedmontPartOfFrance()) AddTerritory(Nation_Piedmont::Piedmont().Hexes());
+  if (hooks::Territory(rules)->IsRhinelandPartOfFrance()) AddTerritory(Nation_Prussia::Rhineland().Hexes());
 }
 
 std::vector<int> Nation_France::SudOuest() {
@@ -69,7 +71,7 @@ std::vector<int> Nation_England::ChannelLandingZone() {
 
 Nation_Holland::Nation_Holland() : Nation(N::Ho) {}
 
-bool Nation_Holland::IsAnnexed() const { return EventHeld(Scenario::AnnexedKey(N::Ho)); }
+bool Nation_Holland::IsAnnexed() const { return EventHeld(ScenarioCore::AnnexedKey(N::Ho)); }
 
 std::string Nation_Holland::Flag() const { return side == SideType::AntiFrench ? "Lambda_Ho_AFR" : "Lambda_Ho"; }
 
@@ -96,8 +98,8 @@ std::shared_ptr<LandUnitGroup> Nation_Holland::UnnamedLeadersPool() const { retu
 void Nation_Holland::ResetTerritory() {
   Nation::ResetTerritory();
   auto rules = Rules();
-  if (!rules->IsHollandPartOfFrance()) AddTerritory(Holland().Hexes());
-  if (rules->IsBelgiumPartOfHolland()) AddTerritory(Belgium().Hexes());
+  if (!hooks::Territory(rules)->IsHollandPartOfFrance()) AddTerritory(Holland().Hexes());
+  if (hooks::Territory(rules)->IsBelgiumPartOfHolland()) AddTerritory(Belgium().Hexes());
 }
 
 ::Territory Nation_Holland::Holland() {
@@ -176,7 +178,7 @@ Nation_Piedmont::Nation_Piedmont() : Nation(N::Pm) {
   // The rules of the wars of 1795 and before make Piedmont a power of its own. Without a game
   // set up there is no year to ask, and it is a minor.
   auto scenario = GD::scenario();
-  if (scenario && scenario->StartYear() <= 1795) {
+  if (scenario && hooks::Core(scenario)->StartYear() <= 1795) {
     isMajor = true;
     counterBackgroundColor = Colors::Pink;
   }
@@ -195,8 +197,8 @@ void Nation_Italy::ResetTerritory() {
   Nation::ResetTerritory();
   AddRuns(*this, {{1330, 1}, {1429, 1}, {1526, 5}, {1625, 4}, {1725, 4}, {1824, 2}, {1924, 3}, {2023, 3}});
   auto rules = Rules();
-  if (!rules->IsVenetiaPartOfAustria()) AddTerritory(Nation_Austria::Venetia().Hexes());
-  if (!rules->DalmatiaPartOfAustria()) AddTerritory(TerritoryOf(N::Da));
+  if (!hooks::Territory(rules)->IsVenetiaPartOfAustria()) AddTerritory(Nation_Austria::Venetia().Hexes());
+  if (!hooks::Territory(rules)->DalmatiaPartOfAustria()) AddTerritory(TerritoryOf(N::Da));
 }
 
 Nation_Naples::Nation_Naples() : Nation(N::Na) {}

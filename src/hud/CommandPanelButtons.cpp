@@ -21,8 +21,11 @@
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenarios/DiplomacyRules.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -70,9 +73,9 @@ bool CommandPanelWindowButton::ShowWhen(bool shown) {
 void CommandPanelAlliance::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  if (!ShowWhen(scenario->AllianceInUse())) return;
+  if (!ShowWhen(hooks::Alliance(scenario)->AllianceInUse())) return;
   if (UIImage* dice = _Dice.Get()) {
-    auto reason = scenario->AllianceReasonToNotRoll();
+    auto reason = hooks::Alliance(scenario)->AllianceReasonToNotRoll();
     bool roll = !reason || reason->empty();
     SetActive(dice->Object(), roll);
     if (roll) {
@@ -114,13 +117,13 @@ void CommandPanelEvents::UpdateView() {
 
 void CommandPanelForcePool::UpdateView() {
   auto scenario = GD::scenario();
-  if (!ShowWhen(scenario && scenario->UseForcePool())) return;
+  if (!ShowWhen(scenario && hooks::Reinforcements(scenario)->UseForcePool())) return;
   SetSelected(WindowCurrent());
 }
 
 void CommandPanelReinforcement::UpdateView() {
   auto scenario = GD::scenario();
-  if (!ShowWhen(scenario && scenario->UseReinforcement())) return;
+  if (!ShowWhen(scenario && hooks::Reinforcements(scenario)->UseReinforcement())) return;
   SetSelected(WindowCurrent());
 }
 
@@ -387,7 +390,7 @@ void CommandPanelOptions::OnLeftClick() {
   CommandPanelButton::OnLeftClick();
   HUDManager* hud = HUDManager::Instance();
   if (!hud) return;
-  if (std::dynamic_pointer_cast<TutorialScenario>(GD::scenario())) {
+  if (ScenarioCore::IsTutorial(hooks::Core(GD::scenario()))) {
     GE::GetOrCreate<TutorialGameEvent>()->End();
     hud->HideAllSubWindows();
     hud->HideCurrentWindow();
@@ -508,7 +511,7 @@ void CommandPanelFilterHex::OnAction(bool state) {
 bool CommandPanelFilterNavalForce::FilterValue() const {
   HexGridView* view = MapView();
   auto scenario = GD::scenario();
-  return view && view->navalForceVisible() && scenario && scenario->IsUsingCampaignNavalRules();
+  return view && view->navalForceVisible() && scenario && hooks::Movement(scenario)->IsUsingCampaignNavalRules();
 }
 void CommandPanelFilterNavalForce::OnAction(bool state) {
   if (HexGridView* view = MapView()) view->ShowNavalForce(state);

@@ -30,7 +30,8 @@
 #include "online/CloudServices.h"
 #include "persistence/GameHeader.h"
 #include "phases/NextPhaseCommand.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -201,9 +202,7 @@ void HUDManager::ResetMPCheckIndex() {
   scheduleSeconds_ = 0;
 }
 
-bool HUDManager::InATutorialScenario() const {
-  return std::dynamic_pointer_cast<TutorialScenario>(GD::scenario()) != nullptr;
-}
+bool HUDManager::InATutorialScenario() const { return ScenarioCore::IsTutorial(hooks::Core(GD::scenario())); }
 
 void HUDManager::OnEscape() {
   // The toolkit and the frame both hear one press of the key.

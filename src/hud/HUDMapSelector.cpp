@@ -5,7 +5,8 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "hud/HUDManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "view/HexGridView.h"
 #include "view/MapSelector.h"
@@ -15,7 +16,7 @@
 namespace {
 const char* kDelayedMenuClose = "HideContextualMenu";
 
-bool InATutorial() { return Scenario::IsTutorial(GD::scenario().get()); }
+bool InATutorial() { return ScenarioCore::IsTutorial(hooks::Core(GD::scenario())); }
 }  // namespace
 
 MapSelector* HUDMapSelector::Selector() {

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 namespace {
@@ -19,7 +20,8 @@ EuropeanMap::EuropeanMap(MapType variant) {
 
   // The only reading of the scenario: a map built while none is set is the plain configuration.
   std::shared_ptr<Scenario> scenario = GD::scenario();
-  HideOffMapHexes(scenario && scenario->KeepAtSeaHexOnMap(), scenario && scenario->OpensEgyptCorner());
+  HideOffMapHexes(scenario && hooks::Map(scenario)->KeepAtSeaHexOnMap(),
+                  scenario && hooks::Map(scenario)->OpensEgyptCorner());
 
   LayLandTerrain();
   AddPlaceNames();
@@ -31,8 +33,8 @@ EuropeanMap::EuropeanMap(MapType variant) {
   }
   HideEgyptSeaHexes();
   // A scenario that opens the corner keeps its at-sea hex, where its forces wait to land, on the map.
-  if (scenario && scenario->OpensEgyptCorner() && variant == MapType::MapEuropeWithEgypt)
-    if (HexCell* atSea = CellWithNumber(scenario->AtSeaHex())) atSea->RemoveTerrain(TerrainType::Hidden);
+  if (scenario && hooks::Map(scenario)->OpensEgyptCorner() && variant == MapType::MapEuropeWithEgypt)
+    if (HexCell* atSea = CellWithNumber(hooks::Map(scenario)->AtSeaHex())) atSea->RemoveTerrain(TerrainType::Hidden);
 
   AddProductionCities();
   AddMapAreas();

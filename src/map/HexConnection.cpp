@@ -7,7 +7,8 @@
 #include "infra/StringExtensions.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 std::string HexConnection::ToString(int hex1, int hex2) {
@@ -54,7 +55,7 @@ std::optional<std::string> HexConnection::TerrainLegendNote(HexSideType connecti
 int HexConnection::LandMoveCost(HexSideType type) {
   if (type != HexSideType::River && type != HexSideType::SeaCrossing) return 0;
   auto scenario = GD::scenario();
-  return scenario && scenario->IsFlood() ? 2 : 1;
+  return scenario && hooks::Map(scenario)->IsFlood() ? 2 : 1;
 }
 
 int HexConnection::LandBattleModifier(HexSideType type) {

@@ -5,7 +5,9 @@
 
 #include "map/HexGrid.h"
 #include "map/Port.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -33,7 +35,7 @@ std::shared_ptr<Nation> HexGrid::OwningNationByScan(int hex) const {
   for (const auto& nation : nations)
     if (nation && nation->IsInPlay() && nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
   auto scenario = GD::scenario();
-  return GD::GetNation(scenario ? scenario->DefaultOwningNation(hex) : NationType::Undefined);
+  return GD::GetNation(scenario ? hooks::Map(scenario)->DefaultOwningNation(hex) : NationType::Undefined);
 }
 
 namespace {
@@ -111,7 +113,7 @@ std::shared_ptr<Nation> HexGrid::OwnerFromTable(int hex) const {
 SideType HexGrid::OwningSide(int hex) const {
   if (auto nation = OwningNation(hex)) return nation->side;
   auto scenario = GD::scenario();
-  return scenario ? scenario->DefaultOwningSide(hex) : SideType::None;
+  return scenario ? hooks::Map(scenario)->DefaultOwningSide(hex) : SideType::None;
 }
 
 SideType HexGrid::ControllingSide(int hex) const {
@@ -185,7 +187,8 @@ int HexGrid::NbControlledProductionCitiesForVictory(SideType side) const {
   for (const auto& nation : GD::AllNations()) {
     if (!nation || nation->side != side) continue;
     for (int hex : nation->ProductionCityHexes())
-      if (ControllingSide(hex) == side && (!scenario || scenario->IsActiveProductionCity(hex))) cities.insert(hex);
+      if (ControllingSide(hex) == side && (!scenario || hooks::Reinforcements(scenario)->IsActiveProductionCity(hex)))
+        cities.insert(hex);
   }
   return int(cities.size());
 }

@@ -10,7 +10,9 @@
 #include "infra/PathUtil.h"
 #include "map/HexGrid.h"
 #include "map/SeaArea.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -95,7 +97,7 @@ int HexGrid::GetHexFromName(std::string_view name) const {
 std::string HexGrid::DisplayedLocation(int hex) const {
   if (_NamesOnMap.contains(hex)) return GetNameAtHex(hex);
   auto scenario = GD::scenario();
-  if (scenario && scenario->AtSeaHex() == hex) return L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName");
+  if (scenario && hooks::Map(scenario)->AtSeaHex() == hex) return L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName");
   return std::to_string(hex);
 }
 
@@ -172,7 +174,7 @@ ProductionCityType HexGrid::GetProductionCity(int hex) const {
   const HexCell* cell = CellWithNumber(hex);
   if (!cell) return ProductionCityType::None;
   auto scenario = GD::scenario();
-  if (scenario && !scenario->IsActiveProductionCity(hex)) return ProductionCityType::None;
+  if (scenario && !hooks::Reinforcements(scenario)->IsActiveProductionCity(hex)) return ProductionCityType::None;
   return cell->ProductionCity();
 }
 

@@ -8,7 +8,8 @@
 #include "infra/LocalizeManager.h"
 #include "infra/PathData.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 
@@ -23,12 +24,12 @@ constexpr std::string_view kSwampLakeWinterNote = "Terrain_Notes_SwampLakewinter
 
 bool DoMarshesFreezeInWinter() {
   auto scenario = GD::scenario();
-  return scenario ? scenario->DoMarshesFreezeInWinter() : true;
+  return scenario ? hooks::Map(scenario)->DoMarshesFreezeInWinter() : true;
 }
 
 bool IsFlood() {
   auto scenario = GD::scenario();
-  return scenario && scenario->IsFlood();
+  return scenario && hooks::Map(scenario)->IsFlood();
 }
 
 int MoveCostOf(TerrainType type, bool frozen) {

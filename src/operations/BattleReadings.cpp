@@ -11,7 +11,8 @@
 #include "map/HexTerrain.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "units/Leader.h"
 
@@ -104,15 +105,17 @@ std::vector<LandBattleModifierInfoData> LandBattleModifierRows(const LandBattle&
       rows.push_back({HexTerrain::DisplayedName(terrain), 0, terrainModifier});
   }
   if (battle.IsAssault() && scenario) {
-    int drm = scenario->CityAssaultDefenderDRM(battle.defenseHexNumber);
+    int drm = hooks::Battles(scenario)->CityAssaultDefenderDRM(battle.defenseHexNumber);
     if (drm != 0) rows.push_back({L::Str("Assault"), 0, drm});
   }
   if (battle.IsPincerAttack()) rows.push_back({L::Str("ScenarioOption_ManoeuvreSurLesArrieres"), 1, 0});
   if (Charged(battle, attacker) || Charged(battle, defender))
     rows.push_back(
         {L::Str("ScenarioOption_CavalryCharge"), Charged(battle, attacker) ? 1 : 0, Charged(battle, defender) ? 1 : 0});
-  if (scenario && (scenario->SideBattleDRM(attacker) != 0 || scenario->SideBattleDRM(defender) != 0))
-    rows.push_back({L::Str("Scenario"), scenario->SideBattleDRM(attacker), scenario->SideBattleDRM(defender)});
+  if (scenario && (hooks::Battles(scenario)->SideBattleDRM(attacker) != 0 ||
+                   hooks::Battles(scenario)->SideBattleDRM(defender) != 0))
+    rows.push_back({L::Str("Scenario"), hooks::Battles(scenario)->SideBattleDRM(attacker),
+                    hooks::Battles(scenario)->SideBattleDRM(defender)});
   return rows;
 }
 
@@ -126,7 +129,7 @@ int PincerAttackModifier(const LandForce& force, const LandBattle& battle) {
 
 int JoinBattleShownDie(const LandForce& force, int naturalDie) {
   auto scenario = GD::scenario();
-  int shown = naturalDie + (scenario ? scenario->ForceJoinBattleModifier(force) : 0);
+  int shown = naturalDie + (scenario ? hooks::Battles(scenario)->ForceJoinBattleModifier(force) : 0);
   return std::clamp(shown, 1, 6);
 }
 

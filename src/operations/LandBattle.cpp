@@ -12,7 +12,10 @@
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 #include "units/LandUnitGroup.h"
@@ -271,7 +274,7 @@ BattleRatioType LandBattle::LargerForceVSSmallerForceRatio() const {
   int a = RatioCombatSteps(AttackingForces());
   int b = RatioCombatSteps(DefendingForces());
   auto scenario = GD::scenario();
-  return RatioClass(std::max(a, b), std::min(a, b), scenario ? scenario->HighestRatio() : 4.0);
+  return RatioClass(std::max(a, b), std::min(a, b), scenario ? hooks::Battles(scenario)->HighestRatio() : 4.0);
 }
 
 BattleRatioType LandBattle::RatioClass(int largerSteps, int smallerSteps, double highestRatio) {
@@ -298,11 +301,12 @@ int LandBattle::AttackerModifier() const {
   if (defendingLeader) m -= defendingLeader->LeaderShip();
   m += Morale(attackerSide, false) - Morale(defender, false);
   m -= EntranchmentInUse();
-  if (assault && scenario) m -= scenario->CityAssaultDefenderDRM(defenseHexNumber);
+  if (assault && scenario) m -= hooks::Battles(scenario)->CityAssaultDefenderDRM(defenseHexNumber);
   if (IsPincerAttack()) m += 1;
   if (std::find(cavalryCharge.begin(), cavalryCharge.end(), attackerSide) != cavalryCharge.end()) m += 1;
   if (std::find(cavalryCharge.begin(), cavalryCharge.end(), defender) != cavalryCharge.end()) m -= 1;
-  if (scenario) m += scenario->SideBattleDRM(attackerSide) - scenario->SideBattleDRM(defender);
+  if (scenario)
+    m += hooks::Battles(scenario)->SideBattleDRM(attackerSide) - hooks::Battles(scenario)->SideBattleDRM(defender);
   return BoundedModifier(m);
 }
 
@@ -345,7 +349,7 @@ void LandBattle::ClearVacatedHexes(SideType side) {
 void LandBattle::ClearVacatedHexes() {
   std::vector<SideType> sides;
   if (auto scenario = GD::scenario())
-    sides = scenario->Sides();
+    sides = hooks::Core(scenario)->Sides();
   else
     for (const auto& [side, hexes] : vacatedHexesPerSide) sides.push_back(side);
   for (SideType side : sides) ClearVacatedHexes(side);
@@ -353,7 +357,7 @@ void LandBattle::ClearVacatedHexes() {
 
 bool LandBattle::AllianceMarkersInUse() {
   auto scenario = GD::scenario();
-  return scenario && scenario->AllianceInUse() && !scenario->AlliancePhaseDeleted();
+  return scenario && hooks::Alliance(scenario)->AllianceInUse() && !hooks::Alliance(scenario)->AlliancePhaseDeleted();
 }
 
 void LandBattle::CheckLargeStack(const LandForce& force) {

@@ -10,7 +10,8 @@
 #include "operations/LandBattle.h"
 #include "operations/LandBattleTables.h"
 #include "operations/LossGameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -134,7 +135,7 @@ bool LandBattle::MaySideAttack(SideType side) const { return side == attackerSid
 bool LandBattle::MaySideAssault(SideType side) const {
   if (!IsAssault() || side != attackerSide || combatOccuredThisRound) return false;
   auto scenario = GD::scenario();
-  return !scenario || scenario->CityMayBeAssaulted(defenseHexNumber);
+  return !scenario || hooks::Battles(scenario)->CityMayBeAssaulted(defenseHexNumber);
 }
 
 bool LandBattle::MaySideDeclineCombat(SideType side) const {
@@ -142,7 +143,7 @@ bool LandBattle::MaySideDeclineCombat(SideType side) const {
   if (side == attackerSide && IsAssault()) return true;
   if (round >= 2) return true;
   auto scenario = GD::scenario();
-  return scenario && !scenario->CityMayBeAssaulted(defenseHexNumber);
+  return scenario && !hooks::Battles(scenario)->CityMayBeAssaulted(defenseHexNumber);
 }
 
 void LandBattle::Decline() { GD::AddLogEvent(CombatEntry<DeclineCombatLogEvent>(*this, true)); }
@@ -203,8 +204,8 @@ SideType LandBattle::SideWithCavalryInferiority() const {
   int attackerCavalry = AttackingForces().CavalrySteps(true);
   int defenderCavalry = DefendingForces().CavalrySteps(true);
   auto inferior = [&scenario](SideType side, int own, SideType enemySide, int enemy) {
-    if (enemy >= 1 && scenario && scenario->SideHasCavalrySuperiority(enemySide)) return true;
-    return own < enemy && !(scenario && scenario->SideHasCavalrySuperiority(side));
+    if (enemy >= 1 && scenario && hooks::Battles(scenario)->SideHasCavalrySuperiority(enemySide)) return true;
+    return own < enemy && !(scenario && hooks::Battles(scenario)->SideHasCavalrySuperiority(side));
   };
   if (inferior(attackerSide, attackerCavalry, defender, defenderCavalry)) return attackerSide;
   if (inferior(defender, defenderCavalry, attackerSide, attackerCavalry)) return defender;

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 namespace {
@@ -99,7 +100,7 @@ int LandBattleTables::CombatLoss(const LandBattle* battle, SideType side, Combat
       break;
   }
   if (battle)
-    if (auto scenario = GD::scenario()) steps -= scenario->SideLossReduction(*battle, side);
+    if (auto scenario = GD::scenario()) steps -= hooks::Battles(scenario)->SideLossReduction(*battle, side);
   return std::max(0, steps);
 }
 

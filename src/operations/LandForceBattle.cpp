@@ -13,8 +13,11 @@
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
 #include "scenario/Option.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/ForceDisplayManager.h"
@@ -30,7 +33,7 @@ using segment_rules::CurrentSegmentIs;
 
 bool IsOptionPlayed(OptionType option) {
   auto scenario = GD::scenario();
-  return scenario && scenario->IsOptionPlayed(option);
+  return scenario && hooks::Core(scenario)->IsOptionPlayed(option);
 }
 
 bool Contains(const std::vector<int>& hexes, int hex) {
@@ -79,11 +82,12 @@ bool MayAttackHexFrom(const LandForce& force, int own, int hexNumber) {
   auto grid = GD::map();
   if (!scenario || !grid) return false;
   // Only a landing hex of the scenario may lie beyond the force's neighbours.
-  if (!Contains(scenario->AmphibiousLandingHexes(force), hexNumber) && !Contains(NeighbourHexes(own), hexNumber))
+  if (!Contains(hooks::Movement(scenario)->AmphibiousLandingHexes(force), hexNumber) &&
+      !Contains(NeighbourHexes(own), hexNumber))
     return false;
   for (const auto& unit : force.GetLandUnits())
     if (unit && unit->IsNeutral()) return false;
-  if (!scenario->ForceMayAttack(force, hexNumber)) return false;
+  if (!hooks::Movement(scenario)->ForceMayAttack(force, hexNumber)) return false;
   if (grid->IsHexConnection(own, hexNumber, HexSideType::AllSea)) return false;
   SideType ownSide = force.side();
   return LandForce::ForcesInHex(hexNumber).Has([ownSide](const LandForcePtr& other) {
@@ -127,7 +131,7 @@ std::vector<int> LandForce::AttackableHexes(int standingHex) const {
   std::vector<int> hexes;
   if (standsHere ? InBeSiegingPosition() : BesiegesHexFromOutside(*this, standingHex)) hexes.push_back(standingHex);
   if (auto scenario = GD::scenario())
-    for (int hex : scenario->AmphibiousLandingHexes(*this)) hexes.push_back(hex);
+    for (int hex : hooks::Movement(scenario)->AmphibiousLandingHexes(*this)) hexes.push_back(hex);
   for (int hex : NeighbourHexes(standingHex))
     if (MayAttackHexFrom(*this, standingHex, hex)) hexes.push_back(hex);
   return hexes;
@@ -159,7 +163,7 @@ bool LandForce::MayJoinBattle(const LandBattle& battle) {
   if (battle.ASideHasBeenEliminated() || battle.IsLastRound()) return false;
   if (InBesiegedPosition() && battle.defenseHexNumber != own) return false;
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->ForceMayJoinBattle(*this, battle) || SupplyPoints() >= 1) return false;
+  if (!scenario || !hooks::Battles(scenario)->ForceMayJoinBattle(*this, battle) || SupplyPoints() >= 1) return false;
 
   bool joinStep = CurrentSegmentIs<JoinBattleSegment>();
   auto committed = CommittedBattle();
@@ -357,7 +361,7 @@ std::vector<int> LandForce::AdvanceAfterCombatOptions() {
 bool LandForce::ShouldWithdrawFromBattle() const {
   if (hasWithdrawn || !CommittedBattle()) return false;
   auto scenario = GD::scenario();
-  bool bySea = scenario && scenario->MayForceWithdrawBySea(*this);
+  bool bySea = scenario && hooks::Movement(scenario)->MayForceWithdrawBySea(*this);
   if (inCity && siegeValue <= 0 && !bySea) return false;
   return Morale(false) < 1 || (InBeSiegingPosition() && !IsBesieging());
 }
@@ -388,7 +392,7 @@ bool LandForce::MayWithDrawFromBattle() const {
   auto battle = CommittedBattle();
   if (!battle || inCity) return false;
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->ForceMayWithdrawFromBattle(*this)) return false;
+  if (!scenario || !hooks::Battles(scenario)->ForceMayWithdrawFromBattle(*this)) return false;
   if (MayWithdrawBeforeBattleRound()) return true;
   return CurrentSegmentIs<VoluntaryWithdrawalSegment>() && !hasAttemptedToJoinBattle && !hasWithdrawn &&
          !hasAdvancedAfterCombat && battle->combatOccuredThisRound;
@@ -397,8 +401,8 @@ bool LandForce::MayWithDrawFromBattle() const {
 bool LandForce::MayWithDrawBySea() const {
   if (GD::ReadOnlyMode()) return false;
   auto scenario = GD::scenario();
-  return scenario && scenario->MayForceWithdrawBySea(*this) && CurrentSegmentIs<VoluntaryWithdrawalSegment>() &&
-         !hasWithdrawn;
+  return scenario && hooks::Movement(scenario)->MayForceWithdrawBySea(*this) &&
+         CurrentSegmentIs<VoluntaryWithdrawalSegment>() && !hasWithdrawn;
 }
 
 std::shared_ptr<LandBattle> LandForce::CommittedBattle() const {

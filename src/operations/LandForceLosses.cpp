@@ -18,7 +18,8 @@
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -285,10 +286,10 @@ int LandForce::CheckAttrition(int dieRoll) {
     return 0;
   }
   auto scenario = GD::scenario();
-  if (scenario && !scenario->MayForceSufferAttrition(*this)) return 0;
+  if (scenario && !hooks::Supply(scenario)->MayForceSufferAttrition(*this)) return 0;
   const std::map<int, double> table = AttritionTable::GetTable(*this);
   const bool doubleAttrition =
-      (scenario && scenario->MayForceSufferDoubleAttrition(*this, dieRoll)) || willGetDoubleAttrition;
+      (scenario && hooks::Supply(scenario)->MayForceSufferDoubleAttrition(*this, dieRoll)) || willGetDoubleAttrition;
   attrition = table.at(dieRoll);
   if (doubleAttrition) attrition += table.at(DiceUtil::DX(6));
   const int loss = attritionLoss();

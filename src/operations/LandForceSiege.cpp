@@ -8,7 +8,8 @@
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -88,7 +89,7 @@ void LandForce::CheckBesiegedState() {
         return false;
       if (!enemyInside) return true;
     }
-    if (!scenario || !scenario->CityMayBeBesieged(hex)) return false;
+    if (!scenario || !hooks::Battles(scenario)->CityMayBeBesieged(hex)) return false;
     if (!inCity) return IsBesieging();
     // A garrison is besieged when any enemy force on its hex besieges it: the first one may hold
     // only leaders while another keeps the siege up.

@@ -13,7 +13,9 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -90,8 +92,8 @@ bool RingSearch::EnemyRefuses(int hex) {
 bool RingSearch::MayEnter(int hex) {
   auto found = mayEnter_.find(hex);
   if (found != mayEnter_.end()) return found->second;
-  bool may = force_.MayMoveIntoHex(start_, hex, false, false, memo_) && scenario_->ForceMayMoveIntoHex(force_, hex) &&
-             !grid_->HexContainsNeutralUnits(hex);
+  bool may = force_.MayMoveIntoHex(start_, hex, false, false, memo_) &&
+             hooks::Movement(scenario_)->ForceMayMoveIntoHex(force_, hex) && !grid_->HexContainsNeutralUnits(hex);
   if (may) {
     LandForceGroup friends = LandForce::ForcesInHex(side_, hex, false);
     if (friends.Count() > 0 && friends[0]->CommittedBattle() && !friends[0]->hasWithdrawn) may = false;
@@ -101,7 +103,7 @@ bool RingSearch::MayEnter(int hex) {
 }
 
 bool RingSearch::PassesFilter(int hex) {
-  if (hex == start_) return scenario_->MayforceRetreatInSameHex(force_) && !EnemyRefuses(hex);
+  if (hex == start_) return hooks::Movement(scenario_)->MayforceRetreatInSameHex(force_) && !EnemyRefuses(hex);
   if (!MayEnter(hex)) return false;
   LandForceGroup there = LandForce::ForcesInHex(hex);
   if (HoldsNonStackingUnit(force_) && there.Count() > 0) return false;
@@ -120,7 +122,7 @@ bool RingSearch::PassesFilter(int hex) {
 
 bool RingSearch::MayStep(int from, int to) {
   return grid_->MayForceRetreatTo(from, to) && force_.MayMoveIntoHex(from, to, false, false, memo_) &&
-         scenario_->ForceMayMoveIntoHex(force_, to) && !grid_->HexContainsNeutralUnits(to);
+         hooks::Movement(scenario_)->ForceMayMoveIntoHex(force_, to) && !grid_->HexContainsNeutralUnits(to);
 }
 
 bool RingSearch::Reachable(int hex) {
@@ -187,7 +189,7 @@ Options RingSearch::Run() {
     // A force without a colour has no source to look for; only distances then decide.
     if (!colors.empty()) {
       const ::Color& color = colors.front();
-      if (scenario_->IsCitySupplySource(hex, force_, color) ||
+      if (hooks::Supply(scenario_)->IsCitySupplySource(hex, force_, color) ||
           (LandForce::ForcesInHex(side_, hex, false).Count() > 0 &&
            grid_->IsConfirmedSupplyDepot(hex, force_, color, false, true))) {
         options.push_back(OkOption(hex, range_));

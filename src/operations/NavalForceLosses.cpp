@@ -23,7 +23,10 @@
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
 #include "operations/NavalBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
@@ -65,7 +68,7 @@ void UndoTrial(const std::vector<NavalUnitPtr>& ships) {
 void MergePerSide(const std::vector<NavalForceGroup>& groups) {
   auto scenario = GD::scenario();
   std::vector<SideType> sides =
-      scenario ? scenario->Sides() : std::vector<SideType>{SideType::ProFrench, SideType::AntiFrench};
+      scenario ? hooks::Core(scenario)->Sides() : std::vector<SideType>{SideType::ProFrench, SideType::AntiFrench};
   for (const auto& group : groups)
     for (SideType side : sides) {
       NavalForceGroup ofSide = group.Side(side);
@@ -218,7 +221,7 @@ void NavalForce::HandOverCaptures(const NavalForceGroup& fleets) {
 
 int NavalForce::CheckAttrition() {
   auto scenario = GD::scenario();
-  if (scenario && !scenario->MayNavalForceSufferAttrition(*this)) return 0;
+  if (scenario && !hooks::Supply(scenario)->MayNavalForceSufferAttrition(*this)) return 0;
   if (IsNeutralNation(*this)) {
     attrition = 0;
     return 0;
@@ -365,7 +368,7 @@ void NavalForce::DetachTaskForces(const NavalForceGroup& fleets) {
   auto scenario = GD::scenario();
   for (const auto& fleet : noted) {
     fleet->CleanUp(true);
-    if (scenario) scenario->OnForceDidDetach(*fleet);
+    if (scenario) hooks::Movement(scenario)->OnForceDidDetach(*fleet);
   }
   CleanUp(true);
 }
@@ -391,7 +394,7 @@ void NavalForce::SplitByColor() {
 bool NavalForce::MayDetach() const {
   if (GD::IsSidePlayedByComputer(side()) || GD::ReadOnlyMode()) return false;
   auto scenario = GD::scenario();
-  if (Count() < 2 || (scenario && !scenario->MayNavalForceDetach(*this))) return false;
+  if (Count() < 2 || (scenario && !hooks::Movement(scenario)->MayNavalForceDetach(*this))) return false;
   if (CurrentSegmentIs<AttritionSegment, BeginTurnSegment, PursuitSegment, StationaryInterceptionSegment>())
     return false;
   if (AtSea() && HasCargo()) return false;

@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "infra/DiceUtil.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -76,7 +80,7 @@ bool ProductionEntity::Set(NationType nation, MinorNationGroupType group, const 
   if (group != MinorNationGroupType::None) minorNations = Nation::MinorNationGroup(group, active);
   if (scenario)
     for (int i = int(minorNations.size()) - 1; i >= 0; --i)
-      if (scenario->NoUnitsBuild(minorNations[std::size_t(i)], SideOf(minorNations[std::size_t(i)])))
+      if (hooks::Territory(scenario)->NoUnitsBuild(minorNations[std::size_t(i)], SideOf(minorNations[std::size_t(i)])))
         minorNations.erase(minorNations.begin() + i);
 
   flag.clear();
@@ -86,7 +90,7 @@ bool ProductionEntity::Set(NationType nation, MinorNationGroupType group, const 
   } else {
     // Members with an entry of their own are shown there.
     if (scenario) {
-      auto own = scenario->NationsWithIndivualProduction(active);
+      auto own = hooks::Reinforcements(scenario)->NationsWithIndivualProduction(active);
       std::erase_if(minorNations, [&](NationType member) { return Contains(own, member); });
     }
     auto single = minorNations.size() == 1 ? GD::GetNation(minorNations[0]) : nullptr;
@@ -107,7 +111,7 @@ bool ProductionEntity::Set(NationType nation, MinorNationGroupType group, const 
   bool anyPoints = initialProductionPoints.general > 0 || initialProductionPoints.landwehr > 0 ||
                    initialProductionPoints.naval > 0 || extraProductionPoints.general > 0 ||
                    extraProductionPoints.landwehr > 0 || extraProductionPoints.naval > 0;
-  return anyPoints || (scenario && IsNation() && scenario->MayNationLendProduction(nation));
+  return anyPoints || (scenario && IsNation() && hooks::Reinforcements(scenario)->MayNationLendProduction(nation));
 }
 
 void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& land,
@@ -124,7 +128,7 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
   if (pool) {
     for (const auto& unit : *pool) {
       if (!unit || !unit->MayGoToForcePool() || !(unit->IsCombat() || unit->IsLeaderUnit())) continue;
-      if (!scenario->MayLandUnitBeProduced(*unit)) continue;
+      if (!hooks::Reinforcements(scenario)->MayLandUnitBeProduced(*unit)) continue;
       if (auto own = unit->nation(); own && own->IsUnformed()) continue;
       if (!producesFor(unit->EffectiveNationType(), unit->GetSide())) continue;
       if (IsNation()) {
@@ -135,8 +139,8 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
       }
       land.push_back(unit->Clone());
     }
-    if (scenario->MayBuildKGLWithGermanProduction() && minorNationsGroup == MinorNationGroupType::German &&
-        active == SideType::AntiFrench)
+    if (hooks::Reinforcements(scenario)->MayBuildKGLWithGermanProduction() &&
+        minorNationsGroup == MinorNationGroupType::German && active == SideType::AntiFrench)
       for (const auto& unit : *pool)
         if (unit && unit->type() == LandUnitType::K) land.push_back(unit->Clone());
   }
@@ -194,13 +198,13 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
         return {true, total.naval};
       });
 
-  if (IsNation() && scenario->NoUnitsBuild(nationType, SideOf(nationType))) {
+  if (IsNation() && hooks::Territory(scenario)->NoUnitsBuild(nationType, SideOf(nationType))) {
     land.clear();
     naval.clear();
   }
 
   if (IsNation()) {
-    for (const auto& war : scenario->foreignWars) {
+    for (const auto& war : hooks::Core(scenario)->foreignWars) {
       if (!war || war->status != ForeignWarStatus::Ongoing || !war->MayNationSupportTheWarWithProduction(nationType))
         continue;
       auto unit = LandUnit::BuildLandUnit(nationType, LandUnitType::ForeignWarSupport);
@@ -209,8 +213,9 @@ void ProductionEntity::BuildCandidates(std::vector<std::shared_ptr<LandUnit>>& l
     }
     auto nation = GD::GetNation(nationType);
     if (nation && !nation->isMajor) {
-      int tokens = std::min(scenario->MaximumSavedProductionPoints(nationType, ProductionCityType::Naval),
-                            int(std::floor(scenario->ProductionPoints(nationType).general)));
+      int tokens =
+          std::min(hooks::Reinforcements(scenario)->MaximumSavedProductionPoints(nationType, ProductionCityType::Naval),
+                   int(std::floor(hooks::Reinforcements(scenario)->ProductionPoints(nationType).general)));
       for (int i = 0; i < tokens; ++i)
         land.push_back(LandUnit::BuildLandUnit(nationType, LandUnitType::Production_Naval));
     }
@@ -240,9 +245,9 @@ void ProductionEntity::RoundInitialProductionPoints() {
   auto scenario = GD::scenario();
   if (scenario) {
     if (IsNation())
-      initialProductionPoints = scenario->ProductionPoints(nationType);
+      initialProductionPoints = hooks::Reinforcements(scenario)->ProductionPoints(nationType);
     else if (minorNationsGroup != MinorNationGroupType::None)
-      initialProductionPoints = scenario->ProductionPoints(minorNationsGroup, ActiveSide());
+      initialProductionPoints = hooks::Reinforcements(scenario)->ProductionPoints(minorNationsGroup, ActiveSide());
   }
   initialProductionPoints.general = RoundWithDie(initialProductionPoints.general, die);
   initialProductionPoints.landwehr = RoundWithDie(initialProductionPoints.landwehr, die);
@@ -359,8 +364,10 @@ void ProductionEntity::SaveUnsuedProduction() {
   GD::SaveProduction({nationType, ProductionCityType::Naval}, int(std::floor(remaining.naval)), false, true);
   // An overspent figure stores nothing rather than a debt.
   int general = std::max(0, int(std::floor(remaining.general)));
-  bool storesGeneral = scenario->MaximumSavedProductionPoints(nationType, ProductionCityType::Production) != 0;
-  bool storesNaval = scenario->MaximumSavedProductionPoints(nationType, ProductionCityType::Naval) >= 1;
+  bool storesGeneral =
+      hooks::Reinforcements(scenario)->MaximumSavedProductionPoints(nationType, ProductionCityType::Production) != 0;
+  bool storesNaval =
+      hooks::Reinforcements(scenario)->MaximumSavedProductionPoints(nationType, ProductionCityType::Naval) >= 1;
   if (general < 1 || storesGeneral || !storesNaval)
     GD::SaveProduction({nationType, ProductionCityType::Production}, general, false, true);
   else
@@ -410,7 +417,8 @@ void LendProduction(const ProductionEntities& entries) {
   std::vector<std::pair<ProductionEntity*, double>> borrowed;
   for (const auto& entry : entries) {
     if (!entry || entry->IsNation()) continue;
-    NationType lender = scenario->MajorNationTypeWhichMayLendProductionToAMinorGroup(entry->minorNationsGroup);
+    NationType lender =
+        hooks::Reinforcements(scenario)->MajorNationTypeWhichMayLendProductionToAMinorGroup(entry->minorNationsGroup);
     if (lender == NationType::Undefined) continue;
     double shortfall = std::max(0.0, -entry->RemainingProductionPoints().general);
     lent[lender] -= shortfall;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
 #include "state/GameEntityRulesData.h"
 #include "state/NationType.h"
 

@@ -4,6 +4,9 @@
 
 #include "infra/LocalizeManager.h"
 #include "operations/ProductionEntity.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -22,17 +25,18 @@ std::shared_ptr<GameEntityRulesData> StorageRule() {
 }
 
 bool IsIberian(const Scenario& scenario) {
-  return scenario.title == ScenarioTitle::PeninsulaWar || scenario.title == ScenarioTitle::Spain;
+  return hooks::Core(&scenario)->title == ScenarioTitle::PeninsulaWar ||
+         hooks::Core(&scenario)->title == ScenarioTitle::Spain;
 }
 
 bool FranceHasTwoGeneralPoints(const Scenario& scenario) {
-  return scenario.ProductionPoints(NationType::FR).general >= 2;
+  return hooks::Reinforcements(&scenario)->ProductionPoints(NationType::FR).general >= 2;
 }
 
 // How many of the nations produce for the side played on this device.
 int ProducingForThisDevice(const Scenario& scenario, std::initializer_list<NationType> nations) {
   SideType mine = GD::SidePlayedByHumanPlayerOnThisDevice();
-  auto listed = scenario.NationsWithIndivualProduction(mine);
+  auto listed = hooks::Reinforcements(&scenario)->NationsWithIndivualProduction(mine);
   int count = 0;
   for (NationType nation : nations) {
     auto found = GD::GetNation(nation);
@@ -147,7 +151,7 @@ GameEntityRulesList ProductionRules::Build(const ProductionEntity& entry) {
   auto scenario = GD::scenario();
   if (!scenario) return list;
   NationType nation = entry.nationType;
-  if (scenario->IsUsingSpecialSpanishPortugueseProductionRules()) {
+  if (hooks::Reinforcements(scenario)->IsUsingSpecialSpanishPortugueseProductionRules()) {
     // The Portuguese group has Portugal for its only member.
     NationType invaded = entry.minorNationsGroup == MinorNationGroupType::Portugual ? NationType::Pt : nation;
     if (invaded == NationType::Pt || invaded == NationType::SP)
@@ -158,7 +162,7 @@ GameEntityRulesList ProductionRules::Build(const ProductionEntity& entry) {
       FranceHasTwoGeneralPoints(*scenario))
     list.push_back(
         Rule(Type::ProductionFrenchSatellite, "Scenario_PeninsulaWar_SpecialRules_FrenchProduction_Rule", false));
-  if (scenario->title != ScenarioTitle::TheGrandCampaign) {
+  if (hooks::Core(scenario)->title != ScenarioTitle::TheGrandCampaign) {
     list.push_back(StorageRule());
     return list;
   }

@@ -10,7 +10,8 @@
 #include "infra/XmlText.h"
 #include "persistence/UserData.h"
 #include "persistence/XMLParser.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
@@ -71,15 +72,15 @@ std::shared_ptr<GameHeader> GameHeader::BuildGameHeader(std::shared_ptr<Player> 
                                                         GameType gameType) {
   auto header = std::make_shared<GameHeader>();
   header->players = {std::move(player1), std::move(player2)};
-  auto sides = scenario.Sides();
+  auto sides = hooks::Core(&scenario)->Sides();
   header->activeSide = sides.empty() ? SideType::None : sides.front();
-  header->scenarioTitle = scenario.title;
+  header->scenarioTitle = hooks::Core(&scenario)->title;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d %H%M%S", &local);
-  header->gameName = EnumName(scenario.title) + "-" + stamp;
+  header->gameName = EnumName(hooks::Core(&scenario)->title) + "-" + stamp;
   header->status = GameStatusType::New;
   header->lastUpdated = now;
   header->lastReminder = 0;
@@ -131,7 +132,7 @@ void GameHeader::AssignSideToPlayers(const Scenario& scenario, SideType side, bo
     return;
   }
   if (side == SideType::Both) {
-    auto sides = scenario.Sides();
+    auto sides = hooks::Core(&scenario)->Sides();
     if (sides.empty()) return;
     side = sides[DiceUtil::DX(int(sides.size())) - 1];
   }

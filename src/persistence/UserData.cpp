@@ -20,7 +20,8 @@
 #include "infra/SeparatedText.h"
 #include "infra/XmlText.h"
 #include "persistence/CredentialStore.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 
 namespace {
 
@@ -664,9 +665,9 @@ void UserData::RecordOptionsPreferences(ScenarioTitle scenarioTitle, const std::
 void UserData::RecordOptionsPreferences(const Scenario* scenario) {
   if (!scenario) return;
   std::vector<OptionType> types;
-  for (const auto& [type, option] : scenario->options)
+  for (const auto& [type, option] : hooks::Core(scenario)->options)
     if (option) types.push_back(type);
-  RecordOptionsPreferences(scenario->title, types);
+  RecordOptionsPreferences(hooks::Core(scenario)->title, types);
 }
 
 std::vector<OptionType> UserData::GetOptionsPreferences(ScenarioTitle title) const {

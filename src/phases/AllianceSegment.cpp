@@ -6,7 +6,11 @@
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -18,16 +22,17 @@ bool AllianceSegment::PrepareRun() {
   Roll();
   auto scenario = GD::scenario();
   if (!scenario) return false;
-  scenario->AfterAllianceCheck();
-  return scenario->DiplomacyInUse() && scenario->StopOnDiplomacyScreen();
+  hooks::Alliance(scenario)->AfterAllianceCheck();
+  return hooks::Alliance(scenario)->DiplomacyInUse() && hooks::Alliance(scenario)->StopOnDiplomacyScreen();
 }
 
 void AllianceSegment::Roll() {
   auto scenario = GD::scenario();
-  if (!scenario || scenario->DiplomacyInUse() || !scenario->AllianceInUse() || !scenario->AllianceMaySideRoll(side))
+  if (!scenario || hooks::Alliance(scenario)->DiplomacyInUse() || !hooks::Alliance(scenario)->AllianceInUse() ||
+      !hooks::Alliance(scenario)->AllianceMaySideRoll(side))
     return;
   const int die = DiceUtil::D6();
-  const int modifier = scenario->AllianceDRM();
+  const int modifier = hooks::Alliance(scenario)->AllianceDRM();
   auto entry = std::make_shared<AllianceLogEvent>();
   entry->dieRoll = die;
   entry->modifier = modifier;
@@ -35,11 +40,11 @@ void AllianceSegment::Roll() {
   GD::AddLogEvent(entry);
   const int total = die + modifier;
   if (total < 1) {
-    ++scenario->allianceZero;
-    scenario->AllianceOnZero();
+    ++hooks::Core(scenario)->allianceZero;
+    hooks::Alliance(scenario)->AllianceOnZero();
   } else if (total >= 7) {
-    ++scenario->allianceSeven;
-    scenario->AllianceOnSeven();
+    ++hooks::Core(scenario)->allianceSeven;
+    hooks::Alliance(scenario)->AllianceOnSeven();
   }
 }
 
@@ -55,8 +60,8 @@ void AllianceSegment::BeforeNextSegment() {
   auto scenario = GD::scenario();
   if (!scenario) return;
   // The sequence schedules the final segment once one of these holds.
-  for (SideType sideToCheck : {scenario->Side(0), scenario->Side(1), SideType::None}) {
-    if (scenario->HasImmediateVictory()) break;
-    scenario->CheckAutomaticVictory(sideToCheck);
+  for (SideType sideToCheck : {hooks::Core(scenario)->Side(0), hooks::Core(scenario)->Side(1), SideType::None}) {
+    if (hooks::SetUp(scenario)->HasImmediateVictory()) break;
+    hooks::Victory(scenario)->CheckAutomaticVictory(sideToCheck);
   }
 }

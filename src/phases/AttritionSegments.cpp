@@ -19,7 +19,11 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LossGameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "scenarios/tutorials/AttritionTutorial.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -35,10 +39,12 @@ namespace {
 constexpr int kFirstMapArea = 1;
 constexpr int kLastMapArea = 4;
 
-bool NavalRulesInForce(const Scenario* scenario) { return scenario && scenario->IsUsingCampaignNavalRules(); }
+bool NavalRulesInForce(const Scenario* scenario) {
+  return scenario && hooks::Movement(scenario)->IsUsingCampaignNavalRules();
+}
 
 bool LocalAttritionPlayed(const Scenario* scenario) {
-  return scenario && scenario->IsOptionPlayed(OptionType::LocalAttrition);
+  return scenario && hooks::Core(scenario)->IsOptionPlayed(OptionType::LocalAttrition);
 }
 
 // The roll that applies to the force: its nation's local roll in its map area under local
@@ -48,7 +54,7 @@ int RollForForce(const Scenario& scenario, const LandForce& force, int globalRol
   auto nation = force.MainNation();
   auto grid = GD::map();
   if (!nation || !grid) return 0;
-  return scenario.GetAttritionLocalDieRoll(nation->nationType(), grid->GetMapArea(force.hexNumber()));
+  return hooks::Core(&scenario)->GetAttritionLocalDieRoll(nation->nationType(), grid->GetMapArea(force.hexNumber()));
 }
 
 }  // namespace
@@ -58,15 +64,15 @@ std::string AttritionRollSegment::Title() const { return L::Str("Step_Attrition_
 bool AttritionRollSegment::PrepareRun() {
   auto scenario = GD::scenario();
   if (!scenario) return false;
-  scenario->ResetAttritionDieRoll();
+  hooks::Core(scenario)->ResetAttritionDieRoll();
   int roll = DiceUtil::DX(6);
   if (std::dynamic_pointer_cast<AttritionTutorial>(scenario)) roll = std::max(roll, 5);
-  scenario->SetAttritionGlobalDieRoll(roll);
+  hooks::Core(scenario)->SetAttritionGlobalDieRoll(roll);
   if (LocalAttritionPlayed(scenario.get())) {
     for (const auto& nation : GD::AllNations()) {
       if (!nation || !nation->isMajor || nation->IsNotInPlay()) continue;
       for (int area = kFirstMapArea; area <= kLastMapArea; ++area)
-        scenario->SetAttritionLocalDieRoll(nation->nationType(), area, DiceUtil::DX(6));
+        hooks::Core(scenario)->SetAttritionLocalDieRoll(nation->nationType(), area, DiceUtil::DX(6));
     }
   }
   return false;
@@ -93,9 +99,9 @@ bool AttritionSegment::PrepareRun() {
     NavalForce::ResetCasuatyStatus();
   }
   auto sequence = GD::GameSequence();
-  if (sequence && sequence->IsFirstTurn() && scenario->SkipAttritionOnFirstTurn()) return false;
+  if (sequence && sequence->IsFirstTurn() && hooks::Supply(scenario)->SkipAttritionOnFirstTurn()) return false;
 
-  const int roll = scenario->GetAttritionGlobalDieRoll();
+  const int roll = hooks::Core(scenario)->GetAttritionGlobalDieRoll();
   int loss = 0;
   for (const auto& force : LandForce::Forces(side)) {
     int forceRoll = RollForForce(*scenario, *force, roll);
@@ -153,7 +159,7 @@ void AttritionSegment::PlayerRun() {
 
   auto scenario = GD::scenario();
   auto sequence = GD::GameSequence();
-  if ((losing->Count() == 0 && fleets->Count() == 0) || !scenario || !scenario->MayChooseLosses()) {
+  if ((losing->Count() == 0 && fleets->Count() == 0) || !scenario || !hooks::Battles(scenario)->MayChooseLosses()) {
     if (sequence) sequence->Run();
     return;
   }

@@ -15,7 +15,8 @@
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "phases/BattleSegmentSupport.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SegmentHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -115,7 +116,7 @@ GameEntityRulesList CityShelterSegment::RuleSet() {
                                                             L::Str("Force_Valid_CityStacking"), false, 0));
   }
   if (auto scenario = GD::scenario())
-    for (const auto& rule : scenario->RuleSet()) rules.push_back(rule);
+    for (const auto& rule : hooks::Segments(scenario)->RuleSet()) rules.push_back(rule);
   return rules;
 }
 

@@ -14,7 +14,9 @@
 #include "operations/BattleDecisions.h"
 #include "operations/LandBattle.h"
 #include "phases/BattleSegmentSupport.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -210,7 +212,7 @@ void EndOfBattleRoundSegment::BeforeNextSegment() {
   for (const auto& battle : TableBattles()) battle->ClearVacatedHexes();
   LandForce::GlobalCleanUp();
   if (auto grid = GD::map()) grid->GlobalControlCheck();
-  if (auto scenario = GD::scenario()) scenario->CheckAutomaticVictory(side);
+  if (auto scenario = GD::scenario()) hooks::Victory(scenario)->CheckAutomaticVictory(side);
 }
 
 int EndOfBattleRoundSegment::CustomNextSegment() {
@@ -261,8 +263,9 @@ void EndOfBattleRoundSegment::RecordAllianceVictories(SideType side) {
     }
   auto scenario = GD::scenario();
   if (!scenario) return;
-  if (scenario->AllianceUseLargeBattle()) scenario->AllianceVPIncrease(side, static_cast<int>(hexes.size()));
-  if (napoleon) scenario->AllianceVPIncrease(side, scenario->AllianceVPNapoleon());
+  if (hooks::Alliance(scenario)->AllianceUseLargeBattle())
+    hooks::Alliance(scenario)->AllianceVPIncrease(side, static_cast<int>(hexes.size()));
+  if (napoleon) hooks::Alliance(scenario)->AllianceVPIncrease(side, hooks::Alliance(scenario)->AllianceVPNapoleon());
 }
 
 void EndOfBattleRoundSegment::ManageLeaders() {

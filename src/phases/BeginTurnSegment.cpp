@@ -10,9 +10,12 @@
 #include "map/HexGrid.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/Reinforcement.h"
-#include "scenario/Scenario.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -34,8 +37,8 @@ bool BeginTurnSegment::PrepareRun() {
   auto scenario = GD::scenario();
   if (sequence->GameEnds()) {
     if (scenario) {
-      scenario->LastTurnCleanUp();
-      UD::AddAchievementAndSave(EnumName(scenario->title));
+      hooks::Victory(scenario)->LastTurnCleanUp();
+      UD::AddAchievementAndSave(EnumName(hooks::Core(scenario)->title));
     }
     sequence->StopFastAdvanceMode();
     GD::Save();
@@ -46,7 +49,7 @@ bool BeginTurnSegment::PrepareRun() {
       channel->OpponentToPlay();
     }
   } else if (scenario && GD::IsAIGame() && GD::AISide() == side) {
-    scenario->UpdateAIStrategy();
+    hooks::Computer(scenario)->UpdateAIStrategy();
   }
   return true;
 }
@@ -56,7 +59,7 @@ void BeginTurnSegment::PlayerRun() {
   MapPiecesRefresh();
   GE::GetOrCreate<RuntimeGameEvent>()->SendPlayerPhase();
   auto sequence = GD::GameSequence();
-  bool tutorial = std::dynamic_pointer_cast<TutorialScenario>(GD::scenario()) != nullptr;
+  bool tutorial = ScenarioCore::IsTutorial(hooks::Core(GD::scenario()));
   if (tutorial || !sequence->SetUpDone() || sequence->AbsoluteTurn(0) != 1)
     GD::hud()->ShowNewTurnWindow(side);
   else
@@ -67,7 +70,7 @@ void BeginTurnSegment::PlayerRun() {
 void BeginTurnSegment::BeforeNextSegment() {
   ForcePoolAddition();
   auto scenario = GD::scenario();
-  if (scenario && side == scenario->Side(0)) {
+  if (scenario && side == hooks::Core(scenario)->Side(0)) {
     GD::HeaLLeaders();
     GD::HealAdmirals();
   }
@@ -79,9 +82,9 @@ void BeginTurnSegment::BeforeNextSegment() {
 void BeginTurnSegment::ForcePoolAddition() {
   auto scenario = GD::scenario();
   auto sequence = GD::GameSequence();
-  if (!scenario || !sequence || !scenario->UseForcePool() || side != SideType::ProFrench) return;
-  auto list = scenario->TurnReinforcement(sequence->GetYearMonth(0));
-  Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(list, nullptr);
+  if (!scenario || !sequence || !hooks::Reinforcements(scenario)->UseForcePool() || side != SideType::ProFrench) return;
+  auto list = hooks::Reinforcements(scenario)->TurnReinforcement(sequence->GetYearMonth(0));
+  ReinforcementHooks::CleanReinforcementForUnavailabaleLambdaLeaders(list, nullptr);
   for (int i = int(list.size()) - 1; i >= 0; --i)
     if (!list[std::size_t(i)] || list[std::size_t(i)]->type != ReinforcementType::ForcePool)
       list.erase(list.begin() + i);

@@ -13,7 +13,8 @@
 #include "operations/BattleDecisions.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -34,7 +35,7 @@ void DestroyLossesDuringBattle(const LandForceGroup& forces) {
     if (force->CombatSteps(false) > 0) continue;
     for (const auto& leader : force->Leaders())
       if (leader) leader->CheckCasualty(true);
-    if (auto scenario = GD::scenario()) scenario->OnForceEliminatedDuringCombat(*force);
+    if (auto scenario = GD::scenario()) hooks::Battles(scenario)->OnForceEliminatedDuringCombat(*force);
   }
 }
 
@@ -91,7 +92,7 @@ bool CombatLossSegment::SomethingToDoThisSegment(LandBattle& battle) { return Pa
 bool CombatLossSegment::PrepareRun() {
   auto battle = LandBattleToProcess();
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->MayChooseCombatLosses() || !battle) return false;
+  if (!scenario || !hooks::Battles(scenario)->MayChooseCombatLosses() || !battle) return false;
   LandForceGroup forces = battle->CommittedForces(side);
   if (forces.Count() == 0 || !forces.LandUnits() || forces.LandUnits()->Count() == 0) return false;
   if (battle->StepLoss(side) == 0 || !PassesRoleFilter(*battle)) return false;

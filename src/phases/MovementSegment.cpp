@@ -11,7 +11,9 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/ComputerHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SegmentHooks.h"
 #include "scenarios/later/TheCampaignInRussia.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -50,7 +52,7 @@ bool MovementSegment::PrepareRun() {
   StepPerformed(SegmentStepType::General);
   GD::GameSequence()->Resume();
   auto scenario = GD::scenario();
-  if (scenario && scenario->UseAISupplyCacheForPlayerMovement(side))
+  if (scenario && hooks::Computer(scenario)->UseAISupplyCacheForPlayerMovement(side))
     if (auto computer = ComputerMovement::Installed()) computer->InitSupplySources(side);
   return true;
 }
@@ -100,7 +102,7 @@ GameEntityRulesList MovementSegment::RuleSet() {
   rules.push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::MovementSteps,
                                                         Force_Valid_MovementSteps_Key(), true, 0));
   if (auto scenario = GD::scenario())
-    for (const auto& rule : scenario->RuleSet()) rules.push_back(rule);
+    for (const auto& rule : hooks::Segments(scenario)->RuleSet()) rules.push_back(rule);
   return rules;
 }
 

@@ -16,7 +16,9 @@
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "operations/NavalBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -167,7 +169,7 @@ void UnloadSegment::AutoUnload() {
   for (const auto& force : GD::GetForces(false)) {
     if (!force || force->side() != side || force->hexNumber() == force->hexBeforePlayerMove) continue;
     force->hasMovedBySea = true;
-    if (!scenario || !scenario->MayForceLandMoveAfterNavalMove(*force)) force->EndMove(true);
+    if (!scenario || !hooks::Supply(scenario)->MayForceLandMoveAfterNavalMove(*force)) force->EndMove(true);
   }
 
   // The receiving cap holds for the whole unload: a nation receives at most its number by sea,
@@ -185,12 +187,13 @@ void UnloadSegment::AutoUnload() {
     auto owner = grid ? grid->OwningNation(force->hexNumber()) : nullptr;
     NationType receiving = owner ? owner->nationType() : NationType::Undefined;
     if (!capLeft.contains(receiving))
-      capLeft[receiving] = scenario ? scenario->NbProductionPointsNationMayReceiveBySea(receiving) : 0;
+      capLeft[receiving] =
+          scenario ? hooks::Reinforcements(scenario)->NbProductionPointsNationMayReceiveBySea(receiving) : 0;
     for (const auto& token : tokens) {
       NationType giving = token->nationType();
       if (owner && capLeft[receiving] > 0 && giving != receiving) {
         --capLeft[receiving];
-        bool special = scenario && scenario->FollowSpecialProductionRules(receiving);
+        bool special = scenario && hooks::Reinforcements(scenario)->FollowSpecialProductionRules(receiving);
         GD::SaveProduction({receiving, ProductionCityType::Production}, special ? 6 : 1, true, false);
         GD::ConsumeSavedProduction({giving, ProductionCityType::Production}, 1);
         auto pair = std::make_pair(giving, receiving);

@@ -3,7 +3,8 @@
 
 #include "channels/HUDGameEvent.h"
 #include "infra/GameEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SegmentHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
@@ -18,9 +19,9 @@ void NextPhaseCommand::GoToNextPhase() {
     return;
   }
   auto scenario = GD::scenario();
-  if (scenario && scenario->BlockingWarningBeforeNextSegment()) {
-    hud->ShowBlockingMessage(scenario->BlockingHeaderMessageBeforeNextSegment(),
-                             scenario->BlockingMessageBeforeNextSegment());
+  if (scenario && hooks::Segments(scenario)->BlockingWarningBeforeNextSegment()) {
+    hud->ShowBlockingMessage(hooks::Segments(scenario)->BlockingHeaderMessageBeforeNextSegment(),
+                             hooks::Segments(scenario)->BlockingMessageBeforeNextSegment());
     return;
   }
   if (segment && segment->ShouldAskConfirmationBeforeNextSegment()) {

@@ -7,7 +7,8 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -33,7 +34,7 @@ bool ProductionSegment::PrepareRun() {
     grid->GlobalControlCheck();
   }
   auto scenario = GD::scenario();
-  return scenario && scenario->UseForcePool() && SomethingToDoThisSegment();
+  return scenario && hooks::Reinforcements(scenario)->UseForcePool() && SomethingToDoThisSegment();
 }
 
 bool ProductionSegment::SomethingToDoThisSegment() const {
@@ -49,10 +50,10 @@ bool ProductionSegment::SomethingToDoThisSegment() const {
   if (!sideInPool) return false;
   auto sequence = GD::GameSequence();
   const YearMonth now = sequence ? YearMonth(sequence->year, sequence->month) : YearMonth();
-  for (NationType nation : scenario->NationsWithIndivualProduction(side))
-    if (AnyPoints(scenario->ProductionPoints(nation, now))) return true;
-  for (MinorNationGroupType group : scenario->MinorNationsGroups(side, true))
-    if (AnyPoints(scenario->ProductionPoints(group, side, now))) return true;
+  for (NationType nation : hooks::Reinforcements(scenario)->NationsWithIndivualProduction(side))
+    if (AnyPoints(hooks::Reinforcements(scenario)->ProductionPoints(nation, now))) return true;
+  for (MinorNationGroupType group : hooks::Reinforcements(scenario)->MinorNationsGroups(side, true))
+    if (AnyPoints(hooks::Reinforcements(scenario)->ProductionPoints(group, side, now))) return true;
   return false;
 }
 
@@ -62,8 +63,8 @@ void ProductionSegment::PlayerRun() {
   std::vector<NationType> nations;
   std::vector<MinorNationGroupType> groups;
   if (scenario) {
-    nations = scenario->NationsWithIndivualProduction(side);
-    groups = scenario->MinorNationsGroups(side, true);
+    nations = hooks::Reinforcements(scenario)->NationsWithIndivualProduction(side);
+    groups = hooks::Reinforcements(scenario)->MinorNationsGroups(side, true);
   }
   GD::hud()->ShowProductionWindow(nations, groups);
 }

@@ -13,9 +13,13 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "scenario/ComputerHooks.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -44,7 +48,7 @@ SideType NeutralPlacingSide(const Reinforcement& reinforcement, const Scenario& 
   SideType producer = SideType::None;
   if (!reinforcement.stacks.empty() && reinforcement.stacks[0])
     if (auto nation = reinforcement.stacks[0]->MainNation()) producer = nation->SideControllingProductionWhileNeutral();
-  return producer == SideType::None ? scenario.Side(0) : producer;
+  return producer == SideType::None ? hooks::Core(&scenario)->Side(0) : producer;
 }
 
 // What a computer side owes of a removal's choice part goes at random: one like unit per record.
@@ -70,9 +74,9 @@ std::string KeyOf(const NavalUnit& ship) {
 ReinforcementList MonthReinforcements(const Scenario& scenario) {
   auto sequence = GD::GameSequence();
   if (!sequence) return {};
-  auto list = scenario.TurnReinforcement(YearMonth(sequence->year, sequence->month));
-  if (scenario.UseEachMonthRReinforcement()) {
-    auto each = scenario.TurnReinforcement(GameSequence::GAMESEQUENCE_EACHMONTH);
+  auto list = hooks::Reinforcements(&scenario)->TurnReinforcement(YearMonth(sequence->year, sequence->month));
+  if (hooks::Reinforcements(&scenario)->UseEachMonthRReinforcement()) {
+    auto each = hooks::Reinforcements(&scenario)->TurnReinforcement(GameSequence::GAMESEQUENCE_EACHMONTH);
     list.insert(list.end(), each.begin(), each.end());
   }
   return list;
@@ -101,7 +105,7 @@ void ReinforcementSegment::PlaceAutomaticReinforcement() {
   bool computer = GD::IsSidePlayedByComputer(side);
 
   auto list = MonthReinforcements(*scenario);
-  Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(list, nullptr);
+  ReinforcementHooks::CleanReinforcementForUnavailabaleLambdaLeaders(list, nullptr);
   auto produced = GenerateProduction();
   list.insert(list.end(), produced.begin(), produced.end());
 
@@ -215,13 +219,13 @@ ReinforcementList ReinforcementSegment::GenerateProduction() {
   auto scenario = GD::scenario();
   auto sequence = GD::GameSequence();
   if (!scenario || !sequence) return result;
-  if (GD::IsSidePlayedByComputer(side)) return scenario->AIGenerateProduction();
-  if (!scenario->UseForcePool()) return result;
+  if (GD::IsSidePlayedByComputer(side)) return hooks::Computer(scenario)->AIGenerateProduction();
+  if (!hooks::Reinforcements(scenario)->UseForcePool()) return result;
   auto channel = GE::Get<ProductionGameEvent>();
   if (!channel) return result;
   int year = sequence->year;
   int month = sequence->month;
-  bool separateLeaders = scenario->ReinforcementSeparateLeadersFromOtherLandUnits();
+  bool separateLeaders = hooks::Reinforcements(scenario)->ReinforcementSeparateLeadersFromOtherLandUnits();
   for (const auto& entity : *channel->productionEntities()) {
     if (!entity) continue;
     ReinforcementList made;
@@ -250,7 +254,7 @@ ReinforcementList ReinforcementSegment::GenerateProduction() {
         // group gathers every support unit of the nation, whichever war it was bought for.
         for (const auto& unit : *group) {
           auto support = std::dynamic_pointer_cast<ForeignWarSupportUnit>(unit);
-          auto war = support ? scenario->ForeignWar(support->foreignWarType) : nullptr;
+          auto war = support ? hooks::Core(scenario)->ForeignWar(support->foreignWarType) : nullptr;
           if (war)
             war->AddLandUnit(unit);
           else
@@ -263,9 +267,9 @@ ReinforcementList ReinforcementSegment::GenerateProduction() {
         made.push_back(Reinforcement::Schedule(year, month, {group}, location, ReinforcementType::Replacement));
       } else {
         auto location = std::make_shared<MapLocationProductionHexes>(
-            scenario->ReinforcementArrival(*first, ReinforcementType::Replacement));
-        if (auto text =
-                scenario->ReinforcementArrivalText(first->nationType(), ReinforcementType::Replacement, first->type()))
+            hooks::Reinforcements(scenario)->ReinforcementArrival(*first, ReinforcementType::Replacement));
+        if (auto text = hooks::Reinforcements(scenario)->ReinforcementArrivalText(
+                first->nationType(), ReinforcementType::Replacement, first->type()))
           location->alternativeText = *text;
         if (dynamic_cast<const Leader*>(first.get())) location->useSPLimit = false;
         made.push_back(Reinforcement::Schedule(year, month, {group}, location, ReinforcementType::Replacement));
@@ -304,7 +308,7 @@ void ReinforcementSegment::BeforeNextSegment() {
   for (const auto& force : LandForce::Forces(side)) {
     for (const auto& unit : *force->landUnits())
       if (unit->foreignWarType != ForeignWarType::None)
-        if (auto war = scenario->ForeignWar(unit->foreignWarType)) war->AddLandUnit(unit);
+        if (auto war = hooks::Core(scenario)->ForeignWar(unit->foreignWarType)) war->AddLandUnit(unit);
     if (force->CombatSteps(false) > force->CombatSteps(true)) noted.push_back(force->hexNumber());
     force->RemoveDestroyedUnits();
     force->CleanUp(true);
@@ -312,7 +316,7 @@ void ReinforcementSegment::BeforeNextSegment() {
   for (const auto& fleet : NavalForce::NavalForces(side)) {
     for (const auto& ship : *fleet->navalUnits())
       if (ship->foreignWarType != ForeignWarType::None)
-        if (auto war = scenario->ForeignWar(ship->foreignWarType)) war->AddNavalUnit(ship);
+        if (auto war = hooks::Core(scenario)->ForeignWar(ship->foreignWarType)) war->AddNavalUnit(ship);
     fleet->RemoveDestroyedUnits();
     fleet->CleanUp(true);
   }
@@ -332,7 +336,7 @@ void ReinforcementSegment::BeforeNextSegment() {
   for (const auto& force : LandForce::Forces(side)) force->hexBeforePlayerMove = force->hexNumber();
 
   for (const auto& nation : Nation::MajorNationsInPlay())
-    if (scenario->DisplayRemainingBuildOnDiplomacyView(nation->nationType()) &&
+    if (hooks::Territory(scenario)->DisplayRemainingBuildOnDiplomacyView(nation->nationType()) &&
         nation->SideControllingProduction() == active) {
       GE::GetOrCreate<AllianceGameEvent>()->RefreshDiplomacyPanel();
       break;

@@ -10,7 +10,8 @@
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "scenario/Reinforcement.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -36,7 +37,7 @@ std::vector<std::shared_ptr<Reinforcement>> RemovalSegment::Removals(bool withCh
   auto scenario = GD::scenario();
   if (!sequence || !scenario) return found;
   if (!withChoice && sequence->ActiveSide() == side) return found;
-  auto list = scenario->TurnReinforcement(YearMonth(sequence->year, sequence->month));
+  auto list = hooks::Reinforcements(scenario)->TurnReinforcement(YearMonth(sequence->year, sequence->month));
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     const auto& reinforcement = *it;
     if (!reinforcement) continue;

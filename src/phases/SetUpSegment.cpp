@@ -7,7 +7,9 @@
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -25,8 +27,8 @@ bool InFirstSetUp() {
 
 // The force has set-up hexes and is set up by that side: its own, or a neutral one the side handles.
 bool SetsUp(const LandForce& force, SideType side, const Scenario& scenario) {
-  if (scenario.ForceSetUpHexes(force).empty()) return false;
-  return force.side() == side || scenario.SideHandlingNeutralSetUp(force.nationType()) == side;
+  if (hooks::SetUp(&scenario)->ForceSetUpHexes(force).empty()) return false;
+  return force.side() == side || hooks::SetUp(&scenario)->SideHandlingNeutralSetUp(force.nationType()) == side;
 }
 
 }  // namespace
@@ -44,9 +46,9 @@ bool SetUpSegment::PrepareRun() {
 // Both sides' forces are placed at once, in the first side's segment; the second side's places none.
 void SetUpSegment::RandomPlacement() {
   auto scenario = GD::scenario();
-  if (!scenario || side != scenario->Side(0)) return;
+  if (!scenario || side != hooks::Core(scenario)->Side(0)) return;
   for (const auto& force : GD::GetForces(false)) {
-    std::vector<int> hexes = scenario->ForceSetUpHexes(*force);
+    std::vector<int> hexes = hooks::SetUp(scenario)->ForceSetUpHexes(*force);
     if (hexes.empty()) continue;
     force->SetHexNumber(hexes[std::size_t(DiceUtil::DX(int(hexes.size())) - 1)]);
     ForceDisplayManager::Synchronize(force, true);
@@ -72,7 +74,7 @@ bool SetUpSegment::SomethingToDoThisSegmentOnMapByThePlayer(const engine::SceneO
 }
 
 void SetUpSegment::AIRun() {
-  if (auto scenario = GD::scenario()) scenario->AISetUp(side);
+  if (auto scenario = GD::scenario()) hooks::SetUp(scenario)->AISetUp(side);
   GD::GameSequence()->Run();
 }
 
@@ -83,7 +85,7 @@ void SetUpSegment::PlayerRun() { GE::GetOrCreate<RuntimeGameEvent>()->SendPlayer
 void SetUpSegment::BeforeNextSegment() {
   LandForce::GlobalCleanUp();
   if (!InFirstSetUp()) return;
-  if (auto scenario = GD::scenario()) scenario->PostSetUp();
+  if (auto scenario = GD::scenario()) hooks::SetUp(scenario)->PostSetUp();
   if (auto view = GD::mapView()) view->ResetAllMoveHexes();
   if (auto grid = GD::map()) grid->GlobalControlCheck();
   LandForce::GlobalSupplyCheck();

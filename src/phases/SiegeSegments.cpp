@@ -13,7 +13,12 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -22,7 +27,9 @@
 
 namespace {
 
-bool MayBeBesiegedAt(const Scenario* scenario, int hex) { return scenario && scenario->CityMayBeBesieged(hex); }
+bool MayBeBesiegedAt(const Scenario* scenario, int hex) {
+  return scenario && hooks::Battles(scenario)->CityMayBeBesieged(hex);
+}
 
 }  // namespace
 
@@ -34,7 +41,7 @@ bool SiegeRollSegment::PrepareRun() {
   for (const auto& force : GD::GetForces(false)) {
     force->CheckBesiegedState();
     if (!force->IsBesieged() || force->side() == side || !MayBeBesiegedAt(scenario.get(), force->hexNumber())) continue;
-    scenario->SetSiegeDieRoll(force->hexNumber(), DiceUtil::DX(6));
+    hooks::Core(scenario)->SetSiegeDieRoll(force->hexNumber(), DiceUtil::DX(6));
   }
   return false;
 }
@@ -56,7 +63,7 @@ bool SiegeSegment::PrepareRun() {
 
   for (const auto& force : candidates) {
     const int hex = force->hexNumber();
-    const int roll = scenario->GetSiegeDieRoll(hex);
+    const int roll = hooks::Core(scenario)->GetSiegeDieRoll(hex);
     // A garrison whose city was never rolled for (a save from before its siege began, say) would
     // read 0 and surrender at once; it waits for its roll instead.
     if (roll < 1) {
@@ -76,9 +83,9 @@ bool SiegeSegment::PrepareRun() {
 
   LandForce::GlobalCleanUp();
   if (scenario)
-    for (SideType sideToCheck : {scenario->Side(0), scenario->Side(1), SideType::None}) {
-      if (scenario->HasImmediateVictory()) break;
-      scenario->CheckAutomaticVictory(sideToCheck);
+    for (SideType sideToCheck : {hooks::Core(scenario)->Side(0), hooks::Core(scenario)->Side(1), SideType::None}) {
+      if (hooks::SetUp(scenario)->HasImmediateVictory()) break;
+      hooks::Victory(scenario)->CheckAutomaticVictory(sideToCheck);
     }
   if (grid) grid->GlobalControlCheck();
   LandForce::ResetLimitedSupplySourceCache();
@@ -114,6 +121,6 @@ void SiegeSegment::BeforeNextSegment() {
     force->CleanUp(true);
   }
   CheckFleetsInPort();
-  if (auto scenario = GD::scenario()) scenario->ResetAllianceCache();
+  if (auto scenario = GD::scenario()) hooks::Alliance(scenario)->ResetAllianceCache();
   GD::ApplyTempLossAndForcePool();
 }

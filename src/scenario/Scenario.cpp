@@ -20,40 +20,40 @@ void Scenario::InitAfterConstruction() {
   for (SideType side : Sides()) allianceVP[side] = 0;
 }
 
-std::string Scenario::DisplayTitle(ScenarioTitle scenarioTitle) {
+std::string ScenarioCore::DisplayTitle(ScenarioTitle scenarioTitle) {
   return L::Str("Scenario_" + EnumName(scenarioTitle));
 }
 
-std::string Scenario::History() const { return history ? L::Str(*history) : ""; }
+std::string ScenarioCore::History() const { return history ? L::Str(*history) : ""; }
 
-std::string Scenario::Notes() const { return notes ? L::Str(*notes) : ""; }
+std::string ScenarioCore::Notes() const { return notes ? L::Str(*notes) : ""; }
 
 void Scenario::Reload() {
   GD::SetScenario(shared_from_this());
   DefineVictoryConditions();
 }
 
-std::string Scenario::DisplayedAlignment(NationType nationType) const {
+std::string SetUpHooks::DisplayedAlignment(NationType nationType) const {
   auto nation = GD::GetNation(nationType);
   return nation ? nation->DisplayedAlignment() : "";
 }
 
-void Scenario::InitAlignment() {
+void SetUpHooks::InitAlignment() {
   Nation::ResetAlignment();
   Nation::AddNationsToSide({NationType::FR}, SideType::ProFrench);
 }
 
-std::string Scenario::AllianceVictoryDescription() const {
+std::string AllianceHooks::AllianceVictoryDescription() const {
   return L::Str("Alliance_Victory_Description") + " (" + std::to_string(AllianceVPNapoleon()) + ") \n" +
          L::Str("Alliance_Victory_Description2");
 }
 
-bool Scenario::MayDoWNation(NationType nationType) const {
+bool AllianceHooks::MayDoWNation(NationType nationType) const {
   auto nation = GD::GetNation(nationType);
   return nation && nation->TimedNeutrality() < 1 && nation->IsNeutral();
 }
 
-tsl::ordered_map<OptionType, std::shared_ptr<Option>> Scenario::AvailableOptions() const {
+tsl::ordered_map<OptionType, std::shared_ptr<Option>> OptionHooks::AvailableOptions() const {
   tsl::ordered_map<OptionType, std::shared_ptr<Option>> available;
   for (OptionType type :
        {OptionType::ManoeuvreSurLesArrieres, OptionType::CavalryCharge, OptionType::FrenchImperialGuard})
@@ -61,48 +61,52 @@ tsl::ordered_map<OptionType, std::shared_ptr<Option>> Scenario::AvailableOptions
   return available;
 }
 
-std::vector<std::string> Scenario::MusicPlayList(SideType) const { return Marches::All(); }
+std::vector<std::string> ScenarioCore::MusicPlayList(SideType) const { return Marches::All(); }
 
-SideType Scenario::Side(int order) const {
+SideType ScenarioCore::Side(int order) const {
   std::vector<SideType> sides = Sides();
   if (order < 0 || order >= int(sides.size())) return SideType::None;
   return sides[std::size_t(order)];
 }
 
-std::string Scenario::StartEndYearMonth() const {
+std::string ScenarioCore::StartEndYearMonth() const {
   return L::Str("Month_Short_" + std::to_string(StartMonth())) + " " + std::to_string(StartYear()) + " - " +
          L::Str("Month_Short_" + std::to_string(EndMonth())) + " " + std::to_string(EndYear());
 }
 
 // The turns count forward from the start, so the month offset below is never negative for a
 // turn of the game; a turn before the start keeps the same arithmetic.
-int Scenario::AbsoluteMonth(int absoluteTurn) const {
+int ScenarioCore::AbsoluteMonth(int absoluteTurn) const {
   int m = StartMonth() + absoluteTurn - 1;
   return (m - 1) % 12 + 1;
 }
 
-int Scenario::AbsoluteYear(int absoluteTurn) const {
+int ScenarioCore::AbsoluteYear(int absoluteTurn) const {
   int m = StartMonth() + absoluteTurn - 1;
   return StartYear() + (m - 1) / 12;
 }
 
-bool Scenario::IsHistorical(const Scenario* scenario) {
+bool ScenarioCore::IsHistorical(const ScenarioCore* scenario) {
   return dynamic_cast<const HistoricalScenario*>(scenario) != nullptr;
 }
 
-bool Scenario::IsTutorial(const Scenario* scenario) {
+bool ScenarioCore::IsTutorial(const ScenarioCore* scenario) {
   return dynamic_cast<const TutorialScenario*>(scenario) != nullptr;
 }
 
-std::string Scenario::ConqueredKey(NationType nationType) { return std::string(GCG_CONQUERED) + EnumName(nationType); }
+std::string ScenarioCore::ConqueredKey(NationType nationType) {
+  return std::string(GCG_CONQUERED) + EnumName(nationType);
+}
 
-std::string Scenario::InvasionKey(NationType nationType) { return std::string(GCG_INVASION) + EnumName(nationType); }
+std::string ScenarioCore::InvasionKey(NationType nationType) {
+  return std::string(GCG_INVASION) + EnumName(nationType);
+}
 
-std::string Scenario::AnnexedKey(NationType nationType) { return std::string(GCG_ANNEXED) + EnumName(nationType); }
+std::string ScenarioCore::AnnexedKey(NationType nationType) { return std::string(GCG_ANNEXED) + EnumName(nationType); }
 
-int Scenario::NbTimesMPConqered(NationType nationType) const { return EventValue(ConqueredKey(nationType)); }
+int ScenarioCore::NbTimesMPConqered(NationType nationType) const { return EventValue(ConqueredKey(nationType)); }
 
-int Scenario::EventValue(std::string_view key) const {
+int ScenarioCore::EventValue(std::string_view key) const {
   auto found = events.find(std::string(key));
   if (found == events.end()) return 0;
   const std::string& text = found->second;
@@ -116,30 +120,30 @@ int Scenario::EventValue(std::string_view key) const {
   return value;
 }
 
-bool Scenario::HasEvent(std::string_view key) const { return events.contains(std::string(key)); }
+bool ScenarioCore::HasEvent(std::string_view key) const { return events.contains(std::string(key)); }
 
-std::vector<OptionType> Scenario::GetOptionNames() const {
+std::vector<OptionType> OptionHooks::GetOptionNames() const {
   std::vector<OptionType> names;
   for (const auto& [type, option] : options) names.push_back(type);
   return names;
 }
 
-void Scenario::SetOptions(const std::vector<OptionType>& optionTypes) {
+void OptionHooks::SetOptions(const std::vector<OptionType>& optionTypes) {
   ResetOptions();
   for (OptionType type : optionTypes)
     if (auto option = Option::BuildOptionFromName(type)) options[type] = option;
 }
 
-void Scenario::SetOptions(const std::optional<std::vector<OptionType>>& optionTypes) {
+void OptionHooks::SetOptions(const std::optional<std::vector<OptionType>>& optionTypes) {
   if (optionTypes) SetOptions(*optionTypes);
 }
 
-bool Scenario::IsOptionToBeConfirmed(OptionType type) const {
+bool OptionHooks::IsOptionToBeConfirmed(OptionType type) const {
   auto found = options.find(type);
   return found != options.end() && found->second && found->second->toBeConfirmed;
 }
 
-std::vector<std::shared_ptr<Option>> Scenario::AvailableFeatureModules() const {
+std::vector<std::shared_ptr<Option>> OptionHooks::AvailableFeatureModules() const {
   std::vector<std::shared_ptr<Option>> modules;
   for (OptionType type : {OptionType::LocalAttrition, OptionType::AutoLosses}) {
     auto module = std::dynamic_pointer_cast<Module>(Option::BuildOptionFromName(type));
@@ -148,7 +152,7 @@ std::vector<std::shared_ptr<Option>> Scenario::AvailableFeatureModules() const {
   return modules;
 }
 
-void Scenario::LoadOptionsFromString(std::string_view list) {
+void OptionHooks::LoadOptionsFromString(std::string_view list) {
   if (list.empty()) return;
   for (const std::string& piece : separated_text::Split(list, Constants::Separator)) {
     std::size_t mark = piece.find(Constants::OptionToBeConfirmed);
@@ -161,24 +165,24 @@ void Scenario::LoadOptionsFromString(std::string_view list) {
   }
 }
 
-std::string Scenario::OptionsToString() const {
+std::string OptionHooks::OptionsToString() const {
   std::vector<separated_text::OptionEntry> entries;
   for (const auto& [type, option] : options)
     if (option) entries.push_back({EnumName(type), option->toBeConfirmed});
   return separated_text::JoinOptions(entries);
 }
 
-int Scenario::GetSiegeDieRoll(int hex) const {
+int ScenarioCore::GetSiegeDieRoll(int hex) const {
   auto found = siegeDieRolls.find(hex);
   return found == siegeDieRolls.end() ? 0 : found->second;
 }
 
-int Scenario::GetAttritionLocalDieRoll(NationType nationType, int mapArea) const {
+int ScenarioCore::GetAttritionLocalDieRoll(NationType nationType, int mapArea) const {
   auto found = attritionLocalDieRolls.find({nationType, mapArea});
   return found == attritionLocalDieRolls.end() ? 0 : found->second;
 }
 
-void Scenario::CheckAutomaticVictory(SideType side) {
+void VictoryHooks::CheckAutomaticVictory(SideType side) {
   for (const auto& condition : victoryConditions) {
     if (!condition || condition->side != side || !condition->GivesAutomaticVictory() || !condition->IsFulfilled())
       continue;
@@ -189,22 +193,28 @@ void Scenario::CheckAutomaticVictory(SideType side) {
   }
 }
 
-void Scenario::ResetAllianceData() {
+void AllianceHooks::ResetAllianceData() {
   allianceZero = 0;
   allianceSeven = 0;
   allianceVP.clear();
 }
 
-void Scenario::ResetAttritionDieRoll() {
+void ScenarioCore::ResetAttritionDieRoll() {
   attritionGlobalDieRoll = 0;
   attritionLocalDieRolls.clear();
 }
 
 // A tutorial keeps Austria whole, whatever its year.
-bool Scenario::DalmatiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813; }
+bool TerritoryHooks::DalmatiaPartOfAustria() const {
+  return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813;
+}
 
-bool Scenario::IsTirolPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813; }
+bool TerritoryHooks::IsTirolPartOfAustria() const {
+  return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1813;
+}
 
-bool Scenario::IsVenetiaPartOfAustria() const { return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1814; }
+bool TerritoryHooks::IsVenetiaPartOfAustria() const {
+  return IsTutorial(this) || StartYear() < 1806 || StartYear() > 1814;
+}
 
-bool Scenario::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }
+bool TerritoryHooks::IsWesternGaliciaPartOfAustria() const { return StartYear() <= 1809 || StartYear() > 1812; }

@@ -268,7 +268,7 @@ std::vector<std::shared_ptr<Reinforcement>> ForeignWar::ReinforcementAtEnd() con
   return list;
 }
 
-std::shared_ptr<ForeignWar> Scenario::ForeignWar(ForeignWarType warType) const {
+std::shared_ptr<ForeignWar> ScenarioCore::ForeignWar(ForeignWarType warType) const {
   for (const auto& war : foreignWars)
     if (war && war->type == warType) return war;
   return nullptr;

@@ -36,7 +36,7 @@ constexpr double GARRISON_THREAT = 0.5;
 constexpr int GARRISON_THREAT_RANGE = 6;
 
 // The computer's own hedgehogs; without a computer opponent, what it would take from the scenario.
-std::vector<std::shared_ptr<Hedgehog>> ComputerHedgehogs(const Scenario& scenario) {
+std::vector<std::shared_ptr<Hedgehog>> ComputerHedgehogs(const ComputerHooks& scenario) {
   if (auto opponent = ComputerOpponent::Installed()) return opponent->Hedgehogs();
   return scenario.Hedgehogs();
 }
@@ -48,7 +48,7 @@ int DistanceOf(const tsl::ordered_map<int, int>& distances, int hex) {
 
 }  // namespace
 
-AIStrategy Scenario::OppositeAIStrategy(AIStrategy strategy) {
+AIStrategy ComputerHooks::OppositeAIStrategy(AIStrategy strategy) {
   switch (strategy) {
     case AIStrategy::Attack:
       return AIStrategy::Defense;
@@ -67,23 +67,23 @@ AIStrategy Scenario::OppositeAIStrategy(AIStrategy strategy) {
   }
 }
 
-void Scenario::AddAIStrategy(AIStrategy strategy) {
+void ComputerHooks::AddAIStrategy(AIStrategy strategy) {
   if (!AIHasStrategy(strategy)) aiStrategies.push_back(strategy);
   AIStrategy opposite = OppositeAIStrategy(strategy);
   if (opposite != AIStrategy::None) RemoveAIStrategy(opposite);
 }
 
-void Scenario::RemoveAIStrategy(AIStrategy strategy) { std::erase(aiStrategies, strategy); }
+void ComputerHooks::RemoveAIStrategy(AIStrategy strategy) { std::erase(aiStrategies, strategy); }
 
-bool Scenario::AIHasStrategy(AIStrategy strategy) const {
+bool ComputerHooks::AIHasStrategy(AIStrategy strategy) const {
   return std::find(aiStrategies.begin(), aiStrategies.end(), strategy) != aiStrategies.end();
 }
 
-double Scenario::AIAttackThreshold() const { return AIHasStrategy(AIStrategy::Defense) ? 1.0 : 0.15; }
+double ComputerHooks::AIAttackThreshold() const { return AIHasStrategy(AIStrategy::Defense) ? 1.0 : 0.15; }
 
 // A hedgehog is held rather than left: the computer attacks into one more readily and out of one
 // only with a clear advantage.
-double Scenario::AIAttackThreshold(const LandBattle& battle) const {
+double ComputerHooks::AIAttackThreshold(const LandBattle& battle) const {
   double threshold = AIAttackThreshold();
   auto hedgehogs = ComputerHedgehogs(*this);
   if (Hedgehog::ContainsHex(hedgehogs, battle.defenseHexNumber)) return threshold * 0.8;
@@ -91,12 +91,12 @@ double Scenario::AIAttackThreshold(const LandBattle& battle) const {
   return threshold;
 }
 
-double Scenario::AIStrategicMoveObjectiveScore(const LandForce&, int, int distance) const {
+double ComputerHooks::AIStrategicMoveObjectiveScore(const LandForce&, int, int distance) const {
   if (distance == 0) return 200;
   return 100 - distance - DiceUtil::DX(2);
 }
 
-int Scenario::AIGarrisonNeedAtHex(int hex) const {
+int ComputerHooks::AIGarrisonNeedAtHex(int hex) const {
   auto& needs = AIMoveManager::GarrisonNeeds();
   if (needs.empty()) {
     // A garrison asked for off the map holds nothing; it stays in the table at 0, so that the
@@ -113,12 +113,12 @@ int Scenario::AIGarrisonNeedAtHex(int hex) const {
   return found == needs.end() ? 0 : found->second;
 }
 
-int Scenario::AIGarrisonNeedAtHex(std::string_view cityName) const {
+int ComputerHooks::AIGarrisonNeedAtHex(std::string_view cityName) const {
   auto grid = GD::map();
   return AIGarrisonNeedAtHex(grid ? grid->GetHexFromName(cityName) : -1);
 }
 
-void Scenario::AIAdjustedGarrisonNeed(tsl::ordered_map<int, int>& garrison) const {
+void ComputerHooks::AIAdjustedGarrisonNeed(tsl::ordered_map<int, int>& garrison) const {
   auto sequence = GD::GameSequence();
   if (!sequence || sequence->AbsoluteTurn() == 1) return;
   const std::vector<int> raiders = HumanRaiderHexes();
@@ -126,11 +126,11 @@ void Scenario::AIAdjustedGarrisonNeed(tsl::ordered_map<int, int>& garrison) cons
     entry.value() = AdjustedGarrisonNeed(entry->first, entry->second, raiders);
 }
 
-int Scenario::AIAdjustedGarrisonNeed(int hex, int value) const {
+int ComputerHooks::AIAdjustedGarrisonNeed(int hex, int value) const {
   return AdjustedGarrisonNeed(hex, value, HumanRaiderHexes());
 }
 
-std::vector<int> Scenario::HumanRaiderHexes() {
+std::vector<int> ComputerHooks::HumanRaiderHexes() {
   const SideType human = GD::SidePlayedByHumanPlayerOnThisDevice();
   std::vector<int> hexes;
   for (const auto& [number, force] : GD::RegisteredForces()) {
@@ -140,7 +140,7 @@ std::vector<int> Scenario::HumanRaiderHexes() {
   return hexes;
 }
 
-int Scenario::AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const {
+int ComputerHooks::AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& raiders) const {
   auto sequence = GD::GameSequence();
   auto grid = GD::map();
   if (!sequence || !grid) return 0;
@@ -155,7 +155,7 @@ int Scenario::AdjustedGarrisonNeed(int hex, int value, const std::vector<int>& r
   return int(std::floor(value * 0.5));
 }
 
-void Scenario::AIStrategicMove(const std::shared_ptr<LandForce>& force) {
+void ComputerHooks::AIStrategicMove(const std::shared_ptr<LandForce>& force) {
   if (!force || force->Count() == 0) return;
   auto grid = GD::map();
   auto opponent = ComputerOpponent::Installed();
@@ -227,8 +227,8 @@ void Scenario::AIStrategicMove(const std::shared_ptr<LandForce>& force) {
     opponent->ReplacePlannedAttack(*chosenBattle, force, chosen);
 }
 
-LandForceGroup Scenario::ForcesAbleToReachObjectiveOnTime(SideType side, int hex, int turnOffset,
-                                                          const LandForce* excludeForce) const {
+LandForceGroup ComputerHooks::ForcesAbleToReachObjectiveOnTime(SideType side, int hex, int turnOffset,
+                                                               const LandForce* excludeForce) const {
   LandForceGroup forces;
   auto sequence = GD::GameSequence();
   auto grid = GD::map();
@@ -244,14 +244,14 @@ LandForceGroup Scenario::ForcesAbleToReachObjectiveOnTime(SideType side, int hex
   return forces;
 }
 
-int Scenario::SPConcentration(SideType side, int hex, int turnOffset, const LandForce* excludeForce) const {
+int ComputerHooks::SPConcentration(SideType side, int hex, int turnOffset, const LandForce* excludeForce) const {
   int steps = ForcesAbleToReachObjectiveOnTime(side, hex, turnOffset, excludeForce).CombatSteps(false);
   auto grid = GD::map();
   if (grid && grid->ControllingSide(hex) == side) return int(std::nearbyint(steps * 1.2));
   return steps;
 }
 
-bool Scenario::MaySideGrabObjective(SideType side, std::string_view obj, int turnsleft) const {
+bool ComputerHooks::MaySideGrabObjective(SideType side, std::string_view obj, int turnsleft) const {
   auto sequence = GD::GameSequence();
   auto grid = GD::map();
   if (!sequence || !grid) return false;
@@ -272,6 +272,6 @@ bool Scenario::MaySideGrabObjective(SideType side, std::string_view obj, int tur
   return ratio >= 2.0 / 3.0;
 }
 
-std::shared_ptr<LandUnitGroup> Scenario::AIChooseReinforcementStack(const Reinforcement& reinforcement) const {
+std::shared_ptr<LandUnitGroup> ComputerHooks::AIChooseReinforcementStack(const Reinforcement& reinforcement) const {
   return DiceUtil::RandomItemFromCollection(reinforcement.stacks);
 }

@@ -60,7 +60,7 @@ void RedeployLeaders(const LandForce& force) {
 
 }  // namespace
 
-bool Scenario::AllianceMaySideRoll(SideType side) const {
+bool AllianceHooks::AllianceMaySideRoll(SideType side) const {
   if (!AllianceInUse() || AlliancePhaseDeleted()) return false;
   auto sequence = GD::GameSequence();
   if (!sequence || sequence->AbsoluteTurn() == 1) return false;
@@ -72,7 +72,7 @@ bool Scenario::AllianceMaySideRoll(SideType side) const {
   return false;
 }
 
-std::optional<std::string> Scenario::AllianceReasonToNotRoll() const {
+std::optional<std::string> AllianceHooks::AllianceReasonToNotRoll() const {
   if (AlliancePhaseDeleted()) return L::Str("Alliance_Deleted");
   if (auto sequence = GD::GameSequence()) {
     if (sequence->AbsoluteTurn() == 1) return L::Str("Alliance_FirstTurn");
@@ -88,9 +88,9 @@ std::optional<std::string> Scenario::AllianceReasonToNotRoll() const {
   return L::Str("Alliance_NoRoll_DRM");
 }
 
-int Scenario::AllianceDRM(int modifier) { return std::clamp(modifier, -4, 4); }
+int AllianceHooks::AllianceDRM(int modifier) { return std::clamp(modifier, -4, 4); }
 
-int Scenario::AllianceDRMUnlimited() const {
+int AllianceHooks::AllianceDRMUnlimited() const {
   if (allianceDRMUnlimitedCache != ALLIANCE_NOCACHE) return allianceDRMUnlimitedCache;
   int modifier = 0;
   if (AllianceUseVP()) modifier += AllianceVP(SideType::AntiFrench) - AllianceVP(SideType::ProFrench);
@@ -101,12 +101,12 @@ int Scenario::AllianceDRMUnlimited() const {
   return modifier;
 }
 
-int Scenario::AllianceVP(SideType side) const {
+int AllianceHooks::AllianceVP(SideType side) const {
   auto found = allianceVP.find(side);
   return found == allianceVP.end() ? 0 : found->second;
 }
 
-void Scenario::AllianceVPIncrease(SideType side, int value) { allianceVP[side] += value; }
+void AllianceHooks::AllianceVPIncrease(SideType side, int value) { allianceVP[side] += value; }
 
 int Scenario::AllianceMajorPowers(SideType side) const {
   int count = 0;
@@ -117,9 +117,9 @@ int Scenario::AllianceMajorPowers(SideType side) const {
   return count;
 }
 
-std::string Scenario::AllianceMajorPowerDescription() const { return L::Str("Alliance_MajorPower_Description"); }
+std::string AllianceHooks::AllianceMajorPowerDescription() const { return L::Str("Alliance_MajorPower_Description"); }
 
-double Scenario::AIAllianceVictoryValue(SideType favoringSide, int relativeModifier) const {
+double AllianceHooks::AIAllianceVictoryValue(SideType favoringSide, int relativeModifier) const {
   if (favoringSide == SideType::AntiFrench && !AllianceMaySevenOccur()) return 0;
   if (favoringSide == SideType::ProFrench && !AllianceMayZeroOccur()) return 0;
   if (relativeModifier < -2 || relativeModifier > 8) return 0;
@@ -129,14 +129,14 @@ double Scenario::AIAllianceVictoryValue(SideType favoringSide, int relativeModif
   return most;
 }
 
-int Scenario::AIAllianceVictoryRelativeModifier(SideType increaseTowardSide, int increase) const {
+int AllianceHooks::AIAllianceVictoryRelativeModifier(SideType increaseTowardSide, int increase) const {
   int modifier = AllianceDRMUnlimited();
   if (increaseTowardSide == SideType::AntiFrench) return std::abs(increase + modifier);
   if (increaseTowardSide == SideType::ProFrench) return -std::abs(modifier - increase);
   return modifier;
 }
 
-double Scenario::AIAllianceVictoryMulitplier(SideType favoringSide, int increase) const {
+double AllianceHooks::AIAllianceVictoryMulitplier(SideType favoringSide, int increase) const {
   int modifier = AllianceDRMUnlimited();
   double favoured = AIAllianceVictoryValue(favoringSide, AIAllianceVictoryRelativeModifier(favoringSide, increase));
   // The enemy sees the same increase from the other end of the track.
@@ -147,12 +147,12 @@ double Scenario::AIAllianceVictoryMulitplier(SideType favoringSide, int increase
   return favoured - AIAllianceVictoryValue(opposite, oppositeModifier);
 }
 
-void Scenario::OnAlignmentChange(Nation& nation) {
+void AllianceHooks::OnAlignmentChange(Nation& nation) {
   RestoreNationControlOverEmptyTerritory(nation);
   SplitForcesAfterAlignmentChange(nation);
 }
 
-void Scenario::RestoreNationControlOverEmptyTerritory(Nation& nation) {
+void AllianceHooks::RestoreNationControlOverEmptyTerritory(Nation& nation) {
   nation.ResetTerritory();
   std::vector<int> territory = nation.Territory();
   auto grid = GD::map();

@@ -20,39 +20,39 @@
 
 std::shared_ptr<HexGrid> Scenario::Map() const { return HexGrid::BuildMap(MapType(map)); }
 
-void Scenario::PostSetUp() {
+void SetUpHooks::PostSetUp() {
   for (const auto& force : GD::GetForces(false))
     if (force) ForcePostSetUp(*force);
 }
 
-SideType Scenario::DisplayedControllingSide(int hex) const {
+SideType MapHooks::DisplayedControllingSide(int hex) const {
   auto grid = GD::map();
   return grid ? grid->ControllingSide(hex) : SideType::None;
 }
 
-bool Scenario::HexDisplayedAsSupplySource(int hex, const ::Color&) const {
+bool SupplyHooks::HexDisplayedAsSupplySource(int hex, const ::Color&) const {
   auto grid = GD::map();
   return grid && grid->HasCity(hex);
 }
 
-int Scenario::MaxReplacementSPPerHex(int hex) const {
+int ReinforcementHooks::MaxReplacementSPPerHex(int hex) const {
   auto grid = GD::map();
   return MaxReplacementSPPerHex() - (grid ? grid->ReplacementsPerHex(hex) : 0);
 }
 
-ProductionTriple Scenario::ProductionPoints(NationType nationType) const {
+ProductionTriple ReinforcementHooks::ProductionPoints(NationType nationType) const {
   auto sequence = GD::GameSequence();
   return sequence ? ProductionPoints(nationType, YearMonth(sequence->year, sequence->month)) : ProductionTriple{};
 }
 
-ProductionTriple Scenario::ProductionPoints(MinorNationGroupType minorGroup, SideType side) const {
+ProductionTriple ReinforcementHooks::ProductionPoints(MinorNationGroupType minorGroup, SideType side) const {
   auto sequence = GD::GameSequence();
   return sequence ? ProductionPoints(minorGroup, side, YearMonth(sequence->year, sequence->month)) : ProductionTriple{};
 }
 
 // A small, supplied stack that no other force draws its supply through advances whole; any other
 // splits over the vacated hexes and its own to lessen attrition.
-void Scenario::AIAdvanceAfterCombat(const LandBattle* battle) {
+void ComputerHooks::AIAdvanceAfterCombat(const LandBattle* battle) {
   if (!battle) return;
   LogUtil::LogMessage("AI Advance after combat begin");
   LandForceGroup forces = battle->CommittedForces(GD::AISide());
@@ -72,30 +72,30 @@ void Scenario::AIAdvanceAfterCombat(const LandBattle* battle) {
   LogUtil::LogMessage("AI Advance after combat end");
 }
 
-void Scenario::AIWithdrawal(const LandBattle& battle) {
+void ComputerHooks::AIWithdrawal(const LandBattle& battle) {
   for (const auto& force : battle.CommittedForces(GD::AISide()))
     if (force) MoveManager::RetreatAllForcesFromHex(force->hexNumber(), force, false);
 }
 
-int Scenario::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
+int BattleHooks::CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const { return unit.BaseMorale(); }
 
-int Scenario::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
+int BattleHooks::LeaderMorale(const Leader& leader) const { return leader.PrintedLeaderShip(); }
 
-bool Scenario::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
+bool ReinforcementHooks::MayLandUnitGoToForcePool(const LandUnit& unit) const { return unit.MayGoToForcePool(); }
 
-bool Scenario::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
+bool ReinforcementHooks::MayNavalUnitGoToForcePool(const NavalUnit& unit) const { return unit.MayGoToForcePool(); }
 
-bool Scenario::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
+bool SupplyHooks::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
 
-void Scenario::OnForceDidMove(LandForce& force) {
+void MovementHooks::OnForceDidMove(LandForce& force) {
   if (force.objectiveHex == force.hexNumber()) force.ClearAIObjective();
 }
 
-bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {
+bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {
   return IsCitySupplySource(hex, force, color, force.hexNumber());
 }
 
-bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
+bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
   auto grid = GD::map();
   if (!grid) return false;
   // Asked for every hex a supply trace meets: the city test comes first, on the cell itself.
@@ -114,7 +114,7 @@ bool Scenario::IsCitySupplySource(int hex, const LandForce& force, const ::Color
   return true;
 }
 
-int Scenario::ForceGetAttritionBonus(const LandForce& force) const {
+int SupplyHooks::ForceGetAttritionBonus(const LandForce& force) const {
   auto france = GD::GetNation(NationType::FR);
   if (!france) return 0;
   const ::Color french = france->color();

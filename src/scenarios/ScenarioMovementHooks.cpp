@@ -34,18 +34,18 @@ const LandForce& DummyInfantryOf(NationType nationType) {
 }
 }  // namespace
 
-bool Scenario::IsCitySupplySource(int hex, const ::Color& color) const {
+bool SupplyHooks::IsCitySupplySource(int hex, const ::Color& color) const {
   return IsCitySupplySource(hex, DummyInfantryOf(Nation::MajorNationTypeFromColor(color)), color, hex);
 }
 
-bool Scenario::IsCitySupplySource(int hex, NationType nationType) const {
+bool SupplyHooks::IsCitySupplySource(int hex, NationType nationType) const {
   auto nation = GD::GetNation(nationType);
   if (!nation) return false;
   const LandForce& force = DummyInfantryOf(nationType);
   return IsCitySupplySource(hex, force, nation->color(), force.hexNumber());
 }
 
-std::vector<int> Scenario::MainSupplySources(NationType nationType, int maxDistanceByAir) const {
+std::vector<int> SupplyHooks::MainSupplySources(NationType nationType, int maxDistanceByAir) const {
   std::vector<int> sources;
   auto grid = GD::map();
   auto nation = GD::GetNation(nationType);
@@ -71,7 +71,7 @@ std::vector<int> Scenario::MainSupplySources(NationType nationType, int maxDista
   return sources;
 }
 
-void Scenario::ConvertSupplyUnitdsToLimitedSupplysources() {
+void SupplyHooks::ConvertSupplyUnitdsToLimitedSupplysources() {
   auto grid = GD::map();
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;

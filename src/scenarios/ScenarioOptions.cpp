@@ -5,7 +5,7 @@
 #include "scenario/Scenario.h"
 #include "state/GD.h"
 
-void Scenario::PrepareOptionsForNewGame(GameType type) {
+void OptionHooks::PrepareOptionsForNewGame(GameType type) {
   const bool online = type == GameType::Online;
   if (optionsAtRandom) {
     ResetOptions();
@@ -21,7 +21,7 @@ void Scenario::PrepareOptionsForNewGame(GameType type) {
   if (auto header = GD::GameHeader()) header->options = OptionsToString();
 }
 
-void Scenario::TickOption(const std::shared_ptr<Option>& option, bool state, GameType type) {
+void OptionHooks::TickOption(const std::shared_ptr<Option>& option, bool state, GameType type) {
   if (!option || option->name == OptionType::None) return;
   if (state) {
     option->toBeConfirmed = type == GameType::Online;
@@ -32,7 +32,7 @@ void Scenario::TickOption(const std::shared_ptr<Option>& option, bool state, Gam
   option->Select(state);
 }
 
-void Scenario::ConfirmOptions(GameType type) {
+void OptionHooks::ConfirmOptions(GameType type) {
   auto header = GD::GameHeader();
   if (!header || type != GameType::Online || header->gameType != GameType::Online) return;
   std::vector<OptionType> dropped;

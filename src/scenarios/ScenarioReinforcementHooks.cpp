@@ -17,7 +17,7 @@
 #include "units/Leader.h"
 #include "units/NavalUnitGroup.h"
 
-std::vector<std::shared_ptr<Reinforcement>> Scenario::TurnReinforcement(const YearMonth& ym) const {
+std::vector<std::shared_ptr<Reinforcement>> ReinforcementHooks::TurnReinforcement(const YearMonth& ym) const {
   std::vector<std::shared_ptr<Reinforcement>> list;
   auto sequence = GD::GameSequence();
   if (!sequence) return list;
@@ -37,14 +37,15 @@ std::vector<std::shared_ptr<Reinforcement>> Scenario::TurnReinforcement(const Ye
   return list;
 }
 
-int Scenario::DefaultReinforcementLocation(const Reinforcement& reinforcement) const {
+int ReinforcementHooks::DefaultReinforcementLocation(const Reinforcement& reinforcement) const {
   if (!reinforcement.locations) return 0;
   auto hexes = reinforcement.locations->Hexes(reinforcement.side, reinforcement.GetYearMonth());
   if (hexes.empty()) return 0;
   return hexes[std::size_t(DiceUtil::DX(int(hexes.size())) - 1)];
 }
 
-NationType Scenario::MajorNationTypeWhichMayLendProductionToAMinorGroup(MinorNationGroupType minorGroup) const {
+NationType ReinforcementHooks::MajorNationTypeWhichMayLendProductionToAMinorGroup(
+    MinorNationGroupType minorGroup) const {
   for (const auto& nation : Nation::MajorNationsInPlay()) {
     auto groups = MinorNationsGroupsWhichMayUseProductionFromMajorNation(nation->nationType());
     if (std::find(groups.begin(), groups.end(), minorGroup) != groups.end()) return nation->nationType();
@@ -52,12 +53,12 @@ NationType Scenario::MajorNationTypeWhichMayLendProductionToAMinorGroup(MinorNat
   return NationType::Undefined;
 }
 
-bool Scenario::MayNationLendProduction(NationType nationType) const {
+bool ReinforcementHooks::MayNationLendProduction(NationType nationType) const {
   return !MinorNationsGroupsWhichMayUseProductionFromMajorNation(nationType).empty();
 }
 
 // The count grows for the leaders removed too, so a nation short of leaders loses every later one.
-void Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(
+void ReinforcementHooks::CleanReinforcementForUnavailabaleLambdaLeaders(
     const std::vector<std::shared_ptr<Reinforcement>>& reinforcements,
     std::map<NationType, int>* unnamedLeadersPerNation) {
   std::map<NationType, int> own;
@@ -82,18 +83,19 @@ void Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(
   }
 }
 
-void Scenario::AddReinforcement(std::shared_ptr<Reinforcement> reinforcement) {
+void ReinforcementHooks::AddReinforcement(std::shared_ptr<Reinforcement> reinforcement) {
   reinforcements.push_back(std::move(reinforcement));
 }
 
-void Scenario::AddReinforcements(const std::vector<std::shared_ptr<Reinforcement>>& renf) {
+void ReinforcementHooks::AddReinforcements(const std::vector<std::shared_ptr<Reinforcement>>& renf) {
   reinforcements.insert(reinforcements.end(), renf.begin(), renf.end());
 }
 
-std::shared_ptr<Reinforcement> Scenario::ScheduleReplacement(SideType side, const YearMonth& ym, NationType nationType,
-                                                             LandUnitType unitType, int quantity,
-                                                             std::shared_ptr<MapLocation> location,
-                                                             int forcedOffset) const {
+std::shared_ptr<Reinforcement> ReinforcementHooks::ScheduleReplacement(SideType side, const YearMonth& ym,
+                                                                       NationType nationType, LandUnitType unitType,
+                                                                       int quantity,
+                                                                       std::shared_ptr<MapLocation> location,
+                                                                       int forcedOffset) const {
   auto sequence = GD::GameSequence();
   int offset = (!sequence || ym == GameSequence::GAMESEQUENCE_EACHMONTH) ? 0 : sequence->MonthOffset(ym);
   int effective = forcedOffset >= 0 ? forcedOffset : offset;

@@ -68,12 +68,12 @@ void Expell(const std::vector<StandingUnit>& leaving, int turns) {
 
 }  // namespace
 
-SideType Scenario::DisplayedControllingSide(std::string_view cityName) const {
+SideType MapHooks::DisplayedControllingSide(std::string_view cityName) const {
   auto grid = GD::map();
   return DisplayedControllingSide(grid ? grid->GetHexFromName(cityName) : -1);
 }
 
-NationType Scenario::DefaultOwningNation(int hex) const {
+NationType MapHooks::DefaultOwningNation(int hex) const {
   auto grid = GD::map();
   if (!grid) return NationType::Undefined;
   if (defaultOwnedPlaces.grid.lock() != grid) {
@@ -86,14 +86,14 @@ NationType Scenario::DefaultOwningNation(int hex) const {
   return std::find(places.begin(), places.end(), hex) != places.end() ? NationType::EN : NationType::Undefined;
 }
 
-SideType Scenario::DefaultOwningSide(int hex) const {
+SideType MapHooks::DefaultOwningSide(int hex) const {
   NationType type = DefaultOwningNation(hex);
   if (type == NationType::Undefined) return SideType::None;
   auto nation = GD::GetNation(type);
   return nation ? nation->side : SideType::None;
 }
 
-void Scenario::ExpellNeutralUnitsFromTerritory(int hex, SideType) {
+void TerritoryHooks::ExpellNeutralUnitsFromTerritory(int hex, SideType) {
   const auto standing = UnitsOnHexes({hex});
   std::vector<StandingUnit> leaving;
   for (const auto& candidate : standing) {
@@ -112,11 +112,12 @@ void Scenario::ExpellNeutralUnitsFromTerritory(int hex, SideType) {
   Expell(leaving, 1);
 }
 
-void Scenario::ExpellEnemyUnitsFromTerritory(int hex, SideType grabbingSide, int turns) {
+void TerritoryHooks::ExpellEnemyUnitsFromTerritory(int hex, SideType grabbingSide, int turns) {
   ExpellEnemyUnitsFromTerritory(std::vector<int>{hex}, grabbingSide, turns);
 }
 
-void Scenario::ExpellEnemyUnitsFromTerritory(const std::vector<int>& territory, SideType grabbingSide, int turns) {
+void TerritoryHooks::ExpellEnemyUnitsFromTerritory(const std::vector<int>& territory, SideType grabbingSide,
+                                                   int turns) {
   const SideType enemy = Side::Opposite(grabbingSide);
   std::vector<StandingUnit> leaving;
   for (const auto& standing : UnitsOnHexes(territory))
@@ -124,7 +125,7 @@ void Scenario::ExpellEnemyUnitsFromTerritory(const std::vector<int>& territory, 
   Expell(leaving, turns);
 }
 
-void Scenario::ExpellForeingUnitsFromOwnTerritory(int hex, int turns) {
+void TerritoryHooks::ExpellForeingUnitsFromOwnTerritory(int hex, int turns) {
   auto grid = GD::map();
   auto owner = grid ? grid->OwningNation(hex) : nullptr;
   if (!owner) return;
@@ -155,7 +156,7 @@ void Scenario::ExpellForeingUnitsFromOwnTerritory(int hex, int turns) {
   for (const auto& fleet : touched) fleet->CleanUp(true);
 }
 
-void Scenario::PutAllNationalUnitsAsReinforcement(NationType nationType, int turns) {
+void TerritoryHooks::PutAllNationalUnitsAsReinforcement(NationType nationType, int turns) {
   auto nation = GD::GetNation(nationType);
   if (!nation) return;
   std::vector<StandingUnit> leaving;
@@ -167,7 +168,7 @@ void Scenario::PutAllNationalUnitsAsReinforcement(NationType nationType, int tur
   Expell(leaving, turns);
 }
 
-void Scenario::DisbandAllPartisansAndMLilitias(NationType nationType) {
+void TerritoryHooks::DisbandAllPartisansAndMLilitias(NationType nationType) {
   std::vector<StandingUnit> leaving;
   for (const auto& [number, force] : GD::RegisteredForces()) {
     if (!force || force->Count() == 0) continue;

@@ -25,16 +25,16 @@ std::shared_ptr<GameHeader> EndedOnlineHeader() {
 }
 }  // namespace
 
-void Scenario::AddVictoryCondition(VictoryConditionType type) {
+void VictoryHooks::AddVictoryCondition(VictoryConditionType type) {
   if (auto condition = VictoryCondition::BuildCondition(type)) victoryConditions.push_back(std::move(condition));
 }
 
-bool Scenario::HasVictoryCondition(VictoryConditionType type) const {
+bool VictoryHooks::HasVictoryCondition(VictoryConditionType type) const {
   return std::any_of(victoryConditions.begin(), victoryConditions.end(),
                      [type](const auto& condition) { return condition && condition->type == type; });
 }
 
-int Scenario::TotalVPForSide(SideType side) const {
+int VictoryHooks::TotalVPForSide(SideType side) const {
   double total = 0;
   for (const auto& item : VictoryItems())
     if (item && item->IsApplicable(side)) total += item->Score(side);
@@ -44,7 +44,7 @@ int Scenario::TotalVPForSide(SideType side) const {
 
 // Fallback conditions are not judged here: they stand for "the other side did not win", and
 // their own tests ask this winner, so judging them here would never end.
-SideType Scenario::VictoriusSide() const {
+SideType VictoryHooks::VictoriusSide() const {
   if (auto header = EndedOnlineHeader(); header && header->victoriusSide != SideType::None)
     return header->victoriusSide;
   if (immediateVictoryConditionType != VictoryConditionType::None) {
@@ -60,7 +60,7 @@ SideType Scenario::VictoriusSide() const {
   return SideType::None;
 }
 
-std::string Scenario::Result() const {
+std::string VictoryHooks::Result() const {
   if (auto header = EndedOnlineHeader(); header && !header->victoryLevel.empty()) return header->victoryLevel;
   int highest = -9999999;
   int lowest = 9999999;

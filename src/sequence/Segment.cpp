@@ -7,7 +7,9 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -74,8 +76,8 @@ bool EndOfTurnSegment::PrepareRun() {
 bool FinalSegment::PrepareRun() {
   auto sequence = GD::GameSequence();
   if (auto scenario = sequence->Scenario()) {
-    scenario->LastTurnCleanUp();
-    UD::AddAchievementAndSave(EnumName(scenario->title));
+    hooks::Victory(scenario)->LastTurnCleanUp();
+    UD::AddAchievementAndSave(EnumName(hooks::Core(scenario)->title));
   }
   sequence->StopFastAdvanceMode();
   GD::Save();

@@ -6,7 +6,12 @@
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "infra/XmlText.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
+#include "scenario/TerritoryHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
@@ -66,17 +71,17 @@ void LandUnit::CopyAttributes(LandUnit& clone) const {
 
 bool LandUnit::MayLeaveHomeCountry() const {
   auto scenario = GD::scenario();
-  return !scenario || scenario->LandUnitMayMoveBySea(*this);
+  return !scenario || hooks::Movement(scenario)->LandUnitMayMoveBySea(*this);
 }
 
 bool LandUnit::MayMoveBySea() const {
   auto scenario = GD::scenario();
-  return MayLeaveHomeCountry() && (!scenario || scenario->LandUnitMayMoveBySea(*this));
+  return MayLeaveHomeCountry() && (!scenario || hooks::Movement(scenario)->LandUnitMayMoveBySea(*this));
 }
 
 void LandUnit::Surrender() {
   auto scenario = GD::scenario();
-  if (scenario && scenario->MayUnitsBeCaptured()) {
+  if (scenario && hooks::Supply(scenario)->MayUnitsBeCaptured()) {
     destroyed = false;
     GD::CaptureLandUnit(Self());
     RemoveFromMap();
@@ -88,7 +93,7 @@ void LandUnit::Surrender() {
 double LandUnit::AILossValue(bool useMorale) const {
   auto scenario = GD::scenario();
   if (scenario) {
-    double value = scenario->AILossValue(*this, useMorale);
+    double value = hooks::Battles(scenario)->AILossValue(*this, useMorale);
     if (value >= 0) return value;
   }
   return 0;
@@ -226,8 +231,9 @@ bool LandUnit::UsesSpanishPortugueseCost() const {
   if (owningNationType != NationType::Undefined) return false;
   if (_NationType != NationType::SP && _NationType != NationType::Pt) return false;
   auto scenario = GD::scenario();
-  if (!scenario || !scenario->IsUsingSpecialSpanishPortugueseProductionRules()) return false;
-  return !scenario->IsUsingSpecialCostForSpanishPortugueseUnitsOnlyIfInvaded() || nation()->HasBeenInvaded();
+  if (!scenario || !hooks::Reinforcements(scenario)->IsUsingSpecialSpanishPortugueseProductionRules()) return false;
+  return !hooks::Reinforcements(scenario)->IsUsingSpecialCostForSpanishPortugueseUnitsOnlyIfInvaded() ||
+         nation()->HasBeenInvaded();
 }
 
 // Combat units.
@@ -235,7 +241,7 @@ bool LandUnit::UsesSpanishPortugueseCost() const {
 double CombatLandUnit::AILossValue(bool useMorale) const {
   auto scenario = GD::scenario();
   if (scenario) {
-    double value = scenario->AILossValue(*this, useMorale);
+    double value = hooks::Battles(scenario)->AILossValue(*this, useMorale);
     if (value >= 0) return value;
   }
   double value = ProductionCost();
@@ -246,7 +252,7 @@ double CombatLandUnit::AILossValue(bool useMorale) const {
 
 int CombatLandUnit::DefaultMorale() const {
   auto scenario = GD::scenario();
-  return scenario ? scenario->CombatLandUnitDefaultMorale(*this) : BaseMorale();
+  return scenario ? hooks::Battles(scenario)->CombatLandUnitDefaultMorale(*this) : BaseMorale();
 }
 
 int CombatLandUnit::LossValue() const { return LossValue(FindForce()); }
@@ -270,7 +276,7 @@ int CombatLandUnit::NationMorale() const {
       return 2;
     case NationType::Po: {
       auto scenario = GD::scenario();
-      return scenario && scenario->GreaterPoland() ? 2 : 1;
+      return scenario && hooks::Territory(scenario)->GreaterPoland() ? 2 : 1;
     }
     default:
       return 1;
@@ -369,7 +375,7 @@ ProductionPointUnit::ProductionPointUnit() : LandUnit(LandUnitType::Production, 
 
 double ProductionPointUnit::ProductionCost() const {
   bool special = (_NationType == NationType::SP || _NationType == NationType::Pt) && GD::scenario() &&
-                 GD::scenario()->FollowSpecialProductionRules(_NationType);
+                 hooks::Reinforcements(GD::scenario())->FollowSpecialProductionRules(_NationType);
   return special ? 6 : 1;
 }
 

@@ -6,7 +6,9 @@
 
 #include "infra/DiceUtil.h"
 #include "infra/Watched.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/Leader.h"
@@ -251,9 +253,11 @@ void LandUnitGroup::DestroyAllUnits(LandUnitLossCause cause) {
   auto intact = NonDestroyedUnits();
   for (const auto& unit : *intact) {
     // Only a scenario with a force pool sends its units there.
-    if (scenario && scenario->UseForcePool() && scenario->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
+    if (scenario && hooks::Reinforcements(scenario)->UseForcePool() &&
+        hooks::Reinforcements(scenario)->MayLandUnitGoToForcePool(*unit))
+      GD::AddToForcePool(unit);
     unit->DestroyRecordLoss(cause, true);
-    if (scenario) scenario->OnLandUnitDestroyed(unit);
+    if (scenario) hooks::Battles(scenario)->OnLandUnitDestroyed(unit);
     unit->MarkLossSettled();
   }
 }
@@ -264,13 +268,13 @@ void LandUnitGroup::CleanDestroyedUnits() {
     LandUnitPtr unit = _Units[std::size_t(i)];
     if (!unit->destroyed) continue;
     unit->DestroyRecordLoss(LandUnitLossCause::None, true);
-    if (scenario && scenario->UseForcePool()) {
+    if (scenario && hooks::Reinforcements(scenario)->UseForcePool()) {
       unit->destroyed = false;
       unit->movementAllowanceUsed = 0;
       // A unit whose destruction was already settled is in the pool and was announced.
       if (!unit->lossSettled()) {
-        if (scenario->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
-        scenario->OnLandUnitDestroyed(unit);
+        if (hooks::Reinforcements(scenario)->MayLandUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
+        hooks::Battles(scenario)->OnLandUnitDestroyed(unit);
         unit->MarkLossSettled();
       }
     }

@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "infra/LocalizeManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
@@ -70,7 +71,7 @@ std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::st
   if (_NationType == NationType::Minor && owningNationType != NationType::Undefined)
     return owningNation()->Prefix() + "_" + word;
   auto scenario = GD::scenario();
-  std::string suffix = scenario && scenario->StartYear() <= 1804 ? eraSuffix : "";
+  std::string suffix = scenario && hooks::Core(scenario)->StartYear() <= 1804 ? eraSuffix : "";
   return nation()->Prefix() + "_" + word + suffix;
 }
 

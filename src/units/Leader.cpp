@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "eventlog/LogEvent.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/AI.h"
 #include "state/GD.h"
@@ -158,15 +161,15 @@ int Leader::PrintedLeaderShip() const { return FactsOf(leaderName).printedLeader
 int Leader::LeaderShip() const {
   if (status == LeaderStatus::Redeployed) return 0;
   const Scenario* scenario = GD::CurrentScenario();
-  return scenario ? scenario->LeaderMorale(*this) : PrintedLeaderShip();
+  return scenario ? hooks::Battles(scenario)->LeaderMorale(*this) : PrintedLeaderShip();
 }
 
 int Leader::MaximumMovableCombatSteps() const {
   auto scenario = GD::scenario();
   if (scenario) {
-    int steps = scenario->MaximumMovableCombatSteps(leaderName);
+    int steps = hooks::Movement(scenario)->MaximumMovableCombatSteps(leaderName);
     if (steps > 0) return steps;
-    if (leaderName == N::Davout && scenario->title == ScenarioTitle::Russia) return 15;
+    if (leaderName == N::Davout && hooks::Core(scenario)->title == ScenarioTitle::Russia) return 15;
   }
   return OneOf(leaderName, {N::Napoleon, N::Wellington}) ? 12 : 10;
 }
@@ -181,7 +184,8 @@ LandUnitPtr Leader::Clone() const {
 
 std::string Leader::Symbol() const {
   auto scenario = GD::scenario();
-  if (leaderName == N::Kellerman && scenario && scenario->title == ScenarioTitle::Marengo) return "Kellerman_Jr";
+  if (leaderName == N::Kellerman && scenario && hooks::Core(scenario)->title == ScenarioTitle::Marengo)
+    return "Kellerman_Jr";
   if (leaderName == N::BernadotteSW) return "Bernadotte";
   if (IsLambda()) return "Lambda_" + EnumName(_NationType);
   return EnumName(leaderName);
@@ -196,8 +200,8 @@ std::string Leader::DisplayedName() const {
 
 LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
   auto scenario = GD::scenario();
-  bool mayBeHurt = !IsLambda() && (!scenario || scenario->MayLeaderBeInjuredDuringBattle(leaderName));
-  bool mayBeKilled = !scenario || scenario->MayLeaderBeKilledDuringBattle(leaderName);
+  bool mayBeHurt = !IsLambda() && (!scenario || hooks::Battles(scenario)->MayLeaderBeInjuredDuringBattle(leaderName));
+  bool mayBeKilled = !scenario || hooks::Battles(scenario)->MayLeaderBeKilledDuringBattle(leaderName);
   if (RollCasualty(CASUALTYTHRESHOLD, mayBeHurt, mayBeKilled)) {
     RemoveFromMap(true, false);
     GD::AddLogEvent(FateEntry<LeaderLogEvent>(leaderName));

@@ -6,7 +6,9 @@
 
 #include "infra/DiceUtil.h"
 #include "infra/XmlText.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -25,7 +27,7 @@ bool IsWinter() {
 bool SpecialProductionRules(NationType nationType) {
   if (nationType != NationType::SP && nationType != NationType::Pt) return false;
   auto scenario = GD::scenario();
-  return scenario && scenario->FollowSpecialProductionRules(nationType);
+  return scenario && hooks::Reinforcements(scenario)->FollowSpecialProductionRules(nationType);
 }
 
 std::string Attribute(const char* name, const std::string& value) {
@@ -209,7 +211,7 @@ int NavalUnit::CargoCapacity() const {
   if (_type != NavalUnitType::T) return 0;
   int capacity = IsWinter() ? 7 : 10;
   auto scenario = GD::scenario();
-  if (scenario && scenario->DoubleTransportCapacity()) capacity *= 2;
+  if (scenario && hooks::Battles(scenario)->DoubleTransportCapacity()) capacity *= 2;
   return capacity;
 }
 

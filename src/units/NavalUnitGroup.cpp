@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnitGroup.h"
@@ -44,12 +46,12 @@ void NavalUnitGroup::CleanDestroyedUnits() {
   for (int i = Count() - 1; i >= 0; --i) {
     NavalUnitPtr unit = _Units[std::size_t(i)];
     if (!unit->isDestroyed()) continue;
-    if (scenario && scenario->UseForcePool()) {
+    if (scenario && hooks::Reinforcements(scenario)->UseForcePool()) {
       unit->DestroyWithoutRecordingLoss(false);
       unit->movementAllowanceUsed = 0;
-      if (scenario->MayNavalUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
+      if (hooks::Reinforcements(scenario)->MayNavalUnitGoToForcePool(*unit)) GD::AddToForcePool(unit);
       unit->buildStatus = NavalUnitBuildStatus::NotStarted;
-      scenario->OnNavalUnitDestroyed(unit);
+      hooks::Battles(scenario)->OnNavalUnitDestroyed(unit);
     }
     _Units.erase(_Units.begin() + i);
   }

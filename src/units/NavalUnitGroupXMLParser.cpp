@@ -5,7 +5,8 @@
 #include <string>
 
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "units/Admiral.h"
 #include "units/LandUnitGroupXMLParser.h"
@@ -21,7 +22,7 @@ namespace {
 int MostCargo(const NavalUnit& ship) {
   if (ship.type() != NavalUnitType::T) return ship.CargoCapacity();
   auto scenario = GD::scenario();
-  return scenario && scenario->DoubleTransportCapacity() ? 20 : 10;
+  return scenario && hooks::Battles(scenario)->DoubleTransportCapacity() ? 20 : 10;
 }
 
 }  // namespace

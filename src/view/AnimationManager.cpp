@@ -10,7 +10,8 @@
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
@@ -271,5 +272,5 @@ void AnimationManager::ReloadReplay() { CompleteAll("Exception reload Replays");
 
 bool AnimationManager::ShouldReplayAnimation() {
   auto scenario = GD::scenario();
-  return !std::dynamic_pointer_cast<TutorialScenario>(scenario);
+  return !ScenarioCore::IsTutorial(hooks::Core(scenario));
 }

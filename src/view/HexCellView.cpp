@@ -20,7 +20,11 @@
 #include "map/CellDisplayManager.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -609,7 +613,7 @@ void HexCellView::UpdateControl() {
   auto cell = _Cell.lock();
   auto scenario = GD::scenario();
   if (!cell || !cell->HasCity() || !scenario) return;
-  SideType side = scenario->DisplayedControllingSide(cell->hexNumber);
+  SideType side = hooks::Map(scenario)->DisplayedControllingSide(cell->hexNumber);
   if (side == SideType::None) {
     RemoveOverlay<HexCellComponentControl>();
     return;
@@ -622,8 +626,8 @@ void HexCellView::UpdateControl() {
   flag->Show(true);
   std::string picture;
   std::string bundle = "flag";
-  if (scenario->UseSpecificControlFlag(side)) {
-    if (auto nation = GD::GetNation(scenario->SpecificControlFlag(side))) picture = nation->Flag();
+  if (hooks::Core(scenario)->UseSpecificControlFlag(side)) {
+    if (auto nation = GD::GetNation(hooks::Core(scenario)->SpecificControlFlag(side))) picture = nation->Flag();
     bundle = "land";
   } else {
     picture = Side::FlagImageName(side);
@@ -652,7 +656,8 @@ void HexCellView::UpdateSupplySources(bool updateWording) {
     if (!nation) continue;
     unit->SetNationType(nation->nationType());
     Color color = nation->color();
-    if (scenario->HexDisplayedAsSupplySource(hex, color) && scenario->IsCitySupplySource(hex, probe, color)) {
+    if (hooks::Supply(scenario)->HexDisplayedAsSupplySource(hex, color) &&
+        hooks::Supply(scenario)->IsCitySupplySource(hex, probe, color)) {
       full.push_back({color, 0});
     } else if (int capacity = grid->LimitedSupplyCapacity(color, hex); capacity >= 1) {
       limited.push_back({color, capacity});
@@ -661,8 +666,8 @@ void HexCellView::UpdateSupplySources(bool updateWording) {
   std::size_t n = full.size() + limited.size();
   std::string text = L::Str("Supply_Tooltip");
   if (!limited.empty())
-    text +=
-        "\n" + L::Str(scenario->LimitedSupplyUnitsInland() ? "Supply_Tooltip_Limited" : "Supply_Tooltip_Limited_Hex");
+    text += "\n" + L::Str(hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? "Supply_Tooltip_Limited"
+                                                                              : "Supply_Tooltip_Limited_Hex");
   SetRow(RowSupply, n > 0, text, "land", "Supply", updateWording);
   auto marks = supplySources();
   for (std::size_t i = n; i < marks.size(); ++i) {
@@ -741,7 +746,7 @@ void HexCellView::UpdateProductionCity(bool updateWording) {
   auto cell = _Cell.lock();
   auto scenario = GD::scenario();
   auto grid = GD::map();
-  if (!cell || !scenario || !grid || !scenario->IsUsingCampaignProductionRules()) return;
+  if (!cell || !scenario || !grid || !hooks::Reinforcements(scenario)->IsUsingCampaignProductionRules()) return;
   ProductionCityType type = grid->GetProductionCity(cell->hexNumber);
   if (type == ProductionCityType::None) {
     RemoveOverlay<HexCellComponentProductionCity>();

@@ -19,7 +19,11 @@
 #include "map/HexCell.h"
 #include "map/HexConnection.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
@@ -144,7 +148,7 @@ void HexGridView::Create() {
   InitMapFilters();
   ResetMapPieces();
   auto scenario = GD::scenario();
-  _FastLoading = scenario && MapType(scenario->map) == _LastMapLoaded && _HexGrid->HexCellViewsCount() > 0;
+  _FastLoading = scenario && MapType(hooks::Core(scenario)->map) == _LastMapLoaded && _HexGrid->HexCellViewsCount() > 0;
   if (_FastLoading) LogUtil::LogMessage("Fast Loading");
   LogUtil::LogMessage("HexgridView Update Map");
   if (backdrop_) {
@@ -259,7 +263,7 @@ void HexGridView::AfterHexCellViewsInit() {
   ReportProgress(0.97f);
   ReportProgress(1.0f);
   GE::GetOrCreate<ScenarioLoadEvent>()->SendMapCreated();
-  if (auto scenario = GD::scenario()) _LastMapLoaded = MapType(scenario->map);
+  if (auto scenario = GD::scenario()) _LastMapLoaded = MapType(hooks::Core(scenario)->map);
 }
 
 void HexGridView::DrawMapElements() {
@@ -312,7 +316,7 @@ void HexGridView::DisplayNavalForces() {
 void HexGridView::DisplayStarHexes() {
   auto scenario = GD::scenario();
   if (!_HexGrid || !scenario) return;
-  auto stars = scenario->HexesToEmphasize();
+  auto stars = hooks::Map(scenario)->HexesToEmphasize();
   for (int i = 0; i < _HexGrid->hexCount(); ++i) {
     auto cell = _HexGrid->Item(i);
     if (!cell) continue;
@@ -328,8 +332,8 @@ void HexGridView::DisplayStarHexes() {
 
 void HexGridView::DisplayAtSeaHex() {
   auto scenario = GD::scenario();
-  if (!_HexGrid || !scenario || scenario->AtSeaHex() < 1) return;
-  auto cell = _HexGrid->HexWithNumber(scenario->AtSeaHex());
+  if (!_HexGrid || !scenario || hooks::Map(scenario)->AtSeaHex() < 1) return;
+  auto cell = _HexGrid->HexWithNumber(hooks::Map(scenario)->AtSeaHex());
   if (!cell) return;
   cell->AddStatus(CellStatusType::AtSeaHex);
   if (auto view = cell->GetOrCreateView()) view->UpdateStatus(false);
@@ -343,7 +347,7 @@ void HexGridView::UpdateTokenUnits() {
 
 void HexGridView::Update() {
   auto scenario = GD::scenario();
-  if (!scenario || scenario->isDummy) return;
+  if (!scenario || hooks::Core(scenario)->isDummy) return;
   if (!_HexCellsCreated) {
     if (!creating_) return;
     engine::Engine::Instance().RequestFrames();
@@ -419,7 +423,7 @@ void HexGridView::ShowCountries(bool state) {
   }
   auto scenario = GD::scenario();
   if (!scenario) return;
-  std::vector<SideType> sides = scenario->Sides();
+  std::vector<SideType> sides = hooks::Core(scenario)->Sides();
   std::vector<std::vector<int>> lists(sides.size() + 1);
   for (const auto& nation : GD::AllNations()) {
     if (!nation || nation->IsNeutral()) continue;
@@ -511,7 +515,7 @@ void HexGridView::HighlightMoveHexes(HexCellView* fromHex, MapPieceMoved* pieceM
     if (auto view = cell->GetOrCreateView()) view->UpdateSelectStatus();
   };
   if (force->MayLandMove(false)) {
-    bool mustForcedMarch = scenario && scenario->ForceMustForcedMarch(*force);
+    bool mustForcedMarch = scenario && hooks::Movement(scenario)->ForceMustForcedMarch(*force);
     for (const auto& option : _HexGrid->ReachableHexesByLandMovement(*force, true, false, true)) {
       if (!option) continue;
       // Only the single forced-march statuses carry the name; a combination is written as a number.
@@ -519,7 +523,7 @@ void HexGridView::HighlightMoveHexes(HexCellView* fromHex, MapPieceMoved* pieceM
       mark(option->hex, option->status);
     }
   } else if (scenario) {
-    auto bySea = scenario->ForceReachHexesByNavalMove(*force);
+    auto bySea = hooks::Movement(scenario)->ForceReachHexesByNavalMove(*force);
     if (!bySea.empty()) LogUtil::LogMessage("second chance by sea");
     for (int hex : bySea) mark(hex, CellMoveStatusType::BySea);
   }
@@ -540,7 +544,7 @@ void HexGridView::UpdateSetUpHexes(HexCellView*, MapPieceForce* forcePiece) {
   auto scenario = GD::scenario();
   if (!force || !scenario) return;
   ShowCountries(false);
-  for (int hex : scenario->ForceSetUpHexes(*force)) {
+  for (int hex : hooks::SetUp(scenario)->ForceSetUpHexes(*force)) {
     auto cell = _HexGrid->HexWithNumber(hex);
     if (!cell) continue;
     if ((cell->moveStatus() & ~CellMoveStatusType::MoveOrigin) != CellMoveStatusType::None) continue;

@@ -6,7 +6,8 @@
 #include "infra/ListExtensions.h"
 #include "persistence/UserData.h"
 #include "scenario/Marches.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "widgets/MusicManager.h"
@@ -50,7 +51,7 @@ std::vector<std::string> MainMenuMusic::MusicPlayList(SideType) {
 std::vector<std::string> MapSceneMusic::MusicPlayList(SideType side) {
   auto scenario = GD::scenario();
   if (!scenario) return {};
-  std::vector<std::string> marches = scenario->MusicPlayList(side);
+  std::vector<std::string> marches = hooks::Core(scenario)->MusicPlayList(side);
   ListExtensions::Shuffle(marches);
   return marches;
 }

@@ -9,7 +9,8 @@
 #include "hud/HUDManager.h"
 #include "infra/ImageUtil.h"
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialGameEvent.h"
 #include "state/GD.h"
 #include "widgets/Tooltips.h"
@@ -31,7 +32,7 @@ ImU32 U32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.
 
 std::string TutorialTitle() {
   auto scenario = GD::scenario();
-  return scenario ? scenario->DisplayTitle() : std::string();
+  return scenario ? hooks::Core(scenario)->DisplayTitle() : std::string();
 }
 
 }  // namespace

@@ -17,8 +17,9 @@
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
@@ -37,7 +38,7 @@ bool SegmentSideIs(SideType side) {
 
 bool OptionPlayed(OptionType option) {
   auto scenario = GD::scenario();
-  return scenario && scenario->IsOptionPlayed(option);
+  return scenario && hooks::Core(scenario)->IsOptionPlayed(option);
 }
 
 std::shared_ptr<IMapSelector> MapSelectorOfTheMap() {
@@ -384,7 +385,7 @@ void ContextMenuActionWithdraw::OnClick() { Withdraw(Force(), false, true); }
 
 bool ContextMenuActionWithdrawBySea::Offered(LandForce& force) const {
   auto scenario = GD::scenario();
-  if (!IsHumanSide(force) || !scenario || !scenario->MayForceWithdrawBySea(force)) return false;
+  if (!IsHumanSide(force) || !scenario || !hooks::Movement(scenario)->MayForceWithdrawBySea(force)) return false;
   if (CurrentSegmentIs<MovementSegment>() && force.InBesiegedPosition()) return true;
   if (CurrentSegmentIs<VoluntaryWithdrawalSegment>()) return force.MayWithDrawBySea();
   return force.MustWithdrawFromBattle();
@@ -428,7 +429,7 @@ bool ContextMenuActionLossChoice::Offered(LandForce& force) const {
 bool ContextMenuActionLandBattleResult::Offered(LandForce& force) const {
   auto battle = force.CommittedBattle();
   auto scenario = GD::scenario();
-  if (!battle || dynamic_cast<TutorialScenario*>(scenario.get())) return false;
+  if (!battle || ScenarioCore::IsTutorial(hooks::Core(scenario))) return false;
   auto segment = segment_rules::CurrentSegment();
   if (!segment || !std::dynamic_pointer_cast<LandCombatSegment>(segment)) return true;
   bool ownRoundRunning = segment->side == GD::SidePlayedByHumanPlayerOnThisDevice() &&

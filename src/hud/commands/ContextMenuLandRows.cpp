@@ -17,7 +17,9 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 #include "scenarios/campaigns/grand/TheGrandCampaign.h"
 #include "sequence/CurrentSegment.h"
@@ -190,7 +192,8 @@ void ContextMenuActionCity::OnClick() {
 
 bool ContextMenuActionSiege::Offered(LandForce& force) const {
   auto scenario = GD::scenario();
-  return force.MaySiege() && IsHumanSide(force) && scenario && scenario->CityMayBeBesieged(force.hexNumber());
+  return force.MaySiege() && IsHumanSide(force) && scenario &&
+         hooks::Battles(scenario)->CityMayBeBesieged(force.hexNumber());
 }
 
 void ContextMenuActionSiege::OnClick() {
@@ -272,7 +275,7 @@ void ContextMenuActionDisband::OnClick() {
 bool ContextMenuActionFlightToParis::Offered(LandForce& force) const {
   auto scenario = GD::scenario();
   return !GD::ReadOnlyMode() && IsFriendlyDisplay(force) && dynamic_cast<TheGrandCampaign*>(scenario.get()) &&
-         !scenario->events.contains(kEventKey) && force.HasLeader(LeaderName::Napoleon) &&
+         !hooks::Core(scenario)->events.contains(kEventKey) && force.HasLeader(LeaderName::Napoleon) &&
          CurrentSegmentIs<MovementSegment>() && !force.hasMoved;
 }
 
@@ -291,7 +294,7 @@ void ContextMenuActionFlightToParis::OnClick() {
     return leader && leader->leaderName == LeaderName::Napoleon;
   });
   if ((!napoleon || napoleon->Count() == 0) && Missing("Flight to Paris", "Napoleon")) return;
-  scenario->events[kEventKey] = std::to_string(sequence->AbsoluteTurn());
+  hooks::Core(scenario)->events[kEventKey] = std::to_string(sequence->AbsoluteTurn());
   auto fled = force->DetachSubForce(napoleon);
   if (!fled && Missing("Flight to Paris", "the force of Napoleon")) return;
   fled->SetHexNumber(paris);

@@ -8,7 +8,9 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/MovementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
@@ -41,7 +43,7 @@ void AddWithdrawalWarnings(LandForce& force, std::vector<std::string>& warnings)
   if (std::find(large.begin(), large.end(), hex) != large.end()) {
     auto scenario = GD::scenario();
     bool napoleon = battle->NapoleonHex() == hex && force.GetSide() == SideType::ProFrench;
-    int points = napoleon && scenario ? scenario->AllianceVPNapoleon() + 1 : 1;
+    int points = napoleon && scenario ? hooks::Alliance(scenario)->AllianceVPNapoleon() + 1 : 1;
     warnings.push_back(L::Str("Force_Warning_Victory") + "(" + std::to_string(points) + ")");
   }
   if (force.ShouldWithdrawFromBattle() && !CurrentSegmentIs<MandatoryWithdrawalSegment>())
@@ -60,7 +62,7 @@ void AddMovementWarnings(LandForce& force, std::vector<std::string>& warnings) {
       warnings.push_back(MovementSegment::Force_Valid_MovementSteps_Key());
   }
   auto scenario = GD::scenario();
-  if (scenario && scenario->HasConstraintsOnMovement(force))
+  if (scenario && hooks::Movement(scenario)->HasConstraintsOnMovement(force))
     warnings.push_back(L::Str("Scenario_SpecialRules_MovementRestriction_Warning"));
 }
 

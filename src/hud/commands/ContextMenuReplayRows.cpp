@@ -12,7 +12,8 @@
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/CurrentSegment.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
@@ -42,7 +43,7 @@ bool ContextMenuReplayRow::IsReplayable(const LandForce& force) {
 
 bool ContextMenuReplayRow::ReplayAllowedNow() const {
   auto scenario = GD::scenario();
-  return !dynamic_cast<TutorialScenario*>(scenario.get()) && !segment_rules::CurrentSegmentIs<SetUpSegment>();
+  return !ScenarioCore::IsTutorial(hooks::Core(scenario)) && !segment_rules::CurrentSegmentIs<SetUpSegment>();
 }
 
 std::vector<MapPieceForce*> ContextMenuReplayRow::TemporaryCounters() const {

@@ -6,7 +6,8 @@
 #include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/PrefabManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
@@ -42,9 +43,9 @@ std::vector<std::shared_ptr<LandForce>> SetUpWindow::ForcesToSetUp() {
   SideType segmentSide = segment ? segment->side : SideType::None;
   SideType local = GD::SidePlayedByHumanPlayerOnThisDevice();
   for (const auto& force : GD::GetForces(false)) {
-    if (!force || scenario->ForceSetUpHexes(*force).empty()) continue;
-    bool neutralHandled =
-        segmentSide != SideType::None && scenario->SideHandlingNeutralSetUp(force->nationType()) == segmentSide;
+    if (!force || hooks::SetUp(scenario)->ForceSetUpHexes(*force).empty()) continue;
+    bool neutralHandled = segmentSide != SideType::None &&
+                          hooks::SetUp(scenario)->SideHandlingNeutralSetUp(force->nationType()) == segmentSide;
     if (force->side() == local || neutralHandled) forces.push_back(force);
   }
   return forces;

@@ -21,7 +21,8 @@
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -325,7 +326,7 @@ void BattleViewController::UpdateView() {
   if (!isReplay && battle->MaySideDeclineCombat(here)) {
     DecisionWidgets::SetShown(_DeclineButton, DecisionWidgets::Authorized(HUDAuthorizationType::NoAttack));
     if (assault && DecisionWidgets::Authorized(HUDAuthorizationType::BattleSiege) && scenario &&
-        scenario->CityMayBeBesieged(battle->defenseHexNumber))
+        hooks::Battles(scenario)->CityMayBeBesieged(battle->defenseHexNumber))
       DecisionWidgets::SetShown(_Siege, true);
   }
   bool diceShown = false;
@@ -365,7 +366,7 @@ void BattleViewController::UpdateView() {
     } else if (!assault && !rolled) {
       if (battle->Round() > 1) info = L::Str("LandCombat_Info_SecondRound");
     } else if (assault && !rolled) {
-      bool allowed = !scenario || scenario->CityMayBeAssaulted(battle->defenseHexNumber);
+      bool allowed = !scenario || hooks::Battles(scenario)->CityMayBeAssaulted(battle->defenseHexNumber);
       info = L::Str(allowed ? "LandCombat_Info_Assault" : "LandCombat_Info_AssaultPreventedByScenario");
     }
   }
@@ -424,7 +425,7 @@ void BattleViewController::Decline() {
   auto battle = landBattle;
   battle->Decline();
   auto scenario = GD::scenario();
-  if (battle->IsAssault() && scenario && scenario->CityMayBeBesieged(battle->defenseHexNumber)) {
+  if (battle->IsAssault() && scenario && hooks::Battles(scenario)->CityMayBeBesieged(battle->defenseHexNumber)) {
     LandForceGroup first;
     for (const auto& force : battle->CommittedForces(battle->attackerSide))
       if (force && force->firstIntoBattle) first.Add(force);

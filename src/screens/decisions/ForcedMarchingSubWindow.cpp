@@ -15,7 +15,8 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "units/LandUnit.h"
@@ -72,8 +73,7 @@ void ForcedMarchingSubWindow::UpdateView() {
 }
 
 bool ForcedMarchingSubWindow::CancelShown() const {
-  return mode == ForcedMarchingSubWindowMode::Probabilities &&
-         !dynamic_cast<const TutorialScenario*>(GD::scenario().get());
+  return mode == ForcedMarchingSubWindowMode::Probabilities && !ScenarioCore::IsTutorial(hooks::Core(GD::scenario()));
 }
 
 bool ForcedMarchingSubWindow::FrenchToggleShown() const { return OptionFrench && OptionFrench->Object()->ActiveSelf(); }

@@ -21,8 +21,8 @@
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "scenario/Scenario.h"
-#include "scenario/TutorialScenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenarios/tutorials/AttritionTutorial.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
@@ -384,9 +384,9 @@ void LossChoiceViewController::UpdateView() {
   if (_TableButton) _TableButton->Object()->SetActive(false);
   if (_Cancel) _Cancel->Object()->SetActive(mode == LossChoiceMode::Table || mayCancel);
   auto scenario = GD::scenario();
-  if (InAttritionSegment() && scenario && !scenario->IsOptionPlayed(OptionType::LocalAttrition)) {
+  if (InAttritionSegment() && scenario && !hooks::Core(scenario)->IsOptionPlayed(OptionType::LocalAttrition)) {
     if (_TableButton) _TableButton->Object()->SetActive(mode != LossChoiceMode::Table);
-    int face = scenario->GetAttritionGlobalDieRoll();
+    int face = hooks::Core(scenario)->GetAttritionGlobalDieRoll();
     // A die outside 1 to 6 is not a face to draw.
     if (_Die && face >= 1 && face <= 6) {
       _Die->Object()->SetActive(true);
@@ -412,7 +412,7 @@ void LossChoiceViewController::UpdateView() {
     for (auto* entry : Entries()) allValid = allValid && entry->AllValid();
     for (auto* entry : NavalEntries()) allValid = allValid && entry->AllValid();
   }
-  const bool tutorial = Scenario::IsTutorial(scenario.get());
+  const bool tutorial = ScenarioCore::IsTutorial(hooks::Core(scenario));
   if (_Validate) _Validate->Object()->SetActive(allValid && mode == LossChoiceMode::None && !tutorial);
   redrawing_ = false;
 }

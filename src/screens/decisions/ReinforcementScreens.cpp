@@ -14,7 +14,8 @@
 #include "infra/LocalizeManager.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/ReinforcementRows.h"
@@ -272,7 +273,7 @@ void ReinforcementUnitsEntity::OnLandUnitsSelected(StackPiece* piece, int list) 
   if (!Tappable(piece) || !piece->land) return;
   if (!piece->selected && reinforcement->type == ReinforcementType::Replacement) {
     auto scenario = GD::scenario();
-    int max = scenario ? scenario->MaxReplacementSPPerHex() : 2;
+    int max = scenario ? hooks::Reinforcements(scenario)->MaxReplacementSPPerHex() : 2;
     if (SelectedSP() + piece->land->CombatSteps(false) > max) return;
   }
   piece->SetSelected(!piece->selected);
@@ -356,10 +357,10 @@ void ReinforcementMonthEntity::Set(const YearMonth& yearMonth, bool forcePool,
   auto scenario = GD::scenario();
   std::vector<std::shared_ptr<Reinforcement>> reinforcements;
   if (scenario) {
-    auto all = scenario->TurnReinforcement(yearMonth);
+    auto all = hooks::Reinforcements(scenario)->TurnReinforcement(yearMonth);
     reinforcements =
         forcePool ? Reinforcement::ValidForcePoolReinforcements(all) : Reinforcement::ValidReinforcements(all);
-    Scenario::CleanReinforcementForUnavailabaleLambdaLeaders(reinforcements, unnamedLeadersPerNation);
+    ReinforcementHooks::CleanReinforcementForUnavailabaleLambdaLeaders(reinforcements, unnamedLeadersPerNation);
   }
   auto entries = engine::SceneObjectExtensions::GetComponentsInChildren<ReinforcementUnitsEntity>(_ListRoot);
   for (std::size_t i = 0; i < std::max(reinforcements.size(), entries.size()); ++i) {
@@ -437,7 +438,7 @@ void ReinforcementViewController::UpdateScheduleView() {
     entry->Set(months[i], false, nullptr);
   }
   auto scenario = GD::scenario();
-  if (_SubTitle) _SubTitle->Object()->SetActive(scenario && scenario->UseReplacement());
+  if (_SubTitle) _SubTitle->Object()->SetActive(scenario && hooks::Reinforcements(scenario)->UseReplacement());
 }
 
 void ReinforcementViewController::Set(SideType aSide) {

@@ -12,7 +12,8 @@
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -35,7 +36,7 @@ void SiegeEntity::Set(const std::shared_ptr<LandForce>& force) {
   if (_TextResult) _TextResult->text = L::Str(resultKey_);
 
   auto scenario = GD::scenario();
-  int die = scenario ? scenario->GetSiegeDieRoll(hex) : 0;
+  int die = scenario ? hooks::Core(scenario)->GetSiegeDieRoll(hex) : 0;
   dieFace_ = die >= 1 && die <= 6 ? die : 0;
   if (!dieFace_) LogUtil::LogMessage("SiegeEntity.Set: no siege die recorded at hex " + std::to_string(hex));
   // An empty group still answers a colour (the first nation's), so the besiegers are counted first.

@@ -10,7 +10,13 @@
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
-#include "scenario/Scenario.h"
+#include "scenario/AllianceHooks.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
+#include "scenario/TerritoryHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/DiplomacyDialogs.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
@@ -117,12 +123,12 @@ void AllianceDRMPanel::OnDestroy() {
 void AllianceDRMPanel::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  int d = scenario->AllianceDRM();
+  int d = hooks::Alliance(scenario)->AllianceDRM();
   if (_Die) _Die->SetFace(DieValue(), DieColor());
   SetText(_DRM, DiplomacyRules::ModifierText(d));
   SetVisible(_NoRoll.Get(), DiplomacyRules::NoRoll());
   if (_Warning) {
-    auto reason = scenario->AllianceReasonToNotRoll();
+    auto reason = hooks::Alliance(scenario)->AllianceReasonToNotRoll();
     _Warning->text = reason && !reason->empty() ? *reason : L::Str("Alliance_ChanceText");
     SetVisible(_Warning, true);
   }
@@ -166,10 +172,11 @@ void AllianceInfoPanel::UpdateView() {
       if (!_Notes) _Notes = child->GetComponent<UITextLabel>();
   std::string text =
       "<b>" + L::Str("Alliance_DieRoll") + "</b>\n" + L::Str("Alliance_Modifiers") + "\n" + L::Str("DRMMax4") + "\n\n";
-  text += Section("Alliance_Victory", scenario->AllianceVictoryDescription());
-  if (scenario->AllianceUseCity()) text += Section("Alliance_City", scenario->AllianceCityDescription());
-  if (scenario->AllianceUseMajorPower())
-    text += Section("Alliance_MajorPower", scenario->AllianceMajorPowerDescription());
+  text += Section("Alliance_Victory", hooks::Alliance(scenario)->AllianceVictoryDescription());
+  if (hooks::Alliance(scenario)->AllianceUseCity())
+    text += Section("Alliance_City", hooks::Alliance(scenario)->AllianceCityDescription());
+  if (hooks::Alliance(scenario)->AllianceUseMajorPower())
+    text += Section("Alliance_MajorPower", hooks::Alliance(scenario)->AllianceMajorPowerDescription());
   SetText(_Notes, text);
 }
 
@@ -180,8 +187,10 @@ void AllianceEffectsPanel::UpdateView(AllianceCommandType mode) {
   _Mode = mode;
   auto scenario = GD::scenario();
   std::string text;
-  if (scenario && mode == AllianceCommandType::EffectsZero) text = L::Str(scenario->AllianceOnZeroDescription());
-  if (scenario && mode == AllianceCommandType::EffectsSeven) text = L::Str(scenario->AllianceOnSevenDescription());
+  if (scenario && mode == AllianceCommandType::EffectsZero)
+    text = L::Str(hooks::Alliance(scenario)->AllianceOnZeroDescription());
+  if (scenario && mode == AllianceCommandType::EffectsSeven)
+    text = L::Str(hooks::Alliance(scenario)->AllianceOnSevenDescription());
   SetText(_Notes, text);
 }
 
@@ -194,19 +203,19 @@ std::string AllianceViewModifierDataEntry::ScoreText(SideType side, int value) {
 void AllianceViewModifierDataEntry::Set(AllianceModifierEntryType type) {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  bool used = type == AllianceModifierEntryType::Victory      ? scenario->AllianceUseVP()
-              : type == AllianceModifierEntryType::MajorPower ? scenario->AllianceUseMajorPower()
-                                                              : scenario->AllianceUseCity();
+  bool used = type == AllianceModifierEntryType::Victory      ? hooks::Alliance(scenario)->AllianceUseVP()
+              : type == AllianceModifierEntryType::MajorPower ? hooks::Alliance(scenario)->AllianceUseMajorPower()
+                                                              : hooks::Alliance(scenario)->AllianceUseCity();
   SetVisible(Object(), used);
   if (!used) return;
   auto value = [&](SideType side) {
     switch (type) {
       case AllianceModifierEntryType::Victory:
-        return scenario->AllianceVP(side);
+        return hooks::Alliance(scenario)->AllianceVP(side);
       case AllianceModifierEntryType::MajorPower:
-        return scenario->AllianceMajorPowers(side);
+        return hooks::Alliance(scenario)->AllianceMajorPowers(side);
       case AllianceModifierEntryType::City:
-        return scenario->AllianceCity(side);
+        return hooks::Alliance(scenario)->AllianceCity(side);
     }
     return 0;
   };
@@ -236,9 +245,9 @@ void AllianceViewMainPanel::UpdateView() {
       _Flags[i]->picture = Side::FlagImageName(GD::GetSide(i));
     }
   std::vector<AllianceModifierEntryType> types;
-  if (scenario->AllianceUseVP()) types.push_back(AllianceModifierEntryType::Victory);
-  if (scenario->AllianceUseMajorPower()) types.push_back(AllianceModifierEntryType::MajorPower);
-  if (scenario->AllianceUseCity()) types.push_back(AllianceModifierEntryType::City);
+  if (hooks::Alliance(scenario)->AllianceUseVP()) types.push_back(AllianceModifierEntryType::Victory);
+  if (hooks::Alliance(scenario)->AllianceUseMajorPower()) types.push_back(AllianceModifierEntryType::MajorPower);
+  if (hooks::Alliance(scenario)->AllianceUseCity()) types.push_back(AllianceModifierEntryType::City);
   auto rows = ReuseRows<AllianceViewModifierDataEntry>(_ListRoot.Get(), int(types.size()), _Template);
   for (std::size_t i = 0; i < rows.size() && i < types.size(); ++i) rows[i]->Set(types[i]);
 }
@@ -272,7 +281,7 @@ void DiplomacyCountriesEntry::UpdateView() {
   DiplomacyDie die = DiplomacyRules::RowDie(nationType);
   SetText(_CountryName, country->DisplayName());
   if (_Alignment) {
-    _Alignment->text = scenario->DisplayedAlignment(nationType);
+    _Alignment->text = hooks::SetUp(scenario)->DisplayedAlignment(nationType);
     _Alignment->color = country->DisplayedAlignmentColor();
   }
   DiplomacyCountryActions actions = DiplomacyRules::CountryActions(nationType, device);
@@ -290,16 +299,16 @@ void DiplomacyCountriesEntry::UpdateView() {
   SetVisible(_GreaterKingdom, actions.greaterKingdom);
 
   SetVisible(_Entry.Get(), false);
-  if (scenario->UseEntry(nationType)) {
+  if (hooks::Alliance(scenario)->UseEntry(nationType)) {
     SetVisible(_Entry.Get(), true);
     SetText(_EntryText, std::to_string(country->EntryLevel()));
-  } else if (int alternate = scenario->AlternateEntryModifier(nationType); alternate >= 0) {
+  } else if (int alternate = hooks::Alliance(scenario)->AlternateEntryModifier(nationType); alternate >= 0) {
     SetVisible(_Entry.Get(), true);
     SetText(_EntryText, std::to_string(alternate));
   }
   SetVisible(_TimedNeutrality.Get(), country->TimedNeutrality() > 0);
   SetText(_TimedNeutralityText, std::to_string(country->TimedNeutrality()));
-  int conquered = scenario->NbTimesMPConqered(nationType);
+  int conquered = hooks::Core(scenario)->NbTimesMPConqered(nationType);
   SetVisible(_Conquered.Get(), conquered > 0);
   if (conquered > 0) {
     SetText(_ConqueredCount, std::to_string(conquered));
@@ -307,11 +316,12 @@ void DiplomacyCountriesEntry::UpdateView() {
     SetText(_ConqueredDate,
             sequence ? sequence->DisplayedAbsoluteYearMonth(country->lastConqueredAbsoluteTurn, false) : "");
   }
-  std::string invasion = Scenario::InvasionKey(nationType);
-  SetVisible(_Invaded.Get(), scenario->HasEvent(invasion));
-  if (scenario->HasEvent(invasion))
-    SetText(_InvadedText, std::to_string(scenario->AbsoluteYear(scenario->EventValue(invasion))));
-  bool builds = scenario->DisplayRemainingBuildOnDiplomacyView(nationType);
+  std::string invasion = ScenarioCore::InvasionKey(nationType);
+  SetVisible(_Invaded.Get(), hooks::Core(scenario)->HasEvent(invasion));
+  if (hooks::Core(scenario)->HasEvent(invasion))
+    SetText(_InvadedText,
+            std::to_string(hooks::Core(scenario)->AbsoluteYear(hooks::Core(scenario)->EventValue(invasion))));
+  bool builds = hooks::Territory(scenario)->DisplayRemainingBuildOnDiplomacyView(nationType);
   SetVisible(_RemainingBuilds.Get(), builds);
   if (builds) {
     int count = 0;
@@ -323,16 +333,16 @@ void DiplomacyCountriesEntry::UpdateView() {
 
   SetVisible(_NapoExile.Get(), false);
   SetVisible(_NapoReturn.Get(), false);
-  if (nationType == NationType::FR && scenario->title == ScenarioTitle::TheGrandCampaign) {
-    if (scenario->HasEvent("GCG_NAPO_EXILE") && !scenario->HasEvent("GCG_NAPO_RETURN")) {
+  if (nationType == NationType::FR && hooks::Core(scenario)->title == ScenarioTitle::TheGrandCampaign) {
+    if (hooks::Core(scenario)->HasEvent("GCG_NAPO_EXILE") && !hooks::Core(scenario)->HasEvent("GCG_NAPO_RETURN")) {
       SetVisible(_NapoExile.Get(), true);
-      int face = DiplomacyRules::NapoleonExileDie(scenario->NapoleonReturnModifier());
+      int face = DiplomacyRules::NapoleonExileDie(hooks::Victory(scenario)->NapoleonReturnModifier());
       SetVisible(_NapoExileDie, face > 0);
       if (_NapoExileDie && face > 0) _NapoExileDie->SetFace(face, Side::Color(SideType::ProFrench));
     }
-    if (scenario->HasEvent("GCG_NAPO_RETURN")) {
+    if (hooks::Core(scenario)->HasEvent("GCG_NAPO_RETURN")) {
       SetVisible(_NapoReturn.Get(), true);
-      auto [first, second] = DiplomacyRules::NapoleonReturnDice(scenario->EndGameModifier());
+      auto [first, second] = DiplomacyRules::NapoleonReturnDice(hooks::Victory(scenario)->EndGameModifier());
       int faces[2] = {first, second};
       for (int i = 0; i < 2; ++i) {
         SetVisible(_NapoReturnDice[i], faces[i] > 0);
@@ -455,35 +465,35 @@ void DiplomacyCountriesEntry::FormGreaterKingdom() {
 void DiplomacyCountriesEntry::AnnexConfirmed() {
   auto scenario = GD::scenario();
   if (!scenario || !MayChange()) return;
-  scenario->Annex(nationType, GD::SidePlayedByHumanPlayerOnThisDevice());
+  hooks::Territory(scenario)->Annex(nationType, GD::SidePlayedByHumanPlayerOnThisDevice());
   AfterIrreversible(false);
 }
 
 void DiplomacyCountriesEntry::ReleagateToHistoryConfirmed() {
   auto scenario = GD::scenario();
   if (!scenario || !MayChange()) return;
-  scenario->ReleagateToHistory(nationType);
+  hooks::Territory(scenario)->ReleagateToHistory(nationType);
   AfterIrreversible(true);
 }
 
 void DiplomacyCountriesEntry::FormDuchyConfirmed() {
   auto scenario = GD::scenario();
   if (!scenario || !MayChange()) return;
-  scenario->FormDuchy(nationType);
+  hooks::Territory(scenario)->FormDuchy(nationType);
   AfterIrreversible(true);
 }
 
 void DiplomacyCountriesEntry::FormKingdomConfirmed() {
   auto scenario = GD::scenario();
   if (!scenario || !MayChange()) return;
-  scenario->FormKingdom(nationType);
+  hooks::Territory(scenario)->FormKingdom(nationType);
   AfterIrreversible(true);
 }
 
 void DiplomacyCountriesEntry::FormGreaterKingdomConfirmed() {
   auto scenario = GD::scenario();
   if (!scenario || !MayChange()) return;
-  scenario->FormGreaterKingdom(nationType);
+  hooks::Territory(scenario)->FormGreaterKingdom(nationType);
   AfterIrreversible(true);
 }
 
@@ -520,7 +530,7 @@ void DiplomacyViewCountriesPanel::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
   std::vector<MinorNationGroupType> groups{MinorNationGroupType::None};
-  for (MinorNationGroupType group : scenario->MinorNationGroups()) groups.push_back(group);
+  for (MinorNationGroupType group : hooks::Reinforcements(scenario)->MinorNationGroups()) groups.push_back(group);
   auto rows = ReuseRows<DiplomacyCountryGroupEntity>(_ListRoot.Get(), int(groups.size()), _Template);
   for (std::size_t i = 0; i < rows.size() && i < groups.size(); ++i) rows[i]->Set(groups[i]);
 }
@@ -561,8 +571,8 @@ void DiplomacyViewForeignWarPanel::OnEnable() {
 void DiplomacyViewForeignWarPanel::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  auto rows = ReuseRows<ForeignWarEntity>(_ListRoot.Get(), int(scenario->foreignWars.size()), _Template);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->Set(scenario->foreignWars[i]);
+  auto rows = ReuseRows<ForeignWarEntity>(_ListRoot.Get(), int(hooks::Core(scenario)->foreignWars.size()), _Template);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->Set(hooks::Core(scenario)->foreignWars[i]);
 }
 
 // The window.
@@ -595,7 +605,7 @@ void AllianceViewController::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
   using M = AllianceCommandType;
-  bool diplomacy = scenario->DiplomacyInUse();
+  bool diplomacy = hooks::Alliance(scenario)->DiplomacyInUse();
   if (!diplomacy && _Mode == M::Countries) _Mode = M::Main;
   SetText(_Title, L::Str("Alliance"));
   std::string subtitle;
@@ -626,8 +636,10 @@ void AllianceViewController::UpdateView() {
   bool legend = _Mode == M::Legend;
   SetVisible(_InfoCommand, _Mode != M::Info && !legend);
   SetVisible(_MainCommand, _Mode != M::Main && !legend);
-  SetVisible(_EffectsCommand0, _Mode != M::EffectsZero && !legend && scenario->AllianceMayZeroOccur() && !diplomacy);
-  SetVisible(_EffectsCommand7, _Mode != M::EffectsSeven && !legend && scenario->AllianceMaySevenOccur() && !diplomacy);
+  SetVisible(_EffectsCommand0,
+             _Mode != M::EffectsZero && !legend && hooks::Alliance(scenario)->AllianceMayZeroOccur() && !diplomacy);
+  SetVisible(_EffectsCommand7,
+             _Mode != M::EffectsSeven && !legend && hooks::Alliance(scenario)->AllianceMaySevenOccur() && !diplomacy);
   SetVisible(_CountriesCommand, _Mode != M::Countries && diplomacy);
   SetVisible(_ForeignWarsCommand, _Mode != M::ForeignWars && !legend && diplomacy);
   SetVisible(_CountriesLegendCommand, _Mode == M::Countries && diplomacy);

@@ -5,7 +5,8 @@
 
 #include "hud/HUDManager.h"
 #include "infra/LocalizeManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenarios/DiplomacyRules.h"
 #include "screens/diplomacy/DiplomacyLayout.h"
 #include "state/AllianceGameEvent.h"
@@ -143,7 +144,7 @@ void ExpForceSubWindow::UpdateView() {
   auto scenario = GD::scenario();
   if (mode == 0) {
     SetText(Subtitle, L::Str("Diplomacy_ExpForce_Prerequisite") + "\n" + L::Str("Diplomacy_ExpForce_1"));
-    SetVisible(ButtonCancel, !Scenario::IsTutorial(scenario.get()));
+    SetVisible(ButtonCancel, !ScenarioCore::IsTutorial(hooks::Core(scenario)));
   } else {
     SetText(Subtitle, L::Str("Diplomacy_ExpForce_Result"));
     SetVisible(ButtonCancel, false);

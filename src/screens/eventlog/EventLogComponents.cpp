@@ -18,7 +18,8 @@
 #include "operations/BattleReadings.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/eventlog/MessageSubwindowViewController.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -73,7 +74,7 @@ std::string NationFlag(NationType type) {
 SideType ScenarioSide(int index) {
   auto scenario = GD::scenario();
   std::vector<SideType> sides =
-      scenario ? scenario->Sides() : std::vector<SideType>{SideType::ProFrench, SideType::AntiFrench};
+      scenario ? hooks::Core(scenario)->Sides() : std::vector<SideType>{SideType::ProFrench, SideType::AntiFrench};
   return index < int(sides.size()) ? sides[std::size_t(index)] : SideType::None;
 }
 

@@ -8,7 +8,9 @@
 #include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "screens/decisions/ReinforcementScreens.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -69,8 +71,8 @@ void ForcePoolViewController::SetMode(ForcePoolViewMode value) {
 
 void ForcePoolViewController::UpdateView() {
   auto scenario = GD::scenario();
-  bool additions = scenario && scenario->UseForcePoolAddition();
-  bool captures = scenario && scenario->MayUnitsBeCaptured();
+  bool additions = scenario && hooks::Reinforcements(scenario)->UseForcePoolAddition();
+  bool captures = scenario && hooks::Supply(scenario)->MayUnitsBeCaptured();
   if (PanelMain) PanelMain->SetActive(mode_ == ForcePoolViewMode::Main);
   if (PanelAddition) PanelAddition->SetActive(mode_ == ForcePoolViewMode::Addition);
   if (PanelPrison) PanelPrison->SetActive(mode_ == ForcePoolViewMode::Prison);

@@ -7,13 +7,14 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "online/CloudServices.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/menus/UIButtonNew2POnlineGame.h"
 #include "widgets/UIToolkit.h"
 
 bool GameModeSubwindow::IsOffered(GameType type) {
   auto scenario = GE::GetOrCreate<GameGameEvent>()->selectedScenario;
-  if (!scenario || !scenario->IsCompatibleWithGameType(type)) return false;
+  if (!scenario || !hooks::Core(scenario)->IsCompatibleWithGameType(type)) return false;
   return type != GameType::Online || GM::IsConfigured();
 }
 
@@ -40,13 +41,13 @@ void GameModeSubwindow::UpdateView() {
   if (!scenario) return;
   auto show = [&scenario](const InterfaceRef<UIButton>& button, GameType type) {
     if (!button) return;
-    button->Object()->SetActive(scenario->IsCompatibleWithGameType(type));
+    button->Object()->SetActive(hooks::Core(scenario)->IsCompatibleWithGameType(type));
     button->SetInteractable(IsOffered(type));
   };
   show(buttonSolo, GameType::Solo);
   show(buttonAI, GameType::SoloAI);
   show(buttonMulti, GameType::Online);
-  if (UITextLabel* disclaimer = textAI.Get()) disclaimer->text = scenario->AIDisclaimer();
+  if (UITextLabel* disclaimer = textAI.Get()) disclaimer->text = hooks::Core(scenario)->AIDisclaimer();
   if (UITextLabel* note = _OnlineNote.Get())
     note->text = GM::IsConfigured() ? std::string() : L::Str("GameMode_OnlineNotSetUp");
 }

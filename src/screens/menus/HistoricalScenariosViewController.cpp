@@ -17,7 +17,9 @@
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
 #include "scenario/Option.h"
-#include "scenario/Scenario.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/LoadingScreenViewController.h"
@@ -46,11 +48,13 @@ void SetShown(const engine::Handle<engine::SceneObject>& object, bool state) {
 }  // namespace
 
 std::string ScenarioPictures::History(const Scenario& scenario) {
-  return scenario.imageName.empty() ? "History_" + EnumName(scenario.title) : scenario.imageName;
+  return hooks::Core(&scenario)->imageName.empty() ? "History_" + EnumName(hooks::Core(&scenario)->title)
+                                                   : hooks::Core(&scenario)->imageName;
 }
 
 std::string ScenarioPictures::Loading(const Scenario& scenario) {
-  return scenario.loadingImageName.empty() ? "Loading_" + EnumName(scenario.title) : scenario.loadingImageName;
+  return hooks::Core(&scenario)->loadingImageName.empty() ? "Loading_" + EnumName(hooks::Core(&scenario)->title)
+                                                          : hooks::Core(&scenario)->loadingImageName;
 }
 
 // --- Row ------------------------------------------------------------------------------------------
@@ -74,7 +78,7 @@ void UIScenarioEntry::OnDestroy() {
 }
 
 std::string UIScenarioEntry::Title(const Scenario& scenario) {
-  std::string title = scenario.DisplayTitle();
+  std::string title = hooks::Core(&scenario)->DisplayTitle();
   if (dynamic_cast<const TutorialScenario*>(&scenario)) title += " (" + L::Str("Help_Title_Tutorial") + ") ";
   return title;
 }
@@ -105,14 +109,15 @@ void UIScenarioEntry::OnSelected() {
 void UIScenarioInfos::Set(std::shared_ptr<Scenario> scenario) {
   _Scenario = std::move(scenario);
   if (!_Scenario) return;
-  if (UITextLabel* description = _ScenarioDescription.Get()) description->text = _Scenario->History();
+  if (UITextLabel* description = _ScenarioDescription.Get()) description->text = hooks::Core(_Scenario)->History();
   if (UITextLabel* date = _ScenarioDate.Get())
-    date->text =
-        dynamic_cast<const HistoricalScenario*>(_Scenario.get()) ? _Scenario->StartEndYearMonth() + "\n\n" : "";
+    date->text = dynamic_cast<const HistoricalScenario*>(_Scenario.get())
+                     ? hooks::Core(_Scenario)->StartEndYearMonth() + "\n\n"
+                     : "";
   if (UIImage* image = _ScenarioImage.Get()) {
     image->bundle = "history";
     image->picture = ScenarioPictures::History(*_Scenario);
-    image->caption = _Scenario->DisplayTitle();
+    image->caption = hooks::Core(_Scenario)->DisplayTitle();
   }
 }
 
@@ -167,23 +172,23 @@ void UIButtonStartScenario::OnStart() {
   }
   const bool online = GD::IsMultiPlayerGame();
   auto header = GD::GameHeader();
-  if (online && header) header->optionsAtRandom = scenario->optionsAtRandom;
+  if (online && header) header->optionsAtRandom = hooks::Core(scenario)->optionsAtRandom;
   GameType type = game->GameType();
   // Random options, the modules on by default and the header's options text.
-  scenario->PrepareOptionsForNewGame(online ? GameType::Online : type);
+  hooks::Options(scenario)->PrepareOptionsForNewGame(online ? GameType::Online : type);
   if (online && header && game->selectedOpponent()) {
     if (header->players.size() < 2) header->players.resize(2);
     header->players[1] = game->selectedOpponent();
   }
-  scenario->gameType = type;
+  hooks::Core(scenario)->gameType = type;
   if (online && header) {
     header->AssignSideToPlayers(*scenario, side, false);
   } else {
     SideType playerSide = side;
-    auto sides = scenario->Sides();
+    auto sides = hooks::Core(scenario)->Sides();
     if ((side == SideType::Both || side == SideType::Random) && !sides.empty())
       playerSide = sides[std::size_t(DiceUtil::DX(int(sides.size())) - 1)];
-    scenario->aiSide = type == GameType::SoloAI ? Side::Opposite(playerSide) : SideType::None;
+    hooks::Core(scenario)->aiSide = type == GameType::SoloAI ? Side::Opposite(playerSide) : SideType::None;
   }
   LaunchGame();
 }
@@ -408,7 +413,8 @@ void HistoricalScenariosViewController::OnScenarioSelected(std::shared_ptr<Scena
 void HistoricalScenariosViewController::SetGameModeChoices() {
   const GameType types[3] = {GameType::Online, GameType::Solo, GameType::SoloAI};
   for (std::size_t i = 0; i < _GameModeChoices.size(); ++i)
-    SetShown(_GameModeChoices[i], _SelectedScenario && _SelectedScenario->IsCompatibleWithGameType(types[i]));
+    SetShown(_GameModeChoices[i],
+             _SelectedScenario && hooks::Core(_SelectedScenario)->IsCompatibleWithGameType(types[i]));
 }
 
 void HistoricalScenariosViewController::RecordSelectedScenario(bool loadOptionsPreferences) {
@@ -416,9 +422,9 @@ void HistoricalScenariosViewController::RecordSelectedScenario(bool loadOptionsP
   auto request = GE::GetOrCreate<ScenarioLoadEvent>();
   request->SetScenario(_SelectedScenario, loadOptionsPreferences);
   if (!_SelectedScenario) return;
-  for (const auto& module : _SelectedScenario->AvailableFeatureModules())
-    if (module->SelectedBydefault() && !_SelectedScenario->options.contains(module->name))
-      _SelectedScenario->options[module->name] = module;
+  for (const auto& module : hooks::Options(_SelectedScenario)->AvailableFeatureModules())
+    if (module->SelectedBydefault() && !hooks::Core(_SelectedScenario)->options.contains(module->name))
+      hooks::Core(_SelectedScenario)->options[module->name] = module;
 }
 
 void HistoricalScenariosViewController::CollectStartButtons() {
@@ -435,12 +441,14 @@ void HistoricalScenariosViewController::UpdateButtons() {
     SetShown(_ButtonOptions, false);
     SetShown(_ButtonModules, false);
   } else {
-    SetShown(_ButtonOptions, _SelectedScenario->AreOptionsAvailableForThisScenario());
-    SetShown(_ButtonModules, !_SelectedScenario->AvailableFeatureModules().empty());
-    if (!_SelectedScenario->IsCompatibleWithGameType(game->GameType())) game->SetGameType(GameType::Undefined, false);
+    SetShown(_ButtonOptions, hooks::Options(_SelectedScenario)->AreOptionsAvailableForThisScenario());
+    SetShown(_ButtonModules, !hooks::Options(_SelectedScenario)->AvailableFeatureModules().empty());
+    if (!hooks::Core(_SelectedScenario)->IsCompatibleWithGameType(game->GameType()))
+      game->SetGameType(GameType::Undefined, false);
     SetShown(_ButtonGameMode, true);
   }
-  SetShown(_Online2P, !tutorial && GM::IsConfigured() && _SelectedScenario->IsCompatibleWithGameType(GameType::Online));
+  SetShown(_Online2P, !tutorial && GM::IsConfigured() &&
+                          hooks::Core(_SelectedScenario)->IsCompatibleWithGameType(GameType::Online));
   GameType type = game->GameType();
   if (UITextLabel* text = _GameModeText.Get()) text->text = L::Str(GameModeTextKey(type));
   if (UIImage* image = _GameModeImage.Get()) {
@@ -453,7 +461,7 @@ void HistoricalScenariosViewController::UpdateButtons() {
     if (!_GameModeImage) button->picture = GameModePicture(type);
   }
   CollectStartButtons();
-  auto sides = _SelectedScenario->Sides();
+  auto sides = hooks::Core(_SelectedScenario)->Sides();
   auto sideAt = [&sides](std::size_t i) { return i < sides.size() ? sides[i] : SideType::None; };
   for (std::size_t i = 0; i < _Sides.size(); ++i) {
     UIButtonStartScenario* button = _Sides[i].Get();
@@ -471,7 +479,7 @@ void HistoricalScenariosViewController::UpdateButtons() {
   for (std::size_t i = 0; i < _Sides.size(); ++i) {
     UIButtonStartScenario* button = _Sides[i].Get();
     if (!button) continue;
-    bool shown = type != GameType::Undefined && _SelectedScenario->MayPlayerPicksSide(button->side);
+    bool shown = type != GameType::Undefined && hooks::Core(_SelectedScenario)->MayPlayerPicksSide(button->side);
     if (i < 3 && type == GameType::Solo) shown = false;
     if (i == 3) shown = shown && type == GameType::Solo;
     button->Object()->SetActive(shown);

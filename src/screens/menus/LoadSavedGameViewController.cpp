@@ -22,7 +22,6 @@
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"

@@ -17,7 +17,8 @@
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
@@ -99,7 +100,7 @@ void LoadingScreenViewController::StartProcess() {
   if (UIImage* image = _ScenarioImage.Get()) {
     image->bundle = "history";
     image->picture = scenario ? ScenarioPictures::Loading(*scenario) : std::string();
-    image->caption = scenario ? scenario->DisplayTitle() : std::string();
+    image->caption = scenario ? hooks::Core(scenario)->DisplayTitle() : std::string();
   }
   Unsubscribe();
   request->onLoadingMapProgress.Add(this, &LoadingScreenViewController::UpdateProgress);
@@ -159,14 +160,14 @@ void LoadingScreenViewController::InitGame() {
 std::string LoadingScreenViewController::SaveName(const ScenarioLoadEvent& request) {
   std::string name;
   if (auto header = request.gameHeader()) {
-    name = header->gameName + " (" + Scenario::DisplayTitle(header->scenarioTitle) + ")";
+    name = header->gameName + " (" + ScenarioCore::DisplayTitle(header->scenarioTitle) + ")";
   } else {
     auto summary = request.savedGameSummary();
     auto scenario = summary && summary->GetScenario() ? summary->GetScenario() : request.scenario();
     if (summary && !summary->nickName.empty())
       name = summary->nickName;
     else if (scenario)
-      name = scenario->DisplayTitle();
+      name = hooks::Core(scenario)->DisplayTitle();
     std::string file =
         summary && !summary->fileName.empty() ? summary->fileName : FileManager::SaveNameForSlot(request.slot());
     name = name.empty() ? file : name + " (" + file + ")";

@@ -9,9 +9,13 @@
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
 #include "persistence/GameHeader.h"
-#include "scenario/Scenario.h"
+#include "scenario/MapHooks.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "scenario/TutorialScenario.h"
 #include "scenario/VictoryConditionType.h"
+#include "scenario/VictoryHooks.h"
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -86,17 +90,18 @@ void ScenarioInfoTextPanel::OnDestroy() {
 
 void ScenarioInfoInfoPanel::UpdateView() {
   auto scenario = GD::scenario();
-  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->SpecialRulesSummary().value_or("") : "";
+  if (UITextLabel* notes = _Notes.Get())
+    notes->text = scenario ? hooks::Map(scenario)->SpecialRulesSummary().value_or("") : "";
 }
 
 void ScenarioInfoHistoryPanel::UpdateView() {
   auto scenario = GD::scenario();
-  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->History() : "";
+  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? hooks::Core(scenario)->History() : "";
 }
 
 void ScenarioInfoNotesPanel::UpdateView() {
   auto scenario = GD::scenario();
-  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? scenario->Notes() : "";
+  if (UITextLabel* notes = _Notes.Get()) notes->text = scenario ? hooks::Core(scenario)->Notes() : "";
 }
 
 void ScenarioInfoVictoryPanel::OnDestroy() {
@@ -107,15 +112,15 @@ void ScenarioInfoVictoryPanel::OnDestroy() {
 void ScenarioInfoVictoryPanel::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  SideType first = scenario->Side(0), second = scenario->Side(1);
-  if (UITextLabel* text = _textFirstSide.Get()) text->text = scenario->VictoryConditionsText(first);
-  if (UITextLabel* text = _textSecondSide.Get()) text->text = scenario->VictoryConditionsText(second);
+  SideType first = hooks::Core(scenario)->Side(0), second = hooks::Core(scenario)->Side(1);
+  if (UITextLabel* text = _textFirstSide.Get()) text->text = hooks::Victory(scenario)->VictoryConditionsText(first);
+  if (UITextLabel* text = _textSecondSide.Get()) text->text = hooks::Victory(scenario)->VictoryConditionsText(second);
   SetFlag(_ImageFirstSide.Get(), first);
   SetFlag(_ImageSecondSide.Get(), second);
   if (UITextLabel* draw = _textDraw.Get()) {
-    bool hasDraw = scenario->HasVictoryCondition(VictoryConditionType::Draw);
+    bool hasDraw = hooks::Victory(scenario)->HasVictoryCondition(VictoryConditionType::Draw);
     draw->Object()->SetActive(hasDraw);
-    if (hasDraw) draw->text = scenario->VictoryConditionsText(SideType::None);
+    if (hasDraw) draw->text = hooks::Victory(scenario)->VictoryConditionsText(SideType::None);
   }
 }
 
@@ -135,7 +140,7 @@ void ScenarioInfoFinalResult::UpdateView() {
       if (image) image->Object()->SetActive(false);
     return;
   }
-  SideType winner = scenario->VictoriusSide();
+  SideType winner = hooks::Victory(scenario)->VictoriusSide();
   if (UIImage* image = _ImageFirstSide.Get()) image->Object()->SetActive(winner == SideType::ProFrench);
   if (UIImage* image = _ImageSecondSide.Get()) image->Object()->SetActive(winner == SideType::AntiFrench);
   if (UIImage* seal = _ImageSceal.Get()) {
@@ -171,9 +176,9 @@ void ScenarioSideInfo::SetTitle() {
     return;
   }
   if (!IsOnlineGame()) {
-    if (scenario->gameType == GameType::Solo)
+    if (hooks::Core(scenario)->gameType == GameType::Solo)
       name->text = L::Str("GameMode_Solo_Me");
-    else if (scenario->gameType == GameType::SoloAI)
+    else if (hooks::Core(scenario)->gameType == GameType::SoloAI)
       name->text = L::Str(side == GD::SidePlayedByHumanPlayerOnThisDevice() ? "GameMode_Solo_Me" : "GameMode_AI_AI");
     return;
   }
@@ -243,7 +248,7 @@ void ScenarioInfoViewController::SetMode(ScenarioInfoCommandType mode) {
 std::string ScenarioInfoViewController::FinalTitle() {
   auto scenario = GD::scenario();
   if (!scenario) return "";
-  std::string winner = Side::VictoryTitle(scenario->VictoriusSide());
+  std::string winner = Side::VictoryTitle(hooks::Victory(scenario)->VictoriusSide());
   auto header = GD::GameHeader();
   if (IsOnlineGame() && header->victoryLevel == "Victory_Surrender")
     return "<color=\"blue\"><b>" + winner + " (" + L::Str("OnlineGame_Surrender") + ")</b></color>";
@@ -275,9 +280,9 @@ void ScenarioInfoViewController::SetSubTitle() {
   UITextLabel* subtitle = _SubTitle.Get();
   auto scenario = GD::scenario();
   if (!subtitle || !scenario) return;
-  subtitle->text = scenario->DisplayTitle();
+  subtitle->text = hooks::Core(scenario)->DisplayTitle();
   if (_Mode == ScenarioInfoCommandType::Info || _Mode == ScenarioInfoCommandType::VictoryConditions)
-    subtitle->text += ", " + L::Str(scenario->StartEndYearMonth());
+    subtitle->text += ", " + L::Str(hooks::Core(scenario)->StartEndYearMonth());
 }
 
 void ScenarioInfoViewController::SetButtons() {
@@ -288,7 +293,7 @@ void ScenarioInfoViewController::SetButtons() {
   };
   using T = ScenarioInfoCommandType;
   show(_InfoCommand, _Mode != T::Info);
-  show(_NotesCommand, _Mode != T::DesignersNotes && !scenario->Notes().empty());
+  show(_NotesCommand, _Mode != T::DesignersNotes && !hooks::Core(scenario)->Notes().empty());
   show(_HistoricalCommand, _Mode != T::HistoricalNotes);
   show(_VictoryCommand, _Mode != T::VictoryConditions);
   if (std::dynamic_pointer_cast<TutorialScenario>(scenario)) {
@@ -296,7 +301,7 @@ void ScenarioInfoViewController::SetButtons() {
     show(_OptionCommand, false);
     show(_ModuleCommand, false);
   } else {
-    show(_OptionCommand, scenario->AreOptionsAvailableForThisScenario());
+    show(_OptionCommand, hooks::Options(scenario)->AreOptionsAvailableForThisScenario());
     show(_ModuleCommand, true);
   }
 }

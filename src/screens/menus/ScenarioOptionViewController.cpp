@@ -14,7 +14,9 @@
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
 #include "scenario/Option.h"
-#include "scenario/Scenario.h"
+#include "scenario/OptionHooks.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/Side.h"
@@ -75,9 +77,9 @@ void ScenarioOptionEntry::OnToggle(bool state) {
   PlayClickSound();
   if (auto request = GE::GetOrCreate<ScenarioLoadEvent>(); auto scenario = request->scenario()) {
     if (state)
-      scenario->options[_Option->name] = _Option;
+      hooks::Core(scenario)->options[_Option->name] = _Option;
     else
-      scenario->options.erase(_Option->name);
+      hooks::Core(scenario)->options.erase(_Option->name);
   }
   _Option->Select(state);
 }
@@ -147,8 +149,8 @@ void ScenarioChoicesSubWindow::SaveOnlineChoices(bool withRandom, const std::str
   if (!header || header->gameType != GameType::Online || !scenario) return;
   auto game = std::make_shared<OnlineGame>();
   game->header = header;
-  if (withRandom) header->optionsAtRandom = scenario->optionsAtRandom;
-  header->options = scenario->OptionsToString();
+  if (withRandom) header->optionsAtRandom = hooks::Core(scenario)->optionsAtRandom;
+  header->options = hooks::Options(scenario)->OptionsToString();
   request->SetGameHeader(header);
   if (auto summary = request->savedGameSummary()) {
     summary->gameHeader = header;
@@ -177,9 +179,9 @@ void ScenarioOptionViewController::OnDestroy() {
 
 ToggleCommandType ScenarioOptionViewController::OptionState(const Scenario& scenario, const Option& option,
                                                             bool readOnly) {
-  if (scenario.optionsAtRandom)
+  if (hooks::Core(&scenario)->optionsAtRandom)
     return readOnly ? ToggleCommandType::MayBeSelected : ToggleCommandType::ChoiceMayBeSelected;
-  bool chosen = scenario.options.contains(option.name);
+  bool chosen = hooks::Core(&scenario)->options.contains(option.name);
   if (readOnly) return chosen ? ToggleCommandType::Selected : ToggleCommandType::NotSelected;
   return chosen ? ToggleCommandType::ChoiceSelected : ToggleCommandType::ChoiceNotSelected;
 }
@@ -202,7 +204,7 @@ void ScenarioOptionViewController::FillOptions() {
   auto scenario = GetScenario();
   if (!scenario) return;
   const bool readOnly = ReadOnly();
-  auto sides = scenario->Sides();
+  auto sides = hooks::Core(scenario)->Sides();
   SideType firstSide = sides.empty() ? SideType::ProFrench : sides[0];
   SideType secondSide = sides.size() > 1 ? sides[1] : Side::Opposite(firstSide);
   std::map<SideType, int> count{{firstSide, 0}, {secondSide, 0}, {SideType::Both, 0}};
@@ -211,17 +213,17 @@ void ScenarioOptionViewController::FillOptions() {
       row->Set(option, OptionState(*scenario, *option, readOnly));
     ++count[side];
   };
-  auto options = scenario->AvailableOptions();
+  auto options = hooks::Options(scenario)->AvailableOptions();
   for (const auto& [type, option] : options) {
     if (!option) continue;
-    SideType favoured = option->AdvantagingSideForScenarioTitle(scenario->title);
+    SideType favoured = option->AdvantagingSideForScenarioTitle(hooks::Core(scenario)->title);
     if (favoured == secondSide)
       place(second, secondSide, option);
     else if (favoured == firstSide)
       place(first, firstSide, option);
   }
   for (const auto& [type, option] : options) {
-    if (!option || option->AdvantagingSideForScenarioTitle(scenario->title) != SideType::Both) continue;
+    if (!option || option->AdvantagingSideForScenarioTitle(hooks::Core(scenario)->title) != SideType::Both) continue;
     // Joins the column that is already longer; a tie is drawn.
     bool toSecond =
         count[secondSide] > count[firstSide] || (count[secondSide] == count[firstSide] && DiceUtil::DX(2) == 1);
@@ -232,7 +234,7 @@ void ScenarioOptionViewController::FillOptions() {
   }
   if (count[firstSide] == 0) first->SetActive(false);
   if (count[secondSide] == 0) second->SetActive(false);
-  if (Toggle* random = _RandomToggle.Get()) random->SetIsOnWithoutNotify(scenario->optionsAtRandom);
+  if (Toggle* random = _RandomToggle.Get()) random->SetIsOnWithoutNotify(hooks::Core(scenario)->optionsAtRandom);
   if (UIImage* flag = _FlagSide1.Get()) {
     flag->picture = Side::FlagImageName(firstSide);
     flag->bundle = "flag";
@@ -249,13 +251,13 @@ void ScenarioOptionViewController::OnValidateButton() {
   auto request = GE::GetOrCreate<ScenarioLoadEvent>();
   auto scenario = request->scenario();
   if (scenario)
-    if (Toggle* random = _RandomToggle.Get()) scenario->optionsAtRandom = random->isOn();
+    if (Toggle* random = _RandomToggle.Get()) hooks::Core(scenario)->optionsAtRandom = random->isOn();
   if (ReadOnly()) return;
   auto header = request->gameHeader();
   if (header && header->gameType == GameType::Online) {
     SaveOnlineChoices(true, "Error while saving options for Online game:");
   } else if (!GD::IsMultiPlayerGame() && scenario) {
-    UD::RecordOptionsPreferences(scenario->title, scenario->GetOptionNames());
+    UD::RecordOptionsPreferences(hooks::Core(scenario)->title, hooks::Options(scenario)->GetOptionNames());
   }
 }
 
@@ -267,8 +269,8 @@ void ScenarioModuleViewController::OnDestroy() { ScenarioChoicesSubWindow::OnDes
 
 ToggleCommandType ScenarioModuleViewController::ModuleState(const Scenario& scenario, const Option& module,
                                                             bool readOnly) {
-  auto found = scenario.options.find(module.name);
-  bool chosen = found != scenario.options.end();
+  auto found = hooks::Core(&scenario)->options.find(module.name);
+  bool chosen = found != hooks::Core(&scenario)->options.end();
   if (!readOnly) return chosen ? ToggleCommandType::ChoiceSelected : ToggleCommandType::ChoiceNotSelected;
   if (chosen && found->second && found->second->toBeConfirmed) return ToggleCommandType::MayBeSelected;
   return chosen ? ToggleCommandType::Selected : ToggleCommandType::NotSelected;
@@ -293,7 +295,7 @@ void ScenarioModuleViewController::FillModules() {
   if (!scenario) return;
   const bool readOnly = ReadOnly();
   int i = 0;
-  for (const auto& module : scenario->AvailableFeatureModules()) {
+  for (const auto& module : hooks::Options(scenario)->AvailableFeatureModules()) {
     if (!module || !module->isFeature()) continue;
     if (ScenarioOptionEntry* row = GetOrCreateFirstAvailable(ConvertUtil::IsEven(i) ? left : right))
       row->Set(module, ModuleState(*scenario, *module, readOnly));

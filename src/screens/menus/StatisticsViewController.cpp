@@ -7,7 +7,7 @@
 #include "online/CloudServices.h"
 #include "online/GameManager.h"
 #include "online/OnlineGameStatistics.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
 #include "widgets/RichText.h"
 #include "widgets/UIToolkit.h"
 
@@ -66,7 +66,7 @@ StatisticsViewController::Columns StatisticsViewController::Layout(const OnlineG
     ScenarioTitle title = stats.orderedPlayedScenarios[i];
     auto count = stats.playedScenarios.find(title);
     if (count == stats.playedScenarios.end()) continue;
-    std::string line = Scenario::DisplayTitle(title) + ": " + std::to_string(count->second) + "\n";
+    std::string line = ScenarioCore::DisplayTitle(title) + ": " + std::to_string(count->second) + "\n";
     (i < LeftScenarios ? columns.left : columns.right) += line;
   }
   return columns;

@@ -12,7 +12,8 @@
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "sequence/GameSequence.h"
 #include "state/Side.h"
 #include "widgets/FontAdapter.h"
@@ -67,7 +68,7 @@ std::string UILoadGameEntity::FormatSavedGametext(SavedGameSummary& summary) {
   if (IsOnline(summary)) {
     text = EnumName(summary.gameHeader->scenarioTitle) + ", ";
   } else if (!summary.gameHeader || summary.gameHeader->gameType == GameType::Solo) {
-    if (auto scenario = summary.GetScenario()) text = scenario->DisplayTitle() + ", ";
+    if (auto scenario = summary.GetScenario()) text = hooks::Core(scenario)->DisplayTitle() + ", ";
     dated = true;
   }
   auto sequence = summary.GetGameSequence();
@@ -93,7 +94,7 @@ void UILoadGameEntity::SetOpponentText(SavedGameSummary& summary) {
     text = RichText::Escape(opponent->name().value_or(""));
   } else {
     auto scenario = summary.GetScenario();
-    GameType type = scenario ? scenario->gameType : GameType::Undefined;
+    GameType type = scenario ? hooks::Core(scenario)->gameType : GameType::Undefined;
     if (type == GameType::Solo)
       text = L::Str("GameMode_Solo");
     else if (type == GameType::SoloAI)
@@ -148,7 +149,7 @@ bool UILoadGameEntity::Set(std::shared_ptr<SavedGameSummary> summary) {
       o = c;
       p = Side::Opposite(c);
     }
-  } else if (scenario && scenario->gameType == GameType::Solo && !online) {
+  } else if (scenario && hooks::Core(scenario)->gameType == GameType::Solo && !online) {
     p = SideType::Both;
     o = SideType::None;
   }

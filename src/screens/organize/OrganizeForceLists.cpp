@@ -17,7 +17,9 @@
 #include "infra/LocalizeManager.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -273,7 +275,7 @@ std::shared_ptr<NavalDummyUnit> OrganizeForceTaskForceList::BuildPort(OrganizeFo
   auto scenario = GD::scenario();
   auto map = GD::map();
   auto cell = map ? map->HexWithNumber(hex) : nullptr;
-  if (scenario && scenario->UseSeaSpupplyTransport() && cell && cell->HasTerrain(TerrainType::Port) &&
+  if (scenario && hooks::Supply(scenario)->UseSeaSpupplyTransport() && cell && cell->HasTerrain(TerrainType::Port) &&
       map->ControllingSide(hex) == GD::SidePlayedByHumanPlayerOnThisDevice()) {
     auto ships = fleet->GetNavalUnits();
     for (const auto& nation : Nation::MajorNationsInPlay()) {
@@ -290,7 +292,7 @@ std::shared_ptr<NavalDummyUnit> OrganizeForceTaskForceList::BuildPort(OrganizeFo
   auto sequence = GD::GameSequence();
   auto segment = sequence ? sequence->CurrentSegment() : nullptr;
   if (scenario && std::dynamic_pointer_cast<NavalMovementSegment>(segment) && fleet->MayLoadProduction()) {
-    int points = scenario->NbProductionPointsNationMayLendBySea(fleet->nationType());
+    int points = hooks::Reinforcements(scenario)->NbProductionPointsNationMayLendBySea(fleet->nationType());
     for (int i = 0; i < points; ++i)
       port->AddCargo(LandUnit::BuildLandUnit(fleet->nationType(), LandUnitType::Production));
   }

@@ -15,7 +15,8 @@
 #include "infra/LogUtil.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
-#include "scenario/Scenario.h"
+#include "scenario/BattleHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/organize/OrganizeForceRulesEntity.h"
 #include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
@@ -124,7 +125,7 @@ std::shared_ptr<GameEntityRulesList> OrganizeTaskForceViewController::OwnRules()
   }
   if (channel->IsLoadOrUnload()) {
     auto scenario = GD::scenario();
-    bool doubled = scenario && scenario->DoubleTransportCapacity();
+    bool doubled = scenario && hooks::Battles(scenario)->DoubleTransportCapacity();
     rows->push_back(std::make_shared<GameEntityRulesData>(
         GameEntityRulesType::Cargo_T, L::Str(doubled ? "Force_Valid_Cargo_T_Doubled" : "Force_Valid_Cargo_T"), false,
         0));

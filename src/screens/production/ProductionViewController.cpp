@@ -13,7 +13,8 @@
 #include "infra/ImageUtil.h"
 #include "infra/LocalizeManager.h"
 #include "phases/ProductionPhase.h"
-#include "scenario/Scenario.h"
+#include "scenario/ReinforcementHooks.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/production/NavalRepairEntity.h"
 #include "screens/production/ProductionRulesEntity.h"
 #include "sequence/GameSequence.h"
@@ -367,7 +368,7 @@ void ProductionViewController::FillNavalRepair() {
 void ProductionViewController::UpdateDie() {
   if (!Die) return;
   auto scenario = GD::scenario();
-  bool campaign = scenario && scenario->IsUsingCampaignProductionRules();
+  bool campaign = scenario && hooks::Reinforcements(scenario)->IsUsingCampaignProductionRules();
   Die->Object()->SetActive(campaign);
   if (!campaign) return;
   auto sequence = GD::GameSequence();
@@ -380,7 +381,7 @@ void ProductionViewController::UpdateDie() {
 void ProductionViewController::ApplyMode() {
   bool repair = mode_ == Mode::NavalRepair;
   auto scenario = GD::scenario();
-  bool campaign = scenario && scenario->IsUsingCampaignProductionRules();
+  bool campaign = scenario && hooks::Reinforcements(scenario)->IsUsingCampaignProductionRules();
   if (panelNavalRepair) panelNavalRepair->SetActive(repair);
   if (panelMain) panelMain->SetActive(!repair);
   if (ButtonNavalRepair)

@@ -1,14 +1,15 @@
 // The running victory-point totals of the score table.
 #include "screens/victory/VictoryScoreGameEvent.h"
 
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 
 void VictoryScoreGameEvent::Reset() {
   totalPerSide.clear();
   auto scenario = GD::scenario();
   if (!scenario) return;
-  for (SideType side : scenario->Sides()) totalPerSide[side] = 0;
+  for (SideType side : hooks::Core(scenario)->Sides()) totalPerSide[side] = 0;
 }
 
 void VictoryScoreGameEvent::AddScore(double score, SideType side) { totalPerSide[side] += score; }

@@ -11,7 +11,8 @@
 #include "infra/LogUtil.h"
 #include "infra/NumberText.h"
 #include "persistence/GameHeader.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/VictoryHooks.h"
 #include "scenario/VictoryItem.h"
 #include "screens/victory/VictoryScoreGameEvent.h"
 #include "sequence/GameSequence.h"
@@ -142,7 +143,7 @@ void VictoryViewScorePanel::UpdateView() {
   GE::GetOrCreate<VictoryScoreGameEvent>()->Reset();
   auto scenario = GD::scenario();
   std::vector<std::shared_ptr<VictoryItem>> items;
-  if (scenario) items = scenario->VictoryItems();
+  if (scenario) items = hooks::Victory(scenario)->VictoryItems();
   auto rows = ReuseRows<VictoryViewScoreDataEntry>(_ListRoot.Get(), int(items.size()), _Template);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (items[i])
@@ -173,7 +174,7 @@ std::string VictoryViewInfoPanel::ItemText(const VictoryItem& item) {
 void VictoryViewInfoPanel::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario) return;
-  auto items = scenario->VictoryItems();
+  auto items = hooks::Victory(scenario)->VictoryItems();
   // The header row comes first, then one row per item.
   auto rows = ReuseRows<VictoryViewInfoDataEntry>(_ListRoot.Get(), int(items.size()) + 1, _Template);
   if (rows.empty()) return;
@@ -207,8 +208,9 @@ std::string VictoryViewBackground::PictureName(bool ended, const std::string& re
 void VictoryViewBackground::UpdateView() {
   auto scenario = GD::scenario();
   if (!scenario || !_ImgBg) return;
-  std::string picture = PictureName(GameEnded(), scenario->Result(), GD::SidePlayedByHumanPlayerOnThisDevice(),
-                                    scenario->VictoriusSide());
+  std::string picture =
+      PictureName(GameEnded(), hooks::Victory(scenario)->Result(), GD::SidePlayedByHumanPlayerOnThisDevice(),
+                  hooks::Victory(scenario)->VictoriusSide());
   _ImgBg->bundle = picture == "CMN_Background_Score_in_Game" ? "miscellaneoussprites" : "backgrounds";
   _ImgBg->picture = picture;
 }
@@ -231,8 +233,8 @@ void VictoryViewMedal::UpdateView(VictoryCommandType mode) {
     return;
   }
   SetShown(Object(), true);
-  bool decided = GameEnded() && scenario->Result() != Constants::Victory_Draw;
-  std::string medal = decided ? MedalPictureName(scenario->VictoriusSide()) : std::string();
+  bool decided = GameEnded() && hooks::Victory(scenario)->Result() != Constants::Victory_Draw;
+  std::string medal = decided ? MedalPictureName(hooks::Victory(scenario)->VictoriusSide()) : std::string();
   if (_ImgBg1) {
     _ImgBg1->bundle = "miscellaneoussprites";
     _ImgBg1->picture = medal;
@@ -242,7 +244,7 @@ void VictoryViewMedal::UpdateView(VictoryCommandType mode) {
   _ImgBg2->bundle = "miscellaneoussprites";
   if (decided) {
     // A decided end puts the winner's seal in its own colours; without a winner there is none.
-    std::string seal = Side::ScealImageName(scenario->VictoriusSide());
+    std::string seal = Side::ScealImageName(hooks::Victory(scenario)->VictoriusSide());
     SetShown(_ImgBg2, !seal.empty());
     _ImgBg2->picture = seal;
     _ImgBg2->color = {1, 1, 1, 1};
@@ -273,15 +275,15 @@ void VictoryViewController::SetMode(VictoryCommandType mode) {
 std::string VictoryViewController::Status() {
   if (!GameEnded()) return L::Str("Victory_CurrentScore");
   auto scenario = GD::scenario();
-  bool surrender = scenario && scenario->Result() == Constants::Victory_Surrender;
+  bool surrender = scenario && hooks::Victory(scenario)->Result() == Constants::Victory_Surrender;
   return L::Str(surrender ? "Victory_EnemySurrender" : "Victory_FinalScore");
 }
 
 std::string VictoryViewController::VictoryLevel() {
   auto scenario = GD::scenario();
   if (!scenario) return "";
-  std::string result = scenario->Result();
-  SideType winner = scenario->VictoriusSide();
+  std::string result = hooks::Victory(scenario)->Result();
+  SideType winner = hooks::Victory(scenario)->VictoriusSide();
   // A level can stand before anyone has won it (a lead while the game runs): it then names no side.
   bool named = result != Constants::Victory_Draw && (winner == SideType::ProFrench || winner == SideType::AntiFrench);
   std::string level = L::Str(result);

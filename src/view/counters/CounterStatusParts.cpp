@@ -9,7 +9,9 @@
 #include "game/GameData.h"
 #include "infra/Colors.h"
 #include "infra/LocalizeManager.h"
-#include "scenario/Scenario.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
+#include "scenario/SetUpHooks.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
@@ -115,7 +117,7 @@ void MapPieceComponentFlag::Set(const std::shared_ptr<NavalUnit>& unit) {
 void MapPieceComponentFlag2::Set(const std::shared_ptr<LandUnit>& unit) {
   auto* support = dynamic_cast<const ForeignWarSupportUnit*>(unit.get());
   auto scenario = GD::scenario();
-  auto war = support && scenario ? scenario->ForeignWar(support->foreignWarType) : nullptr;
+  auto war = support && scenario ? hooks::Core(scenario)->ForeignWar(support->foreignWarType) : nullptr;
   auto other = war ? NationOf(war->OtherNationInvolved()) : nullptr;
   if (!other) return Show(false);
   SetSprite(kLandBundle, other->Flag());
@@ -297,11 +299,11 @@ void MapPieceComponentHexSetUp::Set(const std::shared_ptr<LandForce>& force) {
   _Force = force;
   auto scenario = GD::scenario();
   auto sequence = GD::GameSequence();
-  bool marked =
-      !backSide && scenario && sequence && !sequence->SetUpDone() && !scenario->ForceSetUpHexes(*force).empty();
+  bool marked = !backSide && scenario && sequence && !sequence->SetUpDone() &&
+                !hooks::SetUp(scenario)->ForceSetUpHexes(*force).empty();
   if (!marked) return Show(false);
   if (_Text) {
-    _Text->text = std::to_string(std::max(0, scenario->ForceSetUpPrecision(*force)));
+    _Text->text = std::to_string(std::max(0, hooks::SetUp(scenario)->ForceSetUpPrecision(*force)));
     if (_Text->Object()) _Text->Object()->SetActive(false);
   }
   Show(true);

@@ -1,0 +1,60 @@
+// The scenario's hooks of supply sources, supply traces and attrition.
+#pragma once
+
+#include <vector>
+
+#include "infra/Color.h"
+#include "scenario/ScenarioCore.h"
+#include "state/NationType.h"
+
+class LandForce;
+class NavalForce;
+
+// Where supply comes from, how it is traced, and who suffers attrition.
+class SupplyHooks : public virtual ScenarioCore {
+ public:
+  virtual ~SupplyHooks() = default;
+
+  // May a force that moved by sea still move or force-march by land.
+  virtual bool MayForceLandMoveAfterNavalMove(const LandForce&) const { return false; }
+  virtual bool ForceMayTraceSupplyThroughNeutralNation(const LandForce&, NationType) const { return false; }
+  // The force's units of that colour are in supply whatever the map.
+  virtual bool ForceIsAutomaticallySupplied(const LandForce&, const ::Color&) const { return false; }
+  // By default every city hex shows the supply-source marker.
+  virtual bool HexDisplayedAsSupplySource(int hex, const ::Color& color) const;
+  // A force that moved by sea this phase is in supply.
+  virtual bool ForceIsSuppliedAfterNavalMove() const { return false; }
+  virtual bool UseSeaSpupplyTransport() const { return false; }
+  virtual double MaxSupplyDepotScore(int /*hex*/) const { return 2; }
+  // Captured instead of destroyed when they surrender.
+  virtual bool MayUnitsBeCaptured() const { return false; }
+  // The scenario's term of the attrition die modifier; by default -1 for a force whose combat
+  // units all wear France's colour (or that has none), else 0.
+  virtual int ForceGetAttritionBonus(const LandForce& force) const;
+  // No attrition in the first turn.
+  virtual bool SkipAttritionOnFirstTurn() const { return true; }
+  virtual bool MayForceSufferAttrition(const LandForce&) const { return true; }
+  // True adds a second roll to the force's attrition.
+  virtual bool MayForceSufferDoubleAttrition(const LandForce&, int /*dieRoll*/) const { return false; }
+  // By default only a fleet at sea suffers attrition.
+  virtual bool MayNavalForceSufferAttrition(const NavalForce& fleet) const;
+  // Whether the city in the hex supplies: the city for a force of the major nation of that
+  // colour standing on it; for the force and colour; for a force of that nation.
+  virtual bool IsCitySupplySource(int hex, const ::Color& color) const;
+  // A major city or capital controlled by the force's side, owned by a major nation (a neutral
+  // one only of that colour), in a home territory of that colour, and free of unbesieged enemy
+  // combat steps unless the force itself stands there: on forceHex, its own hex unless given (a
+  // withdrawal asks for the hexes it measures from).
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
+  virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const;
+  virtual bool IsCitySupplySource(int hex, NationType nationType) const;
+  // The city hexes that supply the nation, within maxDistanceByAir of one of its forces with
+  // combat units; in map order. The computer's supply model starts from them.
+  std::vector<int> MainSupplySources(NationType nationType, int maxDistanceByAir) const;
+  // The current segment's side: each of its forces with supply units becomes a limited supply
+  // source of its colour and loses those units; the forces around re-trace their supply.
+  void ConvertSupplyUnitdsToLimitedSupplysources();
+  virtual bool UseOfLimitedSupplyUnits() const { return false; }
+  // Whether a limited source supplies within a range, or only the force standing on it.
+  virtual bool LimitedSupplyUnitsInland() const { return false; }
+};
