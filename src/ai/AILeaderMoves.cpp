@@ -240,8 +240,15 @@ void AIMoveManagerSingleton::MoveLeaders() {
   assignedLeadersPerHex.clear();
   reinforcementLeadersPerHex.clear();
   const std::vector<NationType> majors = Nation::MajorNationsTypesInPlay(side);
+  CountSpareInfantry(majors);
+  CountArrivingMen(majors);
+  MoveMajorLeaders();
+  AI::leader_uncoveredMoves = 3 * MoveMinorLeaders(majors);
+}
 
+void AIMoveManagerSingleton::CountSpareInfantry(const std::vector<NationType>& majors) {
   LogUtil::LogMessage("Count inf steps per hex");
+  auto scenario = GD::scenario();
   const LandForceGroup forces = LandForce::Forces(side);
   for (NationType nation : majors) {
     auto major = GD::GetNation(nation);
@@ -260,8 +267,11 @@ void AIMoveManagerSingleton::MoveLeaders() {
       entry.value() = std::max(0, entry->second - need);
     }
   }
+}
 
+void AIMoveManagerSingleton::CountArrivingMen(const std::vector<NationType>& majors) {
   LogUtil::LogMessage("identify reinforcement");
+  auto scenario = GD::scenario();
   auto sequence = GD::GameSequence();
   if (hooks::Computer(scenario)->AILeaderMoveUseReinforcement() && sequence) {
     const YearMonth next = sequence->GetYearMonth(1);
@@ -288,41 +298,44 @@ void AIMoveManagerSingleton::MoveLeaders() {
     for (const auto& [key, count] : hooks::Computer(scenario)->AIPotentialSPFromProduction())
       infantryStepsPerHex[key] += count;
   }
+}
 
+LandForceGroup AIMoveManagerSingleton::LeaderCopies(bool clearMoved) const {
+  auto scenario = GD::scenario();
+  LandForceGroup holders;
+  for (const auto& force : LandForce::Forces(side)) {
+    auto leaders = force->Leaders();
+    if (leaders.empty() || hooks::Computer(scenario)->AILeaderStrategicMoveDestination(*leaders.front()) >= 1) continue;
+    holders.Add(force);
+  }
+  LandForceGroup copies = holders.ForEachKeep([&](const LandUnitPtr& unit) {
+    auto leader = AsLeader(unit);
+    return leader && hooks::Computer(scenario)->AIMayLeaderMove(*leader);
+  });
+  if (clearMoved)
+    for (const auto& copy : copies) {
+      copy->hasMoved = false;
+      copy->hasForcedMarch = false;
+    }
+  return copies;
+}
+
+MoveOptionListPtr AIMoveManagerSingleton::LeaderOptions(const LandForcePtr& copy) {
+  auto list = MoveHexesPerForce(copy);
+  list->push_back(std::make_shared<MoveOption>(copy->hexNumber(), 0, CellMoveStatusType::MoveOrigin));
+  return list;
+}
+
+void AIMoveManagerSingleton::MoveMajorLeaders() {
   LogUtil::LogMessage("Determine Major needs");
   std::vector<int> attackHexes;
   for (const auto& battle : landAttacks)
     if (battle && !Contains(attackHexes, battle->attackHexNumber)) attackHexes.push_back(battle->attackHexNumber);
-  // Leader-only copies of the forces: the leaders a force would take along, asked where they may go.
-  auto leaderCopies = [&](bool clearMoved) {
-    LandForceGroup holders;
-    for (const auto& force : LandForce::Forces(side)) {
-      auto leaders = force->Leaders();
-      if (leaders.empty() || hooks::Computer(scenario)->AILeaderStrategicMoveDestination(*leaders.front()) >= 1)
-        continue;
-      holders.Add(force);
-    }
-    LandForceGroup copies = holders.ForEachKeep([&](const LandUnitPtr& unit) {
-      auto leader = AsLeader(unit);
-      return leader && hooks::Computer(scenario)->AIMayLeaderMove(*leader);
-    });
-    if (clearMoved)
-      for (const auto& copy : copies) {
-        copy->hasMoved = false;
-        copy->hasForcedMarch = false;
-      }
-    return copies;
-  };
-  auto optionsOf = [&](const LandForcePtr& copy) {
-    auto list = MoveHexesPerForce(copy);
-    list->push_back(std::make_shared<MoveOption>(copy->hexNumber(), 0, CellMoveStatusType::MoveOrigin));
-    return list;
-  };
   tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> candidates;
-  for (const auto& copy : leaderCopies(true)) {
+  for (const auto& copy : LeaderCopies(true)) {
     auto units = copy->GetLandUnits();
     auto leader = units.empty() ? nullptr : AsLeader(units.front());
-    auto options = optionsOf(copy);
+    auto options = LeaderOptions(copy);
     for (int i = int(options->size()) - 1; i >= 0; --i) {
       const int hex = (*options)[std::size_t(i)]->hex;
       if (!Contains(attackHexes, hex) || HexHoldsUnitStackingAside(hex)) continue;
@@ -375,7 +388,9 @@ void AIMoveManagerSingleton::MoveLeaders() {
       ++assignedLeadersPerHex[{hex, leader->nationType()}];
     }
   }
+}
 
+int AIMoveManagerSingleton::MoveMinorLeaders(const std::vector<NationType>& majors) {
   tsl::ordered_map<NationType, std::vector<int>> minorHexes;
   for (NationType nation : majors)
     for (const auto& [key, s] : infantryStepsPerHex) {
@@ -390,13 +405,13 @@ void AIMoveManagerSingleton::MoveLeaders() {
 
   std::vector<LandForcePtr> copies;
   tsl::ordered_map<LandForcePtr, std::vector<int>> destinations;
-  for (const auto& copy : leaderCopies(false)) {
+  for (const auto& copy : LeaderCopies(false)) {
     auto units = copy->GetLandUnits();
     if (units.empty()) continue;
     copies.push_back(copy);
     auto leader = AsLeader(units.front());
     auto found = leader ? minorHexes.find(leader->majorNationType()) : minorHexes.end();
-    auto options = optionsOf(copy);
+    auto options = LeaderOptions(copy);
     for (int i = int(options->size()) - 1; i >= 0; --i) {
       const int hex = (*options)[std::size_t(i)]->hex;
       if (found == minorHexes.end() || !Contains(found->second, hex) || HexHoldsUnitStackingAside(hex)) continue;
@@ -465,5 +480,5 @@ void AIMoveManagerSingleton::MoveLeaders() {
   int left = 0;
   for (NationType nation : majors)
     if (auto found = uncovered.find(nation); found != uncovered.end()) left += int(found->second.size());
-  AI::leader_uncoveredMoves = 3 * left;
+  return left;
 }

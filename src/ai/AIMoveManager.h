@@ -141,6 +141,19 @@ class AIMoveManagerSingleton {
   // The weighted lists of the minor stage, per major nation.
   tsl::ordered_map<NationType, std::vector<int>> MinorWeights(
       const tsl::ordered_map<NationType, std::vector<int>>& minorHexes) const;
+  // The stages of MoveLeaders, in its order (their dice come in that order): the infantry each
+  // major has to spare per hex, the men and leaders arriving next month, the leaders sent to the
+  // planned attacks, then those sent to the infantry left without one; the last answers how many
+  // such hexes stay uncovered.
+  void CountSpareInfantry(const std::vector<NationType>& majors);
+  void CountArrivingMen(const std::vector<NationType>& majors);
+  void MoveMajorLeaders();
+  int MoveMinorLeaders(const std::vector<NationType>& majors);
+  // Leader-only copies of the forces whose leaders may move: the leaders a force would take along,
+  // asked where they may go; a copy for the major stage starts unmoved.
+  LandForceGroup LeaderCopies(bool clearMoved) const;
+  // Where a leader copy may go, its own hex included.
+  MoveOptionListPtr LeaderOptions(const LandForcePtr& copy);
 };
 
 class AIMoveManager {
