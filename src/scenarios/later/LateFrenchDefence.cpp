@@ -123,6 +123,19 @@ bool HeldBy(int hex, SideType side) {
   return grid && hex >= 1 && grid->ControllingSide(hex) == side;
 }
 
+bool InTerritory(NationType type, int hex) {
+  auto nation = GD::GetNation(type);
+  return nation && nation->TerritoryContains(hex);
+}
+
+bool CoalitionInFrance() {
+  auto forces = later_war::ForcesInPlay(false);
+  return std::any_of(forces.begin(), forces.end(), [](const auto& force) {
+    return force->GetSide() == SideType::AntiFrench && force->CombatSteps(false) >= 1 &&
+           InTerritory(NationType::FR, force->hexNumber());
+  });
+}
+
 std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places) {
   std::vector<int> hexes;
   for (const auto& place : places) {

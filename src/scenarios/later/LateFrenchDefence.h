@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scenario/VictoryConditionType.h"
+#include "state/NationType.h"
 #include "state/SideType.h"
 
 class Hedgehog;
@@ -43,6 +44,10 @@ int TurnsLeft(SideType side);
 // The place or hex is controlled by the side.
 bool HeldBy(std::string_view place, SideType side);
 bool HeldBy(int hex, SideType side);
+// The hex lies in the nation's territory.
+bool InTerritory(NationType type, int hex);
+// A coalition force with combat steps stands in France: the invasion both defences of France mark.
+bool CoalitionInFrance();
 // The hexes of the places and numbers, in order; a place the map lacks adds nothing.
 std::vector<int> Hexes(std::initializer_list<std::variant<int, std::string_view>> places);
 // A zone of the computer made of the hexes.

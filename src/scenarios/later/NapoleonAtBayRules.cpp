@@ -35,16 +35,13 @@ constexpr NationType RU = NationType::RU;
 constexpr NationType EN = NationType::EN;
 constexpr NationType SP = NationType::SP;
 
-bool InTerritory(NationType type, int hex) {
-  auto nation = GD::GetNation(type);
-  return nation && nation->TerritoryContains(hex);
-}
-
 using late_french_defence::Turn;
 
 bool SameColour(const ::Color& color, NationType nation) {
   return Nation::SameColor(color, early_scenario::NationColor(nation));
 }
+
+using late_french_defence::InTerritory;
 
 }  // namespace
 
@@ -159,13 +156,7 @@ void NapoleonAtBay::BeforeNextSegment() {
   const auto segment = sequence->CurrentSegment();
   if (std::dynamic_pointer_cast<SetUpSegment>(segment)) return;
   const int turn = sequence->AbsoluteTurn();
-  if (!HasEvent(FRANCE)) {
-    auto forces = later_war::ForcesInPlay(false);
-    if (std::any_of(forces.begin(), forces.end(), [](const auto& force) {
-          return force->GetSide() == AFR && force->CombatSteps(false) >= 1 && InTerritory(FR, force->hexNumber());
-        }))
-      SetFlag(FRANCE, turn);
-  }
+  if (!HasEvent(FRANCE) && late_french_defence::CoalitionInFrance()) SetFlag(FRANCE, turn);
   if (segment && segment->side == AFR) grid->GlobalControlCheck();
   for (const auto& [place, key] :
        {std::pair{"Amsterdam", AMSTERDAM}, std::pair{"Brussels", BRUSSELS}, std::pair{"Antwerp", ANTWERP}})

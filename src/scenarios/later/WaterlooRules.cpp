@@ -42,11 +42,6 @@ constexpr NationType Ho = NationType::Ho;
 
 bool HeldBy(std::string_view place, SideType side) { return early_scenario::ControllerOf(place) == side; }
 
-bool InTerritory(NationType type, int hex) {
-  auto nation = GD::GetNation(type);
-  return nation && nation->TerritoryContains(hex);
-}
-
 int AbsoluteTurn() {
   auto sequence = GD::GameSequence();
   return sequence ? sequence->AbsoluteTurn() : 0;
@@ -60,6 +55,8 @@ bool IsJune() {
 bool SameColour(const ::Color& color, NationType nation) {
   return Nation::SameColor(color, early_scenario::NationColor(nation));
 }
+
+using late_french_defence::InTerritory;
 
 }  // namespace
 
@@ -140,13 +137,7 @@ void Waterloo::BeforeNextSegment() {
       GD::AddLogEvent(entry);
     }
   }
-  if (!HasEvent(FRANCE)) {
-    auto forces = later_war::ForcesInPlay(false);
-    if (std::any_of(forces.begin(), forces.end(), [](const auto& force) {
-          return force->GetSide() == AFR && force->CombatSteps(false) >= 1 && InTerritory(FR, force->hexNumber());
-        }))
-      SetFlag(FRANCE, turn);
-  }
+  if (!HasEvent(FRANCE) && late_french_defence::CoalitionInFrance()) SetFlag(FRANCE, turn);
   if (std::dynamic_pointer_cast<AttritionSegment>(segment) && !HasEvent(PFR_BRUSSELS) && HeldBy("Brussels", PFR)) {
     SetFlag(PFR_BRUSSELS, turn);
     DutchChangeSides(PFR);
