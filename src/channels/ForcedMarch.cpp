@@ -9,6 +9,7 @@
 #include "forces/ForcedMarchingTable.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/MoveManagerSingleton.h"
 #include "forces/MoveOption.h"
 #include "infra/GameEvent.h"
@@ -248,7 +249,7 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
     moved->mayUndoMove = false;
     moved->hasForcedMarch = true;
     moved->replayMoveHexPath = std::make_shared<std::vector<int>>(walked[moved.get()]);
-    moved->UpdateReplayAfterMovement();
+    land_force_replay::UpdateReplayAfterMovement(*moved);
     moved->ExpandMovementAllowance(part.spent, true);
     moved->ExpandAllMovementAllowance(false);
     moved->CheckEntrenchment();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
+#include "forces/LandForceReplay.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/Scenario.h"
@@ -284,7 +286,7 @@ void LandForceGroup::SetAIObjective(int hex) {
 
 void LandForceGroup::ClearAIObjective() {
   for (const auto& force : _Units)
-    if (force) force->ClearAIObjective();
+    if (force) land_force_ai::ClearAIObjective(*force);
 }
 
 void LandForceGroup::Merge() const {
@@ -305,9 +307,9 @@ void LandForceGroup::Merge() const {
       force->RemoveLandUnit(unit);
       target->AddLandUnit(unit);
     }
-    target->AddReplays(force->replays);
+    land_force_replay::AddReplays(*target, force->replays);
   }
-  target->MergeReplays();
+  land_force_replay::MergeReplays(*target);
   LandForce::MergeForcesCleanUp(*this);
 }
 

@@ -215,7 +215,7 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   force->willGetDoubleAttrition = Flag(element, "wgda");
   force->attrition = Attrition(element);
   ReadSupply(element, *force);
-  force->SetReplayMoveHexPath(MovePath(tag, element));
+  land_force_replay::SetReplayMoveHexPath(*force, MovePath(tag, element));
 
   if (putInPlay) GD::SetNewForceInPlay(force);
 
@@ -225,7 +225,7 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   for (const auto& child : element.children()) {
     if (std::string_view(child.name()) == "LFR") {
       if (int(force->replays.size()) < ForceXMLParser::MAXREPLAYS) {
-        force->AddReplay(LandForceReplayXMLParser::Parse(child));
+        land_force_replay::AddReplay(*force, LandForceReplayXMLParser::Parse(child));
       } else if (!replaysCut) {
         Log(tag, "replays beyond " + std::to_string(ForceXMLParser::MAXREPLAYS) + " are ignored");
         replaysCut = true;

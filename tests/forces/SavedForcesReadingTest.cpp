@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceXMLParser.h"
@@ -102,13 +103,13 @@ TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {
     force->AddLandUnits(Units(LandUnitType::C, 2));
     force->SetHexNumber(2516);
     force->attrition = c.attrition;
-    std::string text = force->ToXML();
+    std::string text = land_force_xml::ToXML(*force);
     EXPECT_NE(text.find(std::string(" a=\"") + c.written + "\""), std::string::npos) << text;
     auto read = ForceXMLParser::Parse(Element(text), false);
     ASSERT_NE(read, nullptr);
     EXPECT_DOUBLE_EQ(read->attrition, c.attrition);
     EXPECT_EQ(read->cavalryAttrition(), c.extraCavalryLoss);
-    EXPECT_EQ(read->ToXML(), text);
+    EXPECT_EQ(land_force_xml::ToXML(*read), text);
   }
 }
 
