@@ -98,7 +98,7 @@ void MoveManagerSingleton::AfterMove(const std::shared_ptr<LandForce>& force) {
 
 void MoveManagerSingleton::StartForcedMarch(const std::shared_ptr<LandForce>& force, int hex) {
   ResetForceDMarching();
-  _ForceFM = force;
+  forceFM = force;
   destinationHex = hex;
   ComputeForcedMarchingPaths();
 }

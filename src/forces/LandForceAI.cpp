@@ -94,7 +94,7 @@ void AIDetachToLessenAttrition(LandForce& stack, const std::vector<int>& hexes, 
   if (hexes.size() < 2) return;
   auto scenario = GD::scenario();
   const bool depot = stack.ActAsSupplyDepot();
-  const int threshold = scenario ? scenario->AIAttritonThreshold() : AI_ATTRITION_THRESOLD;
+  const int threshold = scenario ? scenario->AIAttritonThreshold() : kAIAttritionThresold;
   const bool big = stack.CombatSteps(false) >= threshold;
   if (depot && !big) {
     if (advanceAfterCombat && stack.IsFullySupplied()) MoveManager::AdvanceAfterCombat(self, hexes.front());
@@ -124,7 +124,7 @@ void AIDetachToLessenAttrition(LandForce& stack, const std::vector<int>& hexes, 
   LandForceGroup best;
   double bestScore = 99999.0;
   std::vector<std::size_t> order(units.size());
-  for (int trial = 0; trial < AI_ATTRITION_MAXCOMBI; ++trial) {
+  for (int trial = 0; trial < kAIAttritionMaxCombi; ++trial) {
     LandForceGroup candidate = templateForces.CloneTheListAndContent();
     const LandForcePtr& homeForce = candidate.ToList()[std::size_t(home)];
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -11,9 +11,9 @@ class LandForce;
 namespace land_force_ai {
 
 // A split that lessens attrition tries this many random spreads of the stack.
-inline constexpr int AI_ATTRITION_MAXCOMBI = 1000;
+inline constexpr int kAIAttritionMaxCombi = 1000;
 // Below this many combat steps a supply depot is not split; a scenario may set its own threshold.
-inline constexpr int AI_ATTRITION_THRESOLD = 6;
+inline constexpr int kAIAttritionThresold = 6;
 
 // Each cavalry unit of a stack of two combat steps or more becomes a force of its own.
 void AIDetachCavalery(LandForce& force);
@@ -22,7 +22,7 @@ void AIDetachGarrison(LandForce& force);
 // The infantry is dealt out to the stack's leaders, each made a force of his own; a better leader
 // is likelier to receive each unit, and one whose capacity is used up receives no more.
 void AIDetachInfantry(LandForce& force);
-// Of AI_ATTRITION_MAXCOMBI random spreads of the stack over the hexes (its own among them), the
+// Of kAIAttritionMaxCombi random spreads of the stack over the hexes (its own among them), the
 // one with the lowest expected attrition is put in play; with advanceAfterCombat the forces bound
 // elsewhere advance into their hexes. A small supply depot is not split: it may advance whole.
 void AIDetachToLessenAttrition(LandForce& force, const std::vector<int>& hexes, bool advanceAfterCombat);

@@ -38,7 +38,7 @@ class DetachmentScenario : public forces_test::BattleScenario {
   void Mobilize(LandForce& force) override { mobilizedWhenAsked.push_back(force.hasMobilized); }
 
   bool mayDetachCavalry = true;
-  int threshold = land_force_ai::AI_ATTRITION_THRESOLD;
+  int threshold = land_force_ai::kAIAttritionThresold;
   std::map<LeaderName, int> capacities;
   bool mayMobilize = true;
   int minimumRoll = 6;

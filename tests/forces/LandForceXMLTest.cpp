@@ -359,18 +359,18 @@ TEST_F(LandForceXMLTest, HugeListsAreCutShort) {
   std::string replays = "<LFR sh=\"2415\" eh=\"2516\" rmhp=\"" + path + "\" />";
   for (int i = 0; i < 150; ++i) replays += "<LFR sh=\"2415\" eh=\"2516\" />";
   auto read = Read("<LF h=\"2516\" rmhp=\"" + path + "\" sp=\"" + supply + "\">" + units + replays + "</LF>");
-  EXPECT_EQ(int(read->replayMoveHexPath->size()), ForceXMLParser::MAXPATHHEXES);
-  EXPECT_EQ(read->Count(), ForceXMLParser::MAXELEMENTS * 100);
-  ASSERT_EQ(int(read->replays.size()), ForceXMLParser::MAXREPLAYS);
-  EXPECT_EQ(int(read->replays[0]->hexPath->size()), ForceXMLParser::MAXPATHHEXES);
+  EXPECT_EQ(int(read->replayMoveHexPath->size()), ForceXMLParser::kMaxPathHexes);
+  EXPECT_EQ(read->Count(), ForceXMLParser::kMaxElements * 100);
+  ASSERT_EQ(int(read->replays.size()), ForceXMLParser::kMaxReplays);
+  EXPECT_EQ(int(read->replays[0]->hexPath->size()), ForceXMLParser::kMaxPathHexes);
   EXPECT_TRUE(test_support::LogContains("rmhp: entries beyond"));
   EXPECT_TRUE(test_support::LogContains("sp: entries beyond"));
   EXPECT_TRUE(test_support::LogContains("units beyond"));
   EXPECT_TRUE(test_support::LogContains("replays beyond"));
 
   std::string list = "<LandForces>";
-  for (int i = 0; i < ForcesXMLParser::MAXFORCES + 5; ++i) list += "<LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>";
-  EXPECT_EQ(int(ReadList(list + "</LandForces>").size()), ForcesXMLParser::MAXFORCES);
+  for (int i = 0; i < ForcesXMLParser::kMaxForces + 5; ++i) list += "<LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>";
+  EXPECT_EQ(int(ReadList(list + "</LandForces>").size()), ForcesXMLParser::kMaxForces);
   EXPECT_TRUE(test_support::LogContains("LandForces: forces beyond"));
 }
 

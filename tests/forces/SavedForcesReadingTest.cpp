@@ -181,7 +181,7 @@ TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
       Element("<LF h=\"99999\" dl=\"99999999999\" sv=\"2000000000\"><LU t=\"I\" n=\"FR\" q=\"2000000000\" /></LF>"),
       false);
   ASSERT_NE(force, nullptr);
-  EXPECT_EQ(force->Count(), LandUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(force->Count(), LandUnitGroupXMLParser::kMaxQuantity);
   EXPECT_EQ(force->hexNumber(), 0);
   EXPECT_EQ(force->demoralizedLevel, 0);
   EXPECT_EQ(force->siegeValue, 5);
@@ -194,7 +194,7 @@ TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
               "<NU t=\"S\" n=\"FR\" q=\"99999999999\" /></NF>"),
       false);
   ASSERT_NE(fleet, nullptr);
-  EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::kMaxQuantity);
   EXPECT_EQ(fleet->attrition, 99);
   EXPECT_EQ(fleet->battleNumber, -1);
   EXPECT_TRUE(LogContains("NF element: att 2000000000 read as 99"));
