@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "operations/LandBattle.h"
 #include "support/EuropeGame.h"
@@ -100,7 +101,7 @@ void BM_AIDetachToLessenAttrition(benchmark::State& state) {
     state.PauseTiming();
     auto stack = game.FrenchStack(home, int(state.range(0)), 0);
     state.ResumeTiming();
-    stack->AIDetachToLessenAttrition(hexes, true);
+    land_force_ai::AIDetachToLessenAttrition(*stack, hexes, true);
     state.PauseTiming();
     game.RemoveNewForces();
     state.ResumeTiming();

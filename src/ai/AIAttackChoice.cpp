@@ -9,6 +9,7 @@
 #include "ai/SimulatedLandBattle.h"
 #include "forces/ForcedMarchingTable.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
 #include "infra/Enum.h"
@@ -193,7 +194,7 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
       const int modifier = probe.States().front().AttackerModifier();
 
       const double full = bonus + v + value + modifier;
-      const double q = QuickScore(ratio, value, full, enemyForce->AIMightSeekShelterInCity());
+      const double q = QuickScore(ratio, value, full, land_force_ai::AIMightSeekShelterInCity(*enemyForce));
       if (q > bestQuick || (q == bestQuick && DiceUtil::DX(2) == 1)) {
         bestQuick = q;
         attackHex = h;
@@ -211,7 +212,7 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
                                             defendingSupport ? *defendingSupport : SupportGroup{});
   battle->InitStates(false);
   double score = battle->Score(false);
-  if (enemyForce->AIMightSeekShelterInCity() &&
+  if (land_force_ai::AIMightSeekShelterInCity(*enemyForce) &&
       battle->AttackingForces().CombatSteps(false) > battle->DefendingForces().CombatSteps(false)) {
     auto assault = SimulatedLandBattle::Create(*attackers, LandForceGroup(enemyForce), attackHex, enemyHex, side,
                                                supply, attackingSupport ? *attackingSupport : SupportGroup{},

@@ -9,6 +9,7 @@
 #include "ai/AISupplyManager.h"
 #include "ai/SimulatedLandBattle.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
@@ -57,7 +58,7 @@ bool Contains(const std::vector<int>& hexes, int hex) {
 void SendLeaderForce(const std::shared_ptr<Leader>& leader, int hex, const std::string& context) {
   auto force = leader->FindForce();
   if (!force) return;
-  force->LogMove(hex, context);
+  land_force_ai::LogMove(*force, hex, context);
   if (force->hexNumber() == hex && force->MayMobilize())
     force->Mobilize();
   else

@@ -9,6 +9,7 @@
 #include "ai/AISupplyManager.h"
 #include "ai/SimulatedLandBattle.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
@@ -154,9 +155,9 @@ void AIMoveManagerSingleton::SplitForces() {
           AISupplyManager::SupplyDepotValue(force->hexNumber(), type) > 9)
         force->DetachSupplyDepot(color, -1);
     }
-    force->AIDetachCavalery();
-    force->AIDetachGarrison();
-    force->AIDetachInfantry();
+    land_force_ai::AIDetachCavalery(*force);
+    land_force_ai::AIDetachGarrison(*force);
+    land_force_ai::AIDetachInfantry(*force);
   }
   const LandForceGroup statics = StaticForces();
   std::vector<LandForcePtr> depots(statics.begin(), statics.end());
@@ -220,7 +221,7 @@ void AIMoveManagerSingleton::SupplyAttack(SimulatedLandBattle& battle, bool& can
             if (MoveOption::ContainsHexNumber(*cached->second, hex)) hexes.push_back(hex);
         if (!hexes.empty()) {
           const int hex = hexes[std::size_t(DiceUtil::DX(int(hexes.size())) - 1)];
-          reserve->LogMove(hex, "Supply move");
+          land_force_ai::LogMove(*reserve, hex, "Supply move");
           MoveManager::MoveOnMapByAI(reserve, hex, true);
           reserve->EndMove(false);
           committedForcesToBattle.AddUnique(reserve);
@@ -336,7 +337,7 @@ bool AIMoveManagerSingleton::HandleLandAttack(const std::shared_ptr<SimulatedLan
       }
       if (move) {
         done[std::size_t(i)] = true;
-        force->LogMove(b.attackHexNumber, "move to attack");
+        land_force_ai::LogMove(*force, b.attackHexNumber, "move to attack");
         if (force->hexNumber() != b.attackHexNumber) MoveManager::MoveOnMapByAI(force, b.attackHexNumber, true);
         if (force->hexNumber() == b.attackHexNumber) {
           LogUtil::LogMessage("Moved at " + std::to_string(force->hexNumber()));

@@ -9,6 +9,7 @@
 #include "forces/ForcedMarchingTable.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/MoveManagerSingleton.h"
 #include "forces/MoveOption.h"
 #include "infra/GameEvent.h"
@@ -55,11 +56,11 @@ void MoveManagerSingleton::Subscribe() {
 }
 
 void MoveManagerSingleton::ClearForcedMarch() {
-  _ForcedMarchPaths.clear();
-  _ForcedMarchingSelectedHexes.clear();
-  _ForcedMarchingExcludedHexes.clear();
-  _ForceFM.reset();
-  _ForcesFM.clear();
+  forcedMarchPaths.clear();
+  forcedMarchingSelectedHexes.clear();
+  forcedMarchingExcludedHexes.clear();
+  forceFM.reset();
+  forcesFM.clear();
 }
 
 void MoveManagerSingleton::ResetForceDMarching() {
@@ -86,23 +87,23 @@ void MoveManagerSingleton::ResetGameState() {
 }
 
 void MoveManagerSingleton::ComputeForcedMarchingPaths() {
-  auto force = _ForceFM.lock();
+  auto force = forceFM.lock();
   if (!force) return;
   auto grid = GD::map();
-  if (_ForcedMarchPaths.empty() && grid) _ForcedMarchPaths = grid->ForcedMarchingPaths(*force, destinationHex, false);
-  for (int i = int(_ForcedMarchPaths.size()) - 1; i >= 0; --i) {
-    const auto& path = _ForcedMarchPaths[std::size_t(i)];
-    bool excluded = std::any_of(_ForcedMarchingExcludedHexes.begin(), _ForcedMarchingExcludedHexes.end(),
+  if (forcedMarchPaths.empty() && grid) forcedMarchPaths = grid->ForcedMarchingPaths(*force, destinationHex, false);
+  for (int i = int(forcedMarchPaths.size()) - 1; i >= 0; --i) {
+    const auto& path = forcedMarchPaths[std::size_t(i)];
+    bool excluded = std::any_of(forcedMarchingExcludedHexes.begin(), forcedMarchingExcludedHexes.end(),
                                 [&path](int hex) { return path->ContainsHex(hex); });
-    if (excluded || !path->ContainsHexes(_ForcedMarchingSelectedHexes))
-      _ForcedMarchPaths.erase(_ForcedMarchPaths.begin() + i);
+    if (excluded || !path->ContainsHexes(forcedMarchingSelectedHexes))
+      forcedMarchPaths.erase(forcedMarchPaths.begin() + i);
   }
   auto selector = Selector();
-  if (_ForcedMarchPaths.size() == 1) {
+  if (forcedMarchPaths.size() == 1) {
     HidePaths();
     StopSelector();
-    GD::hud()->ShowForcedMarchWindow(force, _ForcedMarchPaths.front());
-  } else if (_ForcedMarchPaths.size() > 1) {
+    GD::hud()->ShowForcedMarchWindow(force, forcedMarchPaths.front());
+  } else if (forcedMarchPaths.size() > 1) {
     if (selector && !selector->Started()) {
       selector->Clear();
       selector->InspectMapPiecesOnMouseOverStacks = false;
@@ -111,7 +112,7 @@ void MoveManagerSingleton::ComputeForcedMarchingPaths() {
       selector->onStop = [this] { OnStopSelector(); };
       selector->Start(L::Str("ForcedMarching_SelectPath"));
     }
-    if (auto view = GD::mapView()) view->ShowForcedMarchPaths(_ForcedMarchPaths);
+    if (auto view = GD::mapView()) view->ShowForcedMarchPaths(forcedMarchPaths);
   } else {
     HidePaths();
     StopSelector();
@@ -127,17 +128,17 @@ void MoveManagerSingleton::OnStopSelector() {
 }
 
 void MoveManagerSingleton::OnSelect(int hex, bool doubleClicked) {
-  bool onAPath = std::any_of(_ForcedMarchPaths.rbegin(), _ForcedMarchPaths.rend(),
+  bool onAPath = std::any_of(forcedMarchPaths.rbegin(), forcedMarchPaths.rend(),
                              [hex](const auto& path) { return path->ContainsHex(hex); });
   if (!onAPath) return;
-  (doubleClicked ? _ForcedMarchingExcludedHexes : _ForcedMarchingSelectedHexes).push_back(hex);
+  (doubleClicked ? forcedMarchingExcludedHexes : forcedMarchingSelectedHexes).push_back(hex);
   ComputeForcedMarchingPaths();
 }
 
 void MoveManagerSingleton::OnForcedMarchingDone() {
   auto channel = GE::GetOrCreate<LandMoveGameEvent>();
   auto force = channel->force;
-  _ForceFM = force;
+  forceFM = force;
   if (!force || !force->MayForcedMarch()) return;
   auto path = channel->forcedMarchingPath;
   if (!path || path->hexes.empty()) {
@@ -196,8 +197,8 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
   if (force->Count() > 0) parts.push_back({force, normalResult});
   force->DetachTaskForces(detached);
   for (auto& part : parts) part.force->previousHexNumber = origin;
-  _ForcesFM.clear();
-  for (const auto& part : parts) _ForcesFM.push_back(part.force);
+  forcesFM.clear();
+  for (const auto& part : parts) forcesFM.push_back(part.force);
 
   auto loss = GE::GetOrCreate<LossGameEvent>();
   loss->Clear();
@@ -249,7 +250,7 @@ void MoveManagerSingleton::OnForcedMarchingDone() {
     moved->mayUndoMove = false;
     moved->hasForcedMarch = true;
     moved->replayMoveHexPath = std::make_shared<std::vector<int>>(walked[moved.get()]);
-    moved->UpdateReplayAfterMovement();
+    land_force_replay::UpdateReplayAfterMovement(*moved);
     moved->ExpandMovementAllowance(part.spent, true);
     moved->ExpandAllMovementAllowance(false);
     moved->CheckEntrenchment();

@@ -9,6 +9,7 @@
 #include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/MoveManagerSingleton.h"
 #include "forces/MoveOption.h"
 #include "infra/DiceUtil.h"
@@ -81,7 +82,7 @@ void MoveManagerSingleton::MoveOnMapByPlayer(InterfaceRef<ILandForceCounter> mp,
     force->mayUndoMove = true;
     force->ExpandMovementAllowance(option->distance, false);
     if (bySea) force->ExpandAllMovementAllowance(true);
-    force->UpdateReplayAfterMovement();
+    land_force_replay::UpdateReplayAfterMovement(*force);
     ComputerMovement::InitSupplySourcesForPlayerSide();
   }
   if (HasAny(option->status, CellMoveStatusType::Overrun)) Overrun(force, hex);
@@ -100,7 +101,7 @@ void MoveManagerSingleton::AfterMove(const std::shared_ptr<LandForce>& force) {
 
 void MoveManagerSingleton::StartForcedMarch(const std::shared_ptr<LandForce>& force, int hex) {
   ResetForceDMarching();
-  _ForceFM = force;
+  forceFM = force;
   destinationHex = hex;
   ComputeForcedMarchingPaths();
 }
@@ -153,7 +154,7 @@ void MoveManagerSingleton::MoveOnMapByAI(const std::shared_ptr<LandForce>& force
     }
     force->ExpandMovementAllowance(option->distance, false);
     force->hasMoved = true;
-    force->UpdateReplayAfterMovement();
+    land_force_replay::UpdateReplayAfterMovement(*force);
     if (viaSea) {
       force->ExpandAllMovementAllowance(true);
       // No forced march after a move by sea.

@@ -84,16 +84,16 @@ void MoveManagerSingleton::InstallAsMoveController() {
 
 std::vector<std::shared_ptr<LandForce>> MoveManagerSingleton::RetreatingForces() const {
   std::vector<std::shared_ptr<LandForce>> forces;
-  for (const auto& held : _RetreatingForces)
+  for (const auto& held : retreatingForces)
     if (auto force = held.lock()) forces.push_back(force);
   return forces;
 }
 
 void MoveManagerSingleton::ClearRetreatData() {
   options.clear();
-  _RetreatingForces.clear();
-  _RetreatingForce.reset();
-  _RetreratingForceSide = SideType::None;
+  retreatingForces.clear();
+  retreatingForce.reset();
+  retreratingForceSide = SideType::None;
   retreatFromHex = LandBattle::OUT_OF_MAP_HEX;
 }
 
@@ -102,14 +102,14 @@ void MoveManagerSingleton::RetreatAllForcesFromHex(int hex, const std::shared_pt
   retreatFromHex = hex;
   if (!firstForce) return;
   if (InCityShelterSegment()) {
-    _RetreatingForces.push_back(firstForce);
+    retreatingForces.push_back(firstForce);
   } else {
     for (const auto& force : LandForce::ForcesInHex(firstForce->side(), hex, false))
-      if (force->inCity == firstForce->inCity) _RetreatingForces.push_back(force);
+      if (force->inCity == firstForce->inCity) retreatingForces.push_back(force);
     // The force that was asked to retreat goes first.
-    auto first = std::find_if(_RetreatingForces.begin(), _RetreatingForces.end(),
+    auto first = std::find_if(retreatingForces.begin(), retreatingForces.end(),
                               [&](const auto& held) { return held.lock() == firstForce; });
-    if (first != _RetreatingForces.end()) std::rotate(_RetreatingForces.begin(), first, first + 1);
+    if (first != retreatingForces.end()) std::rotate(retreatingForces.begin(), first, first + 1);
   }
   auto forces = RetreatingForces();
   if (forces.empty()) return;
@@ -118,8 +118,8 @@ void MoveManagerSingleton::RetreatAllForcesFromHex(int hex, const std::shared_pt
 
 void MoveManagerSingleton::RetreatForce(const std::shared_ptr<LandForce>& force, bool bySea) {
   if (!force) return;
-  _RetreatingForce = force;
-  _RetreratingForceSide = force->side();
+  retreatingForce = force;
+  retreratingForceSide = force->side();
   options.clear();
   if (bySea) {
     if (auto scenario = GD::scenario()) options = hooks::Movement(scenario)->ForceWithdrawalOptionsBySea(*force);
@@ -177,7 +177,7 @@ void MoveManagerSingleton::OnRetreatStartSelector() {
 }
 
 void MoveManagerSingleton::OnRetreatSelect(int hex) {
-  auto force = _RetreatingForce.lock();
+  auto force = retreatingForce.lock();
   auto grid = GD::map();
   if (!force || !grid || !grid->HexWithNumber(hex)) return;
   auto chosen =
@@ -199,9 +199,9 @@ void MoveManagerSingleton::AutoRetreat(const std::shared_ptr<LandForce>& force) 
   LogUtil::LogMessage("AutoRetreat");
   if (!force) return;
   ClearRetreatData();
-  _RetreatingForce = force;
-  _RetreratingForceSide = force->side();
-  _RetreatingForces.push_back(force);
+  retreatingForce = force;
+  retreratingForceSide = force->side();
+  retreatingForces.push_back(force);
   retreatFromHex = force->hexNumber();
   options = force->WithdrawalOptions();
   LogUtil::LogMessage("AutoRetreat after options");
@@ -297,7 +297,7 @@ void MoveManagerSingleton::FinalizeRetreatTo(const std::shared_ptr<LandForce>& f
 }
 
 void MoveManagerSingleton::NextRetreatOrEnd(const std::shared_ptr<LandForce>& force, bool moved) {
-  std::erase_if(_RetreatingForces, [&](const auto& held) {
+  std::erase_if(retreatingForces, [&](const auto& held) {
     auto other = held.lock();
     return !other || other == force;
   });
@@ -307,7 +307,7 @@ void MoveManagerSingleton::NextRetreatOrEnd(const std::shared_ptr<LandForce>& fo
     return;
   }
   if (moved) {
-    SideType side = force->side() == SideType::None ? _RetreratingForceSide : force->side();
+    SideType side = force->side() == SideType::None ? retreratingForceSide : force->side();
     if (auto battle = force->CommittedBattle()) {
       int left = 0;
       for (const auto& other : LandForce::ForcesInHex(side, force->previousHexNumber, false))

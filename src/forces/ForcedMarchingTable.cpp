@@ -43,9 +43,9 @@ int ForcedMarchingTable::Modifier(const LandForce& force, bool useFrenchModifier
     if (area == 1 || area == 4) ++modifier;
   }
   if (useFrenchGuardModifier)
-    modifier += FORCEDMARCHING_FRENCHGUARDMODIFIER;
+    modifier += kForcedMarchingFrenchGuardModifier;
   else if (useFrenchModifier)
-    modifier += FORCEDMARCHING_FRENCHMODIFIER;
+    modifier += kForcedMarchingFrenchModifier;
   if (auto scenario = GD::scenario()) modifier += hooks::Movement(scenario)->ForcedMarchDRM(force);
   return modifier;
 }

@@ -14,8 +14,8 @@ class LandUnit;
 // A result X.Y: X extra movement points gained, Y steps lost. Low modified rolls are good.
 class ForcedMarchingTable {
  public:
-  static constexpr int FORCEDMARCHING_FRENCHMODIFIER = -1;
-  static constexpr int FORCEDMARCHING_FRENCHGUARDMODIFIER = -2;
+  static constexpr int kForcedMarchingFrenchModifier = -1;
+  static constexpr int kForcedMarchingFrenchGuardModifier = -2;
 
   // The result of each die face 1 to 6 for the force trying for extraMP points; every face
   // gives 0 for a number of points the table has no column for.

@@ -40,14 +40,15 @@ PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleI
 // and one source per section below, named in the section's heading. The concerns that ask the
 // battles (battle questions, losses and attrition, sieges, withdrawal, and the battle morale,
 // committed battle and clean-up of the state section) live in operations/, beside the battles.
+// The computer opponent's handling of a stack (LandForceAI.h), the recording of move replays
+// (LandForceReplay.h) and the writer of the saved element (LandForceXML.h) are free functions in
+// headers of their own, so that a change there rebuilds only the files that use them.
 class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
  public:
   static constexpr int STACKING_MINORCITY = 4;
   static constexpr int STACKING_MAJORCITY = 6;
   static constexpr int EXPEDITIONARYFORCE_MAXDISTANCE = 7;
   static constexpr int SUPPLYCHECK_AIRDISTANCE = 3;
-  static constexpr int AI_ATTRITION_MAXCOMBI = 1000;
-  static constexpr int AI_ATTRITION_THRESOLD = 6;
   static constexpr int SUPPLYRANGE = 3;
   static constexpr int LIMITEDSUPPLYRANGE = 2;
   static constexpr int LIMITEDSUPPLYORDER = 99;
@@ -87,7 +88,6 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   void CleanUpBattleData();
   void ClearCache() { withDrawalOptionsCache.reset(); }
   static void GlobalClearCache();
-  void ClearAIObjective() { objectiveHex = -1; }
 
   // Look-ups of the forces in play that hold units, in registry order.
   static LandForceGroup Forces(SideType side);
@@ -357,10 +357,8 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // Moves without checking the destination or spending allowance; false, with nothing changed,
   // when the force may not move.
   bool Move(int destinationHexNumber, std::shared_ptr<std::vector<int>> hexPath, bool bySea);
-  void AIMove() {}
   virtual bool MayOverrun(int hex) const;
   virtual int OverrunCost(int hex) const;
-  bool AIMightSeekShelterInCity() const;
   bool IsInPlay() const;
   std::string MovementSoundClipName() const;
   // Over all forces in play: the combat steps of that nation that spent movement this turn,
@@ -507,8 +505,6 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // entrenchment, the battle flags and one supply path per nation spread to every stack; emptied
   // stacks leave play.
   static void MergeForcesCleanUp(const LandForceGroup& forces);
-  // A stack with a single replay gives it its units.
-  void UpdateReplayLandUnits();
   // Puts the task forces of the group in play on this stack's hex with its state. A task force
   // standing on another hex is refused: its units come back here. This stack leaves play when
   // nothing is left in it.
@@ -542,54 +538,11 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // came by sea stay apart.
   static void RegroupAllLandForcesPerHexAndColor(SideType side, bool seaAside = false);
 
-  // Move replays (LandForceReplay.cpp).
-  // The replays of the current movement phase, and those whose start hex is not the force's hex,
-  // which alone are offered for replay.
+  // Move replays: the replays of the current movement phase. Recording, merging and pruning them
+  // are in LandForceReplay.h.
   std::vector<std::shared_ptr<LandForceReplay>>& Replays() { return replays; }
-  std::vector<std::shared_ptr<LandForceReplay>> UsefulReplays() const;
-  void ClearReplays() { replays.clear(); }
-  static void GlobalClearReplays();
-  void AddReplay(const std::shared_ptr<LandForceReplay>& replay);
-  void AddReplays(const std::vector<std::shared_ptr<LandForceReplay>>& list);
-  // One replay of the force's combat units, starting and ending on its hex.
-  void InitReplay();
-  // One replay of this force's combat units taking over the other force's move of this phase.
-  void InitReplay(const LandForce& force);
-  // A force holding exactly one replay: it now ends on the force's hex, along its last move's path.
-  void UpdateReplayAfterMovement();
-  // One replay per pair of start and end hexes.
-  void MergeReplays();
-  // Drops the replays that did not move or hold no units.
-  void PruinReplays();
-  // Empties the path list in place, so the replay sharing it loses its path too.
-  void ResetReplayMoveHexPath() { replayMoveHexPath->clear(); }
-  static void ResetAllReplayMoveHexPaths();
-  void SetReplayMoveHexPath(std::shared_ptr<std::vector<int>> path);
-  // Cavalry before infantry; the order among the rest is not kept.
-  std::vector<LandUnitPtr> SortedLandUnits() const;
-  static int CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b);
-  // One technical-log line on a computer or scripted move of the force.
-  void LogMove(int toHex, const std::string& context) const;
 
-  // Save element (LandForceXML.cpp).
-  // The <LF> element: the force's state, its unit stacks and its replays.
-  std::string ToXML() const;
-
-  // Computer detachments and mobilisation (LandForceAI.cpp).
-  // Each cavalry unit of a stack of two combat steps or more becomes a force of its own.
-  void AIDetachCavalery();
-  // The first infantry units up to the hex's garrison need stay behind with their movement spent.
-  void AIDetachGarrison();
-  // The infantry is dealt out to the stack's leaders, each made a force of his own; a better leader
-  // is likelier to receive each unit, and one whose capacity is used up receives no more.
-  void AIDetachInfantry();
-  // Of AI_ATTRITION_MAXCOMBI random spreads of the stack over the hexes (its own among them), the
-  // one with the lowest expected attrition is put in play; with advanceAfterCombat the forces bound
-  // elsewhere advance into their hexes. A small supply depot is not split: it may advance whole.
-  void AIDetachToLessenAttrition(const std::vector<int>& hexes, bool advanceAfterCombat);
-  // The objective is the hex of that place (-1 when no place bears the name), or the hex itself.
-  void SetAIObjective(const std::string& cityName);
-  void SetAIObjective(int hex) { objectiveHex = hex; }
+  // Mobilisation (LandForceAI.cpp); the computer's own handling of a stack is in LandForceAI.h.
   // Once a turn in the movement segment, for a stack that has not moved and is not besieged, where
   // the scenario offers it.
   bool MayMobilize() const;
@@ -645,6 +598,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   bool showEntrenched = false;
   bool showSiegeValue = false;
 
+  // The shared pointer that holds this force, or a non-owning one for a force no pointer holds.
+  std::shared_ptr<LandForce> Self() const;
+
  private:
   // The map's off-map hex, or -1 without a map.
   static int OffMapHex();
@@ -654,7 +610,5 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The search behind DistanceToNearestsupplySource, for the force taken to stand on standingHex.
   tsl::ordered_map<int, int> NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
                                                        bool mayGoThroughenemyLines);
-  // The shared pointer that holds this force, or a non-owning one for a force no pointer holds.
-  std::shared_ptr<LandForce> Self() const;
   void EnsureUnits();
 };

@@ -1,6 +1,9 @@
 // The computer's reshaping of its land stacks (cavalry, garrisons, infantry over the leaders, splits
-// that lessen attrition after a battle), its objective hexes, and mobilisation.
+// that lessen attrition after a battle), its objective hexes and move log, and mobilisation.
+#include "forces/LandForceAI.h"
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "forces/AttritionTable.h"
@@ -32,45 +35,47 @@ bool InMovementSegment() { return segment_rules::CurrentSegmentIs<MovementSegmen
 
 }  // namespace
 
-void LandForce::AIDetachCavalery() {
-  auto self = Self();
-  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->AIForceMayDetachCavalry(*this)) return;
-  if (CombatSteps(false) < 2) return;
-  std::vector<LandUnitPtr> cavalry = GetAllLandUnits(IsCavalry);
+namespace land_force_ai {
+
+void AIDetachCavalery(LandForce& stack) {
+  auto self = stack.Self();
+  if (auto scenario = GD::scenario(); scenario && !hooks::Movement(scenario)->AIForceMayDetachCavalry(stack)) return;
+  if (stack.CombatSteps(false) < 2) return;
+  std::vector<LandUnitPtr> cavalry = stack.GetAllLandUnits(IsCavalry);
   if (cavalry.empty()) return;
   LandForceGroup forces;
   for (const auto& unit : cavalry) {
-    RemoveLandUnit(unit);
+    stack.RemoveLandUnit(unit);
     forces.Add(std::make_shared<LandForce>(unit));
   }
   forces.Add(self);
-  DetachTaskForces(forces);
+  stack.DetachTaskForces(forces);
 }
 
-void LandForce::AIDetachGarrison() {
-  auto self = Self();
+void AIDetachGarrison(LandForce& stack) {
+  auto self = stack.Self();
   auto scenario = GD::scenario();
-  const int need = scenario ? hooks::Computer(scenario)->AIGarrisonNeedAtHex(hexNumber()) : 0;
+  const int need = scenario ? hooks::Computer(scenario)->AIGarrisonNeedAtHex(stack.hexNumber()) : 0;
   if (need < 1) return;
-  std::vector<LandUnitPtr> garrisonUnits = ListExtensions::FirstItems(GetAllLandUnits(IsInfantry), need);
+  std::vector<LandUnitPtr> garrisonUnits = ListExtensions::FirstItems(stack.GetAllLandUnits(IsInfantry), need);
   if (garrisonUnits.empty()) return;
-  RemoveLandUnits(garrisonUnits);
+  stack.RemoveLandUnits(garrisonUnits);
   auto garrison = std::make_shared<LandForce>();
   garrison->AddLandUnits(garrisonUnits);
   garrison->ExpandAllMovementAllowance(false);
-  DetachTaskForces(LandForceGroup(std::vector<LandForcePtr>{garrison, self}));
+  stack.DetachTaskForces(LandForceGroup(std::vector<LandForcePtr>{garrison, self}));
 }
 
-void LandForce::AIDetachInfantry() {
-  auto self = Self();
-  if (CombatSteps(false) < 2 || !HasLeader()) return;
-  std::vector<LandUnitPtr> infantry = GetAllLandUnits(IsInfantry);
+void AIDetachInfantry(LandForce& stack) {
+  auto self = stack.Self();
+  if (stack.CombatSteps(false) < 2 || !stack.HasLeader()) return;
+  std::vector<LandUnitPtr> infantry = stack.GetAllLandUnits(IsInfantry);
   if (infantry.empty()) return;
   LandForceGroup leaderForces;
   // Each leader's force stands in the draw 2 x leadership + 1 times.
   std::vector<LandForcePtr> draw;
-  for (const auto& leader : Leaders()) {
-    RemoveLandUnit(leader);
+  for (const auto& leader : stack.Leaders()) {
+    stack.RemoveLandUnit(leader);
     auto force = std::make_shared<LandForce>(leader);
     leaderForces.Add(force);
     for (int entry = 0; entry < 2 * leader->LeaderShip() + 1; ++entry) draw.push_back(force);
@@ -78,30 +83,30 @@ void LandForce::AIDetachInfantry() {
   for (const auto& unit : infantry) {
     if (draw.empty()) break;
     LandForcePtr receiver = DiceUtil::RandomItemFromCollection(draw);
-    RemoveLandUnit(unit);
+    stack.RemoveLandUnit(unit);
     receiver->AddLandUnit(unit);
     if (receiver->RemainingLeaderSPCapacity() < 1) std::erase(draw, receiver);
   }
   leaderForces.Add(self);
-  DetachTaskForces(leaderForces);
+  stack.DetachTaskForces(leaderForces);
 }
 
-void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool advanceAfterCombat) {
-  auto self = Self();
+void AIDetachToLessenAttrition(LandForce& stack, const std::vector<int>& hexes, bool advanceAfterCombat) {
+  auto self = stack.Self();
   if (hexes.size() < 2) return;
   auto scenario = GD::scenario();
-  const bool depot = ActAsSupplyDepot();
-  const int threshold = scenario ? hooks::Computer(scenario)->AIAttritonThreshold() : AI_ATTRITION_THRESOLD;
-  const bool big = CombatSteps(false) >= threshold;
+  const bool depot = stack.ActAsSupplyDepot();
+  const int threshold = scenario ? hooks::Computer(scenario)->AIAttritonThreshold() : kAIAttritionThresold;
+  const bool big = stack.CombatSteps(false) >= threshold;
   if (depot && !big) {
-    if (advanceAfterCombat && IsFullySupplied()) MoveManager::AdvanceAfterCombat(self, hexes.front());
+    if (advanceAfterCombat && stack.IsFullySupplied()) MoveManager::AdvanceAfterCombat(self, hexes.front());
     return;
   }
-  const int homeHex = hexNumber();
+  const int homeHex = stack.hexNumber();
   LandForceGroup templateForces;
   int home = -1;
   for (int hex : hexes) {
-    auto clone = CloneWithoutLandUnits();
+    auto clone = stack.CloneWithoutLandUnits();
     clone->SetHexNumber(hex);
     if (home < 0 && hex == homeHex) home = templateForces.Count();
     templateForces.Add(clone);
@@ -112,16 +117,16 @@ void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool ad
     return;
   }
 
-  const std::vector<LandUnitPtr> units = GetLandUnits();
+  const std::vector<LandUnitPtr> units = stack.GetLandUnits();
   std::vector<bool> outOfSupply;
   outOfSupply.reserve(units.size());
   for (const auto& unit : units)
-    outOfSupply.push_back(advanceAfterCombat && IsOutOfSupply(Nation::MajorNationTypeFromColor(unit->color())));
+    outOfSupply.push_back(advanceAfterCombat && stack.IsOutOfSupply(Nation::MajorNationTypeFromColor(unit->color())));
 
   LandForceGroup best;
   double bestScore = 99999.0;
   std::vector<std::size_t> order(units.size());
-  for (int trial = 0; trial < AI_ATTRITION_MAXCOMBI; ++trial) {
+  for (int trial = 0; trial < kAIAttritionMaxCombi; ++trial) {
     LandForceGroup candidate = templateForces.CloneTheListAndContent();
     const LandForcePtr& homeForce = candidate.ToList()[std::size_t(home)];
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -142,7 +147,7 @@ void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool ad
   }
 
   if (best.Count() == 0) return;
-  RemoveAllLandUnits();
+  stack.RemoveAllLandUnits();
   std::vector<int> destinations;
   for (const auto& force : best) {
     destinations.push_back(force->hexNumber());
@@ -150,7 +155,7 @@ void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool ad
   }
   LandForceGroup detached = best;
   detached.Add(self);
-  DetachTaskForces(detached);
+  stack.DetachTaskForces(detached);
   if (!advanceAfterCombat) return;
   for (int i = 0; i < best.Count(); ++i) {
     const LandForcePtr& force = best.ToList()[std::size_t(i)];
@@ -159,10 +164,36 @@ void LandForce::AIDetachToLessenAttrition(const std::vector<int>& hexes, bool ad
   }
 }
 
-void LandForce::SetAIObjective(const std::string& cityName) {
+void SetAIObjective(LandForce& stack, const std::string& cityName) {
   auto grid = GD::map();
-  objectiveHex = grid ? grid->GetHexFromName(cityName) : -1;
+  stack.objectiveHex = grid ? grid->GetHexFromName(cityName) : -1;
 }
+
+void SetAIObjective(LandForce& stack, int hex) { stack.objectiveHex = hex; }
+
+void ClearAIObjective(LandForce& stack) { stack.objectiveHex = -1; }
+
+bool AIMightSeekShelterInCity(const LandForce& stack) {
+  auto grid = GD::map();
+  int hex = stack.hexNumber();
+  if (!grid || !grid->HasCity(hex) || grid->ControllingSide(hex) != stack.side()) return false;
+  int steps = stack.CombatSteps(false);
+  if (grid->HexHasTerrain(hex, TerrainType::City) && steps > LandForce::STACKING_MINORCITY) return false;
+  if (grid->HexHasTerrain(hex, TerrainType::Capital) || grid->HexHasTerrain(hex, TerrainType::MajorCity))
+    return steps <= LandForce::STACKING_MAJORCITY;
+  return true;
+}
+
+void LogMove(const LandForce& stack, int toHex, const std::string& context) {
+  std::string text = "Move force number, from, to, context, inf, cav, leaders " + std::to_string(stack.number) + ", " +
+                     std::to_string(stack.hexNumber()) + ", " + std::to_string(toHex) + ", " + context + ", " +
+                     std::to_string(stack.InfantrySteps(false)) + ", " + std::to_string(stack.CavalrySteps(false)) +
+                     ", ";
+  for (const auto& leader : stack.Leaders()) text += EnumName(leader->leaderName) + ",";
+  LogUtil::LogMessage(text);
+}
+
+}  // namespace land_force_ai
 
 bool LandForce::MayMobilize() const {
   if (GD::ReadOnlyMode()) return false;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
+#include "forces/LandForceReplay.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/BattleHooks.h"
@@ -288,7 +290,7 @@ void LandForceGroup::SetAIObjective(int hex) {
 
 void LandForceGroup::ClearAIObjective() {
   for (const auto& force : _Units)
-    if (force) force->ClearAIObjective();
+    if (force) land_force_ai::ClearAIObjective(*force);
 }
 
 void LandForceGroup::Merge() const {
@@ -309,9 +311,9 @@ void LandForceGroup::Merge() const {
       force->RemoveLandUnit(unit);
       target->AddLandUnit(unit);
     }
-    target->AddReplays(force->replays);
+    land_force_replay::AddReplays(*target, force->replays);
   }
-  target->MergeReplays();
+  land_force_replay::MergeReplays(*target);
   LandForce::MergeForcesCleanUp(*this);
 }
 

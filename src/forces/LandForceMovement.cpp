@@ -287,17 +287,6 @@ int LandForce::OverrunCost(int hex) const {
   return OddsRatio(hex) < 6 ? 1 : 0;
 }
 
-bool LandForce::AIMightSeekShelterInCity() const {
-  auto grid = GD::map();
-  int hex = hexNumber();
-  if (!grid || !grid->HasCity(hex) || grid->ControllingSide(hex) != side()) return false;
-  int steps = CombatSteps(false);
-  if (grid->HexHasTerrain(hex, TerrainType::City) && steps > STACKING_MINORCITY) return false;
-  if (grid->HexHasTerrain(hex, TerrainType::Capital) || grid->HexHasTerrain(hex, TerrainType::MajorCity))
-    return steps <= STACKING_MAJORCITY;
-  return true;
-}
-
 bool LandForce::IsInPlay() const { return GD::GetForce(number) != nullptr; }
 
 std::string LandForce::MovementSoundClipName() const { return LandUnits ? LandUnits->MovementSoundClipName() : ""; }

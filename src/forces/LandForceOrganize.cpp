@@ -85,7 +85,7 @@ void LandForce::MergeForcesCleanUp(const LandForceGroup& forces) {
       if (combinedPaths.contains(nation) || path.empty()) continue;
       if (force->CombatSteps(GD::GetNation(nation)->color(), false) > 0) combinedPaths[nation] = path;
     }
-    force->UpdateReplayLandUnits();
+    land_force_replay::UpdateReplayLandUnits(*force);
     force->CleanUp(true);
   }
   for (const auto& force : forces) {
@@ -104,10 +104,6 @@ void LandForce::MergeForcesCleanUp(const LandForceGroup& forces) {
     if (auto cell = grid->HexWithNumber(forces[0]->hexNumber())) cell->RefreshMapPieceStack();
 }
 
-void LandForce::UpdateReplayLandUnits() {
-  if (replays.size() == 1 && replays.front()) replays.front()->SetLandUnits(LandUnits);
-}
-
 void LandForce::DetachTaskForces(const LandForceGroup& forces) {
   // The source may be held by the force table alone, which its clean-up empties.
   auto self = Self();
@@ -121,7 +117,7 @@ void LandForce::DetachTaskForces(const LandForceGroup& forces) {
     if (force->Count() < 1) continue;
     int hex = force->hexNumber() >= 1 ? force->hexNumber() : hexNumber();
     force->ReplicateForce(*this);
-    force->InitReplay(*this);
+    land_force_replay::InitReplay(*force, *this);
     GD::SetNewForceInPlayInHex(force, hex);
     placed.push_back(force);
   }
@@ -135,7 +131,7 @@ void LandForce::DetachTaskForces(const LandForceGroup& forces) {
     force->RemoveSupplyForLoneLeader();
     force->CleanUp(true);
     if (scenario) hooks::Movement(scenario)->OnForceDidDetach(*force);
-    force->UpdateReplayLandUnits();
+    land_force_replay::UpdateReplayLandUnits(*force);
   }
   CleanUp(true);
 }

@@ -71,45 +71,47 @@ std::string LandForceReplay::ToXML() const {
   return text + "</LFR>\n";
 }
 
-// The replay operations of LandForce.
+namespace land_force_replay {
 
-std::vector<std::shared_ptr<LandForceReplay>> LandForce::UsefulReplays() const {
+std::vector<std::shared_ptr<LandForceReplay>> UsefulReplays(const LandForce& force) {
   std::vector<std::shared_ptr<LandForceReplay>> useful;
-  for (const auto& replay : replays)
-    if (replay && replay->startHex != hexNumber()) useful.push_back(replay);
+  for (const auto& replay : force.replays)
+    if (replay && replay->startHex != force.hexNumber()) useful.push_back(replay);
   return useful;
 }
 
-void LandForce::GlobalClearReplays() {
-  for (const auto& force : GD::GetForces(false)) force->ClearReplays();
+void ClearReplays(LandForce& force) { force.replays.clear(); }
+
+void GlobalClearReplays() {
+  for (const auto& force : GD::GetForces(false)) ClearReplays(*force);
 }
 
-void LandForce::AddReplay(const std::shared_ptr<LandForceReplay>& replay) {
-  if (replay) replays.push_back(replay);
+void AddReplay(LandForce& force, const std::shared_ptr<LandForceReplay>& replay) {
+  if (replay) force.replays.push_back(replay);
 }
 
-void LandForce::AddReplays(const std::vector<std::shared_ptr<LandForceReplay>>& list) {
-  for (const auto& replay : list) AddReplay(replay);
+void AddReplays(LandForce& force, const std::vector<std::shared_ptr<LandForceReplay>>& list) {
+  for (const auto& replay : list) AddReplay(force, replay);
 }
 
-void LandForce::InitReplay() {
-  replays.clear();
-  replays.push_back(std::make_shared<LandForceReplay>(LandUnits, hexNumber()));
+void InitReplay(LandForce& force) {
+  force.replays.clear();
+  force.replays.push_back(std::make_shared<LandForceReplay>(force.LandUnits, force.hexNumber()));
 }
 
-void LandForce::InitReplay(const LandForce& force) {
-  replays.clear();
-  replays.push_back(std::make_shared<LandForceReplay>(LandUnits, force.hexBeforePlayerMove, force.hexNumber(),
-                                                      force.replayMoveHexPath));
+void InitReplay(LandForce& force, const LandForce& mover) {
+  force.replays.clear();
+  force.replays.push_back(std::make_shared<LandForceReplay>(force.LandUnits, mover.hexBeforePlayerMove,
+                                                            mover.hexNumber(), mover.replayMoveHexPath));
 }
 
-void LandForce::UpdateReplayAfterMovement() {
-  if (replays.size() != 1 || !replays.front()) return;
-  replays.front()->endHex = hexNumber();
-  replays.front()->hexPath = replayMoveHexPath;
+void UpdateReplayAfterMovement(LandForce& force) {
+  if (force.replays.size() != 1 || !force.replays.front()) return;
+  force.replays.front()->endHex = force.hexNumber();
+  force.replays.front()->hexPath = force.replayMoveHexPath;
 }
 
-void LandForce::MergeReplays() {
+void MergeReplays(LandForce& force) {
   struct Merged {
     int startHex;
     int endHex;
@@ -117,7 +119,7 @@ void LandForce::MergeReplays() {
     std::shared_ptr<std::vector<int>> path;
   };
   std::vector<Merged> groups;
-  for (const auto& replay : replays) {
+  for (const auto& replay : force.replays) {
     if (!replay) continue;
     auto group = std::find_if(groups.begin(), groups.end(), [&](const Merged& merged) {
       return merged.startHex == replay->startHex && merged.endHex == replay->endHex;
@@ -131,28 +133,30 @@ void LandForce::MergeReplays() {
       group->path = replay->hexPath;
     }
   }
-  replays.clear();
+  force.replays.clear();
   for (const auto& group : groups)
-    replays.push_back(std::make_shared<LandForceReplay>(group.units, group.startHex, group.endHex, group.path));
+    force.replays.push_back(std::make_shared<LandForceReplay>(group.units, group.startHex, group.endHex, group.path));
 }
 
-void LandForce::PruinReplays() {
-  for (int i = int(replays.size()) - 1; i >= 0; --i) {
-    const auto& replay = replays[i];
+void PruinReplays(LandForce& force) {
+  for (int i = int(force.replays.size()) - 1; i >= 0; --i) {
+    const auto& replay = force.replays[i];
     if (!replay || replay->startHex == replay->endHex || !replay->units || replay->units->Count() == 0)
-      replays.erase(replays.begin() + i);
+      force.replays.erase(force.replays.begin() + i);
   }
 }
 
-void LandForce::ResetAllReplayMoveHexPaths() {
-  for (const auto& force : GD::GetForces(false)) force->ResetReplayMoveHexPath();
+void ResetReplayMoveHexPath(LandForce& force) { force.replayMoveHexPath->clear(); }
+
+void ResetAllReplayMoveHexPaths() {
+  for (const auto& force : GD::GetForces(false)) ResetReplayMoveHexPath(*force);
 }
 
-void LandForce::SetReplayMoveHexPath(std::shared_ptr<std::vector<int>> path) {
-  replayMoveHexPath = path ? std::move(path) : std::make_shared<std::vector<int>>();
+void SetReplayMoveHexPath(LandForce& force, std::shared_ptr<std::vector<int>> path) {
+  force.replayMoveHexPath = path ? std::move(path) : std::make_shared<std::vector<int>>();
 }
 
-int LandForce::CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b) {
+int CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b) {
   bool aCavalry = a->IsCavalry();
   bool bCavalry = b->IsCavalry();
   bool aInfantry = a->IsInfantry();
@@ -162,7 +166,7 @@ int LandForce::CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b) {
   return 0;
 }
 
-std::vector<LandUnitPtr> LandForce::SortedLandUnits() const {
+std::vector<LandUnitPtr> SortedLandUnits(const LandForce& force) {
   // The comparer ties a leader with both cavalry and infantry, so it is no strict weak order and
   // cannot drive a sort by itself; ranking cavalry first and infantry last honours every answer
   // it does give.
@@ -171,16 +175,14 @@ std::vector<LandUnitPtr> LandForce::SortedLandUnits() const {
     if (unit->IsInfantry()) return 2;
     return 1;
   };
-  std::vector<LandUnitPtr> sorted = GetLandUnits();
+  std::vector<LandUnitPtr> sorted = force.GetLandUnits();
   std::stable_sort(sorted.begin(), sorted.end(),
                    [&](const LandUnitPtr& a, const LandUnitPtr& b) { return rank(a) < rank(b); });
   return sorted;
 }
 
-void LandForce::LogMove(int toHex, const std::string& context) const {
-  std::string text = "Move force number, from, to, context, inf, cav, leaders " + std::to_string(number) + ", " +
-                     std::to_string(hexNumber()) + ", " + std::to_string(toHex) + ", " + context + ", " +
-                     std::to_string(InfantrySteps(false)) + ", " + std::to_string(CavalrySteps(false)) + ", ";
-  for (const auto& leader : Leaders()) text += EnumName(leader->leaderName) + ",";
-  LogUtil::LogMessage(text);
+void UpdateReplayLandUnits(LandForce& force) {
+  if (force.replays.size() == 1 && force.replays.front()) force.replays.front()->SetLandUnits(force.LandUnits);
 }
+
+}  // namespace land_force_replay

@@ -42,3 +42,36 @@ class LandForceReplay : public Force {
   std::shared_ptr<std::vector<int>> hexPath = std::make_shared<std::vector<int>>();
   LandUnitGroupPtr units = std::make_shared<LandUnitGroup>();
 };
+
+// The replays a land force records over a movement phase.
+namespace land_force_replay {
+
+// The replays whose start hex is not the force's hex, which alone are offered for replay.
+std::vector<std::shared_ptr<LandForceReplay>> UsefulReplays(const LandForce& force);
+void ClearReplays(LandForce& force);
+// Every force in play.
+void GlobalClearReplays();
+void AddReplay(LandForce& force, const std::shared_ptr<LandForceReplay>& replay);
+void AddReplays(LandForce& force, const std::vector<std::shared_ptr<LandForceReplay>>& list);
+// One replay of the force's combat units, starting and ending on its hex.
+void InitReplay(LandForce& force);
+// One replay of the force's combat units taking over the mover's move of this phase.
+void InitReplay(LandForce& force, const LandForce& mover);
+// A force holding exactly one replay: it now ends on the force's hex, along its last move's path.
+void UpdateReplayAfterMovement(LandForce& force);
+// One replay per pair of start and end hexes.
+void MergeReplays(LandForce& force);
+// Drops the replays that did not move or hold no units.
+void PruinReplays(LandForce& force);
+// Empties the path list in place, so the replay sharing it loses its path too.
+void ResetReplayMoveHexPath(LandForce& force);
+// Every force in play.
+void ResetAllReplayMoveHexPaths();
+void SetReplayMoveHexPath(LandForce& force, std::shared_ptr<std::vector<int>> path);
+// A force with a single replay gives it its units.
+void UpdateReplayLandUnits(LandForce& force);
+// Cavalry before infantry; the order among the rest is not kept.
+std::vector<LandUnitPtr> SortedLandUnits(const LandForce& force);
+int CompareLandUnitDesc(const LandUnitPtr& a, const LandUnitPtr& b);
+
+}  // namespace land_force_replay

@@ -83,7 +83,7 @@ std::vector<std::string_view> Pieces(const char* tag, const char* name, std::str
 // The hexes of a path; pieces that are not numbers or not hexes of the map are dropped.
 std::vector<int> Hexes(const char* tag, const char* name, std::string_view text, std::string_view separator) {
   std::vector<int> hexes;
-  for (auto piece : Pieces(tag, name, text, separator, ForceXMLParser::MAXPATHHEXES)) {
+  for (auto piece : Pieces(tag, name, text, separator, ForceXMLParser::kMaxPathHexes)) {
     auto hex = number_text::ParseInt(piece);
     if (hex && RealHex(*hex)) {
       hexes.push_back(*hex);
@@ -119,7 +119,7 @@ std::optional<std::pair<std::string_view, std::string_view>> KeyValue(const char
 
 void ReadSupply(const pugi::xml_node& element, LandForce& force) {
   constexpr const char* tag = "LF";
-  const int most = ForceXMLParser::MAXLISTENTRIES;
+  const int most = ForceXMLParser::kMaxListEntries;
   std::string paths = Text(element, "sp");
   for (auto entry : Pieces(tag, "sp", paths, Constants::Separator, most)) {
     auto pair = KeyValue(tag, "sp", entry);
@@ -215,7 +215,7 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   force->willGetDoubleAttrition = Flag(element, "wgda");
   force->attrition = Attrition(element);
   ReadSupply(element, *force);
-  force->SetReplayMoveHexPath(MovePath(tag, element));
+  land_force_replay::SetReplayMoveHexPath(*force, MovePath(tag, element));
 
   if (putInPlay) GD::SetNewForceInPlay(force);
 
@@ -224,16 +224,16 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   bool unitsCut = false;
   for (const auto& child : element.children()) {
     if (std::string_view(child.name()) == "LFR") {
-      if (int(force->replays.size()) < ForceXMLParser::MAXREPLAYS) {
-        force->AddReplay(LandForceReplayXMLParser::Parse(child));
+      if (int(force->replays.size()) < ForceXMLParser::kMaxReplays) {
+        land_force_replay::AddReplay(*force, LandForceReplayXMLParser::Parse(child));
       } else if (!replaysCut) {
-        Log(tag, "replays beyond " + std::to_string(ForceXMLParser::MAXREPLAYS) + " are ignored");
+        Log(tag, "replays beyond " + std::to_string(ForceXMLParser::kMaxReplays) + " are ignored");
         replaysCut = true;
       }
       continue;
     }
-    if (elements == ForceXMLParser::MAXELEMENTS) {
-      if (!unitsCut) Log(tag, "units beyond " + std::to_string(ForceXMLParser::MAXELEMENTS) + " elements are ignored");
+    if (elements == ForceXMLParser::kMaxElements) {
+      if (!unitsCut) Log(tag, "units beyond " + std::to_string(ForceXMLParser::kMaxElements) + " elements are ignored");
       unitsCut = true;
       continue;
     }
@@ -267,8 +267,8 @@ std::shared_ptr<LandForceReplay> LandForceReplayXMLParser::Parse(const pugi::xml
   for (const auto& child : element.children()) {
     LandUnitGroupXMLParser reader;
     if (!reader.Parse(child)) continue;
-    if (elements == MAXELEMENTS) {
-      Log(tag, "units beyond " + std::to_string(MAXELEMENTS) + " elements are ignored");
+    if (elements == kMaxElements) {
+      Log(tag, "units beyond " + std::to_string(kMaxElements) + " elements are ignored");
       break;
     }
     ++elements;
@@ -292,8 +292,8 @@ std::vector<std::shared_ptr<LandForce>> ForcesXMLParser::Parse(const pugi::xml_n
   int elements = 0;
   for (const auto& child : list.children()) {
     if (std::string_view(child.name()) != "LF") continue;
-    if (elements++ == MAXFORCES) {
-      LogUtil::LogMessage("LandForces: forces beyond " + std::to_string(MAXFORCES) + " are ignored");
+    if (elements++ == kMaxForces) {
+      LogUtil::LogMessage("LandForces: forces beyond " + std::to_string(kMaxForces) + " are ignored");
       break;
     }
     auto force = ReadForce(child, true);

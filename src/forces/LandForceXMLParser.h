@@ -16,7 +16,7 @@ class LandForceReplay;
 class LandForceReplayXMLParser {
  public:
   // The most <LU> elements one replay may hold.
-  static constexpr int MAXELEMENTS = 200;
+  static constexpr int kMaxElements = 200;
 
   // A new replay from the element; null when the element is not an <LFR>.
   static std::shared_ptr<LandForceReplay> Parse(const pugi::xml_node& element);
@@ -25,10 +25,10 @@ class LandForceReplayXMLParser {
 class ForceXMLParser {
  public:
   // The most <LU> elements, replays, hexes of one path and entries of one supply list of a force.
-  static constexpr int MAXELEMENTS = 200;
-  static constexpr int MAXREPLAYS = 100;
-  static constexpr int MAXPATHHEXES = 500;
-  static constexpr int MAXLISTENTRIES = 100;
+  static constexpr int kMaxElements = 200;
+  static constexpr int kMaxReplays = 100;
+  static constexpr int kMaxPathHexes = 500;
+  static constexpr int kMaxListEntries = 100;
 
   // A new force from an <LF> element; null for any other element. With putInPlay, as for a saved
   // game or an undo snapshot, it enters play with the lowest free number before its units are
@@ -43,7 +43,7 @@ class ForceXMLParser {
 class ForcesXMLParser {
  public:
   // The most forces one list may hold.
-  static constexpr int MAXFORCES = 1000;
+  static constexpr int kMaxForces = 1000;
 
   // Every <LF> child of the list, each put in play, in document order, so that a
   // list saved as 3, 7 comes back as 1, 2 in a game without forces.

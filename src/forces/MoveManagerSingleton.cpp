@@ -55,7 +55,7 @@ bool MoveManagerSingleton::ShouldUpdateSupplyAfterMove(const LandForce& force) {
 
 std::vector<std::shared_ptr<LandForce>> MoveManagerSingleton::ForcesFM() const {
   std::vector<std::shared_ptr<LandForce>> parts;
-  for (const auto& part : _ForcesFM)
+  for (const auto& part : forcesFM)
     if (auto force = part.lock()) parts.push_back(force);
   return parts;
 }

@@ -93,7 +93,7 @@ class MoveManagerSingleton {
   // A pick among the options retreats there; any other pick is ignored.
   void OnRetreatSelect(int hex);
   void OnRetreatStopSelector();
-  std::shared_ptr<LandForce> RetreatingForce() const { return _RetreatingForce.lock(); }
+  std::shared_ptr<LandForce> RetreatingForce() const { return retreatingForce.lock(); }
   // The forces still to retreat that are still in play.
   std::vector<std::shared_ptr<LandForce>> RetreatingForces() const;
   int RetreatFromHex() const { return retreatFromHex; }
@@ -101,10 +101,10 @@ class MoveManagerSingleton {
   // Makes this controller the one the force rules' retreats and advances reach.
   static void InstallAsMoveController();
 
-  std::shared_ptr<LandForce> ForceFM() const { return _ForceFM.lock(); }
+  std::shared_ptr<LandForce> ForceFM() const { return forceFM.lock(); }
   // The parts of the last march that are still in play.
   std::vector<std::shared_ptr<LandForce>> ForcesFM() const;
-  const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>& ForcedMarchPaths() const { return _ForcedMarchPaths; }
+  const std::vector<std::shared_ptr<ForcedMarchingMoveOption>>& ForcedMarchPaths() const { return forcedMarchPaths; }
 
  private:
   MoveManagerSingleton() = default;
@@ -123,16 +123,16 @@ class MoveManagerSingleton {
 
   bool subscriptionDone = false;
   std::weak_ptr<LandMoveGameEvent> subscribedChannel;
-  std::vector<std::shared_ptr<ForcedMarchingMoveOption>> _ForcedMarchPaths;
-  std::vector<int> _ForcedMarchingSelectedHexes;
-  std::vector<int> _ForcedMarchingExcludedHexes;
-  std::weak_ptr<LandForce> _ForceFM;
-  std::vector<std::weak_ptr<LandForce>> _ForcesFM;
+  std::vector<std::shared_ptr<ForcedMarchingMoveOption>> forcedMarchPaths;
+  std::vector<int> forcedMarchingSelectedHexes;
+  std::vector<int> forcedMarchingExcludedHexes;
+  std::weak_ptr<LandForce> forceFM;
+  std::vector<std::weak_ptr<LandForce>> forcesFM;
   int destinationHex = -1;
   // The retreat under way.
-  std::vector<std::weak_ptr<LandForce>> _RetreatingForces;
-  std::weak_ptr<LandForce> _RetreatingForce;
-  SideType _RetreratingForceSide = SideType::None;
+  std::vector<std::weak_ptr<LandForce>> retreatingForces;
+  std::weak_ptr<LandForce> retreatingForce;
+  SideType retreratingForceSide = SideType::None;
   int retreatFromHex = -200;
   std::vector<std::shared_ptr<MoveOption>> options;
 

@@ -68,8 +68,8 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
 
   int elements = 0;
   for (const auto& child : element.children()) {
-    if (elements == MAXELEMENTS) {
-      LogUtil::LogMessage("NF element: units beyond " + std::to_string(MAXELEMENTS) + " elements are ignored");
+    if (elements == kMaxElements) {
+      LogUtil::LogMessage("NF element: units beyond " + std::to_string(kMaxElements) + " elements are ignored");
       break;
     }
     NavalUnitGroupXMLParser reader;
@@ -95,8 +95,8 @@ bool NavalForceXMLParser::IsOnTheMap(const pugi::xml_node& element, const HexGri
 std::vector<std::shared_ptr<NavalForce>> NavalForcesXMLParser::Parse(const pugi::xml_node& list) {
   std::vector<std::shared_ptr<NavalForce>> fleets;
   for (const auto& child : list.children("NF")) {
-    if (int(fleets.size()) == MAXFLEETS) {
-      LogUtil::LogMessage("NavalForces: fleets beyond " + std::to_string(MAXFLEETS) + " are ignored");
+    if (int(fleets.size()) == kMaxFleets) {
+      LogUtil::LogMessage("NavalForces: fleets beyond " + std::to_string(kMaxFleets) + " are ignored");
       break;
     }
     if (auto fleet = NavalForceXMLParser::Parse(child, true)) fleets.push_back(fleet);

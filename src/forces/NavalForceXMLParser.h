@@ -13,7 +13,7 @@ class NavalForce;
 class NavalForceXMLParser {
  public:
   // The most <NU> elements one fleet may hold.
-  static constexpr int MAXELEMENTS = 200;
+  static constexpr int kMaxElements = 200;
 
   // A new fleet from the element, put in play (with the lowest free number) when asked, as the
   // saved game's reader does; null when the element is not an <NF>.
@@ -25,7 +25,7 @@ class NavalForceXMLParser {
 class NavalForcesXMLParser {
  public:
   // The most fleets one list may hold.
-  static constexpr int MAXFLEETS = 500;
+  static constexpr int kMaxFleets = 500;
 
   // Every <NF> child of the list, each put in play, in document order.
   static std::vector<std::shared_ptr<NavalForce>> Parse(const pugi::xml_node& list);

@@ -28,9 +28,9 @@ class INavalMoveController {
 class NavalMoveManager {
  public:
   // From a sea area into a port hex, into any other coastal hex, and from one coastal hex to the next.
-  static constexpr int MOVEMENTCOST_SEATOPORT = 1;
-  static constexpr int MOVEMENTCOST_SEATOCOASTAL = 2;
-  static constexpr int MOVEMENTCOST_HEXTOHEX = 1;
+  static constexpr int kMovementCostSeaToPort = 1;
+  static constexpr int kMovementCostSeaToCoastal = 2;
+  static constexpr int kMovementCostHexToHex = 1;
 
   // Replaces the controller; null removes it.
   static void Install(std::shared_ptr<INavalMoveController> controller);

@@ -155,13 +155,13 @@ void NavalMoveManagerSingleton::Retreat(const std::shared_ptr<NavalForce>& fleet
   ClearRetreatData();
   if (!fleet) return;
   CenterMapOn(*fleet);
-  _RetreatingForce = fleet;
+  retreatingForce = fleet;
   RetreatWalk(fleet, false);
 }
 
 void NavalMoveManagerSingleton::AutoRetreat(const std::shared_ptr<NavalForce>& fleet) {
   if (!fleet) return;
-  _RetreatingForce = fleet;
+  retreatingForce = fleet;
   RetreatWalk(fleet, true);
 }
 
@@ -189,7 +189,7 @@ void NavalMoveManagerSingleton::RetreatWalk(const std::shared_ptr<NavalForce>& f
       return;
     }
     if (!ports.empty()) {
-      _SelectablePorts = ports;
+      selectablePorts = ports;
       auto selector = Selector();
       if (!selector) {
         // Without a map to pick on, the choice falls to chance rather than leaving the fleet stuck.
@@ -262,7 +262,7 @@ void NavalMoveManagerSingleton::Surrender(const std::shared_ptr<NavalForce>& fle
 void NavalMoveManagerSingleton::OnRetreatStartSelector() {
   if (auto hud = GD::hud()) hud->ShowCommandPanel(false);
   auto grid = GD::map();
-  for (int hex : _SelectablePorts) {
+  for (int hex : selectablePorts) {
     auto cell = grid ? grid->HexWithNumber(hex) : nullptr;
     if (!cell) continue;
     cell->AddMoveStatus(CellMoveStatusType::Battle);
@@ -273,7 +273,7 @@ void NavalMoveManagerSingleton::OnRetreatStartSelector() {
 void NavalMoveManagerSingleton::OnRetreatSelect(int hex) {
   auto fleet = RetreatingForce();
   if (!fleet) return;
-  if (std::find(_SelectablePorts.begin(), _SelectablePorts.end(), hex) == _SelectablePorts.end()) return;
+  if (std::find(selectablePorts.begin(), selectablePorts.end(), hex) == selectablePorts.end()) return;
   if (auto selector = Selector()) selector->Stop();
   RetreatTo(fleet, hex, SeaAreaName::None);
 }

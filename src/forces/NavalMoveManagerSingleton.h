@@ -54,8 +54,8 @@ class NavalMoveManagerSingleton : public INavalMoveController {
   void OnRetreatStartSelector();
   void OnRetreatSelect(int hex);
   void OnRetreatStopSelector();
-  void ClearRetreatData() { _RetreatingForce.reset(); }
-  std::shared_ptr<NavalForce> RetreatingForce() const { return _RetreatingForce.lock(); }
+  void ClearRetreatData() { retreatingForce.reset(); }
+  std::shared_ptr<NavalForce> RetreatingForce() const { return retreatingForce.lock(); }
 
  private:
   // The walk of a retreat at sea: from sea area to adjacent sea area, each visited once and the
@@ -69,6 +69,6 @@ class NavalMoveManagerSingleton : public INavalMoveController {
   // (operations/NavalBattleMoveRules.cpp).
   static std::shared_ptr<NavalWithdrawLogEvent> WithdrawalEntry(const NavalForce& fleet);
 
-  std::weak_ptr<NavalForce> _RetreatingForce;
-  std::vector<int> _SelectablePorts;
+  std::weak_ptr<NavalForce> retreatingForce;
+  std::vector<int> selectablePorts;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "eventlog/LogEventManager.h"
-#include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "game/GameData.h"
 #include "infra/Constants.h"

@@ -85,7 +85,7 @@ bool WithinBudget(const pugi::xml_node& root) {
     static int Quantity(const pugi::xml_node& node) {
       std::string text = xml_attribute::Text(node, "q");
       if (text.empty()) return 1;
-      return std::clamp(number_text::ParseInt(text).value_or(0), 0, UnitGroupXMLParser<LandUnitGroup>::MAXQUANTITY);
+      return std::clamp(number_text::ParseInt(text).value_or(0), 0, UnitGroupXMLParser<LandUnitGroup>::kMaxQuantity);
     }
     bool for_each(pugi::xml_node& node) override {
       std::string_view name = node.name();

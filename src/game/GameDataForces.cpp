@@ -4,6 +4,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceXML.h"
 #include "forces/NavalForce.h"
 #include "game/GameData.h"
 #include "infra/LogUtil.h"
@@ -42,7 +43,7 @@ std::vector<int> GameData::GetForceNumbers() const { return NonEmptyNumbers(_For
 std::string GameData::GetLandForcesXML() const {
   std::string text = "<LandForces>\n";
   for (const auto& [number, force] : _Forces)
-    if (force && force->Count() > 0) text += force->ToXML();
+    if (force && force->Count() > 0) text += land_force_xml::ToXML(*force);
   return text + "</LandForces>\n";
 }
 

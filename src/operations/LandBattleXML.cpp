@@ -95,10 +95,10 @@ void ReadHexMap(const pugi::xml_node& element, const char* name, bool positiveOn
         Drop(std::string(name) + " hex " + part + " is not on the map");
         continue;
       }
-      if (++counts[side] > LandBattleXMLParser::MAXLISTLENGTH) {
-        if (counts[side] == LandBattleXMLParser::MAXLISTLENGTH + 1)
+      if (++counts[side] > LandBattleXMLParser::kMaxListLength) {
+        if (counts[side] == LandBattleXMLParser::kMaxListLength + 1)
           Drop(std::string(name) + ": the hexes of " + EnumName(side) + " beyond " +
-               std::to_string(LandBattleXMLParser::MAXLISTLENGTH));
+               std::to_string(LandBattleXMLParser::kMaxListLength));
         continue;
       }
       add(side, hex);
@@ -225,8 +225,8 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
       Drop("rh hex \"" + part + "\" is no hex of the map");
       continue;
     }
-    if (int(battle.reinforcementHexes.size()) >= MAXLISTLENGTH) {
-      Drop("rh: the hexes beyond " + std::to_string(MAXLISTLENGTH));
+    if (int(battle.reinforcementHexes.size()) >= kMaxListLength) {
+      Drop("rh: the hexes beyond " + std::to_string(kMaxListLength));
       break;
     }
     battle.reinforcementHexes.push_back(hex);
@@ -266,8 +266,8 @@ void LandBattleXMLParser::ParseLandUnitGroup(const pugi::xml_node& node, bool at
   LandUnitGroupXMLParser reader;
   if (!reader.Parse(node, lost.get())) return;
   for (const auto& unit : *reader.units) {
-    if (lost->Count() >= MAXLISTLENGTH) {
-      Drop(std::string(att ? "AttLostUnits" : "DefLostUnits") + ": the units beyond " + std::to_string(MAXLISTLENGTH));
+    if (lost->Count() >= kMaxListLength) {
+      Drop(std::string(att ? "AttLostUnits" : "DefLostUnits") + ": the units beyond " + std::to_string(kMaxListLength));
       return;
     }
     lost->Add(unit);

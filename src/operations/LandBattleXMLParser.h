@@ -51,7 +51,7 @@ std::shared_ptr<Commander> CommanderAttribute(const pugi::xml_node& element, con
 class LandBattleXMLParser : public XMLParser {
  public:
   // The most hexes a side's list may hold, and the most entries of the other lists.
-  static constexpr int MAXLISTLENGTH = 100;
+  static constexpr int kMaxListLength = 100;
 
   // False when the element is not an <LB>; otherwise reads it into a new `landBattle`.
   bool Parse(const pugi::xml_node& element) override;

@@ -8,6 +8,7 @@
 #include "eventlog/SiegeLogEvent.h"
 #include "eventlog/UnitLogEvents.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceXML.h"
 #include "forces/NavalForce.h"
 #include "map/SeaArea.h"
 #include "operations/LandBattle.h"
@@ -32,6 +33,9 @@ template <class T>
 std::string Held(const std::shared_ptr<T>& held) {
   return held ? held->ToXML() : std::string();
 }
+
+// A land force's element has its writer apart from the class.
+std::string Held(const std::shared_ptr<LandForce>& held) { return held ? land_force_xml::ToXML(*held) : std::string(); }
 
 // Months are kept only for an injury.
 std::string Fate(LeaderStatus status, int months) {

@@ -6,7 +6,6 @@
 
 #include "eventlog/LogEventManager.h"
 #include "eventlog/LogEventXMLParser.h"
-#include "forces/LandForce.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceXMLParser.h"

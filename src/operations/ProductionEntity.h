@@ -31,7 +31,7 @@ using ProductionEntities = std::vector<std::shared_ptr<ProductionEntity>>;
 
 class ProductionEntity {
  public:
-  static constexpr int PRODUCITONMULITPLIER_SPPT = 6;
+  static constexpr int kProducitonMulitplierSPPT = 6;
 
   // Fills the entry from the pools and the scenario. The other entries are those already built
   // this refresh: the rules tested during the rebuild see only them. Answers whether the entry has

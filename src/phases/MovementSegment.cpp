@@ -7,6 +7,7 @@
 #include "forces/ComputerMovement.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/MoveManagerSingleton.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -84,7 +85,7 @@ void MovementSegment::BeforeNextSegment() {
   for (const auto& force : LandForce::Forces(side)) {
     force->BuildEntrenchment();
     force->outOfsupplyAtTheStartOfTheMovementPhase = false;
-    force->PruinReplays();
+    land_force_replay::PruinReplays(*force);
   }
   GD::ApplyTempLossAndForcePool();
   GD::ClearLandBattles();

@@ -4,6 +4,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "infra/DiceUtil.h"
@@ -76,6 +77,6 @@ void RemovalSegment::BeforeNextSegment() {
     if (!force->IsFullySupplied()) force->outOfsupplyAtTheStartOfTheMovementPhase = true;
     force->hexBeforePlayerMove = force->hexNumber();
     force->previousHexBeforePlayerMove = force->previousHexNumber;
-    force->InitReplay();
+    land_force_replay::InitReplay(*force);
   }
 }

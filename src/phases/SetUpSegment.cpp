@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "infra/DiceUtil.h"
 #include "infra/GameEvent.h"
 #include "map/HexGrid.h"
@@ -89,5 +90,5 @@ void SetUpSegment::BeforeNextSegment() {
   if (auto view = GD::mapView()) view->ResetAllMoveHexes();
   if (auto grid = GD::map()) grid->GlobalControlCheck();
   LandForce::GlobalSupplyCheck();
-  if (side == SideType::AntiFrench) LandForce::GlobalClearReplays();
+  if (side == SideType::AntiFrench) land_force_replay::GlobalClearReplays();
 }

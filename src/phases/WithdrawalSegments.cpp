@@ -6,6 +6,7 @@
 #include "eventlog/LandCombatLogEvent.h"
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceReplay.h"
 #include "forces/MoveManager.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
@@ -103,7 +104,7 @@ bool VoluntaryWithdrawalSegment::PrepareRun() {
   LandForce::GlobalClearCache();
   mayRetreat = false;
   mayAdvanceAfterBattle = false;
-  if (!BattleRoundSegment::ActiveBattles().empty()) LandForce::GlobalClearReplays();
+  if (!BattleRoundSegment::ActiveBattles().empty()) land_force_replay::GlobalClearReplays();
   auto active = ActiveBattlesForThisSegment();
   if (active.empty()) return false;
   for (const auto& battle : active) battle->lossDuetoEnemyCav = false;

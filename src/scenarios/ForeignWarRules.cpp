@@ -175,7 +175,7 @@ void ForeignWar::StartRoll() {
     if (unit->nationType() == NationType::FR) french->Add(unit);
   int total = die1 + die2 + french->CombatSteps(false);
   if (auto leader = french->BestLeader()) total += leader->PrintedLeaderShip();
-  if (total >= ROLLTOSUCCEED) {
+  if (total >= kRollToSucceed) {
     Start();
     AddLogEvent(die1, die2, {}, true);
   } else {
@@ -197,7 +197,7 @@ void ForeignWar::EndRoll() {
   } else if (type == ForeignWarType::RussoSwedish && SideOf(NationType::Sw) == SideType::ProFrench) {
     modifier += SWEDENPROFRENCHMODIFIER;
   }
-  if (die1 + die2 + modifier >= ROLLTOSUCCEED) {
+  if (die1 + die2 + modifier >= kRollToSucceed) {
     End(die1, die2, {});
   } else {
     std::string reason;

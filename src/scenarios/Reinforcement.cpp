@@ -2,7 +2,6 @@
 // choice, the validity filters, and the splitting of a removal into its automatic and chosen parts.
 #include "scenario/Reinforcement.h"
 
-#include "forces/LandForce.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Scenario.h"
 #include "scenarios/ReinforcementSupport.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
@@ -66,7 +67,7 @@ void ComputerHooks::AIAdvanceAfterCombat(const LandBattle* battle) {
       MoveManager::AdvanceAfterCombat(force, DiceUtil::RandomItemFromCollection(options));
     } else {
       options.push_back(force->hexNumber());
-      force->AIDetachToLessenAttrition(options, true);
+      land_force_ai::AIDetachToLessenAttrition(*force, options, true);
     }
   }
   LogUtil::LogMessage("AI Advance after combat end");
@@ -88,7 +89,7 @@ bool ReinforcementHooks::MayNavalUnitGoToForcePool(const NavalUnit& unit) const 
 bool SupplyHooks::MayNavalForceSufferAttrition(const NavalForce& fleet) const { return fleet.AtSea(); }
 
 void MovementHooks::OnForceDidMove(LandForce& force) {
-  if (force.objectiveHex == force.hexNumber()) force.ClearAIObjective();
+  if (force.objectiveHex == force.hexNumber()) land_force_ai::ClearAIObjective(force);
 }
 
 bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const {

@@ -3,7 +3,6 @@
 // the removal of unnamed leaders that cannot be supplied.
 #include <algorithm>
 
-#include "forces/LandForce.h"
 #include "infra/DiceUtil.h"
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "infra/Constants.h"
 #include "infra/LocalizeManager.h"

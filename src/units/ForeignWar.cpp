@@ -111,7 +111,7 @@ bool ForeignWar::MayNationSupportTheWarWithProduction(NationType nationType) con
 void ForeignWar::Prepare() {
   if (status != ForeignWarStatus::Peace) return;
   status = ForeignWarStatus::InPreparation;
-  remainingTurns = PREPARATIONTURNS;
+  remainingTurns = kPreparationTurns;
 }
 
 void ForeignWar::Start() {

@@ -29,9 +29,9 @@ class ForeignWar {
   explicit ForeignWar(ForeignWarType type);
 
   // The months an Irish rebellion is prepared for before it ends on its own.
-  static constexpr int PREPARATIONTURNS = 12;
+  static constexpr int kPreparationTurns = 12;
   // A start or end roll of at least this much succeeds.
-  static constexpr int ROLLTOSUCCEED = 12;
+  static constexpr int kRollToSucceed = 12;
 
   ForeignWarType type;
   ForeignWarStatus status = ForeignWarStatus::Peace;

@@ -14,9 +14,9 @@ bool ForeignWarXMLParser::Parse(const pugi::xml_node& element) {
   using namespace xml_attribute;
   war = std::make_shared<ForeignWar>(LoggedEnumeration(element, tag, "t", ForeignWarType::None));
   war->status = LoggedEnumeration(element, tag, "s", ForeignWarStatus::Peace);
-  war->remainingTurns = LoggedNumber(element, tag, "rt", 0, 0, ForeignWar::PREPARATIONTURNS);
+  war->remainingTurns = LoggedNumber(element, tag, "rt", 0, 0, ForeignWar::kPreparationTurns);
   war->escalation = LoggedNumber(element, tag, "esc", 0, 0, std::numeric_limits<int>::max());
-  Allowance elements(tag, "unit elements", MAXELEMENTS);
+  Allowance elements(tag, "unit elements", kMaxElements);
   for (const auto& child : element.children()) {
     std::string_view name = child.name();
     if (name != "LU" && name != "NU") continue;

@@ -13,7 +13,7 @@
 class ForeignWarXMLParser : public XMLParser {
  public:
   // Unit elements one war may hold: far more than a war ever commits.
-  static constexpr int MAXELEMENTS = 200;
+  static constexpr int kMaxElements = 200;
 
   // False when the element is not a <ForeignWar>; otherwise `war` is the war read.
   bool Parse(const pugi::xml_node& element) override;

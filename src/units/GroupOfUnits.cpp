@@ -375,8 +375,8 @@ std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::PowerSet(
 template <class T, class G>
 std::string GroupOfUnits<T, G>::ToXML() const {
   std::string text;
-  // A reader builds at most MAXQUANTITY units per element, so a larger stack takes several.
-  constexpr int most = UnitGroupXMLParser<G>::MAXQUANTITY;
+  // A reader builds at most kMaxQuantity units per element, so a larger stack takes several.
+  constexpr int most = UnitGroupXMLParser<G>::kMaxQuantity;
   for (const auto& stack : AllStacksForSaving())
     for (int left = stack->Count(); left > 0; left -= most) text += stack->First()->ToXML(std::min(left, most));
   return text;

@@ -108,7 +108,7 @@ bool HexGridXMLParser::ParseHexGrid(const pugi::xml_node& element) {
     return true;
   }
 
-  xml_attribute::Allowance controls(tag, "control entries", MAXENTRIES);
+  xml_attribute::Allowance controls(tag, "control entries", kMaxEntries);
   for (const auto& entry : xml_attribute::ListEntries(xml_attribute::Text(element, "control"))) {
     if (controls.Take() == 0) break;
     auto pair = xml_attribute::KeyAndValue(entry);
@@ -124,7 +124,7 @@ bool HexGridXMLParser::ParseHexGrid(const pugi::xml_node& element) {
     grid_->SetControl(*hex, pair->second);
   }
 
-  xml_attribute::Allowance sources(tag, "lss entries", MAXENTRIES);
+  xml_attribute::Allowance sources(tag, "lss entries", kMaxEntries);
   for (const auto& entry : xml_attribute::ListEntries(xml_attribute::Text(element, "lss"))) {
     if (sources.Take() == 0) break;
     auto pair = xml_attribute::KeyAndValue(entry);
@@ -137,9 +137,9 @@ bool HexGridXMLParser::ParseHexGrid(const pugi::xml_node& element) {
       Log(tag, "lss entry " + Shown(entry) + " has no capacity and is skipped");
       continue;
     }
-    if (*capacity > MAXCAPACITY) {
-      Log(tag, "lss entry " + Shown(entry) + " adds " + std::to_string(MAXCAPACITY));
-      capacity = MAXCAPACITY;
+    if (*capacity > kMaxCapacity) {
+      Log(tag, "lss entry " + Shown(entry) + " adds " + std::to_string(kMaxCapacity));
+      capacity = kMaxCapacity;
     }
     grid_->AddLimitedSupplySource(pair->first, *capacity);
   }
@@ -148,14 +148,14 @@ bool HexGridXMLParser::ParseHexGrid(const pugi::xml_node& element) {
 
 bool HexGridXMLParser::ParseTokenUnit(const pugi::xml_node& child) {
   if (std::string_view(child.name()) != "TKU") return false;
-  if (tokenElements_ == MAXTOKENELEMENTS || tokenUnits_ == MAXTOKENUNITS) {
+  if (tokenElements_ == kMaxTokenElements || tokenUnits_ == kMaxTokenUnits) {
     Log("HexGrid", "TKU elements beyond " + std::to_string(tokenElements_) + " are ignored");
     tokenElementsCut_ = true;
     return true;
   }
   ++tokenElements_;
   TokenUnitXMLParser reader;
-  reader.mostUnits = MAXTOKENUNITS - tokenUnits_;
+  reader.mostUnits = kMaxTokenUnits - tokenUnits_;
   reader.Parse(child);
   if (reader.units->Count() == 0) return true;
   tokenUnits_ += reader.units->Count();

@@ -15,7 +15,7 @@ class HexGrid;
 class TokenUnitXMLParser : public XMLParser {
  public:
   // The most token units one element may bring.
-  static constexpr int MAXUNITS = 5000;
+  static constexpr int kMaxUnits = 5000;
 
   TokenUnitXMLParser();
   bool Parse(const pugi::xml_node& element) override;
@@ -27,7 +27,7 @@ class TokenUnitXMLParser : public XMLParser {
   std::shared_ptr<LandUnitGroup> units = std::make_shared<LandUnitGroup>();
   int hex;
   // What the element may still bring; the grid's reader lowers it to what the grid may still take.
-  int mostUnits = MAXUNITS;
+  int mostUnits = kMaxUnits;
 };
 
 // <HexGrid>, read into the current map model (the scenario's map: its `name` is not read). A saved
@@ -36,11 +36,11 @@ class TokenUnitXMLParser : public XMLParser {
 class HexGridXMLParser : public XMLParser {
  public:
   // The most `control` and `lss` entries, <TKU> elements and token units of one element.
-  static constexpr int MAXENTRIES = 2000;
-  static constexpr int MAXTOKENELEMENTS = 500;
-  static constexpr int MAXTOKENUNITS = 5000;
+  static constexpr int kMaxEntries = 2000;
+  static constexpr int kMaxTokenElements = 500;
+  static constexpr int kMaxTokenUnits = 5000;
   // The largest capacity one `lss` entry may add.
-  static constexpr int MAXCAPACITY = 999;
+  static constexpr int kMaxCapacity = 999;
 
   bool Parse(const pugi::xml_node& element) override;
   // Whether the element is a <HexGrid>; reads its control and limited-supply entries.

@@ -17,7 +17,7 @@ template <class Group>
 class UnitGroupXMLParser : public XMLParser {
  public:
   // The most units one element may build; a larger quantity is cut to it.
-  static constexpr int MAXQUANTITY = 100;
+  static constexpr int kMaxQuantity = 100;
 
   std::shared_ptr<Group> units = std::make_shared<Group>();
 
@@ -28,13 +28,13 @@ class UnitGroupXMLParser : public XMLParser {
     return std::string_view(element.name()) == tag;
   }
 
-  // The quantity `q`: `absent` when not written, 0 for anything below, cut to MAXQUANTITY.
+  // The quantity `q`: `absent` when not written, 0 for anything below, cut to kMaxQuantity.
   static int Quantity(const pugi::xml_node& element, const char* tag, int absent) {
     std::string text = xml_attribute::Text(element, "q");
     int quantity = text.empty() ? absent : std::max(0, xml_attribute::LoggedNumber(element, tag, "q", 0));
-    if (quantity <= MAXQUANTITY) return quantity;
-    LogUtil::LogMessage(std::string(tag) + " element: quantity " + text + " cut to " + std::to_string(MAXQUANTITY));
-    return MAXQUANTITY;
+    if (quantity <= kMaxQuantity) return quantity;
+    LogUtil::LogMessage(std::string(tag) + " element: quantity " + text + " cut to " + std::to_string(kMaxQuantity));
+    return kMaxQuantity;
   }
 
   // The movement points spent, `mau`, for every unit read, when the element writes them.

@@ -13,17 +13,17 @@
 #include "units/NavalUnitGroupXMLParser.h"
 
 // One element of unit children read into one group. A saved game comes from outside: the group
-// holds at most MAXUNITS units, whatever the element says.
+// holds at most kMaxUnits units, whatever the element says.
 template <class Group, class UnitReader>
 class UnitPoolXMLParser : public XMLParser {
  public:
   // The most units one element may bring into the game.
-  static constexpr int MAXUNITS = 5000;
+  static constexpr int kMaxUnits = 5000;
 
  protected:
   // Appends the units of every child the unit reader recognises, in document order.
   static void ReadUnits(const pugi::xml_node& element, const char* tag, Group& into) {
-    xml_attribute::Allowance allowance(tag, "units", MAXUNITS - into.Count());
+    xml_attribute::Allowance allowance(tag, "units", kMaxUnits - into.Count());
     for (const auto& child : element.children()) {
       if (allowance.Exhausted()) {
         allowance.Take();

@@ -5,6 +5,7 @@
 
 #include "eventlog/JournalFixture.h"
 #include "eventlog/LogEventXMLParser.h"
+#include "forces/LandForceXML.h"
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
@@ -551,7 +552,7 @@ TEST_F(JournalTest, ForcesRepeatedInAnEntryKeepTheFirstOverrunnerAndOtherwiseThe
   auto one = Army(NationType::FR, 1);
   auto two = Army(NationType::FR, 2);
   auto three = Army(NationType::AU, 3);
-  std::string forces = one->ToXML() + two->ToXML() + three->ToXML();
+  std::string forces = land_force_xml::ToXML(*one) + land_force_xml::ToXML(*two) + land_force_xml::ToXML(*three);
   auto read = Read("<Logs><ole side=\"Both\" >" + forces + "</ole><wile side=\"Both\" >" + forces + "</wile></Logs>");
   ASSERT_EQ(read.size(), 2u);
   auto overrun = std::dynamic_pointer_cast<OverrunLogEvent>(read[0]);

@@ -11,6 +11,7 @@
 
 #include "ai/AIMoveManager.h"
 #include "forces/BattleFixture.h"
+#include "forces/LandForceAI.h"
 #include "infra/PathUtil.h"
 #include "persistence/FileManager.h"
 #include "support/TestSupport.h"
@@ -37,7 +38,7 @@ class DetachmentScenario : public forces_test::BattleScenario {
   void Mobilize(LandForce& force) override { mobilizedWhenAsked.push_back(force.hasMobilized); }
 
   bool mayDetachCavalry = true;
-  int threshold = LandForce::AI_ATTRITION_THRESOLD;
+  int threshold = land_force_ai::kAIAttritionThresold;
   std::map<LeaderName, int> capacities;
   bool mayMobilize = true;
   int minimumRoll = 6;
@@ -110,7 +111,7 @@ TEST_F(LandForceAITest, EachCavalryUnitOfAStackOfTwoStepsOrMoreBecomesAForceOfIt
     GD::RemoveAllForcesAndTheirUnits();
     detachment->mayDetachCavalry = c.allowed;
     auto stack = Place(kHome, Join(Units(LandUnitType::I, c.infantry), Units(LandUnitType::C, c.cavalry)));
-    stack->AIDetachCavalery();
+    land_force_ai::AIDetachCavalery(*stack);
     EXPECT_EQ(Sizes(kHome), c.sizes) << c.name;
     EXPECT_EQ(InPlay(stack), c.stackInPlay) << c.name;
     if (c.stackInPlay) {
@@ -124,7 +125,7 @@ TEST_F(LandForceAITest, DetachedCavalryTakesTheStacksStateOnItsHex) {
   stack->hasMoved = true;
   stack->objectiveHex = 909;
   std::vector<LandUnitPtr> units = stack->GetLandUnits();
-  stack->AIDetachCavalery();
+  land_force_ai::AIDetachCavalery(*stack);
   auto cavalry = Holder(units[1]);
   ASSERT_NE(cavalry, nullptr);
   ASSERT_NE(cavalry, stack);
@@ -151,7 +152,7 @@ TEST_F(LandForceAITest, TheFirstInfantryUpToTheHexsNeedStaysAsAGarrisonWithItsMo
     AIMoveManager::GarrisonNeeds()[kHome] = c.need;
     std::vector<LandUnitPtr> infantry = Units(LandUnitType::I, c.infantry);
     auto stack = Place(kHome, Join(Units(LandUnitType::C, c.cavalry), infantry));
-    stack->AIDetachGarrison();
+    land_force_ai::AIDetachGarrison(*stack);
     const std::string label = "need " + std::to_string(c.need) + " on " + std::to_string(c.infantry) + " infantry";
     if (c.garrison == 0) {
       EXPECT_EQ(Sizes(kHome), std::vector<int>{c.infantry + c.cavalry}) << label;
@@ -181,7 +182,7 @@ TEST_F(LandForceAITest, ALeaderTakesInfantryUntilHisCapacityIsUsedUpAndTheRestSt
   detachment->capacities[LeaderName::Lannes] = 2;
   auto lannes = NamedLeader(LeaderName::Lannes);
   auto stack = Place(kHome, Join({lannes}, Join(Units(LandUnitType::I, 5), Units(LandUnitType::C, 1))));
-  stack->AIDetachInfantry();
+  land_force_ai::AIDetachInfantry(*stack);
   auto led = Holder(lannes);
   ASSERT_NE(led, nullptr);
   ASSERT_NE(led, stack);
@@ -203,7 +204,7 @@ TEST_F(LandForceAITest, ALeaderWhoseCapacityIsUsedLeavesTheDrawAndTheOthersTakeT
   std::vector<LandUnitPtr> infantry = Units(LandUnitType::I, 5);
   auto stack = Place(kHome, Join({lannes, lambda}, infantry));
   test_support::ScriptRolls({3});
-  stack->AIDetachInfantry();
+  land_force_ai::AIDetachInfantry(*stack);
   EXPECT_EQ(test_support::ScriptedRollsLeft(), 0u);
   EXPECT_EQ(Holder(infantry[0]), Holder(lannes));
   EXPECT_EQ(Count(*Holder(lannes), IsInfantry), 1);
@@ -221,7 +222,7 @@ TEST_F(LandForceAITest, TheDrawWeighsEachLeaderByTwiceHisLeadershipPlusOne) {
   auto stack = Place(kHome, Join({lannes, lambda}, infantry));
   // Entries 1 to 5 are Lannes's, entry 6 the generic leader's.
   test_support::ScriptRolls({5, 6, 1});
-  stack->AIDetachInfantry();
+  land_force_ai::AIDetachInfantry(*stack);
   EXPECT_EQ(Holder(infantry[0]), Holder(lannes));
   EXPECT_EQ(Holder(infantry[1]), Holder(lambda));
   EXPECT_EQ(Holder(infantry[2]), Holder(lannes));
@@ -240,7 +241,7 @@ TEST_F(LandForceAITest, InfantryIsNotDealtWithoutTwoCombatStepsALeaderOrInfantry
   for (const Case& c : cases) {
     GD::RemoveAllForcesAndTheirUnits();
     auto stack = Place(kHome, c.units);
-    stack->AIDetachInfantry();
+    land_force_ai::AIDetachInfantry(*stack);
     EXPECT_EQ(Sizes(kHome), std::vector<int>{int(c.units.size())}) << c.name;
     EXPECT_TRUE(InPlay(stack)) << c.name;
   }
@@ -268,7 +269,7 @@ TEST_F(LessenAttritionTest, FewerThanTwoHexesChangeNothing) {
   for (const std::vector<int>& hexes : {std::vector<int>{}, std::vector<int>{kHome}}) {
     GD::RemoveAllForcesAndTheirUnits();
     auto stack = Stack(8, true);
-    stack->AIDetachToLessenAttrition(hexes, true);
+    land_force_ai::AIDetachToLessenAttrition(*stack, hexes, true);
     EXPECT_TRUE(InPlay(stack));
     EXPECT_EQ(stack->Count(), 8);
     EXPECT_TRUE(moves->calls.empty());
@@ -297,7 +298,7 @@ TEST_F(LessenAttritionTest, ASmallDepotIsNotSplitAndAdvancesWholeOnlyWhenFullySu
     detachment->threshold = c.threshold;
     auto stack = Stack(c.steps, c.supplied);
     MakeDepot();
-    stack->AIDetachToLessenAttrition({kAhead, kHome}, c.advance);
+    land_force_ai::AIDetachToLessenAttrition(*stack, {kAhead, kHome}, c.advance);
     if (c.outcome == "split") {
       EXPECT_FALSE(InPlay(stack)) << c.name;
       continue;
@@ -326,7 +327,7 @@ TEST_F(LessenAttritionTest, TheCheapestSplitIsChosenAndADepotKeepsACombatStepAtH
     AIMoveManager::GarrisonNeeds()[kAhead] = 6;
     auto stack = Stack(6, true);
     if (c.depot) MakeDepot();
-    stack->AIDetachToLessenAttrition({kAhead, kHome}, true);
+    land_force_ai::AIDetachToLessenAttrition(*stack, {kAhead, kHome}, true);
     const std::string label = c.depot ? "depot" : "not a depot";
     EXPECT_FALSE(InPlay(stack)) << label;
     // The new forces stand on the stack's hex; the controller moves those bound ahead.
@@ -345,7 +346,7 @@ TEST_F(LessenAttritionTest, TheCheapestSplitIsChosenAndADepotKeepsACombatStepAtH
 TEST_F(LessenAttritionTest, UnitsOutOfSupplyStayHomeWhenAdvancing) {
   auto stack = Stack(6, false);
   std::vector<LandUnitPtr> units = stack->GetLandUnits();
-  stack->AIDetachToLessenAttrition({kAhead, 604, kHome}, true);
+  land_force_ai::AIDetachToLessenAttrition(*stack, {kAhead, 604, kHome}, true);
   EXPECT_TRUE(moves->calls.empty());
   auto home = Holder(units.front());
   ASSERT_NE(home, nullptr);
@@ -356,7 +357,7 @@ TEST_F(LessenAttritionTest, UnitsOutOfSupplyStayHomeWhenAdvancing) {
 TEST_F(LessenAttritionTest, WithoutTheAdvanceEverySplitForceStaysOnTheStacksHex) {
   AIMoveManager::GarrisonNeeds()[kAhead] = 6;
   auto stack = Stack(6, true);
-  stack->AIDetachToLessenAttrition({kAhead, kHome}, false);
+  land_force_ai::AIDetachToLessenAttrition(*stack, {kAhead, kHome}, false);
   EXPECT_TRUE(moves->calls.empty());
   EXPECT_EQ(LandForce::ForcesInHex(kHome).CombatSteps(false), 6);
   EXPECT_EQ(LandForce::ForcesInHex(kAhead).Count(), 0);
@@ -364,7 +365,7 @@ TEST_F(LessenAttritionTest, WithoutTheAdvanceEverySplitForceStaysOnTheStacksHex)
 
 TEST_F(LessenAttritionTest, AListWithoutTheStacksHexIsRefusedWithALogLine) {
   auto stack = Stack(6, true);
-  stack->AIDetachToLessenAttrition({kAhead, 604}, true);
+  land_force_ai::AIDetachToLessenAttrition(*stack, {kAhead, 604}, true);
   EXPECT_TRUE(InPlay(stack));
   EXPECT_EQ(stack->Count(), 6);
   EXPECT_TRUE(moves->calls.empty());
@@ -376,11 +377,11 @@ TEST_F(LessenAttritionTest, AListWithoutTheStacksHexIsRefusedWithALogLine) {
 TEST_F(LandForceAITest, TheObjectiveIsThePlacesHexOrMinusOneForAnUnknownName) {
   grid->AddNameOnMap(909, "Testburg");
   auto stack = Place(kHome, Units(LandUnitType::I, 2));
-  stack->SetAIObjective("Testburg");
+  land_force_ai::SetAIObjective(*stack, "Testburg");
   EXPECT_EQ(stack->objectiveHex, 909);
-  stack->SetAIObjective("Nowhere");
+  land_force_ai::SetAIObjective(*stack, "Nowhere");
   EXPECT_EQ(stack->objectiveHex, -1);
-  stack->SetAIObjective(707);
+  land_force_ai::SetAIObjective(*stack, 707);
   EXPECT_EQ(stack->objectiveHex, 707);
 }
 

@@ -286,7 +286,8 @@ TEST_F(LandForceOrganizeTest, TheFirstStackWithStepsOfTheNationGivesItsSupplyPat
 TEST_F(LandForceOrganizeTest, MergingAnEmptiedStackTakesItOutOfPlay) {
   auto a = Place(606, Units(LandUnitType::I, 2));
   auto b = Place(606, Units(LandUnitType::I, 2));
-  b->AddReplay(std::make_shared<LandForceReplay>(b->LandUnits, 605, 606, std::make_shared<std::vector<int>>()));
+  land_force_replay::AddReplay(
+      *b, std::make_shared<LandForceReplay>(b->LandUnits, 605, 606, std::make_shared<std::vector<int>>()));
   LandForceGroup(std::vector<LandForcePtr>{a, b}).Merge();
   EXPECT_EQ(a->Count(), 4);
   EXPECT_EQ(b->Count(), 0);
@@ -304,9 +305,9 @@ TEST_F(LandForceOrganizeTest, MergeGathersIntoTheFirstStackWithLiveStepsAndLeave
   for (const auto& unit : beaten->GetLandUnits())
     if (IsCombat(unit)) unit->destroyed = true;
   auto live = Place(606, Units(LandUnitType::C, 1));
-  beaten->AddReplay(
-      std::make_shared<LandForceReplay>(beaten->LandUnits, 505, 606, std::make_shared<std::vector<int>>()));
-  live->InitReplay();
+  land_force_replay::AddReplay(
+      *beaten, std::make_shared<LandForceReplay>(beaten->LandUnits, 505, 606, std::make_shared<std::vector<int>>()));
+  land_force_replay::InitReplay(*live);
 
   LandForceGroup(std::vector<LandForcePtr>{beaten, live}).Merge();
 

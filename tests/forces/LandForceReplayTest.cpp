@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceReplay.h"
 #include "support/TestSupport.h"
 
@@ -18,14 +19,14 @@ class LandForceReplayTest : public ForcesTest {
     for (const auto& force : forces) {
       force->hexBeforePlayerMove = force->hexNumber();
       force->previousHexBeforePlayerMove = force->previousHexNumber;
-      force->InitReplay();
+      land_force_replay::InitReplay(*force);
     }
   }
 
   // A player's move: the force moves along the path, then its replay follows.
   static void MoveAlong(const std::shared_ptr<LandForce>& force, const Path& path) {
     ASSERT_TRUE(force->Move(path.back(), std::make_shared<Path>(path), false));
-    force->UpdateReplayAfterMovement();
+    land_force_replay::UpdateReplayAfterMovement(*force);
   }
 
   // "start>end path... : units" for each replay, the form the tables are written in.
@@ -61,22 +62,22 @@ TEST_F(LandForceReplayTest, AMovementPhaseLeavesOneReplayPerMoveThatWasMade) {
 
   // The cavalry and the flank join the army: their replays go over and those that share start
   // and end hexes merge, keeping the last recorded path.
-  army->AddReplays(corps->Replays());
-  army->AddReplays(flank->Replays());
-  army->MergeReplays();
+  land_force_replay::AddReplays(*army, corps->Replays());
+  land_force_replay::AddReplays(*army, flank->Replays());
+  land_force_replay::MergeReplays(*army);
   EXPECT_EQ(Rows(army->Replays()),
             (std::vector<std::string>{"505>508 505 506 507 508 : 3", "707>608 707 708 608 : 3"}));
 
-  for (const auto& force : {army, garrison}) force->PruinReplays();
+  for (const auto& force : {army, garrison}) land_force_replay::PruinReplays(*force);
   EXPECT_EQ(army->Replays().size(), 2u);
   EXPECT_TRUE(garrison->Replays().empty());
-  EXPECT_EQ(Rows(army->UsefulReplays()), Rows(army->Replays()));
+  EXPECT_EQ(Rows(land_force_replay::UsefulReplays(*army)), Rows(army->Replays()));
 }
 
 TEST_F(LandForceReplayTest, AReplayIsACopyOfTheCombatUnitsThatLaterLossesLeaveAlone) {
   auto army =
       Place(505, Join({Named(LeaderName::Massena)}, Join(Units(LandUnitType::I, 2), Units(LandUnitType::Supply, 1))));
-  army->InitReplay();
+  land_force_replay::InitReplay(*army);
   auto replay = army->Replays()[0];
   ASSERT_EQ(replay->units->Count(), 2);
   for (const auto& unit : *replay->units) {
@@ -95,12 +96,12 @@ TEST_F(LandForceReplayTest, AReplayIsACopyOfTheCombatUnitsThatLaterLossesLeaveAl
 
 TEST_F(LandForceReplayTest, UpdateAfterMovementNeedsExactlyOneReplay) {
   auto army = Place(505, Join({Named(LeaderName::Ney)}, Units(LandUnitType::I, 2)));
-  army->AddReplay(std::make_shared<LandForceReplay>(army->landUnits(), 404));
-  army->AddReplay(std::make_shared<LandForceReplay>(army->landUnits(), 303));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(army->landUnits(), 404));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(army->landUnits(), 303));
   MoveAlong(army, {505, 506});
   EXPECT_EQ(Rows(army->Replays()), (std::vector<std::string>{"404>404 : 2", "303>303 : 2"}));
 
-  army->ClearReplays();
+  land_force_replay::ClearReplays(*army);
   MoveAlong(army, {506, 507});
   EXPECT_TRUE(army->Replays().empty());
 }
@@ -108,20 +109,22 @@ TEST_F(LandForceReplayTest, UpdateAfterMovementNeedsExactlyOneReplay) {
 TEST_F(LandForceReplayTest, OnlyAReplayStartingAwayFromTheForceIsOffered) {
   auto army = Place(505, Units(LandUnitType::I, 2));
   auto units = army->landUnits();
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 505, 606, std::make_shared<Path>(Path{505, 606})));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 404, 505, std::make_shared<Path>(Path{404, 505})));
-  EXPECT_EQ(Rows(army->UsefulReplays()), (std::vector<std::string>{"404>505 404 505 : 2"}));
+  land_force_replay::AddReplay(
+      *army, std::make_shared<LandForceReplay>(units, 505, 606, std::make_shared<Path>(Path{505, 606})));
+  land_force_replay::AddReplay(
+      *army, std::make_shared<LandForceReplay>(units, 404, 505, std::make_shared<Path>(Path{404, 505})));
+  EXPECT_EQ(Rows(land_force_replay::UsefulReplays(*army)), (std::vector<std::string>{"404>505 404 505 : 2"}));
 }
 
 TEST_F(LandForceReplayTest, MergingGroupsByStartAndEndInOrderOfFirstAppearance) {
   auto army = Place(505, Units(LandUnitType::I, 1));
   auto units = army->landUnits();
   auto path = [](Path hexes) { return std::make_shared<Path>(std::move(hexes)); };
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 404, 505, path({404, 505})));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 303, 505, path({})));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 404, 505, path({})));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 303, 505, path({})));
-  army->MergeReplays();
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 404, 505, path({404, 505})));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 303, 505, path({})));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 404, 505, path({})));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 303, 505, path({})));
+  land_force_replay::MergeReplays(*army);
   // A group whose paths are all empty keeps the first one's; an empty later path does not
   // replace a recorded one.
   EXPECT_EQ(Rows(army->Replays()), (std::vector<std::string>{"404>505 404 505 : 2", "303>505 : 2"}));
@@ -131,10 +134,10 @@ TEST_F(LandForceReplayTest, PruningDropsUnmovedAndEmptyReplays) {
   auto army = Place(505, Units(LandUnitType::I, 1));
   auto units = army->landUnits();
   auto leaderOnly = std::make_shared<LandUnitGroup>(LandUnitPtr(Named(LeaderName::Massena)));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 505));
-  army->AddReplay(std::make_shared<LandForceReplay>(leaderOnly, 404, 505, nullptr));
-  army->AddReplay(std::make_shared<LandForceReplay>(units, 404, 505, nullptr));
-  army->PruinReplays();
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 505));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(leaderOnly, 404, 505, nullptr));
+  land_force_replay::AddReplay(*army, std::make_shared<LandForceReplay>(units, 404, 505, nullptr));
+  land_force_replay::PruinReplays(*army);
   EXPECT_EQ(Rows(army->Replays()), (std::vector<std::string>{"404>505 : 1"}));
 }
 
@@ -143,7 +146,7 @@ TEST_F(LandForceReplayTest, ASplitForceTakesOverItsParentsMove) {
   BeginMovementPhase({parent});
   MoveAlong(parent, {505, 506, 507});
   auto detached = Place(507, Units(LandUnitType::C, 2));
-  detached->InitReplay(*parent);
+  land_force_replay::InitReplay(*detached, *parent);
   EXPECT_EQ(Rows(detached->Replays()), (std::vector<std::string>{"505>507 505 506 507 : 2"}));
   EXPECT_EQ(detached->Replays()[0]->hexPath, parent->replayMoveHexPath);
 }
@@ -154,13 +157,13 @@ TEST_F(LandForceReplayTest, ResettingTheMovePathEmptiesTheReplaysPathToo) {
   BeginMovementPhase({army, other});
   MoveAlong(army, {505, 506});
   MoveAlong(other, {303, 304});
-  army->ResetReplayMoveHexPath();
+  land_force_replay::ResetReplayMoveHexPath(*army);
   EXPECT_TRUE(army->Replays()[0]->hexPath->empty());
   EXPECT_FALSE(other->Replays()[0]->hexPath->empty());
 
-  LandForce::ResetAllReplayMoveHexPaths();
+  land_force_replay::ResetAllReplayMoveHexPaths();
   EXPECT_TRUE(other->Replays()[0]->hexPath->empty());
-  LandForce::GlobalClearReplays();
+  land_force_replay::GlobalClearReplays();
   EXPECT_TRUE(army->Replays().empty());
   EXPECT_TRUE(other->Replays().empty());
 }
@@ -199,7 +202,7 @@ TEST_F(LandForceReplayTest, TheReplayCounterStandsOnTheStartHexWithTheReplaysUni
 TEST_F(LandForceReplayTest, SortedUnitsPutCavalryBeforeInfantry) {
   auto army = Place(505, Join(Join(Units(LandUnitType::I, 2), {Named(LeaderName::Massena)}),
                               Join(Units(LandUnitType::C, 2), Units(LandUnitType::I, 1))));
-  auto sorted = army->SortedLandUnits();
+  auto sorted = land_force_replay::SortedLandUnits(*army);
   ASSERT_EQ(sorted.size(), 6u);
   std::size_t lastCavalry = 0;
   std::size_t firstInfantry = sorted.size();
@@ -208,14 +211,14 @@ TEST_F(LandForceReplayTest, SortedUnitsPutCavalryBeforeInfantry) {
     if (dynamic_cast<const Infantry*>(sorted[i].get())) firstInfantry = std::min(firstInfantry, i);
   }
   EXPECT_LT(lastCavalry, firstInfantry);
-  EXPECT_EQ(LandForce::CompareLandUnitDesc(sorted.front(), sorted.back()), -1);
-  EXPECT_EQ(LandForce::CompareLandUnitDesc(sorted.back(), sorted.front()), 1);
+  EXPECT_EQ(land_force_replay::CompareLandUnitDesc(sorted.front(), sorted.back()), -1);
+  EXPECT_EQ(land_force_replay::CompareLandUnitDesc(sorted.back(), sorted.front()), 1);
 }
 
 TEST_F(LandForceReplayTest, AComputerMoveIsLoggedWithItsStepsAndLeaders) {
   auto army =
       Place(505, Join({Named(LeaderName::Massena)}, Join(Units(LandUnitType::I, 2), Units(LandUnitType::C, 1))));
-  army->LogMove(506, "attack");
+  land_force_ai::LogMove(*army, 506, "attack");
   EXPECT_TRUE(test_support::LogContains("Move force number, from, to, context, inf, cav, leaders " +
                                         std::to_string(army->number) + ", 505, 506, attack, 2, 1, Massena,"));
 }

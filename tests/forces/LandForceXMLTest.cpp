@@ -7,6 +7,7 @@
 
 #include "forces/ForcesFixture.h"
 #include "forces/LandForceReplay.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 #include "support/TestSupport.h"
 
@@ -51,7 +52,7 @@ class LandForceXMLTest : public ForcesTest {
 
   // The opening tag of a force's element.
   static std::string Opening(const LandForce& force) {
-    std::string text = force.ToXML();
+    std::string text = land_force_xml::ToXML(force);
     return text.substr(0, text.find('\n'));
   }
 
@@ -67,8 +68,8 @@ class LandForceXMLTest : public ForcesTest {
 
 TEST_F(LandForceXMLTest, AMovedForceIsWrittenAsSaved) {
   auto force = MovedFrenchForce();
-  force->AddReplay(std::make_shared<LandForceReplay>(force->landUnits(), 2415, 2516, nullptr));
-  EXPECT_EQ(force->ToXML(),
+  land_force_replay::AddReplay(*force, std::make_shared<LandForceReplay>(force->landUnits(), 2415, 2516, nullptr));
+  EXPECT_EQ(land_force_xml::ToXML(*force),
             "<LF n=\"12\"  s=\"ProFrench\"  h=\"2516\"  ph=\"2415\"  hbm=\"2415\"  hm=\"YES\" >\n"
             "<LU t=\"I\" n=\"FR\" q=\"1\" />\n"
             "<LFR sh=\"2415\"  eh=\"2516\" >\n"
@@ -89,7 +90,7 @@ TEST_F(LandForceXMLTest, TheListAttributesFollowASingleBlank) {
   force->SetSupplyOrder(0, N::AU);
   force->useLimitedsupplySource[N::FR] = true;
   force->objectiveHex = 3022;
-  force->SetReplayMoveHexPath(std::make_shared<Path>(Path{2415, 2516}));
+  land_force_replay::SetReplayMoveHexPath(*force, std::make_shared<Path>(Path{2415, 2516}));
   // The supply order written is the one the traced path gives; the limited sources are visited
   // by the supply-order keys and a separator follows each name but the last key's.
   EXPECT_EQ(Opening(*force),
@@ -126,7 +127,7 @@ TEST_F(LandForceXMLTest, EveryStateAttributeInItsPlaceAndBackAgain) {
   force->siegeValue = 3;
   force->willGetDoubleAttrition = true;
   force->attrition = 2.1;
-  std::string text = force->ToXML();
+  std::string text = land_force_xml::ToXML(*force);
   EXPECT_EQ(text.substr(0, text.find('\n')),
             "<LF n=\"1\"  s=\"ProFrench\"  h=\"1010\"  ph=\"1009\"  hbm=\"1008\"  "
             "nm=\"Arm\xC3\xA9"
@@ -138,7 +139,7 @@ TEST_F(LandForceXMLTest, EveryStateAttributeInItsPlaceAndBackAgain) {
   auto read = Read(text, true);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->nickName, force->nickName);
-  EXPECT_EQ(read->ToXML(), text);
+  EXPECT_EQ(land_force_xml::ToXML(*read), text);
   EXPECT_EQ(read->CommittedBattle(), nullptr);
   EXPECT_TRUE(read->IsEntrenched());
   EXPECT_TRUE(read->cavalryAttrition());
@@ -161,7 +162,7 @@ TEST_F(LandForceXMLTest, AttritionIsWrittenWithOneDecimal) {
       continue;
     }
     EXPECT_NE(opening.find(" a=\"" + c.written + "\" >"), std::string::npos) << opening;
-    auto read = Read(force->ToXML());
+    auto read = Read(land_force_xml::ToXML(*force));
     EXPECT_DOUBLE_EQ(read->attrition, c.attrition);
     EXPECT_EQ(read->cavalryAttrition(), c.written.back() != '0') << c.attrition;
   }
@@ -171,7 +172,7 @@ TEST_F(LandForceXMLTest, AStaleEntrenchmentIsNotSaved) {
   auto force = MovedFrenchForce();
   force->Entrench(2415);
   EXPECT_EQ(Opening(*force).find("eh="), std::string::npos);
-  auto read = Read(force->ToXML());
+  auto read = Read(land_force_xml::ToXML(*force));
   EXPECT_FALSE(read->IsEntrenched());
   EXPECT_EQ(read->entrenchmentHex, grid->outOfMapMinimalHex);
 }
@@ -225,7 +226,7 @@ TEST_F(LandForceXMLTest, AReplayReadBackWithItsDefaults) {
   EXPECT_EQ(first.units->Count(), 2);
   EXPECT_EQ(first.units->NbLeaders(), 0);
   EXPECT_EQ(*read->replays[1]->hexPath, (Path{2415, 2516}));
-  EXPECT_EQ(read->UsefulReplays().size(), 2u);
+  EXPECT_EQ(land_force_replay::UsefulReplays(*read).size(), 2u);
 }
 
 TEST_F(LandForceXMLTest, TheListRoundTripClosesUpTheNumbers) {
@@ -238,12 +239,12 @@ TEST_F(LandForceXMLTest, TheListRoundTripClosesUpTheNumbers) {
   for (const auto& force : {first, last}) {
     int from = force->hexNumber();
     force->hexBeforePlayerMove = from;
-    force->InitReplay();
+    land_force_replay::InitReplay(*force);
     force->previousHexNumber = from;
     force->SetHexNumber(from + 100);
     force->hasMoved = true;
-    force->SetReplayMoveHexPath(std::make_shared<Path>(Path{from, from + 100}));
-    force->UpdateReplayAfterMovement();
+    land_force_replay::SetReplayMoveHexPath(*force, std::make_shared<Path>(Path{from, from + 100}));
+    land_force_replay::UpdateReplayAfterMovement(*force);
     force->SetSupplyPath({from + 100}, force->nationType());
     force->SetSupplyOrder(0, force->nationType());
   }
@@ -264,10 +265,10 @@ TEST_F(LandForceXMLTest, TheListRoundTripClosesUpTheNumbers) {
   EXPECT_EQ(read[0]->number, 1);
   EXPECT_EQ(read[1]->number, 2);
   EXPECT_EQ(GD::GetForce(2), read[1]);
-  EXPECT_EQ(read[0]->ToXML(), first->ToXML());
-  std::string renumbered = last->ToXML();
+  EXPECT_EQ(land_force_xml::ToXML(*read[0]), land_force_xml::ToXML(*first));
+  std::string renumbered = land_force_xml::ToXML(*last);
   renumbered.replace(renumbered.find("n=\"3\""), 5, "n=\"2\"");
-  EXPECT_EQ(read[1]->ToXML(), renumbered);
+  EXPECT_EQ(land_force_xml::ToXML(*read[1]), renumbered);
   EXPECT_EQ(read[1]->nickName, last->nickName);
   EXPECT_TRUE(read[0]->HasLeader(LeaderName::Massena));
   EXPECT_EQ(read[1]->replays[0]->startHex, 3022);
@@ -358,18 +359,18 @@ TEST_F(LandForceXMLTest, HugeListsAreCutShort) {
   std::string replays = "<LFR sh=\"2415\" eh=\"2516\" rmhp=\"" + path + "\" />";
   for (int i = 0; i < 150; ++i) replays += "<LFR sh=\"2415\" eh=\"2516\" />";
   auto read = Read("<LF h=\"2516\" rmhp=\"" + path + "\" sp=\"" + supply + "\">" + units + replays + "</LF>");
-  EXPECT_EQ(int(read->replayMoveHexPath->size()), ForceXMLParser::MAXPATHHEXES);
-  EXPECT_EQ(read->Count(), ForceXMLParser::MAXELEMENTS * 100);
-  ASSERT_EQ(int(read->replays.size()), ForceXMLParser::MAXREPLAYS);
-  EXPECT_EQ(int(read->replays[0]->hexPath->size()), ForceXMLParser::MAXPATHHEXES);
+  EXPECT_EQ(int(read->replayMoveHexPath->size()), ForceXMLParser::kMaxPathHexes);
+  EXPECT_EQ(read->Count(), ForceXMLParser::kMaxElements * 100);
+  ASSERT_EQ(int(read->replays.size()), ForceXMLParser::kMaxReplays);
+  EXPECT_EQ(int(read->replays[0]->hexPath->size()), ForceXMLParser::kMaxPathHexes);
   EXPECT_TRUE(test_support::LogContains("rmhp: entries beyond"));
   EXPECT_TRUE(test_support::LogContains("sp: entries beyond"));
   EXPECT_TRUE(test_support::LogContains("units beyond"));
   EXPECT_TRUE(test_support::LogContains("replays beyond"));
 
   std::string list = "<LandForces>";
-  for (int i = 0; i < ForcesXMLParser::MAXFORCES + 5; ++i) list += "<LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>";
-  EXPECT_EQ(int(ReadList(list + "</LandForces>").size()), ForcesXMLParser::MAXFORCES);
+  for (int i = 0; i < ForcesXMLParser::kMaxForces + 5; ++i) list += "<LF h=\"2516\"><LU t=\"I\" n=\"FR\" /></LF>";
+  EXPECT_EQ(int(ReadList(list + "</LandForces>").size()), ForcesXMLParser::kMaxForces);
   EXPECT_TRUE(test_support::LogContains("LandForces: forces beyond"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceAI.h"
 #include "map/HexGrid.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(LandMovementTest, AComputerStackSheltersOnlyWithinTheCityStackingLimit) {
     auto force = std::make_shared<LandForce>();
     force->AddLandUnits(Units(LandUnitType::I, c.steps));
     force->SetHexNumber(c.hex);
-    EXPECT_EQ(force->AIMightSeekShelterInCity(), c.expected) << c.hex << " " << c.steps;
+    EXPECT_EQ(land_force_ai::AIMightSeekShelterInCity(*force), c.expected) << c.hex << " " << c.steps;
   }
 }
 

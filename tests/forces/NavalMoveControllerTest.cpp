@@ -234,7 +234,7 @@ TEST_F(NavalMoveControllerTest, TheBlockadeTableEscapesOnFourInWinterOnFiveInSum
 TEST_F(NavalMoveControllerTest, AMoveToACoastalHexSpendsItsCostAndAnUnreachableHexIsIgnored) {
   auto french = FleetAtSea(N::FR, S::AtlanticOcean, 1);
   int cost = NavalMoveManager::MovementCostToHex(french, kBrest);
-  EXPECT_EQ(cost, NavalMoveManager::MOVEMENTCOST_SEATOPORT);
+  EXPECT_EQ(cost, NavalMoveManager::kMovementCostSeaToPort);
   int before = french->MovementAllowanceRemaining();
   NavalMoveManager::MoveToHex(french, kBrest);
   EXPECT_EQ(french->hexNumber(), kBrest);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceXMLParser.h"
@@ -102,13 +103,13 @@ TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {
     force->AddLandUnits(Units(LandUnitType::C, 2));
     force->SetHexNumber(2516);
     force->attrition = c.attrition;
-    std::string text = force->ToXML();
+    std::string text = land_force_xml::ToXML(*force);
     EXPECT_NE(text.find(std::string(" a=\"") + c.written + "\""), std::string::npos) << text;
     auto read = ForceXMLParser::Parse(Element(text), false);
     ASSERT_NE(read, nullptr);
     EXPECT_DOUBLE_EQ(read->attrition, c.attrition);
     EXPECT_EQ(read->cavalryAttrition(), c.extraCavalryLoss);
-    EXPECT_EQ(read->ToXML(), text);
+    EXPECT_EQ(land_force_xml::ToXML(*read), text);
   }
 }
 
@@ -180,7 +181,7 @@ TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
       Element("<LF h=\"99999\" dl=\"99999999999\" sv=\"2000000000\"><LU t=\"I\" n=\"FR\" q=\"2000000000\" /></LF>"),
       false);
   ASSERT_NE(force, nullptr);
-  EXPECT_EQ(force->Count(), LandUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(force->Count(), LandUnitGroupXMLParser::kMaxQuantity);
   EXPECT_EQ(force->hexNumber(), 0);
   EXPECT_EQ(force->demoralizedLevel, 0);
   EXPECT_EQ(force->siegeValue, 5);
@@ -193,7 +194,7 @@ TEST_F(SavedForcesReadingTest, HugeQuantitiesAndNumbersStayWithinTheirBounds) {
               "<NU t=\"S\" n=\"FR\" q=\"99999999999\" /></NF>"),
       false);
   ASSERT_NE(fleet, nullptr);
-  EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::MAXQUANTITY);
+  EXPECT_EQ(fleet->navalUnits()->Count(), NavalUnitGroupXMLParser::kMaxQuantity);
   EXPECT_EQ(fleet->attrition, 99);
   EXPECT_EQ(fleet->battleNumber, -1);
   EXPECT_TRUE(LogContains("NF element: att 2000000000 read as 99"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceXMLParser.h"
@@ -41,7 +42,7 @@ class SavedForcesRoundTripTest : public forces_test::ForcesTest {
   // The text of the force read from the text, read and written once more; empty when it is not read.
   std::string LandAgain(const std::string& text) {
     auto force = ForceXMLParser::Parse(Element(text), false);
-    return force ? force->ToXML() : std::string();
+    return force ? land_force_xml::ToXML(*force) : std::string();
   }
   std::string NavalAgain(const std::string& text) {
     auto fleet = NavalForceXMLParser::Parse(Element(text), false);
@@ -60,7 +61,7 @@ TEST_F(SavedForcesRoundTripTest, StacksOfEqualDisplayOrderKeepTheirPlacesOverRel
   force->AddLandUnits(Units(T::I, 20));
   force->SetHexNumber(kParis);
   for (int i = 0; i < 10; ++i) (*force->LandUnits)[std::size_t(i)]->movementAllowanceUsed = 2;
-  std::string first = force->ToXML();
+  std::string first = land_force_xml::ToXML(*force);
   ASSERT_NE(first.find("mau=\"2\" q=\"10\""), std::string::npos) << first;
   std::string text = first;
   for (int reload = 0; reload < 3; ++reload) {
@@ -87,7 +88,7 @@ TEST_F(SavedForcesRoundTripTest, AStackLargerThanAnElementTakesIsWrittenAsSevera
     auto force = std::make_shared<LandForce>();
     force->AddLandUnits(Units(T::I, c.units));
     force->SetHexNumber(kParis);
-    std::string text = force->ToXML();
+    std::string text = land_force_xml::ToXML(*force);
     std::string quantities;
     pugi::xml_document written;
     ASSERT_TRUE(written.load_string(text.c_str()));
@@ -97,7 +98,7 @@ TEST_F(SavedForcesRoundTripTest, AStackLargerThanAnElementTakesIsWrittenAsSevera
     auto read = ForceXMLParser::Parse(Element(text), false);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->Count(), c.units);
-    EXPECT_EQ(read->ToXML(), text);
+    EXPECT_EQ(land_force_xml::ToXML(*read), text);
 
     auto fleet = std::make_shared<NavalForce>();
     fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::FR, NavalUnitType::T, c.units));
@@ -147,7 +148,7 @@ TEST_F(SavedForcesRoundTripTest, HostileUnitElementsAreRefusedOrCorrectedAndThen
     ASSERT_TRUE(fleet || force);
     EXPECT_TRUE(LogContains(c.logged));
     EXPECT_EQ(fleet ? fleet->Count() : force->Count(), c.units);
-    std::string text = fleet ? fleet->ToXML() : force->ToXML();
+    std::string text = fleet ? fleet->ToXML() : land_force_xml::ToXML(*force);
     EXPECT_EQ(c.naval ? NavalAgain(text) : LandAgain(text), text);
   }
 }
@@ -188,7 +189,7 @@ TEST_F(SavedForcesRoundTripTest, ANameOfCharactersNoDocumentHoldsIsReadAsTheSave
     ASSERT_TRUE(fleet || force);
     std::optional<std::string> name = fleet ? fleet->nickName : force->nickName;
     EXPECT_EQ(name.value_or(""), c.name);
-    std::string text = fleet ? fleet->ToXML() : force->ToXML();
+    std::string text = fleet ? fleet->ToXML() : land_force_xml::ToXML(*force);
     EXPECT_EQ(c.naval ? NavalAgain(text) : LandAgain(text), text);
   }
 }

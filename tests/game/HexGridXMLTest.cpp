@@ -99,7 +99,7 @@ TEST_F(HexGridXMLTest, LimitedSupplySourcesAddUpAndStayOnTheMap) {
   const Case cases[] = {
       {"AU3022 ; 2", "AU3022", 2},
       {"AU3022 ; 99999999999", "AU3022", -1},
-      {"AU3022 ; 2000000000", "AU3022", HexGridXMLParser::MAXCAPACITY},
+      {"AU3022 ; 2000000000", "AU3022", HexGridXMLParser::kMaxCapacity},
       {"AU99999 ; 2", "AU99999", -1},
       {"Xx3022 ; 2", "Xx3022", -1},
       {"3022 ; 2", "3022", -1},
@@ -147,7 +147,7 @@ TEST_F(HexGridXMLTest, HostileListsAndTokensStayWithinTheirBounds) {
   ASSERT_TRUE(Read(text));
   EXPECT_EQ(grid->_ControlledHexes.size(), 2000u);
   EXPECT_EQ(grid->_LimitedSupplySources.size(), 2000u);
-  EXPECT_EQ(grid->AllTokenUnits()->Count(), HexGridXMLParser::MAXTOKENUNITS);
+  EXPECT_EQ(grid->AllTokenUnits()->Count(), HexGridXMLParser::kMaxTokenUnits);
   EXPECT_TRUE(LogContains("HexGrid element: control entries beyond 2000 are ignored"));
   EXPECT_TRUE(LogContains("HexGrid element: lss entries beyond 2000 are ignored"));
   EXPECT_TRUE(LogContains("TKU elements beyond"));
@@ -157,7 +157,7 @@ TEST_F(HexGridXMLTest, HostileListsAndTokensStayWithinTheirBounds) {
   for (int i = 0; i < 1000; ++i) many += "<TKU h=\"2516\"><LU t=\"I\" n=\"FR\" /></TKU>";
   many += "</HexGrid>";
   ASSERT_TRUE(Read(many));
-  EXPECT_EQ(grid->AllTokenUnits()->Count(), HexGridXMLParser::MAXTOKENELEMENTS);
+  EXPECT_EQ(grid->AllTokenUnits()->Count(), HexGridXMLParser::kMaxTokenElements);
 }
 
 TEST_F(HexGridXMLTest, OnlyAHexGridElementIsRead) {

@@ -192,18 +192,18 @@ TEST_F(SavedPoolsXMLTest, APoolHoldsAtMostItsBoundWhateverTheQuantities) {
   std::string units;
   for (int i = 0; i < 60; ++i) units += "<LU t=\"I\" n=\"FR\" q=\"2000000000\" />";
   ASSERT_TRUE(Game()->ParseLandForcePool(Element("<LandForcePool>" + units + "</LandForcePool>")));
-  EXPECT_EQ(Game()->landForcePool->Count(), LandForcePoolXMLParser::MAXUNITS);
+  EXPECT_EQ(Game()->landForcePool->Count(), LandForcePoolXMLParser::kMaxUnits);
   EXPECT_TRUE(LogContains("LandForcePool element: units beyond 5000 are ignored"));
 
   ASSERT_TRUE(Game()->ParseCaptured(Element("<Captured>" + units + "</Captured>")));
-  EXPECT_EQ(Game()->capturedLandUnits->Count(), CapturedXMLParser::MAXUNITS);
+  EXPECT_EQ(Game()->capturedLandUnits->Count(), CapturedXMLParser::kMaxUnits);
 
   std::string ships;
   for (int i = 0; i < 60; ++i) ships += "<NU t=\"S\" n=\"EN\" q=\"2000000000\" />";
   DynamicNavalReinforcementXMLParser month;
   ASSERT_TRUE(
       month.Parse(Element("<DynamicNavalReinforcement y=\"1805\" m=\"10\">" + ships + "</DynamicNavalReinforcement>")));
-  EXPECT_EQ(month.units->Count(), DynamicNavalReinforcementXMLParser::MAXUNITS);
+  EXPECT_EQ(month.units->Count(), DynamicNavalReinforcementXMLParser::kMaxUnits);
 }
 
 TEST_F(SavedPoolsXMLTest, DynamicReinforcementElementsBeyondTheirBoundAreIgnored) {

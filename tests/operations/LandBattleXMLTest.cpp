@@ -325,7 +325,7 @@ TEST_F(LandBattleXMLTest, OtherElementsAreRefusedAndLostUnitsAreBounded) {
                      "</DefLostUnits><Other /></LB>");
   ASSERT_NE(battle, nullptr);
   EXPECT_EQ(battle->attackerLostUnits->Count(), 0);
-  EXPECT_EQ(battle->defenderLostUnits->Count(), LandBattleXMLParser::MAXLISTLENGTH);
+  EXPECT_EQ(battle->defenderLostUnits->Count(), LandBattleXMLParser::kMaxListLength);
   EXPECT_TRUE(test_support::LogContains("DefLostUnits: the units beyond 100"));
 }
 

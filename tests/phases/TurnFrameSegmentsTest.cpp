@@ -7,6 +7,7 @@
 
 #include "channels/GameGameEvent.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceReplay.h"
 #include "forces/NavalForce.h"
 #include "persistence/GameHeader.h"
 #include "persistence/UserData.h"
@@ -116,7 +117,7 @@ TEST_F(TurnFrameSegmentsTest, ANeutralNationsForcesAreSetUpByTheSideTheScenarioN
 
 TEST_F(TurnFrameSegmentsTest, LeavingTheSetUpSegmentsFinishesTheSetUpInTheFirstMonthOnly) {
   auto french = Force(NationType::FR, 505);
-  french->InitReplay();
+  land_force_replay::InitReplay(*french);
   ASSERT_FALSE(french->Replays().empty());
   At(1, 40);
   SegmentAt(40)->BeforeNextSegment();

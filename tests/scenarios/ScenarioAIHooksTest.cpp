@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandForceAI.h"
 #include "operations/LandBattle.h"
 #include "scenario/ComputerOpponent.h"
 #include "scenario/Hedgehog.h"
@@ -284,7 +285,7 @@ TEST_F(StrategicMoveTest, AnObjectiveHexIsTheOnlyDestinationAndDistanceCountsTwi
   force->SetHexNumber(505);
   opponent->calls.clear();
   strategy->destinations = {101};
-  force->SetAIObjective(510);
+  land_force_ai::SetAIObjective(*force, 510);
   test_support::ScriptRolls({1, 1, 1});
   strategy->AIStrategicMove(force);
   EXPECT_EQ(opponent->calls, std::vector<std::string>{"move 507"});

@@ -105,7 +105,7 @@ TEST_F(LandUnitXmlTest, ReaderBoundsQuantitiesAndFallsBackOnUnknownNames) {
   struct Row {
     const char* q;
     int count;
-  } rows[] = {{"", 1}, {"abc", 0}, {"-5", 0}, {"0", 0}, {"7", 7}, {"1000000000", LandUnitGroupXMLParser::MAXQUANTITY}};
+  } rows[] = {{"", 1}, {"abc", 0}, {"-5", 0}, {"0", 0}, {"7", 7}, {"1000000000", LandUnitGroupXMLParser::kMaxQuantity}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.q);
     auto units = Read(std::string("<LU t=\"I\" q=\"") + row.q + "\" />");

@@ -67,7 +67,7 @@ TEST_F(NavalUnitXmlTest, ReaderCases) {
       {"<NU t=\"S\" n=\"EN\" />", true, 0},
       {"<NU t=\"S\" q=\"abc\" />", true, 0},
       {"<NU t=\"S\" q=\"-4\" />", true, 0},
-      {"<NU t=\"S\" q=\"100000\" />", true, NavalUnitGroupXMLParser::MAXQUANTITY},
+      {"<NU t=\"S\" q=\"100000\" />", true, NavalUnitGroupXMLParser::kMaxQuantity},
       {"<NU t=\"None\" q=\"2\" />", false, 0},
       {"<NU t=\"Galley\" q=\"2\" />", false, 0},
       {"<LU t=\"S\" q=\"2\" />", false, 0},

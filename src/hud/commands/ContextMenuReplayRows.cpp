@@ -37,7 +37,7 @@ MapPieceForce* CounterOf(const engine::Handle<engine::SceneObject>& handle) {
 }  // namespace
 
 bool ContextMenuReplayRow::IsReplayable(const LandForce& force) {
-  if (force.UsefulReplays().empty()) return false;
+  if (land_force_replay::UsefulReplays(force).empty()) return false;
   return force.GetSide() == Side::Opposite(GD::SidePlayedByHumanPlayerOnThisDevice()) || force.IsNeutral();
 }
 
@@ -61,7 +61,7 @@ void ContextMenuReplayRow::Build() {
   for (const auto& force : ForcesToReplay()) {
     if (!force) continue;
     Counters counters;
-    for (const auto& replay : force->UsefulReplays()) {
+    for (const auto& replay : land_force_replay::UsefulReplays(*force)) {
       if (!replay) continue;
       replay->CheckHexPath();
       HexCellView* cell = view ? view->CellView(replay->startHex) : nullptr;
@@ -149,7 +149,7 @@ void ContextMenuReplayRow::OnStartSelector() {
   std::vector<int> hexes;
   for (const auto& [force, counters] : replayed_) {
     hexes.push_back(force->hexNumber());
-    for (const auto& replay : force->UsefulReplays())
+    for (const auto& replay : land_force_replay::UsefulReplays(*force))
       if (replay && std::find(hexes.begin(), hexes.end(), replay->startHex) == hexes.end())
         hexes.push_back(replay->startHex);
   }

@@ -8,6 +8,7 @@
 
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "forces/LandForceAI.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "scenarios/early/EgyptComputerSupport.h"
@@ -70,7 +71,7 @@ bool TurkishLeaderHoldsOut(int hex) {
 
 void EgyptScenario::AIBeforeReserveMove() {
   for (const auto& force : LandForce::Forces(PFR))
-    if (force) force->ClearAIObjective();
+    if (force) land_force_ai::ClearAIObjective(*force);
   AssignForcesToCairo();
   AssignForcesToDamietta();
 }
@@ -93,7 +94,7 @@ void EgyptScenario::AssignForcesToCairo() {
   auto best = BestForce(candidates, [&](const LandForce& force) {
     return -double(AirDistance(force.hexNumber(), cairo)) + GarrisonFit(force, lacking);
   });
-  if (best) best->SetAIObjective(cairo);
+  if (best) land_force_ai::SetAIObjective(*best, cairo);
 }
 
 void EgyptScenario::AssignForcesToDamietta() {
@@ -113,7 +114,7 @@ void EgyptScenario::AssignForcesToDamietta() {
     const double approach = column - forceColumn > 0 ? -distance : 2.0 * (forceColumn - column) - 2.0 - distance;
     return approach + GarrisonFit(force, lacking);
   });
-  if (best) best->SetAIObjective(damietta);
+  if (best) land_force_ai::SetAIObjective(*best, damietta);
 }
 
 std::vector<int> EgyptScenario::AIStrategicMove_DestinationHexes(const LandForce& force) const {

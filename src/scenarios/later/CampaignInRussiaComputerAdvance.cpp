@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/AISupplyManager.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "infra/DiceUtil.h"
@@ -89,7 +90,7 @@ void TheCampaignInRussia::AIAdvanceAfterCombat(const LandBattle* battle) {
       MoveManager::AdvanceAfterCombat(force, hex);
     } else {
       options.push_back(force->hexNumber());
-      force->AIDetachToLessenAttrition(options, true);
+      land_force_ai::AIDetachToLessenAttrition(*force, options, true);
     }
   }
   LogUtil::LogMessage("AI Advance after combat end");

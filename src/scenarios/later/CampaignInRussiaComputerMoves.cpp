@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/AIMoveManager.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceGroup.h"
 #include "infra/DiceUtil.h"
 #include "scenario/Hedgehog.h"
@@ -62,7 +63,7 @@ void TheCampaignInRussia::AssingForcesToSaintPetersburg() {
   const int riga = HexOf("Riga");
   const int target = turn <= 2 || (turn == 3 && Controls(AFR, riga)) ? riga : HexOf("St. Petersburg");
   for (const auto& force : later_war::ForcesInPlay(false))
-    if (force->GetSide() == PFR) force->ClearAIObjective();
+    if (force->GetSide() == PFR) land_force_ai::ClearAIObjective(*force);
 
   LandForceGroup candidates = ForcesAbleToReachObjectiveOnTime(PFR, target, turnsLeft, nullptr);
   candidates.Shuffle();
@@ -100,7 +101,7 @@ void TheCampaignInRussia::AssingForcesToSaintPetersburg() {
     chosen.push_back(pool[best].force);
     pool.erase(pool.begin() + std::ptrdiff_t(best));
   }
-  for (const auto& force : chosen) force->SetAIObjective(target);
+  for (const auto& force : chosen) land_force_ai::SetAIObjective(*force, target);
 }
 
 void TheCampaignInRussia::AssingForcesToVitebsk() {
@@ -108,9 +109,9 @@ void TheCampaignInRussia::AssingForcesToVitebsk() {
   if (auto force = ForceOfLeader(LeaderName::Constantine)) {
     const int turn = Turn();
     if (turn <= 2)
-      force->SetAIObjective(std::string("Vitebsk"));
+      land_force_ai::SetAIObjective(*force, std::string("Vitebsk"));
     else if (AIHasStrategy(AIStrategy::North))
-      force->SetAIObjective(std::string(turn == 3 ? "Novgorod" : "St. Petersburg"));
+      land_force_ai::SetAIObjective(*force, std::string(turn == 3 ? "Novgorod" : "St. Petersburg"));
   }
   // The alarm of this turn has shaped the attacks; the reserves and leaders move without it.
   RemoveAIStrategy(AIStrategy::North);

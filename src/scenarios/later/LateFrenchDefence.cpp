@@ -9,6 +9,7 @@
 
 #include "ai/AISupplyManager.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "infra/CollectionUtil.h"
@@ -310,7 +311,7 @@ void StrongholdAdvance(const Scenario& scenario, const LandBattle* battle, const
     if (options.empty()) return;
     if (!force->IsFullySupplied() || force->CombatSteps(false) > 5 || force->ActAsSupplyDepot()) {
       options.push_back(force->hexNumber());
-      force->AIDetachToLessenAttrition(options, true);
+      land_force_ai::AIDetachToLessenAttrition(*force, options, true);
     } else {
       MoveManager::AdvanceAfterCombat(force, CollectionUtil::RandomItem(options));
     }

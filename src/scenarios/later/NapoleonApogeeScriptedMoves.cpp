@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
@@ -53,7 +54,7 @@ bool HasRussianLeader(const LandForce& force) {
 
 void NapoleonApogee::AIBeforeReserveMove() {
   for (const auto& force : later_war::ForcesInPlay(false))
-    if (force->objectiveHex > 0) force->ClearAIObjective();
+    if (force->objectiveHex > 0) land_force_ai::ClearAIObjective(*force);
   AssingForcesToStralsund();
 }
 
@@ -71,7 +72,7 @@ void NapoleonApogee::AssingForcesToStralsund() {
     if (target.empty()) return;
   }
   for (LeaderName name : {LeaderName::Lambda_FR_B, LeaderName::Lambda_Ho})
-    if (auto force = ForceOfLeader(name)) force->SetAIObjective(target);
+    if (auto force = ForceOfLeader(name)) land_force_ai::SetAIObjective(*force, target);
 }
 
 void NapoleonApogee::AIScriptedMoves() {
@@ -153,7 +154,7 @@ void NapoleonApogee::LandingFromMemel() {
   if (picked->Count() == 0) return;
   auto landing = source->DetachSubForce(picked);
   if (!landing || landing->Count() == 0) return;
-  landing->LogMove(destination, "Scripted naval move");
+  land_force_ai::LogMove(*landing, destination, "Scripted naval move");
   MoveManager::MoveOnMapByAIBySea(landing, destination);
   landing->EndMove(false);
 }

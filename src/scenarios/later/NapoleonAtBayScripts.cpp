@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
@@ -194,7 +195,7 @@ void NapoleonAtBay::EnglishLandings() {
       }
       if (shipped->Count() == 0) continue;
       if (auto detachment = (*force)->DetachSubForce(shipped)) {
-        detachment->LogMove(best, "Scripted naval move");
+        land_force_ai::LogMove(*detachment, best, "Scripted naval move");
         MoveManager::MoveOnMapByAIBySea(detachment, best);
       }
     }
@@ -219,13 +220,13 @@ void NapoleonAtBay::FrenchScripts() {
   if (fallBack) {
     for (const auto& force : ForcesOn(PFR, bayonne)) {
       force->objectiveHex = paris;
-      force->AIDetachGarrison();
+      land_force_ai::AIDetachGarrison(*force);
     }
     for (const auto& force : ForcesOn(PFR, BIARRITZ)) {
       force->objectiveHex = paris;
       if (AIGarrisonNeedAtHex("Bayonne") > 0) {
         MoveManager::MoveOnMapByAI(force, bayonne, true);
-        force->AIDetachGarrison();
+        land_force_ai::AIDetachGarrison(*force);
       }
       MoveAndEnd(force, 1913);
     }
@@ -253,7 +254,7 @@ void NapoleonAtBay::FrenchScripts() {
 
 void NapoleonAtBay::FrenchOpening() {
   const int bayonne = PlaceHex("Bayonne");
-  for (const auto& force : ForcesOn(PFR, bayonne)) force->AIDetachCavalery();
+  for (const auto& force : ForcesOn(PFR, bayonne)) land_force_ai::AIDetachCavalery(*force);
   auto rearguard = std::make_shared<LandForce>();
   for (const auto& force : ForcesOn(PFR, bayonne)) {
     for (const auto& unit : force->GetLandUnits())
@@ -268,7 +269,7 @@ void NapoleonAtBay::FrenchOpening() {
   }
   const int barcelona = PlaceHex("Barcelona");
   auto nearBarcelona = [barcelona](int hex) { return AirDistance(hex, barcelona) == 1; };
-  for (const auto& force : ForcesWhere(PFR, nearBarcelona)) force->AIDetachCavalery();
+  for (const auto& force : ForcesWhere(PFR, nearBarcelona)) land_force_ai::AIDetachCavalery(*force);
   for (const auto& force : ForcesWhere(PFR, nearBarcelona))
     MoveAndEnd(force, force->CavalrySteps(false) >= 1 ? 1617 : PERPIGNAN);
   const int lyon = PlaceHex("Lyon");

@@ -10,6 +10,7 @@
 
 #include "ai/AIMoveManager.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceAI.h"
 #include "forces/LandForceGroup.h"
 #include "forces/MoveManager.h"
 #include "infra/CollectionUtil.h"
@@ -268,7 +269,7 @@ void Waterloo::EnglishLanding() {
   for (int draw = 0; draw < 2 && !combat.empty(); ++draw) shipped->AddUnique(CollectionUtil::RandomItem(combat));
   if (shipped->Count() == 0) return;
   if (auto detachment = source->DetachSubForce(shipped)) {
-    detachment->LogMove(destination, "Scripted naval move");
+    land_force_ai::LogMove(*detachment, destination, "Scripted naval move");
     MoveManager::MoveOnMapByAIBySea(detachment, destination);
   }
   for (const auto& force : later_war::ForcesInPlay(false))

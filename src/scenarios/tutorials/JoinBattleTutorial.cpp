@@ -10,8 +10,6 @@ void JoinBattleTutorial::BeforeSegment(const std::shared_ptr<Segment>& segment) 
   StartStepsAt<VoluntaryWithdrawalSegment>(segment, false);
 }
 
-#include "forces/LandForce.h"
-
 bool JoinBattleTutorial::ForceMayWithdrawFromBattle(const LandForce& force) const {
   return tutorial_support::HasNickName(force, INVOLVED);
 }

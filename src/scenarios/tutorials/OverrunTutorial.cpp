@@ -10,7 +10,6 @@ void OverrunTutorial::BeforeSegment(const std::shared_ptr<Segment>& segment) {
   StartStepsAt<MovementSegment>(segment, false);
 }
 
-#include "forces/LandForce.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 
 using namespace early_scenario;

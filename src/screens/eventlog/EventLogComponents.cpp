@@ -7,7 +7,6 @@
 #include "eventlog/OverrunLogEvent.h"
 #include "eventlog/ReinforcementLogEvent.h"
 #include "eventlog/UnitLogEvents.h"
-#include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"

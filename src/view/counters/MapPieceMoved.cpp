@@ -1,7 +1,6 @@
 // Carrying a dragged counter and turning its drop into a move request or a return.
 #include "view/counters/MapPieceMoved.h"
 
-#include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "view/counters/MapPiece.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/SimulatedLandBattle.h"
+#include "forces/LandForceAI.h"
 #include "infra/LogUtil.h"
 #include "scenarios/early/EgyptComputerFixture.h"
 #include "support/TestSupport.h"
@@ -280,7 +281,7 @@ TEST_F(EgyptComputerMovesTest, ObjectivesBeforeTheReserveMove) {
   auto horse = Put(Hex("Beni Suef"), FR, 2, {}, C);
   auto column = Put(Hex("Beni Suef"), FR, 3);
   auto stale = Put(Hex("Gaza"), FR, 1);
-  stale->SetAIObjective(Hex("Acre"));
+  land_force_ai::SetAIObjective(*stale, Hex("Acre"));
   scenario->AIBeforeReserveMove();
   EXPECT_EQ(rearguard->objectiveHex, Hex("Cairo")) << "2 steps, 3 hexes away: -2 against -3 and -8";
   EXPECT_EQ(horse->objectiveHex, -1);
@@ -288,7 +289,7 @@ TEST_F(EgyptComputerMovesTest, ObjectivesBeforeTheReserveMove) {
   EXPECT_EQ(stale->objectiveHex, -1) << "the old objective is cleared";
 
   // Turkey neutral, or French combat steps enough in Cairo: nobody is sent.
-  rearguard->ClearAIObjective();
+  land_force_ai::ClearAIObjective(*rearguard);
   OnSide(SideType::Neutral, {TU});
   scenario->AssignForcesToCairo();
   EXPECT_EQ(rearguard->objectiveHex, -1);
@@ -309,7 +310,7 @@ TEST_F(EgyptComputerMovesTest, DamiettaCallsTheNearestFitFromTheWest) {
   EXPECT_EQ(east->objectiveHex, Hex("Damietta"));
   EXPECT_EQ(west->objectiveHex, -1);
   EXPECT_EQ(big->objectiveHex, -1);
-  east->ClearAIObjective();
+  land_force_ai::ClearAIObjective(*east);
   Computer(PFR, {S::South});
   scenario->AssignForcesToDamietta();
   EXPECT_EQ(east->objectiveHex, -1) << "neither North nor Defense";
@@ -322,8 +323,8 @@ TEST_F(EgyptComputerMovesTest, EqualCandidatesAreSettledByAD2AfterTheShuffle) {
   auto rosetta = Put(Hex("Rosetta"), FR, 1);
   auto cairo = Put(Hex("Cairo"), FR, 1);
   auto winner = [&](int die) {
-    rosetta->ClearAIObjective();
-    cairo->ClearAIObjective();
+    land_force_ai::ClearAIObjective(*rosetta);
+    land_force_ai::ClearAIObjective(*cairo);
     test_support::SeedRandom(7);
     test_support::ScriptRolls({die});
     scenario->AssignForcesToDamietta();
@@ -370,7 +371,7 @@ TEST_F(EgyptComputerMovesTest, StrategicDestinations) {
   AIMoveManager::SetGarrisonNeeds({{Hex("Alexandria"), 0}, {Hex("Cairo"), 1}, {Hex("Damietta"), 0}});
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*inSyria), hexes({"Cairo"})) << "none: Cairo";
 
-  inSyria->SetAIObjective(Hex("Damietta"));
+  land_force_ai::SetAIObjective(*inSyria, Hex("Damietta"));
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*inSyria), hexes({"Damietta"})) << "an objective alone";
 
   Computer(AFR, {S::South});

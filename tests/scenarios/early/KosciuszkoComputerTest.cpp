@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forces/ComputerMovement.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveOption.h"
 #include "infra/Constants.h"
 #include "scenario/Hedgehog.h"
@@ -221,7 +222,7 @@ TEST_F(KosciuszkoComputerTest, DestinationsOfForcesWithoutObjective) {
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*kiev),
             (std::vector<int>{Hex(C::City_Smolensk), Hex(C::City_Minsk), Hex(C::City_Vilna), Hex(C::City_Warsaw),
                               Hex(C::City_Grodno), Hex(C::City_BrestLitovsk), Hex(C::City_Cracow)}));
-  kiev->SetAIObjective(1234);
+  land_force_ai::SetAIObjective(*kiev, 1234);
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*kiev), std::vector<int>{1234});
   auto minsk = ForcesAt(C::City_Minsk).at(0);
   EXPECT_EQ(scenario->AIStrategicMove_DestinationHexes(*minsk),

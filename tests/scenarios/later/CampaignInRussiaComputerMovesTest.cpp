@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forces/LandForceAI.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/later/CampaignInRussiaComputerFixture.h"
 
@@ -48,7 +49,7 @@ class CampaignInRussiaComputerMovesTest : public RussiaComputerTest {
 TEST_F(CampaignInRussiaComputerMovesTest, WithoutTheNorthernPlanOrWithThreeTurnsLeftNoObjectiveChanges) {
   RemoveAllForces();
   auto army = Put(Near("Riga", 2), N::FR, 10);
-  army->SetAIObjective(Hex("Warsaw"));
+  land_force_ai::SetAIObjective(*army, Hex("Warsaw"));
   struct Row {
     const char* name;
     int turn;
@@ -83,7 +84,7 @@ TEST_F(CampaignInRussiaComputerMovesTest, TheNorthernArmyMarchesOnRigaThenOnStPe
     auto army = Put(Near("Riga", 2), N::FR, 20);
     // Farther from both cities, it keeps no objective of the last plan.
     auto faraway = Put(Hex("Dresden"), N::FR, 6);
-    faraway->SetAIObjective(Hex("Warsaw"));
+    land_force_ai::SetAIObjective(*faraway, Hex("Warsaw"));
     russia->AIBeforeReserveMove();
     EXPECT_EQ(army->objectiveHex, Hex(row.target));
     EXPECT_LT(faraway->objectiveHex, 1);
@@ -143,7 +144,7 @@ TEST_F(CampaignInRussiaComputerMovesTest, TheGrandDukeGoesToVitebskThenNorthOnly
        {Row{1, false, "Vitebsk"}, Row{2, true, "Vitebsk"}, Row{3, true, "Novgorod"}, Row{4, true, "St. Petersburg"}}) {
     SCOPED_TRACE(row.turn);
     AtTurn(row.turn);
-    corps->ClearAIObjective();
+    land_force_ai::ClearAIObjective(*corps);
     Computer(AFR, {S::Defense});
     if (row.alarm) russia->AIStrategies().push_back(S::North);
     russia->AIBeforeReserveMove();
@@ -152,7 +153,7 @@ TEST_F(CampaignInRussiaComputerMovesTest, TheGrandDukeGoesToVitebskThenNorthOnly
   }
   // From turn 3 without the alarm the corps keeps what it had.
   AtTurn(3);
-  corps->SetAIObjective(Hex("Minsk"));
+  land_force_ai::SetAIObjective(*corps, Hex("Minsk"));
   Computer(AFR, {S::Defense});
   russia->AIBeforeReserveMove();
   EXPECT_EQ(corps->objectiveHex, Hex("Minsk"));
@@ -172,7 +173,7 @@ TEST_F(CampaignInRussiaComputerMovesTest, DestinationsFollowTheObjectiveTheConti
   Control("Königsberg", PFR);
   Control("Kovno", AFR);
   auto aimed = Put(EastOfColumn(29), N::FR, 3);
-  aimed->SetAIObjective(Hex("Moscow"));
+  land_force_ai::SetAIObjective(*aimed, Hex("Moscow"));
   EXPECT_EQ(Destinations(*aimed), (std::vector<int>{Hex("Moscow")}));
   // An Austrian leader alone makes the force Austrian.
   auto austrian = Put(EastOfColumn(29), N::FR, 3, {LeaderName::Schwarzenberg});

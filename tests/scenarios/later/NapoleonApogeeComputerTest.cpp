@@ -13,6 +13,7 @@
 #include "ai/AIBattleManager.h"
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "forces/LandForceAI.h"
 #include "scenario/AIStrategy.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/early/EarlyScenarioFixture.h"
@@ -290,7 +291,7 @@ TEST_F(NapoleonApogeeComputerTest, DestinationsOfForcesWithoutOrders) {
   for (int hex : NapoleonApogee::VictoryCities())
     if (Map()->ControllingSide(hex) != PFR) notFrench.push_back(hex);
   EXPECT_EQ(dest(french), notFrench);
-  french->SetAIObjective("Stettin");
+  land_force_ai::SetAIObjective(*french, "Stettin");
   EXPECT_EQ(dest(french), std::vector<int>{Hex("Stettin")});
 }
 
@@ -362,9 +363,9 @@ TEST_F(NapoleonApogeeComputerTest, ThresholdsAndShortAnswers) {
   auto french = Place(3127, N::FR, 3);
   auto frenchBattle = SimulatedLandBattle::Create(Group({french}), Hex("Leipzig"), PFR);
   EXPECT_DOUBLE_EQ(apogee->AIAttackThreshold(*frenchBattle), 1.0);
-  french->SetAIObjective("Leipzig");
+  land_force_ai::SetAIObjective(*french, "Leipzig");
   EXPECT_DOUBLE_EQ(apogee->AIAttackThreshold(*frenchBattle), 0.05);
-  french->ClearAIObjective();
+  land_force_ai::ClearAIObjective(*french);
   SetMonth(1807, 2);
   EXPECT_DOUBLE_EQ(apogee->AIAttackThreshold(*frenchBattle), apogee->Scenario::AIAttackThreshold(*frenchBattle));
 

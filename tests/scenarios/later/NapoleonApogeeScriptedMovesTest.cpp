@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai/AIBattleManager.h"
+#include "forces/LandForceAI.h"
 #include "forces/MoveManager.h"
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
@@ -253,7 +254,7 @@ TEST_F(NapoleonApogeeScriptedMovesTest, AFrenchComputerScriptsNothingButSendsTwo
   const auto before = ForcesByHex();
   apogee->AIScriptedMoves();
   EXPECT_EQ(ForcesByHex(), before);
-  ForceOf(L_::Davout)->SetAIObjective("Berlin");
+  land_force_ai::SetAIObjective(*ForceOf(L_::Davout), "Berlin");
   apogee->AIBeforeReserveMove();
   EXPECT_EQ(ForceOf(L_::Davout)->objectiveHex, -1) << "old objectives are cleared";
   EXPECT_EQ(ForceOf(L_::Lambda_FR_B)->objectiveHex, Hex("Cologne"));

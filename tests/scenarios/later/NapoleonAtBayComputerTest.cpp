@@ -9,6 +9,7 @@
 
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
+#include "forces/LandForceAI.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
@@ -281,7 +282,7 @@ TEST_F(NapoleonAtBayComputerTest, StrategicDestinations) {
   auto napoleon = ForceOf(LeaderName::Napoleon);
   EXPECT_EQ(bay->AIStrategicMove_DestinationHexes(*napoleon),
             (std::vector<int>{Hex("Brussels"), Hex("Verdun"), 2717, 2817}));
-  napoleon->SetAIObjective(2918);
+  land_force_ai::SetAIObjective(*napoleon, 2918);
   EXPECT_EQ(bay->AIStrategicMove_DestinationHexes(*napoleon), std::vector<int>{2918});
 
   Computer(AFR);

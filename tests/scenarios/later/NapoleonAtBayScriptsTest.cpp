@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forces/LandForceAI.h"
 #include "game/Nations.h"
 #include "scenarios/later/LateFrenchDefence.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
@@ -188,9 +189,9 @@ TEST_F(NapoleonAtBayScriptsTest, TheScriptsKnowTheSouthWestAndThePyreneesOfFranc
 TEST_F(NapoleonAtBayScriptsTest, TheLastMonthSendsEveryForceWithAnObjectiveOrInLyonToParis) {
   Play(PFR, 5);
   auto french = ForceOf(LeaderName::Eugene);
-  french->SetAIObjective(Hex("Milan"));
+  land_force_ai::SetAIObjective(*french, Hex("Milan"));
   auto allied = ForceOf(LeaderName::Blucher);
-  allied->SetAIObjective(Hex("Metz"));
+  land_force_ai::SetAIObjective(*allied, Hex("Metz"));
   auto lyon = Place(Hex("Lyon"), N::AU, 1);
   auto idle = ForceOf(LeaderName::Hiller);
   bay->AIScriptedMoves();

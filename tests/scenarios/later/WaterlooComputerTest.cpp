@@ -11,6 +11,7 @@
 #include "ai/AIMoveManager.h"
 #include "ai/SimulatedLandBattle.h"
 #include "forces/BattleFixture.h"
+#include "forces/LandForceAI.h"
 #include "operations/LandBattle.h"
 #include "scenario/Hedgehog.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
@@ -270,7 +271,7 @@ TEST_F(WaterlooComputerTest, StrategicDestinations) {
   auto davout = ForceOf(LeaderName::Davout);
   EXPECT_EQ(waterloo->AIStrategicMove_DestinationHexes(*davout),
             (std::vector<int>{Hex("Brussels"), Hex("Verdun"), 2717, 2817}));
-  davout->SetAIObjective(2918);
+  land_force_ai::SetAIObjective(*davout, 2918);
   EXPECT_EQ(waterloo->AIStrategicMove_DestinationHexes(*davout), std::vector<int>{2918});
 
   Computer(AFR);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
