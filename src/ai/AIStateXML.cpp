@@ -15,6 +15,7 @@
 #include "ai/AISupplyManager.h"
 #include "ai/SimulatedLandBattle.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 #include "forces/MoveOption.h"
 #include "infra/Constants.h"
@@ -113,8 +114,8 @@ class Writer {
         places.push_back(found == unitPlaces_.end() ? std::string("-") : found->second);
       }
       Place(*force, ordinal);
-      text +=
-          "<Gone " + Attribute("u", separated_text::JoinCompositeKey(places)) + ">\n" + force->ToXML() + "</Gone>\n";
+      text += "<Gone " + Attribute("u", separated_text::JoinCompositeKey(places)) + ">\n" +
+              land_force_xml::ToXML(*force) + "</Gone>\n";
     }
     return text;
   }
@@ -413,7 +414,7 @@ class Reader {
   std::vector<std::shared_ptr<LandForce>> forces_;
   std::shared_ptr<HexGrid> grid_;
   xml_attribute::Allowance budget_{kTag, "numbers", AIStateXML::MAXNUMBERS};
-  xml_attribute::Allowance gone_{kTag, "forces out of play", ForcesXMLParser::MAXFORCES};
+  xml_attribute::Allowance gone_{kTag, "forces out of play", ForcesXMLParser::kMaxForces};
 };
 
 bool Is(const pugi::xml_node& element, std::string_view tag) { return std::string_view(element.name()) == tag; }

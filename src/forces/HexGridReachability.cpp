@@ -361,7 +361,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   auto mayEnterNeutral = [&](NationType neutral) {
     for (const auto& [known, answer] : neutralAnswers)
       if (known == neutral) return answer;
-    const bool answer = scenario && scenario->ForceMayEnterNeutralNation(force, neutral);
+    const bool answer = scenario && hooks::Movement(scenario)->ForceMayEnterNeutralNation(force, neutral);
     neutralAnswers.emplace_back(neutral, answer);
     return answer;
   };
