@@ -462,5 +462,14 @@ std::string NavalForce::ToXML() const {
   if (attrition > 0) text += Attribute("att", std::to_string(attrition));
   text += ">\n";
   if (NavalUnits) text += NavalUnits->ToXML();
+  // The ships a battle marked to be captured, until the losses are confirmed. Ships are written
+  // grouped by what tells them apart, so a mark names a ship by the same attributes: ships alike
+  // in all of them are alike in the game.
+  if (!unitsToCapture.empty()) {
+    text += "<Capture>\n";
+    for (const auto& ship : unitsToCapture)
+      if (ship) text += "<NU " + ship->ToXMLWithoutHeaders() + "q=\"1\" />\n";
+    text += "</Capture>\n";
+  }
   return text + "</NF>\n";
 }

@@ -201,6 +201,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   const std::vector<NavalUnitPtr>& UnitsToCapture() const { return unitsToCapture; }
   // Surrenders the marked ships; the marks of a later pre-selection replace them.
   void ConfirmCaptures();
+  // A mark read back from a saved game, on a ship of this fleet not marked yet.
+  void MarkToCapture(const NavalUnitPtr& ship);
   // For a fleet made only to choose the losses of several: each of those fleets is marked to give
   // up the marked ships it holds, and loses any older marks; this fleet keeps none.
   void HandOverCaptures(const NavalForceGroup& fleets);

@@ -17,6 +17,42 @@ using xml_attribute::LoggedEnumeration;
 using xml_attribute::LoggedNumber;
 using xml_attribute::Text;
 
+namespace {
+
+// The capture marks of a battle under way: each names a ship of the fleet by its attributes.
+void ReadCaptureMarks(const pugi::xml_node& marks, NavalForce& fleet) {
+  if (!marks || !fleet.NavalUnits) return;
+  int read = 0;
+  for (const auto& child : marks.children("NU")) {
+    if (read++ == NavalForceXMLParser::kMaxElements) {
+      LogUtil::LogMessage("NF element: capture marks beyond " + std::to_string(NavalForceXMLParser::kMaxElements) +
+                          " are ignored");
+      break;
+    }
+    NavalUnitGroupXMLParser reader;
+    if (!reader.Parse(child) || !reader.units || reader.units->Count() != 1) {
+      LogUtil::LogMessage("NF element: a capture mark that names no single ship is ignored");
+      continue;
+    }
+    const std::string wanted = reader.units->First()->ToXMLWithoutHeaders();
+    const auto& marked = fleet.UnitsToCapture();
+    NavalUnitPtr match;
+    for (const auto& ship : fleet.NavalUnits->ToList())
+      if (ship && ship->ToXMLWithoutHeaders() == wanted &&
+          std::find(marked.begin(), marked.end(), ship) == marked.end()) {
+        match = ship;
+        break;
+      }
+    if (!match) {
+      LogUtil::LogMessage("NF element: the capture mark " + wanted + " names no ship of the fleet; ignored");
+      continue;
+    }
+    fleet.MarkToCapture(match);
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& element, bool putInPlay) {
   if (std::string(element.name()) != "NF") return nullptr;
   auto grid = GD::map();
@@ -84,6 +120,7 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
     }
     fleet->AddNavalUnits(reader.units);
   }
+  ReadCaptureMarks(element.child("Capture"), *fleet);
   return fleet;
 }
 

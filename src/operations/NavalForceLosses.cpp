@@ -208,6 +208,12 @@ void NavalForce::ConfirmCaptures() {
     if (NavalUnits && NavalUnits->Contains(ship)) ship->Surrender();
 }
 
+void NavalForce::MarkToCapture(const NavalUnitPtr& ship) {
+  if (!ship || !NavalUnits || !NavalUnits->Contains(ship)) return;
+  if (std::find(unitsToCapture.begin(), unitsToCapture.end(), ship) == unitsToCapture.end())
+    unitsToCapture.push_back(ship);
+}
+
 void NavalForce::HandOverCaptures(const NavalForceGroup& fleets) {
   std::vector<NavalUnitPtr> marked;
   marked.swap(unitsToCapture);

@@ -78,6 +78,54 @@ TEST_F(SavedForcesRoundTripTest, StacksOfEqualDisplayOrderKeepTheirPlacesOverRel
   EXPECT_EQ(NavalAgain(NavalAgain(naval)), naval);
 }
 
+// A game saved between a naval battle's result and the confirmed losses keeps the ships the winner
+// takes: marks on two of three ships, one of them among ships alike, come back on ships alike.
+TEST_F(SavedForcesRoundTripTest, ShipsMarkedToBeCapturedStayMarkedOverAReload) {
+  auto fleet = std::make_shared<NavalForce>();
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::FR, NavalUnitType::S, 2));
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::SP, NavalUnitType::S, 1));
+  fleet->PlaceAtHex(kParis);
+  for (const auto& ship : fleet->navalUnits()->ToList())
+    if (ship->nationType() == N::SP || fleet->UnitsToCapture().empty()) fleet->MarkToCapture(ship);
+  ASSERT_EQ(fleet->UnitsToCapture().size(), 2u);
+  const std::string text = fleet->ToXML();
+
+  auto read = NavalForceXMLParser::Parse(Element(text), false);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->UnitsToCapture().size(), 2u);
+  int french = 0, spanish = 0;
+  for (const auto& ship : read->UnitsToCapture()) {
+    EXPECT_TRUE(read->navalUnits()->Contains(ship));
+    french += ship->nationType() == N::FR;
+    spanish += ship->nationType() == N::SP;
+  }
+  EXPECT_EQ(french, 1);
+  EXPECT_EQ(spanish, 1);
+  EXPECT_EQ(read->ToXML(), text);
+
+  // A save without marks reads none; a mark naming no ship of the fleet, or a ship already marked,
+  // is left out with a line in the technical log.
+  const struct Case {
+    const char* element;
+    std::size_t marks;
+    const char* logged;
+  } cases[] = {
+      {"<NF h=\"2516\"><NU t=\"S\" n=\"FR\" q=\"1\" /></NF>", 0, nullptr},
+      {"<NF h=\"2516\"><NU t=\"S\" n=\"FR\" q=\"1\" /><Capture><NU t=\"S\" n=\"EN\" q=\"1\" /></Capture></NF>", 0,
+       "names no ship of the fleet"},
+      {"<NF h=\"2516\"><NU t=\"S\" n=\"FR\" q=\"1\" /><Capture><NU t=\"S\" n=\"FR\" q=\"1\" /><NU t=\"S\" "
+       "n=\"FR\" q=\"1\" /></Capture></NF>",
+       1, "names no ship of the fleet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    auto fleetRead = NavalForceXMLParser::Parse(Element(c.element), false);
+    ASSERT_NE(fleetRead, nullptr);
+    EXPECT_EQ(fleetRead->UnitsToCapture().size(), c.marks);
+    if (c.logged) EXPECT_TRUE(LogContains(c.logged));
+  }
+}
+
 TEST_F(SavedForcesRoundTripTest, AStackLargerThanAnElementTakesIsWrittenAsSeveral) {
   const struct Case {
     int units;
