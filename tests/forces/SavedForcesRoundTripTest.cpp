@@ -83,24 +83,24 @@ TEST_F(SavedForcesRoundTripTest, StacksOfEqualDisplayOrderKeepTheirPlacesOverRel
 TEST_F(SavedForcesRoundTripTest, ShipsMarkedToBeCapturedStayMarkedOverAReload) {
   auto fleet = std::make_shared<NavalForce>();
   fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::FR, NavalUnitType::S, 2));
-  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::SP, NavalUnitType::S, 1));
+  fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(N::FR, NavalUnitType::T, 1));
   fleet->PlaceAtHex(kParis);
   for (const auto& ship : fleet->navalUnits()->ToList())
-    if (ship->nationType() == N::SP || fleet->UnitsToCapture().empty()) fleet->MarkToCapture(ship);
+    if (ship->type() == NavalUnitType::T || fleet->UnitsToCapture().empty()) fleet->MarkToCapture(ship);
   ASSERT_EQ(fleet->UnitsToCapture().size(), 2u);
   const std::string text = fleet->ToXML();
 
   auto read = NavalForceXMLParser::Parse(Element(text), false);
   ASSERT_NE(read, nullptr);
   ASSERT_EQ(read->UnitsToCapture().size(), 2u);
-  int french = 0, spanish = 0;
+  int warships = 0, transports = 0;
   for (const auto& ship : read->UnitsToCapture()) {
     EXPECT_TRUE(read->navalUnits()->Contains(ship));
-    french += ship->nationType() == N::FR;
-    spanish += ship->nationType() == N::SP;
+    warships += ship->type() == NavalUnitType::S;
+    transports += ship->type() == NavalUnitType::T;
   }
-  EXPECT_EQ(french, 1);
-  EXPECT_EQ(spanish, 1);
+  EXPECT_EQ(warships, 1);
+  EXPECT_EQ(transports, 1);
   EXPECT_EQ(read->ToXML(), text);
 
   // A save without marks reads none; a mark naming no ship of the fleet, or a ship already marked,
@@ -122,7 +122,9 @@ TEST_F(SavedForcesRoundTripTest, ShipsMarkedToBeCapturedStayMarkedOverAReload) {
     auto fleetRead = NavalForceXMLParser::Parse(Element(c.element), false);
     ASSERT_NE(fleetRead, nullptr);
     EXPECT_EQ(fleetRead->UnitsToCapture().size(), c.marks);
-    if (c.logged) EXPECT_TRUE(LogContains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(LogContains(c.logged));
+    }
   }
 }
 
