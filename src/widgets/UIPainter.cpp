@@ -203,8 +203,14 @@ void UINavigation::BeginFrame() {
   // Tab moves once a press: on a slow frame a press outlasts the repeat delay, and a repeat then
   // skipped every other control, so that a keyboard alone could not reach some of them.
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab), false)) Move(io.KeyShift ? -1 : 1);
-  if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
-  if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
+  // In a game with nothing over the map the arrows pan the map, as W, A, S and D do; in the menus
+  // and the windows they move the focus.
+  auto hud = IHudOperations::Registered();
+  bool arrowsPanTheMap = !typing && !anyModal && hud && !hud->CurrentWindow() && !hud->CurrentSubWindow();
+  if (!arrowsPanTheMap) {
+    if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
+    if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
+  }
   // Enter presses once however long it is held: a slow frame must not turn one press into several.
   if (!typing && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
                   ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
@@ -627,6 +633,9 @@ void UIInputField::Paint(UIPaintContext& context) {
   if (font) ImGui::PopFont();
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   if (ImGui::IsItemActivated()) navigation.Focus(this, 0, false);
+  // Escape in the field leaves the field, and only a second one reaches the window around it.
+  if (ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    navigation.ClearFocus();
   bool active = ImGui::IsItemActive();
   if (active && !focused && !ImGui::IsItemActivated()) ImGui::ClearActiveID();
   std::string edited(buffer_.data());
