@@ -454,9 +454,11 @@ void UIButton::Paint(UIPaintContext& context) {
     if (!held) longClickSent_ = false;
   }
 
-  // Drawn grown about its centre, the layout keeping its unscaled place.
+  // Drawn grown about its centre, the layout keeping its unscaled place; a button grows at most
+  // into half the gap the layout leaves beside it, so that it never lies over its neighbours.
   ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
-  ImVec2 half(base.x * scale.x / 2, base.y * scale.y / 2);
+  ImVec2 gap = ImGui::GetStyle().ItemSpacing;
+  ImVec2 half(std::min(base.x * scale.x, base.x + gap.x) / 2, std::min(base.y * scale.y, base.y + gap.y) / 2);
   ImVec2 a(centre.x - half.x, centre.y - half.y), b(centre.x + half.x, centre.y + half.y);
   ImDrawList* list = ImGui::GetWindowDrawList();
   Color fill = !interactable_ ? Color(0.3f, 0.3f, 0.3f, 1)

@@ -234,4 +234,43 @@ TEST_F(FirstStartWindowTest, WithTheDefaultSettingsOnASmallDisplayTheWindowAndIt
   Shot("first_start_default_settings.png");
 }
 
+// The pointer on each button of the main menu, then of the game's menu, in turn: the grown button
+// stays clear of its neighbours.
+TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighbours) {
+  auto drawnRect = [](const UIButton* button) -> const UINavigation::Entry* {
+    for (const auto& entry : UINavigation::Instance().reachable())
+      if (entry.key == button) return &entry;
+    return nullptr;
+  };
+  auto hoverEach = [&](engine::SceneObject* menu, const std::string& shot) {
+    std::vector<UIButton*> buttons;
+    for (UIButton* button : engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(menu))
+      if (button->Object()->ActiveInHierarchy() && button->drawnWidth > 0) buttons.push_back(button);
+    ASSERT_GE(buttons.size(), 4u) << shot;
+    for (UIButton* hovered : buttons) {
+      SDL_WarpMouseInWindow(window->Window(), int(hovered->drawnX + hovered->drawnWidth / 2),
+                            int(hovered->drawnY + hovered->drawnHeight / 2));
+      Step(30);
+      const UINavigation::Entry* grown = drawnRect(hovered);
+      ASSERT_NE(grown, nullptr) << hovered->Object()->Name();
+      for (UIButton* other : buttons) {
+        if (other == hovered) continue;
+        const UINavigation::Entry* rest = drawnRect(other);
+        ASSERT_NE(rest, nullptr) << other->Object()->Name();
+        bool apart = grown->x1 <= rest->x0 || rest->x1 <= grown->x0 || grown->y1 <= rest->y0 || rest->y1 <= grown->y0;
+        EXPECT_TRUE(apart) << hovered->Object()->Name() << " over " << other->Object()->Name();
+      }
+    }
+    Shot(shot);
+  };
+  hoverEach(scene.mainMenu->_PanelHome.Get(), "hovered_main_menu_button.png");
+  StartAGame(false, "");
+  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  ASSERT_TRUE(InGameMenu()->isVisible());
+  hoverEach(InGameMenu()->Object(), "hovered_game_menu_button.png");
+}
+
 }  // namespace
