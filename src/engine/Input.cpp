@@ -17,6 +17,7 @@ struct State {
   float pinch = 0;
   std::vector<Touch> touches;
   bool overInterface = false;
+  bool typing = false;
 };
 
 std::vector<AxisBinding> DefaultAxes() {
@@ -162,6 +163,8 @@ const std::vector<Touch>& Input::Touches() { return S().touches; }
 
 bool Input::PointerOverInterface() { return S().overInterface; }
 void Input::SetPointerOverInterface(bool over) { S().overInterface = over; }
+bool Input::TypingInInterface() { return S().typing; }
+void Input::SetTypingInInterface(bool typing) { S().typing = typing; }
 void Input::SetTouchOverInterface(std::size_t index, bool over) {
   if (index < S().touches.size()) S().touches[index].overInterface = over;
 }

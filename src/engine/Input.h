@@ -206,6 +206,9 @@ class Input {
   static bool PointerOverInterface();
   static void SetPointerOverInterface(bool over);
   static void SetTouchOverInterface(std::size_t index, bool over);
+  // Whether a text field of the interface has the keyboard: its keys are typing, not commands.
+  static bool TypingInInterface();
+  static void SetTypingInInterface(bool typing);
 
   static void ResetForTests();
 };

@@ -176,7 +176,8 @@ void HUDManager::Update() {
   // A finished game never stays blocked; unchanged, this touches no button.
   if (!GD::shared()->gameSequence || sequence->GameEnds()) EnableUIInteractions(true);
   OnlineRefresh();
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnEscape();
+  // Escape in a text field belongs to the field.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Input::TypingInInterface()) OnEscape();
 }
 
 void HUDManager::OnlineRefresh() {

@@ -62,6 +62,7 @@ MapCamera::MapCamera(engine::Camera* camera)
 
 void MapCamera::Awake() {
   if (!_Profils.empty()) _CurrentProfil.Set(_Profils.front().profil);
+  profilHighest_ = _CurrentProfil.zoomPerspMax;
   Vector2 size = ScreenSize();
   lastScreenWidth = size.x;
   lastScreenHeight = size.y;
@@ -88,6 +89,7 @@ void MapCamera::LateUpdate() {
     lastScreenWidth = size.x;
     lastScreenHeight = size.y;
     UpdateMapFrame();
+    FitHighestHeight();
   }
   UpdateCamera();
 }
@@ -113,6 +115,8 @@ void MapCamera::SetProfil(const std::string& profilName) {
     return;
   }
   _CurrentProfil.Set(chosen->profil);
+  profilHighest_ = chosen->profil.zoomPerspMax;
+  FitHighestHeight();
 }
 
 void MapCamera::SetLimits(MapRect limits, Vector2 ratioZoomMin_X, Vector2 ratioZoomMax_X, Vector2 ratioZoomMin_Z,
@@ -122,6 +126,22 @@ void MapCamera::SetLimits(MapRect limits, Vector2 ratioZoomMin_X, Vector2 ratioZ
   _RatioZoomMax_X = ratioZoomMax_X;
   _RatioZoomMin_Z = ratioZoomMin_Z;
   _RatioZoomMax_Z = ratioZoomMax_Z;
+  FitHighestHeight();
+}
+
+float MapCamera::HeightShowingTheLimits() const {
+  Vector2 screen = ScreenSize();
+  if (!(_MapLimits.width > 0) || !(_MapLimits.height > 0) || !(screen.x > 0) || !(screen.y > 0)) return 0;
+  // Looking straight down, as the camera does at its highest, the view is fieldOfView high.
+  float halfTan = std::tan(_Camera->fieldOfView * 0.5f * kDegrees);
+  if (!(halfTan > 0)) return 0;
+  float aspect = screen.x / screen.y;
+  return std::max(_MapLimits.height / (2 * halfTan), _MapLimits.width / (2 * halfTan * aspect));
+}
+
+void MapCamera::FitHighestHeight() {
+  // The furthest zoom shows the whole map, on a small window as on a large one.
+  _CurrentProfil.zoomPerspMax = std::max(profilHighest_, HeightShowingTheLimits());
 }
 
 Vector3 MapCamera::position() const { return {_Camera->position.x, _Camera->position.y, _Camera->position.z}; }
@@ -251,6 +271,8 @@ void MapCamera::UpdateCamera(double now, float dt) {
 }
 
 int MapCamera::ZoomDirectionOfKeys() const {
+  // A "+" typed in a text field is a letter of the text.
+  if (engine::Input::TypingInInterface()) return 0;
   const auto& p = _CurrentProfil;
   bool in = InputManager::GetKey(p.kInputZoomIn) || InputManager::GetKey(p.kInputZoomInAlt) ||
             InputManager::GetKey(p.kInputZoomInAlt2);
@@ -300,7 +322,8 @@ float MapCamera::MoveSpeed() const {
 
 void MapCamera::UpdateMove() {
   const auto& p = _CurrentProfil;
-  if (p.useKeyboardMove) {
+  // While a text field has the keyboard, its letters and arrows are the field's.
+  if (p.useKeyboardMove && !engine::Input::TypingInInterface()) {
     StopPanning();
     float h = InputManager::GetAxis(p.horizontalAxis_Keyboard);
     float v = InputManager::GetAxis(p.verticalAxis_Keyboard);
@@ -370,10 +393,14 @@ void MapCamera::UpdatePointerDrag() {
 
 void MapCamera::UpdateLimits() {
   float z = Clamp01(_CurrentProfil.zoomPos);
-  float minX = Lerp(_RatioZoomMin_X, z) * _MapLimits.xMin;
-  float maxX = Lerp(_RatioZoomMax_X, z) * (_MapLimits.xMin + _MapLimits.width);
-  float minZ = Lerp(_RatioZoomMin_Z, z) * _MapLimits.yMin;
-  float maxZ = Lerp(_RatioZoomMax_Z, z) * (_MapLimits.yMin + _MapLimits.height);
+  // The ratios narrow the limits toward the map's middle, wherever the map lies in the plane: taken
+  // about the origin they would shift the limits of a map drawn away from it to one side.
+  float cx = _MapLimits.xMin + _MapLimits.width * 0.5f;
+  float cz = _MapLimits.yMin + _MapLimits.height * 0.5f;
+  float minX = cx + Lerp(_RatioZoomMin_X, z) * (_MapLimits.xMin - cx);
+  float maxX = cx + Lerp(_RatioZoomMax_X, z) * (_MapLimits.xMin + _MapLimits.width - cx);
+  float minZ = cz + Lerp(_RatioZoomMin_Z, z) * (_MapLimits.yMin - cz);
+  float maxZ = cz + Lerp(_RatioZoomMax_Z, z) * (_MapLimits.yMin + _MapLimits.height - cz);
   Vector3 at = position();
   SetPosition({ClampSafe(at.x, minX, maxX), std::min(at.y, _CurrentProfil.zoomPerspMax), ClampSafe(at.z, minZ, maxZ)});
   CheckY();

@@ -204,9 +204,14 @@ class MapCamera : public engine::Component {
   bool IsMovingMapPiece() const;
   void KeepCentreInside(const MapRect& bounds);
   Vector2 ScreenSize() const;
+  // The height from which the camera, looking straight down, sees the whole limit rectangle; 0 without limits.
+  float HeightShowingTheLimits() const;
+  void FitHighestHeight();
 
   engine::Camera* _Camera;
   MapCameraProfil _CurrentProfil;
+  // The highest height of the profile chosen; the live one rises above it when the map needs it.
+  float profilHighest_ = 0;
   bool _isPanning = false;
   double panningEndTime = panningEndReset;
   bool _isTouchZooming = false;

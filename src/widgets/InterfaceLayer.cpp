@@ -47,6 +47,7 @@ bool WindowCovers(engine::Vec2 point) {
 // The map asks the input layer, not the toolkit, whether the pointer or a finger is over the interface.
 void ShareCaptureFlags() {
   engine::Input::SetPointerOverInterface(ImGui::GetIO().WantCaptureMouse);
+  engine::Input::SetTypingInInterface(ImGui::GetIO().WantTextInput);
   const auto& touches = engine::Input::Touches();
   for (std::size_t i = 0; i < touches.size(); ++i)
     engine::Input::SetTouchOverInterface(i, WindowCovers(touches[i].position));

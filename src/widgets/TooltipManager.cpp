@@ -5,7 +5,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -103,9 +106,10 @@ void TooltipManagerEntity::EstimateSize() {
   float width = 0, height = kPadding * 2;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
-    float rowWidth = (row->pictureShown ? kPictureSize + 8 : 0) + (row->textShown ? 9.0f * float(row->text.size()) : 0);
-    width = std::max(width, rowWidth);
-    height += kRowHeight;
+    float textWidth = row->textShown ? 9.0f * float(row->text.size()) : 0;
+    float lines = std::max(1.0f, std::ceil(textWidth / kTextWrap));
+    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + std::min(textWidth, kTextWrap));
+    height += kRowHeight + (lines - 1) * kLineHeight;
   }
   size = {width + kPadding * 2, height};
 }
@@ -231,15 +235,18 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
   float scale = io.DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
   ImFont* font = UIFonts::Font(false, 18);
   // Measure the rows so that the placement of the next show works with the real extent.
-  float width = 0;
-  int shown = 0;
+  // A long text wraps onto more lines rather than running out of the box.
+  float width = 0, height = kPadding * 2;
+  std::vector<float> rowHeights;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
-    float textWidth = row->textShown && font ? font->CalcTextSizeA(18, 600, 0, row->text.c_str()).x : 0;
-    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + textWidth);
-    ++shown;
+    ImVec2 text =
+        row->textShown && font ? font->CalcTextSizeA(18, FLT_MAX, kTextWrap, row->text.c_str()) : ImVec2(0, 0);
+    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + text.x);
+    rowHeights.push_back(std::max(kRowHeight, text.y + 10));
+    height += rowHeights.back();
   }
-  size = {width + kPadding * 2, kPadding * 2 + kRowHeight * float(shown)};
+  size = {width + kPadding * 2, height};
   float x0 = (anchor.x - pivot.x * size.x) * scale;
   float y0 = (float(engine::Screen::Current().height) - anchor.y - (1 - pivot.y) * size.y) * scale;
   ImGui::SetNextWindowPos(ImVec2(x0, y0));
@@ -254,8 +261,11 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImDrawList* list = ImGui::GetWindowDrawList();
   float y = y0 + kPadding * scale;
+  std::size_t shown = 0;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
+    float rowHeight = shown < rowHeights.size() ? rowHeights[shown] : kRowHeight;
+    ++shown;
     float x = x0 + kPadding * scale;
     if (row->pictureShown) {
       UIPictures::Draw(list, row->picture, "", x, y + 2 * scale, x + kPictureSize * scale,
@@ -265,9 +275,10 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
     if (row->textShown && font) {
       Color c = row->color;
       list->AddText(font, 18 * scale, ImVec2(x, y + 5 * scale),
-                    ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * opacity)), row->text.c_str());
+                    ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * opacity)), row->text.c_str(), nullptr,
+                    kTextWrap * scale);
     }
-    y += kRowHeight * scale;
+    y += rowHeight * scale;
   }
   ImGui::End();
   ImGui::PopStyleColor(2);

@@ -29,6 +29,9 @@ class TooltipManagerEntityData : public engine::Component {
 class TooltipManagerEntity : public UIElement {
  public:
   static constexpr float _FadeDelay = 0.4f;
+  // The widest a line of text runs before it wraps, and the height each further line adds, in pixels.
+  static constexpr float kTextWrap = 600;
+  static constexpr float kLineHeight = 21;
 
   void Update() override;
   void Paint(UIPaintContext& context) override;

@@ -204,8 +204,14 @@ void UINavigation::BeginFrame() {
   // Tab moves once a press: on a slow frame a press outlasts the repeat delay, and a repeat then
   // skipped every other control, so that a keyboard alone could not reach some of them.
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab), false)) Move(io.KeyShift ? -1 : 1);
-  if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
-  if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
+  // In a game with nothing over the map the arrows pan the map, as W, A, S and D do; in the menus
+  // and the windows they move the focus.
+  auto hud = IHudOperations::Registered();
+  bool arrowsPanTheMap = !typing && !anyModal && hud && !hud->CurrentWindow() && !hud->CurrentSubWindow();
+  if (!arrowsPanTheMap) {
+    if (KeyPressed(ImGuiKey_DownArrow) || (!typing && KeyPressed(ImGuiKey_RightArrow))) Move(1);
+    if (KeyPressed(ImGuiKey_UpArrow) || (!typing && KeyPressed(ImGuiKey_LeftArrow))) Move(-1);
+  }
   // Enter presses once however long it is held: a slow frame must not turn one press into several.
   if (!typing && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
                   ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))) {
@@ -449,9 +455,11 @@ void UIButton::Paint(UIPaintContext& context) {
     if (!held) longClickSent_ = false;
   }
 
-  // Drawn grown about its centre, the layout keeping its unscaled place.
+  // Drawn grown about its centre, the layout keeping its unscaled place; a button grows at most
+  // into half the gap the layout leaves beside it, so that it never lies over its neighbours.
   ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
-  ImVec2 half(base.x * scale.x / 2, base.y * scale.y / 2);
+  ImVec2 gap = ImGui::GetStyle().ItemSpacing;
+  ImVec2 half(std::min(base.x * scale.x, base.x + gap.x) / 2, std::min(base.y * scale.y, base.y + gap.y) / 2);
   ImVec2 a(centre.x - half.x, centre.y - half.y), b(centre.x + half.x, centre.y + half.y);
   ImDrawList* list = ImGui::GetWindowDrawList();
   Color fill = !interactable_ ? Color(0.3f, 0.3f, 0.3f, 1)
@@ -628,6 +636,9 @@ void UIInputField::Paint(UIPaintContext& context) {
   if (font) ImGui::PopFont();
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
   if (ImGui::IsItemActivated()) navigation.Focus(this, 0, false);
+  // Escape in the field leaves the field, and only a second one reaches the window around it.
+  if (ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    navigation.ClearFocus();
   bool active = ImGui::IsItemActive();
   if (active && !focused && !ImGui::IsItemActivated()) ImGui::ClearActiveID();
   std::string edited(buffer_.data());

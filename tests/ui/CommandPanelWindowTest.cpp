@@ -1,9 +1,12 @@
 // The command panel in a game started from the main menu, in a real window: every button and filter tried by
 // mouse, the terrain legend, the map in January with snow and a supply-path arrow.
 #include <SDL.h>
+#include <imgui.h>
 
+#include <cfloat>
 #include <filesystem>
 
+#include "engine/Screen.h"
 #include "eventlog/LogEvent.h"
 #include "eventlog/LogEventManager.h"
 #include "game/GameData.h"
@@ -21,6 +24,8 @@
 #include "view/MapOverlay.h"
 #include "view/MapPieceArrowPaths.h"
 #include "widgets/CommandPanelButtonNotification.h"
+#include "widgets/TooltipManager.h"
+#include "widgets/UIFonts.h"
 
 namespace {
 
@@ -216,6 +221,49 @@ TEST_F(CommandPanelWindowTest, TheMapInJanuaryUnderSnowAndASupplyPathArrow) {
   view->HideArrowPaths();
   Step(2);
   EXPECT_FALSE(view->arrowPaths()->Arrows()[0]->Object()->ActiveSelf());
+}
+
+// The map button's tooltip, as the pointer rests on the button and then leaves it for the map.
+TEST_F(CommandPanelWindowTest, TheMapButtonsTooltipShowsWholeBesideTheButtonAndGoesWithThePointer) {
+  StartAGame(true, "");
+  scene.hud->HideAllSubWindows();
+  scene.hud->HideCurrentWindow();
+  Step(10);
+  UIButton* map = ElementOf(Button<CommandPanelMap>());
+  ASSERT_GT(map->drawnWidth, 0);
+  TooltipManagerEntity* tooltip = TooltipManager::Instance() ? TooltipManager::Instance()->tooltip() : nullptr;
+  ASSERT_NE(tooltip, nullptr);
+  Hover(map->drawnX + map->drawnWidth / 2, map->drawnY + map->drawnHeight / 2);
+  PanelShot("9_map_button_tooltip.png");
+  ASSERT_GT(tooltip->opacity, 0.9f);
+  // Inside the window, and clear of the button it explains.
+  ImVec2 display = ImGui::GetIO().DisplaySize;
+  float height = float(engine::Screen::Current().height);
+  float left = tooltip->anchor.x - tooltip->pivot.x * tooltip->size.x;
+  float top = height - tooltip->anchor.y - (1 - tooltip->pivot.y) * tooltip->size.y;
+  EXPECT_GE(left, 0);
+  EXPECT_GE(top, 0);
+  EXPECT_LE(left + tooltip->size.x, display.x);
+  EXPECT_LE(top + tooltip->size.y, display.y);
+  bool apart = left >= map->drawnX + map->drawnWidth || left + tooltip->size.x <= map->drawnX ||
+               top >= map->drawnY + map->drawnHeight || top + tooltip->size.y <= map->drawnY;
+  EXPECT_TRUE(apart) << "the tooltip lies over the button";
+  // Its texts, wrapped where they run long, lie inside its box.
+  ImFont* font = UIFonts::Font(false, 18);
+  ASSERT_NE(font, nullptr);
+  float textHeight = 0;
+  for (auto* row : tooltip->Rows()) {
+    if (!row->Object()->ActiveSelf() || !row->textShown) continue;
+    ImVec2 text = font->CalcTextSizeA(18, FLT_MAX, TooltipManagerEntity::kTextWrap, row->text.c_str());
+    EXPECT_LE(text.x, tooltip->size.x) << row->text;
+    textHeight += text.y;
+  }
+  EXPECT_GT(textHeight, 0);
+  EXPECT_LE(textHeight, tooltip->size.y);
+  // The pointer on the map: the tooltip fades out.
+  Hover(800, 450);
+  PanelShot("9_map_button_tooltip_gone.png");
+  EXPECT_EQ(tooltip->opacity, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The game in a real window, driven as a person would: menu, new game, a scenario, a mode, a side, the loading bar,
 // the game's first screen, back to the menu and out, once by mouse and once by keyboard alone; the settings, feedback
 // and credits reached from the menu.
+#include <imgui.h>
+
+#include "engine/Screen.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {
@@ -179,6 +182,95 @@ TEST_F(MainMenuScreensWindowTest, FromTheMenuAPersonSetsTheGameUpSendsFeedbackAn
   Click(Child(scene.settings, {"Tabs", "Back"}));
   Step(2);
   EXPECT_TRUE(AtHome());
+}
+
+// A first start: no settings file yet, so the settings ask for full screen at 1920 x 1080; the window
+// opens at 1280 x 800 as the game's does, on a display smaller than the size the settings ask for.
+class FirstStartWindowTest : public MainMenuWindowTest {
+ protected:
+  void BeforeScene() override { followSettings = true; }
+};
+
+TEST_F(FirstStartWindowTest, WithTheDefaultSettingsOnASmallDisplayTheWindowAndItsLayoutFitTheDisplay) {
+  SDL_Window* sdl = window->Window();
+  SDL_Rect display{};
+  ASSERT_EQ(SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(sdl)), &display), 0) << SDL_GetError();
+  ASSERT_LT(display.w, 1920) << "the display is meant to be smaller than the default size";
+  Step(5);
+  ASSERT_EQ(UD::shared()->screenWidth, 1920);
+  ASSERT_TRUE(UD::shared()->fullScreen);
+
+  int x = 0, y = 0, width = 0, height = 0, drawnWidth = 0, drawnHeight = 0;
+  SDL_GetWindowPosition(sdl, &x, &y);
+  SDL_GetWindowSize(sdl, &width, &height);
+  ASSERT_EQ(SDL_GetRendererOutputSize(window->Renderer(), &drawnWidth, &drawnHeight), 0);
+  // The window lies on the display, and the layout, the frame and the window are of one size.
+  EXPECT_GE(x, display.x);
+  EXPECT_GE(y, display.y);
+  EXPECT_LE(x + width, display.x + display.w);
+  EXPECT_LE(y + height, display.y + display.h);
+  EXPECT_EQ(std::make_pair(drawnWidth, drawnHeight), std::make_pair(width, height));
+  ImVec2 layout = ImGui::GetIO().DisplaySize;
+  EXPECT_EQ(std::make_pair(int(layout.x), int(layout.y)), std::make_pair(width, height));
+  EXPECT_EQ(std::make_pair(engine::Screen::Current().width, engine::Screen::Current().height),
+            std::make_pair(width, height));
+
+  // What a person reads and clicks first lies inside the window.
+  auto* logo = scene.titleScreen->_MetalPlateImage.Get();
+  ASSERT_NE(logo, nullptr);
+  std::vector<std::pair<std::string, const UIElement*>> shown{{"the title", logo}};
+  for (UIButton* button :
+       engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(scene.mainMenu->_PanelHome.Get()))
+    if (button->Object()->ActiveInHierarchy()) shown.emplace_back(button->Object()->Name(), button);
+  shown.emplace_back("Rules", ButtonOf(scene.mainMenu->_RulesButton));
+  for (const auto& [name, element] : shown) {
+    ASSERT_NE(element, nullptr) << name;
+    EXPECT_GT(element->drawnWidth, 0) << name << " was not drawn";
+    EXPECT_GE(element->drawnX, 0) << name;
+    EXPECT_GE(element->drawnY, 0) << name;
+    EXPECT_LE(element->drawnX + element->drawnWidth, float(width) + 0.5f) << name;
+    EXPECT_LE(element->drawnY + element->drawnHeight, float(height) + 0.5f) << name;
+  }
+  Shot("first_start_default_settings.png");
+}
+
+// The pointer on each button of the main menu, then of the game's menu, in turn: the grown button
+// stays clear of its neighbours.
+TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighbours) {
+  auto drawnRect = [](const UIButton* button) -> const UINavigation::Entry* {
+    for (const auto& entry : UINavigation::Instance().reachable())
+      if (entry.key == button) return &entry;
+    return nullptr;
+  };
+  auto hoverEach = [&](engine::SceneObject* menu, const std::string& shot) {
+    std::vector<UIButton*> buttons;
+    for (UIButton* button : engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(menu))
+      if (button->Object()->ActiveInHierarchy() && button->drawnWidth > 0) buttons.push_back(button);
+    ASSERT_GE(buttons.size(), 4u) << shot;
+    for (UIButton* hovered : buttons) {
+      SDL_WarpMouseInWindow(window->Window(), int(hovered->drawnX + hovered->drawnWidth / 2),
+                            int(hovered->drawnY + hovered->drawnHeight / 2));
+      Step(30);
+      const UINavigation::Entry* grown = drawnRect(hovered);
+      ASSERT_NE(grown, nullptr) << hovered->Object()->Name();
+      for (UIButton* other : buttons) {
+        if (other == hovered) continue;
+        const UINavigation::Entry* rest = drawnRect(other);
+        ASSERT_NE(rest, nullptr) << other->Object()->Name();
+        bool apart = grown->x1 <= rest->x0 || rest->x1 <= grown->x0 || grown->y1 <= rest->y0 || rest->y1 <= grown->y0;
+        EXPECT_TRUE(apart) << hovered->Object()->Name() << " over " << other->Object()->Name();
+      }
+    }
+    Shot(shot);
+  };
+  hoverEach(scene.mainMenu->_PanelHome.Get(), "hovered_main_menu_button.png");
+  StartAGame(false, "");
+  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  ASSERT_TRUE(InGameMenu()->isVisible());
+  hoverEach(InGameMenu()->Object(), "hovered_game_menu_button.png");
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ class WindowModeTest : public test_support::PellmoorTest {
     return usable;
   }
 
+  // Frames, so that the display server has answered the window's changes.
+  static void Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step();
+  }
+
   SDL_Window* window = nullptr;
 };
 
@@ -62,6 +67,37 @@ TEST_F(WindowModeTest, ARequestedModeResizesTheWindowWithinTheScreenAndGoesFullS
   EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
   EXPECT_EQ(Size(), std::make_pair(640, 400));
   EXPECT_EQ(engine::WindowModes::Requested().size(), 4u);
+}
+
+// The window opens small in the display's middle; grown, or asked for in full screen at a size the
+// display does not have, it lies on the display whole.
+TEST_F(WindowModeTest, AWindowThatGrowsOrCannotTakeItsFullScreenSizeLiesOnTheDisplay) {
+  engine::InstallSdlWindowMode(window);
+  SDL_Rect usable = Usable();
+  ASSERT_GT(usable.w, 640);
+  auto onTheDisplay = [&](const char* what) {
+    Step(3);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    auto [width, height] = Size();
+    EXPECT_GE(x, usable.x) << what;
+    EXPECT_GE(y, usable.y) << what;
+    EXPECT_LE(x + width, usable.x + usable.w) << what;
+    EXPECT_LE(y + height, usable.y + usable.h) << what;
+  };
+  engine::WindowModes::Request({usable.w, usable.h, false, 0});
+  onTheDisplay("as large as the display");
+  EXPECT_EQ(Size(), std::make_pair(usable.w, usable.h));
+  engine::WindowModes::Request({640, 400, false, 0});
+  engine::WindowModes::Request({usable.w + 640, usable.h + 280, false, 0});
+  onTheDisplay("larger than the display");
+  // Full screen at a size larger than every mode of the display: the display's own size.
+  engine::WindowModes::Request({usable.w + 640, usable.h + 280, true, 0});
+  onTheDisplay("full screen");
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  int drawnWidth = 0, drawnHeight = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawnWidth, &drawnHeight);
+  EXPECT_EQ(std::make_pair(drawnWidth, drawnHeight), Size());
 }
 
 TEST_F(WindowModeTest, WithoutTheWindowModeInstalledARequestIsOnlyRecorded) {

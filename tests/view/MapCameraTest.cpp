@@ -144,17 +144,19 @@ TEST_F(MapCameraTest, ZoomKeysMoveTheZoomPositionUnlessKeysOfBothKindsAreHeld) {
       {{KeyCode::Equals, KeyCode::KeypadMinus}, 0},
       {{}, 0},
   };
+  const MapCameraProfil& live = camera->currentProfil();
+  float middle = (live.zoomPerspMin + live.zoomPerspMax) / 2;
   for (const auto& c : cases) {
     Input::ResetForTests();
     camera->currentProfil().zoomPos = 0.5f;
-    Place({0, 125, 0});
+    Place({0, middle, 0});
     std::vector<InputEvent> down;
     for (KeyCode key : c.keys) down.push_back(InputEvent::KeyDown(key));
     Frames(3, down);
     float expected = 0.5f + float(c.direction) * 3 * kFrame * 2;
     EXPECT_NEAR(camera->currentProfil().zoomPos, expected, 1e-5f) << c.keys.size();
     if (c.direction == 0) {
-      EXPECT_FLOAT_EQ(camera->position().y, 125);
+      EXPECT_FLOAT_EQ(camera->position().y, middle);
     }
   }
 }
@@ -179,8 +181,8 @@ TEST_F(MapCameraTest, FullZoomInEasesTheHeightDownToItsLowestAndTellsEveryStep) 
   // The tilt follows: low down the camera looks at 60 degrees.
   EXPECT_NEAR(camera->pitch(), 60, 0.1f);
   camera->FullZoomOut();
-  Frames(400);
-  EXPECT_NEAR(camera->position().y, 200, 0.05f);
+  Frames(600);
+  EXPECT_NEAR(camera->position().y, camera->currentProfil().zoomPerspMax, 0.05f);
   EXPECT_NEAR(camera->pitch(), 90, 0.1f);
 }
 
@@ -359,6 +361,25 @@ TEST_F(MapCameraTest, KeyboardMovesPanAtTheSpeedOfTheZoomAndTellTheMove) {
   EXPECT_EQ(moves, 16);
 }
 
+TEST_F(MapCameraTest, WhileATextFieldHasTheKeyboardItsKeysNeitherPanNorZoom) {
+  for (KeyCode key : {KeyCode::A, KeyCode::RightArrow, KeyCode::W, KeyCode::Plus, KeyCode::Minus}) {
+    Input::ResetForTests();
+    camera->currentProfil().zoomPos = 0.5f;
+    Place({0, 125, 0});
+    Frames(2, {InputEvent::PointerMove({640, 400})});
+    Input::SetTypingInInterface(true);
+    Frames(10, {InputEvent::KeyDown(key)});
+    EXPECT_EQ(camera->position().x, 0) << int(key);
+    EXPECT_EQ(camera->position().z, 0) << int(key);
+    EXPECT_EQ(camera->currentProfil().zoomPos, 0.5f) << int(key);
+    // The field let go, the held key is the camera's again.
+    Input::SetTypingInInterface(false);
+    Frames(2);
+    EXPECT_TRUE(camera->position().x != 0 || camera->position().z != 0 || camera->currentProfil().zoomPos != 0.5f)
+        << int(key);
+  }
+}
+
 TEST_F(MapCameraTest, AFrameOfNoTimeOrOfNaNMovesNothing) {
   for (float dt : {0.0f, std::numeric_limits<float>::quiet_NaN(), -0.1f}) {
     Input::ResetForTests();
@@ -387,6 +408,45 @@ TEST_F(MapCameraTest, AHeightThatWouldGoBelowZeroIsZeroWithXAndZKept) {
   EXPECT_EQ(camera->currentProfil().zoomPos, 0);
 }
 
+// Europe as the rules place it, around the origin, and as the map view draws it, away from the origin.
+TEST_F(MapCameraTest, AtTheFurthestZoomTheWholeMapShowsAndTheLimitsNarrowTowardItsMiddle) {
+  auto map = GD::map();
+  float a = float(map->numberOfHexesInWidth + 1) * 17.320507f * 0.5f;
+  float b = float(map->numberOfHexesInHeight + 1) * 15.0f * 0.5f;
+  struct Case {
+    float middleX, middleZ;
+  } cases[] = {{0, 0}, {-1480, -610}, {760, 1900}};
+  for (const auto& c : cases) {
+    MapRect limits{c.middleX - a, c.middleZ - b, 2 * a, 2 * b};
+    camera->SetLimits(limits, map->ratioZoomMin_X, map->ratioZoomMax_X, map->ratioZoomMin_Z, map->ratioZoomMax_Z);
+    camera->FullZoomOut();
+    Frames(600);
+    ASSERT_NEAR(camera->pitch(), 90, 0.1f);
+    camera->CenterOn({c.middleX, 0, c.middleZ});
+    EXPECT_NEAR(camera->position().x, c.middleX, 0.01f) << c.middleX;
+    EXPECT_NEAR(camera->position().z, c.middleZ, 0.01f) << c.middleX;
+    auto lowLeft = camera->GroundPoint({0, 0});
+    auto highRight = camera->GroundPoint({1280, 800});
+    ASSERT_TRUE(lowLeft && highRight);
+    EXPECT_LE(lowLeft->x, limits.xMin + 0.5f) << c.middleX;
+    EXPECT_LE(lowLeft->z, limits.yMin + 0.5f) << c.middleX;
+    EXPECT_GE(highRight->x, limits.xMin + limits.width - 0.5f) << c.middleX;
+    EXPECT_GE(highRight->z, limits.yMin + limits.height - 0.5f) << c.middleX;
+
+    // Close in, the limits reach the map's edges on every side, as far out as the ratios of Europe say.
+    camera->FullZoomIn();
+    Frames(600);
+    Place({c.middleX - 5000, 60, c.middleZ - 5000});
+    Frame();
+    EXPECT_NEAR(camera->position().x, limits.xMin, 0.01f) << c.middleX;
+    EXPECT_NEAR(camera->position().z, limits.yMin, 0.01f) << c.middleX;
+    Place({c.middleX + 5000, 60, c.middleZ + 5000});
+    Frame();
+    EXPECT_NEAR(camera->position().x, c.middleX + 1.05f * a, 0.01f) << c.middleX;
+    EXPECT_NEAR(camera->position().z, limits.yMin + limits.height, 0.01f) << c.middleX;
+  }
+}
+
 TEST_F(MapCameraTest, CentringAllowsForThePitchAndStaysWithinTheLimits) {
   camera->currentProfil().zoomPos = 0;
   Place({0, 100, 0});
@@ -410,7 +470,8 @@ TEST_F(MapCameraTest, ProfilesCarryTheirValuesAndABadOrUnknownOneChangesNothing)
   EXPECT_TRUE(live.useTouchZoom && live.useMouseMove);
   EXPECT_FALSE(live.useKeyboardMove || live.useKeyboardZoom || live.useMouseZoom || live.useScreenEdge);
   EXPECT_EQ(live.moveSpeedMin, 70);
-  EXPECT_EQ(live.zoomPerspMax, 200);
+  // The profile's highest height, or the one from which the whole map shows when that is higher.
+  EXPECT_GE(live.zoomPerspMax, 200);
 
   camera->SetProfil("Nowhere");
   EXPECT_TRUE(live.useTouchZoom);

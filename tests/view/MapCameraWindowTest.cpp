@@ -1,4 +1,5 @@
-// The map camera in a real window: scripted SDL keys, wheel and drag move the drawn map, with screenshots.
+// The map camera in a real window: scripted SDL keys, wheel and drag move the drawn map, with screenshots; the
+// frames are timed by a clock of their own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ class MapCameraWindowTest : public view_test::MapWindowFixture {
   void SetUp() override {
     MapWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Every frame lasts a sixtieth of a second, however long the machine takes to draw it.
+    window->SetClock([this] { return seconds += 1.0 / 60.0; });
     engine::SceneObject::Create("Cameras")->AddComponent<CameraManager>();
     camera = engine::SceneObject::Create("Map camera")->AddComponent<MapCamera>();
     // The drawn map is not moved to the origin here, as the map view does: the limits are the whole
@@ -97,6 +100,11 @@ class MapCameraWindowTest : public view_test::MapWindowFixture {
     if (!screen) return {};
     return {screen->x, float(engine::MainCamera().height) - screen->y};
   }
+  // The height of the zoom position 0.5, where the camera rests at that zoom.
+  float HalfwayHeight() const {
+    const MapCameraProfil& profil = camera->currentProfil();
+    return (profil.zoomPerspMin + profil.zoomPerspMax) / 2;
+  }
   Vector3 CentreOf(const std::string& place) const {
     auto cell = map->HexWithNumber(map->GetHexFromName(place));
     return cell->coordinates.ToViewPos(map->hexOffsetType, map->topology);
@@ -104,6 +112,7 @@ class MapCameraWindowTest : public view_test::MapWindowFixture {
 
   MapCamera* camera = nullptr;
   MapRect limits;
+  double seconds = 0;
 };
 
 TEST_F(MapCameraWindowTest, KeysWheelAndDragMoveTheDrawnMapWithinItsLimits) {
@@ -111,7 +120,7 @@ TEST_F(MapCameraWindowTest, KeysWheelAndDragMoveTheDrawnMapWithinItsLimits) {
   ASSERT_EQ(CM::main(), camera);
   ASSERT_TRUE(camera->currentProfil().useKeyboardMove);
   camera->currentProfil().zoomPos = 0.5f;
-  camera->SetPosition({0, 125, 0});
+  camera->SetPosition({0, HalfwayHeight(), 0});
   camera->CenterOn(CentreOf("Vienna"));
   Motion(640, 400);
   Steps(3);
@@ -200,7 +209,7 @@ TEST_F(MapCameraWindowTest, OverAWindowOfTheInterfaceTheKeysAndTheWheelMoveNothi
   });
   Steps(2);
   camera->currentProfil().zoomPos = 0.5f;
-  camera->SetPosition({0, 125, 0});
+  camera->SetPosition({0, HalfwayHeight(), 0});
   camera->CenterOn(CentreOf("Vienna"));
   SDL_WarpMouseInWindow(window->Window(), 200, 150);
   Motion(200, 150);

@@ -72,7 +72,10 @@ bool SdlBackend::WaitForInput(double seconds) {
   return milliseconds > 0 && SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
-double SdlBackend::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double SdlBackend::Now() {
+  if (clock_) return clock_();
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 void SdlBackend::Draw() {
   SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);

@@ -41,6 +41,9 @@ class SdlBackend : public Backend {
   void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
   // Whether the last requested screenshot was written.
   bool LastScreenshotWritten() const { return screenshotWritten_; }
+  // The seconds the frames are timed by, in place of the system's clock; none goes back to it. A
+  // test that counts frames gets the same motion on a slow machine as on a fast one.
+  void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
  private:
   SdlBackend() = default;
@@ -50,6 +53,7 @@ class SdlBackend : public Backend {
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
   int nextListener_ = 1;
   std::string screenshotPath_;
+  std::function<double()> clock_;
   bool screenshotWritten_ = false;
   bool WriteScreenshot(const std::string& path);
 };
