@@ -121,7 +121,8 @@ bool LandForce::IsSuppliedWithoutPath(NationType type) const {
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
-    if (type != NationType::Undefined && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+    if (type != NationType::Undefined &&
+        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
       return true;
     if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
   }
@@ -429,8 +430,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
           for (const auto& step : memo.StepsOfIndex(hIndex)) {
             const NationType neutral = step.neutralOwner;
-            if (neutral != NationType::Undefined && neutral != nationality &&
-                !mayEnter.Get(neutral, [&] { return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral); }))
+            if (neutral != NationType::Undefined && neutral != nationality && !mayEnter.Get(neutral, [&] {
+                  return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
+                }))
               continue;
             bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.hex == own ? 0 : step.costFrom,
                                               neutral != NationType::Undefined && closedByNeutral(neutral), step.slot};
@@ -480,7 +482,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (trace.Source(step.index, [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
+        } else if (trace.Source(step.index,
+                                [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
                    !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies)) {
           AppendSupplyPath(a, type);
           cost = 0;
