@@ -1,6 +1,7 @@
 // The <LF> reader under any bytes: a force read, written and read again in a fresh game is written the same.
 #include "ElementRoundTrip.h"
 #include "forces/LandForce.h"
+#include "forces/LandForceXML.h"
 #include "forces/LandForceXMLParser.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -12,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   return fuzz_support::RoundTrip(data, size, "LF", [](const pugi::xml_node& element) -> std::optional<std::string> {
     auto force = ForceXMLParser::Parse(element, false);
     if (!force) return std::nullopt;
-    return force->ToXML();
+    return land_force_xml::ToXML(*force);
   });
 }
