@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "online/CloudGameFixture.h"
+#include "support/StoreRules.h"
 #include "support/TestSupport.h"
 
 namespace online_test {
@@ -139,19 +140,7 @@ class StoreRulesTest : public CloudGameTest {
 };
 
 // The mask of the game's full save, and the fields of the store value objects.
-const std::vector<std::string> kFullSave{"zdata",
-                                         "tempMessages",
-                                         "lastUpdated",
-                                         "players",
-                                         "playerIds",
-                                         "activeSide",
-                                         "scenarioTitle",
-                                         "status",
-                                         "victoriusSide",
-                                         "victoryLevel",
-                                         "options",
-                                         "optionsAtRandom",
-                                         "navalInterceptionMaxAttempts"};
+const std::vector<std::string> kFullSave = test_support::store_rules::FullSaveFields();
 
 TEST_F(StoreRulesTest, AGameIsReadByItsPlayersAndAWaitingGameByEverySignedInAccount) {
   std::string running = Seed(GameStatusType::Ongoing, SideType::ProFrench);

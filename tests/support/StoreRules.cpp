@@ -357,6 +357,8 @@ bool isValidStats(const Request& request, const Data& stats) {
 
 }  // namespace
 
+std::vector<std::string> FullSaveFields() { return fullSaveFields(); }
+
 std::optional<Data> FromFields(const nlohmann::json& fields, bool lenient) {
   if (!fields.is_object()) return std::nullopt;
   Data data = Data::object();

@@ -48,4 +48,8 @@ bool StatsRead(const Request& request);
 bool StatsWrite(const Request& request, const std::string& document, const std::optional<Data>& resource,
                 const Data& incoming);
 
+// The fields a player's full save of a game writes (the rules' fullSaveFields), for the tests that
+// send such a save.
+std::vector<std::string> FullSaveFields();
+
 }  // namespace test_support::store_rules
