@@ -12,24 +12,12 @@ void LogTooDeep(std::string_view what) {
 }
 
 bool IsXmlTooDeep(const pugi::xml_node& node) {
-  // Down to the first child, else on to the next sibling, else up until a parent has one.
-  pugi::xml_node current = node.first_child();
-  int depth = 1;
-  while (current) {
-    if (current.type() == pugi::node_element && depth > MaximumDepth) return true;
-    if (pugi::xml_node child = current.first_child()) {
-      current = child;
-      ++depth;
-      continue;
-    }
-    while (current != node && !current.next_sibling()) {
-      current = current.parent();
-      --depth;
-    }
-    if (current == node) break;
-    current = current.next_sibling();
-  }
-  return false;
+  bool tooDeep = false;
+  WalkBelow(node, [&tooDeep](const pugi::xml_node& current, int level) {
+    tooDeep = current.type() == pugi::node_element && level > MaximumDepth;
+    return tooDeep ? Walk::Stop : Walk::Descend;
+  });
+  return tooDeep;
 }
 
 }  // namespace nesting

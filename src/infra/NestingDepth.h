@@ -53,6 +53,34 @@ J ParseJson(std::string_view text, std::string_view what) {
   return J(J::value_t::discarded);
 }
 
+// What a walk over an XML tree does after a node: go down into its children, pass over them, or end.
+enum class Walk { Descend, Over, Stop };
+
+// Visits the nodes below `node` in document order, each with its level (a child is level one),
+// without recursion, so that no text drives the stack; `visit(current, level)` answers a Walk.
+template <class Visit>
+void WalkBelow(const pugi::xml_node& node, Visit visit) {
+  pugi::xml_node current = node.first_child();
+  int level = 1;
+  while (current) {
+    const Walk next = visit(current, level);
+    if (next == Walk::Stop) return;
+    if (next == Walk::Descend)
+      if (pugi::xml_node child = current.first_child()) {
+        current = child;
+        ++level;
+        continue;
+      }
+    // On to the next sibling, else up until a parent has one.
+    while (current != node && !current.next_sibling()) {
+      current = current.parent();
+      --level;
+    }
+    if (current == node) return;
+    current = current.next_sibling();
+  }
+}
+
 // Whether the elements below a node (a document's root element is level one) nest deeper than
 // MaximumDepth, found by walking the tree without recursion.
 bool IsXmlTooDeep(const pugi::xml_node& node);

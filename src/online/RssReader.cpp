@@ -130,24 +130,12 @@ std::optional<FeedDate> ReadDate(std::string_view text) {
 // of its own and goes no deeper than the nesting bound; it stops once the text is long enough to cut.
 std::string InnerText(const pugi::xml_node& node) {
   std::string text;
-  pugi::xml_node current = node.first_child();
-  int depth = 1;
-  while (current && text.size() <= RssReader::MaximumTextLength * 4) {
+  nesting::WalkBelow(node, [&text](const pugi::xml_node& current, int level) {
+    if (text.size() > RssReader::MaximumTextLength * 4) return nesting::Walk::Stop;
     if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
-    pugi::xml_node child = current.type() == pugi::node_element && depth < nesting::MaximumDepth ? current.first_child()
-                                                                                                 : pugi::xml_node();
-    if (child) {
-      current = child;
-      ++depth;
-      continue;
-    }
-    while (current != node && !current.next_sibling()) {
-      current = current.parent();
-      --depth;
-    }
-    if (current == node) break;
-    current = current.next_sibling();
-  }
+    return current.type() == pugi::node_element && level < nesting::MaximumDepth ? nesting::Walk::Descend
+                                                                                 : nesting::Walk::Over;
+  });
   return text;
 }
 
