@@ -18,6 +18,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "support/ScenarioHarness.h"
+#include "support/SegmentSupport.h"
 #include "units/LandUnitGroup.h"
 
 namespace early_test {
@@ -71,13 +72,7 @@ class EarlyScenarioTest : public test_support::ScenarioHarness {
   // The current segment becomes the first of class T of the side; false when the table has none.
   template <class T>
   static bool AtSegment(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return true;
-      }
-    return false;
+    return test_support::AtSegment<T>(side);
   }
   static void SetMonth(int year, int month) {
     GD::GameSequence()->year = year;
