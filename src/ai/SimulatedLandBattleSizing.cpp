@@ -1,6 +1,9 @@
 // Force sizing of the computer's simulated battles: the steps beyond need on each side, the forces
 // a battle cannot do without, and the attackers two battles share.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ai/AIBattleManager.h"
 #include "ai/SimulatedLandBattle.h"
@@ -8,6 +11,7 @@
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
+#include "scenario/BattleHooks.h"
 #include "scenario/ScenarioCore.h"
 #include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
@@ -19,29 +23,49 @@ bool SimulatedLandBattle::SuperiorRatio() const {
   return smaller > 1 && LargerForceCombatSteps() >= 4 * smaller - 3;
 }
 
+namespace {
+
+// The two sides' ratio steps, asked once: every term of the overkill is made of them.
+struct RatioSteps {
+  int attack;
+  int defense;
+  int larger() const { return std::max(attack, defense); }
+  int smaller() const { return std::min(attack, defense); }
+};
+
+RatioSteps RatioStepsOf(const SimulatedLandBattle& battle) {
+  return {battle.RatioCombatSteps(battle.attackingForces), battle.RatioCombatSteps(battle.defendingForces)};
+}
+
+}  // namespace
+
 int SimulatedLandBattle::OverKillAttackSP() const {
   QueryScope scope(*this);
-  if (!AttackersAreLargerOrEqual()) return 0;
-  int larger = LargerForceCombatSteps();
-  int smaller = SmallerForceCombatSteps();
-  BattleRatioType ratio = LargerForceVSSmallerForceRatio();
+  const RatioSteps steps = RatioStepsOf(*this);
+  // Ties make the attacker the larger force.
+  if (steps.attack < steps.defense) return 0;
+  const int larger = steps.larger();
+  const int smaller = steps.smaller();
+  const Scenario* scenario = GD::CurrentScenario();
+  const BattleRatioType ratio = RatioClass(larger, smaller, scenario ? hooks::Battles(scenario)->HighestRatio() : 4.0);
   if (ratio == BattleRatioType::R4vs1) return larger - 4 * smaller;
-  if (SuperiorRatio()) return larger - 4 * smaller + 3;
+  // The superior ratio short of 4 to 1.
+  if (smaller > 1 && larger >= 4 * smaller - 3) return larger - 4 * smaller + 3;
   if (ratio == BattleRatioType::R2vs1) return larger - 2 * smaller;
   return 0;
 }
 
 int SimulatedLandBattle::OverKillDefenseSP() const {
   QueryScope scope(*this);
-  auto scenario = GD::scenario();
-  if (scenario) {
+  if (auto scenario = GD::scenario()) {
     const auto& strategies = hooks::Core(scenario)->AIStrategies();
     // An attacking computer keeps a third of the attackers' strength at home, halves to even.
     if (std::find(strategies.begin(), strategies.end(), AIStrategy::Attack) != strategies.end())
       return int(std::nearbyint(double(attackingForces.CombatSteps(false)) / 3.0));
   }
-  if (AttackersAreLargerOrEqual()) return 0;
-  return LargerForceCombatSteps() - SmallerForceCombatSteps();
+  const RatioSteps steps = RatioStepsOf(*this);
+  if (steps.attack >= steps.defense) return 0;
+  return steps.larger() - steps.smaller();
 }
 
 int SimulatedLandBattle::EssentialAttackSP() const { return attackingForces.CombatSteps(false) - OverKillAttackSP(); }
@@ -81,18 +105,31 @@ std::pair<LandForceGroup, LandForceGroup> SimulatedLandBattle::ExcludedAttacking
 }
 
 LandForceGroup AIBattleManagerSingleton::EssentialLandForces(const SimulatedLandBattle& battle) {
-  bool defense = battle.IsDefense();
-  LandForceGroup list = (defense ? battle.defendingForces : battle.attackingForces).CloneTheList();
-  ListExtensions::Shuffle(list.ToList());
-  list.SortBySP();
+  const bool defense = battle.IsDefense();
+  const LandForceGroup& side = defense ? battle.defendingForces : battle.attackingForces;
+  // The working list, each force with its steps asked once; kept between calls so that a call
+  // allocates only its result. The computer plays on the main thread alone.
+  struct Entry {
+    LandForcePtr force;
+    int steps;
+    int infantry;
+  };
+  static std::vector<Entry> forces;
+  forces.clear();
+  for (const auto& force : side.Items())
+    forces.push_back({force, force ? force->CombatSteps(false) : 0, force ? force->InfantrySteps(false) : 0});
+  ListExtensions::Shuffle(forces);
+  std::sort(forces.begin(), forces.end(), [](const Entry& a, const Entry& b) { return a.steps < b.steps; });
   int excess = defense ? battle.OverKillDefenseSP() : battle.OverKillAttackSP();
-  LogUtil::LogMessage("Forces, Excess SP, Att/def = " + std::to_string(list.Count()) + ", " + std::to_string(excess) +
-                      ", " + std::to_string(battle.attackingForces.CombatSteps(false)) + ", " +
-                      std::to_string(battle.defendingForces.CombatSteps(false)));
-  auto& forces = list.ToList();
+  static std::string line;
+  line.assign("Forces, Excess SP, Att/def = ");
+  line.append(std::to_string(forces.size())).append(", ").append(std::to_string(excess)).append(", ");
+  line.append(std::to_string(battle.attackingForces.CombatSteps(false))).append(", ");
+  line.append(std::to_string(battle.defendingForces.CombatSteps(false)));
+  LogUtil::LogMessage(line);
   if (excess > 0)
     for (int i = int(forces.size()) - 1; i >= 0; --i)
-      if (forces[std::size_t(i)] && forces[std::size_t(i)]->InfantrySteps(false) == excess) {
+      if (forces[std::size_t(i)].force && forces[std::size_t(i)].infantry == excess) {
         // A force that is exactly the excess stays out whole.
         forces.erase(forces.begin() + i);
         excess = 0;
@@ -100,14 +137,13 @@ LandForceGroup AIBattleManagerSingleton::EssentialLandForces(const SimulatedLand
       }
   LandForceGroup essential;
   while (!forces.empty()) {
-    int i = DiceUtil::DX(int(forces.size())) - 1;
-    LandForcePtr force = forces[std::size_t(i)];
+    const int i = DiceUtil::DX(int(forces.size())) - 1;
+    const Entry taken = std::move(forces[std::size_t(i)]);
     forces.erase(forces.begin() + i);
-    int steps = force ? force->CombatSteps(false) : 0;
-    if (excess < steps)
-      essential.Add(force);
+    if (excess < taken.steps)
+      essential.Add(taken.force);
     else
-      excess -= steps;
+      excess -= taken.steps;
   }
   return essential;
 }
