@@ -23,11 +23,14 @@
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "map/Port.h"
+#include "phases/NextPhaseCommand.h"
 #include "scenes/MainMenuScene.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
@@ -358,6 +361,87 @@ TEST_F(MapInteractionWindowTest, TheColoursOfTheMapFollowANationThatChangesSide)
     before = tintOf(lisbon);
     Shot("9_lisbon_" + EnumName(side) + ".png");
   }
+}
+
+// With a force's page open at the edge of the window, the force's counter is still dragged to a hex
+// within its reach, and the drop moves the force.
+TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
+  StartAGame();
+  // On to a movement phase of the person.
+  for (int i = 0; i < 8 && !std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()); ++i) {
+    NextPhaseCommand::GoToNextPhase();
+    for (int j = 0; j < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++j) Step();
+    Step(5);
+    for (int j = 0; j < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++j) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(3);
+    }
+  }
+  auto segment = GD::GameSequence()->CurrentSegment();
+  ASSERT_TRUE(std::dynamic_pointer_cast<MovementSegment>(segment));
+  HexGridView* map = Map();
+  MapPieceForce* piece = nullptr;
+  HexCellView* cell = nullptr;
+  for (const auto& [number, handle] : map->mapPiecesByForceNumber()) {
+    auto* candidate = handle ? handle->GetComponent<MapPieceForce>() : nullptr;
+    auto* at = candidate ? dynamic_cast<HexCellView*>(candidate->Container()) : nullptr;
+    if (at && Visible(at->WorldPosition()) && at->pieceStack() && at->pieceStack()->count() == 1 &&
+        candidate->Get()->GetSide() == segment->side && candidate->Get()->MovementAllowance() > 1) {
+      piece = candidate;
+      cell = at;
+      break;
+    }
+  }
+  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
+  std::shared_ptr<LandForce> force = piece->Get();
+  int from = force->hexNumber();
+  ClickAt(cell->WorldPosition());
+  Step(10);
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_TRUE(menu->_MenuDetailsForce->Object()->ActiveSelf());
+  // A hex of its reach next to it.
+  auto grid = GD::map();
+  int target = -1;
+  for (const auto& next : grid->HexWithNumber(from)->GetNeighbors())
+    if (next && next->moveStatus() == CellMoveStatusType::MoveOK && map->CellView(next->hexNumber) &&
+        Visible(map->CellView(next->hexNumber)->WorldPosition()))
+      target = next->hexNumber;
+  ASSERT_GT(target, 0) << "no hex of the force's reach beside it";
+  SDL_Delay(300);
+  Step(2);
+  auto start = OnWindow(cell->WorldPosition());
+  auto end = OnWindow(map->CellView(target)->WorldPosition());
+  ASSERT_TRUE(start && end);
+  auto mouse = [&](Uint32 type, engine::Vec2 at, bool held) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.windowID = SDL_GetWindowID(window->Window());
+      event.motion.x = int(at.x);
+      event.motion.y = int(at.y);
+      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    } else {
+      event.button.windowID = SDL_GetWindowID(window->Window());
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = int(at.x);
+      event.button.y = int(at.y);
+    }
+    SDL_PushEvent(&event);
+    Step(2);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, *start, true);
+  for (int i = 1; i <= 6; ++i) {
+    float t = float(i) / 6;
+    mouse(SDL_MOUSEMOTION, {start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t}, true);
+  }
+  EXPECT_TRUE(map->IsMovingMapPiece());
+  Shot("10_dragging_with_page_open.png");
+  mouse(SDL_MOUSEBUTTONUP, *end, false);
+  Step(5);
+  EXPECT_EQ(force->hexNumber(), target);
 }
 
 }  // namespace
