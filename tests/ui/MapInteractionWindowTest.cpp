@@ -12,6 +12,8 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/sdl/SdlBackend.h"
 #include "forces/LandForce.h"
+#include "forces/MoveManagerSingleton.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
@@ -25,6 +27,7 @@
 #include "map/Port.h"
 #include "phases/NextPhaseCommand.h"
 #include "scenes/MainMenuScene.h"
+#include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
@@ -179,6 +182,63 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
       if (quiet) return view;
     }
     return nullptr;
+  }
+
+  void Mouse(Uint32 type, engine::Vec2 at, bool held) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.windowID = SDL_GetWindowID(window->Window());
+      event.motion.x = int(at.x);
+      event.motion.y = int(at.y);
+      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    } else {
+      event.button.windowID = SDL_GetWindowID(window->Window());
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = int(at.x);
+      event.button.y = int(at.y);
+    }
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+  // A press there and the pointer carried in steps to the end, held; released there when asked.
+  void Drag(engine::Vec2 from, engine::Vec2 to, bool keepHeld) {
+    Mouse(SDL_MOUSEBUTTONDOWN, from, true);
+    for (int i = 1; i <= 6; ++i) {
+      float t = float(i) / 6;
+      Mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true);
+    }
+    if (!keepHeld) {
+      Mouse(SDL_MOUSEBUTTONUP, to, false);
+      Step(5);
+    }
+  }
+  // On to a movement phase of the person, the game's screens put away with Escape.
+  void ToAMovementPhase() {
+    for (int i = 0; i < 8 && !std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()); ++i) {
+      NextPhaseCommand::GoToNextPhase();
+      for (int j = 0; j < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++j) Step();
+      Step(5);
+      for (int j = 0; j < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++j) {
+        window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+        Step(3);
+      }
+    }
+    ASSERT_TRUE(std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()));
+  }
+  // A lone force of the side to play in view that may move, with its hex.
+  std::pair<MapPieceForce*, HexCellView*> LoneForceToMove() const {
+    auto segment = GD::GameSequence()->CurrentSegment();
+    for (const auto& [number, handle] : Map()->mapPiecesByForceNumber()) {
+      auto* candidate = handle ? handle->GetComponent<MapPieceForce>() : nullptr;
+      auto* at = candidate ? dynamic_cast<HexCellView*>(candidate->Container()) : nullptr;
+      if (at && Visible(at->WorldPosition()) && at->pieceStack() && at->pieceStack()->count() == 1 &&
+          candidate->Get()->GetSide() == segment->side && candidate->Get()->MovementAllowance() > 1)
+        return {candidate, at};
+    }
+    return {nullptr, nullptr};
   }
 
   engine::SdlBackend* window = nullptr;
@@ -367,31 +427,9 @@ TEST_F(MapInteractionWindowTest, TheColoursOfTheMapFollowANationThatChangesSide)
 // within its reach, and the drop moves the force.
 TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
   StartAGame();
-  // On to a movement phase of the person.
-  for (int i = 0; i < 8 && !std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()); ++i) {
-    NextPhaseCommand::GoToNextPhase();
-    for (int j = 0; j < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++j) Step();
-    Step(5);
-    for (int j = 0; j < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++j) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(3);
-    }
-  }
-  auto segment = GD::GameSequence()->CurrentSegment();
-  ASSERT_TRUE(std::dynamic_pointer_cast<MovementSegment>(segment));
+  ToAMovementPhase();
   HexGridView* map = Map();
-  MapPieceForce* piece = nullptr;
-  HexCellView* cell = nullptr;
-  for (const auto& [number, handle] : map->mapPiecesByForceNumber()) {
-    auto* candidate = handle ? handle->GetComponent<MapPieceForce>() : nullptr;
-    auto* at = candidate ? dynamic_cast<HexCellView*>(candidate->Container()) : nullptr;
-    if (at && Visible(at->WorldPosition()) && at->pieceStack() && at->pieceStack()->count() == 1 &&
-        candidate->Get()->GetSide() == segment->side && candidate->Get()->MovementAllowance() > 1) {
-      piece = candidate;
-      cell = at;
-      break;
-    }
-  }
+  auto [piece, cell] = LoneForceToMove();
   ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
   std::shared_ptr<LandForce> force = piece->Get();
   int from = force->hexNumber();
@@ -413,35 +451,87 @@ TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
   auto start = OnWindow(cell->WorldPosition());
   auto end = OnWindow(map->CellView(target)->WorldPosition());
   ASSERT_TRUE(start && end);
-  auto mouse = [&](Uint32 type, engine::Vec2 at, bool held) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.windowID = SDL_GetWindowID(window->Window());
-      event.motion.x = int(at.x);
-      event.motion.y = int(at.y);
-      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
-    } else {
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = int(at.x);
-      event.button.y = int(at.y);
-    }
-    SDL_PushEvent(&event);
-    Step(2);
-  };
-  mouse(SDL_MOUSEBUTTONDOWN, *start, true);
-  for (int i = 1; i <= 6; ++i) {
-    float t = float(i) / 6;
-    mouse(SDL_MOUSEMOTION, {start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t}, true);
-  }
+  Drag(*start, *end, true);
   EXPECT_TRUE(map->IsMovingMapPiece());
   Shot("10_dragging_with_page_open.png");
-  mouse(SDL_MOUSEBUTTONUP, *end, false);
+  Mouse(SDL_MOUSEBUTTONUP, *end, false);
   Step(5);
   EXPECT_EQ(force->hexNumber(), target);
+}
+
+// A counter dropped beyond its allowance offers the paths of its forced march as arrows: a click on
+// a hex along one arrow, away from where they start, keeps the paths through it.
+TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
+  StartAGame();
+  ToAMovementPhase();
+  HexGridView* map = Map();
+  auto [piece, cell] = LoneForceToMove();
+  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
+  std::shared_ptr<LandForce> force = piece->Get();
+  int from = force->hexNumber();
+  ClickAt(cell->WorldPosition());
+  Step(10);
+  auto grid = GD::map();
+  auto forced = [](const HexCell& hex) {
+    return hex.HasMoveStatus(CellMoveStatusType::ForcedMarch1) || hex.HasMoveStatus(CellMoveStatusType::ForcedMarch2) ||
+           hex.HasMoveStatus(CellMoveStatusType::ForcedMarch3);
+  };
+  // The forced-march hexes in view, the farthest first: more paths lead there.
+  std::vector<int> targets;
+  for (int i = 0; i < grid->hexCount(); ++i) {
+    auto hex = grid->Item(i);
+    if (hex && forced(*hex) && map->CellView(hex->hexNumber) && Visible(map->CellView(hex->hexNumber)->WorldPosition()))
+      targets.push_back(hex->hexNumber);
+  }
+  std::sort(targets.begin(), targets.end(),
+            [&](int a, int b) { return grid->AirDistance(from, a) > grid->AirDistance(from, b); });
+  ASSERT_FALSE(targets.empty()) << "no forced-march hex in view";
+  const auto& paths = MoveManagerSingleton::Instance().ForcedMarchPaths();
+  auto* dialog = scene.hud->GetSubWindow<ForcedMarchingSubWindow>();
+  ASSERT_NE(dialog, nullptr);
+  // A march with one path opens its window at once: it is cancelled, and the next hex is tried.
+  for (std::size_t t = 0; t < targets.size() && t < 12; ++t) {
+    scene.hud->HideContextualMenu();
+    SDL_Delay(300);
+    Step(2);
+    auto start = OnWindow(cell->WorldPosition());
+    auto end = OnWindow(map->CellView(targets[t])->WorldPosition());
+    ASSERT_TRUE(start && end);
+    Drag(*start, *end, false);
+    if (paths.size() > 1 && !dialog->isVisible()) break;
+    for (int i = 0; i < 3 && scene.hud->CurrentSubWindow(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(3);
+    }
+    ASSERT_EQ(force->hexNumber(), from);
+    ClickAt(cell->WorldPosition());
+    Step(10);
+  }
+  ASSERT_GT(paths.size(), 1u) << "no march with several paths";
+  ASSERT_FALSE(dialog->isVisible());
+  Shot("11_forced_march_paths.png");
+  // A click on the first arrow's body, two thirds of the way from its start to the destination:
+  // over the destination's hex, which every path crosses.
+  const std::vector<int> chosen = paths.front()->hexes;
+  ASSERT_GE(chosen.size(), 2u);
+  engine::Vec3 a = map->CellView(chosen[chosen.size() - 2])->WorldPosition();
+  engine::Vec3 b = map->CellView(chosen.back())->WorldPosition();
+  engine::Vec3 onArrow = a + (b - a) * 0.62f;
+  std::size_t before = paths.size();
+  SDL_Delay(300);
+  Step(2);
+  auto at = OnWindow(onArrow);
+  ASSERT_TRUE(at);
+  window_events::Click(window->Window(), at->x, at->y);
+  SDL_Delay(300);
+  Step(5);
+  Shot("12_forced_march_path_chosen.png");
+  // The paths through the arrow's own hexes are kept, the first among them; one left opens the march.
+  const auto& left = MoveManagerSingleton::Instance().ForcedMarchPaths();
+  ASSERT_FALSE(left.empty());
+  EXPECT_LT(left.size(), before);
+  EXPECT_EQ(left.front()->hexes, chosen);
+  EXPECT_EQ(dialog->isVisible(), left.size() == 1);
 }
 
 }  // namespace
