@@ -9,6 +9,8 @@
 #include "ui/MainMenuWindowFixture.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
 #include "view/MapSelector.h"
 
 namespace {
@@ -73,7 +75,9 @@ class HudOverWindowsWindowTest : public menu_window_test::MainMenuWindowTest {
     auto* selector = ::HUDMapSelector::Selector();
     ASSERT_TRUE(selector && selector->running());
     ASSERT_TRUE(Bar()->isVisible());
+    placementHex = hex;
   }
+  int placementHex = -1;
 };
 
 // The reinforcement bar hangs over the top of the screen, where the settings have their Back
@@ -170,6 +174,38 @@ TEST_F(HudOverWindowsWindowTest, TheBannersInfoShowsTheStepsDetails) {
   Click(box->_ValidateBtn->Object()->GetComponent<UIButton>());
   Step(3);
   EXPECT_FALSE(box->isVisible());
+}
+
+// Escape during a placement opens the game's menu over it, as everywhere on the map, and a second
+// Escape closes the menu: the placement goes on, its bar in place.
+TEST_F(HudOverWindowsWindowTest, EscapeDuringAPlacementOpensTheMenuAndKeepsThePlacement) {
+  StartAGame(true, "");
+  BeginAPlacement();
+  auto* selector = ::HUDMapSelector::Selector();
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+  EXPECT_TRUE(InGameMenu()->isVisible());
+  EXPECT_TRUE(selector->running());
+  window_events::Shot(*window, "hud_over_windows/7_escape_while_placing.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+  EXPECT_FALSE(InGameMenu()->isVisible());
+  EXPECT_TRUE(selector->running());
+  EXPECT_TRUE(Bar()->isVisible());
+}
+
+// The hex where a reinforcement may go is filled on the map while it is placed.
+TEST_F(HudOverWindowsWindowTest, ThePlacementsHexIsFilledOnTheMap) {
+  StartAGame(true, "");
+  BeginAPlacement();
+  auto* map = dynamic_cast<HexGridView*>(GD::mapView().get());
+  ASSERT_NE(map, nullptr);
+  HexCellView* cell = map->CellView(placementHex);
+  ASSERT_NE(cell, nullptr);
+  engine::SceneObject* fill = cell->Object()->FindChild("ColoredHex");
+  ASSERT_NE(fill, nullptr) << "no fill on the hex of the placement";
+  EXPECT_TRUE(fill->ActiveInHierarchy());
+  window_events::Shot(*window, "hud_over_windows/8_placement_hex.png");
 }
 
 }  // namespace
