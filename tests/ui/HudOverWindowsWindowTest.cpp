@@ -6,6 +6,7 @@
 #include "scenario/MapLocation.h"
 #include "scenario/Reinforcement.h"
 #include "screens/decisions/ReinforcementNotificationSubWindow.h"
+#include "screens/menus/LoadSavedGameViewController.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -206,6 +207,31 @@ TEST_F(HudOverWindowsWindowTest, ThePlacementsHexIsFilledOnTheMap) {
   ASSERT_NE(fill, nullptr) << "no fill on the hex of the placement";
   EXPECT_TRUE(fill->ActiveInHierarchy());
   window_events::Shot(*window, "hud_over_windows/8_placement_hex.png");
+}
+
+// The first click on the main menu after leaving a game is heard, a tap (press and release in one
+// frame) as a held click.
+TEST_F(HudOverWindowsWindowTest, TheFirstClickOnTheMenuAfterLeavingAGameIsHeard) {
+  for (int round = 0; round < 2; ++round) {
+    StartAGame(true, "");
+    OpenInGameMenu();
+    Click(InGameMenuButton("QuitToMenu"));
+    for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    UIButton* saved = ButtonOf(scene.mainMenu->_SavedGamesButton);
+    ASSERT_NE(saved, nullptr);
+    Step();
+    if (round % 2 == 0)
+      window_events::QuickClick(window->Window(), saved->drawnX + saved->drawnWidth / 2,
+                                saved->drawnY + saved->drawnHeight / 2);
+    else
+      Click(saved);
+    Step(3);
+    EXPECT_TRUE(scene.savedGames->isVisible()) << "round " << round;
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(3);
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+  }
 }
 
 }  // namespace
