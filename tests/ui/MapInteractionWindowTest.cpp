@@ -18,6 +18,7 @@
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
+#include "hud/commands/ContextMenuLandRows.h"
 #include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/AssetManager.h"
 #include "infra/LocalizeManager.h"
@@ -40,6 +41,7 @@
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
+#include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/NavalUnit.h"
@@ -532,6 +534,44 @@ TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
   EXPECT_LT(left.size(), before);
   EXPECT_EQ(left.front()->hexes, chosen);
   EXPECT_EQ(dialog->isVisible(), left.size() == 1);
+}
+
+// A force's page and the picking bar answer the keyboard as the mouse: Tab reaches a command of the
+// page and Return gives it; Tab reaches the bar's cancel and Return ends the pick.
+TEST_F(MapInteractionWindowTest, AForcesPageAndThePickingBarAnswerTheKeyboard) {
+  StartAGame();
+  ToAMovementPhase();
+  auto [piece, cell] = LoneForceToMove();
+  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
+  ClickAt(cell->WorldPosition());
+  Step(10);
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  auto details = engine::SceneObjectExtensions::GetComponentsInChildren<ContextMenuActionDetach>(menu->Object());
+  ASSERT_FALSE(details.empty());
+  UIButton* detach = details.front()->Object()->GetComponent<UIButton>();
+  ASSERT_TRUE(detach && detach->Object()->ActiveInHierarchy()) << "the force may not detach";
+  ASSERT_TRUE(window_events::TabTo(window->Window(), detach, 60));
+  Shot("13_force_page_by_keyboard.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_NE(scene.hud->CurrentWindow(), nullptr) << "the detach command opened nothing";
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+  EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
+
+  auto* picking = dynamic_cast<MapSelector*>(Map()->MapSelector_().get());
+  ASSERT_NE(picking, nullptr);
+  picking->Start("Choose the hex to attack");
+  Step(5);
+  UIButton* cancel = scene.hud->_MapSelector->_Classic->_CancelButton.Get();
+  ASSERT_TRUE(cancel && cancel->Object()->ActiveInHierarchy());
+  ASSERT_TRUE(window_events::TabTo(window->Window(), cancel, 30));
+  Shot("14_picking_bar_by_keyboard.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_FALSE(picking->running());
+  EXPECT_FALSE(scene.hud->_MapSelector->isVisible());
 }
 
 }  // namespace
