@@ -551,7 +551,16 @@ TEST_F(MapInteractionWindowTest, AForcesPageAndThePickingBarAnswerTheKeyboard) {
   ASSERT_FALSE(details.empty());
   UIButton* detach = details.front()->Object()->GetComponent<UIButton>();
   ASSERT_TRUE(detach && detach->Object()->ActiveInHierarchy()) << "the force may not detach";
+  // The pointer away from the page: the tooltip that shows is the focus's.
+  SDL_WarpMouseInWindow(window->Window(), 640, 300);
+  Step(3);
   ASSERT_TRUE(window_events::TabTo(window->Window(), detach, 60));
+  WaitForTooltip(true);
+  TooltipManagerEntity* tip = TooltipManager::Instance()->tooltip();
+  EXPECT_FLOAT_EQ(tip->opacity, 1) << "no tooltip for the focused command";
+  std::string said;
+  for (auto* row : tip->Rows()) said += row->text;
+  EXPECT_EQ(said, L::Str(details.front()->tooltipKey));
   Shot("13_force_page_by_keyboard.png");
   window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
   Step(3);
