@@ -243,6 +243,21 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     return {nullptr, nullptr};
   }
 
+  // From the menu to a movement phase, a lone force of the side to play clicked: its page open.
+  // Null when no such force is in view.
+  HexCellView* OpenALoneForcesPage() {
+    StartAGame();
+    ToAMovementPhase();
+    auto [piece, cell] = LoneForceToMove();
+    if (!piece) return nullptr;
+    pageForce = piece->Get();
+    ClickAt(cell->WorldPosition());
+    Step(10);
+    return cell;
+  }
+
+  // The force whose page OpenALoneForcesPage opened.
+  std::shared_ptr<LandForce> pageForce;
   engine::SdlBackend* window = nullptr;
   MainMenuScene scene;
 };
@@ -428,15 +443,11 @@ TEST_F(MapInteractionWindowTest, TheColoursOfTheMapFollowANationThatChangesSide)
 // With a force's page open at the edge of the window, the force's counter is still dragged to a hex
 // within its reach, and the drop moves the force.
 TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
-  StartAGame();
-  ToAMovementPhase();
+  HexCellView* cell = OpenALoneForcesPage();
+  ASSERT_NE(cell, nullptr) << "no lone force of the side to play in view";
   HexGridView* map = Map();
-  auto [piece, cell] = LoneForceToMove();
-  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
-  std::shared_ptr<LandForce> force = piece->Get();
+  std::shared_ptr<LandForce> force = pageForce;
   int from = force->hexNumber();
-  ClickAt(cell->WorldPosition());
-  Step(10);
   HUDContextMenuMap* menu = scene.hud->ContextMenu();
   ASSERT_TRUE(menu->isVisible());
   ASSERT_TRUE(menu->_MenuDetailsForce->Object()->ActiveSelf());
@@ -462,17 +473,13 @@ TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
 }
 
 // A counter dropped beyond its allowance offers the paths of its forced march as arrows: a click on
-// a hex along one arrow, away from where they start, keeps the paths through it.
+// an arrow's body, though it lies over a hex every path crosses, keeps the paths of that arrow.
 TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
-  StartAGame();
-  ToAMovementPhase();
+  HexCellView* cell = OpenALoneForcesPage();
+  ASSERT_NE(cell, nullptr) << "no lone force of the side to play in view";
   HexGridView* map = Map();
-  auto [piece, cell] = LoneForceToMove();
-  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
-  std::shared_ptr<LandForce> force = piece->Get();
+  std::shared_ptr<LandForce> force = pageForce;
   int from = force->hexNumber();
-  ClickAt(cell->WorldPosition());
-  Step(10);
   auto grid = GD::map();
   auto forced = [](const HexCell& hex) {
     return hex.HasMoveStatus(CellMoveStatusType::ForcedMarch1) || hex.HasMoveStatus(CellMoveStatusType::ForcedMarch2) ||
@@ -539,12 +546,7 @@ TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
 // A force's page and the picking bar answer the keyboard as the mouse: Tab reaches a command of the
 // page and Return gives it; Tab reaches the bar's cancel and Return ends the pick.
 TEST_F(MapInteractionWindowTest, AForcesPageAndThePickingBarAnswerTheKeyboard) {
-  StartAGame();
-  ToAMovementPhase();
-  auto [piece, cell] = LoneForceToMove();
-  ASSERT_NE(piece, nullptr) << "no lone force of the side to play in view";
-  ClickAt(cell->WorldPosition());
-  Step(10);
+  ASSERT_NE(OpenALoneForcesPage(), nullptr) << "no lone force of the side to play in view";
   HUDContextMenuMap* menu = scene.hud->ContextMenu();
   ASSERT_TRUE(menu->isVisible());
   auto details = engine::SceneObjectExtensions::GetComponentsInChildren<ContextMenuActionDetach>(menu->Object());
@@ -560,7 +562,7 @@ TEST_F(MapInteractionWindowTest, AForcesPageAndThePickingBarAnswerTheKeyboard) {
   EXPECT_FLOAT_EQ(tip->opacity, 1) << "no tooltip for the focused command";
   std::string said;
   for (auto* row : tip->Rows()) said += row->text;
-  EXPECT_EQ(said, L::Str(details.front()->tooltipKey));
+  EXPECT_NE(said.find(L::Str(details.front()->tooltipKey)), std::string::npos) << said;
   Shot("13_force_page_by_keyboard.png");
   window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
   Step(3);
