@@ -176,6 +176,7 @@ void HUDManager::Update() {
   // A finished game never stays blocked; unchanged, this touches no button.
   if (!GD::shared()->gameSequence || sequence->GameEnds()) EnableUIInteractions(true);
   OnlineRefresh();
+  BringBackTheBar();
   // Escape in a text field belongs to the field.
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Input::TypingInInterface()) OnEscape();
 }
@@ -262,6 +263,17 @@ void HUDManager::ShowWindowSteps(BaseViewController* view) {
   if (coversPanel && view->isVisible()) HideCommandPanel(false);
   // Nor has it a step to show: the banner of the game left would lie over the menus' titles.
   if (view && view->isVisible() && (!GameRunning() || dynamic_cast<MainMenuWindowKind*>(view))) HideStepIndicator();
+  // A pick's bar hangs over the top of the screen, where such windows have their titles and buttons:
+  // it waits under a window that covers the map, and goes with the game.
+  if (::HUDMapSelector* bar = _MapSelector.Get(); bar && bar->isVisible() && view && view->isVisible()) {
+    if (!GameRunning()) {
+      bar->Show(false, false);
+      barUnderWindow_ = false;
+    } else if (coversPanel) {
+      bar->Show(false, false);
+      barUnderWindow_ = true;
+    }
+  }
   UpdateView();
   GE::GetOrCreate<HUDGameEvent>()->SendShowOrHideView();
 }
@@ -396,6 +408,22 @@ void HUDManager::UpdateMoveBadge() {
 }
 
 // --- Hex picking ----------------------------------------------------------------------------------
+
+void HUDManager::BringBackTheBar() {
+  if (!barUnderWindow_) return;
+  ::HUDMapSelector* bar = _MapSelector.Get();
+  auto view = GD::mapView();
+  auto selector = view ? view->MapSelector_() : nullptr;
+  if (!bar || !GameRunning() || !selector || !selector->Started()) {
+    barUnderWindow_ = false;
+    return;
+  }
+  BaseViewController* window = CurrentWindow();
+  if (window && window->hideCommandPanel()) return;
+  barUnderWindow_ = false;
+  bar->Show(true, false);
+  bar->UpdateView();
+}
 
 void HUDManager::ShowMapSelector(bool state, bool notifying) {
   if (::HUDMapSelector* bar = _MapSelector.Get()) state ? bar->Open() : bar->Close();

@@ -266,12 +266,15 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   void Subscribe();
   void Unsubscribe();
   bool InATutorialScenario() const;
+  // The pick's bar hidden under a window that covers the map comes back once no such window shows.
+  void BringBackTheBar();
 
   bool _isUIInteractionsBlocked = false;
   std::vector<HUDAuthorizationType> _AuthorizedActions;
   // Game seconds counted under the online conditions since the last reset of the schedule.
   double scheduleSeconds_ = 0;
   long lastEscapeFrame_ = -1;
+  bool barUnderWindow_ = false;
   bool subscribed_ = false;
   bool runtimeSubscribed_ = false;
   // A shared owner that does not own: what the game state and the windows hold of the HUD

@@ -11,8 +11,11 @@ bool HUDMapPort::IsPointerInSubWindow() const {
   return sub && sub->IsMousePositionInRect();
 }
 
-// The context menu has no rectangle of its own yet: visible means under the pointer.
-bool HUDMapPort::IsPointerInContextMenu() const { return hud_.IsContextMenuVisible(); }
+// Only the menu's panels claim the pointer: the map around an open force page still takes a press,
+// and a drag of the counter whose page is open.
+bool HUDMapPort::IsPointerInContextMenu() const {
+  return hud_.IsContextMenuVisible() && hud_.IsMousePositionInContextMenu();
+}
 
 bool HUDMapPort::IsPointerOverMapSelector() const { return hud_.IsMousePositionOverMapSelector(); }
 

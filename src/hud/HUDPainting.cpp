@@ -161,6 +161,7 @@ void HUDStepIndicator::Paint(UIPaintContext& context) {
   ImVec2 position(left + (io.DisplaySize.x - left - width) / 2, 10);
   BeginOverlayWindow(this, "StepIndicator", position, ImVec2(width, height), 0);
   began_ = true;
+  drawnX = position.x, drawnY = position.y, drawnWidth = width, drawnHeight = height;
   ImDrawList* list = ImGui::GetWindowDrawList();
   ImVec2 a = position, b(position.x + width, position.y + height);
   // A ribbon with swallow-tailed ends.

@@ -39,6 +39,7 @@ void HUDStepIndicator::Set(const std::string& title, const std::string& details)
         break;
       }
   if (UITextLabel* text = _Text.Get()) text->text = stepTitle;
+  if (UIButton* info = _Info.Get()) info->Object()->SetActive(!stepDetails.empty());
 }
 
 void HUDStepIndicator::Show(bool state, bool) {

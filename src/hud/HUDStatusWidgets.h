@@ -34,6 +34,8 @@ class HUDStepIndicator : public UIElement {
   std::string stepDetails;
   std::function<void()> onInfo;
   InterfaceRef<UITextLabel> _Text;
+  // Shown only while there are details to show: a control that answers nothing promises nothing.
+  InterfaceRef<UIButton> _Info;
 
  private:
   bool subscribed_ = false;

@@ -118,6 +118,7 @@ void BuildStepIndicator(SceneObject* hud) {
   button->tint = {0.30f, 0.20f, 0.11f, 1};
   auto* indicator = object->AddComponent<HUDStepIndicator>();
   indicator->_Text = title;
+  indicator->_Info = button;
   BindClick(button, indicator, &HUDStepIndicator::OnInfo);
   object->SetActive(false);
 }

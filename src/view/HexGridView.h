@@ -234,6 +234,9 @@ class HexGridView : public engine::Component,
   void UpdateCellOver(const MapInputTargets& targets);
   void OnPointerDown(const engine::Vec3& localPoint, const MapInputTargets& targets, bool rightClick);
   void OnPointerUp(const engine::Vec3& localPoint, const MapInputTargets& targets, bool rightClick);
+  // The hex a pick on a drawn path arrow stands for: the first hex of that arrow's path that the
+  // other shown arrows do not share; null off the arrows, or with fewer than two shown.
+  HexCellView* ArrowPickAt(const engine::Vec3& point) const;
   void OnPointerDoubleClick(const engine::Vec3& localPoint, HexCellView* cell);
   void OnPointerDrag(const engine::Vec3& localPoint, HexCellView* cell);
   void OnPointerBeginDrag(const engine::Vec3& localPoint, HexCellView* cell);

@@ -1,5 +1,6 @@
 // The map view's input: hover, press, tap, double tap, long press and drag over the hexes and the
 // naval boxes, the hex picker's picks, and Tab cycling through the counters with something to do.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -15,11 +16,13 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
+#include "view/ArrowPath.h"
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
+#include "view/MapPieceArrowPaths.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceStack.h"
@@ -222,7 +225,7 @@ void HexGridView::OnPointerDown(const engine::Vec3& localPoint, const MapInputTa
     if (port) boxes_->OnPortPointerDown(port, rightClick);
 }
 
-void HexGridView::OnPointerUp(const engine::Vec3&, const MapInputTargets& targets, bool rightClick) {
+void HexGridView::OnPointerUp(const engine::Vec3& localPoint, const MapInputTargets& targets, bool rightClick) {
   MapPieceMoved* moved = mapPieceMoved();
   if (targets.empty()) {
     // Let go of off the map: the counter goes back to the hex it was picked up from.
@@ -233,7 +236,12 @@ void HexGridView::OnPointerUp(const engine::Vec3&, const MapInputTargets& target
     if (HexPickingRuns() && !CameraPanning() && !rightClick) {
       // The release that ends a double tap would otherwise reserve the hex again, and the pick
       // the double tap replaced would follow it.
-      if (!releaseEndsDoubleTap_) mapSelectorReserveCell_ = cell->Object()->GetHandle();
+      if (!releaseEndsDoubleTap_) {
+        // A click along an arrow chooses the arrow, though most of its length lies over hexes
+        // that every path crosses.
+        HexCellView* picked = ArrowPickAt(localPoint);
+        mapSelectorReserveCell_ = (picked ? picked : cell)->Object()->GetHandle();
+      }
     } else if (!rightClick && moved && moved->isDragging) {
       OnPointerEndDrag(cell);
     } else if (moved && CellViewOf(moved->lastCellClicked.Get()) == cell) {
@@ -246,6 +254,40 @@ void HexGridView::OnPointerUp(const engine::Vec3&, const MapInputTargets& target
     if (port) boxes_->OnPortPointerUp(port, rightClick);
   for (IMapPieceContainer* sea : targets.seaAreas)
     if (sea) boxes_->OnSeaAreaPointerUp(sea, rightClick);
+}
+
+HexCellView* HexGridView::ArrowPickAt(const engine::Vec3& point) const {
+  MapPieceArrowPaths* layer = arrowPaths_.Get();
+  if (!layer || !layer->Object() || !layer->Object()->ActiveInHierarchy()) return nullptr;
+  std::vector<ArrowPath*> shown;
+  for (ArrowPath* arrow : layer->Arrows())
+    if (arrow->Object()->ActiveSelf() && !arrow->hexes.empty()) shown.push_back(arrow);
+  if (shown.size() < 2) return nullptr;
+  ArrowPath* nearest = nullptr;
+  float best = 0;
+  for (ArrowPath* arrow : shown) {
+    float reach = 1.5f * (arrow->_ArrowModel ? arrow->_ArrowModel->width : 5.0f);
+    std::vector<Vector3> points = arrow->Waypoints();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      float ax = points[i].x, az = points[i].z, dx = points[i + 1].x - ax, dz = points[i + 1].z - az;
+      float length2 = dx * dx + dz * dz;
+      float t = length2 > 0 ? std::clamp(((point.x - ax) * dx + (point.z - az) * dz) / length2, 0.0f, 1.0f) : 0;
+      float ex = point.x - (ax + t * dx), ez = point.z - (az + t * dz);
+      float distance = std::sqrt(ex * ex + ez * ez);
+      if (distance <= reach && (!nearest || distance < best)) {
+        nearest = arrow;
+        best = distance;
+      }
+    }
+  }
+  if (!nearest) return nullptr;
+  for (int hex : nearest->hexes) {
+    bool shared = std::all_of(shown.begin(), shown.end(), [hex](const ArrowPath* arrow) {
+      return std::find(arrow->hexes.begin(), arrow->hexes.end(), hex) != arrow->hexes.end();
+    });
+    if (!shared) return CellView(hex);
+  }
+  return nullptr;
 }
 
 void HexGridView::TouchCell(HexCellView* cell) {

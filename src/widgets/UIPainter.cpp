@@ -428,7 +428,11 @@ void UIButton::Paint(UIPaintContext& context) {
   ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   drawnX = min.x, drawnY = min.y, drawnWidth = base.x, drawnHeight = base.y;
 
-  if (hovered != pointerInside_) Defer(this, hovered ? &UIButton::PointerEnter : &UIButton::PointerExit);
+  // The keyboard's focus stands where the pointer would: what the control shows to a hovering
+  // pointer (its tooltip) it shows to the keys too.
+  bool keyed = UINavigation::Instance().IsFocused(this, 0) && UINavigation::Instance().ringVisible();
+  bool inside = hovered || keyed;
+  if (inside != pointerInside_) Defer(this, inside ? &UIButton::PointerEnter : &UIButton::PointerExit);
   if (rawPointer) {
     // The control judges interactability and timing itself: it hears every press and release.
     engine::Handle<engine::SceneObject> alive = Object()->GetHandle();

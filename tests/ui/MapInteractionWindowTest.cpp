@@ -12,10 +12,13 @@
 #include "engine/SceneObjectExtensions.h"
 #include "engine/sdl/SdlBackend.h"
 #include "forces/LandForce.h"
+#include "forces/MoveManagerSingleton.h"
+#include "forces/MoveOption.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDManager.h"
 #include "hud/HUDMapSelector.h"
+#include "hud/commands/ContextMenuLandRows.h"
 #include "hud/dialogs/TerrainInfoSubView.h"
 #include "infra/AssetManager.h"
 #include "infra/LocalizeManager.h"
@@ -23,17 +26,22 @@
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "map/Port.h"
+#include "phases/NextPhaseCommand.h"
 #include "scenes/MainMenuScene.h"
+#include "screens/decisions/ForcedMarchingSubWindow.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
+#include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "support/TestScenario.h"
 #include "support/TestSupport.h"
+#include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/NavalUnit.h"
@@ -178,6 +186,78 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     return nullptr;
   }
 
+  void Mouse(Uint32 type, engine::Vec2 at, bool held) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.windowID = SDL_GetWindowID(window->Window());
+      event.motion.x = int(at.x);
+      event.motion.y = int(at.y);
+      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+    } else {
+      event.button.windowID = SDL_GetWindowID(window->Window());
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = int(at.x);
+      event.button.y = int(at.y);
+    }
+    SDL_PushEvent(&event);
+    Step(2);
+  }
+  // A press there and the pointer carried in steps to the end, held; released there when asked.
+  void Drag(engine::Vec2 from, engine::Vec2 to, bool keepHeld) {
+    Mouse(SDL_MOUSEBUTTONDOWN, from, true);
+    for (int i = 1; i <= 6; ++i) {
+      float t = float(i) / 6;
+      Mouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true);
+    }
+    if (!keepHeld) {
+      Mouse(SDL_MOUSEBUTTONUP, to, false);
+      Step(5);
+    }
+  }
+  // On to a movement phase of the person, the game's screens put away with Escape.
+  void ToAMovementPhase() {
+    for (int i = 0; i < 8 && !std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()); ++i) {
+      NextPhaseCommand::GoToNextPhase();
+      for (int j = 0; j < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++j) Step();
+      Step(5);
+      for (int j = 0; j < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++j) {
+        window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+        Step(3);
+      }
+    }
+    ASSERT_TRUE(std::dynamic_pointer_cast<MovementSegment>(GD::GameSequence()->CurrentSegment()));
+  }
+  // A lone force of the side to play in view that may move, with its hex.
+  std::pair<MapPieceForce*, HexCellView*> LoneForceToMove() const {
+    auto segment = GD::GameSequence()->CurrentSegment();
+    for (const auto& [number, handle] : Map()->mapPiecesByForceNumber()) {
+      auto* candidate = handle ? handle->GetComponent<MapPieceForce>() : nullptr;
+      auto* at = candidate ? dynamic_cast<HexCellView*>(candidate->Container()) : nullptr;
+      if (at && Visible(at->WorldPosition()) && at->pieceStack() && at->pieceStack()->count() == 1 &&
+          candidate->Get()->GetSide() == segment->side && candidate->Get()->MovementAllowance() > 1)
+        return {candidate, at};
+    }
+    return {nullptr, nullptr};
+  }
+
+  // From the menu to a movement phase, a lone force of the side to play clicked: its page open.
+  // Null when no such force is in view.
+  HexCellView* OpenALoneForcesPage() {
+    StartAGame();
+    ToAMovementPhase();
+    auto [piece, cell] = LoneForceToMove();
+    if (!piece) return nullptr;
+    pageForce = piece->Get();
+    ClickAt(cell->WorldPosition());
+    Step(10);
+    return cell;
+  }
+
+  // The force whose page OpenALoneForcesPage opened.
+  std::shared_ptr<LandForce> pageForce;
   engine::SdlBackend* window = nullptr;
   MainMenuScene scene;
 };
@@ -358,6 +438,151 @@ TEST_F(MapInteractionWindowTest, TheColoursOfTheMapFollowANationThatChangesSide)
     before = tintOf(lisbon);
     Shot("9_lisbon_" + EnumName(side) + ".png");
   }
+}
+
+// With a force's page open at the edge of the window, the force's counter is still dragged to a hex
+// within its reach, and the drop moves the force.
+TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
+  HexCellView* cell = OpenALoneForcesPage();
+  ASSERT_NE(cell, nullptr) << "no lone force of the side to play in view";
+  HexGridView* map = Map();
+  std::shared_ptr<LandForce> force = pageForce;
+  int from = force->hexNumber();
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_TRUE(menu->_MenuDetailsForce->Object()->ActiveSelf());
+  // A hex of its reach next to it.
+  auto grid = GD::map();
+  int target = -1;
+  for (const auto& next : grid->HexWithNumber(from)->GetNeighbors())
+    if (next && next->moveStatus() == CellMoveStatusType::MoveOK && map->CellView(next->hexNumber) &&
+        Visible(map->CellView(next->hexNumber)->WorldPosition()))
+      target = next->hexNumber;
+  ASSERT_GT(target, 0) << "no hex of the force's reach beside it";
+  SDL_Delay(300);
+  Step(2);
+  auto start = OnWindow(cell->WorldPosition());
+  auto end = OnWindow(map->CellView(target)->WorldPosition());
+  ASSERT_TRUE(start && end);
+  Drag(*start, *end, true);
+  EXPECT_TRUE(map->IsMovingMapPiece());
+  Shot("10_dragging_with_page_open.png");
+  Mouse(SDL_MOUSEBUTTONUP, *end, false);
+  Step(5);
+  EXPECT_EQ(force->hexNumber(), target);
+}
+
+// A counter dropped beyond its allowance offers the paths of its forced march as arrows: a click on
+// an arrow's body, though it lies over a hex every path crosses, keeps the paths of that arrow.
+TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
+  HexCellView* cell = OpenALoneForcesPage();
+  ASSERT_NE(cell, nullptr) << "no lone force of the side to play in view";
+  HexGridView* map = Map();
+  std::shared_ptr<LandForce> force = pageForce;
+  int from = force->hexNumber();
+  auto grid = GD::map();
+  auto forced = [](const HexCell& hex) {
+    return hex.HasMoveStatus(CellMoveStatusType::ForcedMarch1) || hex.HasMoveStatus(CellMoveStatusType::ForcedMarch2) ||
+           hex.HasMoveStatus(CellMoveStatusType::ForcedMarch3);
+  };
+  // The forced-march hexes in view, the farthest first: more paths lead there.
+  std::vector<int> targets;
+  for (int i = 0; i < grid->hexCount(); ++i) {
+    auto hex = grid->Item(i);
+    if (hex && forced(*hex) && map->CellView(hex->hexNumber) && Visible(map->CellView(hex->hexNumber)->WorldPosition()))
+      targets.push_back(hex->hexNumber);
+  }
+  std::sort(targets.begin(), targets.end(),
+            [&](int a, int b) { return grid->AirDistance(from, a) > grid->AirDistance(from, b); });
+  ASSERT_FALSE(targets.empty()) << "no forced-march hex in view";
+  const auto& paths = MoveManagerSingleton::Instance().ForcedMarchPaths();
+  auto* dialog = scene.hud->GetSubWindow<ForcedMarchingSubWindow>();
+  ASSERT_NE(dialog, nullptr);
+  // A march with one path opens its window at once: it is cancelled, and the next hex is tried.
+  for (std::size_t t = 0; t < targets.size() && t < 12; ++t) {
+    scene.hud->HideContextualMenu();
+    SDL_Delay(300);
+    Step(2);
+    auto start = OnWindow(cell->WorldPosition());
+    auto end = OnWindow(map->CellView(targets[t])->WorldPosition());
+    ASSERT_TRUE(start && end);
+    Drag(*start, *end, false);
+    if (paths.size() > 1 && !dialog->isVisible()) break;
+    for (int i = 0; i < 3 && scene.hud->CurrentSubWindow(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(3);
+    }
+    ASSERT_EQ(force->hexNumber(), from);
+    ClickAt(cell->WorldPosition());
+    Step(10);
+  }
+  ASSERT_GT(paths.size(), 1u) << "no march with several paths";
+  ASSERT_FALSE(dialog->isVisible());
+  Shot("11_forced_march_paths.png");
+  // A click on the first arrow's body, two thirds of the way from its start to the destination:
+  // over the destination's hex, which every path crosses.
+  const std::vector<int> chosen = paths.front()->hexes;
+  ASSERT_GE(chosen.size(), 2u);
+  engine::Vec3 a = map->CellView(chosen[chosen.size() - 2])->WorldPosition();
+  engine::Vec3 b = map->CellView(chosen.back())->WorldPosition();
+  engine::Vec3 onArrow = a + (b - a) * 0.62f;
+  std::size_t before = paths.size();
+  SDL_Delay(300);
+  Step(2);
+  auto at = OnWindow(onArrow);
+  ASSERT_TRUE(at);
+  window_events::Click(window->Window(), at->x, at->y);
+  SDL_Delay(300);
+  Step(5);
+  Shot("12_forced_march_path_chosen.png");
+  // The paths through the arrow's own hexes are kept, the first among them; one left opens the march.
+  const auto& left = MoveManagerSingleton::Instance().ForcedMarchPaths();
+  ASSERT_FALSE(left.empty());
+  EXPECT_LT(left.size(), before);
+  EXPECT_EQ(left.front()->hexes, chosen);
+  EXPECT_EQ(dialog->isVisible(), left.size() == 1);
+}
+
+// A force's page and the picking bar answer the keyboard as the mouse: Tab reaches a command of the
+// page and Return gives it; Tab reaches the bar's cancel and Return ends the pick.
+TEST_F(MapInteractionWindowTest, AForcesPageAndThePickingBarAnswerTheKeyboard) {
+  ASSERT_NE(OpenALoneForcesPage(), nullptr) << "no lone force of the side to play in view";
+  HUDContextMenuMap* menu = scene.hud->ContextMenu();
+  ASSERT_TRUE(menu->isVisible());
+  auto details = engine::SceneObjectExtensions::GetComponentsInChildren<ContextMenuActionDetach>(menu->Object());
+  ASSERT_FALSE(details.empty());
+  UIButton* detach = details.front()->Object()->GetComponent<UIButton>();
+  ASSERT_TRUE(detach && detach->Object()->ActiveInHierarchy()) << "the force may not detach";
+  // The pointer away from the page: the tooltip that shows is the focus's.
+  SDL_WarpMouseInWindow(window->Window(), 640, 300);
+  Step(3);
+  ASSERT_TRUE(window_events::TabTo(window->Window(), detach, 60));
+  WaitForTooltip(true);
+  TooltipManagerEntity* tip = TooltipManager::Instance()->tooltip();
+  EXPECT_FLOAT_EQ(tip->opacity, 1) << "no tooltip for the focused command";
+  std::string said;
+  for (auto* row : tip->Rows()) said += row->text;
+  EXPECT_NE(said.find(L::Str(details.front()->tooltipKey)), std::string::npos) << said;
+  Shot("13_force_page_by_keyboard.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_NE(scene.hud->CurrentWindow(), nullptr) << "the detach command opened nothing";
+  window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+  Step(3);
+  EXPECT_EQ(scene.hud->CurrentWindow(), nullptr);
+
+  auto* picking = dynamic_cast<MapSelector*>(Map()->MapSelector_().get());
+  ASSERT_NE(picking, nullptr);
+  picking->Start("Choose the hex to attack");
+  Step(5);
+  UIButton* cancel = scene.hud->_MapSelector->_Classic->_CancelButton.Get();
+  ASSERT_TRUE(cancel && cancel->Object()->ActiveInHierarchy());
+  ASSERT_TRUE(window_events::TabTo(window->Window(), cancel, 30));
+  Shot("14_picking_bar_by_keyboard.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_FALSE(picking->running());
+  EXPECT_FALSE(scene.hud->_MapSelector->isVisible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "forces/NavalForceGroup.h"
 #include "forces/NavalMoveManagerSingleton.h"
 #include "hud/HUDManager.h"
+#include "hud/HUDStatusWidgets.h"
 #include "infra/GameEvent.h"
 #include "infra/RandomSource.h"
 #include "map/HexGrid.h"
@@ -184,6 +185,11 @@ TEST_F(NavalWindowShotTest, ANavalBattleAfterItsRoll) {
   auto* screen = hud->GetWindow<NavalBattleViewController>();
   ASSERT_NE(screen, nullptr);
   Shot("NavalBattle.png");
+  // The step banner stays over the windows, above their titles.
+  HUDStepIndicator* banner = hud->_StepIndicator.Get();
+  ASSERT_TRUE(banner && banner->isVisible());
+  ASSERT_NE(screen->_Title, nullptr);
+  EXPECT_LE(banner->drawnY + banner->drawnHeight, screen->_Title->drawnY);
   RandomSource::ForTests::ScriptNextDraws({5, 1, 1, 1, 1, 1, 1, 1, 1});
   ClickOn(screen->_Dice);
   EXPECT_TRUE(battle->diceRolled);

@@ -9,6 +9,7 @@
 #include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "hud/HUDFixture.h"
+#include "hud/HUDStatusWidgets.h"
 #include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "map/HexCell.h"
@@ -128,6 +129,12 @@ TEST_F(OrganizeWindowShotTest, TheForcesOfAHexMergeAndEscapeKeepsTheMerge) {
   ClickOn(organize->_RightToLeft);
   EXPECT_EQ(second->Count(), 0);
   Shot("Merge.png");
+  // The step banner stays over the windows, above their titles.
+  HUDStepIndicator* banner = hud->_StepIndicator.Get();
+  ASSERT_TRUE(banner && banner->isVisible());
+  UITextLabel* title = organize->_Title;
+  ASSERT_NE(title, nullptr);
+  EXPECT_LE(banner->drawnY + banner->drawnHeight, title->drawnY);
   window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
   window_events::Step(2);
   EXPECT_EQ(hud->CurrentWindow(), nullptr);

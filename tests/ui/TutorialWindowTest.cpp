@@ -15,6 +15,7 @@
 #include "scenario/TutorialScenario.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "ui/WindowControls.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/counters/MapPiece.h"
@@ -144,6 +145,21 @@ struct Lesson {
   S title;
   const char* name;
 };
+
+// A lesson's Next is reached by Tab and given by Return, as by a click.
+TEST_F(TutorialWindowTest, ALessonsNextAnswersTheKeyboard) {
+  StartFromTheMenu(S::Tutorial_Movement, "");
+  ASSERT_EQ(Kind(), K::Move_Blue);
+  UIButton* next = Shown()->_Target.Get();
+  ASSERT_TRUE(next && next->Object()->ActiveInHierarchy());
+  int index = Channel()->currentStepIndex();
+  ASSERT_TRUE(window_events::TabTo(window->Window(), next, 40));
+  TutorialShot("keys_1_next_focused.png");
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  Step(3);
+  EXPECT_GT(Channel()->currentStepIndex(), index);
+  EXPECT_EQ(Kind(), K::Move_I);
+}
 
 class MapLessonWindowTest : public TutorialWindowTest, public testing::WithParamInterface<Lesson> {};
 

@@ -238,7 +238,11 @@ void MapLook::MarkHex(int hex) {
     cell->PushSelectStatus(CellSelectStatusType::Info);
   }
   if (auto view = GD::mapView()) {
-    if (auto cellView = view->GetOrCreateHexCellView(hex)) cellView->UpdateStatus(false);
+    // The status rows and the fill: without the fill's recolouring the hex to pick looks like any other.
+    if (auto cellView = view->GetOrCreateHexCellView(hex)) {
+      cellView->UpdateStatus(false);
+      cellView->UpdateSelectStatus();
+    }
     view->CenterOnBaryCenterHex({hex});
   }
 }

@@ -136,6 +136,10 @@ SettingsViewController* SettingsViewController::Build(SceneObject* parent) {
   window->AddComponent<RectTransform>();
   window->AddComponent<UIPanel>()->padding = 28;
 
+  // Room above for the step banner, which a game keeps over its windows.
+  auto* room = SceneObject::Create("BannerRoom", window.get())->AddComponent<UIBackground>();
+  room->color = {0, 0, 0, 0};
+  room->height = 40;
   auto titleBg = SceneObject::Create("TitleBg", window.get());
   auto* band = titleBg->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;

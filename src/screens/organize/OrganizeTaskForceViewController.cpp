@@ -490,6 +490,10 @@ OrganizeTaskForceViewController* OrganizeTaskForceViewController::Build(engine::
   window->_HideCommandPanel = true;
   // The title stands on the band of the game's windows, the organisation on a ground of its own:
   // the window hides the command panel, and nothing of the map should read between its controls.
+  // Room above for the step banner, which stays over the windows.
+  auto* room = SceneObject::Create("BannerRoom", object.get())->AddComponent<UIBackground>();
+  room->color = {0, 0, 0, 0};
+  room->height = 10;
   auto* band = SceneObject::Create("TitleBand", object.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
   band->height = 84;
