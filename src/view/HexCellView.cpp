@@ -158,9 +158,14 @@ static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
 // ---- the marks ----
 
 HexCellView* HexCellComponent::Cell() const {
-  for (engine::SceneObject* at = Object() ? Object()->Parent() : nullptr; at; at = at->Parent())
-    if (auto* view = at->GetComponent<HexCellView>()) return view;
-  return nullptr;
+  // Every mark asks this each frame: the walk up with its casts is done again only once the tree changed.
+  if (cellFound_ && cellFoundAt_ == engine::TreeVersion()) return cell_;
+  cell_ = nullptr;
+  for (engine::SceneObject* at = Object() ? Object()->Parent() : nullptr; at && !cell_; at = at->Parent())
+    cell_ = at->GetComponent<HexCellView>();
+  cellFoundAt_ = engine::TreeVersion();
+  cellFound_ = true;
+  return cell_;
 }
 
 engine::Vec3 HexCellComponent::WorldPosition() const {
