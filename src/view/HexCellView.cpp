@@ -468,6 +468,17 @@ void HexCellView::ShowNavalForce(bool state) {
   UpdateStatus(false);
 }
 
+void HexCellView::ShowForces(bool land, bool naval) {
+  if (MapPieceStack* pile = pieceStack()) {
+    for (auto* piece : pile->GetAll<MapPieceForce>().value_or(std::vector<MapPieceForce*>{}))
+      if (piece->Object()) piece->Object()->SetActive(land);
+    for (auto* piece : pile->GetAll<MapPieceNavalForce>().value_or(std::vector<MapPieceNavalForce*>{}))
+      if (piece->Object()) piece->Object()->SetActive(naval);
+  }
+  if (auto* token = tokenUnit()) token->Object()->SetActive(land);
+  UpdateStatus(false);
+}
+
 void HexCellView::ShowCountries(bool state, SideType side) {
   auto cell = _Cell.lock();
   if (!cell) return;

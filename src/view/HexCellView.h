@@ -204,6 +204,8 @@ class HexCellView : public engine::Component, public HexCellModelView, public He
   void ClearDistance() override;
   void ShowForce(bool state) override;
   void ShowNavalForce(bool state) override;
+  // Both at once, with one update of the hex's marks.
+  void ShowForces(bool land, bool naval);
   std::shared_ptr<IMapPieceStack> modelStack() const override;
   void UpdateSelectStatus() override;
   void UpdateStatus(bool updateWording) override;
