@@ -238,7 +238,9 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
     item.uvs.resize(count);
   }
   // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
-  std::vector<std::uint8_t> outside(count);
+  // Kept between the many meshes of a frame.
+  thread_local std::vector<std::uint8_t> outside;
+  outside.assign(count, 0);
   const float w = float(camera_.width), h = float(camera_.height);
   const Camera::Projection project = camera_.Projector();
   for (std::size_t i = 0; i < count; ++i) {
