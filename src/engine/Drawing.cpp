@@ -35,13 +35,28 @@ std::shared_ptr<FontSource>& FontSlot() {
   return source;
 }
 
-void CollectTree(const SceneObject& object, const Camera& camera, FrameBuilder& frame) {
+void CollectTree(const SceneObject& object, std::vector<const Renderer*>& renderers) {
   if (!object.HoldsRenderers() || !object.ActiveSelf() || object.IsDestroyed()) return;
   for (const auto& component : object.Components()) {
     const Renderer* renderer = component->AsRenderer();
-    if (renderer && renderer->IsLive()) renderer->Emit(camera, frame);
+    if (renderer && renderer->IsLive()) renderers.push_back(renderer);
   }
-  for (const auto& child : object.Children()) CollectTree(*child, camera, frame);
+  for (const auto& child : object.Children()) CollectTree(*child, renderers);
+}
+
+// The live renderers in tree order, walked for anew only when the tree changed: a still map's frame
+// passes by thousands of objects that hold no renderer, or none on screen.
+const std::vector<const Renderer*>& LiveRenderers() {
+  static std::vector<const Renderer*> renderers;
+  static std::uint64_t walkedAt = 0;
+  static bool walked = false;
+  if (!walked || walkedAt != TreeVersion()) {
+    renderers.clear();
+    for (const auto& root : Engine::Instance().Roots()) CollectTree(*root, renderers);
+    walkedAt = TreeVersion();
+    walked = true;
+  }
+  return renderers;
 }
 
 }  // namespace
@@ -223,7 +238,9 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
     item.uvs.resize(count);
   }
   // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
-  std::vector<std::uint8_t> outside(count);
+  // Kept between the many meshes of a frame.
+  thread_local std::vector<std::uint8_t> outside;
+  outside.assign(count, 0);
   const float w = float(camera_.width), h = float(camera_.height);
   const Camera::Projection project = camera_.Projector();
   for (std::size_t i = 0; i < count; ++i) {
@@ -279,7 +296,7 @@ std::vector<DrawItem> FrameBuilder::Finish() {
 
 std::vector<DrawItem> CollectFrame(const Camera& camera) {
   FrameBuilder frame(camera);
-  for (const auto& root : Engine::Instance().Roots()) CollectTree(*root, camera, frame);
+  for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
   return frame.Finish();
 }
 

@@ -7,9 +7,20 @@
 
 namespace engine {
 
+namespace {
+
+std::uint64_t treeVersion = 0;
+
+void TreeChanged() { ++treeVersion; }
+
+}  // namespace
+
+std::uint64_t TreeVersion() { return treeVersion; }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  TreeChanged();
   if (object_) object_->RefreshLive();
 }
 
@@ -18,6 +29,7 @@ bool Component::IsLive() const { return live_; }
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+  TreeChanged();
   // Objects released without Destroy (the end of a test, the end of the process) still let
   // their components unsubscribe.
   if (!destroyed_) {
@@ -33,6 +45,7 @@ SceneObject::~SceneObject() {
 
 std::shared_ptr<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
   auto object = std::make_shared<SceneObject>(std::move(name));
+  TreeChanged();
   if (parent && !parent->destroyed_) {
     object->parent_ = parent;
     parent->children_.push_back(object);
@@ -51,6 +64,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  TreeChanged();
   RefreshLive();
 }
 
@@ -64,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_ || parent == this || destroyed_) return;
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
+  TreeChanged();
   auto self = shared_from_this();
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -90,6 +105,7 @@ int SceneObject::GetSiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
   if (!parent_ || destroyed_) return;
+  TreeChanged();
   auto& siblings = parent_->children_;
   auto self = shared_from_this();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
@@ -105,6 +121,7 @@ void SceneObject::MarkHoldsRenderers() {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  TreeChanged();
   if (raw->AsRenderer()) MarkHoldsRenderers();
   components_.push_back(std::move(component));
   raw->Awake();
@@ -121,6 +138,7 @@ void SceneObject::RefreshLive() {
     Component* component = components_[i].get();
     bool live = ActiveInHierarchy() && component->enabled_;
     if (live == component->live_) continue;
+    TreeChanged();
     component->live_ = live;
     if (live)
       component->OnEnable();
@@ -145,6 +163,7 @@ void SceneObject::Destroy(bool atEndOfFrame) {
 
 void SceneObject::DestroyNow() {
   if (destroyed_) return;
+  TreeChanged();
   auto self = shared_from_this();
   auto children = children_;
   for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->DestroyNow();
@@ -156,6 +175,7 @@ void SceneObject::DestroyNow() {
     component->OnDestroy();
   }
   destroyed_ = true;
+  TreeChanged();
   components_.clear();
   children_.clear();
   if (parent_) {

@@ -1,6 +1,7 @@
 // The engine's retained object tree: scene objects with children, components and an active flag.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ namespace engine {
 
 class SceneObject;
 class Renderer;
+
+// Counts the changes to what the collection of a frame walks: objects made, moved, reordered,
+// shown, hidden or destroyed, components added, enabled or disabled. While it stays the same, the
+// live renderers and their order are those of the last count.
+std::uint64_t TreeVersion();
 
 // Behaviour attached to a scene object. The engine calls Update once per frame while the
 // component is enabled and its object is active in the hierarchy.

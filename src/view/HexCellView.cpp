@@ -158,9 +158,14 @@ static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
 // ---- the marks ----
 
 HexCellView* HexCellComponent::Cell() const {
-  for (engine::SceneObject* at = Object() ? Object()->Parent() : nullptr; at; at = at->Parent())
-    if (auto* view = at->GetComponent<HexCellView>()) return view;
-  return nullptr;
+  // Every mark asks this each frame: the walk up with its casts is done again only once the tree changed.
+  if (cellFound_ && cellFoundAt_ == engine::TreeVersion()) return cell_;
+  cell_ = nullptr;
+  for (engine::SceneObject* at = Object() ? Object()->Parent() : nullptr; at && !cell_; at = at->Parent())
+    cell_ = at->GetComponent<HexCellView>();
+  cellFoundAt_ = engine::TreeVersion();
+  cellFound_ = true;
+  return cell_;
 }
 
 engine::Vec3 HexCellComponent::WorldPosition() const {
@@ -460,6 +465,17 @@ void HexCellView::ShowNavalForce(bool state) {
   if (MapPieceStack* pile = pieceStack())
     for (auto* piece : pile->GetAll<MapPieceNavalForce>().value_or(std::vector<MapPieceNavalForce*>{}))
       if (piece->Object()) piece->Object()->SetActive(state);
+  UpdateStatus(false);
+}
+
+void HexCellView::ShowForces(bool land, bool naval) {
+  if (MapPieceStack* pile = pieceStack()) {
+    for (auto* piece : pile->GetAll<MapPieceForce>().value_or(std::vector<MapPieceForce*>{}))
+      if (piece->Object()) piece->Object()->SetActive(land);
+    for (auto* piece : pile->GetAll<MapPieceNavalForce>().value_or(std::vector<MapPieceNavalForce*>{}))
+      if (piece->Object()) piece->Object()->SetActive(naval);
+  }
+  if (auto* token = tokenUnit()) token->Object()->SetActive(land);
   UpdateStatus(false);
 }
 

@@ -3,6 +3,7 @@
 // rows and its pile of counters.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ class HexCellComponent : public engine::Renderer {
   HexCellView* Cell() const;
   // How many pixels one map unit spans at the mark, from its distance to the eye.
   float PixelsPerUnit(const engine::Camera& camera) const;
+
+ private:
+  // The cell found last, good while the tree stays as it was.
+  mutable HexCellView* cell_ = nullptr;
+  mutable std::uint64_t cellFoundAt_ = 0;
+  mutable bool cellFound_ = false;
 };
 
 // The hex-shaped fill in the colour of the cell's top highlight.
@@ -197,6 +204,8 @@ class HexCellView : public engine::Component, public HexCellModelView, public He
   void ClearDistance() override;
   void ShowForce(bool state) override;
   void ShowNavalForce(bool state) override;
+  // Both at once, with one update of the hex's marks.
+  void ShowForces(bool land, bool naval);
   std::shared_ptr<IMapPieceStack> modelStack() const override;
   void UpdateSelectStatus() override;
   void UpdateStatus(bool updateWording) override;

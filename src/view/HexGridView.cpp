@@ -151,11 +151,12 @@ void HexGridView::Create() {
   _FastLoading = scenario && MapType(hooks::Core(scenario)->map) == _LastMapLoaded && _HexGrid->HexCellViewsCount() > 0;
   if (_FastLoading) LogUtil::LogMessage("Fast Loading");
   LogUtil::LogMessage("HexgridView Update Map");
+  // A new map's backdrop is built over the loading's frames, a layer a frame, before its cells.
   if (backdrop_) {
     if (_FastLoading)
       backdrop_->RebuildTerritory();
     else
-      backdrop_->Build(_HexGrid);
+      backdrop_->BeginBuild(_HexGrid);
   }
   if (MapOverlayManager* overlays = overlays_.Get()) overlays->UpdateMap();
   LogUtil::LogMessage("HexgridView Draw Grid");
@@ -182,7 +183,13 @@ void HexGridView::DrawGrid() {
 }
 
 void HexGridView::InitHexCellViews() {
-  if (!_HexGrid || !Object()) return;
+  if (!MakeHexCellViews()) return;
+  _HexCellsCreated = true;
+  AfterHexCellViewsInit();
+}
+
+bool HexGridView::MakeHexCellViews() {
+  if (!_HexGrid || !Object()) return false;
   int count = _HexGrid->hexCount();
   for (int made = 0; made < hexcellsInitPerFrame && hexCellIndex < count; ++made, ++hexCellIndex) {
     if (made == 0) ReportProgress(0.1f + 0.8f * float(hexCellIndex) / float(count));
@@ -194,11 +201,10 @@ void HexGridView::InitHexCellViews() {
   }
   if (hexCellIndex < count) {
     LogUtil::LogMessage("Loading hexCells index = " + std::to_string(hexCellIndex));
-    return;
+    return false;
   }
   LogUtil::LogMessage("hierarchyCount=" + std::to_string(Object()->ChildCount()));
-  _HexCellsCreated = true;
-  AfterHexCellViewsInit();
+  return true;
 }
 
 void HexGridView::UpdateAllCellsStatus() {
@@ -231,6 +237,10 @@ MapRect HexGridView::CameraLimits() const {
 
 void HexGridView::AfterHexCellViewsInit() {
   LogUtil::LogMessage("AfterHexCellViewsInit()");
+  // A map of few cells is made before its backdrop's frames come: the map takes input only whole.
+  if (backdrop_)
+    while (!backdrop_->BuildNextPart()) {
+    }
   _HexCellsCreated = true;
   creating_ = false;
   // The hex picking of this game view, once its cells exist to be picked.
@@ -286,10 +296,9 @@ void HexGridView::DrawMapElements() {
   LogUtil::LogMessage("DrawMapElements() Hexsided");
   LogUtil::LogMessage("DrawMapElements() Axctivate distance");
   ActivateDistance(_DistanceVisible);
-  LogUtil::LogMessage("DrawMapElements() Show land forces");
-  ShowForce(_ForceVisible);
-  LogUtil::LogMessage("DrawMapElements() Show Naval forces");
-  ShowNavalForce(_NavalForceVisible);
+  LogUtil::LogMessage("DrawMapElements() Show land and naval forces");
+  // One pass over the cells: each update of a cell's marks reads every filter, and they are many.
+  for (HexCellView* view : ExistingViews()) view->ShowForces(_ForceVisible, _NavalForceVisible);
   LogUtil::LogMessage("DrawMapElements() Center");
   CenterOnFriendlyMapPieces();
   LogUtil::LogMessage("DrawMapElements() Show hexgrid");
@@ -351,8 +360,17 @@ void HexGridView::Update() {
   if (!_HexCellsCreated) {
     if (!creating_) return;
     engine::Engine::Instance().RequestFrames();
-    LogUtil::LogMessage("this.InitHexCellViews()");
-    InitHexCellViews();
+    if (backdrop_ && !backdrop_->Built()) {
+      backdrop_->BuildNextPart();
+      return;
+    }
+    // The cells' completion and their counters take a frame of their own after the last cells are made.
+    if (!_HexGrid || hexCellIndex < _HexGrid->hexCount()) {
+      MakeHexCellViews();
+      return;
+    }
+    _HexCellsCreated = true;
+    AfterHexCellViewsInit();
     return;
   }
   if (alignmentChanged_) RedrawAlignments();

@@ -114,6 +114,8 @@ class HexGridView : public engine::Component,
   void InitMapFilters();
   void DrawGrid();
   void InitHexCellViews();
+  // The next frame's share of the cells' views; true once every cell has its view.
+  bool MakeHexCellViews();
   void AfterHexCellViewsInit();
   void DrawMapElements();
   void UpdateAllCellsStatus();

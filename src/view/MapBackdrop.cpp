@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
@@ -352,6 +354,13 @@ engine::SceneObject* MapBackdrop::Layer(const std::string& name, int order) {
 }
 
 void MapBackdrop::Build(std::shared_ptr<HexGrid> map) {
+  BeginBuild(std::move(map));
+  while (!BuildNextPart()) {
+  }
+}
+
+void MapBackdrop::BeginBuild(std::shared_ptr<HexGrid> map) {
+  nextPart_ = kParts;
   if (!Object()) return;
   while (Object()->ChildCount() > 0) Object()->Child(Object()->ChildCount() - 1)->Destroy();
   territoryLayer_ = bordersLayer_ = gridLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
@@ -359,21 +368,48 @@ void MapBackdrop::Build(std::shared_ptr<HexGrid> map) {
   labelScale_ = 0;
   sea_ = terrain_ = territory_ = borders_ = sides_ = places_ = nullptr;
   map_ = std::move(map);
-  if (!map_) return;
-  BuildSea();
-  BuildTerrain();
-  BuildSides();
-  BuildPlaces();
-  BuildNames();
-  RebuildTerritory();
+  if (map_) nextPart_ = 0;
+}
+
+bool MapBackdrop::BuildNextPart() {
+  if (Built()) return true;
+  // The owners' tints come last: they read the owners as they are once the other layers stand.
+  switch (nextPart_++) {
+    case 0:
+      BuildSea();
+      break;
+    case 1:
+      BuildTerrain();
+      break;
+    case 2:
+      BuildSides();
+      break;
+    case 3:
+      BuildPlaces();
+      break;
+    case 4:
+      BuildNames();
+      break;
+    default:
+      RebuildTerritory();
+      break;
+  }
+  return Built();
 }
 
 void MapBackdrop::BuildSea() {
+  struct Centre {
+    Vec3 at;
+    bool land;
+  };
+  std::vector<Centre> centres;
+  centres.reserve(std::size_t(std::max(0, map_->hexCount())));
   float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
   for (int i = 0; i < map_->hexCount(); ++i) {
     auto cell = map_->Item(i);
     if (!cell) continue;
     Vec3 p = CentreOf(*map_, *cell);
+    centres.push_back({p, IsLand(cell)});
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
   }
   if (minX > maxX) minX = maxX = minZ = maxZ = 0;
@@ -394,26 +430,36 @@ void MapBackdrop::BuildSea() {
       sea_->AddVertex({x0 + float(column) * tile, 0, z0 + float(row) * tile}, kSea);
   // A tile that land covers whole is left out: every point of it lies in a hex whose centre is within the
   // outer radius, so when all such hexes are land, no water shows there.
-  auto coveredByLand = [this](float left, float bottom, float size) {
+  // Each hex marks the tiles it reaches, as land or as water, instead of each tile asking every hex.
+  enum : std::uint8_t { kLandNear = 1, kWaterNear = 2 };
+  std::vector<std::uint8_t> near(std::size_t(std::max(0, rows)) * std::size_t(std::max(0, columns)), 0);
+  {
     const float reach = HexMetrics::outerRadius;
-    bool any = false;
-    for (int i = 0; i < map_->hexCount(); ++i) {
-      auto cell = map_->Item(i);
-      if (!cell) continue;
-      Vec3 p = CentreOf(*map_, *cell);
-      if (p.x < left - reach || p.x > left + size + reach || p.z < bottom - reach || p.z > bottom + size + reach)
-        continue;
-      if (!IsLand(cell)) return false;
-      any = true;
+    for (const Centre& centre : centres) {
+      const Vec3& p = centre.at;
+      // A band of tiles a little wider than the hex reaches; the test on each is the exact one.
+      int firstColumn = std::max(0, int(std::floor((p.x - reach - tile - x0) / tile)) - 1);
+      int lastColumn = std::min(columns - 1, int(std::ceil((p.x + reach - x0) / tile)) + 1);
+      int firstRow = std::max(0, int(std::floor((p.z - reach - tile - z0) / tile)) - 1);
+      int lastRow = std::min(rows - 1, int(std::ceil((p.z + reach - z0) / tile)) + 1);
+      for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+          float left = x0 + float(column) * tile, bottom = z0 + float(row) * tile;
+          if (p.x < left - reach || p.x > left + tile + reach || p.z < bottom - reach || p.z > bottom + tile + reach)
+            continue;
+          near[std::size_t(row) * std::size_t(columns) + std::size_t(column)] |= centre.land ? kLandNear : kWaterNear;
+        }
     }
-    return any;
+  }
+  auto coveredByLand = [&](int row, int column) {
+    return near[std::size_t(row) * std::size_t(columns) + std::size_t(column)] == kLandNear;
   };
   const float inside = 2 * HexMetrics::outerRadius;
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       float left = x0 + float(column) * tile, bottom = z0 + float(row) * tile;
       if (left > minX + inside && left + tile < maxX - inside && bottom > minZ + inside &&
-          bottom + tile < maxZ - inside && coveredByLand(left, bottom, tile))
+          bottom + tile < maxZ - inside && coveredByLand(row, column))
         continue;
       int i = row * (columns + 1) + column;
       sea_->AddTriangle(i, i + 1, i + columns + 2);

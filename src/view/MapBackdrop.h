@@ -26,6 +26,11 @@ class MapBackdrop : public engine::Component {
 
   // Builds every layer for the map under this component's object; a null map clears them.
   void Build(std::shared_ptr<HexGrid> map);
+  // The same in parts, one a call, so that a game's loading frames stay short: BeginBuild clears the
+  // layers and takes the map, BuildNextPart builds the next layer and answers whether all are built.
+  void BeginBuild(std::shared_ptr<HexGrid> map);
+  bool BuildNextPart();
+  bool Built() const { return nextPart_ >= kParts; }
   // Draws the owners' tints and borders again from the map's owner table.
   void RebuildTerritory();
   // Shows the smaller places' names and the hex grid when the camera is low enough, and sizes the names.
@@ -63,6 +68,8 @@ class MapBackdrop : public engine::Component {
   void BuildPlaces();
   void BuildNames();
 
+  static constexpr int kParts = 6;
+  int nextPart_ = kParts;
   std::shared_ptr<HexGrid> map_;
   std::shared_ptr<engine::Mesh> sea_, terrain_, territory_, borders_, sides_, places_;
   engine::SceneObject* territoryLayer_ = nullptr;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
@@ -178,6 +181,46 @@ TEST_F(DrawingTest, RenderersAddedDeepOrMovedUnderPlainObjectsAreStillDrawn) {
   EXPECT_EQ(names(), (std::vector<std::string>{"deep", "moved"}));
   EXPECT_TRUE(other->HoldsRenderers());
   EXPECT_FALSE(engine::SceneObject::Create("empty", root.get())->HoldsRenderers());
+}
+
+// The renderers of one frame are kept for the next: every change of the tree between two frames
+// shows in the second.
+TEST_F(DrawingTest, EachChangeOfTheTreeBetweenFramesShowsInTheNextFrame) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::SceneObject& root, engine::MeshRenderer& a, engine::MeshRenderer& b)> apply;
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"hidden", [](auto&, auto& a, auto&) { a.Object()->SetActive(false); }, {"b"}},
+      {"parent hidden", [](auto& root, auto&, auto&) { root.SetActive(false); }, {}},
+      {"disabled", [](auto&, auto&, auto& b) { b.SetEnabled(false); }, {"a"}},
+      {"destroyed", [](auto&, auto& a, auto&) { a.Object()->Destroy(); }, {"b"}},
+      {"reordered", [](auto&, auto&, auto& b) { b.Object()->SetSiblingIndex(0); }, {"b", "a"}},
+      {"moved under the other", [](auto&, auto& a, auto& b) { a.Object()->SetParent(b.Object()); }, {"b", "a"}},
+      {"a renderer added",
+       [](auto&, auto& a, auto&) {
+         a.Object()->template AddComponent<engine::MeshRenderer>()->mesh = Square(0, 0, 5, {});
+       },
+       {"a", "a", "b"}},
+      {"an object added",
+       [](auto& root, auto&, auto&) { Add(&root, "c", Square(0, 0, 5, {}), "Map", 0); },
+       {"a", "b", "c"}},
+  };
+  for (const Case& c : cases) {
+    auto root = engine::SceneObject::Create("Map");
+    auto* a = Add(root.get(), "a", Square(0, 0, 5, {}), "Map", 0);
+    auto* b = Add(root.get(), "b", Square(0, 0, 5, {}), "Map", 0);
+    auto names = [] {
+      std::vector<std::string> drawn;
+      for (const DrawItem& item : engine::CollectFrame(engine::MainCamera())) drawn.push_back(item.objectName);
+      return drawn;
+    };
+    ASSERT_EQ(names(), (std::vector<std::string>{"a", "b"})) << c.change;
+    c.apply(*root, *a, *b);
+    EXPECT_EQ(names(), c.drawn) << c.change;
+    root->Destroy();
+  }
 }
 
 TEST_F(DrawingTest, TheHeadlessBackEndRecordsEachFrameWithTheScreenSizedCamera) {

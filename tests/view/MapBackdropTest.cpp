@@ -357,3 +357,41 @@ TEST_F(MapBackdropTest, SetSortingLayerPutsItsOwnRendererOrTheOneGivenOnTheLayer
 }
 
 }  // namespace
+
+namespace {
+
+// A loading game builds the backdrop a layer a frame: the parts make the very layers that one Build makes.
+TEST_F(MapBackdropTest, TheBackdropBuiltInPartsEqualsTheOneBuiltAtOnce) {
+  auto map = Europe();
+  MapBackdrop* whole = Backdrop(map);
+  auto object = engine::SceneObject::Create("Map backdrop in parts");
+  auto* parts = object->AddComponent<MapBackdrop>();
+  parts->BeginBuild(map);
+  int calls = 0;
+  while (!parts->Built()) {
+    ASSERT_LT(calls, 20);
+    bool done = parts->BuildNextPart();
+    EXPECT_EQ(done, parts->Built());
+    ++calls;
+  }
+  EXPECT_GT(calls, 1);
+  EXPECT_TRUE(parts->BuildNextPart());
+  auto same = [](const std::shared_ptr<const engine::Mesh>& a, const std::shared_ptr<const engine::Mesh>& b) {
+    return a && b && a->vertices == b->vertices && a->colors == b->colors && a->indices == b->indices;
+  };
+  EXPECT_TRUE(same(whole->seaMesh(), parts->seaMesh()));
+  EXPECT_TRUE(same(whole->terrainMesh(), parts->terrainMesh()));
+  EXPECT_TRUE(same(whole->territoryMesh(), parts->territoryMesh()));
+  EXPECT_TRUE(same(whole->bordersMesh(), parts->bordersMesh()));
+  EXPECT_TRUE(same(whole->sidesMesh(), parts->sidesMesh()));
+  EXPECT_TRUE(same(whole->placesMesh(), parts->placesMesh()));
+  ASSERT_EQ(whole->Object()->ChildCount(), parts->Object()->ChildCount());
+  for (std::size_t i = 0; i < whole->Object()->ChildCount(); ++i)
+    EXPECT_EQ(whole->Object()->Child(i)->Name(), parts->Object()->Child(i)->Name());
+  // A new start drops what was built: nothing is drawn until the parts come again.
+  parts->BeginBuild(map);
+  EXPECT_FALSE(parts->Built());
+  EXPECT_EQ(parts->Object()->ChildCount(), 0u);
+}
+
+}  // namespace

@@ -73,6 +73,19 @@ class Print {
   void Bytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::size_t i = 0;
+    // Long runs (a map mesh's points) in four lanes that do not wait on each other.
+    if (size >= 64) {
+      std::uint64_t lanes[4] = {hash_, hash_ ^ 0x243F6A8885A308D3ull, hash_ ^ 0x13198A2E03707344ull,
+                                hash_ ^ 0xA4093822299F31D0ull};
+      for (; i + 32 <= size; i += 32)
+        for (int lane = 0; lane < 4; ++lane) {
+          std::uint64_t word;
+          std::memcpy(&word, bytes + i + 8 * std::size_t(lane), 8);
+          lanes[lane] = (lanes[lane] ^ word) * 0x9E3779B97F4A7C15ull;
+          lanes[lane] ^= lanes[lane] >> 29;
+        }
+      for (std::uint64_t lane : lanes) Add(lane);
+    }
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
       std::memcpy(&word, bytes + i, 8);

@@ -47,32 +47,65 @@ struct FaceCall {
   float size = 0;
   CounterTextAlignment alignment = CounterTextAlignment::Center;
   bool bold = false;
-
-  bool operator==(const FaceCall& o) const {
-    return kind == o.kind && bundle == o.bundle && name == o.name && color == o.color && rect.x0 == o.rect.x0 &&
-           rect.y0 == o.rect.y0 && rect.x1 == o.rect.x1 && rect.y1 == o.rect.y1 && size == o.size &&
-           alignment == o.alignment && bold == o.bold;
-  }
 };
 
-// Takes down what a face paints, to be compared with the last frame's and painted only when it differs.
-class RecordingCanvas : public CounterCanvas {
+// Asks a face what it paints and compares that, call by call, with what it painted last: while the
+// calls match, nothing is taken down; from the first that differs on, the calls are recorded.
+class AskingCanvas : public CounterCanvas {
  public:
-  explicit RecordingCanvas(std::vector<FaceCall>& calls) : calls_(calls) {}
+  AskingCanvas(const std::vector<FaceCall>& last, std::vector<FaceCall>& asked) : last_(last), asked_(asked) {}
   void Fill(const CounterRect& rect, const Color& color) override {
-    calls_.push_back({FaceCall::Kind::Fill, {}, {}, color, rect});
+    Take([&](const FaceCall& c) { return c.kind == FaceCall::Kind::Fill && c.color == color && SameRect(c, rect); },
+         [&] {
+           return FaceCall{FaceCall::Kind::Fill, {}, {}, color, rect};
+         });
   }
   void Picture(const std::string& bundle, const std::string& name, const Color& tint,
                const CounterRect& rect) override {
-    calls_.push_back({FaceCall::Kind::Picture, bundle, name, tint, rect});
+    Take(
+        [&](const FaceCall& c) {
+          return c.kind == FaceCall::Kind::Picture && c.color == tint && SameRect(c, rect) && c.name == name &&
+                 c.bundle == bundle;
+        },
+        [&] {
+          return FaceCall{FaceCall::Kind::Picture, bundle, name, tint, rect};
+        });
   }
   void Text(const std::string& text, const Color& color, const CounterRect& rect, float size,
             CounterTextAlignment alignment, bool bold) override {
-    calls_.push_back({FaceCall::Kind::Text, {}, text, color, rect, size, alignment, bold});
+    Take(
+        [&](const FaceCall& c) {
+          return c.kind == FaceCall::Kind::Text && c.color == color && SameRect(c, rect) && c.size == size &&
+                 c.alignment == alignment && c.bold == bold && c.name == text;
+        },
+        [&] { return FaceCall{FaceCall::Kind::Text, {}, text, color, rect, size, alignment, bold}; });
+  }
+  // Whether the face painted just what it painted last.
+  bool Same() const { return !differs_ && matched_ == last_.size(); }
+  // Completes the record of a face that differs: its calls are then all in `asked`.
+  void Finish() {
+    if (!differs_) asked_.assign(last_.begin(), last_.begin() + std::ptrdiff_t(matched_));
+    differs_ = true;
   }
 
  private:
-  std::vector<FaceCall>& calls_;
+  static bool SameRect(const FaceCall& c, const CounterRect& r) {
+    return c.rect.x0 == r.x0 && c.rect.y0 == r.y0 && c.rect.x1 == r.x1 && c.rect.y1 == r.y1;
+  }
+  template <class Same, class Make>
+  void Take(Same same, Make make) {
+    if (!differs_ && matched_ < last_.size() && same(last_[matched_])) {
+      ++matched_;
+      return;
+    }
+    Finish();
+    asked_.push_back(make());
+  }
+
+  const std::vector<FaceCall>& last_;
+  std::vector<FaceCall>& asked_;
+  std::size_t matched_ = 0;
+  bool differs_ = false;
 };
 
 void Replay(const std::vector<FaceCall>& calls, CounterCanvas& canvas) {
@@ -165,20 +198,23 @@ void MapPieceLayer::Emit(const engine::Camera& camera, engine::FrameBuilder& fra
   if (!drawn_) drawn_ = std::make_shared<DrawnFace>();
   DrawnFace& face = *drawn_;
   face.asked.clear();
-  RecordingCanvas recording(face.asked);
-  CounterFace::Paint(*view_, recording);
+  AskingCanvas asking(face.calls, face.asked);
+  CounterFace::Paint(*view_, asking);
+  const bool sameFace = face.drawn && asking.Same();
+  if (!sameFace) {
+    asking.Finish();
+    face.calls.swap(face.asked);
+  }
   const engine::Vec3 centre = piece_->mapPosition() + localPosition;
   // Pictures are drawn through the interface toolkit, and are left out without it.
   const Toolkit toolkit = Toolkit::Now();
-  if (!face.drawn || face.asked != face.calls || !(centre == face.centre) || !(toolkit == face.toolkit) ||
-      !SameView(camera, face.camera)) {
+  if (!sameFace || !(centre == face.centre) || !(toolkit == face.toolkit) || !SameView(camera, face.camera)) {
     engine::FrameBuilder own(camera);
     {
       MapCounterCanvas canvas(camera, own, *this, centre, TileSize);
-      Replay(face.asked, canvas);
+      Replay(face.calls, canvas);
     }
     face.items = own.Finish();
-    face.calls.swap(face.asked);
     face.camera = camera;
     face.centre = centre;
     face.toolkit = toolkit;
@@ -211,7 +247,12 @@ IHexCellView* MapPiece::HexCellView() const {
 }
 
 IMapPieceContainer* MapPiece::Container() const {
-  return Object() ? NearestAncestor<IMapPieceContainer>(Object()) : nullptr;
+  // Asked for every counter in every frame: the walk up with its casts is done again only once the tree changed.
+  if (containerFound_ && containerFoundAt_ == engine::TreeVersion()) return container_;
+  container_ = Object() ? NearestAncestor<IMapPieceContainer>(Object()) : nullptr;
+  containerFoundAt_ = engine::TreeVersion();
+  containerFound_ = true;
+  return container_;
 }
 
 engine::Vec3 MapPiece::Position() const {

@@ -1,6 +1,7 @@
 // A counter standing on the map, its drawing layer, and the two kinds: a land force and a fleet.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Drawing.h"
@@ -83,6 +84,10 @@ class MapPiece : public engine::Component {
 
  private:
   mutable MapPieceLayer* layer_ = nullptr;
+  // The container found last, good while the tree stays as it was.
+  mutable IMapPieceContainer* container_ = nullptr;
+  mutable std::uint64_t containerFoundAt_ = 0;
+  mutable bool containerFound_ = false;
 };
 
 class MapPieceForce : public MapPiece {
