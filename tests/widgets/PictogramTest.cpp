@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
+#include "support/ImGuiFrame.h"
 #include "support/TestSupport.h"
 #include "widgets/UIPictures.h"
 
@@ -13,19 +16,12 @@ class PictogramTest : public test_support::PellmoorTest {
  protected:
   void SetUp() override {
     PellmoorTest::SetUp();
-    context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    ImGui::NewFrame();
+    frame.emplace();
     UIPictures::SetLabelSink(&labels);
   }
   void TearDown() override {
     UIPictures::SetLabelSink(nullptr);
-    ImGui::EndFrame();
-    ImGui::DestroyContext(context);
+    frame.reset();
     PellmoorTest::TearDown();
   }
   // The vertices the picture adds to a fresh list, its labels going to the sink.
@@ -45,7 +41,7 @@ class PictogramTest : public test_support::PellmoorTest {
     return list.VtxBuffer.Size;
   }
 
-  ImGuiContext* context = nullptr;
+  std::optional<test_support::ImGuiFrame> frame;
   std::vector<DrawnLabel> labels;
 };
 

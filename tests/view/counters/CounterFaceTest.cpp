@@ -4,12 +4,14 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/SceneObjectExtensions.h"
 #include "infra/Colors.h"
 #include "infra/PrefabManager.h"
+#include "support/ImGuiFrame.h"
 #include "units/Leader.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/CounterPartSupport.h"
@@ -226,20 +228,13 @@ class ImGuiCanvasTest : public CounterFaceTest {
  protected:
   void SetUp() override {
     CounterFaceTest::SetUp();
-    context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    ImGui::NewFrame();
+    frame.emplace();
   }
   void TearDown() override {
-    ImGui::EndFrame();
-    ImGui::DestroyContext(context);
+    frame.reset();
     CounterFaceTest::TearDown();
   }
-  ImGuiContext* context = nullptr;
+  std::optional<test_support::ImGuiFrame> frame;
 };
 
 TEST_F(ImGuiCanvasTest, KnownPicturesDrawShapesAndUnknownOnesNothing) {
