@@ -163,11 +163,11 @@ void CommandPanelLayout::Build(SceneObject* column) {
   AddButton<CommandPanelReinforcement>(column, "Reinforcement", "Icon_Reinforcements",
                                        "CommandPanel_Reinforcement_Tooltip");
   AddButton<CommandPanelForcePool>(column, "ForcePool", "Icon_Force_Pool", "CommandPanel_ForcePool_Tooltip");
-  auto* alliance = AddButton<CommandPanelAlliance>(column, "Alliance", "", "CommandPanel_Alliance_Tooltip");
+  auto* alliance =
+      AddButton<CommandPanelAlliance>(column, "Alliance", "Icon_Alliance", "CommandPanel_Alliance_Tooltip");
   auto* dice = SceneObject::Create("Dice", alliance->Object())->AddComponent<UIImage>();
   dice->preferredSize = {30, 30};
   alliance->_Dice = dice;
-  alliance->Object()->GetComponent<UIButton>()->caption = "A";
   auto* objectives =
       AddButton<CommandPanelObjectives>(column, "Objectives", "Icon_Objectives", "CommandPanel_Objectives_Tooltip");
   objectives->_ShowView = objectives->Object()->AddComponent<UIButtonActionShowView>();

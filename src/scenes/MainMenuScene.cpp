@@ -258,11 +258,12 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
 LoadingScreenViewController* BuildLoading(SceneObject* windows) {
   SceneObject* window = Window(windows, "LoadingScreen", "Main_Load_Background");
   UITextLabel* heading = Heading(window, "Loading_Title");
-  auto* picture = SceneObject::Create("Picture", window)->AddComponent<UIImage>();
-  picture->preferredSize = {1000, 520};
+  // The picture takes the window but for the title and the bar, and the spacing above the bar.
+  auto* picture = SceneObject::Create("Picture", window)->AddComponent<UILoadingPicture>();
+  picture->keepBelow = 28 + 10;
   auto progress = SceneObject::Create("_Progress", window);
   auto* bar = progress->AddComponent<UIFillBar>();
-  bar->preferredSize = {1000, 28};
+  bar->preferredSize = {0, 28};
   auto* controller = window->AddComponent<LoadingScreenViewController>();
   // The screen covers the whole window, the command panel's column included.
   controller->_HideCommandPanel = true;
@@ -600,6 +601,10 @@ ScenarioInfoViewController* BuildScenarioInfo(SceneObject* windows) {
     auto* tab = button->Object()->AddComponent<ScenarioInfoCommand>();
     tab->type = type;
     tab->_Button = button;
+    auto gap = SceneObject::Create(std::string(name) + "Gap", bar.get());
+    gap->AddComponent<ScenarioInfoTabGap>()->_Tab = button;
+    gap->SetActive(false);
+    tab->_Gap = gap->GetHandle();
     return tab;
   };
   controller->_InfoCommand = command("_InfoCommand", "Scenario_SpecialRules", T::Info);

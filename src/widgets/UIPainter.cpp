@@ -327,8 +327,12 @@ void UIPanel::Paint(UIPaintContext& context) {
     size = ImVec2(r.width, r.height);
   } else if (child_) {
     position = ImGui::GetCursorScreenPos();
+    // A negative height keeps that much of the room below the panel for what follows it.
+    float room = ImGui::GetContentRegionAvail().y;
     size = ImVec2(preferredSize.x > 0 ? preferredSize.x : ImGui::GetContentRegionAvail().x,
-                  preferredSize.y > 0 ? preferredSize.y : ImGui::GetContentRegionAvail().y);
+                  preferredSize.y > 0   ? preferredSize.y
+                  : preferredSize.y < 0 ? std::max(60.0f, room + preferredSize.y)
+                                        : room);
   }
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                            ImGuiWindowFlags_NoResize;

@@ -20,6 +20,7 @@
 #include "state/Nation.h"
 #include "widgets/InterfaceLayer.h"
 #include "widgets/UIFonts.h"
+#include "widgets/UIPictograms.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.ink = ImageUtil::colorMainThemeBrown;
     picture.tintsInk = true;
     picture.label = Initials(what.starts_with("TF_Orders_") ? what.substr(10) : what);
+    picture.shape = EventPictogram(what);
     if (what.starts_with("Message_")) picture.shape = "Edit";
     if (what.starts_with("MessageReadOnly_")) picture.shape = "Journal";
     return picture;
@@ -199,6 +201,7 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.label = what == "Warning" ? "!" : what == "Info" ? "i" : what == "Error" ? "x" : Initials(what);
     for (const char* figure : {"Edit", "Lock", "Clear", "Journal", "Settings", "Launch", "Wait", "Limit", "Arrow"})
       if (what == figure) picture.shape = figure;
+    if (picture.shape.empty()) picture.shape = IconPictogram(what);
     return picture;
   }
   if (name.starts_with("Counter_")) {
@@ -710,7 +713,7 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       list->AddRectFilled(a, b, fill, rounding);
       if (picture.shape.empty())
         DrawLabel(list, picture.label, a, b, ink);
-      else
+      else if (!DrawPictogram(list, picture.shape, a, b, ink, fill))
         DrawFigure(list, picture.shape, a, b, ink, fill);
       break;
     }

@@ -1,6 +1,9 @@
 // The command panel's gestures, buttons and map filters, driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "HUDFixture.h"
 #include "channels/HUDGameEvent.h"
 #include "engine/headless/Headless.h"
@@ -20,6 +23,8 @@
 #include "widgets/CommandPanelButtonNotification.h"
 #include "widgets/ScreenUtil.h"
 #include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/UIPictures.h"
+#include "widgets/UIToolkit.h"
 
 namespace hud_test {
 namespace {
@@ -427,6 +432,33 @@ TEST_F(FilterTest, TheNavalFilterReadsOffWithoutTheCampaignNavalRules) {
   ASSERT_TRUE(view->navalForceVisible());
   GE::GetOrCreate<HUDGameEvent>()->SendMapFilter();
   EXPECT_FALSE(naval->isOn());
+}
+
+// A button or a filter says what it does by its figure; a letter on it names nothing to a newcomer.
+TEST_F(FilterTest, EveryButtonAndFilterOfThePanelShowsAFigureAndNoLetter) {
+  auto letters = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  int pictures = 0;
+  for (auto* button : engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(Panel()->Object())) {
+    EXPECT_FALSE(letters(button->caption)) << button->Object()->Name() << " shows " << button->caption;
+    if (button->picture.empty()) continue;
+    auto drawn = UIPictures::Drawn(button->picture);
+    ASSERT_TRUE(drawn) << button->picture;
+    EXPECT_FALSE(drawn->shape.empty()) << button->Object()->Name() << " shows the letters " << drawn->label;
+    ++pictures;
+  }
+  for (auto* filter : engine::SceneObjectExtensions::GetComponentsInChildren<UIToggleGraphic>(Panel()->Object())) {
+    EXPECT_FALSE(letters(filter->caption)) << filter->Object()->Name();
+    for (const std::string& name : {filter->onPicture, filter->offPicture}) {
+      auto drawn = UIPictures::Drawn(name);
+      ASSERT_TRUE(drawn) << name;
+      EXPECT_FALSE(drawn->shape.empty()) << filter->Object()->Name() << " shows the letters " << drawn->label;
+    }
+    ++pictures;
+  }
+  // The map, the log, reinforcements, force pool, alliance, objectives, rules, next game, options; five filters.
+  EXPECT_GE(pictures, 14);
 }
 
 TEST_F(FilterTest, TheDistanceFilterShowsOnlyWithTheRangeSimulatorSetting) {

@@ -98,6 +98,7 @@ class BattleRoundTest : public TurnTest {
       }
       if (auto choice = hud->lossChoice) {
         hud->lossChoice = nullptr;
+        lossSegments.push_back(sequence->segmentNumber);
         choice->Validate();
         continue;
       }
@@ -121,6 +122,8 @@ class BattleRoundTest : public TurnTest {
   std::shared_ptr<LandForce> defender;
   // At each segment start: the defender's steps with its units marked destroyed, and without them.
   std::vector<std::pair<int, int>> defenderSteps;
+  // The segments in which the person was asked to choose losses.
+  std::vector<int> lossSegments;
 };
 
 std::vector<int> Round(int x) {
@@ -182,6 +185,27 @@ TEST_F(BattleRoundTest, AComputersBattleGivesTheSameKindOfTrace) {
       << "the end of the first round asks; the battle is over before the end of the second";
   EXPECT_NE(std::find(decisions->asked.begin(), decisions->asked.end(), "attack? round 2"), decisions->asked.end());
   EXPECT_TRUE(GD::landBattles().empty());
+}
+
+// Attacked by the computer, the person is not only told by the journal: the defender's loss segment waits for
+// them to choose which of their units take the losses.
+TEST_F(BattleRoundTest, WhenTheComputerAttacksThePersonChoosesTheDefendersLossesInTheirOwnSegment) {
+  scenario->aiSide = SideType::ProFrench;
+  BattleDecisions::Install(decisions);
+  attacker = Place(NationType::FR, 505, LandUnitType::I, 8);
+  defender = Place(NationType::AU, 506, LandUnitType::I, 4);
+  for (int i = 0; i < 4; ++i) defender->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::C));
+  battle = LandBattle::Init(attacker, 506);
+  ASSERT_TRUE(battle);
+  AddScheduler();
+  Listen();
+  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+  sequence->segmentNumber = 1600;
+  sequence->Resume();
+  PlayUntil(1800);
+  EXPECT_EQ(hud->Count("ShowBattleWindow " + std::to_string(battle->number)), 0) << "the computer rolls";
+  ASSERT_FALSE(lossSegments.empty()) << "the person chose no loss";
+  EXPECT_EQ(lossSegments.front(), 1660) << "the defender's own loss segment";
 }
 
 // The titles, details and map tests the interface reads change no battle, flag or table.

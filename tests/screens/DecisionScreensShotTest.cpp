@@ -1,6 +1,7 @@
 // The schedule, a siege window and its look at the map, and the forced-march window in a real window over
 // the drawn map, driven by mouse and keyboard; the pictures are kept for a person to look at.
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "channels/LandMoveGameEvent.h"
 #include "forces/LandForce.h"
@@ -151,6 +152,34 @@ TEST_F(DecisionScreensShotTest, TheScheduleShowsTheMonthsToComeAndEscapeClosesIt
   Shot("reinforcement_schedule.png");
   window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(hud->CurrentWindow(), nullptr) << "escape closes the schedule";
+}
+
+// A campaign's schedule runs past the window's foot: its months scroll under the titles, which stay.
+TEST_F(DecisionScreensShotTest, ALongScheduleScrollsItsMonthsUnderTheTitles) {
+  ASSERT_EQ(cities.size(), 2u);
+  auto paris = std::make_shared<NamedLocation>(std::vector<int>{cities[0]});
+  for (int month = 1; month <= 12; ++month)
+    scenario->byMonth[180500 + month] = {Reinforcement::Schedule(
+        1805, month, {Group(NationType::FR, LandUnitType::I, 2), Group(NationType::FR, LandUnitType::C, 1)}, paris,
+        ReinforcementType::Scheduled)};
+  auto* schedule = hud->ShowWindow<ReinforcementViewController>();
+  ASSERT_NE(schedule, nullptr);
+  schedule->Set(SideType::ProFrench);
+  // The schedule looks a few months ahead.
+  ASSERT_GE(schedule->Months().size(), 6u);
+  Shot("reinforcement_schedule_long.png");
+  float display = ImGui::GetIO().DisplaySize.y;
+  UITextLabel* subtitle = schedule->_SubTitle;
+  ReinforcementMonthEntity* last = schedule->Months().back();
+  ASSERT_TRUE(subtitle && last->_Date);
+  float subtitleY = subtitle->drawnY;
+  ASSERT_GT(last->_Date->drawnY, display) << "the schedule is long enough to overflow";
+  SDL_WarpMouseInWindow(window->Window(), int(ImGui::GetIO().DisplaySize.x / 2), int(display * 0.7f));
+  for (int turn = 0; turn < 40; ++turn) window_events::Wheel(window->Window(), -3);
+  window_events::Step(3);
+  Shot("reinforcement_schedule_long_scrolled.png");
+  EXPECT_EQ(subtitle->drawnY, subtitleY) << "the titles stay";
+  EXPECT_LT(last->_Date->drawnY, display) << "the last month came into view";
 }
 
 TEST_F(DecisionScreensShotTest, ASiegeWindowAndItsLookAtTheMap) {

@@ -25,6 +25,7 @@
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "view/counters/CounterTemplates.h"
+#include "widgets/InkContrast.h"
 
 namespace {
 
@@ -257,6 +258,25 @@ TEST_F(DiplomacyWindowTest, CountryRowsOfferWhatTheHooksAllowToTheFavouredDevice
   prussia->UpdateView();
   EXPECT_FALSE(Visible(prussia->_Align));
   EXPECT_FALSE(Visible(prussia->_ExpForce));
+}
+
+// The alignments are coloured for a light page; on the window's dark ground each still reads and keeps its hue.
+TEST_F(DiplomacyWindowTest, EveryAlignmentReadsOnTheWindowsDarkGround) {
+  Major(NationType::EN, S::AntiFrench);
+  GD::GetNation(NationType::It)->SetSide(S::ProFrench);
+  Open(M::Countries);
+  struct Case {
+    NationType nation;
+    const char* side;
+  };
+  for (Case c : {Case{NationType::PR, "neutral"}, Case{NationType::It, "pro-French"}}) {
+    auto* row = Row(c.nation);
+    ASSERT_NE(row, nullptr) << c.side;
+    Color ink = row->_Alignment->color;
+    EXPECT_GE(ContrastRatio(ink, AllianceViewController::kGround), 4.5f) << c.side;
+  }
+  Color proFrench = Row(NationType::It)->_Alignment->color;
+  EXPECT_GT(proFrench.b, proFrench.r + 0.2f);
 }
 
 TEST_F(DiplomacyWindowTest, ABonusThatBringsTheRowModifierToZeroShowsFaceOneInTheGlobalColour) {

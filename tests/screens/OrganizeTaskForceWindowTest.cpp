@@ -18,6 +18,7 @@
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterPartSupport.h"
 #include "view/counters/MapPieceUI.h"
 #include "widgets/UIPictures.h"
 
@@ -456,7 +457,7 @@ TEST_F(OrganizeWindowTest, AnEmptyForceOfTheWindowWearsTheColoursOfTheForcesOfIt
   auto nation = GD::GetNation(NationType::FR);
   ASSERT_GE(face.fills.size(), 3u);
   EXPECT_TRUE(Nation::SameColor(face.fills[1], nation->CounterForegroundColor()));
-  EXPECT_TRUE(Nation::SameColor(face.fills[2], nation->CounterBackgroundColor()));
+  EXPECT_TRUE(Nation::SameColor(face.fills[2], counter_parts::Background(nation)));
   EXPECT_TRUE(face.Drew(face.texts, "0")) << "it reads as a force of no units";
 
   // Emptied by a transfer, the army keeps the look of the force that stays beside it.
@@ -466,7 +467,7 @@ TEST_F(OrganizeWindowTest, AnEmptyForceOfTheWindowWearsTheColoursOfTheForcesOfIt
   ASSERT_GT(fresh->Count(), 0);
   auto emptied = Face(window->_ListLeft->Counters().front());
   ASSERT_GE(emptied.fills.size(), 3u);
-  EXPECT_TRUE(Nation::SameColor(emptied.fills[2], nation->CounterBackgroundColor()));
+  EXPECT_TRUE(Nation::SameColor(emptied.fills[2], counter_parts::Background(nation)));
 }
 
 }  // namespace decisions_test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,46 @@ TEST_F(TutorialPositionsTest, PositionsHoldWhatTheirLessonsShow) {
   EXPECT_TRUE(besiegedWithLeader);
   ASSERT_TRUE(GD::LoadTutorial(S::Tutorial_Entrenchment));
   EXPECT_TRUE(GD::map()->HasCity(Nicknamed("CITY")->hexNumber()));
+}
+
+// The English text the game ships for a key.
+std::string ShippedText(const std::string& key) {
+  std::istringstream lines(ReadText(std::string(PELLMOOR_TEST_FIXTURES) + "/../../assets/resources/Translations.txt"));
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(key + ";")) return line.substr(key.size() + 1);
+  return {};
+}
+
+// A step that names places around the force it speaks of names places that force stands by.
+TEST_F(TutorialPositionsTest, TheStepsThatNameAForcesPlaceNameWhereItStands) {
+  struct Case {
+    S title;
+    const char* nickName;
+    const char* key;
+  };
+  for (Case c : {Case{S::Tutorial_ForcedMarching, "LEADER", "Tutorial_ForcedMarching_SelectForce"},
+                 Case{S::Tutorial_Entrenchment, "ENTRENCHED", "Tutorial_Entrenchment_EndMove"}}) {
+    ASSERT_TRUE(GD::LoadTutorial(c.title)) << c.key;
+    auto force = Nicknamed(c.nickName);
+    ASSERT_TRUE(force) << c.nickName;
+    std::string text = ShippedText(c.key);
+    ASSERT_FALSE(text.empty()) << c.key;
+    int named = 0;
+    for (const char* place : {"Genoa", "Turin", "Milan", "Mantua", "Venice", "Lyon", "Toulon"}) {
+      if (text.find(place) == std::string::npos) continue;
+      ++named;
+      int distance = GD::map()->AirDistance(force->hexNumber(), place);
+      EXPECT_LE(distance, 2) << c.key << " names " << place << ", " << distance << " hexes away";
+    }
+    EXPECT_GT(named, 0) << c.key;
+  }
+}
+
+// The entrenchment lesson grants no move before its step ends the phase: the step asks for none.
+TEST_F(TutorialPositionsTest, TheEntrenchmentStepAsksOnlyToEndThePhase) {
+  std::string text = ShippedText("Tutorial_Entrenchment_EndMove");
+  EXPECT_EQ(text.rfind("Move", 0), std::string::npos) << text;
+  EXPECT_NE(text.find("without moving"), std::string::npos) << text;
 }
 
 // Points the built-in resources at a folder holding only the given position.

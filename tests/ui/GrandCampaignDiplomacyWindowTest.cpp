@@ -1,6 +1,8 @@
 // A saved grand campaign loaded from the main menu in a real window: the victory conditions of
 // both sides in the scenario information, and the countries of the diplomacy window with the
 // campaign's answers; the pictures are kept for a person to look at.
+#include <imgui.h>
+
 #include "engine/SceneObjectExtensions.h"
 #include "game/GameData.h"
 #include "persistence/FileManager.h"
@@ -128,6 +130,12 @@ TEST_F(GrandCampaignJanuaryWindowTest, TheSavedJanuaryShowsItsProductionPoolAddi
   SDL_WarpMouseInWindow(window->Window(), 1200, 780);
   Step(30);
   CampaignShot("3_production.png");
+  // The nations' rows scroll: the buttons under them stay in the window.
+  for (UIButton* button : {production->ButtonValid, production->ButtonMap}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(button->drawnWidth, 0);
+    EXPECT_LE(button->drawnY + button->drawnHeight, ImGui::GetIO().DisplaySize.y);
+  }
 
   auto* pool = scene.hud->GetWindow<ForcePoolViewController>();
   ASSERT_NE(pool, nullptr);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +195,15 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     if (!prefix.empty()) {
       Step(8);
       Shot(prefix + "5_loading.png");
+      // The scenario's picture fills the window but for the title and the bar, which stays inside it.
+      ImVec2 display = ImGui::GetIO().DisplaySize;
+      UIImage* picture = scene.loading->_ScenarioImage.Get();
+      UIFillBar* bar = scene.loading->_ProgressImage.Get();
+      ASSERT_TRUE(picture && bar);
+      EXPECT_GE(picture->drawnWidth, display.x * 0.9f);
+      EXPECT_GE(picture->drawnHeight, display.y * 0.7f);
+      EXPECT_GE(bar->drawnWidth, display.x * 0.9f);
+      EXPECT_LE(bar->drawnY + bar->drawnHeight, display.y);
     }
     for (int i = 0; i < 400 && !Begun(); ++i) Step();
     ASSERT_TRUE(Begun());

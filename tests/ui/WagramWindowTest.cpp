@@ -173,13 +173,21 @@ TEST_F(WagramWindowTest, APersonStartsTheWarOf1809WithBothOptionsAndReadsItsRule
   ASSERT_TRUE(scene.scenarioInfo->isVisible());
   EXPECT_EQ(scene.scenarioInfo->mode(), ScenarioInfoCommandType::Info);
   WagramShot("5_special_rules.png");
+  // The tab of the page shown drops out and leaves its room: the tabs after it stay under the pointer.
+  auto maps = engine::SceneObjectExtensions::GetComponentsInChildren<ScenarioInfoMap>(scene.scenarioInfo->Object());
+  ASSERT_EQ(maps.size(), 1u);
+  UIButton* toMap = maps[0]->_Button.Get();
+  float mapX = toMap->drawnX;
+  EXPECT_GT(mapX, 0);
   Click(scene.scenarioInfo->_HistoricalCommand->_Button.Get());
   Step(3);
   WagramShot("6_history.png");
+  EXPECT_EQ(toMap->drawnX, mapX);
   Click(scene.scenarioInfo->_VictoryCommand->_Button.Get());
   Step(3);
   EXPECT_EQ(scene.scenarioInfo->mode(), ScenarioInfoCommandType::VictoryConditions);
   WagramShot("7_victory.png");
+  EXPECT_EQ(toMap->drawnX, mapX);
 }
 
 }  // namespace

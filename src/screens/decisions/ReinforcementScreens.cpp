@@ -473,7 +473,13 @@ ReinforcementViewController* ReinforcementViewController::Build(engine::SceneObj
   DecisionWidgets::Title(object.get(), "Reinforcement_Title");
   window->_SubTitle = DecisionWidgets::Label(object.get(), "SubTitle", 18, false);
   window->_SubTitle->text = L::Str("Reinforcement_SubTitle");
-  auto list = SceneObject::Create("List", object.get());
+  // The months scroll in the room under the titles: a campaign's schedule stays reachable.
+  auto scroll = SceneObject::Create("ListScroll", object.get());
+  auto* room = scroll->AddComponent<UIPanel>();
+  room->background = {0, 0, 0, 0};
+  room->padding = 0;
+  room->scrollbar = true;
+  auto list = SceneObject::Create("List", scroll.get());
   list->AddComponent<UIVerticalLayout>()->spacing = 12;
   window->_ListRoot = list.get();
   return window;

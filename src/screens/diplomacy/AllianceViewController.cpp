@@ -31,6 +31,7 @@
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
+#include "widgets/InkContrast.h"
 #include "widgets/ToggleGroupAdvanced.h"
 #include "widgets/UIListRows.h"
 
@@ -282,7 +283,8 @@ void DiplomacyCountriesEntry::UpdateView() {
   SetText(_CountryName, country->DisplayName());
   if (_Alignment) {
     _Alignment->text = hooks::SetUp(scenario)->DisplayedAlignment(nationType);
-    _Alignment->color = country->DisplayedAlignmentColor();
+    // The alignment's colour is chosen for a light page: on the window's dark ground it is lightened until it reads.
+    _Alignment->color = ReadableOn(country->DisplayedAlignmentColor(), AllianceViewController::kGround);
   }
   DiplomacyCountryActions actions = DiplomacyRules::CountryActions(nationType, device);
   SetVisible(_Align, actions.align);

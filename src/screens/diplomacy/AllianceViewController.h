@@ -256,6 +256,8 @@ class DiplomacyViewCountriesLegendPanel : public engine::Component {
 
 class AllianceViewController : public ClassicViewController, public AllianceWindowKind {
  public:
+  // The window's dark ground, which its texts must stand out from.
+  static constexpr Color kGround{0.10f, 0.09f, 0.08f, 0.97f};
   void OnEnable() override;
   void OnDestroy() override;
   void UpdateView() override;

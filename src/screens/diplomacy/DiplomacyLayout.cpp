@@ -214,7 +214,7 @@ AllianceViewController* AllianceViewController::Build(SceneObject* windows) {
   auto object = SceneObject::Create("Alliance", windows);
   object->AddComponent<RectTransform>();
   auto* panel = object->AddComponent<UIPanel>();
-  panel->background = {0.10f, 0.09f, 0.08f, 0.97f};
+  panel->background = AllianceViewController::kGround;
   auto* window = object->AddComponent<AllianceViewController>();
   auto* band = SceneObject::Create("TitleBand", object.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;

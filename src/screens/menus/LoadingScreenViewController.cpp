@@ -33,7 +33,7 @@ ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, 
 }  // namespace
 
 void UIFillBar::Paint(UIPaintContext& context) {
-  float width = preferredSize.x > 0 ? preferredSize.x : std::max(context.panelWidth - 64, 32.0f);
+  float width = preferredSize.x > 0 ? preferredSize.x : std::max(ImGui::GetContentRegionAvail().x, 32.0f);
   float height = preferredSize.y > 0 ? preferredSize.y : 24;
   ImGui::Dummy(ImVec2(width, height));
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
@@ -43,6 +43,12 @@ void UIFillBar::Paint(UIPaintContext& context) {
   float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount > 0) list->AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * amount, b.y), ToU32(fill), 4);
   list->AddRect(a, b, ToU32({0.05f, 0.03f, 0.01f, 1}), 4, 0, 2);
+}
+
+void UILoadingPicture::Paint(UIPaintContext& context) {
+  ImVec2 room = ImGui::GetContentRegionAvail();
+  preferredSize = {std::max(64.0f, room.x), std::max(64.0f, room.y - keepBelow)};
+  UIImage::Paint(context);
 }
 
 bool LoadingScreenViewController::SwitchesOnlineGames() const {

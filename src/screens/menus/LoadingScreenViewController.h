@@ -22,6 +22,14 @@ class UIFillBar : public UIElement {
   void Paint(UIPaintContext& context) override;
 };
 
+// The scenario's picture of the screen: it takes the panel's room left below the title, less the height kept for
+// the bar under it, so that it fills any window.
+class UILoadingPicture : public UIImage {
+ public:
+  float keepBelow = 0;
+  void Paint(UIPaintContext& context) override;
+};
+
 // Shown, it counts frames: the game is started (or torn down) at the second counted frame, and the
 // screen finishes once the map is complete and at least `minimumSteps` frames have passed. An
 // unload fills the bar itself, one percent a frame.

@@ -1,6 +1,8 @@
 // The scenario information window and its widgets.
 #include "screens/menus/ScenarioInfoViewController.h"
 
+#include <imgui.h>
+
 #include "channels/TutorialGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDManager.h"
@@ -22,6 +24,8 @@
 #include "state/GD.h"
 #include "state/Side.h"
 #include "widgets/RichText.h"
+#include "widgets/UIFonts.h"
+#include "widgets/UILocalizedText.h"
 #include "widgets/UIToolkit.h"
 
 namespace {
@@ -285,17 +289,41 @@ void ScenarioInfoViewController::SetSubTitle() {
     subtitle->text += ", " + L::Str(hooks::Core(scenario)->StartEndYearMonth());
 }
 
+void ScenarioInfoTabGap::Paint(UIPaintContext&) {
+  UIButton* tab = _Tab.Get();
+  if (!tab) return;
+  // The tab's own measure: its caption, or the text its key gives while it was never shown.
+  std::string caption = tab->caption;
+  if (caption.empty())
+    if (auto* text = tab->Object()->GetComponent<UILocalizedText>()) caption = L::Str(text->key);
+  static const ImGuiRichTextMetrics metrics;
+  RichLayout layout = RichText::Layout("<b>" + caption + "</b>", float(tab->fontSize), 0, metrics);
+  ImVec2 size(tab->preferredSize.x > 0 ? tab->preferredSize.x : layout.width + 36,
+              tab->preferredSize.y > 0 ? tab->preferredSize.y : layout.height + 16);
+  ImGui::Dummy(size);
+  drawnX = ImGui::GetItemRectMin().x, drawnY = ImGui::GetItemRectMin().y;
+  drawnWidth = size.x, drawnHeight = size.y;
+}
+
 void ScenarioInfoViewController::SetButtons() {
   auto scenario = GD::scenario();
   if (!scenario) return;
   auto show = [](const InterfaceRef<ScenarioInfoCommand>& command, bool state) {
-    if (ScenarioInfoCommand* c = command.Get()) c->Object()->SetActive(state);
+    ScenarioInfoCommand* c = command.Get();
+    if (!c) return;
+    c->Object()->SetActive(state);
+    if (c->_Gap) c->_Gap->SetActive(false);
   };
   using T = ScenarioInfoCommandType;
-  show(_InfoCommand, _Mode != T::Info);
-  show(_NotesCommand, _Mode != T::DesignersNotes && !hooks::Core(scenario)->Notes().empty());
-  show(_HistoricalCommand, _Mode != T::HistoricalNotes);
-  show(_VictoryCommand, _Mode != T::VictoryConditions);
+  // The tab of the page shown is hidden, its room kept: the bar does not shift under the pointer.
+  auto page = [&show](const InterfaceRef<ScenarioInfoCommand>& command, bool offered, bool current) {
+    show(command, offered && !current);
+    if (ScenarioInfoCommand* c = command.Get(); c && c->_Gap) c->_Gap->SetActive(offered && current);
+  };
+  page(_InfoCommand, true, _Mode == T::Info);
+  page(_NotesCommand, !hooks::Core(scenario)->Notes().empty(), _Mode == T::DesignersNotes);
+  page(_HistoricalCommand, true, _Mode == T::HistoricalNotes);
+  page(_VictoryCommand, true, _Mode == T::VictoryConditions);
   if (std::dynamic_pointer_cast<TutorialScenario>(scenario)) {
     show(_HistoricalCommand, false);
     show(_OptionCommand, false);

@@ -9,6 +9,7 @@
 #include "infra/InterfaceRef.h"
 #include "state/SideType.h"
 #include "widgets/BaseViewController.h"
+#include "widgets/UIToolkit.h"
 #include "widgets/WindowKinds.h"
 
 class UIButton;
@@ -35,6 +36,16 @@ class ScenarioInfoCommand : public engine::Component {
 
   ScenarioInfoCommandType type = ScenarioInfoCommandType::Info;
   InterfaceRef<UIButton> _Button;
+  // Shown while the tab is hidden because its page is the one shown, so that the other tabs keep their places.
+  engine::Handle<engine::SceneObject> _Gap;
+};
+
+// The room of a tab hidden while its page shows: as wide as the tab would be.
+class ScenarioInfoTabGap : public UIElement {
+ public:
+  void Paint(UIPaintContext& context) override;
+
+  InterfaceRef<UIButton> _Tab;
 };
 
 // What the three text tabs share: one text, redrawn on a language change while shown.

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kPieceSide = 64;
 constexpr int kEntryRuleRows = 3;
+// The height the rules and the buttons under the rows take.
+constexpr float kRoomBelowRows = 150;
 
 std::shared_ptr<ProductionGameEvent> Channel() { return GE::GetOrCreate<ProductionGameEvent>(); }
 
@@ -522,17 +524,27 @@ ProductionViewController* ProductionViewController::Build(engine::SceneObject* w
   window->Die = SceneObject::Create("Die", band.get())->AddComponent<UIImage>();
   window->Die->preferredSize = {48, 48};
 
-  auto main = SceneObject::Create("Main", object.get());
-  main->AddComponent<UIVerticalLayout>()->spacing = 12;
+  // The rows scroll in the room the rules and the buttons leave: a campaign's many nations stay reachable.
+  auto scrolled = [&object](const char* name) {
+    auto scroll = SceneObject::Create(name, object.get());
+    auto* room = scroll->AddComponent<UIPanel>();
+    room->background = {0, 0, 0, 0};
+    room->padding = 0;
+    room->scrollbar = true;
+    room->preferredSize = {0, -kRoomBelowRows};
+    return scroll;
+  };
+  auto main = scrolled("Main");
   window->panelMain = main.get();
   auto list = SceneObject::Create("Entries", main.get());
   list->AddComponent<UIVerticalLayout>()->spacing = 18;
   window->_ListRoot = list.get();
 
-  auto repair = SceneObject::Create("NavalRepair", object.get());
-  repair->AddComponent<UIVerticalLayout>()->spacing = 12;
+  auto repair = scrolled("NavalRepair");
   window->panelNavalRepair = repair.get();
-  window->_ListRootNavalRepair = repair.get();
+  auto repairs = SceneObject::Create("Repairs", repair.get());
+  repairs->AddComponent<UIVerticalLayout>()->spacing = 12;
+  window->_ListRootNavalRepair = repairs.get();
   repair->SetActive(false);
 
   auto rules = SceneObject::Create("Rules", object.get());

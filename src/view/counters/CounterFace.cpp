@@ -20,6 +20,7 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterPartSupport.h"
 #include "view/counters/CounterStatusParts.h"
 #include "view/counters/MapPieceUI.h"
 #include "widgets/UIFonts.h"
@@ -151,7 +152,7 @@ void CounterFace::PaintTile(const GameEntity& entity, CounterCanvas& canvas) {
   if (!nation) return;
   canvas.Fill(RectOf(0.07f, 0.07f, 1.07f, 1.07f), Color(0, 0, 0, 110.0f / 255));
   canvas.Fill(RectOf(0, 0, 1, 1), nation->CounterForegroundColor());
-  canvas.Fill(RectOf(0.06f, 0.06f, 0.94f, 0.94f), nation->CounterBackgroundColor());
+  canvas.Fill(RectOf(0.06f, 0.06f, 0.94f, 0.94f), counter_parts::CounterGround(nation->CounterBackgroundColor()));
 }
 
 namespace {

@@ -7,8 +7,14 @@
 
 namespace counter_parts {
 
+Color CounterGround(const Color& nationColour) {
+  static const Color kFrenchBlue = Nation::BuildNation(NationType::FR)->counterBackgroundColor;
+  if (Nation::SameColor(nationColour, kFrenchBlue)) return {0.26f, 0.44f, 0.76f, nationColour.a};
+  return nationColour;
+}
+
 Color Background(const std::shared_ptr<Nation>& nation) {
-  return nation ? nation->CounterBackgroundColor() : Color(1, 1, 1, 1);
+  return nation ? CounterGround(nation->CounterBackgroundColor()) : Color(1, 1, 1, 1);
 }
 
 Color Foreground(const std::shared_ptr<Nation>& nation) {

@@ -18,8 +18,13 @@ namespace counter_parts {
 inline constexpr const char* kLandBundle = "land";
 inline constexpr const char* kShipBundle = "ships";
 
-// The nation's counter colours; black and white without a nation.
+// The nation's counter colours; black and white without a nation. The ground is the one a counter is painted in
+// (CounterGround).
 Color Background(const std::shared_ptr<Nation>& nation);
+// The colour a counter's ground is painted in for a nation's colour. The French pale blue stood too close to the
+// Austrian white, and carried its white figures poorly: French counters are painted a deeper blue. The nation's
+// own colour, which keys its forces and its territory, is left as it is.
+Color CounterGround(const Color& nationColour);
 Color Foreground(const std::shared_ptr<Nation>& nation);
 // The nation of that type; null for Undefined.
 std::shared_ptr<Nation> NationOf(NationType type);

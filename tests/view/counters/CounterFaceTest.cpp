@@ -4,16 +4,20 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/SceneObjectExtensions.h"
 #include "infra/Colors.h"
 #include "infra/PrefabManager.h"
+#include "support/ImGuiFrame.h"
 #include "units/Leader.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterPartSupport.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/CountersFixture.h"
+#include "widgets/InkContrast.h"
 #include "widgets/UIPictures.h"
 
 namespace counters_test {
@@ -81,7 +85,23 @@ TEST_F(CounterFaceTest, AForceShowsItsSymbolAndStrengthInItsNationsInk) {
   EXPECT_TRUE(Same(strength->color, france.CounterForegroundColor()));
   ASSERT_EQ(canvas.fills.size(), 3u) << "shadow, border, ground";
   EXPECT_TRUE(Same(canvas.fills[1], france.CounterForegroundColor()));
-  EXPECT_TRUE(Same(canvas.fills[2], france.CounterBackgroundColor()));
+  EXPECT_TRUE(Same(canvas.fills[2], counter_parts::CounterGround(france.CounterBackgroundColor())));
+}
+
+// French and Austrian counters stand apart at a glance, each in its own colour, and the white figures of the French
+// read on their ground; the nations' own colours, which key their forces, stay.
+TEST_F(CounterFaceTest, FrenchAndAustrianGroundsDifferInLightnessAndHue) {
+  auto ground = [this](NationType nation) {
+    RecordingCanvas canvas;
+    CounterFace::PaintTile(*Force(nation, LandUnitType::I, 1), canvas);
+    return canvas.fills.size() == 3 ? canvas.fills[2] : Color(0, 0, 0, 0);
+  };
+  Color french = ground(NationType::FR), austrian = ground(NationType::AU);
+  EXPECT_GE(ContrastRatio(french, austrian), 4.5f);
+  EXPECT_GE(ContrastRatio(french, GD::GetNation(NationType::FR)->CounterForegroundColor()), 4.5f);
+  EXPECT_GT(french.b, french.r + 0.3f) << "still a blue";
+  EXPECT_TRUE(Same(austrian, Colors::White));
+  EXPECT_EQ(GD::GetNation(NationType::FR)->CounterBackgroundColor(), Color(0.462f, 0.616f, 0.703f, 1));
 }
 
 TEST_F(CounterFaceTest, TheSymbolFollowsTheArmsOfTheForce) {
@@ -208,20 +228,13 @@ class ImGuiCanvasTest : public CounterFaceTest {
  protected:
   void SetUp() override {
     CounterFaceTest::SetUp();
-    context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(800, 600);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    ImGui::NewFrame();
+    frame.emplace();
   }
   void TearDown() override {
-    ImGui::EndFrame();
-    ImGui::DestroyContext(context);
+    frame.reset();
     CounterFaceTest::TearDown();
   }
-  ImGuiContext* context = nullptr;
+  std::optional<test_support::ImGuiFrame> frame;
 };
 
 TEST_F(ImGuiCanvasTest, KnownPicturesDrawShapesAndUnknownOnesNothing) {

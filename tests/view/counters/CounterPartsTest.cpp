@@ -151,7 +151,7 @@ TEST_F(CounterPartsTest, MinorNeutralReplacingAndGenericUnitsArePrintedBlack) {
   }
   part->Set(LandUnit::BuildLandUnit(NationType::FR, LT::Supply));
   EXPECT_EQ(Picture(part)->name, "SupplySmall");
-  EXPECT_TRUE(Same(Picture(part)->tint, GD::GetNation(NationType::FR)->CounterBackgroundColor()));
+  EXPECT_TRUE(Same(Picture(part)->tint, counter_parts::Background(GD::GetNation(NationType::FR))));
   part->Set(E(Leader::BuildRandomLeader(NationType::AU)));
   EXPECT_FALSE(part->isVisible()) << "a leader has a portrait, not a symbol";
 }
@@ -344,7 +344,7 @@ TEST_F(CounterPartsTest, ASiegeDieWithoutBesiegersFallsBackToTheFrenchOrEnglishC
     CounterImage* die = Picture(city);
     ASSERT_TRUE(die->Object()->ActiveSelf());
     EXPECT_EQ(die->name, "Dice4");
-    EXPECT_TRUE(Same(die->tint, GD::GetNation(c.colour)->CounterBackgroundColor()));
+    EXPECT_TRUE(Same(die->tint, counter_parts::Background(GD::GetNation(c.colour))));
   }
   auto garrison = Of(NationType::FR, {LT::I});
   garrison->inCity = true;

@@ -5,6 +5,7 @@
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "infra/GameEvent.h"
 #include "infra/RandomSource.h"
+#include "view/counters/CounterPartSupport.h"
 #include "view/counters/CountersFixture.h"
 
 namespace counters_test {
@@ -234,11 +235,9 @@ TEST_F(DropTest, TheHeldCounterIsDrawnAboveTheStacksAndAGoneForceIsNotDrawn) {
   EXPECT_EQ(frame.front().order, 0);
   EXPECT_EQ(frame.back().order, MapPieceMoved::DraggedSortOrder);
   EXPECT_EQ(frame.back().layer, engine::SortingLayers::IndexOf("Counters"));
-  // The tile's own colour is the French counter colour.
-  EXPECT_EQ(frame.back().colors.back(),
-            engine::Rgba::FromFloats(GD::GetNation(NationType::FR)->CounterBackgroundColor().r,
-                                     GD::GetNation(NationType::FR)->CounterBackgroundColor().g,
-                                     GD::GetNation(NationType::FR)->CounterBackgroundColor().b));
+  // The tile's own colour is the French counters' ground.
+  Color french = counter_parts::Background(GD::GetNation(NationType::FR));
+  EXPECT_EQ(frame.back().colors.back(), engine::Rgba::FromFloats(french.r, french.g, french.b));
 }
 
 TEST_F(DropTest, DropWithoutTargetOrPieceDoesNothing) {

@@ -1,0 +1,107 @@
+// The command panel's, the map filters' and the journal's pictures are drawn figures, never letters.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "support/ImGuiFrame.h"
+#include "support/TestSupport.h"
+#include "widgets/UIPictures.h"
+
+namespace {
+
+class PictogramTest : public test_support::PellmoorTest {
+ protected:
+  void SetUp() override {
+    PellmoorTest::SetUp();
+    frame.emplace();
+    UIPictures::SetLabelSink(&labels);
+  }
+  void TearDown() override {
+    UIPictures::SetLabelSink(nullptr);
+    frame.reset();
+    PellmoorTest::TearDown();
+  }
+  // The vertices the picture adds to a fresh list, its labels going to the sink.
+  int Vertices(const std::string& name) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    UIPictures::Draw(&list, name, "", 10, 10, 66, 66, {1, 1, 1, 1}, false);
+    return list.VtxBuffer.Size;
+  }
+  // The rounded ground of a 56-pixel icon alone.
+  int GroundVertices() {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    list.AddRectFilled(ImVec2(10, 10), ImVec2(66, 66), IM_COL32_WHITE, 14);
+    return list.VtxBuffer.Size;
+  }
+
+  std::optional<test_support::ImGuiFrame> frame;
+  std::vector<DrawnLabel> labels;
+};
+
+// The buttons of the command panel and the map filters, then the journal's entries.
+const std::vector<std::string> kPanel = {
+    "Icon_Map",       "Icon_Reinforcements", "Icon_Force_Pool",   "Icon_Alliance", "Icon_Objectives", "Icon_Rule_Book",
+    "Icon_Next_Game", "Icon_Land_Forces",    "Icon_Naval_Forces", "Icon_Hex_Grid", "Icon_Countries",  "Icon_Distances"};
+const std::vector<std::string> kJournal = {"Event/TF_Orders_Battle",
+                                           "Event/TF_Orders_Join_Battle",
+                                           "Event/TF_Orders_Naval_Battle",
+                                           "Event/TF_Orders_Guard_Commitment",
+                                           "Event/TF_Orders_Cavalry_Charge",
+                                           "Event/TF_Orders_Counter_Attack",
+                                           "Event/TF_Orders_Rear_Maneuver",
+                                           "Event/TF_Orders_Withdraw",
+                                           "Event/TF_Orders_Advance_in_Hex",
+                                           "Event/TF_Orders_Intercept",
+                                           "Event/TF_Orders_Run_The_Blockade",
+                                           "Event/TF_Orders_Besiege",
+                                           "Event/Surrender",
+                                           "Event/Under_Construction2",
+                                           "Event/Exchange_Prisoners",
+                                           "Event/TimeRule",
+                                           "Event/Forum",
+                                           "Event/Advanced",
+                                           "Event/Icon_Expeditionary_Force",
+                                           "Event/Icon_Alignment",
+                                           "Event/Icon_Spanish_War_Level",
+                                           "Event/ScenImg_III_Marengo"};
+
+TEST_F(PictogramTest, EveryPanelFilterAndJournalPictureIsAFigureWithoutLetters) {
+  int ground = GroundVertices();
+  for (const auto* names : {&kPanel, &kJournal})
+    for (const std::string& name : *names) {
+      auto picture = UIPictures::Drawn(name);
+      ASSERT_TRUE(picture) << name;
+      EXPECT_EQ(picture->kind, DrawnPicture::Kind::Icon) << name;
+      EXPECT_FALSE(picture->shape.empty()) << name;
+      labels.clear();
+      EXPECT_GT(Vertices(name), ground) << name << " draws its ground alone";
+      EXPECT_TRUE(labels.empty()) << name << " writes \"" << (labels.empty() ? "" : labels[0].text) << "\"";
+    }
+}
+
+TEST_F(PictogramTest, NoTwoButtonsOfThePanelShareAFigure) {
+  std::set<std::string> shapes;
+  for (const std::string& name : kPanel) shapes.insert(UIPictures::Drawn(name)->shape);
+  EXPECT_EQ(shapes.size(), kPanel.size());
+  // The journal tells a battle from one joined, and from one at sea.
+  std::set<std::string> battles;
+  for (const char* name : {"Event/TF_Orders_Battle", "Event/TF_Orders_Join_Battle", "Event/TF_Orders_Naval_Battle"})
+    battles.insert(UIPictures::Drawn(name)->shape);
+  EXPECT_EQ(battles.size(), 3u);
+}
+
+TEST_F(PictogramTest, APictureWithoutAFigureStillShowsItsLabel) {
+  labels.clear();
+  Vertices("Icon_Builds");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "B");
+}
+
+}  // namespace
