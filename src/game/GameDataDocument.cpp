@@ -416,14 +416,15 @@ void GameData::ReadRecordsOfTheTurn(const pugi::xml_node& root) {
     const auto nation = digits == std::string::npos
                             ? NationType::Undefined
                             : xml_attribute::KnownValue(key.substr(0, digits), NationType::Undefined);
-    auto hex = digits == std::string::npos ? std::nullopt : number_text::ParseInt(key.substr(digits));
-    auto points = pair ? number_text::ParseInt(pair->second) : std::nullopt;
-    if (nation == NationType::Undefined || !hex || !grid || !grid->IsHexOnMap(*hex) || !points || *points < 0 ||
-        *points > MAXUSEDSUPPLYPOINTS || EnumName(nation) + std::to_string(*hex) != key) {
+    // -1 stands for what does not read as a number: no hex is numbered so, and no count is below 0.
+    const int hex = digits == std::string::npos ? -1 : number_text::ParseInt(key.substr(digits)).value_or(-1);
+    const int points = pair ? number_text::ParseInt(pair->second).value_or(-1) : -1;
+    if (nation == NationType::Undefined || hex < 0 || !grid || !grid->IsHexOnMap(hex) || points < 0 ||
+        points > MAXUSEDSUPPLYPOINTS || EnumName(nation) + std::to_string(hex) != key) {
       Log(kRoot, "usp entry " + Shown(entry) + " names no limited supply source; skipped");
       continue;
     }
-    used[key] = *points;
+    used[key] = points;
   }
 
   auto number = [&root](const char* name) {
