@@ -121,6 +121,11 @@ void LandUnit::CleanBeforeenteringForcePool() {
 }
 
 int LandUnit::DisplayOrder() const {
+  auto combat = AsCombat(this);
+  return DisplayOrder(combat ? combat->Morale() : 0);
+}
+
+int LandUnit::DisplayOrder(int morale) const {
   int order = displayOrder;
   auto owner = GD::GetNation(EffectiveNationType());
   if (owner->isMajor) {
@@ -133,7 +138,7 @@ int LandUnit::DisplayOrder() const {
     order += moved ? 100 : 0;
   else
     order += 200;
-  if (auto combat = AsCombat(this)) order -= combat->Morale();
+  if (IsCombat()) order -= morale;
   if (auto leader = AsLeader(this)) order -= leader->LeaderShip();
   return order;
 }
