@@ -92,6 +92,73 @@ struct LossUnitFacts {
   bool inPool = false;
 };
 
+using SortKey = std::tuple<int, int, int>;
+
+// Space for SortStablyByKey.
+struct KeySortScratch {
+  std::vector<SortKey> keys;
+  std::vector<int> keyOfItem;
+  std::vector<int> keyOrder;
+  std::vector<int> rank;
+  std::vector<int> start;
+  std::vector<int> out;
+  std::vector<std::pair<std::pair<SortKey, int>, int>> keyed;
+};
+
+// Orders the items stably by their keys. The units of one loss stack share their keys, so a force
+// has few distinct ones: those are sorted, and the items dealt out by key, which costs far less
+// than sorting the units themselves. Many distinct keys fall back to an ordinary sort.
+template <class KeyOf>
+void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scratch) {
+  constexpr std::size_t kFewKeys = 32;
+  auto& keys = scratch.keys;
+  auto& keyOfItem = scratch.keyOfItem;
+  keys.clear();
+  keyOfItem.resize(items.size());
+  bool few = true;
+  for (std::size_t i = 0; i < items.size() && few; ++i) {
+    const SortKey key = keyOf(items[i]);
+    std::size_t k = 0;
+    while (k < keys.size() && keys[k] != key) ++k;
+    if (k == keys.size()) {
+      if (k == kFewKeys) {
+        few = false;
+        break;
+      }
+      keys.push_back(key);
+    }
+    keyOfItem[i] = int(k);
+  }
+  if (!few) {
+    auto& keyed = scratch.keyed;
+    keyed.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) keyed.push_back({{keyOf(items[i]), int(i)}, items[i]});
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    return;
+  }
+  auto& keyOrder = scratch.keyOrder;
+  keyOrder.resize(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    std::size_t place = k;
+    for (; place > 0 && keys[std::size_t(keyOrder[place - 1])] > keys[k]; --place)
+      keyOrder[place] = keyOrder[place - 1];
+    keyOrder[place] = int(k);
+  }
+  auto& rank = scratch.rank;
+  rank.resize(keys.size());
+  for (std::size_t r = 0; r < keyOrder.size(); ++r) rank[std::size_t(keyOrder[r])] = int(r);
+  auto& start = scratch.start;
+  start.assign(keys.size() + 1, 0);
+  for (int k : keyOfItem) ++start[std::size_t(rank[std::size_t(k)]) + 1];
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  auto& out = scratch.out;
+  out.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i)
+    out[std::size_t(start[std::size_t(rank[std::size_t(keyOfItem[i])])]++)] = items[i];
+  items.swap(out);
+}
+
 struct StackFirst {
   LandUnitType type;
   ::Color color;
@@ -103,10 +170,10 @@ struct StackFirst {
 // largest force seen.
 struct LossSearchScratch {
   std::vector<LossUnitFacts> facts;
-  std::vector<std::pair<const LandUnit*, int>> byAddress;
+  std::vector<std::pair<const LandUnit*, int>> addresses;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
   // The steps in display order, the stack of each, and the steps regrouped stack by stack.
-  std::vector<std::pair<int, int>> byDisplay;
+  std::vector<int> byDisplay;
   std::vector<int> stackOf;
   std::vector<StackFirst> firsts;
   std::vector<int> stackStart;
@@ -114,7 +181,7 @@ struct LossSearchScratch {
   std::vector<int> byStack;
   // The pool as entries of facts, in loss order, with the sort keys.
   std::vector<int> pool;
-  std::vector<std::pair<std::tuple<int, int, int, int>, int>> keyed;
+  KeySortScratch sorting;
   std::vector<LandLossCounts> shares;
   std::vector<int> worths;
   // The walk: the positions of the combination, the equal cheapest ones kept (k positions each,
@@ -275,13 +342,21 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     }
   }
   // The same object twice in one force is a corrupt stack; it joins the pool once.
-  auto& byAddress = scratch.byAddress;
-  byAddress.clear();
-  for (std::size_t i = 0; i < facts.size(); ++i) byAddress.emplace_back(facts[i].unit, int(i));
-  std::sort(byAddress.begin(), byAddress.end());
-  for (std::size_t i = 1; i < byAddress.size(); ++i)
-    if (byAddress[i].first == byAddress[i - 1].first)
-      facts[std::size_t(byAddress[i].second)].first = facts[std::size_t(byAddress[i - 1].second)].first;
+  // An open-addressed table of the addresses met, of at least twice as many places as units.
+  int bits = 4;
+  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
+  auto& addresses = scratch.addresses;
+  addresses.assign(std::size_t(1) << bits, {nullptr, 0});
+  const std::size_t mask = (std::size_t(1) << bits) - 1;
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const auto address = reinterpret_cast<std::uintptr_t>(facts[i].unit);
+    std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    while (addresses[slot].first && addresses[slot].first != facts[i].unit) slot = (slot + 1) & mask;
+    if (addresses[slot].first)
+      facts[i].first = addresses[slot].second;
+    else
+      addresses[slot] = {facts[i].unit, int(i)};
+  }
   for (const LossUnitFacts& fact : facts)
     if (fact.step) ++facts[std::size_t(fact.first)].places;
 }
@@ -311,7 +386,7 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   for (std::size_t i = 0; i < facts.size(); ++i)
     if (facts[i].step) {
       if (facts[i].morale == morale) ++ofMorale;
-      byDisplay.emplace_back(facts[i].displayOrder, int(i));
+      byDisplay.push_back(int(i));
     }
   const int b = std::min(lossTotake, ofMorale);
   const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
@@ -319,13 +394,18 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   // The loss stacks: a step joins the first stack whose first step has its type, colour, morale
   // and major-nation standing; a step of no type joins the first stack, and any step the first
   // stack of one.
-  std::sort(byDisplay.begin(), byDisplay.end());
+  SortStablyByKey(
+      byDisplay,
+      [&facts](int entry) {
+        return SortKey{facts[std::size_t(entry)].displayOrder, 0, 0};
+      },
+      scratch.sorting);
   auto& stackOf = scratch.stackOf;
   auto& firsts = scratch.firsts;
   stackOf.resize(byDisplay.size());
   firsts.clear();
   for (std::size_t p = 0; p < byDisplay.size(); ++p) {
-    const LossUnitFacts& fact = facts[std::size_t(byDisplay[p].second)];
+    const LossUnitFacts& fact = facts[std::size_t(byDisplay[p])];
     const bool wildcard = fact.type == LandUnitType::None;
     std::size_t at = firsts.size();
     for (std::size_t i = 0; i < firsts.size(); ++i) {
@@ -352,7 +432,7 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   auto& next = scratch.stackFill;
   next.assign(stackStart.begin(), stackStart.end() - 1);
   for (std::size_t p = 0; p < byDisplay.size(); ++p)
-    byStack[std::size_t(next[std::size_t(stackOf[p])]++)] = byDisplay[p].second;
+    byStack[std::size_t(next[std::size_t(stackOf[p])]++)] = byDisplay[p];
 
   auto& pool = scratch.pool;
   pool.clear();
@@ -384,15 +464,13 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
       if (facts[i].unit->nationType() == NationType::FR && facts[i].type == LandUnitType::GI) addUnique(int(i));
 
   // The loss order: steps first, cheaper first, then by display order; ties keep pool order.
-  auto& keyed = scratch.keyed;
-  keyed.clear();
-  for (std::size_t p = 0; p < pool.size(); ++p) {
-    const LossUnitFacts& fact = facts[std::size_t(pool[p])];
-    keyed.push_back(
-        {fact.step ? std::tuple{0, fact.sortValue, fact.displayOrder, int(p)} : std::tuple{1, 0, 0, int(p)}, pool[p]});
-  }
-  std::sort(keyed.begin(), keyed.end());
-  for (std::size_t p = 0; p < pool.size(); ++p) pool[p] = keyed[p].second;
+  SortStablyByKey(
+      pool,
+      [&facts](int entry) {
+        const LossUnitFacts& fact = facts[std::size_t(entry)];
+        return fact.step ? SortKey{0, fact.sortValue, fact.displayOrder} : SortKey{1, 0, 0};
+      },
+      scratch.sorting);
 }
 
 }  // namespace
