@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -118,8 +119,12 @@ void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scr
   bool few = true;
   for (std::size_t i = 0; i < items.size() && few; ++i) {
     const SortKey key = keyOf(items[i]);
-    std::size_t k = 0;
-    while (k < keys.size() && keys[k] != key) ++k;
+    // Items of one key mostly come one after another.
+    std::size_t k = i > 0 ? std::size_t(keyOfItem[i - 1]) : 0;
+    if (k >= keys.size() || keys[k] != key) {
+      k = 0;
+      while (k < keys.size() && keys[k] != key) ++k;
+    }
     if (k == keys.size()) {
       if (k == kFewKeys) {
         few = false;
@@ -296,6 +301,30 @@ bool InPlayItself(const LandForce& force) {
   return registered != registry.end() && registered->second.get() == &force;
 }
 
+// The nations a search meets, each looked up in the registry once: a force has units of a few
+// nations only.
+class NationLookups {
+ public:
+  const Nation& Of(NationType type) {
+    if (!Known(type)) return *GD::GetNation(type);
+    const Nation*& nation = _Nations[std::size_t(type)];
+    if (!nation) nation = GD::GetNation(type).get();
+    return *nation;
+  }
+  int DisplayOrderOf(NationType effective) {
+    if (!Known(effective)) return LandUnit::NationDisplayOrder(effective);
+    auto& order = _DisplayOrders[std::size_t(effective)];
+    if (!order) order = LandUnit::NationDisplayOrder(effective);
+    return *order;
+  }
+
+ private:
+  static constexpr std::size_t kNations = std::size_t(NationType::Wu) + 1;
+  static bool Known(NationType type) { return int(type) >= 0 && std::size_t(type) < kNations; }
+  std::array<const Nation*, kNations> _Nations{};
+  std::array<std::optional<int>, kNations> _DisplayOrders{};
+};
+
 // Reads the facts of every unit of the force once. The loss order's key is the loss value against
 // this force for a force in play (or the one given for the unit, when a table is given), and the
 // value against the force in play that holds the unit otherwise; worths asks the loss values
@@ -311,6 +340,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   facts.resize(units.size());
   scratch.outOfSupplyByColor.clear();
   const bool valuesAgainstForce = worths || (inPlay && !given);
+  NationLookups nations;
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
     fact = LossUnitFacts{};
@@ -320,17 +350,17 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.step = AsCombat(fact.unit);
     if (!fact.step) continue;
     const CombatLandUnit& step = *fact.step;
-    const std::shared_ptr<Nation>& own = step.nation();
+    const Nation& own = nations.Of(step.nationType());
     fact.color = colors[i];
     fact.morale = step.Morale();
-    fact.major = own->isMajor;
-    fact.displayOrder = step.DisplayOrder(fact.morale);
+    fact.major = own.isMajor;
+    fact.displayOrder = step.DisplayOrder(fact.morale, nations.DisplayOrderOf(step.EffectiveNationType()));
     if (valuesAgainstForce) {
       auto& known = scratch.outOfSupplyByColor;
       auto entry = std::find_if(known.begin(), known.end(),
                                 [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
       if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
-      fact.worth = step.LossValue(fact.morale, *own, entry->second);
+      fact.worth = step.LossValue(fact.morale, own, entry->second);
     }
     if (!inPlay) {
       fact.sortValue = step.LossValue();
@@ -406,6 +436,15 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   firsts.clear();
   for (std::size_t p = 0; p < byDisplay.size(); ++p) {
     const LossUnitFacts& fact = facts[std::size_t(byDisplay[p])];
+    // A step just like the one before it joins the same stack: the stacks made since come later.
+    if (p > 0) {
+      const LossUnitFacts& before = facts[std::size_t(byDisplay[p - 1])];
+      if (before.type == fact.type && before.color == fact.color && before.morale == fact.morale &&
+          before.major == fact.major) {
+        stackOf[p] = stackOf[p - 1];
+        continue;
+      }
+    }
     const bool wildcard = fact.type == LandUnitType::None;
     std::size_t at = firsts.size();
     for (std::size_t i = 0; i < firsts.size(); ++i) {

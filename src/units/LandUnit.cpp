@@ -122,18 +122,18 @@ void LandUnit::CleanBeforeenteringForcePool() {
 
 int LandUnit::DisplayOrder() const {
   auto combat = AsCombat(this);
-  return DisplayOrder(combat ? combat->Morale() : 0);
+  return DisplayOrder(combat ? combat->Morale() : 0, NationDisplayOrder(EffectiveNationType()));
 }
 
-int LandUnit::DisplayOrder(int morale) const {
-  int order = displayOrder;
-  auto owner = GD::GetNation(EffectiveNationType());
-  if (owner->isMajor) {
-    order += owner->displayOrder * 1000;
-  } else {
-    NationType patron = owner->DefaultAlignedWith();
-    order += patron != NationType::Undefined ? GD::GetNation(patron)->displayOrder * 1000 + 400 : 10400;
-  }
+int LandUnit::NationDisplayOrder(NationType effective) {
+  const auto& owner = GD::GetNation(effective);
+  if (owner->isMajor) return owner->displayOrder * 1000;
+  NationType patron = owner->DefaultAlignedWith();
+  return patron != NationType::Undefined ? GD::GetNation(patron)->displayOrder * 1000 + 400 : 10400;
+}
+
+int LandUnit::DisplayOrder(int morale, int nationOrder) const {
+  int order = displayOrder + nationOrder;
   if (destroyed)
     order += moved ? 100 : 0;
   else
