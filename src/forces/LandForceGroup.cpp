@@ -183,13 +183,18 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
 }
 
 int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
-  int counts[CombatLandUnit::MAXMORALE + 1] = {};
+  std::array<int, CombatLandUnit::MAXMORALE + 1> counts{};
   for (const auto& unit : LandUnits()->ToList()) {
     auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
     if (!combat) continue;
     int morale = combat->Morale();
-    if (morale >= 0 && morale <= CombatLandUnit::MAXMORALE) ++counts[morale];
+    if (morale >= 0 && morale <= CombatLandUnit::MAXMORALE) ++counts[std::size_t(morale)];
   }
+  return Morale(counts, demoralizedLevel, cityBonus);
+}
+
+int LandForceGroup::Morale(std::array<int, 5> counts, int demoralizedLevel, bool cityBonus) {
+  static_assert(CombatLandUnit::MAXMORALE + 1 == 5);
   if (cityBonus) {
     counts[1] += counts[0];
     counts[0] = 0;
@@ -197,9 +202,9 @@ int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
   int chosen = 0;
   int chosenCount = 0;
   for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::MAXMORALE; ++morale)
-    if (counts[morale] > chosenCount) {
+    if (counts[std::size_t(morale)] > chosenCount) {
       chosen = morale;
-      chosenCount = counts[morale];
+      chosenCount = counts[std::size_t(morale)];
     }
   return std::max(0, chosen - demoralizedLevel);
 }

@@ -1,6 +1,7 @@
 // Ordered groups of land forces on the base they share with fleets, with their filters and aggregates.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,8 @@ class LandForceGroup : public ForceGroup<LandForce, LandForceGroup, LandUnit, La
   std::shared_ptr<Leader> BattleLeader(const LandBattle* battle, bool simulation) const;
   // The most common morale of the combat units (ties to the lower), less the demoralisation.
   int Morale(int demoralizedLevel, bool cityBonus) const;
+  // The same from the number of combat units at each morale from 0 to 4, counted already.
+  static int Morale(std::array<int, 5> counts, int demoralizedLevel, bool cityBonus);
   std::vector<int> MoraleGroups() const;
   // Own live steps over all enemy steps in the hex, rounded down; 99999 without a live enemy step
   // or for an empty group.

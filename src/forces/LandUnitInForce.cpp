@@ -80,13 +80,14 @@ int CombatLandUnit::LossValue(const std::shared_ptr<LandForce>& force) const {
   return LossValue(force && force->IsOutOfSupply(color()));
 }
 
-int CombatLandUnit::LossValue(bool outOfSupply) const {
-  int value = DefaultMorale() * 1000;
+int CombatLandUnit::LossValue(bool outOfSupply) const { return LossValue(DefaultMorale(), *nation(), outOfSupply); }
+
+int CombatLandUnit::LossValue(int morale, const Nation& own, bool outOfSupply) const {
+  int value = morale * 1000;
   if (IsCavalry()) value += 500;
   if (IsGuard()) value += 100;
-  auto own = nation();
-  if (own->isMajor) value += 10;
-  if (own->IsNeutral()) value -= 800;
+  if (own.isMajor) value += 10;
+  if (own.IsNeutral()) value -= 800;
   if (outOfSupply) value -= 50;
   return value;
 }

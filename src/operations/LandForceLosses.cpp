@@ -1,11 +1,14 @@
 // Land forces: step counters, the loss proposal that searches the cheapest valid combination of
 // units, and the attrition roll.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "forces/AttritionTable.h"
@@ -68,22 +71,181 @@ bool LandForce::HasLossToChoose(bool /*ignoreSingleChoice*/) const {
 
 namespace {
 
+// What the loss search reads of one unit of the force, read once per search: the rules of the
+// pool and the loss order ask each of these many times, and each asks the nations or the
+// scenario's hooks again.
+struct LossUnitFacts {
+  LandUnit* unit = nullptr;
+  // Null for a unit that is no combat step; the rest below is read for steps only.
+  const CombatLandUnit* step = nullptr;
+  LandUnitType type = LandUnitType::None;
+  ::Color color{};
+  int morale = 0;
+  bool major = false;
+  int displayOrder = 0;
+  // The key of the loss order, and the loss value against this force.
+  int sortValue = 0;
+  int worth = 0;
+  // The first entry holding this very unit object (a unit standing twice in a force is counted
+  // in each place, as the rows count it), and for that first entry the number of places.
+  int first = 0;
+  int places = 0;
+  bool inPool = false;
+};
+
+using SortKey = std::tuple<int, int, int>;
+
+// Space for SortStablyByKey.
+struct KeySortScratch {
+  std::vector<SortKey> keys;
+  std::vector<int> keyOfItem;
+  std::vector<int> keyOrder;
+  std::vector<int> rank;
+  std::vector<int> start;
+  std::vector<int> out;
+  std::vector<std::pair<std::pair<SortKey, int>, int>> keyed;
+};
+
+// Orders the items stably by their keys. The units of one loss stack share their keys, so a force
+// has few distinct ones: those are sorted, and the items dealt out by key, which costs far less
+// than sorting the units themselves. Many distinct keys fall back to an ordinary sort.
+template <class KeyOf>
+void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scratch) {
+  constexpr std::size_t kFewKeys = 32;
+  auto& keys = scratch.keys;
+  auto& keyOfItem = scratch.keyOfItem;
+  keys.clear();
+  keyOfItem.resize(items.size());
+  bool few = true;
+  for (std::size_t i = 0; i < items.size() && few; ++i) {
+    const SortKey key = keyOf(items[i]);
+    // Items of one key mostly come one after another.
+    std::size_t k = i > 0 ? std::size_t(keyOfItem[i - 1]) : 0;
+    if (k >= keys.size() || keys[k] != key) {
+      k = 0;
+      while (k < keys.size() && keys[k] != key) ++k;
+    }
+    if (k == keys.size()) {
+      if (k == kFewKeys) {
+        few = false;
+        break;
+      }
+      keys.push_back(key);
+    }
+    keyOfItem[i] = int(k);
+  }
+  if (!few) {
+    auto& keyed = scratch.keyed;
+    keyed.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) keyed.push_back({{keyOf(items[i]), int(i)}, items[i]});
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    return;
+  }
+  auto& keyOrder = scratch.keyOrder;
+  keyOrder.resize(keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    std::size_t place = k;
+    for (; place > 0 && keys[std::size_t(keyOrder[place - 1])] > keys[k]; --place)
+      keyOrder[place] = keyOrder[place - 1];
+    keyOrder[place] = int(k);
+  }
+  auto& rank = scratch.rank;
+  rank.resize(keys.size());
+  for (std::size_t r = 0; r < keyOrder.size(); ++r) rank[std::size_t(keyOrder[r])] = int(r);
+  auto& start = scratch.start;
+  start.assign(keys.size() + 1, 0);
+  for (int k : keyOfItem) ++start[std::size_t(rank[std::size_t(k)]) + 1];
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  auto& out = scratch.out;
+  out.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i)
+    out[std::size_t(start[std::size_t(rank[std::size_t(keyOfItem[i])])]++)] = items[i];
+  items.swap(out);
+}
+
+struct StackFirst {
+  LandUnitType type;
+  ::Color color;
+  int morale;
+  bool major;
+};
+
+// Space the searches reuse, so that a search allocates nothing once the space has grown to the
+// largest force seen.
+struct LossSearchScratch {
+  std::vector<LossUnitFacts> facts;
+  std::vector<std::pair<const LandUnit*, int>> addresses;
+  std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
+  // The steps in display order, the stack of each, and the steps regrouped stack by stack.
+  std::vector<int> byDisplay;
+  std::vector<int> stackOf;
+  std::vector<StackFirst> firsts;
+  std::vector<int> stackStart;
+  std::vector<int> stackFill;
+  std::vector<int> byStack;
+  // The pool as entries of facts, in loss order, with the sort keys.
+  std::vector<int> pool;
+  KeySortScratch sorting;
+  std::vector<LandLossCounts> shares;
+  std::vector<int> worths;
+  // The walk: the positions of the combination, the equal cheapest ones kept (k positions each,
+  // one after the other) and the one chosen.
+  std::vector<int> at;
+  std::vector<int> chosen;
+  std::vector<int> answer;
+  bool busy = false;
+};
+
+// The thread's scratch, or space of its own for a search begun while another one runs.
+class ScratchLease {
+ public:
+  ScratchLease() {
+    static thread_local LossSearchScratch shared;
+    if (shared.busy) {
+      _Own = std::make_unique<LossSearchScratch>();
+      _Scratch = _Own.get();
+    } else {
+      _Scratch = &shared;
+    }
+    _Scratch->busy = true;
+  }
+  ~ScratchLease() { _Scratch->busy = false; }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  LossSearchScratch& operator*() const { return *_Scratch; }
+
+ private:
+  std::unique_ptr<LossSearchScratch> _Own;
+  LossSearchScratch* _Scratch = nullptr;
+};
+
 // Combinations come one at a time and the thresholds apply while they come, so that a loss of 10
 // among 40 units (some 850 million combinations) stops at once instead of listing them. The pool
 // is sorted cheapest first, so an early stop keeps a cheap valid combination.
 //
 // The walk over the combinations of k of n positions in lexicographic order, shared by the two
 // ways of judging one: take(position, sign) hears each position entering (+1) or leaving (-1) the
-// combination, valid(at) and value(at) judge the combination of positions at. Answers the
-// positions chosen, or nothing when no combination is valid.
+// combination, valid(at) and value(at) judge the combination of positions at. Leaves the positions
+// chosen in scratch.answer and answers whether a combination was chosen.
 template <class Take, class Valid, class Value>
-std::optional<std::vector<int>> WalkLossCombinations(int n, int k, Take&& take, Valid&& valid, Value&& value) {
-  if (k <= 0 || k > n) return std::nullopt;
+bool WalkLossCombinations(int n, int k, LossSearchScratch& scratch, Take&& take, Valid&& valid, Value&& value) {
+  if (k <= 0 || k > n) return false;
   const std::uint64_t count = Combinations<int>::CombinationCount(n, k);
-  std::vector<int> at(static_cast<std::size_t>(k));
+  std::vector<int>& at = scratch.at;
+  std::vector<int>& chosen = scratch.chosen;
+  at.resize(static_cast<std::size_t>(k));
+  chosen.clear();
+  const std::size_t width = std::size_t(k);
+  auto choose = [&](std::size_t index) {
+    scratch.answer.assign(chosen.begin() + std::ptrdiff_t(index * width),
+                          chosen.begin() + std::ptrdiff_t((index + 1) * width));
+    return true;
+  };
+  // The same draw as one item taken at random from the list of the equal combinations.
+  auto draw = [&]() { return choose(std::size_t(DiceUtil::DX(int(chosen.size() / width)) - 1)); };
   for (int i = 0; i < k; ++i) take(at[std::size_t(i)] = i, 1);
   int best = 99999;
-  std::vector<std::vector<int>> chosen;
   bool found = false;
   std::uint64_t tried = 0;
   while (true) {
@@ -92,24 +254,26 @@ std::optional<std::vector<int>> WalkLossCombinations(int n, int k, Take&& take, 
       if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
         LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
                             " combinations without a valid one");
-        return std::nullopt;
+        return false;
       }
     } else {
       found = true;
-      if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) return at;
-      const bool enoughOfTen =
-          count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
+      if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) {
+        scratch.answer.assign(at.begin(), at.end());
+        return true;
+      }
+      const std::size_t kept = chosen.size() / width;
+      const bool enoughOfTen = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && kept >= 10;
       const bool enoughOfHundred = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                                   count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) &&
-                                   chosen.size() >= 100;
-      if (enoughOfTen || enoughOfHundred) return DiceUtil::RandomItemFromCollection(chosen);
+                                   count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && kept >= 100;
+      if (enoughOfTen || enoughOfHundred) return draw();
       const int worth = value(at);
       if (worth < best) {
         chosen.clear();
         best = worth;
-        chosen.push_back(at);
+        chosen.insert(chosen.end(), at.begin(), at.end());
       } else if (worth == best) {
-        chosen.push_back(at);
+        chosen.insert(chosen.end(), at.begin(), at.end());
       }
     }
     // The rightmost place that can still move on, leaving enough positions for the places after it.
@@ -123,12 +287,229 @@ std::optional<std::vector<int>> WalkLossCombinations(int n, int k, Take&& take, 
       take(at[std::size_t(j)] = at[std::size_t(j - 1)] + 1, 1);
     }
   }
-  if (chosen.empty()) return std::nullopt;
-  return DiceUtil::RandomItemFromCollection(chosen);
+  if (chosen.empty()) return false;
+  return draw();
 }
 
 void Mark(const std::vector<LandUnitPtr>& pool, const std::vector<int>& at, bool state) {
   for (int i : at) pool[std::size_t(i)]->DestroyWithoutRecordingLoss(state);
+}
+
+bool InPlayItself(const LandForce& force) {
+  const auto& registry = GD::RegisteredForces();
+  auto registered = registry.find(force.number);
+  return registered != registry.end() && registered->second.get() == &force;
+}
+
+// The nations a search meets, each looked up in the registry once: a force has units of a few
+// nations only.
+class NationLookups {
+ public:
+  const Nation& Of(NationType type) {
+    if (!Known(type)) return *GD::GetNation(type);
+    const Nation*& nation = _Nations[std::size_t(type)];
+    if (!nation) nation = GD::GetNation(type).get();
+    return *nation;
+  }
+  int DisplayOrderOf(NationType effective) {
+    if (!Known(effective)) return LandUnit::NationDisplayOrder(effective);
+    auto& order = _DisplayOrders[std::size_t(effective)];
+    if (!order) order = LandUnit::NationDisplayOrder(effective);
+    return *order;
+  }
+
+ private:
+  static constexpr std::size_t kNations = std::size_t(NationType::Wu) + 1;
+  static bool Known(NationType type) { return int(type) >= 0 && std::size_t(type) < kNations; }
+  std::array<const Nation*, kNations> _Nations{};
+  std::array<std::optional<int>, kNations> _DisplayOrders{};
+};
+
+// Reads the facts of every unit of the force once. The loss order's key is the loss value against
+// this force for a force in play (or the one given for the unit, when a table is given), and the
+// value against the force in play that holds the unit otherwise; worths asks the loss values
+// against this force as well.
+void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossValueTable* given, bool worths,
+                   LossSearchScratch& scratch) {
+  static const std::vector<LandUnitPtr> none;
+  static const std::vector<::Color> noColors;
+  const auto& units = force.landUnits() ? force.landUnits()->Items() : none;
+  // The group keeps its units' colours current itself.
+  const auto& colors = force.landUnits() ? force.landUnits()->Facts().unitColors : noColors;
+  auto& facts = scratch.facts;
+  facts.resize(units.size());
+  scratch.outOfSupplyByColor.clear();
+  const bool valuesAgainstForce = worths || (inPlay && !given);
+  NationLookups nations;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    LossUnitFacts& fact = facts[i];
+    fact = LossUnitFacts{};
+    fact.unit = units[i].get();
+    fact.type = fact.unit->type();
+    fact.first = int(i);
+    fact.step = AsCombat(fact.unit);
+    if (!fact.step) continue;
+    const CombatLandUnit& step = *fact.step;
+    const Nation& own = nations.Of(step.nationType());
+    fact.color = colors[i];
+    fact.morale = step.Morale();
+    fact.major = own.isMajor;
+    fact.displayOrder = step.DisplayOrder(fact.morale, nations.DisplayOrderOf(step.EffectiveNationType()));
+    if (valuesAgainstForce) {
+      auto& known = scratch.outOfSupplyByColor;
+      auto entry = std::find_if(known.begin(), known.end(),
+                                [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
+      if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
+      fact.worth = step.LossValue(fact.morale, own, entry->second);
+    }
+    if (!inPlay) {
+      fact.sortValue = step.LossValue();
+    } else if (given) {
+      auto found = given->find(fact.unit);
+      fact.sortValue = found != given->end() ? found->second : step.LossValue();
+    } else {
+      fact.sortValue = fact.worth;
+    }
+  }
+  // The same object twice in one force is a corrupt stack; it joins the pool once.
+  // An open-addressed table of the addresses met, of at least twice as many places as units.
+  int bits = 4;
+  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
+  auto& addresses = scratch.addresses;
+  addresses.assign(std::size_t(1) << bits, {nullptr, 0});
+  const std::size_t mask = (std::size_t(1) << bits) - 1;
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const auto address = reinterpret_cast<std::uintptr_t>(facts[i].unit);
+    std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    while (addresses[slot].first && addresses[slot].first != facts[i].unit) slot = (slot + 1) & mask;
+    if (addresses[slot].first)
+      facts[i].first = addresses[slot].second;
+    else
+      addresses[slot] = {facts[i].unit, int(i)};
+  }
+  for (const LossUnitFacts& fact : facts)
+    if (fact.step) ++facts[std::size_t(fact.first)].places;
+}
+
+// The candidate pool as entries of scratch.facts, in loss order, into scratch.pool: the loss
+// stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
+// brought in by their rows, each unit once.
+void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSearchScratch& scratch) {
+  auto& facts = scratch.facts;
+  auto loss = GE::Get<LossGameEvent>();
+  const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
+  // The force's own morale (Morale (false)) from the morale of its steps read already.
+  std::array<int, CombatLandUnit::MAXMORALE + 1> atMorale{};
+  for (const LossUnitFacts& fact : facts)
+    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::MAXMORALE) ++atMorale[std::size_t(fact.morale)];
+  int morale = 0;
+  if (battle)
+    morale = battle->Morale(force.side(), true);
+  else if (auto committed = force.CommittedBattle())
+    morale = committed->Morale(force.side(), false);
+  else
+    morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
+
+  int ofMorale = 0;
+  auto& byDisplay = scratch.byDisplay;
+  byDisplay.clear();
+  for (std::size_t i = 0; i < facts.size(); ++i)
+    if (facts[i].step) {
+      if (facts[i].morale == morale) ++ofMorale;
+      byDisplay.push_back(int(i));
+    }
+  const int b = std::min(lossTotake, ofMorale);
+  const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
+
+  // The loss stacks: a step joins the first stack whose first step has its type, colour, morale
+  // and major-nation standing; a step of no type joins the first stack, and any step the first
+  // stack of one.
+  SortStablyByKey(
+      byDisplay,
+      [&facts](int entry) {
+        return SortKey{facts[std::size_t(entry)].displayOrder, 0, 0};
+      },
+      scratch.sorting);
+  auto& stackOf = scratch.stackOf;
+  auto& firsts = scratch.firsts;
+  stackOf.resize(byDisplay.size());
+  firsts.clear();
+  for (std::size_t p = 0; p < byDisplay.size(); ++p) {
+    const LossUnitFacts& fact = facts[std::size_t(byDisplay[p])];
+    // A step just like the one before it joins the same stack: the stacks made since come later.
+    if (p > 0) {
+      const LossUnitFacts& before = facts[std::size_t(byDisplay[p - 1])];
+      if (before.type == fact.type && before.color == fact.color && before.morale == fact.morale &&
+          before.major == fact.major) {
+        stackOf[p] = stackOf[p - 1];
+        continue;
+      }
+    }
+    const bool wildcard = fact.type == LandUnitType::None;
+    std::size_t at = firsts.size();
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      const StackFirst& first = firsts[i];
+      if (wildcard || first.type == LandUnitType::None) {
+        at = i;
+        break;
+      }
+      if (first.type == fact.type && Nation::SameColor(first.color, fact.color) && first.morale == fact.morale &&
+          first.major == fact.major) {
+        at = i;
+        break;
+      }
+    }
+    if (at == firsts.size()) firsts.push_back({fact.type, fact.color, fact.morale, fact.major});
+    stackOf[p] = int(at);
+  }
+  auto& stackStart = scratch.stackStart;
+  auto& byStack = scratch.byStack;
+  stackStart.assign(firsts.size() + 1, 0);
+  for (int stack : stackOf) ++stackStart[std::size_t(stack) + 1];
+  for (std::size_t s = 1; s < stackStart.size(); ++s) stackStart[s] += stackStart[s - 1];
+  byStack.resize(byDisplay.size());
+  auto& next = scratch.stackFill;
+  next.assign(stackStart.begin(), stackStart.end() - 1);
+  for (std::size_t p = 0; p < byDisplay.size(); ++p)
+    byStack[std::size_t(next[std::size_t(stackOf[p])]++)] = byDisplay[p];
+
+  auto& pool = scratch.pool;
+  pool.clear();
+  auto addUnique = [&facts, &pool](int entry) {
+    LossUnitFacts& first = facts[std::size_t(facts[std::size_t(entry)].first)];
+    if (first.inPool) return;
+    first.inPool = true;
+    pool.push_back(facts[std::size_t(entry)].first);
+  };
+  // A stack never gives more units than the loss: its units are interchangeable, so more would
+  // only multiply equal combinations.
+  for (std::size_t s = 0; s + 1 < stackStart.size(); ++s) {
+    const int begin = stackStart[s], end = stackStart[s + 1];
+    int limit = lossTotake;
+    if (battle)
+      for (int p = begin; p < end; ++p)
+        if (facts[std::size_t(byStack[std::size_t(p)])].morale != morale) {
+          limit = std::max(0, other);
+          break;
+        }
+    const int kept = end - begin > limit ? std::max(0, limit) : end - begin;
+    for (int p = begin; p < begin + kept; ++p) addUnique(byStack[std::size_t(p)]);
+  }
+  if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
+    for (std::size_t i = 0; i < facts.size(); ++i)
+      if (facts[i].unit->IsCavalry()) addUnique(int(i));
+  if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
+    for (std::size_t i = 0; i < facts.size(); ++i)
+      if (facts[i].unit->nationType() == NationType::FR && facts[i].type == LandUnitType::GI) addUnique(int(i));
+
+  // The loss order: steps first, cheaper first, then by display order; ties keep pool order.
+  SortStablyByKey(
+      pool,
+      [&facts](int entry) {
+        const LossUnitFacts& fact = facts[std::size_t(entry)];
+        return fact.step ? SortKey{0, fact.sortValue, fact.displayOrder} : SortKey{1, 0, 0};
+      },
+      scratch.sorting);
 }
 
 }  // namespace
@@ -136,8 +517,10 @@ void Mark(const std::vector<LandUnitPtr>& pool, const std::vector<int>& at, bool
 bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int lossTotake,
                                       const std::function<bool()>& isValid,
                                       const std::function<int(const LandUnitPtr&)>& lossValue) {
-  auto chosen = WalkLossCombinations(
-      int(pool.size()), lossTotake, [](int, int) {},
+  ScratchLease lease;
+  LossSearchScratch& scratch = *lease;
+  const bool chosen = WalkLossCombinations(
+      int(pool.size()), lossTotake, scratch, [](int, int) {},
       [&](const std::vector<int>& at) {
         Mark(pool, at, true);
         const bool valid = isValid();
@@ -151,7 +534,7 @@ bool LandForce::ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int 
         return value;
       });
   if (!chosen) return false;
-  Mark(pool, *chosen, true);
+  Mark(pool, scratch.answer, true);
   return true;
 }
 
@@ -173,63 +556,29 @@ LandForce::LossValueTable LandForce::LossValues() const {
 
 namespace {
 
-bool InPlayItself(const LandForce& force) {
-  const auto& registry = GD::RegisteredForces();
-  auto registered = registry.find(force.number);
-  return registered != registry.end() && registered->second.get() == &force;
+std::shared_ptr<::LandUnitGroup> PoolAsGroup(const LandForce& force, const LossSearchScratch& scratch) {
+  auto group = std::make_shared<::LandUnitGroup>();
+  if (!force.landUnits()) return group;
+  const auto& units = force.landUnits()->Items();
+  for (int entry : scratch.pool) group->Add(units[std::size_t(entry)]);
+  return group;
 }
 
 }  // namespace
 
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
-  return LossCandidatePool(lossTotake, combat, InPlayItself(*this) ? LossValues() : LossValueTable());
+  ScratchLease lease;
+  ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
+  BuildLossPool(*this, lossTotake, combat, *lease);
+  return PoolAsGroup(*this, *lease);
 }
 
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat,
                                                               const LossValueTable& values) const {
-  auto pool = std::make_shared<::LandUnitGroup>();
-  auto loss = GE::Get<LossGameEvent>();
-  const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
-  const int morale = battle ? battle->Morale(side(), true) : Morale(false);
-
-  auto combatUnits = GetAllLandUnitsAsGroup(IsCombatUnit);
-  int ofMorale = 0;
-  for (const auto& unit : *combatUnits)
-    if (std::static_pointer_cast<CombatLandUnit>(unit)->Morale() == morale) ++ofMorale;
-  const int b = std::min(lossTotake, ofMorale);
-  const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
-
-  // A stack never gives more units than the loss: its units are interchangeable, so more would
-  // only multiply equal combinations.
-  for (const auto& stack : combatUnits->AllStacksGroupingForLossPreComputation()) {
-    int limit = lossTotake;
-    if (battle)
-      for (const auto& unit : *stack)
-        if (std::static_pointer_cast<CombatLandUnit>(unit)->Morale() != morale) {
-          limit = std::max(0, other);
-          break;
-        }
-    if (stack->Count() > limit) stack->RemoveLastItemsFromIndex(limit);
-    pool->AddUnique(stack);
-  }
-  if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
-    for (const auto& unit : GetLandUnits())
-      if (unit->IsCavalry()) pool->AddUnique(unit);
-  if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
-    for (const auto& unit : GetLandUnits())
-      if (unit->nationType() == NationType::FR && unit->type() == LandUnitType::GI) pool->AddUnique(unit);
-  // A unit's loss value is asked of the force in play that holds it. The pool holds this force's
-  // units, so a force in play values them itself; a force out of play (a simulation, a preview)
-  // leaves each unit to find the force in play that holds it, if any.
-  if (InPlayItself(*this)) {
-    pool->SortByLossValue([&values](const CombatLandUnit& step) {
-      auto found = values.find(&step);
-      return found != values.end() ? found->second : step.LossValue();
-    });
-  } else {
-    pool->SortByLossValue();
-  }
-  return pool;
+  ScratchLease lease;
+  ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
+  BuildLossPool(*this, lossTotake, combat, *lease);
+  return PoolAsGroup(*this, *lease);
 }
 
 bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
@@ -239,30 +588,31 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
   loss->SetForces(std::make_shared<LandForceGroup>(landForceGroup()));
   EnsureUnits();
   LandUnits->MarkAllUnitsAsDestroyed(false);
-  // Loss values are taken once per unit, against this force, so that every combination is judged
-  // on the same keys.
-  const auto values = LossValues();
-  auto pool = LossCandidatePool(lossTotake, combat, values);
-  const std::vector<LandUnitPtr> candidates = pool->ToList();
+  ScratchLease lease;
+  LossSearchScratch& scratch = *lease;
+  // Every fact of a unit, its loss value against this force among them, is read once, so that
+  // every combination is judged on the same keys.
+  ReadLossFacts(*this, InPlayItself(*this), nullptr, true, scratch);
+  BuildLossPool(*this, lossTotake, combat, scratch);
 
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
   CountedLossRows rows(nullptr);
   for (const auto& row : *rules)
     if (row) rows.Add(*row);
-  std::vector<LandLossCounts> shares;
-  std::vector<int> worths;
-  shares.reserve(candidates.size());
-  worths.reserve(candidates.size());
-  for (const auto& unit : candidates) {
-    shares.push_back(rows.Of(*unit));
-    auto found = IsCombatUnit(unit) ? values.find(unit.get()) : values.end();
-    worths.push_back(found != values.end() ? found->second : 0);
+  auto& shares = scratch.shares;
+  auto& worths = scratch.worths;
+  shares.clear();
+  worths.clear();
+  for (int entry : scratch.pool) {
+    const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
+    shares.push_back(fact.step ? rows.Of(*fact.step, fact.color, fact.morale, fact.places) : LandLossCounts{});
+    worths.push_back(fact.step ? fact.worth : 0);
   }
-  LandLossCounts counts = rows.Marked();
+  LandLossCounts counts;
   int worth = 0;
-  auto chosen = WalkLossCombinations(
-      int(candidates.size()), lossTotake,
+  const bool chosen = WalkLossCombinations(
+      int(scratch.pool.size()), lossTotake, scratch,
       [&](int i, int sign) {
         if (sign > 0) {
           counts += shares[std::size_t(i)];
@@ -273,9 +623,14 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
         }
       },
       [&](const std::vector<int>&) { return rows.AllHold(counts); }, [&](const std::vector<int>&) { return worth; });
-  if (chosen) Mark(candidates, *chosen, true);
-  rows.Record(rows.Marked());
-  return chosen.has_value();
+  LandLossCounts marked;
+  if (chosen)
+    for (int i : scratch.answer) {
+      scratch.facts[std::size_t(scratch.pool[std::size_t(i)])].unit->DestroyWithoutRecordingLoss(true);
+      marked += shares[std::size_t(i)];
+    }
+  rows.Record(marked);
+  return chosen;
 }
 
 int LandForce::CheckAttrition(int dieRoll) {

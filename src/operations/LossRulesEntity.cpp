@@ -150,7 +150,11 @@ CountedLossRows::CountedLossRows(const ILossRulesHandler* handler) {
     _Morale = _LandBattle->Morale(_Side, true);
     _CavalryDueInBattle = _LandBattle->MoraleLoss(_Side) > 0 && _LandBattle->StepLoss(_Side) > 1;
   }
+}
 
+void CountedLossRows::GatherMembers() const {
+  if (_MembersGathered) return;
+  _MembersGathered = true;
   if (_LandForces)
     for (const auto& force : _LandForces->ToList()) {
       if (!force) continue;
@@ -236,13 +240,20 @@ void CountedLossRows::Add(GameEntityRulesData& data) {
 
 LandLossCounts CountedLossRows::Of(const LandUnit& unit) const {
   LandLossCounts counts;
+  GatherMembers();
   auto [first, last] = std::equal_range(_MembersByAddress.begin(), _MembersByAddress.end(), &unit);
   const int places = int(last - first);
   if (places == 0) return counts;
   const CombatLandUnit& step = static_cast<const CombatLandUnit&>(unit);
+  return Of(step, _HasLeaderColor ? step.color() : ::Color{}, _HasMorale ? step.Morale() : 0, places);
+}
+
+LandLossCounts CountedLossRows::Of(const CombatLandUnit& step, const ::Color& color, int morale, int places) const {
+  LandLossCounts counts;
+  if (places <= 0) return counts;
   counts.steps = places;
-  if (_HasLeaderColor && Nation::SameColor(step.color(), _LeaderColor)) counts.inColor = places;
-  if (_HasMorale && step.Morale() == _Morale) counts.ofMorale = places;
+  if (_HasLeaderColor && Nation::SameColor(color, _LeaderColor)) counts.inColor = places;
+  if (_HasMorale && morale == _Morale) counts.ofMorale = places;
   if (step.IsCavalry()) counts.cavalry = places;
   if (step.IsGuard()) counts.guards = places;
   return counts;
@@ -250,6 +261,7 @@ LandLossCounts CountedLossRows::Of(const LandUnit& unit) const {
 
 LandLossCounts CountedLossRows::Marked() const {
   LandLossCounts counts;
+  GatherMembers();
   for (const CombatLandUnit* member : _Members)
     if (member->isDestroyed()) {
       ++counts.steps;

@@ -67,6 +67,9 @@ class CountedLossRows {
   // What marking that unit adds to the counts: nothing unless it is a combat unit of the bound
   // forces, once for each place it stands in there.
   LandLossCounts Of(const LandUnit& unit) const;
+  // The same for a combat unit of the bound forces whose colour and morale were read already,
+  // standing in that many places there.
+  LandLossCounts Of(const CombatLandUnit& step, const ::Color& color, int morale, int places) const;
   // The counts of the units marked now.
   LandLossCounts Marked() const;
   // Every row holds for those counts.
@@ -97,7 +100,10 @@ class CountedLossRows {
   std::shared_ptr<LandBattle> _LandBattle;
   std::shared_ptr<NavalBattle> _NavalBattle;
   // The combat units of the bound forces, one entry per place a unit stands in; and by address.
-  std::vector<const CombatLandUnit*> _Members;
-  std::vector<const LandUnit*> _MembersByAddress;
+  // Gathered when first asked for: a search that reads its units' shares itself never needs them.
+  void GatherMembers() const;
+  mutable bool _MembersGathered = false;
+  mutable std::vector<const CombatLandUnit*> _Members;
+  mutable std::vector<const LandUnit*> _MembersByAddress;
   std::vector<Bound> _Rows;
 };

@@ -121,19 +121,24 @@ void LandUnit::CleanBeforeenteringForcePool() {
 }
 
 int LandUnit::DisplayOrder() const {
-  int order = displayOrder;
-  auto owner = GD::GetNation(EffectiveNationType());
-  if (owner->isMajor) {
-    order += owner->displayOrder * 1000;
-  } else {
-    NationType patron = owner->DefaultAlignedWith();
-    order += patron != NationType::Undefined ? GD::GetNation(patron)->displayOrder * 1000 + 400 : 10400;
-  }
+  auto combat = AsCombat(this);
+  return DisplayOrder(combat ? combat->Morale() : 0, NationDisplayOrder(EffectiveNationType()));
+}
+
+int LandUnit::NationDisplayOrder(NationType effective) {
+  const auto& owner = GD::GetNation(effective);
+  if (owner->isMajor) return owner->displayOrder * 1000;
+  NationType patron = owner->DefaultAlignedWith();
+  return patron != NationType::Undefined ? GD::GetNation(patron)->displayOrder * 1000 + 400 : 10400;
+}
+
+int LandUnit::DisplayOrder(int morale, int nationOrder) const {
+  int order = displayOrder + nationOrder;
   if (destroyed)
     order += moved ? 100 : 0;
   else
     order += 200;
-  if (auto combat = AsCombat(this)) order -= combat->Morale();
+  if (IsCombat()) order -= morale;
   if (auto leader = AsLeader(this)) order -= leader->LeaderShip();
   return order;
 }

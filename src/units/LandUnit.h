@@ -129,6 +129,12 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
   // The sort key of display order (lower first).
   int DisplayOrder() const;
+  // The same for a combat step whose morale was read already, with the part its effective nation
+  // gives (NationDisplayOrder) known.
+  int DisplayOrder(int morale, int nationOrder) const;
+  // The part of display order that a unit's effective nation gives: its own standing among the
+  // great powers, or for a minor that of its patron.
+  static int NationDisplayOrder(NationType effective);
 
   // Copies nation, owning nation, expeditionary nation, name, moved, points spent, destroyed and
   // foreign war into the clone.
@@ -207,6 +213,8 @@ class CombatLandUnit : public LandUnit {
   int LossValue(const std::shared_ptr<LandForce>& force) const;
   // The key with the force's supply of the step's colour already known.
   int LossValue(bool outOfSupply) const;
+  // The same with the step's morale (DefaultMorale) and nation already read.
+  int LossValue(int morale, const Nation& own, bool outOfSupply) const;
 
   bool IsSimilarTo(const CombatLandUnit& unit) const;
   bool IsSimilarForLosscomputation(const CombatLandUnit& unit) const;

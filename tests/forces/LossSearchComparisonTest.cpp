@@ -1,8 +1,10 @@
 // The loss search judges each combination by counts that follow the units entering and leaving it;
 // this compares it, over seeded armies, losses and row sets, with the way it used to judge them:
-// every combination marked and every row asked through LossRulesEntity::Validate.
+// every combination marked and every row asked through LossRulesEntity::Validate. The pool it
+// searches, read from each unit once, is compared with the pool built over unit groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -106,6 +108,39 @@ class LossSearchComparisonTest : public LossesTest {
     });
   }
 
+  // The candidate pool built over unit groups as it was: loss stacks cut by the group, each kept to
+  // its limit, the rows' cavalry and Guard added one by one, and the group sorted by loss value.
+  static std::vector<LandUnitPtr> PoolOverGroups(const LandForce& force, int loss, bool combat) {
+    auto channel = GE::Get<LossGameEvent>();
+    auto battle = channel->landBattle();
+    const int morale = battle ? battle->Morale(force.side(), true) : force.Morale(false);
+    auto steps = force.GetAllLandUnitsAsGroup([](const LandUnitPtr& unit) { return unit->IsCombat(); });
+    int ofMorale = 0;
+    for (const auto& unit : *steps)
+      if (AsCombat(unit)->Morale() == morale) ++ofMorale;
+    const int b = std::min(loss, ofMorale);
+    const int other = combat ? loss - (b + 1) / 2 : loss;
+    auto pool = std::make_shared<LandUnitGroup>();
+    for (const auto& stack : steps->AllStacksGroupingForLossPreComputation()) {
+      int limit = loss;
+      for (const auto& unit : *stack)
+        if (battle && AsCombat(unit)->Morale() != morale) limit = std::max(0, other);
+      if (stack->Count() > limit) stack->RemoveLastItemsFromIndex(limit);
+      pool->AddUnique(stack);
+    }
+    for (const auto& unit : force.GetLandUnits()) {
+      if (channel->HasRule(GameEntityRulesType::CombatLossCavalryCharge) && unit->IsCavalry()) pool->AddUnique(unit);
+    }
+    for (const auto& unit : force.GetLandUnits()) {
+      if (channel->HasRule(GameEntityRulesType::CombatLossGuard) && unit->nationType() == NationType::FR &&
+          unit->type() == LandUnitType::GI)
+        pool->AddUnique(unit);
+    }
+    const auto values = force.LossValues();
+    pool->SortByLossValue([&values](const CombatLandUnit& step) { return values.at(&step); });
+    return pool->ToList();
+  }
+
   static std::vector<int> MarkedPlaces(const LandForce& force) {
     std::vector<int> places;
     const auto units = force.GetLandUnits();
@@ -154,6 +189,32 @@ TEST_F(LossSearchComparisonTest, CountedRowsChooseTheUnitsThatValidatingEveryCom
   EXPECT_GE(found, 20);
   EXPECT_GE(notFound, 3);
   EXPECT_GE(smallWalks, 5);
+}
+
+TEST_F(LossSearchComparisonTest, ThePoolReadFromEachUnitOnceIsThePoolBuiltOverUnitGroups) {
+  std::mt19937 generator(20261229);
+  int withDuplicate = 0, cut = 0;
+  for (int trialNumber = 0; trialNumber < 40; ++trialNumber) {
+    Trial trial = Draw(generator);
+    // A unit standing twice in its force (a corrupt stack) joins the pool once.
+    if (trialNumber % 5 == 0) {
+      trial.units.push_back(trial.units.front());
+      ++withDuplicate;
+    }
+    SetSegment<MovementSegment>(1570, SideType::ProFrench);
+    auto force = trial.supplied ? SuppliedAt(503, trial.units) : Place(503, trial.units);
+    SetUpRows(trial);
+    const std::string label = "trial " + std::to_string(trialNumber) + ", loss " + std::to_string(trial.loss) +
+                              ", rows " + std::to_string(int(trial.rowSet));
+    const std::vector<LandUnitPtr> expected = PoolOverGroups(*force, trial.loss, trial.combat);
+    EXPECT_EQ(force->LossCandidatePool(trial.loss, trial.combat)->ToList(), expected) << label;
+    EXPECT_EQ(force->LossCandidatePool(trial.loss, trial.combat, force->LossValues())->ToList(), expected) << label;
+    if (int(expected.size()) < force->CombatSteps(false)) ++cut;
+    GD::RemoveForceFromPlay(force);
+  }
+  EXPECT_GE(withDuplicate, 8);
+  // Stacks were cut to their limits in many trials.
+  EXPECT_GE(cut, 10);
 }
 
 }  // namespace
