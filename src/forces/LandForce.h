@@ -322,6 +322,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // supplyCheck the stacking and home tests are skipped, with ignoreBorders the home test.
   bool MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) const;
   virtual bool MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool ignoreBorders, LandSearchMemo& memo) const;
+  // The tests of that past the map's: stacking with the own side's forces there and, without
+  // ignoreBorders, the home test.
+  bool MayStackIn(int hex, bool ignoreBorders, LandSearchMemo& memo) const;
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex);
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex,
                                                                         bool scenarioEndCleaning);

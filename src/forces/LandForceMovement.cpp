@@ -22,6 +22,7 @@
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
 namespace {
@@ -47,8 +48,12 @@ bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool igno
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (grid->IsHexConnection(fromHex, hex, HexSideType::AllSea)) return false;
   if (supplyCheck) return true;
+  return MayStackIn(hex, ignoreBorders, memo);
+}
 
-  std::vector<LandUnitPtr> units = GetLandUnits();
+bool LandForce::MayStackIn(int hex, bool ignoreBorders, LandSearchMemo& memo) const {
+  static const ::LandUnitGroup noUnits;
+  const ::LandUnitGroup& units = LandUnits ? *LandUnits : noUnits;
   bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
   SideType ownSide = memo.SideOf(*this);
   for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
