@@ -336,21 +336,43 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
   tsl::ordered_map<int, int> result;
   for (int start : startHexes) result.insert({start, start == destinationHexNumber ? 0 : maxDistance});
   // The search runs from the destination back to the starts; only the costs of its options matter.
-  std::unordered_map<int, int> reached{{destinationHexNumber, 0}};
+  // The distances found are kept by hex in a table stamped per search; hexes no slot holds, apart.
+  ScratchLease lease;
+  SearchScratch& scratch = lease.get();
+  scratch.Begin(destinationHexNumber);
+  std::unordered_map<int, int> outside;
+  auto reachedAt = [&](int hex) -> int* {
+    if (hex < 0) {
+      auto found = outside.find(hex);
+      return found == outside.end() ? nullptr : &found->second;
+    }
+    HexSlot& slot = scratch.Slot(hex);
+    return slot.seen == scratch.Stamp() ? &slot.distance : nullptr;
+  };
+  auto reach = [&](int hex, int distance) {
+    if (hex < 0)
+      outside[hex] = distance;
+    else
+      scratch.Enter(hex, distance, hex);
+  };
+  if (destinationHexNumber < 0) reach(destinationHexNumber, 0);
   int forceHex = force ? force->hexNumber() : 0;
-  std::vector<int> current{destinationHexNumber};
+  std::vector<int>& current = scratch.current;
+  std::vector<int>& next = scratch.next;
+  current.assign(1, destinationHexNumber);
   while (!current.empty()) {
-    std::vector<int> next;
+    next.clear();
     for (int k : current) {
-      int kDistance = reached[k];
+      const int* kKnown = reachedAt(k);
+      int kDistance = kKnown ? *kKnown : 0;
       for (int n : AdjacentLandHexesAsInt(k)) {
         int cost = HexTerrain::LandMoveCost(n, k) + kDistance;
         for (auto entry = result.begin(); entry != result.end(); ++entry)
           if (entry->first == n && entry->second != 0 && entry->second >= maxDistance && cost < entry->second)
             entry.value() = cost;
-        auto known = reached.find(n);
-        if (cost <= maxDistance && (known == reached.end() || cost < known->second)) {
-          reached[n] = cost;
+        const int* known = reachedAt(n);
+        if (cost <= maxDistance && (!known || cost < *known)) {
+          reach(n, cost);
           if (force && cost + AirDistance(n, forceHex) <= maxDistance + 1) next.push_back(n);
         }
       }
@@ -359,7 +381,7 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
       return entry.second != 0 && entry.second == maxDistance;
     });
     if (!result.empty() && allFound) break;
-    current = std::move(next);
+    std::swap(current, next);
   }
   return result;
 }
