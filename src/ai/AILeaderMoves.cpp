@@ -15,6 +15,7 @@
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/LogUtil.h"
+#include "infra/Watched.h"
 #include "map/HexGrid.h"
 #include "scenario/BattleHooks.h"
 #include "scenario/ComputerHooks.h"
@@ -48,7 +49,13 @@ bool HexHoldsUnitStackingAside(int hex) {
   return false;
 }
 
-int SideStepsAt(SideType side, int hex) { return LandForce::ForcesInHex(side, hex, false).NonDestroyedCombatSteps(); }
+// The side's combat steps standing at the hex; asked for every hex a leader is weighed at.
+int SideStepsAt(SideType side, int hex) {
+  int steps = 0;
+  for (const auto& force : GD::RegisteredForcesAtHex(hex))
+    if (force->Count() > 0 && force->side() == side) steps += force->NonDestroyedCombatSteps();
+  return steps;
+}
 
 bool Contains(const std::vector<int>& hexes, int hex) {
   return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
@@ -181,8 +188,12 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
       if (bestLeaderShip < 1 || !best) continue;
       // Where the leader could take the infantry from here: a probe of him with one infantry unit.
       LandForce probe;
-      probe.AddLandUnit(best->Clone());
-      probe.AddLandUnit(LandUnit::BuildLandUnit(best->majorNationType(), LandUnitType::I));
+      {
+        // The probe's units are new and in no kept answer of the model.
+        ModelFacts::QuietSetUp quiet;
+        probe.AddLandUnit(best->Clone());
+        probe.AddLandUnit(LandUnit::BuildLandUnit(best->majorNationType(), LandUnitType::I));
+      }
       probe.SetHexNumber(hex);
       const SideType leaderSide = best->GetSide();
       const int here = SideStepsAt(leaderSide, hex);
@@ -193,8 +204,10 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
     }
   }
   const bool everyManCounts = hooks::Computer(scenario)->AIEveryManCounts();
-  for (const auto& force : LandForce::Forces(GD::AISide())) {
-    if (!force || force->NonDestroyedCombatSteps() < 1) continue;
+  const SideType aiSide = GD::AISide();
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force || force->Count() <= 0 || force->side() != aiSide) continue;
+    if (force->NonDestroyedCombatSteps() < 1) continue;
     auto nation = force->MainNation();
     if (!nation) continue;
     const NationType type = nation->nationType();

@@ -24,6 +24,14 @@
 
 namespace {
 
+// Each force of the side in play, in registry order, as LandForce::Forces lists them: the scores
+// below walk them for every hex they weigh, and make no list for it.
+template <class Visit>
+void ForEachForceOf(SideType side, Visit visit) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0 && force->side() == side) visit(force);
+}
+
 // Puts the force back where it stood however the score is left.
 class HexRestore {
  public:
@@ -58,15 +66,15 @@ double AIMoveManagerSingleton::ReserveReinforcementTerm(int steps, int threat, b
 int AIMoveManagerSingleton::FrontExcess(SideType ownSide, int hex) {
   // Without a stack to bound it the front is everywhere beyond these starting values.
   int minColumn = 100, maxColumn = -1, minRow = 100, maxRow = -1;
-  for (const auto& other : LandForce::Forces(ownSide)) {
-    if (!other || other->NonDestroyedCombatSteps() <= 2) continue;
+  ForEachForceOf(ownSide, [&](const LandForcePtr& other) {
+    if (other->NonDestroyedCombatSteps() <= 2) return;
     const int column = HexGrid::ColumnFromHex(other->hexNumber());
     const int row = HexGrid::RowFromHex(other->hexNumber());
     minColumn = std::min(minColumn, column);
     maxColumn = std::max(maxColumn, column);
     minRow = std::min(minRow, row);
     maxRow = std::max(maxRow, row);
-  }
+  });
   const int column = HexGrid::ColumnFromHex(hex);
   const int row = HexGrid::RowFromHex(hex);
   int excess = 0;
@@ -133,8 +141,9 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
 
   const int range = 4 / std::max(hooks::Core(scenario)->baseHexMP, 1);
   int r = 0;
-  for (const auto& enemy : LandForce::Forces(enemySide))
-    if (enemy && grid->AirDistance(enemy->hexNumber(), hex) <= range) r += enemy->NonDestroyedCombatSteps();
+  ForEachForceOf(enemySide, [&](const LandForcePtr& enemy) {
+    if (grid->AirDistance(enemy->hexNumber(), hex) <= range) r += enemy->NonDestroyedCombatSteps();
+  });
   int u = 0;
   int v = 0;
   for (const auto& stack : friendly)
@@ -163,12 +172,12 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
   if (force->InfantrySteps(true) + v <= 5 && force->HasLeader() && leaderStacks >= 1) o += 1;
   if (r >= 5) {
     int strongest = 0;
-    for (const auto& other : LandForce::Forces(ownSide)) {
-      if (!other || other == force) continue;
+    ForEachForceOf(ownSide, [&](const LandForcePtr& other) {
+      if (other == force) return;
       auto around = other->AdjacentLandHexesAsInt(false, true);
       if (std::find(around.begin(), around.end(), hex) != around.end())
         strongest = std::max(strongest, other->NonDestroyedCombatSteps());
-    }
+    });
     if (strongest > 4)
       o += 2;
     else if (strongest > 1)

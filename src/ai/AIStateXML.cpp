@@ -451,7 +451,7 @@ std::string MoveWorkerXML(Writer& writer) {
       AppendAttribute(text, "d", option->distance);
       AppendAttribute(text, "st", int(option->status));
       text += "p=\"";
-      AppendNumbers(text, option->hexPath);
+      AppendNumbers(text, option->HexPath());
       text += "\" />\n";
     }
     text += "</MoveOptions>\n";
@@ -478,7 +478,7 @@ void ReadMoveOptions(const pugi::xml_node& element, Reader& reader, std::unorder
       if (!hex || !reader.TakeNumbers(3)) continue;
       auto option = std::make_shared<MoveOption>(*hex, reader.Bounded(child, "d", -MAXDISTANCE, MAXDISTANCE, 0),
                                                  CellMoveStatusType(reader.Bounded(child, "st", 0, ALLMOVESTATUS, 0)));
-      if (path) option->hexPath = std::move(*path);
+      if (path) option->SetHexPath(std::move(*path));
       list->push_back(std::move(option));
     }
   }

@@ -35,7 +35,7 @@ bool HasAny(CellMoveStatusType status, CellMoveStatusType flags) {
 }
 
 std::shared_ptr<std::vector<int>> PathOf(const MoveOption& option) {
-  return std::make_shared<std::vector<int>>(option.hexPath);
+  return std::make_shared<std::vector<int>>(option.HexPath());
 }
 }  // namespace
 

@@ -28,22 +28,36 @@
 namespace {
 using OptionPtr = std::shared_ptr<MoveOption>;
 
-// What one reachability search knows of a hex, valid while its stamp is the search's.
+// What one reachability search knows of a hex, valid while its stamp is the search's. Kept small,
+// the fields a step reads first: a search reads a slot for every step it tries.
 struct HexSlot {
   std::uint32_t seen = 0;
   int distance = 0;
   // The hex the best distance came from.
   int parent = 0;
-  std::uint32_t enemyStamp = 0;
-  bool enemy = false;
+  // A neighbour of the search's origin, while originStamp is the search's.
+  std::uint32_t originStamp = 0;
   std::uint32_t entryStamp = 0;
   bool entry = false;
+  // What the forces there are to the searching one, while forcesStamp is the search's: an enemy
+  // not besieged, another force, another holding a unit that may not stack.
+  std::uint32_t forcesStamp = 0;
+  bool enemy = false;
+  bool others = false;
+  bool nonStacking = false;
   // How often the hex stands in the list of the next pass, while nextPass is the current pass.
   std::uint32_t nextPass = 0;
   int inNext = 0;
+  // The places of its first and last entries there.
+  std::uint32_t firstInNext = 0;
+  std::uint32_t lastInNext = 0;
+  // The hex's place in the order of first entries, while seen is the search's.
+  int order = 0;
   // The hex's place in the search's option list, while optionStamp is the search's.
   std::uint32_t optionStamp = 0;
-  std::size_t option = 0;
+  std::uint32_t option = 0;
+  // Kept by the scenario's late check, while allowedStamp is the search's.
+  std::uint32_t allowedStamp = 0;
 };
 
 // The per-hex state of a search, by hex number (which the map keeps small), kept between
@@ -70,7 +84,10 @@ class SearchScratch {
     if (hex < 0) return false;
     HexSlot& slot = Slot(hex);
     if (slot.seen == stamp_ && slot.distance <= distance) return false;
-    if (slot.seen != stamp_) entered.push_back(hex);
+    if (slot.seen != stamp_) {
+      slot.order = int(entered.size());
+      entered.push_back(hex);
+    }
     slot.seen = stamp_;
     slot.distance = distance;
     slot.parent = from;
@@ -78,27 +95,36 @@ class SearchScratch {
   }
   // The list of the next pass starts empty.
   void NewPass() {
+    sameInNext_.clear();
     if (++pass_ == 0) {
       for (auto& slot : slots_) slot.nextPass = 0;
       pass_ = 1;
     }
   }
+  // An entry taken out of the list of the next pass; the pass skips it.
+  static constexpr int kTakenOut = -1;
   void AddToNext(std::vector<int>& next, int hex) {
-    next.push_back(hex);
     HexSlot& slot = Slot(hex);
-    if (slot.nextPass != pass_) {
+    if (slot.nextPass != pass_ || slot.inNext == 0) {
       slot.nextPass = pass_;
       slot.inNext = 0;
+      slot.firstInNext = std::uint32_t(next.size());
+    } else {
+      sameInNext_[slot.lastInNext] = std::uint32_t(next.size());
     }
+    slot.lastInNext = std::uint32_t(next.size());
     ++slot.inNext;
+    next.push_back(hex);
+    sameInNext_.push_back(0);
   }
-  // Takes the first entry of the hex out of the list, if it has one.
+  // Takes the first entry of the hex out of the list, if it has one: marked, not erased, so that
+  // the others keep their order without moving.
   void RemoveFromNext(std::vector<int>& next, int hex) {
     if (hex < 0) return;
     HexSlot& slot = Slot(hex);
     if (slot.nextPass != pass_ || slot.inNext == 0) return;
-    next.erase(std::find(next.begin(), next.end(), hex));
-    --slot.inNext;
+    next[slot.firstInNext] = kTakenOut;
+    if (--slot.inNext > 0) slot.firstInNext = sameInNext_[slot.firstInNext];
   }
   template <class Compute>
   bool Answer(int hex, std::uint32_t HexSlot::*stamp, bool HexSlot::*value, Compute compute) {
@@ -115,9 +141,32 @@ class SearchScratch {
     return slot.*value;
   }
   std::uint32_t Stamp() const { return stamp_; }
+  // The slot's answers on the forces of the hex, worked out by fill(slot) once per search; a hex
+  // that no slot holds is worked out into a slot of its own every time.
+  template <class Fill>
+  const HexSlot& Forces(int hex, Fill fill) {
+    if (hex < 0) {
+      outside_ = HexSlot();
+      fill(outside_);
+      return outside_;
+    }
+    if (Slot(hex).forcesStamp != stamp_) {
+      HexSlot answers;
+      fill(answers);
+      // Filling may have asked of another hex and grown the table.
+      HexSlot& slot = Slot(hex);
+      slot.enemy = answers.enemy;
+      slot.others = answers.others;
+      slot.nonStacking = answers.nonStacking;
+      slot.forcesStamp = stamp_;
+    }
+    return Slot(hex);
+  }
 
   // The hexes in the order they were first entered, the origin first.
   std::vector<int> entered;
+  // The hexes of the pass under way and of the next, kept for their room.
+  std::vector<int> current, next;
   bool busy = false;
 
  private:
@@ -128,6 +177,9 @@ class SearchScratch {
   }
 
   std::vector<HexSlot> slots_;
+  HexSlot outside_;
+  // By place in the list of the next pass: the place of the hex's following entry there.
+  std::vector<std::uint32_t> sameInNext_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -162,17 +214,17 @@ class ScratchLease {
 // keeps its place. Places are kept in the search's scratch, by hex.
 class OptionTable {
  public:
-  explicit OptionTable(SearchScratch& scratch) : scratch_(scratch) {}
+  OptionTable(SearchScratch& scratch, std::size_t expected) : scratch_(scratch) { order_.reserve(expected); }
   // Null when the hex has no option; the reference holds until the next Put.
   const OptionPtr& Get(int hex) const {
     static const OptionPtr none;
     const long at = Find(hex);
     return at < 0 ? none : order_[std::size_t(at)];
   }
-  void Put(const OptionPtr& option) {
+  void Put(OptionPtr option) {
     const long at = Find(option->hex);
     if (at >= 0 && order_[std::size_t(at)]) {
-      order_[std::size_t(at)] = option;
+      order_[std::size_t(at)] = std::move(option);
       return;
     }
     if (option->hex < 0) {
@@ -180,17 +232,12 @@ class OptionTable {
     } else {
       HexSlot& slot = scratch_.Slot(option->hex);
       slot.optionStamp = scratch_.Stamp();
-      slot.option = order_.size();
+      slot.option = std::uint32_t(order_.size());
     }
-    order_.push_back(option);
+    order_.push_back(std::move(option));
   }
-  std::vector<OptionPtr> List() const {
-    std::vector<OptionPtr> list;
-    list.reserve(order_.size());
-    for (const auto& option : order_)
-      if (option) list.push_back(option);
-    return list;
-  }
+  // The options in their order; the table is empty after.
+  std::vector<OptionPtr> Take() { return std::move(order_); }
 
  private:
   long Find(int hex) const {
@@ -289,21 +336,43 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
   tsl::ordered_map<int, int> result;
   for (int start : startHexes) result.insert({start, start == destinationHexNumber ? 0 : maxDistance});
   // The search runs from the destination back to the starts; only the costs of its options matter.
-  std::unordered_map<int, int> reached{{destinationHexNumber, 0}};
+  // The distances found are kept by hex in a table stamped per search; hexes no slot holds, apart.
+  ScratchLease lease;
+  SearchScratch& scratch = lease.get();
+  scratch.Begin(destinationHexNumber);
+  std::unordered_map<int, int> outside;
+  auto reachedAt = [&](int hex) -> int* {
+    if (hex < 0) {
+      auto found = outside.find(hex);
+      return found == outside.end() ? nullptr : &found->second;
+    }
+    HexSlot& slot = scratch.Slot(hex);
+    return slot.seen == scratch.Stamp() ? &slot.distance : nullptr;
+  };
+  auto reach = [&](int hex, int distance) {
+    if (hex < 0)
+      outside[hex] = distance;
+    else
+      scratch.Enter(hex, distance, hex);
+  };
+  if (destinationHexNumber < 0) reach(destinationHexNumber, 0);
   int forceHex = force ? force->hexNumber() : 0;
-  std::vector<int> current{destinationHexNumber};
+  std::vector<int>& current = scratch.current;
+  std::vector<int>& next = scratch.next;
+  current.assign(1, destinationHexNumber);
   while (!current.empty()) {
-    std::vector<int> next;
+    next.clear();
     for (int k : current) {
-      int kDistance = reached[k];
+      const int* kKnown = reachedAt(k);
+      int kDistance = kKnown ? *kKnown : 0;
       for (int n : AdjacentLandHexesAsInt(k)) {
         int cost = HexTerrain::LandMoveCost(n, k) + kDistance;
         for (auto entry = result.begin(); entry != result.end(); ++entry)
           if (entry->first == n && entry->second != 0 && entry->second >= maxDistance && cost < entry->second)
             entry.value() = cost;
-        auto known = reached.find(n);
-        if (cost <= maxDistance && (known == reached.end() || cost < known->second)) {
-          reached[n] = cost;
+        const int* known = reachedAt(n);
+        if (cost <= maxDistance && (!known || cost < *known)) {
+          reach(n, cost);
           if (force && cost + AirDistance(n, forceHex) <= maxDistance + 1) next.push_back(n);
         }
       }
@@ -312,7 +381,7 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
       return entry.second != 0 && entry.second == maxDistance;
     });
     if (!result.empty() && allFound) break;
-    current = std::move(next);
+    std::swap(current, next);
   }
   return result;
 }
@@ -348,27 +417,43 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     homeBound = homeBound || !unit->MayLeaveHomeCountry();
     oneHex = oneHex || unit->OneHexMovement();
   }
-  std::vector<int> originNeighbors = force.AdjacentLandHexesAsInt(origin, origin, false, false, memo);
-  auto isOriginNeighbor = [&originNeighbors](int hex) {
-    return std::find(originNeighbors.begin(), originNeighbors.end(), hex) != originNeighbors.end();
-  };
-
-  const std::shared_ptr<HexGrid>& grid = memo.Map();
+  const MovementHooks* moves = scenario ? hooks::Movement(scenario) : nullptr;
   const NationType nationality = memo.NationTypeOf(force);
   const bool ownRules = typeid(force) == typeid(LandForce);
   // The scenario's word on each neutral nation met, asked once per search.
-  std::vector<std::pair<NationType, bool>> neutralAnswers;
+  FewAnswers<NationType, bool, 8> neutralAnswers;
   auto mayEnterNeutral = [&](NationType neutral) {
-    for (const auto& [known, answer] : neutralAnswers)
-      if (known == neutral) return answer;
-    const bool answer = scenario && hooks::Movement(scenario)->ForceMayEnterNeutralNation(force, neutral);
-    neutralAnswers.emplace_back(neutral, answer);
-    return answer;
+    return neutralAnswers.Get(
+        neutral, [&] { return scenario && hooks::Movement(scenario)->ForceMayEnterNeutralNation(force, neutral); });
   };
+  // The neighbours the force may step into from where it stands; with the force class's own rules
+  // the map's steps out of the origin stand for the map's part of them.
+  std::array<int, 6> originNeighbors{};
+  std::size_t originNeighborCount = 0;
+  if (ownRules) {
+    const HexGrid::LandSteps& steps = memo.StepsOf(origin);
+    if (!steps.allSeaSelf)
+      for (const HexGrid::LandStep& step : steps) {
+        const NationType neutral = step.neutralOwner;
+        if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
+        if (force.MayStackIn(step.hex, false, memo) && originNeighborCount < originNeighbors.size())
+          originNeighbors[originNeighborCount++] = step.hex;
+      }
+  } else {
+    for (int hex : force.AdjacentLandHexesAsInt(origin, origin, false, false, memo))
+      if (originNeighborCount < originNeighbors.size()) originNeighbors[originNeighborCount++] = hex;
+  }
 
   ScratchLease lease;
   SearchScratch& scratch = lease.get();
   scratch.Begin(origin);
+  for (std::size_t i = 0; i < originNeighborCount; ++i)
+    if (originNeighbors[i] >= 0) scratch.Slot(originNeighbors[i]).originStamp = scratch.Stamp();
+  auto isOriginNeighbor = [&](int hex) {
+    if (hex >= 0) return scratch.Slot(hex).originStamp == scratch.Stamp();
+    return std::find(originNeighbors.begin(), originNeighbors.begin() + long(originNeighborCount), hex) !=
+           originNeighbors.begin() + long(originNeighborCount);
+  };
   struct ScenarioSearch {
     const Scenario* scenario;
     ~ScenarioSearch() {
@@ -376,39 +461,46 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     }
   } scenarioSearch{scenario.get()};
   if (scenario) hooks::Movement(scenario)->BeginForceSearch(force);
-  auto enemyAt = [&](int hex) {
-    return scratch.Answer(hex, &HexSlot::enemyStamp, &HexSlot::enemy, [&] {
-      for (const auto& other : GD::RegisteredForcesAtHex(hex))
-        if (other->Count() > 0 && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) return true;
-      return false;
+  // One look at the forces of a hex answers the three questions the search asks of them.
+  auto forcesAt = [&](int hex) -> const HexSlot& {
+    return scratch.Forces(hex, [&](HexSlot& answers) {
+      for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
+        if (other->Count() <= 0) continue;
+        if (!answers.enemy && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) answers.enemy = true;
+        if (other.get() == &force) continue;
+        answers.others = true;
+        if (!answers.nonStacking && HoldsNonStackingUnit(*other)) answers.nonStacking = true;
+      }
     });
   };
+  auto enemyAt = [&](int hex) { return forcesAt(hex).enemy; };
   auto scenarioAllows = [&](int hex) {
     return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry,
-                          [&] { return !scenario || hooks::Movement(scenario)->ForceMayMoveIntoHex(force, hex); });
+                          [&] { return !moves || moves->ForceMayMoveIntoHex(force, hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
-    for (const auto& other : GD::RegisteredForcesAtHex(hex))
-      if (other.get() != &force && other->Count() > 0 && (!onlyNonStacking || HoldsNonStackingUnit(*other)))
-        return true;
-    return false;
+    const HexSlot& answers = forcesAt(hex);
+    return onlyNonStacking ? answers.nonStacking : answers.others;
   };
 
   // Passes over the hexes improved in the pass before; each hex keeps its best distance and the
   // hex it was entered from, and the options are made once the walk is over.
-  std::vector<int> current{origin};
+  std::vector<int>& current = scratch.current;
+  std::vector<int>& next = scratch.next;
+  current.assign(1, origin);
   while (!current.empty() && origin >= 0) {
-    std::vector<int> next;
+    next.clear();
     for (int k : current) {
-      if (enemyAt(k)) continue;
+      if (k == SearchScratch::kTakenOut || enemyAt(k)) continue;
       // Each hex is expanded as if the force stood on it: the map's steps out of it, less the
       // neutral nations this force may not enter; a force class with its own entry rules is asked
       // them neighbour by neighbour.
       std::array<std::pair<int, int>, 6> around;
       std::size_t aroundCount = 0;
       if (ownRules) {
-        if (grid && grid->IsHexConnection(k, k, HexSideType::AllSea)) continue;
-        for (const HexGrid::LandStep& step : memo.StepsOf(k)) {
+        const HexGrid::LandSteps& steps = memo.StepsOf(k);
+        if (steps.allSeaSelf) continue;
+        for (const HexGrid::LandStep& step : steps) {
           const NationType neutral = step.neutralOwner;
           if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
           if (aroundCount < around.size()) around[aroundCount++] = {step.hex, step.costInto};
@@ -418,10 +510,12 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
           if (aroundCount < around.size()) around[aroundCount++] = {n, memo.LandMoveCost(k, n)};
       }
       int kDistance = scratch.Slot(k).distance;
+      // Away from the origin's ring, the walk does not step back into it.
+      const bool awayFromOrigin = k != origin && !isOriginNeighbor(k);
       for (std::size_t i = 0; i < aroundCount; ++i) {
         const auto [n, stepCost] = around[i];
         if (n == origin) continue;
-        if (k != origin && !isOriginNeighbor(k) && isOriginNeighbor(n)) continue;
+        if (awayFromOrigin && isOriginNeighbor(n)) continue;
         if (!scenarioAllows(n)) continue;
         if (nonStacking && otherForceAt(n, false)) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
@@ -438,51 +532,65 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       }
     }
     if (onlyOneHex) break;
-    current = std::move(next);
+    std::swap(current, next);
     scratch.NewPass();
   }
 
-  OptionTable table(scratch);
-  std::vector<int> path;
-  for (int hex : scratch.entered) {
+  // The options of the walk live in one block with the trail of their paths, each sharing the
+  // block's count: a search allocates a few times, not once or twice per option.
+  struct OptionBlock {
+    MovePathTrail trail;
+    std::vector<MoveOption> options;
+  };
+  const std::vector<int>& entered = scratch.entered;
+  auto block = std::make_shared<OptionBlock>();
+  block->trail.Reserve(entered.size());
+  for (int hex : entered) block->trail.Add(hex, scratch.Slot(scratch.Slot(hex).parent).order);
+  block->options.reserve(entered.size());
+  OptionTable table(scratch, entered.size());
+  // An option on a hex where another force holds a unit that may not stack is dropped, whichever
+  // option the hex has.
+  for (std::size_t e = 0; e < entered.size(); ++e) {
+    const int hex = entered[e];
     if (hex == origin) continue;
     int distance = scratch.Slot(hex).distance;
-    path.clear();
-    for (int at = hex; at != origin; at = scratch.Slot(at).parent) path.push_back(at);
-    path.push_back(origin);
-    std::reverse(path.begin(), path.end());
-    auto option = std::make_shared<MoveOption>(hex, distance, CellMoveStatusType::None, path);
     bool enemy = enemyAt(hex);
-    bool occupiable = scenario && hooks::Movement(scenario)->MayOccupyCity(side, hex);
+    bool occupiable = moves && moves->MayOccupyCity(side, hex);
+    CellMoveStatusType status = CellMoveStatusType::None;
     if (distance > base && useForcedMarching) {
       int extra = distance - base;
-      option->AddMoveStatus(extra == 1   ? CellMoveStatusType::ForcedMarch1
-                            : extra == 2 ? CellMoveStatusType::ForcedMarch2
-                                         : CellMoveStatusType::ForcedMarch3);
-      if (enemy || occupiable) option->AddMoveStatus(CellMoveStatusType::Overrun);
+      status = extra == 1   ? CellMoveStatusType::ForcedMarch1
+               : extra == 2 ? CellMoveStatusType::ForcedMarch2
+                            : CellMoveStatusType::ForcedMarch3;
+      if (enemy || occupiable) status |= CellMoveStatusType::Overrun;
     } else {
-      option->AddMoveStatus(enemy || occupiable ? CellMoveStatusType::Overrun : CellMoveStatusType::MoveOK);
+      status = enemy || occupiable ? CellMoveStatusType::Overrun : CellMoveStatusType::MoveOK;
     }
-    table.Put(option);
+    if (otherForceAt(hex, true)) continue;
+    block->options.emplace_back(hex, distance, status, block->trail, int(e));
+    table.Put(OptionPtr(block, &block->options.back()));
   }
 
   if (scenario) {
     for (int hex : hooks::Movement(scenario)->ForceReachHexesByNavalMove(force)) {
-      OptionPtr known = table.Get(hex);
+      if (otherForceAt(hex, true)) continue;
+      const OptionPtr& known = table.Get(hex);
       if (known && known->distance < 5) continue;
       table.Put(std::make_shared<MoveOption>(hex, force.MovementAllowanceRemaining(), CellMoveStatusType::BySea));
     }
   }
-  std::vector<OptionPtr> options = table.List();
-  options.erase(std::remove_if(options.begin(), options.end(),
-                               [&](const OptionPtr& option) { return otherForceAt(option->hex, true); }),
-                options.end());
+  std::vector<OptionPtr> options = table.Take();
   if (scenarioEndCleaning && scenario) {
     std::vector<int> hexes;
+    hexes.reserve(options.size());
     for (const auto& option : options) hexes.push_back(option->hex);
     std::vector<int> allowed = hooks::Movement(scenario)->ForceMayMoveIntoHexes_LateCheck(force, hexes);
+    for (int hex : allowed)
+      if (hex >= 0) scratch.Slot(hex).allowedStamp = scratch.Stamp();
     options.erase(std::remove_if(options.begin(), options.end(),
-                                 [&allowed](const OptionPtr& option) {
+                                 [&](const OptionPtr& option) {
+                                   if (option->hex >= 0)
+                                     return scratch.Slot(option->hex).allowedStamp != scratch.Stamp();
                                    return std::find(allowed.begin(), allowed.end(), option->hex) == allowed.end();
                                  }),
                   options.end());

@@ -262,6 +262,11 @@ std::vector<LandUnitPtr> LandForce::GetLandUnits() const {
   return LandUnits ? LandUnits->ToList() : std::vector<LandUnitPtr>();
 }
 
+const ::LandUnitGroup& LandForce::UnitsInPlace() const {
+  static const ::LandUnitGroup none;
+  return LandUnits ? *LandUnits : none;
+}
+
 std::vector<LandUnitPtr> LandForce::GetAllLandUnits(const ::LandUnitGroup::Predicate& predicate) const {
   std::vector<LandUnitPtr> units;
   for (const auto& unit : GetLandUnits())
@@ -385,12 +390,23 @@ std::shared_ptr<::LandUnitGroup> LandForce::DestroyedUnits() const {
   return GetAllLandUnitsAsGroup([](const LandUnitPtr& unit) { return unit->isDestroyed(); });
 }
 
-bool LandForce::HasLeader() const { return !Leaders().empty(); }
+bool LandForce::HasLeader() const {
+  for (const auto& unit : UnitsInPlace())
+    if (AsLeader(unit.get())) return true;
+  return false;
+}
 
 bool LandForce::HasLeader(LeaderName name) const {
-  for (const auto& leader : Leaders())
-    if (leader->leaderName == name) return true;
+  for (const auto& unit : UnitsInPlace())
+    if (const Leader* leader = AsLeader(unit.get()); leader && leader->leaderName == name) return true;
   return false;
+}
+
+int LandForce::LeaderCount() const {
+  int count = 0;
+  for (const auto& unit : UnitsInPlace())
+    if (AsLeader(unit.get())) ++count;
+  return count;
 }
 
 std::vector<std::shared_ptr<Leader>> LandForce::Leaders() const {

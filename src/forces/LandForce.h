@@ -132,6 +132,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
 
   // Units. Every change first gives a force without a unit group an empty one.
   std::vector<LandUnitPtr> GetLandUnits() const;
+  // The units where they are kept, for a walk that changes none of them: no copy is made. An
+  // empty group for a force without one.
+  const ::LandUnitGroup& UnitsInPlace() const;
   std::vector<LandUnitPtr> GetAllLandUnits(const ::LandUnitGroup::Predicate& predicate) const;
   std::shared_ptr<::LandUnitGroup> GetAllLandUnitsAsGroup(const ::LandUnitGroup::Predicate& predicate) const;
   std::shared_ptr<::LandUnitGroup> GetAll(const ::LandUnitGroup::Predicate& predicate) const {
@@ -177,6 +180,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   bool HasLeader(LeaderName name) const;
   // In unit order.
   std::vector<std::shared_ptr<Leader>> Leaders() const;
+  int LeaderCount() const;
   std::shared_ptr<Leader> BestLeader() const;
   // The leader whose leadership counts for the force in battle: the battle's prevailing leader,
   // else the first of the highest leadership among the leaders of the main colours.
@@ -322,6 +326,9 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // supplyCheck the stacking and home tests are skipped, with ignoreBorders the home test.
   bool MayMoveIntoHex(int hex, bool supplyCheck, bool ignoreBorders) const;
   virtual bool MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool ignoreBorders, LandSearchMemo& memo) const;
+  // The tests of that past the map's: stacking with the own side's forces there and, without
+  // ignoreBorders, the home test.
+  bool MayStackIn(int hex, bool ignoreBorders, LandSearchMemo& memo) const;
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex);
   std::vector<std::shared_ptr<MoveOption>> ReachableHexesByLandMovement(bool useForcedMarching, bool onlyOneHex,
                                                                         bool scenarioEndCleaning);

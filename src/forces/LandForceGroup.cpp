@@ -44,6 +44,16 @@ std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
   return leaders;
 }
 
+std::vector<std::shared_ptr<Leader>> LandForceGroup::LeadersKept(const UnitPredicate& keep) const {
+  std::vector<std::shared_ptr<Leader>> leaders;
+  for (auto force = _Units.rbegin(); force != _Units.rend(); ++force)
+    if (*force)
+      for (const auto& unit : (*force)->UnitsInPlace())
+        if (unit && keep(unit))
+          if (auto leader = AsLeader(unit)) leaders.push_back(std::move(leader));
+  return leaders;
+}
+
 std::shared_ptr<LandUnitGroup> LandForceGroup::DestroyedUnits() const {
   auto units = std::make_shared<LandUnitGroup>();
   for (const auto& force : _Units)
@@ -152,7 +162,7 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
   if (battle) {
     LeaderName prevailing =
         GD::scenario() ? hooks::Battles(GD::scenario())->PrevailingLeaderInBattle(*battle) : LeaderName::None;
-    for (const auto& leader : ForEachKeep(IsLeader).Leaders())
+    for (const auto& leader : LeadersKept(IsLeader))
       if (leader->leaderName == prevailing) candidates = {leader};
   }
   if (candidates.empty()) {
@@ -164,11 +174,11 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
       auto ofMainColour = [&colors](const std::shared_ptr<LandUnit>& unit) {
         return IsLeader(unit) && ColorIn(unit->color(), colors);
       };
-      LandForceGroup pool = simulation ? ForEachKeep(ofMainColour) : With([largestSP](const LandForcePtr& f) {
-                                                                       return f && f->CombatSteps(false) == largestSP;
-                                                                     }).ForEachKeep(ofMainColour);
+      const auto pool = simulation ? LeadersKept(ofMainColour) : With([largestSP](const LandForcePtr& f) {
+                                                                   return f && f->CombatSteps(false) == largestSP;
+                                                                 }).LeadersKept(ofMainColour);
       int best = -1;
-      for (const auto& leader : pool.Leaders()) {
+      for (const auto& leader : pool) {
         if (leader->LeaderShip() > best) {
           candidates = {leader};
           best = leader->LeaderShip();

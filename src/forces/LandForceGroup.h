@@ -32,6 +32,8 @@ class LandForceGroup : public ForceGroup<LandForce, LandForceGroup, LandUnit, La
 
   std::shared_ptr<LandUnitGroup> LandUnits() const;
   std::vector<std::shared_ptr<Leader>> Leaders() const;
+  // The leaders of ForEachKeep(keep), in its order, without making its views.
+  std::vector<std::shared_ptr<Leader>> LeadersKept(const UnitPredicate& keep) const;
   std::shared_ptr<LandUnitGroup> DestroyedUnits() const;
   int CombatSteps(bool ignoreDestroyed) const;
   int NonDestroyedCombatSteps() const { return CombatSteps(true); }

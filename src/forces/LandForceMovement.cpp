@@ -22,6 +22,7 @@
 #include "state/Nation.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
 namespace {
@@ -47,8 +48,11 @@ bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool igno
   if (grid->HexHasTerrain(hex, TerrainType::Hidden)) return false;
   if (grid->IsHexConnection(fromHex, hex, HexSideType::AllSea)) return false;
   if (supplyCheck) return true;
+  return MayStackIn(hex, ignoreBorders, memo);
+}
 
-  std::vector<LandUnitPtr> units = GetLandUnits();
+bool LandForce::MayStackIn(int hex, bool ignoreBorders, LandSearchMemo& memo) const {
+  const ::LandUnitGroup& units = UnitsInPlace();
   bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
   SideType ownSide = memo.SideOf(*this);
   for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
@@ -206,7 +210,8 @@ void LandForce::ResetMovementAllowance() {
 
 int LandForce::MaximumNumberOfCombatStepsTheForceMayMoveWithALeader() const {
   int largest = 0;
-  for (const auto& leader : Leaders()) largest = std::max(largest, leader->MaximumMovableCombatSteps());
+  for (const auto& unit : UnitsInPlace())
+    if (const Leader* leader = AsLeader(unit.get())) largest = std::max(largest, leader->MaximumMovableCombatSteps());
   return largest;
 }
 
@@ -216,7 +221,7 @@ bool LandForce::MayForcedMarch() const {
   if (CombatSteps(false) < 1 || hasForcedMarch) return false;
   auto scenario = GD::scenario();
   if (hasMovedBySea && !(scenario && hooks::Supply(scenario)->MayForceLandMoveAfterNavalMove(*this))) return false;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (!unit->MayForcedMarch()) return false;
   return !scenario || hooks::Movement(scenario)->ForceMayForcedMarch(*this);
 }
@@ -232,7 +237,7 @@ bool LandForce::MayLandMove(bool allowDetachPossiiblities) const {
   auto segment = CurrentSegment();
   if (std::dynamic_pointer_cast<MovementSegment>(segment) && segment->side == Side::Opposite(side())) return false;
   if (!CanMove()) return false;
-  std::vector<LandUnitPtr> units = GetLandUnits();
+  const ::LandUnitGroup& units = UnitsInPlace();
   if (std::none_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return u->MayMoveByItself(); })) return false;
   if (allowDetachPossiiblities) return true;
   bool carried = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayMoveByItself(); });
@@ -261,7 +266,7 @@ bool LandForce::MayMove(const std::shared_ptr<HexCell>&) const {
 }
 
 bool LandForce::ContainsAUnitWhichCannotMove() const {
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (!unit->IsSupply() && unit->MovementAllowance() == 0) return true;
   return false;
 }

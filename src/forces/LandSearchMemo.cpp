@@ -13,21 +13,15 @@
 LandSearchMemo::LandSearchMemo() : grid_(GD::map()) {}
 
 const std::shared_ptr<Nation>& LandSearchMemo::OwningNation(int hex) {
-  auto found = owners_.find(hex);
-  if (found == owners_.end()) found = owners_.emplace(hex, grid_ ? grid_->OwningNation(hex) : nullptr).first;
-  return found->second;
+  return owners_.Get(hex, [&] { return grid_ ? grid_->OwningNation(hex) : nullptr; });
 }
 
 SideType LandSearchMemo::SideOf(const LandForce& force) {
-  auto found = sides_.find(&force);
-  if (found == sides_.end()) found = sides_.emplace(&force, force.side()).first;
-  return found->second;
+  return sides_.Get(&force, [&] { return force.side(); });
 }
 
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
-  auto found = nations_.find(&force);
-  if (found == nations_.end()) found = nations_.emplace(&force, force.nationType()).first;
-  return found->second;
+  return nations_.Get(&force, [&] { return force.nationType(); });
 }
 
 void LandSearchMemo::KnowWeather() {

@@ -1,8 +1,11 @@
 // The answers that cannot change while one land search runs, kept once asked.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "map/HexGrid.h"
@@ -11,6 +14,32 @@
 
 class LandForce;
 class Nation;
+
+// Answers by key: the first few in place, searched in turn, the rest in a table. A search asks of
+// a handful of hexes and forces, and a memo is made for every search, so it allocates only past
+// that handful. References stay valid for the memo's life.
+template <class Key, class Value, std::size_t InPlace>
+class FewAnswers {
+ public:
+  template <class Ask>
+  const Value& Get(const Key& key, Ask ask) {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (inPlace_[i].first == key) return inPlace_[i].second;
+    auto found = rest_.find(key);
+    if (found != rest_.end()) return found->second;
+    Value answer = ask();
+    if (count_ < InPlace) {
+      inPlace_[count_] = {key, std::move(answer)};
+      return inPlace_[count_++].second;
+    }
+    return rest_.emplace(key, std::move(answer)).first->second;
+  }
+
+ private:
+  std::array<std::pair<Key, Value>, InPlace> inPlace_{};
+  std::size_t count_ = 0;
+  std::unordered_map<Key, Value> rest_;
+};
 
 // The map, the owner of each hex asked, the side and main nation of each force asked, and the
 // season and weather that set move costs. A search owns one and hands it to every rule it asks,
@@ -49,10 +78,10 @@ class LandSearchMemo {
 
  private:
   std::shared_ptr<HexGrid> grid_;
-  std::unordered_map<int, std::shared_ptr<Nation>> owners_;
+  FewAnswers<int, std::shared_ptr<Nation>, 16> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
-  std::unordered_map<const LandForce*, SideType> sides_;
-  std::unordered_map<const LandForce*, NationType> nations_;
+  FewAnswers<const LandForce*, SideType, 16> sides_;
+  FewAnswers<const LandForce*, NationType, 2> nations_;
   void KnowWeather();
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;

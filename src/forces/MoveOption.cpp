@@ -11,6 +11,17 @@ MoveOption::MoveOption() {
   hex = grid ? grid->outOfMapMinimalHex : -1;
 }
 
+std::vector<int> MovePathTrail::PathTo(int entry) const {
+  std::vector<int> path;
+  if (entry < 0 || std::size_t(entry) >= steps_.size()) return path;
+  // A way longer than the trail would be a loop; none is made.
+  for (int at = entry; at > 0 && path.size() < steps_.size(); at = steps_[std::size_t(at)].second)
+    path.push_back(steps_[std::size_t(at)].first);
+  path.push_back(steps_.front().first);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 bool MoveOption::IsCompatibleWithForcedMarching(int depth) const {
   if (HasMoveStatus(CellMoveStatusType::ForcedMarch1)) return depth >= 1;
   if (HasMoveStatus(CellMoveStatusType::ForcedMarch2)) return depth >= 2;

@@ -2,9 +2,27 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "map/HexGridTypes.h"
+
+class MoveOption;
+
+// The hexes one reachability search entered, each with the entry it was reached from, the first
+// entry its start: the options of the search share it and make their path when one is asked for.
+class MovePathTrail {
+ public:
+  void Clear() { steps_.clear(); }
+  void Reserve(std::size_t count) { steps_.reserve(count); }
+  // `from` is the index of an earlier entry; the start's own is ignored.
+  void Add(int hex, int from) { steps_.emplace_back(hex, from); }
+  // The hexes from the start to the entry's hex.
+  std::vector<int> PathTo(int entry) const;
+
+ private:
+  std::vector<std::pair<int, int>> steps_;
+};
 
 // A hex a force can reach: what it costs, what the force would do there and the hexes it walks.
 class MoveOption {
@@ -14,10 +32,35 @@ class MoveOption {
   MoveOption(int hexNumber, int distanceValue, CellMoveStatusType statusValue)
       : hex(hexNumber), distance(distanceValue), status(statusValue) {}
   MoveOption(int hexNumber, int distanceValue, CellMoveStatusType statusValue, std::vector<int> path)
-      : hex(hexNumber), distance(distanceValue), status(statusValue), hexPath(std::move(path)) {}
+      : hex(hexNumber), distance(distanceValue), status(statusValue), hexPath_(std::move(path)) {}
+  // An option of a search whose path is the trail's way to the entry; the trail must outlive the
+  // option, and a copy of the option holds its path itself.
+  MoveOption(int hexNumber, int distanceValue, CellMoveStatusType statusValue, const MovePathTrail& trail, int entry)
+      : hex(hexNumber), distance(distanceValue), status(statusValue), trail_(&trail), entry_(entry) {}
+  MoveOption(const MoveOption& other)
+      : hex(other.hex), distance(other.distance), status(other.status), hexPath_(other.HexPath()) {}
+  MoveOption& operator=(const MoveOption& other) {
+    if (this == &other) return *this;
+    hex = other.hex;
+    distance = other.distance;
+    status = other.status;
+    hexPath_ = other.HexPath();
+    trail_ = nullptr;
+    return *this;
+  }
 
-  void AppendHex(int hexNumber) { hexPath.push_back(hexNumber); }
-  void AppendHexPath(const std::vector<int>& hexes) { hexPath.insert(hexPath.end(), hexes.begin(), hexes.end()); }
+  // From the start hex to `hex`.
+  const std::vector<int>& HexPath() const {
+    if (trail_) {
+      hexPath_ = trail_->PathTo(entry_);
+      trail_ = nullptr;
+    }
+    return hexPath_;
+  }
+  void SetHexPath(std::vector<int> path) {
+    hexPath_ = std::move(path);
+    trail_ = nullptr;
+  }
   void AddMoveStatus(CellMoveStatusType flags) { status |= flags; }
   // Every given flag is set.
   bool HasMoveStatus(CellMoveStatusType flags) const { return HasAllFlags(status, flags); }
@@ -38,8 +81,12 @@ class MoveOption {
   // Movement points spent to reach the hex.
   int distance = 0;
   CellMoveStatusType status = CellMoveStatusType::NoMove;
-  // From the start hex to `hex`.
-  std::vector<int> hexPath;
+
+ private:
+  // Made from the trail on the first request.
+  mutable std::vector<int> hexPath_;
+  mutable const MovePathTrail* trail_ = nullptr;
+  int entry_ = 0;
 };
 
 // A candidate forced-march path: the hexes from its start to the destination and the extra

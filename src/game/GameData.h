@@ -472,6 +472,11 @@ class GameData : public std::enable_shared_from_this<GameData> {
   void RebuildForceIndex();
   void IndexForce(const std::shared_ptr<LandForce>& force, int hex);
   void UnindexForce(const LandForce* force, int hex);
+  // The list of a hex: by hex number in a flat array for the numbers of a map, in the table beyond.
+  std::vector<std::shared_ptr<LandForce>>& ForcesAtHexForIndex(int hex);
+  // Hex numbers below this are kept in the flat array; the maps' numbers stay far below it.
+  static constexpr int kFlatForceHexes = 1 << 15;
+  std::vector<std::vector<std::shared_ptr<LandForce>>> _ForcesByHexNumber;
   std::unordered_map<int, std::vector<std::shared_ptr<LandForce>>> _ForcesByHex;
   std::unordered_map<const LandForce*, long long> _ForceRanks;
   long long _NextForceRank = 0;

@@ -211,8 +211,19 @@ void GameData::RemoveNavalForceFromPlay(const std::shared_ptr<NavalForce>& force
 const std::vector<std::shared_ptr<LandForce>>& GameData::RegisteredForcesAtHex(int hex) {
   static const std::vector<std::shared_ptr<LandForce>> none;
   if (_IndexedForces != _Forces.size()) RebuildForceIndex();
+  if (hex >= 0 && hex < kFlatForceHexes) {
+    const std::size_t at = std::size_t(hex);
+    return at < _ForcesByHexNumber.size() ? _ForcesByHexNumber[at] : none;
+  }
   auto found = _ForcesByHex.find(hex);
   return found == _ForcesByHex.end() ? none : found->second;
+}
+
+std::vector<std::shared_ptr<LandForce>>& GameData::ForcesAtHexForIndex(int hex) {
+  if (hex < 0 || hex >= kFlatForceHexes) return _ForcesByHex[hex];
+  const std::size_t at = std::size_t(hex);
+  if (at >= _ForcesByHexNumber.size()) _ForcesByHexNumber.resize(at + 1);
+  return _ForcesByHexNumber[at];
 }
 
 void GameData::OnForceHexChanged(const LandForce& force, int oldHex) {
@@ -230,19 +241,21 @@ void GameData::OnForceHexChanged(const LandForce& force, int oldHex) {
 }
 
 void GameData::RebuildForceIndex() {
+  // Emptied lists keep their room, so that forces moving about allocate nothing.
+  for (auto& list : _ForcesByHexNumber) list.clear();
   _ForcesByHex.clear();
   _ForceRanks.clear();
   _NextForceRank = 0;
   for (const auto& [number, force] : _Forces) {
     if (!force) continue;
     _ForceRanks[force.get()] = _NextForceRank++;
-    _ForcesByHex[force->hexNumber()].push_back(force);
+    ForcesAtHexForIndex(force->hexNumber()).push_back(force);
   }
   _IndexedForces = _Forces.size();
 }
 
 void GameData::IndexForce(const std::shared_ptr<LandForce>& force, int hex) {
-  auto& list = _ForcesByHex[hex];
+  auto& list = ForcesAtHexForIndex(hex);
   long long rank = _ForceRanks[force.get()];
   auto place = std::find_if(list.begin(), list.end(), [this, rank](const std::shared_ptr<LandForce>& other) {
     return _ForceRanks[other.get()] > rank;
@@ -251,6 +264,13 @@ void GameData::IndexForce(const std::shared_ptr<LandForce>& force, int hex) {
 }
 
 void GameData::UnindexForce(const LandForce* force, int hex) {
+  if (hex >= 0 && hex < kFlatForceHexes) {
+    if (std::size_t(hex) >= _ForcesByHexNumber.size()) return;
+    auto& list = _ForcesByHexNumber[std::size_t(hex)];
+    list.erase(std::remove_if(list.begin(), list.end(), [force](const auto& held) { return held.get() == force; }),
+               list.end());
+    return;
+  }
   auto found = _ForcesByHex.find(hex);
   if (found == _ForcesByHex.end()) return;
   auto& list = found->second;

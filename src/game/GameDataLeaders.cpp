@@ -64,8 +64,9 @@ std::vector<std::shared_ptr<Leader>> GameData::KilledLeaders() const {
 std::shared_ptr<Leader> GameData::LeaderOnMap(LeaderName name) const {
   for (const auto& [number, force] : _Forces) {
     if (!force || force->Count() == 0) continue;
-    for (const auto& leader : force->Leaders())
-      if (leader->leaderName == name) return leader;
+    // Asked for every leader the computer weighs: the units are read where they are kept.
+    for (const auto& unit : force->UnitsInPlace())
+      if (const Leader* leader = AsLeader(unit.get()); leader && leader->leaderName == name) return AsLeader(unit);
   }
   return nullptr;
 }

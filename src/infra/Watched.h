@@ -12,10 +12,24 @@
 class ModelFacts {
  public:
   static std::uint64_t Version() { return version_; }
-  static void Changed() { ++version_; }
+  static void Changed() {
+    if (quiet_ == 0) ++version_;
+  }
+
+  // While one lives, changes are not counted: for making objects that no kept answer has read
+  // yet (a probe's units, cloned from the model), whose set-up would otherwise make every kept
+  // answer of the model be worked out again.
+  class QuietSetUp {
+   public:
+    QuietSetUp() { ++quiet_; }
+    ~QuietSetUp() { --quiet_; }
+    QuietSetUp(const QuietSetUp&) = delete;
+    QuietSetUp& operator=(const QuietSetUp&) = delete;
+  };
 
  private:
   static inline std::uint64_t version_ = 1;
+  static inline int quiet_ = 0;
 };
 
 // A value that reads like T and moves ModelFacts on every assignment that changes it, wherever

@@ -242,6 +242,8 @@ class HexGrid {
     std::uint64_t stamp = 0;
     // The cell's own owner is neutral.
     bool neutralCell = false;
+    // The map joins the cell to itself by an all-sea side: a force standing there moves nowhere.
+    bool allSeaSelf = false;
     int count = 0;
     std::array<LandStep, 6> steps{};
     const LandStep* begin() const { return steps.data(); }

@@ -28,6 +28,7 @@ const HexGrid::LandSteps& HexGrid::FillLandSteps(int index) {
   const int hex = _Cells[std::size_t(index)]->hexNumber;
   const std::shared_ptr<Nation> cellOwner = OwnerFromTable(hex);
   filled.neutralCell = cellOwner && cellOwner->IsNeutral();
+  filled.allSeaSelf = IsHexConnection(hex, hex, HexSideType::AllSea);
   // By number, as the rules ask them: a number borne twice (arrays wider than 100) answers for
   // the cell the table finds.
   const auto& slots = NeighborIndices(index);

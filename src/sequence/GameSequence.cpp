@@ -373,7 +373,20 @@ int GameSequence::TurnsLeft() const {
 
 int GameSequence::TurnsLeft(SideType side) const {
   if (!Scenario()) return 0;
-  return TurnsLeft() - 1 + (SegmentAlreadyPastThisTurn<SiegeSegment>(side) ? 0 : 1);
+  return TurnsLeft() - 1 + (SiegeAlreadyPastThisTurn(side) ? 0 : 1);
+}
+
+bool GameSequence::SiegeAlreadyPastThisTurn(SideType side) const {
+  const Segment* last = segments.empty() ? nullptr : segments.rbegin()->second.get();
+  for (const SiegePassed& known : siegePassed_)
+    if (known.side == side && known.segmentNumber == segmentNumber && known.segmentCount == segments.size() &&
+        known.lastSegment == last)
+      return known.passed;
+  const bool passed = SegmentAlreadyPastThisTurn<SiegeSegment>(side);
+  // The older entry gives way.
+  siegePassed_[1] = siegePassed_[0];
+  siegePassed_[0] = SiegePassed{side, segmentNumber, segments.size(), last, passed};
+  return passed;
 }
 
 std::string GameSequence::DisplayedYearMonth(int y, int m, bool longVersion) {

@@ -4,6 +4,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -223,6 +225,19 @@ class GameSequence : public Sequence {
   // The scenario the table was built for; the game state owns it.
   std::weak_ptr<::Scenario> _Scenario;
   std::deque<std::shared_ptr<Segment>> scheduledSegments;
+
+ private:
+  // Whether the side's siege segment is behind, kept for the place in the table it was found at:
+  // the computer asks TurnsLeft(side) for every city it weighs, and the answer walks the table.
+  struct SiegePassed {
+    SideType side = SideType::None;
+    int segmentNumber = -1;
+    std::size_t segmentCount = 0;
+    const Segment* lastSegment = nullptr;
+    bool passed = false;
+  };
+  bool SiegeAlreadyPastThisTurn(SideType side) const;
+  mutable std::array<SiegePassed, 2> siegePassed_{};
 
  private:
   void BuildTable();

@@ -141,7 +141,7 @@ class ForcesTest : public map_test::MapTest {
   static std::string Row(const MoveOption& option) {
     std::string text =
         std::to_string(option.hex) + " " + std::to_string(option.distance) + " " + EnumName(option.status);
-    for (int hex : option.hexPath) text += " " + std::to_string(hex);
+    for (int hex : option.HexPath()) text += " " + std::to_string(hex);
     return text;
   }
 

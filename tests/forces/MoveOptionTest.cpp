@@ -1,6 +1,9 @@
 // Move options: the forced-march depth an option needs, status flags, look-ups, and the paths' hex tests.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "forces/ForcesFixture.h"
 #include "forces/MoveOption.h"
 
@@ -54,6 +57,57 @@ TEST(MoveOptionTest, APathHoldsASelectionWhenItPassesEveryPickedHex) {
   EXPECT_EQ(copy->distance, 2);
 }
 
+// A trail of five entries: 2514 the start, 2515 and 2614 entered from it, 2615 from 2515, and
+// 2715 from 2615 though entered before it.
+MovePathTrail FiveHexTrail() {
+  MovePathTrail trail;
+  trail.Add(2514, 0);
+  trail.Add(2515, 0);
+  trail.Add(2614, 0);
+  trail.Add(2715, 4);
+  trail.Add(2615, 1);
+  return trail;
+}
+
+TEST(MovePathTrailTest, APathRunsFromTheStartThroughTheEntriesItCameFrom) {
+  const MovePathTrail trail = FiveHexTrail();
+  EXPECT_EQ(trail.PathTo(0), (std::vector<int>{2514}));
+  EXPECT_EQ(trail.PathTo(2), (std::vector<int>{2514, 2614}));
+  EXPECT_EQ(trail.PathTo(3), (std::vector<int>{2514, 2515, 2615, 2715}));
+  EXPECT_TRUE(trail.PathTo(5).empty());
+  EXPECT_TRUE(trail.PathTo(-1).empty());
+}
+
+TEST(MovePathTrailTest, ALoopInTheTrailEndsTheWalkInsteadOfHanging) {
+  MovePathTrail trail;
+  trail.Add(2514, 0);
+  trail.Add(2515, 2);
+  trail.Add(2516, 1);
+  const std::vector<int> path = trail.PathTo(2);
+  EXPECT_LE(path.size(), 4u);
+  EXPECT_EQ(path.front(), 2514);
+}
+
+TEST(MovePathTrailTest, ACopiedOptionKeepsItsPathOnceTheTrailIsGone) {
+  auto trail = std::make_unique<MovePathTrail>(FiveHexTrail());
+  MoveOption option(2715, 3, S::MoveOK, *trail, 3);
+  MoveOption copy(option);
+  MoveOption assigned;
+  assigned = option;
+  trail.reset();
+  EXPECT_EQ(copy.HexPath(), (std::vector<int>{2514, 2515, 2615, 2715}));
+  EXPECT_EQ(assigned.HexPath(), copy.HexPath());
+  EXPECT_EQ(copy.hex, 2715);
+  EXPECT_EQ(copy.distance, 3);
+}
+
+TEST(MovePathTrailTest, ASetPathReplacesTheTrailsWay) {
+  const MovePathTrail trail = FiveHexTrail();
+  MoveOption option(2715, 3, S::MoveOK, trail, 3);
+  option.SetHexPath({2514, 2715});
+  EXPECT_EQ(option.HexPath(), (std::vector<int>{2514, 2715}));
+}
+
 class DefaultMoveOptionTest : public ForcesTest {};
 
 TEST_F(DefaultMoveOptionTest, ADefaultOptionLiesOffTheMapAndMovesNowhere) {
@@ -61,7 +115,7 @@ TEST_F(DefaultMoveOptionTest, ADefaultOptionLiesOffTheMapAndMovesNowhere) {
   EXPECT_EQ(option.hex, grid->outOfMapMinimalHex);
   EXPECT_EQ(option.status, S::NoMove);
   EXPECT_EQ(option.distance, 0);
-  EXPECT_TRUE(option.hexPath.empty());
+  EXPECT_TRUE(option.HexPath().empty());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::vector<OptionPtr> ReferenceReachable(LandForce& force, bool useForcedMarchi
         int distance = oneHex ? allowance : cost;
         OptionPtr known = get(n);
         if (!known || known->distance > distance) {
-          std::vector<int> path = kOption->hexPath;
+          std::vector<int> path = kOption->HexPath();
           path.push_back(n);
           auto option = std::make_shared<MoveOption>(n, distance, CellMoveStatusType::None, std::move(path));
           bool occupiable = scenario && scenario->MayOccupyCity(side, n);

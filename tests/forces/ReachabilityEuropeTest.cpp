@@ -77,12 +77,12 @@ TEST_F(ReachabilityEuropeTest, EveryOptionCostsWhatItsPathCostsAndFitsTheAllowan
     auto options = force->ReachableHexesByLandMovement(forced, false);
     ASSERT_GT(options.size(), 10u);
     for (const auto& option : options) {
-      ASSERT_GE(option->hexPath.size(), 2u) << option->hex;
-      EXPECT_EQ(option->hexPath.front(), 2516);
-      EXPECT_EQ(option->hexPath.back(), option->hex);
+      ASSERT_GE(option->HexPath().size(), 2u) << option->hex;
+      EXPECT_EQ(option->HexPath().front(), 2516);
+      EXPECT_EQ(option->HexPath().back(), option->hex);
       int cost = 0;
-      for (std::size_t i = 1; i < option->hexPath.size(); ++i) {
-        int from = option->hexPath[i - 1], to = option->hexPath[i];
+      for (std::size_t i = 1; i < option->HexPath().size(); ++i) {
+        int from = option->HexPath()[i - 1], to = option->HexPath()[i];
         EXPECT_EQ(europe->AirDistance(from, to), 1) << from << "-" << to;
         EXPECT_TRUE(europe->IsHexOnMap(to)) << to;
         cost += HexTerrain::LandMoveCost(from, to);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "infra/LocalizeManager.h"
+#include "sequence/Segment.h"
 #include "support/TurnFixture.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST_F(CalendarTest, ASidesTurnsLeftCountThisMonthOnlyBeforeItsSieges) {
   EXPECT_EQ(sequence->TurnsLeft(SideType::AntiFrench), 1);
   At(1805, 6, 9000);
   EXPECT_EQ(sequence->TurnsLeft(SideType::AntiFrench), 6);
+}
+
+TEST_F(CalendarTest, ASidesTurnsLeftFollowTheTableAtTheSamePlace) {
+  At(1805, 12, 1100);
+  ASSERT_EQ(sequence->TurnsLeft(SideType::ProFrench), 1);
+  for (auto entry = sequence->segments.begin(); entry != sequence->segments.end();)
+    if (dynamic_cast<const SiegeSegment*>(entry->second.get()) && entry->second->side == SideType::ProFrench)
+      entry = sequence->segments.erase(entry);
+    else
+      ++entry;
+  EXPECT_EQ(sequence->TurnsLeft(SideType::ProFrench), 0) << "no siege segment of the side is left to come";
+  EXPECT_EQ(sequence->TurnsLeft(SideType::AntiFrench), 1);
 }
 
 TEST_F(CalendarTest, AbsoluteTurnsAndTheirMonthsAreInverse) {

@@ -59,7 +59,7 @@ int ContingentUnits() {
 
 int CombatUnitsOf(const LandForce& force, NationType nation) {
   int count = 0;
-  for (const auto& unit : force.GetLandUnits())
+  for (const auto& unit : force.UnitsInPlace())
     if (unit->IsCombat() && unit->nationType() == nation) ++count;
   return count;
 }

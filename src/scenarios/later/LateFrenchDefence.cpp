@@ -158,9 +158,11 @@ void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int step
 
 std::vector<int> FrenchPyrenees() {
   std::vector<int> hexes;
-  for (int hex = 1511; hex <= 1517; ++hex) hexes.push_back(hex);
+  for (int hex = kFirstFrenchPyrenees; hex <= kLastFrenchPyrenees; ++hex) hexes.push_back(hex);
   return hexes;
 }
+
+bool IsFrenchPyrenees(int hex) { return hex >= kFirstFrenchPyrenees && hex <= kLastFrenchPyrenees; }
 
 std::vector<int> FrenchSouthWest() {
   std::vector<int> hexes;
@@ -181,12 +183,12 @@ std::vector<int> EnglishSeaMoveHexes(const LandForce& force) {
     if (!Nation::SameColor(colour, england)) return {};
   int sailedSteps = 0;
   int sailedLeaders = 0;
-  for (const auto& other : later_war::ForcesInPlay(false)) {
-    if (other->GetSide() != AFR || !other->hasMovedBySea) continue;
+  for (const auto& [number, other] : GD::RegisteredForces()) {
+    if (!other || other->Count() <= 0 || other->GetSide() != AFR || !other->hasMovedBySea) continue;
     sailedSteps += other->CombatSteps(false);
-    sailedLeaders += int(other->Leaders().size());
+    sailedLeaders += other->LeaderCount();
   }
-  if (force.CombatSteps(false) > 2 - sailedSteps || int(force.Leaders().size()) > 1 - sailedLeaders) return {};
+  if (force.CombatSteps(false) > 2 - sailedSteps || force.LeaderCount() > 1 - sailedLeaders) return {};
   std::vector<int> ports;
   for (int hex : grid->CityHexes())
     if (grid->HexHasTerrain(hex, TerrainType::Port) && grid->ControllingSide(hex) == AFR) ports.push_back(hex);

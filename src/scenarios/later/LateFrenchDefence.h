@@ -56,7 +56,10 @@ void AddZone(std::vector<std::shared_ptr<Hedgehog>>& zones, std::vector<int> hex
 void SetNeed(tsl::ordered_map<int, int>& needs, std::string_view place, int steps);
 
 // The French side of the Pyrenees, hexes 1511 to 1517.
+constexpr int kFirstFrenchPyrenees = 1511;
+constexpr int kLastFrenchPyrenees = 1517;
 std::vector<int> FrenchPyrenees();
+bool IsFrenchPyrenees(int hex);
 // South-western France, from the Pyrenees to the Gironde, row by row.
 std::vector<int> FrenchSouthWest();
 

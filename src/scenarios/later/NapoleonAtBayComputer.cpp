@@ -41,31 +41,40 @@ using late_french_defence::SetNeed;
 using late_french_defence::Turn;
 using late_french_defence::TurnsLeft;
 
-bool Contains(const std::vector<int>& hexes, int hex) {
-  return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+using Place = std::variant<int, std::string_view>;
+
+// The hex is one of the places, named or numbered; a name the map lacks is none.
+bool IsOneOf(int hex, const std::vector<Place>& places) {
+  for (const Place& place : places) {
+    const int at =
+        std::holds_alternative<int>(place) ? std::get<int>(place) : PlaceHex(std::get<std::string_view>(place));
+    if (at >= 1 && at == hex) return true;
+  }
+  return false;
 }
 
-// The bonuses of a hex the coalition does not hold, each counted up to its last turn.
+// The bonuses of a hex the coalition does not hold, each counted up to its last turn. Asked for
+// every city the computer weighs, so the places are matched where they stand, not listed.
 int HeldOnBonus(int hex, int turn) {
   struct Bonus {
-    std::vector<int> hexes;
+    std::vector<Place> places;
     int lastTurn;
   };
-  const Bonus bonuses[] = {
-      {Hexes({"Bayonne"}), 3},
-      {Hexes({"Toulouse", "Bordeaux", "Lyon"}), 3},
-      {Hexes({"Tours", "Nevers"}), 4},
-      {Hexes({2717, "Amiens"}), 4},
-      {Hexes({"Brussels", "Namur"}), 3},
-      {Hexes({3219, "Antwerp", "Liege", "Namur"}), 2},
+  static const Bonus bonuses[] = {
+      {{"Bayonne"}, 3},
+      {{"Toulouse", "Bordeaux", "Lyon"}, 3},
+      {{"Tours", "Nevers"}, 4},
+      {{2717, "Amiens"}, 4},
+      {{"Brussels", "Namur"}, 3},
+      {{3219, "Antwerp", "Liege", "Namur"}, 2},
       {{2617, 2518}, 4},
-      {Hexes({"Rheims", 2618, 2519}), 3},
-      {Hexes({"Verdun"}), 2},
-      {Hexes({"Mainz", "Strasbourg"}), 1},
+      {{"Rheims", 2618, 2519}, 3},
+      {{"Verdun"}, 2},
+      {{"Mainz", "Strasbourg"}, 1},
   };
   int value = 0;
   for (const Bonus& bonus : bonuses)
-    if (turn <= bonus.lastTurn && Contains(bonus.hexes, hex)) value += 2;
+    if (turn <= bonus.lastTurn && IsOneOf(hex, bonus.places)) value += 2;
   if (IsPlace(hex, "Amsterdam")) value += 1;
   return value;
 }
@@ -124,8 +133,8 @@ int NapoleonAtBay::AICityValue(int hex, SideType grabbingSide, bool siege) const
   if (turn == 1 && (hex == 3320 || hex == 3219)) value += 1;
   if (grid->AirDistance(hex, PARIS_HEX) == 1 && ((computer == PFR && turn >= 5) || (computer == AFR && turn <= 5)))
     value += 2;
-  if (turn <= 3 && Contains(late_french_defence::FrenchPyrenees(), hex) && HeldBy("Bayonne", PFR) &&
-      HeldBy("Bordeaux", PFR) && HeldBy("Toulouse", PFR))
+  if (turn <= 3 && late_french_defence::IsFrenchPyrenees(hex) && HeldBy("Bayonne", PFR) && HeldBy("Bordeaux", PFR) &&
+      HeldBy("Toulouse", PFR))
     value += 2;
   if (grid->ControllingSide(hex) == AFR) return value;
   return value + HeldOnBonus(hex, turn);
