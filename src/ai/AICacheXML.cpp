@@ -100,9 +100,10 @@ bool ReadComputerAnswer(const pugi::xml_node& element, CityValues& values, std::
     for (const auto& entry : xml_attribute::ListEntries(xml_attribute::Text(element, "v"))) {
       auto pair = separated_text::SplitPair(entry);
       auto key = pair ? separated_text::SplitCompositeKey(pair->first) : std::vector<std::string>{};
-      auto hex = key.size() == 3 ? Int(key[0]) : std::nullopt;
+      // An empty text reads as no number, as an entry without its parts must.
+      auto hex = Int(key.size() == 3 ? std::string_view(key[0]) : std::string_view());
       SideType side = key.size() == 3 ? xml_attribute::KnownValue(key[1], SideType::None) : SideType::None;
-      auto value = pair ? Int(pair->second) : std::nullopt;
+      auto value = Int(pair ? std::string_view(pair->second) : std::string_view());
       if (!hex || !IsCell(*hex) || side == SideType::None || (key[2] != "0" && key[2] != "1") || !value ||
           *value < -MAXVALUE || *value > MAXVALUE || values.size() >= MAXENTRIES) {
         ++dropped;

@@ -653,8 +653,8 @@ bool AIStateXML::Parse(const pugi::xml_node& element, const std::vector<std::sha
   if (xml_attribute::Present(element, "gts")) battles.globalThreatScore = reader.Score(element, "gts").value_or(0);
   for (const auto& entry : xml_attribute::ListEntries(xml_attribute::Text(element, "gn"))) {
     auto pair = separated_text::SplitPair(entry);
-    auto hex = pair ? number_text::ParseInt(pair->first) : std::nullopt;
-    auto steps = pair ? number_text::ParseInt(pair->second) : std::nullopt;
+    auto hex = number_text::ParseInt(pair ? std::string_view(pair->first) : std::string_view());
+    auto steps = number_text::ParseInt(pair ? std::string_view(pair->second) : std::string_view());
     if (!hex || !reader.IsHex(*hex) || !steps || *steps < 0 || *steps > MAXSTEPS || !reader.TakeNumbers(2)) {
       Log(kTag, "gn entry " + Shown(entry) + " is dropped");
       continue;
