@@ -6,12 +6,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "ui/ShotReference.h"
 
 namespace window_events {
+
+// Every frame lasts a sixtieth of a second however long the machine takes to draw it, so that what
+// a test sees after so many frames (a tween half run, a tooltip shown) is the same on every run.
+inline void UseFrameClock(engine::SdlBackend& window) {
+  auto seconds = std::make_shared<double>(0);
+  window.SetClock([seconds] { return *seconds += 1.0 / 60.0; });
+}
 
 // Runs that many frames; false once one of them saw the window close.
 inline bool Step(int frames = 1) {
@@ -105,6 +114,12 @@ inline std::string Shot(engine::SdlBackend& window, const std::string& name, int
   Step();
   EXPECT_TRUE(window.LastScreenshotWritten()) << path;
   return path.string();
+}
+
+// The shot, held against its kept reference of the same name (tests/ui/README.md).
+inline void ReferenceShot(engine::SdlBackend& window, const std::string& name, int settleFrames = 0) {
+  std::string path = Shot(window, name, settleFrames);
+  EXPECT_TRUE(shot_reference::MatchesReference(path, name));
 }
 
 }  // namespace window_events
