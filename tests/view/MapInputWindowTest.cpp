@@ -10,6 +10,7 @@
 
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
+#include "ui/ShotReference.h"
 #include "view/AnimationManager.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
@@ -75,6 +76,7 @@ class MapInputWindowTest : public MapWindowFixture {
     window->RequestScreenshot(path);
     Steps(1);
     ASSERT_TRUE(window->LastScreenshotWritten()) << path;
+    EXPECT_TRUE(shot_reference::MatchesReference(path, name));
   }
   void LookAt(int hex, float height) {
     Vector3 c = Cell(hex)->position();
