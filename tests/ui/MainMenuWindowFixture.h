@@ -62,6 +62,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();
+    window_events::UseFrameClock(*window);
     engine::Engine::Instance().SetBackend(std::move(backend));
     if (followSettings) engine::InstallSdlWindowMode(window->Window());
     ASSERT_TRUE(InterfaceLayer::Install(*window));
