@@ -72,7 +72,13 @@ inline std::vector<std::string> Faults() {
   if (!context || !data || !data->Valid) return {"no frame was drawn"};
   const Box screen{0, 0, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y};
   const ImTextureID font = ImGui::GetIO().Fonts->TexID;
-  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  const ImVec2 white = atlas->TexUvWhitePixel;
+  // Lines thicker than a pixel are drawn with strips of the font's texture too: those are no text.
+  Box lines{-1, -1, -1, -1};
+  if (const ImFontAtlasCustomRect* rect = atlas->PackIdLines >= 0 ? &atlas->CustomRects[atlas->PackIdLines] : nullptr)
+    lines = {float(rect->X) * atlas->TexUvScale.x, float(rect->Y) * atlas->TexUvScale.y,
+             float(rect->X + rect->Width) * atlas->TexUvScale.x, float(rect->Y + rect->Height) * atlas->TexUvScale.y};
   constexpr float kSlack = 1.5f;
 
   for (ImGuiWindow* window : context->Windows) {
@@ -95,17 +101,31 @@ inline std::vector<std::string> Faults() {
               list->VtxBuffer[int(command.VtxOffset + list->IdxBuffer[int(command.IdxOffset + i + k)])];
           shape.x0 = std::min(shape.x0, vertex.pos.x), shape.x1 = std::max(shape.x1, vertex.pos.x);
           shape.y0 = std::min(shape.y0, vertex.pos.y), shape.y1 = std::max(shape.y1, vertex.pos.y);
-          if (text && (vertex.uv.x != white.x || vertex.uv.y != white.y)) glyph = true;
+          bool line =
+              vertex.uv.x >= lines.x0 && vertex.uv.x <= lines.x1 && vertex.uv.y >= lines.y0 && vertex.uv.y <= lines.y1;
+          if (text && !line && (vertex.uv.x != white.x || vertex.uv.y != white.y)) glyph = true;
           if ((vertex.col & IM_COL32_A_MASK) != 0) seen = true;
         }
         Box shown = Intersection(shape, clip);
         if (shown.area() <= 0 || !seen) continue;
-        if (shown.x0 < screen.x0 - kSlack || shown.y0 < screen.y0 - kSlack || shown.x1 > screen.x1 + kSlack ||
-            shown.y1 > screen.y1 + kSlack) {
+        // The toolkit clips every window to the screen: what a window holds past the screen's
+        // edge is what its own rectangle would show there.
+        Box held = Intersection(
+            shape, {window->Rect().Min.x, window->Rect().Min.y, window->Rect().Max.x, window->Rect().Max.y});
+        if (held.area() > 0 && (held.x0 < screen.x0 - kSlack || held.y0 < screen.y0 - kSlack ||
+                                held.x1 > screen.x1 + kSlack || held.y1 > screen.y1 + kSlack)) {
+          if (outside++ == 0) firstOutside = held;
+        } else if (shown.x0 < screen.x0 - kSlack || shown.y0 < screen.y0 - kSlack || shown.x1 > screen.x1 + kSlack ||
+                   shown.y1 > screen.y1 + kSlack) {
           if (outside++ == 0) firstOutside = shown;
         }
-        // A glyph shown only in part: its box or the window's clip cuts it.
-        if (glyph && !scrolls && shape.area() > 4 && shown.area() < shape.area() * 0.9f) {
+        // A glyph shown only in part: its box cuts it. Across, that is a text too long for its
+        // box; downwards it is a row at the edge of a list that scrolls, unless it is the window
+        // itself that cuts it.
+        bool cutAcross = shape.x0 < clip.x0 - 0.5f || shape.x1 > clip.x1 + 0.5f;
+        bool cutByWindow =
+            std::abs(clip.y1 - window->InnerClipRect.Max.y) < 1 || std::abs(clip.y0 - window->InnerClipRect.Min.y) < 1;
+        if (glyph && !scrolls && shape.area() > 4 && shown.area() < shape.area() * 0.9f && (cutAcross || cutByWindow)) {
           if (cut++ == 0) firstCut = shape;
         }
       }

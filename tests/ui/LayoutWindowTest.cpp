@@ -1,0 +1,189 @@
+// The layout of the screens and dialogs a person meets, read from what each frame drew, at the
+// window sizes of common displays and at a first start with the default settings on a display
+// smaller than the default size.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "help/RulePageViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
+#include "ui/LayoutCheck.h"
+#include "ui/MainMenuWindowFixture.h"
+
+namespace menu_window_test {
+namespace {
+
+struct WindowSize {
+  int width, height;
+};
+
+std::string SizeName(const WindowSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// Walks the screens from the main menu into a game and its windows, and gathers what the layout
+// check finds on each.
+class LayoutWindowTest : public MainMenuWindowTest {
+ protected:
+  // The faults of the frame shown now, under the screen's name; the screen is counted as seen.
+  void Look(const std::string& screen) {
+    // The controls the check reads are those of the frame before: two frames settle both.
+    Step(3);
+    seen.push_back(screen);
+    for (const std::string& fault : layout_check::Faults()) faults.push_back(screen + ": " + fault);
+  }
+  void Escape() {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(3);
+  }
+  // The pointer leaves the controls, so that no tooltip or hovered glow stands in the picture.
+  void PointerAway() {
+    SDL_WarpMouseInWindow(window->Window(), 2, 2);
+    Step(3);
+  }
+
+  void WalkTheMenus() {
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    PointerAway();
+    Look("main menu");
+    Click(ButtonOf(scene.mainMenu->_NewGameButton));
+    Step(2);
+    ASSERT_TRUE(scene.newGame->isVisible());
+    Look("new game");
+    auto rows = scene.newGame->Rows();
+    ASSERT_GE(rows.size(), 4u);
+    Click(rows[3]->_Image.Get());
+    Step(2);
+    Look("new game, a scenario chosen");
+    Click(ButtonOf(scene.newGame->_ButtonGameMode));
+    Step(2);
+    ASSERT_TRUE(scene.gameMode->isVisible());
+    Look("game mode");
+    Escape();
+    for (int i = 0; i < 4 && !scene.mainMenu->isVisible(); ++i) Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Click(ButtonOf(scene.mainMenu->_SavedGamesButton));
+    Step(2);
+    ASSERT_TRUE(scene.savedGames->isVisible());
+    Look("saved games");
+    Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Click(ButtonOf(scene.mainMenu->_RulesButton));
+    Step(3);
+    ASSERT_TRUE(scene.rulebook->isVisible());
+    Look("rulebook");
+    Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Click(ButtonOf(scene.mainMenu->_CreditsButton));
+    Step(2);
+    Look("credits");
+    Click(Child(scene.credits, {"Tabs", "Back"}));
+    Step(2);
+    ASSERT_TRUE(AtHome());
+    Click(ButtonOf(scene.mainMenu->_FeedbackButton));
+    Step(2);
+    Look("feedback");
+    Click(Child(scene.feedback, {"Mail", "Form"}));
+    Step(2);
+    Look("feedback form");
+    Escape();
+    Click(Child(scene.feedback, {"Back"}));
+    Step(2);
+    ASSERT_TRUE(AtHome());
+  }
+  static UIButton* Child(const engine::Component* owner, std::initializer_list<const char*> path) {
+    engine::SceneObject* object = owner ? owner->Object() : nullptr;
+    for (const char* name : path) object = object ? object->FindChild(name) : nullptr;
+    return object ? object->GetComponent<UIButton>() : nullptr;
+  }
+  bool AtHome() const { return scene.mainMenu->isVisible() && scene.mainMenu->_PanelHome->ActiveInHierarchy(); }
+
+  void WalkTheGame() {
+    StartAGame(true, "");
+    PointerAway();
+    Look("a game begun");
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+    Look("the map");
+    for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
+    ASSERT_TRUE(InGameMenu()->isVisible());
+    Look("the game's menu");
+    Act(InGameMenuButton("Settings"), true);
+    Step(3);
+    ASSERT_TRUE(scene.settings->isVisible());
+    Look("settings in a game");
+    Escape();
+    for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
+    Act(InGameMenuButton("QuitToMenu"), true);
+    for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    PointerAway();
+    Look("main menu after a game");
+  }
+
+  void TearDown() override {
+    // What the walk found is printed whether or not it got to its end, for the person mending it.
+    if (!seen.empty()) std::printf("%s\n", Report().c_str());
+    MainMenuWindowTest::TearDown();
+  }
+  std::string Report() const {
+    std::ostringstream text;
+    text << faults.size() << " faults over " << seen.size() << " screens:";
+    for (const auto& fault : faults) text << "\n  " << fault;
+    return text.str();
+  }
+
+  std::vector<std::string> seen, faults;
+};
+
+class LayoutAtSizeWindowTest : public LayoutWindowTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void BeforeScene() override {
+    // The window as a person with that display keeps it: full screen off, at the display's size.
+    auto settings = UD::shared();
+    settings->fullScreen = false;
+    settings->screenWidth = GetParam().width;
+    settings->screenHeight = GetParam().height;
+    ASSERT_EQ(UD::Save(), SaveFileResult::Written);
+  }
+  void SetUp() override {
+    LayoutWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_SetWindowSize(window->Window(), GetParam().width, GetParam().height);
+    Step(5);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
+  }
+};
+
+TEST_P(LayoutAtSizeWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLaidOutSoundly) {
+  WalkTheMenus();
+  if (HasFatalFailure()) return;
+  WalkTheGame();
+  if (HasFatalFailure()) return;
+  EXPECT_GE(seen.size(), 14u);
+  EXPECT_TRUE(faults.empty()) << SizeName(GetParam()) << ": " << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDisplays, LayoutAtSizeWindowTest,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{2560, 1440}),
+                         [](const auto& info) { return SizeName(info.param); });
+
+// The first start: the default settings ask for full screen at 1920 x 1080, on a display of 1280 x 800.
+class LayoutAtFirstStartWindowTest : public LayoutWindowTest {
+ protected:
+  void BeforeScene() override { followSettings = true; }
+};
+
+TEST_F(LayoutAtFirstStartWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLaidOutSoundly) {
+  WalkTheMenus();
+  if (HasFatalFailure()) return;
+  WalkTheGame();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(faults.empty()) << "first start: " << Report();
+}
+
+}  // namespace
+}  // namespace menu_window_test
