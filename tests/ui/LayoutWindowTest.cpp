@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -31,6 +32,13 @@ class LayoutWindowTest : public MainMenuWindowTest {
   void Look(const std::string& screen) {
     // The controls the check reads are those of the frame before: two frames settle both.
     Step(3);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    std::string name = screen;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    window_events::Shot(*window, "layout/" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                                     std::to_string(seen.size() + 1) + "_" + name + ".png");
     seen.push_back(screen);
     for (const std::string& fault : layout_check::Faults()) faults.push_back(screen + ": " + fault);
   }
@@ -48,48 +56,48 @@ class LayoutWindowTest : public MainMenuWindowTest {
     ASSERT_TRUE(scene.mainMenu->isVisible());
     PointerAway();
     Look("main menu");
-    Click(ButtonOf(scene.mainMenu->_NewGameButton));
+    Act(ButtonOf(scene.mainMenu->_NewGameButton), mouse);
     Step(2);
     ASSERT_TRUE(scene.newGame->isVisible());
     Look("new game");
     auto rows = scene.newGame->Rows();
     ASSERT_GE(rows.size(), 4u);
-    Click(rows[3]->_Image.Get());
+    Act(rows[3]->_Image.Get(), mouse);
     Step(2);
     Look("new game, a scenario chosen");
-    Click(ButtonOf(scene.newGame->_ButtonGameMode));
+    Act(ButtonOf(scene.newGame->_ButtonGameMode), mouse);
     Step(2);
     ASSERT_TRUE(scene.gameMode->isVisible());
     Look("game mode");
     Escape();
     for (int i = 0; i < 4 && !scene.mainMenu->isVisible(); ++i) Escape();
     ASSERT_TRUE(scene.mainMenu->isVisible());
-    Click(ButtonOf(scene.mainMenu->_SavedGamesButton));
+    Act(ButtonOf(scene.mainMenu->_SavedGamesButton), mouse);
     Step(2);
     ASSERT_TRUE(scene.savedGames->isVisible());
     Look("saved games");
     Escape();
     ASSERT_TRUE(scene.mainMenu->isVisible());
-    Click(ButtonOf(scene.mainMenu->_RulesButton));
+    Act(ButtonOf(scene.mainMenu->_RulesButton), mouse);
     Step(3);
     ASSERT_TRUE(scene.rulebook->isVisible());
     Look("rulebook");
     Escape();
     ASSERT_TRUE(scene.mainMenu->isVisible());
-    Click(ButtonOf(scene.mainMenu->_CreditsButton));
+    Act(ButtonOf(scene.mainMenu->_CreditsButton), mouse);
     Step(2);
     Look("credits");
-    Click(Child(scene.credits, {"Tabs", "Back"}));
+    Act(Child(scene.credits, {"Tabs", "Back"}), mouse);
     Step(2);
     ASSERT_TRUE(AtHome());
-    Click(ButtonOf(scene.mainMenu->_FeedbackButton));
+    Act(ButtonOf(scene.mainMenu->_FeedbackButton), mouse);
     Step(2);
     Look("feedback");
-    Click(Child(scene.feedback, {"Mail", "Form"}));
+    Act(Child(scene.feedback, {"Mail", "Form"}), mouse);
     Step(2);
     Look("feedback form");
     Escape();
-    Click(Child(scene.feedback, {"Back"}));
+    Act(Child(scene.feedback, {"Back"}), mouse);
     Step(2);
     ASSERT_TRUE(AtHome());
   }
@@ -101,7 +109,7 @@ class LayoutWindowTest : public MainMenuWindowTest {
   bool AtHome() const { return scene.mainMenu->isVisible() && scene.mainMenu->_PanelHome->ActiveInHierarchy(); }
 
   void WalkTheGame() {
-    StartAGame(true, "");
+    StartAGame(mouse, "");
     PointerAway();
     Look("a game begun");
     for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
@@ -109,13 +117,13 @@ class LayoutWindowTest : public MainMenuWindowTest {
     for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
     ASSERT_TRUE(InGameMenu()->isVisible());
     Look("the game's menu");
-    Act(InGameMenuButton("Settings"), true);
+    Act(InGameMenuButton("Settings"), mouse);
     Step(3);
     ASSERT_TRUE(scene.settings->isVisible());
     Look("settings in a game");
     Escape();
     for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
-    Act(InGameMenuButton("QuitToMenu"), true);
+    Act(InGameMenuButton("QuitToMenu"), mouse);
     for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
     ASSERT_TRUE(scene.mainMenu->isVisible());
     PointerAway();
@@ -135,6 +143,9 @@ class LayoutWindowTest : public MainMenuWindowTest {
   }
 
   std::vector<std::string> seen, faults;
+  // A window larger than the display cannot be clicked past the display's edge: it is walked by
+  // keyboard, and the check still asks of every control that a click at it would reach it.
+  bool mouse = true;
 };
 
 class LayoutAtSizeWindowTest : public LayoutWindowTest, public ::testing::WithParamInterface<WindowSize> {
@@ -155,6 +166,9 @@ class LayoutAtSizeWindowTest : public LayoutWindowTest, public ::testing::WithPa
     int width = 0, height = 0;
     SDL_GetWindowSize(window->Window(), &width, &height);
     ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window->Window())), &display), 0);
+    mouse = width <= display.w && height <= display.h;
   }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/Folders.h"
 #include "engine/SceneObjectExtensions.h"
@@ -42,10 +43,12 @@
 #include "ui/FrenchTranslations.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
+#include "view/AnimationManager.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
 #include "widgets/InterfaceLayer.h"
 #include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/TooltipManager.h"
 #include "widgets/UIButtonActions.h"
 #include "widgets/UIGameMessageBox.h"
 #include "widgets/UIPainter.h"
@@ -57,6 +60,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    window_events::ForgetWindowState();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
     BeforeScene();
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
@@ -81,6 +85,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     }
     AssetManager::ResetForTests();
     SceneViews::ResetForTests();
+    window_events::ForgetWindowState();
     GameStateTest::TearDown();
   }
   // What a test sets up before the window opens and the scene is built.

@@ -37,6 +37,7 @@
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/NavalUnit.h"
+#include "view/AnimationManager.h"
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
@@ -60,6 +61,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    window_events::ForgetWindowState();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
@@ -82,6 +84,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     }
     AssetManager::ResetForTests();
     SceneViews::ResetForTests();
+    window_events::ForgetWindowState();
     GameStateTest::TearDown();
   }
 

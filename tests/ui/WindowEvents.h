@@ -9,9 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "ui/ShotReference.h"
+#include "view/AnimationManager.h"
+#include "widgets/TooltipManager.h"
 
 namespace window_events {
 
@@ -20,6 +23,14 @@ namespace window_events {
 inline void UseFrameClock(engine::SdlBackend& window) {
   auto seconds = std::make_shared<double>(0);
   window.SetClock([seconds] { return *seconds += 1.0 / 60.0; });
+}
+
+// What a window test before this one may have left in the process: the map camera where it last
+// looked, a replay's running steps, the tooltip of a destroyed HUD.
+inline void ForgetWindowState() {
+  engine::MainCamera() = engine::Camera{};
+  AnimationManager::ResetForTests();
+  TooltipManager::ResetForTests();
 }
 
 // Runs that many frames; false once one of them saw the window close.
