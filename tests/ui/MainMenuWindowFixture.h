@@ -92,7 +92,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
   virtual void BeforeScene() {}
 
   bool Step(int frames = 1) { return window_events::Step(frames); }
-  void Shot(const std::string& name) { window_events::Shot(*window, "menu/" + name); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "menu/" + name); }
   void Click(UIButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";
