@@ -158,6 +158,9 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     }
     ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
     ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
+    // The camera's glide to the scenario ends before the pointer goes to a hex: a hex passing
+    // under a moving camera explains nothing.
+    for (int i = 0; i < 600 && CM::main() && CM::main()->IsPanning(); ++i) Step();
   }
 
   // A land hex in view with a legend to show, no counter on it or beside it and no port box.
@@ -193,12 +196,14 @@ TEST_F(MapInteractionWindowTest, ARightClickOnAnEmptyHexOpensTheLegendOfThatHex)
   auto* legend = scene.hud->GetSubWindow<TerrainInfoSubView>();
   ASSERT_NE(legend, nullptr);
   // A left click on it opens nothing.
+  // A click is known for a single one once the double click's limit has passed: a third of a
+  // second of frames.
   ClickAt(cell->WorldPosition());
-  Step(5);
+  Step(20);
   EXPECT_FALSE(legend->isVisible());
 
   ClickAt(cell->WorldPosition(), SDL_BUTTON_RIGHT);
-  Step(10);
+  Step(20);
   ASSERT_TRUE(legend->isVisible());
   EXPECT_EQ(scene.hud->CurrentSubWindow(), legend);
   EXPECT_EQ(legend->hex, cell->hexNumber());
