@@ -12,6 +12,9 @@
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "infra/AssetManager.h"
+#include "infra/PrefabManager.h"
+#include "infra/SceneLoadManager.h"
 #include "ui/ShotReference.h"
 #include "view/AnimationManager.h"
 #include "widgets/TooltipManager.h"
@@ -26,8 +29,12 @@ inline void UseFrameClock(engine::SdlBackend& window) {
 }
 
 // What a window test before this one may have left in the process: the map camera where it last
-// looked, a replay's running steps, the tooltip of a destroyed HUD.
+// looked, a replay's running steps, the tooltip of a destroyed HUD, and the scene's managers told
+// by the main menu's Quit that the program ends (they then make nothing, not even a counter).
 inline void ForgetWindowState() {
+  AssetManager::ResetForTests();
+  PrefabManager::ResetForTests();
+  SceneLoadManager::ResetForTests();
   engine::MainCamera() = engine::Camera{};
   AnimationManager::ResetForTests();
   TooltipManager::ResetForTests();
