@@ -81,8 +81,18 @@ inline std::vector<std::string> Faults() {
              float(rect->X + rect->Width) * atlas->TexUvScale.x, float(rect->Y + rect->Height) * atlas->TexUvScale.y};
   constexpr float kSlack = 1.5f;
 
+  // The top windows holding a control the keyboard reaches: what a person works with now. Their
+  // texts (a title, a caption) must show, with nothing of another top window over them.
+  std::vector<unsigned> working;
+  for (const auto& control : UINavigation::Instance().reachable())
+    if (control.window) working.push_back(control.window);
   for (ImGuiWindow* window : context->Windows) {
     if (!window->WasActive || window->Hidden || !window->DrawList) continue;
+    ImGuiWindow* top = window->RootWindow ? window->RootWindow : window;
+    bool worksWith = std::find(working.begin(), working.end(), top->ID) != working.end();
+    int covered = 0;
+    Box firstCovered;
+    ImGuiWindow* coveredBy = nullptr;
     const ImDrawList* list = window->DrawList;
     // A window that scrolls shows its rows cut at its edges on purpose.
     ImGuiWindow* root = window->RootWindow ? window->RootWindow : window;
@@ -125,6 +135,11 @@ inline std::vector<std::string> Faults() {
         bool cutAcross = shape.x0 < clip.x0 - 0.5f || shape.x1 > clip.x1 + 0.5f;
         bool cutByWindow =
             std::abs(clip.y1 - window->InnerClipRect.Max.y) < 1 || std::abs(clip.y0 - window->InnerClipRect.Min.y) < 1;
+        if (glyph && worksWith && shown.area() > 4) {
+          ImGuiWindow* over = WindowAt((shown.x0 + shown.x1) / 2, (shown.y0 + shown.y1) / 2);
+          if (over && over != top && !(over->Flags & ImGuiWindowFlags_Popup) && covered++ == 0)
+            firstCovered = shown, coveredBy = over;
+        }
         if (glyph && !scrolls && shape.area() > 4 && shown.area() < shape.area() * 0.9f && (cutAcross || cutByWindow)) {
           if (cut++ == 0) firstCut = shape;
         }
@@ -133,6 +148,9 @@ inline std::vector<std::string> Faults() {
     if (outside > 0)
       faults.push_back(NameOf(window) + ": " + std::to_string(outside) + " shapes drawn outside the window, first at " +
                        Describe(firstOutside));
+    if (covered > 0)
+      faults.push_back(NameOf(window) + ": " + std::to_string(covered) + " glyphs under " + NameOf(coveredBy) +
+                       ", first at " + Describe(firstCovered));
     if (cut > 0)
       faults.push_back(NameOf(window) + ": " + std::to_string(cut) + " glyphs cut by their box, first at " +
                        Describe(firstCut));

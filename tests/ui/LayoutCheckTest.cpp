@@ -135,4 +135,19 @@ TEST_F(LayoutCheckTest, ABannerOverAWindowsButtonIsFound) {
   EXPECT_TRUE(Names(faults, "lies under Banner")) << Joined(faults);
 }
 
+TEST_F(LayoutCheckTest, ABannerOverAWindowsTitleIsFound) {
+  auto faults = FaultsOf([] {
+    Panel("Settings", {100, 100}, {500, 300});
+    ImGui::SetCursorScreenPos({300, 110});
+    ImGui::TextUnformatted("Settings");
+    Control("Back", {120, 300}, {120, 40});
+    ImGui::End();
+    Panel("Banner", {250, 100}, {300, 40});
+    ImGui::TextUnformatted("Turn 3");
+    ImGui::End();
+  });
+  EXPECT_TRUE(Names(faults, "glyphs under Banner")) << Joined(faults);
+  EXPECT_FALSE(Names(faults, "lies under")) << Joined(faults);
+}
+
 }  // namespace
