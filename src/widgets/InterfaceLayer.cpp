@@ -57,6 +57,9 @@ void DrawFrame() {
   LayerState& state = State();
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The toolkit's delays and fades (a tooltip's wait, a hovered button's glow) run on the frames'
+  // clock, as the tweens do, not on a clock of their own.
+  if (double delta = engine::Engine::Instance().DeltaTime(); delta > 0) ImGui::GetIO().DeltaTime = float(delta);
   ImGui::NewFrame();
   ShareCaptureFlags();
   auto panels = state.panels;

@@ -131,7 +131,9 @@ UINavigation& UINavigation::Instance() {
 
 bool UINavigation::Register(const void* key, int part, float x0, float y0, float x1, float y1,
                             std::function<void()> activate, bool modal) {
-  painted_.push_back(Entry{key, part, x0, y0, x1, y1, std::move(activate), modal});
+  ImGuiWindow* drawnIn = ImGui::GetCurrentContext() ? ImGui::GetCurrentWindowRead() : nullptr;
+  unsigned window = drawnIn && drawnIn->RootWindow ? drawnIn->RootWindow->ID : 0;
+  painted_.push_back(Entry{key, part, x0, y0, x1, y1, std::move(activate), modal, window});
   return IsFocused(key, part);
 }
 

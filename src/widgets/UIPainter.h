@@ -41,6 +41,9 @@ class UINavigation {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::function<void()> activate;
     bool modal = false;
+    // The toolkit's top window the control was drawn in (0 outside any): a click reaches the
+    // control only where no other top window lies over it.
+    unsigned window = 0;
   };
 
   static UINavigation& Instance();

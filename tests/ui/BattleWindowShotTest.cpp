@@ -67,7 +67,7 @@ class BattleWindowShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "battle/" + name, 3); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "battle/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

@@ -260,8 +260,9 @@ TEST_F(CommandPanelWindowTest, TheMapButtonsTooltipShowsWholeBesideTheButtonAndG
   }
   EXPECT_GT(textHeight, 0);
   EXPECT_LE(textHeight, tooltip->size.y);
-  // The pointer on the map: the tooltip fades out.
+  // The pointer on the map: the tooltip fades out within a second.
   Hover(800, 450);
+  for (int i = 0; i < 20 && tooltip->opacity > 0; ++i) Step();
   PanelShot("9_map_button_tooltip_gone.png");
   EXPECT_EQ(tooltip->opacity, 0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/Folders.h"
 #include "engine/SceneObjectExtensions.h"
@@ -43,10 +44,12 @@
 #include "ui/FrenchTranslations.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
+#include "view/AnimationManager.h"
 #include "view/MapFont.h"
 #include "view/counters/CounterTemplates.h"
 #include "widgets/InterfaceLayer.h"
 #include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/TooltipManager.h"
 #include "widgets/UIButtonActions.h"
 #include "widgets/UIGameMessageBox.h"
 #include "widgets/UIPainter.h"
@@ -58,11 +61,13 @@ class MainMenuWindowTest : public test_support::GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    window_events::ForgetWindowState();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
     BeforeScene();
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();
+    window_events::UseFrameClock(*window);
     engine::Engine::Instance().SetBackend(std::move(backend));
     if (followSettings) engine::InstallSdlWindowMode(window->Window());
     ASSERT_TRUE(InterfaceLayer::Install(*window));
@@ -81,13 +86,14 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     }
     AssetManager::ResetForTests();
     SceneViews::ResetForTests();
+    window_events::ForgetWindowState();
     GameStateTest::TearDown();
   }
   // What a test sets up before the window opens and the scene is built.
   virtual void BeforeScene() {}
 
   bool Step(int frames = 1) { return window_events::Step(frames); }
-  void Shot(const std::string& name) { window_events::Shot(*window, "menu/" + name); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "menu/" + name); }
   void Click(UIButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_GT(button->drawnWidth, 0) << button->Object()->Name() << " was never drawn";

@@ -19,6 +19,8 @@ class MapCameraInGameWindowTest : public menu_window_test::MainMenuWindowTest {
 
   // The grand campaign for one player, by keyboard, with the windows of its first phase closed.
   void StartTheGrandCampaign() {
+    // Frames of a length the test sets, on from where the fixture's clock stands.
+    seconds = window->Now();
     window->SetClock([this] { return seconds += frameSeconds; });
     ASSERT_NE(ChooseInNewGame(ScenarioTitle::TheGrandCampaign), nullptr);
     Act(ButtonOf(scene.newGame->_ButtonGameMode), false);

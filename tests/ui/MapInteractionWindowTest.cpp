@@ -45,6 +45,7 @@
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/NavalUnit.h"
+#include "view/AnimationManager.h"
 #include "view/CameraManager.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
@@ -68,6 +69,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
+    window_events::ForgetWindowState();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
@@ -89,6 +91,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     }
     AssetManager::ResetForTests();
     SceneViews::ResetForTests();
+    window_events::ForgetWindowState();
     GameStateTest::TearDown();
   }
 
@@ -162,6 +165,9 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     }
     ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
     ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
+    // The camera's glide to the scenario ends before the pointer goes to a hex: a hex passing
+    // under a moving camera explains nothing.
+    for (int i = 0; i < 600 && CM::main() && CM::main()->IsPanning(); ++i) Step();
   }
 
   // A land hex in view with a legend to show, no counter on it or beside it and no port box.
@@ -269,12 +275,14 @@ TEST_F(MapInteractionWindowTest, ARightClickOnAnEmptyHexOpensTheLegendOfThatHex)
   auto* legend = scene.hud->GetSubWindow<TerrainInfoSubView>();
   ASSERT_NE(legend, nullptr);
   // A left click on it opens nothing.
+  // A click is known for a single one once the double click's limit has passed: a third of a
+  // second of frames.
   ClickAt(cell->WorldPosition());
-  Step(5);
+  Step(20);
   EXPECT_FALSE(legend->isVisible());
 
   ClickAt(cell->WorldPosition(), SDL_BUTTON_RIGHT);
-  Step(10);
+  Step(20);
   ASSERT_TRUE(legend->isVisible());
   EXPECT_EQ(scene.hud->CurrentSubWindow(), legend);
   EXPECT_EQ(legend->hex, cell->hexNumber());

@@ -182,6 +182,7 @@ TEST_F(MenusWindowTest, AWindowWithWidgetsRichTextAndPicturesIsDrawnAndReachedBy
   auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
   ASSERT_NE(backend, nullptr);
   window = backend.get();
+  window_events::UseFrameClock(*window);
   engine::Engine::Instance().SetBackend(std::move(backend));
   ASSERT_TRUE(InterfaceLayer::Install(*window));
   ASSERT_TRUE(UIFonts::Loaded()) << "DejaVu Sans comes with fonts-dejavu-core";

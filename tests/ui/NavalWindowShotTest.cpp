@@ -81,7 +81,7 @@ class NavalWindowShotTest : public view_test::MapWindowFixture {
     // The pointer rests in a corner, so no tooltip covers what the shot shows.
     SDL_WarpMouseInWindow(window->Window(), 1275, 795);
     hud->HideTooltip();
-    window_events::Shot(*window, "naval/" + name, 3);
+    window_events::ReferenceShot(*window, "naval/" + name, 3);
   }
   void ClickOn(const UIElement* element) {
     ASSERT_NE(element, nullptr);

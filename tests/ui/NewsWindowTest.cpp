@@ -100,6 +100,7 @@ class NewsWindowTest : public test_support::GameStateTest {
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();
+    window_events::UseFrameClock(*window);
     engine::Engine::Instance().SetBackend(std::move(backend));
     ASSERT_TRUE(InterfaceLayer::Install(*window));
     ASSERT_TRUE(MapFont::Install());

@@ -62,7 +62,7 @@ class OrganizeWindowShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "organize/" + name, 3); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "organize/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

@@ -97,7 +97,7 @@ class ReinforcementWindowShotTest : public view_test::MapWindowFixture {
     SceneViews::ResetForTests();
     MapWindowFixture::TearDown();
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "reinforcement/" + name, 3); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "reinforcement/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0) << element->Object()->Name() << " was never drawn";
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,

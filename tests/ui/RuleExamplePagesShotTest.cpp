@@ -44,7 +44,7 @@ class RuleExamplePagesShotTest : public MainMenuWindowTest {
     }
     return nullptr;
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "ruleex/" + name); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "ruleex/" + name); }
 
   RuleMainPage* main = nullptr;
 };

@@ -40,7 +40,7 @@ class RulebookShotTest : public MainMenuWindowTest {
     if (IsSkipped()) return;
     main = scene.rulebook->Object()->GetComponent<RuleMainPage>();
   }
-  void RuleShot(const std::string& name) { window_events::Shot(*window, "rulebook/" + name); }
+  void RuleShot(const std::string& name) { window_events::ReferenceShot(*window, "rulebook/" + name); }
   UIButton* ChapterButton(RuleType type) const {
     for (auto* button :
          engine::SceneObjectExtensions::GetComponentsInChildren<RuleSectionButton>(scene.rulebook->Object()))

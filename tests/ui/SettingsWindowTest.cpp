@@ -104,6 +104,7 @@ TEST_F(SettingsWindowUiTest, FromAMenuTheSettingsFeedbackAndCreditsOpenAndTheWin
   auto opened = engine::SdlBackend::Open("Pellmoor", 1280, 800);
   ASSERT_NE(opened, nullptr);
   backend = opened.get();
+  window_events::UseFrameClock(*backend);
   engine::Engine::Instance().SetBackend(std::move(opened));
   engine::InstallSdlWindowMode(backend->Window());
   ASSERT_TRUE(InterfaceLayer::Install(*backend));

@@ -68,7 +68,7 @@ class SmallDialogsShotTest : public view_test::MapWindowFixture {
   // The pointer rests in a corner first, so that no tooltip of an earlier click lies over the dialog.
   void Shot(const std::string& name) {
     SDL_WarpMouseInWindow(window->Window(), 1270, 790);
-    window_events::Shot(*window, "dialogs/" + name, 30);
+    window_events::ReferenceShot(*window, "dialogs/" + name, 30);
   }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0) << element->Object()->Name() << " was never drawn";

@@ -112,7 +112,9 @@ TEST_F(TutorialWindowTest, ANewPlayerWalksFromTheMenuThroughTheMovementTutorialB
   for (const auto& option : mover->ReachableHexesByLandMovement(true, false, true))
     if (option->status == CellMoveStatusType::MoveOK && option->hex != mover->hexNumber()) target = option->hex;
   ASSERT_GE(target, 0);
-  MoveManager::MoveOnMapByPlayer(Grid()->GetMapPiece(mover)->GetUI(), GD::mapView()->GetOrCreateHexCellView(target));
+  MapPieceForce* counter = Grid()->GetMapPiece(mover);
+  ASSERT_NE(counter, nullptr) << "the mover's counter is not on the map";
+  MoveManager::MoveOnMapByPlayer(counter->GetUI(), GD::mapView()->GetOrCreateHexCellView(target));
   Step(5);
   ASSERT_EQ(Kind(), K::Move_Drop);
   NextByMouseUntilAction();

@@ -64,7 +64,7 @@ class VictoryWindowShotTest : public view_test::MapWindowFixture {
     victory = hud->GetWindow<VictoryViewController>();
     ASSERT_NE(victory, nullptr);
   }
-  void Shot(const std::string& name) { window_events::Shot(*window, "victory/" + name, 4); }
+  void Shot(const std::string& name) { window_events::ReferenceShot(*window, "victory/" + name, 4); }
 
   std::vector<std::string> calls;
   std::shared_ptr<hud_test::ScriptedSequence> sequence;

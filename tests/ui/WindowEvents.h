@@ -6,12 +6,39 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "infra/AssetManager.h"
+#include "infra/PrefabManager.h"
+#include "infra/SceneLoadManager.h"
+#include "ui/ShotReference.h"
+#include "view/AnimationManager.h"
+#include "widgets/TooltipManager.h"
 
 namespace window_events {
+
+// Every frame lasts a sixtieth of a second however long the machine takes to draw it, so that what
+// a test sees after so many frames (a tween half run, a tooltip shown) is the same on every run.
+inline void UseFrameClock(engine::SdlBackend& window) {
+  auto seconds = std::make_shared<double>(0);
+  window.SetClock([seconds] { return *seconds += 1.0 / 60.0; });
+}
+
+// What a window test before this one may have left in the process: the map camera where it last
+// looked, a replay's running steps, the tooltip of a destroyed HUD, and the scene's managers told
+// by the main menu's Quit that the program ends (they then make nothing, not even a counter).
+inline void ForgetWindowState() {
+  AssetManager::ResetForTests();
+  PrefabManager::ResetForTests();
+  SceneLoadManager::ResetForTests();
+  engine::MainCamera() = engine::Camera{};
+  AnimationManager::ResetForTests();
+  TooltipManager::ResetForTests();
+}
 
 // Runs that many frames; false once one of them saw the window close.
 inline bool Step(int frames = 1) {
@@ -105,6 +132,12 @@ inline std::string Shot(engine::SdlBackend& window, const std::string& name, int
   Step();
   EXPECT_TRUE(window.LastScreenshotWritten()) << path;
   return path.string();
+}
+
+// The shot, held against its kept reference of the same name (tests/ui/README.md).
+inline void ReferenceShot(engine::SdlBackend& window, const std::string& name, int settleFrames = 0) {
+  std::string path = Shot(window, name, settleFrames);
+  EXPECT_TRUE(shot_reference::MatchesReference(path, name));
 }
 
 }  // namespace window_events

@@ -18,6 +18,7 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "support/TestScenario.h"
+#include "ui/ShotReference.h"
 #include "view/CameraManager.h"
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
@@ -92,6 +93,7 @@ class MapCameraWindowTest : public view_test::MapWindowFixture {
     window->RequestScreenshot(path);
     Steps(1);
     ASSERT_TRUE(window->LastScreenshotWritten()) << path;
+    EXPECT_TRUE(shot_reference::MatchesReference(path, name));
   }
   // Where the camera of the last frame shows a ground point, in window pixels from the top-left corner.
   static engine::Vec2 OnScreen(Vector3 ground) {

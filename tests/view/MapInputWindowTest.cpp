@@ -10,6 +10,7 @@
 
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
+#include "ui/ShotReference.h"
 #include "view/AnimationManager.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
@@ -75,6 +76,7 @@ class MapInputWindowTest : public MapWindowFixture {
     window->RequestScreenshot(path);
     Steps(1);
     ASSERT_TRUE(window->LastScreenshotWritten()) << path;
+    EXPECT_TRUE(shot_reference::MatchesReference(path, name));
   }
   void LookAt(int hex, float height) {
     Vector3 c = Cell(hex)->position();
@@ -203,12 +205,9 @@ TEST_F(MapInputWindowTest, AClickShowsTheReachADragCarriesTheCounterAndTheDropMo
   Mouse(SDL_MOUSEBUTTONDOWN, corner);
   double secondPress = engine::Engine::Instance().Time();
   Mouse(SDL_MOUSEBUTTONUP, corner);
-  std::printf("double click frames %.3f s apart\n", secondPress - firstPress);
-  // The frames of a window are real time: two presses further apart than the limit are two taps.
-  if (secondPress - firstPress < HexGridView::doubleClickLimit)
-    EXPECT_NEAR(engine::MainCamera().position.x, Centre(ulm + 3).x, 0.01f);
-  else
-    EXPECT_NEAR(engine::MainCamera().position.x, Centre(ulm).x, 0.01f);
+  // The frames last a sixtieth of a second each: the two presses fall within the limit.
+  ASSERT_LT(secondPress - firstPress, HexGridView::doubleClickLimit);
+  EXPECT_NEAR(engine::MainCamera().position.x, Centre(ulm + 3).x, 0.01f);
   Shoot("mapinput_7_after_double_click.png");
 }
 

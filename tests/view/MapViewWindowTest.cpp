@@ -9,6 +9,7 @@
 
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
+#include "ui/ShotReference.h"
 #include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
 #include "view/MapWindowFixture.h"
@@ -54,6 +55,7 @@ class MapViewWindowTest : public MapWindowFixture {
     window->RequestScreenshot(path);
     Steps(1);
     ASSERT_TRUE(window->LastScreenshotWritten()) << path;
+    EXPECT_TRUE(shot_reference::MatchesReference(path, name));
   }
   void LookAt(int hex, float height) {
     Vector3 c = map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);

@@ -31,6 +31,9 @@ class MapWindowFixture : public test_support::GameStateTest {
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();
+    // Every frame lasts a sixtieth of a second however long the machine takes to draw it: a
+    // replay caught half way is caught at the same place on every run.
+    window->SetClock([this] { return frameClock += 1.0 / 60.0; });
     engine::Engine::Instance().SetBackend(std::move(backend));
     ASSERT_TRUE(InterfaceLayer::Install(*window));
     ASSERT_TRUE(MapFont::Install());
@@ -57,6 +60,7 @@ class MapWindowFixture : public test_support::GameStateTest {
   std::shared_ptr<HexGrid> map;
   // An interface panel a test put over the map; removed before the window closes.
   int panel = 0;
+  double frameClock = 0;
 };
 
 }  // namespace view_test

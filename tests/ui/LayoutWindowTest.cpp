@@ -1,0 +1,247 @@
+// The layout of the screens and dialogs a person meets, read from what each frame drew, at the
+// window sizes of common displays and at a first start with the default settings on a display
+// smaller than the default size.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "help/RulePageViewController.h"
+#include "screens/menus/LoadSavedGameViewController.h"
+#include "ui/LayoutCheck.h"
+#include "ui/MainMenuWindowFixture.h"
+
+namespace menu_window_test {
+namespace {
+
+struct WindowSize {
+  int width, height;
+};
+
+std::string SizeName(const WindowSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// Walks the screens from the main menu into a game and its windows, and gathers what the layout
+// check finds on each.
+class LayoutWindowTest : public MainMenuWindowTest {
+ protected:
+  // The faults of the frame shown now, under the screen's name; the screen is counted as seen.
+  void Look(const std::string& screen) {
+    // The controls the check reads are those of the frame before: two frames settle both.
+    Step(3);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    std::string name = screen;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    window_events::Shot(*window, "layout/" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                                     std::to_string(seen.size() + 1) + "_" + name + ".png");
+    seen.push_back(screen);
+    for (const std::string& fault : layout_check::Faults()) faults.push_back(screen + ": " + fault);
+  }
+  void Escape() {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(3);
+  }
+  // The pointer leaves the controls, so that no tooltip or hovered glow stands in the picture.
+  void PointerAway() {
+    SDL_WarpMouseInWindow(window->Window(), 2, 2);
+    Step(3);
+  }
+
+  void WalkTheMenus() {
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    PointerAway();
+    Look("main menu");
+    Act(ButtonOf(scene.mainMenu->_NewGameButton), mouse);
+    Step(2);
+    ASSERT_TRUE(scene.newGame->isVisible());
+    Look("new game");
+    auto rows = scene.newGame->Rows();
+    ASSERT_GE(rows.size(), 4u);
+    Act(rows[3]->_Image.Get(), mouse);
+    Step(2);
+    Look("new game, a scenario chosen");
+    Act(ButtonOf(scene.newGame->_ButtonGameMode), mouse);
+    Step(2);
+    ASSERT_TRUE(scene.gameMode->isVisible());
+    Look("game mode");
+    Escape();
+    for (int i = 0; i < 4 && !scene.mainMenu->isVisible(); ++i) Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Act(ButtonOf(scene.mainMenu->_SavedGamesButton), mouse);
+    Step(2);
+    ASSERT_TRUE(scene.savedGames->isVisible());
+    Look("saved games");
+    Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Act(ButtonOf(scene.mainMenu->_RulesButton), mouse);
+    Step(3);
+    ASSERT_TRUE(scene.rulebook->isVisible());
+    Look("rulebook");
+    Escape();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    Act(ButtonOf(scene.mainMenu->_CreditsButton), mouse);
+    Step(2);
+    Look("credits");
+    Act(Child(scene.credits, {"Tabs", "Back"}), mouse);
+    Step(2);
+    ASSERT_TRUE(AtHome());
+    Act(ButtonOf(scene.mainMenu->_FeedbackButton), mouse);
+    Step(2);
+    Look("feedback");
+    Act(Child(scene.feedback, {"Mail", "Form"}), mouse);
+    Step(2);
+    Look("feedback form");
+    Escape();
+    Act(Child(scene.feedback, {"Back"}), mouse);
+    Step(2);
+    ASSERT_TRUE(AtHome());
+  }
+  static UIButton* Child(const engine::Component* owner, std::initializer_list<const char*> path) {
+    engine::SceneObject* object = owner ? owner->Object() : nullptr;
+    for (const char* name : path) object = object ? object->FindChild(name) : nullptr;
+    return object ? object->GetComponent<UIButton>() : nullptr;
+  }
+  bool AtHome() const { return scene.mainMenu->isVisible() && scene.mainMenu->_PanelHome->ActiveInHierarchy(); }
+
+  void WalkTheGame() {
+    StartAGame(mouse, "");
+    PointerAway();
+    Look("a game begun");
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+    Look("the map");
+    for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
+    ASSERT_TRUE(InGameMenu()->isVisible());
+    Look("the game's menu");
+    Act(InGameMenuButton("Settings"), mouse);
+    Step(3);
+    ASSERT_TRUE(scene.settings->isVisible());
+    Look("settings in a game");
+    Escape();
+    for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
+    Act(InGameMenuButton("QuitToMenu"), mouse);
+    for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+    ASSERT_TRUE(scene.mainMenu->isVisible());
+    PointerAway();
+    Look("main menu after a game");
+  }
+
+  void TearDown() override {
+    // What the walk found is printed whether or not it got to its end, for the person mending it.
+    if (!seen.empty()) std::printf("%s\n", Report().c_str());
+    MainMenuWindowTest::TearDown();
+  }
+  std::string Report() const {
+    std::ostringstream text;
+    text << faults.size() << " faults over " << seen.size() << " screens:";
+    for (const auto& fault : faults) text << "\n  " << fault;
+    return text.str();
+  }
+
+  std::vector<std::string> seen, faults;
+  // A window larger than the display cannot be clicked past the display's edge: it is walked by
+  // keyboard, and the check still asks of every control that a click at it would reach it.
+  bool mouse = true;
+};
+
+// Faults the check finds today and that wait for their mend, each named by its size, its screen
+// and a piece of its line. A mended one is found no more and fails the test until it leaves the list.
+struct KnownFault {
+  const char* size;
+  const char* screen;
+  const char* fault;
+};
+constexpr KnownFault kKnownFaults[] = {
+    // At 720 pixels high the scenario list runs past the bottom of the window: its last row is cut.
+    {"1280x720", "new game: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
+    {"1280x720", "new game: ", "a control at (28,705)-(488,743) lies outside the window"},
+    {"1280x720", "new game, a scenario chosen: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
+    {"1280x720", "new game, a scenario chosen: ", "a control at (28,705)-(488,743) lies outside the window"},
+    {"1280x720", "game mode: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
+    // At 720 pixels high the command panel's filter buttons and the force bar's row lie below the window.
+    {"1280x720", "a game begun: ", "lies outside the window"},
+    {"1280x720", "the map: ", "lies outside the window"},
+    // At every size the phase's banner lies over the title of the settings opened from a game.
+    {"*", "settings in a game: ", "glyphs under StepIndicator"},
+};
+
+bool Matches(const KnownFault& known, const std::string& size, const std::string& fault) {
+  return (std::string(known.size) == "*" || size == known.size) && fault.rfind(known.screen, 0) == 0 &&
+         fault.find(known.fault) != std::string::npos;
+}
+
+// The walk's faults held against the known ones of that size: a new fault fails, and so does a
+// known one no more found.
+void ExpectOnlyKnownFaults(const std::vector<std::string>& faults, const std::string& size) {
+  std::string unknown;
+  int count = 0;
+  for (const std::string& fault : faults)
+    if (std::none_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                     [&](const KnownFault& known) { return Matches(known, size, fault); }))
+      unknown += "\n  " + fault, ++count;
+  for (const KnownFault& known : kKnownFaults) {
+    if (std::string(known.size) != "*" && size != known.size) continue;
+    bool found =
+        std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return Matches(known, size, f); });
+    EXPECT_TRUE(found) << size << ": mended, so no more a known fault: " << known.screen << known.fault;
+  }
+  EXPECT_EQ(count, 0) << size << ": " << count << " faults not known before:" << unknown;
+}
+
+class LayoutAtSizeWindowTest : public LayoutWindowTest, public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void BeforeScene() override {
+    // The window as a person with that display keeps it: full screen off, at the display's size.
+    auto settings = UD::shared();
+    settings->fullScreen = false;
+    settings->screenWidth = GetParam().width;
+    settings->screenHeight = GetParam().height;
+    ASSERT_EQ(UD::Save(), SaveFileResult::Written);
+  }
+  void SetUp() override {
+    LayoutWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_SetWindowSize(window->Window(), GetParam().width, GetParam().height);
+    Step(5);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window->Window())), &display), 0);
+    mouse = width <= display.w && height <= display.h;
+  }
+};
+
+TEST_P(LayoutAtSizeWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLaidOutSoundly) {
+  WalkTheMenus();
+  if (HasFatalFailure()) return;
+  WalkTheGame();
+  if (HasFatalFailure()) return;
+  EXPECT_GE(seen.size(), 14u);
+  ExpectOnlyKnownFaults(faults, SizeName(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDisplays, LayoutAtSizeWindowTest,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{2560, 1440}),
+                         [](const auto& info) { return SizeName(info.param); });
+
+// The first start: the default settings ask for full screen at 1920 x 1080, on a display of 1280 x 800.
+class LayoutAtFirstStartWindowTest : public LayoutWindowTest {
+ protected:
+  void BeforeScene() override { followSettings = true; }
+};
+
+TEST_F(LayoutAtFirstStartWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLaidOutSoundly) {
+  WalkTheMenus();
+  if (HasFatalFailure()) return;
+  WalkTheGame();
+  if (HasFatalFailure()) return;
+  ExpectOnlyKnownFaults(faults, "first start");
+}
+
+}  // namespace
+}  // namespace menu_window_test
