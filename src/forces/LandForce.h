@@ -13,6 +13,7 @@
 
 #include "forces/Force.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceTypes.h"
 #include "infra/Color.h"
 #include "map/HexCellGroup.h"
 #include "state/GameEntityRulesData.h"
@@ -27,11 +28,6 @@ class LandSearchMemo;
 class Leader;
 class MoveOption;
 class Nation;
-
-// The kind of counter drawn for a force.
-enum class ForceType { Leader, Cavalry, SingleCavalry, Infantry, SingleInfantry, Mixed, SingleSupply, Token, Empty };
-PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleInfantry, Mixed, SingleSupply, Token,
-                    Empty);
 
 // The game state holds every land force in play under its number. Units are held by reference:
 // moving a unit between forces moves the same object; only Clone copies units. A force is created

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/NapoleonAtBay.h"
 #include "sequence/GameSequence.h"

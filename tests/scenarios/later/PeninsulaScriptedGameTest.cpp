@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/later/IbericaScenario.h"
