@@ -89,18 +89,18 @@ std::optional<std::vector<int>> WalkLossCombinations(int n, int k, Take&& take, 
   while (true) {
     ++tried;
     if (!valid(at)) {
-      if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+      if (!found && tried >= std::uint64_t(LandForce::kLossCheckMaximumTrials)) {
         LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
                             " combinations without a valid one");
         return std::nullopt;
       }
     } else {
       found = true;
-      if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) return at;
+      if (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold1)) return at;
       const bool enoughOfTen =
-          count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
-      const bool enoughOfHundred = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                                   count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) &&
+          count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && chosen.size() >= 10;
+      const bool enoughOfHundred = count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold100) &&
+                                   count < std::uint64_t(LandForce::kLossCheckCombinationThreshold10) &&
                                    chosen.size() >= 100;
       if (enoughOfTen || enoughOfHundred) return DiceUtil::RandomItemFromCollection(chosen);
       const int worth = value(at);

@@ -278,7 +278,7 @@ TEST_F(LandLossesTest, ASearchWithoutAnyValidCombinationGivesUpAndLeavesNothingM
     return false;
   };
   EXPECT_FALSE(LandForce::ChooseLossCombination(pool, 10, valid, [](const LandUnitPtr&) { return 1; }));
-  EXPECT_EQ(checks, LandForce::LOSSCHECK_MAXIMUMTRIALS);
+  EXPECT_EQ(checks, LandForce::kLossCheckMaximumTrials);
   EXPECT_EQ(Marked(pool), 0);
   EXPECT_TRUE(test_support::LogContains("Loss search gave up after 20000 of 847660528 combinations"));
 }
