@@ -183,12 +183,12 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
 }
 
 int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
-  int counts[CombatLandUnit::MAXMORALE + 1] = {};
+  int counts[CombatLandUnit::kMaxMorale + 1] = {};
   for (const auto& unit : LandUnits()->ToList()) {
     auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
     if (!combat) continue;
     int morale = combat->Morale();
-    if (morale >= 0 && morale <= CombatLandUnit::MAXMORALE) ++counts[morale];
+    if (morale >= 0 && morale <= CombatLandUnit::kMaxMorale) ++counts[morale];
   }
   if (cityBonus) {
     counts[1] += counts[0];
@@ -196,7 +196,7 @@ int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
   }
   int chosen = 0;
   int chosenCount = 0;
-  for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::MAXMORALE; ++morale)
+  for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::kMaxMorale; ++morale)
     if (counts[morale] > chosenCount) {
       chosen = morale;
       chosenCount = counts[morale];
@@ -206,7 +206,7 @@ int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
 
 std::vector<int> LandForceGroup::MoraleGroups() const {
   std::vector<int> groups;
-  for (int morale = 0; morale <= CombatLandUnit::MAXMORALE; ++morale) {
+  for (int morale = 0; morale <= CombatLandUnit::kMaxMorale; ++morale) {
     auto atMorale = [morale](const std::shared_ptr<LandUnit>& unit) {
       auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
       return combat && combat->DefaultMorale() == morale;

@@ -30,11 +30,11 @@ PELLMOOR_ENUM_NAMES(NavalRatioType, R1vs2, R2vs3, R1vs1, R3vs2, R2vs1, R3vs1);
 enum class NavalInterceptionPriorityType { High = 0, Medium = 1, Low = 2 };
 PELLMOOR_ENUM_NAMES(NavalInterceptionPriorityType, High, Medium, Low);
 
-// A fleet at sea has its sea area and hex ATSEAHEX; a fleet on the map has no sea area. The
+// A fleet at sea has its sea area and hex kAtSeaHex; a fleet on the map has no sea area. The
 // fleet owns its unit group; the units pass from fleet to fleet by reference.
 class NavalForce : public Force, public std::enable_shared_from_this<NavalForce> {
  public:
-  static constexpr int ATSEAHEX = 0;
+  static constexpr int kAtSeaHex = 0;
   static int MinNavalUnits() { return 1; }
   // The odds a ratio stands for; 0 for a value outside the enumeration.
   static double RatioValue(NavalRatioType ratio);

@@ -30,7 +30,7 @@ void Admiral::SetAdmiralDefaults(AdmiralName name) {
 bool Admiral::IsLambda() const { return EnumName(admiralName).find("Lambda") != std::string::npos; }
 
 LeaderStatus Admiral::CheckCasualty(bool mayRedeploy) {
-  if (RollCasualty(CASUALTYTHRESHOLD, !IsLambda(), true)) {
+  if (RollCasualty(kCasualtyThreshold, !IsLambda(), true)) {
     RemoveFromMap();
     GD::AddLogEvent(FateEntry<AdmiralLogEvent>(admiralName));
   } else if (mayRedeploy) {

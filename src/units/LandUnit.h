@@ -189,7 +189,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 // A unit that fights: each one is a combat step.
 class CombatLandUnit : public LandUnit {
  public:
-  static constexpr int MAXMORALE = 4;
+  static constexpr int kMaxMorale = 4;
 
   CombatLandUnit() : CombatLandUnit(LandUnitType::None) {}
   explicit CombatLandUnit(LandUnitType type) : LandUnit(type, "CombatLandUnit") { AddKind(LandUnitKind::Combat); }

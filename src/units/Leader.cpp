@@ -202,7 +202,7 @@ LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
   auto scenario = GD::scenario();
   bool mayBeHurt = !IsLambda() && (!scenario || hooks::Battles(scenario)->MayLeaderBeInjuredDuringBattle(leaderName));
   bool mayBeKilled = !scenario || hooks::Battles(scenario)->MayLeaderBeKilledDuringBattle(leaderName);
-  if (RollCasualty(CASUALTYTHRESHOLD, mayBeHurt, mayBeKilled)) {
+  if (RollCasualty(kCasualtyThreshold, mayBeHurt, mayBeKilled)) {
     RemoveFromMap(true, false);
     GD::AddLogEvent(FateEntry<LeaderLogEvent>(leaderName));
   } else if (mayRedeploy) {

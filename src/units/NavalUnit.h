@@ -43,7 +43,7 @@ class NavalUnit : public GameEntity, public std::enable_shared_from_this<NavalUn
  public:
   using Predicate = std::function<bool(const NavalUnitPtr&)>;
 
-  static constexpr int MAXMORALE = 3;
+  static constexpr int kMaxMorale = 3;
 
   NavalUnit() : NavalUnit(NavalUnitType::None) {}
   explicit NavalUnit(NavalUnitType type) : NavalUnit(type, "NavalUnit") {}
