@@ -401,7 +401,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
                                     const std::function<bool()>& isValid,
                                     const std::function<int(const LandUnitPtr&)>& lossValue);
   // The attrition rows built for this force; the loss channel shares the list.
-  std::shared_ptr<GameEntityRulesList> _LossRules;
+  std::shared_ptr<GameEntityRulesList> lossRules;
 
   // Battle questions (operations/LandForceBattle.cpp). A missing battle, segment or option answers false or
   // an empty list; read-only mode answers false where it is named.

@@ -38,7 +38,7 @@ std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const { return AllUni
 
 std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
   std::vector<std::shared_ptr<Leader>> leaders;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force)
       for (const auto& leader : force->Leaders()) leaders.push_back(leader);
   return leaders;
@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
 
 std::shared_ptr<LandUnitGroup> LandForceGroup::DestroyedUnits() const {
   auto units = std::make_shared<LandUnitGroup>();
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) units->Add(force->DestroyedUnits());
   return units;
 }
@@ -96,7 +96,7 @@ bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) cons
 // Counted force by force, from each force's kept unit colours, rather than over a list of all units.
 int LandForceGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   int steps = 0;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force && force->LandUnits) steps += force->LandUnits->CombatSteps(color, ignoreDestroyed);
   return steps;
 }
@@ -118,7 +118,7 @@ std::vector<::Color> LandForceGroup::MainColors() const {
   if (!result.empty()) return result;
   result = ColorsWithMost(nationColors, [this](const ::Color& color) {
     int worn = 0;
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force && force->LandUnits) worn += force->LandUnits->UnitsOfColor(color);
     return worn;
   });
@@ -157,7 +157,7 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
   }
   if (candidates.empty()) {
     int largestSP = 0;
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force) largestSP = std::max(largestSP, force->CombatSteps(false));
     std::vector<::Color> colors = MainColors();
     if (largestSP > 0) {
@@ -217,20 +217,20 @@ std::vector<int> LandForceGroup::MoraleGroups() const {
 }
 
 int LandForceGroup::OddsRatio(int hex) const {
-  if (Count() == 0 || !_Units.front()) return 99999;
-  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  if (Count() == 0 || !units_.front()) return 99999;
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(units_.front()->side()), hex, false);
   if (enemy.Count() == 0 || enemy.CombatSteps(true) == 0) return 99999;
   return CombatSteps(true) / enemy.CombatSteps(false);
 }
 
 bool LandForceGroup::MayOverrun(int hex) const {
   // An empty group has no first force to measure the enemy against.
-  if (Count() == 0 || !_Units.front()) return false;
+  if (Count() == 0 || !units_.front()) return false;
   auto segment = GD::GameSequence()->CurrentSegment();
   if (!std::dynamic_pointer_cast<MovementSegment>(segment) || CombatSteps(false) == 0) return false;
   auto scenario = GD::scenario();
   if (scenario && hooks::Movement(scenario)->MayOccupyCity(side(), hex)) return true;
-  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(units_.front()->side()), hex, false);
   if (enemy.Count() == 0) return false;
   if (enemy.Has([](const LandForcePtr& f) { return f->HasLeader() && f->CombatSteps(false) == 0; })) return true;
   if (scenario && !hooks::Movement(scenario)->MayOverrun()) return false;
@@ -262,7 +262,7 @@ int LandForceGroup::CompareBySP::Compare(const LandForcePtr& a, const LandForceP
 LandForceGroup& LandForceGroup::SortBySPDesc() {
   if (!compareBySPDesc) compareBySPDesc = std::make_shared<CompareBySPDesc>();
   auto comparer = compareBySPDesc;
-  std::sort(_Units.begin(), _Units.end(),
+  std::sort(units_.begin(), units_.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }
@@ -270,40 +270,40 @@ LandForceGroup& LandForceGroup::SortBySPDesc() {
 LandForceGroup& LandForceGroup::SortBySP() {
   if (!compareBySP) compareBySP = std::make_shared<CompareBySP>();
   auto comparer = compareBySP;
-  std::sort(_Units.begin(), _Units.end(),
+  std::sort(units_.begin(), units_.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }
 
 void LandForceGroup::Surrender(bool cleanup) {
   for (int i = Count() - 1; i >= 0; --i)
-    if (auto force = _Units[std::size_t(i)]) {
+    if (auto force = units_[std::size_t(i)]) {
       force->Surrender();
       force->CleanUp(cleanup);
     }
 }
 
 void LandForceGroup::SetAIObjective(int hex) {
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) force->objectiveHex = hex;
 }
 
 void LandForceGroup::ClearAIObjective() {
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) land_force_ai::ClearAIObjective(*force);
 }
 
 void LandForceGroup::Merge() const {
   if (Count() < 2) return;
   LandForcePtr target;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force && force->NonDestroyedCombatSteps() > 0) {
       target = force;
       break;
     }
-  if (!target) target = _Units.front();
+  if (!target) target = units_.front();
   if (!target) return;
-  for (const auto& force : _Units) {
+  for (const auto& force : units_) {
     if (!force || force == target) continue;
     for (const auto& unit : force->GetLandUnits()) {
       // Tokens and production points keep to their own stack.
@@ -319,7 +319,7 @@ void LandForceGroup::Merge() const {
 
 bool LandForceGroup::CanDetachSupplyDepots() const {
   for (const ::Color& color : MainColors())
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force && force->CanDetachSupplyDepot(color)) return true;
   return false;
 }

@@ -209,8 +209,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int CheckAttrition();
   // One NavalDamage row for the ships attrition damages.
   void BuildAttritionRules();
-  void ResetLossRules() { _LossRules = std::make_shared<GameEntityRulesList>(); }
-  const std::shared_ptr<GameEntityRulesList>& lossRules() const { return _LossRules; }
+  void ResetLossRules() { lossRules_ = std::make_shared<GameEntityRulesList>(); }
+  const std::shared_ptr<GameEntityRulesList>& lossRules() const { return lossRules_; }
   bool MayAttack() const;
   bool ShouldWithdraw() const;
   bool MustWithdraw() const;
@@ -280,7 +280,7 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
 
  private:
   // The loss rows built for this fleet; the loss channel shares the list.
-  std::shared_ptr<GameEntityRulesList> _LossRules = std::make_shared<GameEntityRulesList>();
+  std::shared_ptr<GameEntityRulesList> lossRules_ = std::make_shared<GameEntityRulesList>();
   std::vector<NavalUnitPtr> unitsToCapture;
 
   // Installs an empty group when the group is missing.

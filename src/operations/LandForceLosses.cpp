@@ -298,16 +298,16 @@ int LandForce::CheckAttrition(int dieRoll) {
   event->Clear();
   event->lossToTake = loss;
   BuildAttritionRules();
-  event->SetRules(_LossRules);
+  event->SetRules(lossRules);
   PreComputeLosses(loss, true);
   return loss;
 }
 
 void LandForce::BuildAttritionRules() {
-  _LossRules = std::make_shared<GameEntityRulesList>();
-  _LossRules->push_back(
+  lossRules = std::make_shared<GameEntityRulesList>();
+  lossRules->push_back(
       std::make_shared<GameEntityRulesData>(GameEntityRulesData::LossStepsDefaultRule(attritionLoss())));
   if (cavalryAttrition())
-    _LossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
-                                                                L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
+    lossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
+                                                               L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
 }

@@ -237,15 +237,15 @@ int NavalForce::CheckAttrition() {
   event->Clear();
   event->lossToTake = attrition;
   BuildAttritionRules();
-  event->SetRules(_LossRules);
+  event->SetRules(lossRules_);
   PreComputeLosses(0, attrition, 0);
   return attrition;
 }
 
 void NavalForce::BuildAttritionRules() {
   const int damaged = AttritionTable::DamagedNavalUnits(Steps());
-  _LossRules = std::make_shared<GameEntityRulesList>();
-  _LossRules->push_back(std::make_shared<GameEntityRulesData>(
+  lossRules_ = std::make_shared<GameEntityRulesList>();
+  lossRules_->push_back(std::make_shared<GameEntityRulesData>(
       GameEntityRulesType::NavalDamage, L::Str("CombatLoss_NavalDamage") + " (" + std::to_string(damaged) + ")", false,
       damaged));
 }

@@ -20,7 +20,7 @@ Admiral::Admiral(NavalUnitType) : NavalUnit(NavalUnitType::Admiral, "Admiral") {
 
 void Admiral::SetAdmiralDefaults(AdmiralName name) {
   admiralName = name;
-  _type = NavalUnitType::Admiral;
+  type_ = NavalUnitType::Admiral;
   _NationType = GetNationType(name);
   hasFoughtThisCombatPhase = false;
   status = LeaderStatus::None;

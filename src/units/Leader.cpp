@@ -51,7 +51,7 @@ Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), lead
 Leader::Leader(LandUnitType) : Leader(LeaderName::Lambda) {}
 
 void Leader::ResetLeaderValues() {
-  _type = LandUnitType::Leader;
+  type_ = LandUnitType::Leader;
   displayOrder = 10;
   _NationType = GetNationType(leaderName);
   hasFoughtThisCombatPhase = false;
