@@ -34,7 +34,7 @@ TEST_F(ScenarioHarnessTest, ReloadingBeforeEverySegmentChangesNeitherTheDocument
   Start(ScenarioTitle::TheItalianCampaign);
   auto reloaded = PlayToEnd(true);
   EXPECT_GT(reloaded.reloads, 100);
-  EXPECT_TRUE(reloaded.reloadMismatches.empty()) << "first mismatch before segment " << reloaded.reloadMismatches[0];
+  EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
   EXPECT_EQ(reloaded.segments, plain.segments);
   EXPECT_EQ(reloaded.winner, plain.winner);
   EXPECT_EQ(reloaded.document, plain.document);

@@ -37,8 +37,7 @@ TEST_F(ApogeeSoakTest, TheComputerPlaysBothSidesReadBackEverySegment) {
   scenario->gameType = GameType::SoloAI;
   scenario->aiSide = SideType::Both;
   auto played = full ? PlayToEnd(true) : PlayToEnd(true, CI_FRAMES);
-  EXPECT_TRUE(played.reloadMismatches.empty())
-      << "first mismatch before segment " << (played.reloadMismatches.empty() ? "" : played.reloadMismatches[0]);
+  EXPECT_TRUE(test_support::EveryReloadAlike(played));
   EXPECT_EQ(GD::scenario()->aiSide, SideType::Both);
   if (full) {
     EXPECT_TRUE(played.ended) << "stopped in " << played.year << "-" << played.month;

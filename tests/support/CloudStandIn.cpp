@@ -17,6 +17,26 @@ namespace test_support {
 namespace {
 using Json = nlohmann::json;
 
+// A JSON answer with that status.
+void Answer(httplib::Response& response, int status, const std::string& body) {
+  response.status = status;
+  response.set_content(body, "application/json");
+}
+
+void AnswerUnauthenticated(httplib::Response& response) {
+  Answer(response, 401,
+         Json{{"error",
+               {{"code", 401},
+                {"message", "Request had invalid authentication credentials."},
+                {"status", "UNAUTHENTICATED"}}}}
+             .dump());
+}
+
+// The store's documents; routes are patterns, so the brackets of "(default)" stand for themselves.
+std::string DocumentsRoute() {
+  return "/v1/projects/" + std::string(CloudStandIn::ProjectId) + "/databases/\\(default\\)/documents";
+}
+
 Json Error(const std::string& message) { return Json{{"error", {{"code", 400}, {"message", message}}}}; }
 
 Json UserFields(const CloudStandIn::UserDocument& user) {
@@ -333,6 +353,17 @@ CloudStandIn::Caller CloudStandIn::CallerOf(const httplib::Request& request) con
   return Caller{found->second.uid, found->second.email, 0};
 }
 
+// Every request is recorded, and a scripted answer wins over the services' own.
+CloudStandIn::Handler CloudStandIn::Recorded(Handler handler) {
+  return [this, handler](const httplib::Request& request, httplib::Response& response) {
+    if (!Intercept(request, response)) handler(request, response);
+  };
+}
+
+store_rules::Request CloudStandIn::RulesRequest(const Caller& caller) const {
+  return store_rules::Request{caller.uid, caller.email, NowMillis()};
+}
+
 bool CloudStandIn::Intercept(const httplib::Request& request, httplib::Response& response) {
   std::lock_guard lock(mutex_);
   Heard heard{request.method, request.path, "", {}, request.body};
@@ -365,56 +396,46 @@ bool CloudStandIn::Intercept(const httplib::Request& request, httplib::Response&
 }
 
 void CloudStandIn::Routes() {
-  auto json = [](httplib::Response& response, int status, const std::string& body) {
-    response.status = status;
-    response.set_content(body, "application/json");
-  };
-  // Every request is recorded, and a scripted answer wins over the services' own.
-  auto heard = [this](httplib::Server::Handler handler) {
-    return [this, handler](const httplib::Request& request, httplib::Response& response) {
-      if (!Intercept(request, response)) handler(request, response);
-    };
-  };
   auto post = [&](const std::string& pattern, httplib::Server::Handler handler) {
-    server_->Post(pattern, heard(std::move(handler)));
+    server_->Post(pattern, Recorded(std::move(handler)));
   };
   auto get = [&](const std::string& pattern, httplib::Server::Handler handler) {
-    server_->Get(pattern, heard(std::move(handler)));
+    server_->Get(pattern, Recorded(std::move(handler)));
   };
   auto patch = [&](const std::string& pattern, httplib::Server::Handler handler) {
-    server_->Patch(pattern, heard(std::move(handler)));
+    server_->Patch(pattern, Recorded(std::move(handler)));
   };
 
-  post("/v1/accounts:signUp", [this, json](const httplib::Request& request, httplib::Response& response) {
+  post("/v1/accounts:signUp", [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
     std::string email = body.value("email", "");
-    if (accounts_.contains(email)) return json(response, 400, Error("EMAIL_EXISTS").dump());
+    if (accounts_.contains(email)) return Answer(response, 400, Error("EMAIL_EXISTS").dump());
     if (body.value("password", "").size() < 6)
-      return json(response, 400, Error("WEAK_PASSWORD : Password should be at least 6 characters").dump());
+      return Answer(response, 400, Error("WEAK_PASSWORD : Password should be at least 6 characters").dump());
     accounts_[email] = Account{email, body.value("password", ""), ""};
-    json(response, 200, NewTokens(email, false));
+    Answer(response, 200, NewTokens(email, false));
   });
-  post("/v1/accounts:signInWithPassword", [this, json](const httplib::Request& request, httplib::Response& response) {
+  post("/v1/accounts:signInWithPassword", [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
     std::string email = body.value("email", "");
-    if (!accounts_.contains(email)) return json(response, 400, Error("EMAIL_NOT_FOUND").dump());
+    if (!accounts_.contains(email)) return Answer(response, 400, Error("EMAIL_NOT_FOUND").dump());
     if (accounts_[email].password != body.value("password", ""))
-      return json(response, 400, Error("INVALID_PASSWORD").dump());
-    json(response, 200, NewTokens(email, false));
+      return Answer(response, 400, Error("INVALID_PASSWORD").dump());
+    Answer(response, 200, NewTokens(email, false));
   });
-  post("/v1/accounts:update", [this, json](const httplib::Request& request, httplib::Response& response) {
+  post("/v1/accounts:update", [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
     auto token = idTokens_.find(body.value("idToken", ""));
-    if (token == idTokens_.end()) return json(response, 400, Error("INVALID_ID_TOKEN").dump());
+    if (token == idTokens_.end()) return Answer(response, 400, Error("INVALID_ID_TOKEN").dump());
     std::string before = token->second.email;
     std::string email = body.value("email", before);
     Account* account = AccountOf(before);
-    if (!account) return json(response, 400, Error("USER_NOT_FOUND").dump());
+    if (!account) return Answer(response, 400, Error("USER_NOT_FOUND").dump());
     if (email != before) {
-      if (accounts_.contains(email)) return json(response, 400, Error("EMAIL_EXISTS").dump());
+      if (accounts_.contains(email)) return Answer(response, 400, Error("EMAIL_EXISTS").dump());
       // The account keeps its id, and with it its users document, under its new address.
       Account moved = *account;
       moved.email = email;
@@ -422,122 +443,106 @@ void CloudStandIn::Routes() {
       accounts_[email] = moved;
     }
     if (body.contains("password")) accounts_[email].password = body.value("password", "");
-    json(response, 200, NewTokens(email, false));
+    Answer(response, 200, NewTokens(email, false));
   });
-  post("/v1/accounts:sendOobCode", [json](const httplib::Request&, httplib::Response& response) {
-    json(response, 200, Json{{"email", "sent"}}.dump());
+  post("/v1/accounts:sendOobCode", [](const httplib::Request&, httplib::Response& response) {
+    Answer(response, 200, Json{{"email", "sent"}}.dump());
   });
-  post("/v1/token", [this, json](const httplib::Request& request, httplib::Response& response) {
+  post("/v1/token", [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Json body = Json::parse(request.body, nullptr, false);
     auto found = refreshTokens_.find(body.value("refresh_token", ""));
-    if (found == refreshTokens_.end()) return json(response, 400, Error("INVALID_REFRESH_TOKEN").dump());
+    if (found == refreshTokens_.end()) return Answer(response, 400, Error("INVALID_REFRESH_TOKEN").dump());
     auto account = std::find_if(accounts_.begin(), accounts_.end(),
                                 [&found](const auto& entry) { return entry.second.uid == found->second; });
-    if (account == accounts_.end()) return json(response, 400, Error("USER_NOT_FOUND").dump());
-    json(response, 200, NewTokens(account->first, true));
+    if (account == accounts_.end()) return Answer(response, 400, Error("USER_NOT_FOUND").dump());
+    Answer(response, 200, NewTokens(account->first, true));
   });
 
-  // Routes are patterns: the brackets of "(default)" stand for themselves.
-  std::string documents = "/v1/projects/" + std::string(ProjectId) + "/databases/\\(default\\)/documents";
+  const std::string documents = DocumentsRoute();
   std::string users = documents + "/users";
-  auto rulesRequest = [this](const Caller& caller) {
-    return store_rules::Request{caller.uid, caller.email, NowMillis()};
-  };
-  auto unauthenticated = [json](httplib::Response& response) {
-    json(response, 401,
-         Json{{"error",
-               {{"code", 401},
-                {"message", "Request had invalid authentication credentials."},
-                {"status", "UNAUTHENTICATED"}}}}
-             .dump());
-  };
-  post(users,
-       [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
-         std::lock_guard lock(mutex_);
-         Caller caller = CallerOf(request);
-         if (caller.failure) return unauthenticated(response);
-         Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
-         auto incoming = store_rules::FromFields(fields);
-         if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
-         std::string id = request.has_param("documentId") ? request.get_param_value("documentId")
-                                                          : "user" + std::to_string(nextId_++);
-         if (users_.contains(id)) return json(response, 409, Error("ALREADY_EXISTS: Document already exists").dump());
-         if (!store_rules::UserWrite(rulesRequest(caller), id, *incoming)) return json(response, 403, Denied().dump());
-         users_[id] = UserDocument{incoming->value("email", ""), incoming->value("name", ""),
-                                   int(incoming->value("occurence", std::int64_t(0)))};
-         json(response, 200,
-              Json{{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", fields}}.dump());
-       });
-  get(users + "/([A-Za-z0-9_-]+)",
-      [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(mutex_);
-        Caller caller = CallerOf(request);
-        if (caller.failure) return unauthenticated(response);
-        if (!store_rules::UserRead(rulesRequest(caller))) return json(response, 403, Denied().dump());
-        auto found = users_.find(request.matches[1]);
-        if (found == users_.end()) return json(response, 404, Error("NOT_FOUND").dump());
-        json(response, 200,
-             Json{{"name", "projects/p/databases/(default)/documents/users/" + found->first},
-                  {"fields", UserFields(found->second)}}
-                 .dump());
-      });
-  patch(users + "/([A-Za-z0-9_-]+)", [this, json, rulesRequest, unauthenticated](const httplib::Request& request,
-                                                                                 httplib::Response& response) {
+  post(users, [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     Caller caller = CallerOf(request);
-    if (caller.failure) return unauthenticated(response);
+    if (caller.failure) return AnswerUnauthenticated(response);
+    Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
+    auto incoming = store_rules::FromFields(fields);
+    if (!incoming) return Answer(response, 400, Invalid("Invalid value in the document").dump());
+    std::string id =
+        request.has_param("documentId") ? request.get_param_value("documentId") : "user" + std::to_string(nextId_++);
+    if (users_.contains(id)) return Answer(response, 409, Error("ALREADY_EXISTS: Document already exists").dump());
+    if (!store_rules::UserWrite(RulesRequest(caller), id, *incoming)) return Answer(response, 403, Denied().dump());
+    users_[id] = UserDocument{incoming->value("email", ""), incoming->value("name", ""),
+                              int(incoming->value("occurence", std::int64_t(0)))};
+    Answer(response, 200,
+           Json{{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", fields}}.dump());
+  });
+  get(users + "/([A-Za-z0-9_-]+)", [this](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex_);
+    Caller caller = CallerOf(request);
+    if (caller.failure) return AnswerUnauthenticated(response);
+    if (!store_rules::UserRead(RulesRequest(caller))) return Answer(response, 403, Denied().dump());
+    auto found = users_.find(request.matches[1]);
+    if (found == users_.end()) return Answer(response, 404, Error("NOT_FOUND").dump());
+    Answer(response, 200,
+           Json{{"name", "projects/p/databases/(default)/documents/users/" + found->first},
+                {"fields", UserFields(found->second)}}
+               .dump());
+  });
+  patch(users + "/([A-Za-z0-9_-]+)", [this](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex_);
+    Caller caller = CallerOf(request);
+    if (caller.failure) return AnswerUnauthenticated(response);
     std::string id = request.matches[1];
     auto found = users_.find(id);
     Json stored = found == users_.end() ? Json::object() : UserFields(found->second);
     Json fields = Patched(found == users_.end() ? nullptr : &stored,
                           Json::parse(request.body, nullptr, false).value("fields", Json::object()), MaskOf(request));
     auto incoming = store_rules::FromFields(fields);
-    if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
-    if (!store_rules::UserWrite(rulesRequest(caller), id, *incoming)) return json(response, 403, Denied().dump());
+    if (!incoming) return Answer(response, 400, Invalid("Invalid value in the document").dump());
+    if (!store_rules::UserWrite(RulesRequest(caller), id, *incoming)) return Answer(response, 403, Denied().dump());
     UserDocument& user = users_[id];
     user = UserDocument{incoming->value("email", ""), incoming->value("name", ""),
                         int(incoming->value("occurence", std::int64_t(0)))};
-    json(response, 200, Json{{"name", "users/" + id}, {"fields", UserFields(user)}}.dump());
+    Answer(response, 200, Json{{"name", "users/" + id}, {"fields", UserFields(user)}}.dump());
   });
-  post(documents + ":runQuery",
-       [this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
-         std::lock_guard lock(mutex_);
-         Caller caller = CallerOf(request);
-         if (caller.failure) return unauthenticated(response);
-         Json query = Json::parse(request.body, nullptr, false).value("structuredQuery", Json::object());
-         Json from = query.value("from", Json::array());
-         std::string collection = from.is_array() && !from.empty() ? from[0].value("collectionId", "") : "";
-         if (collection == "games") {
-           // The store never filters by the rules: a query is refused unless every document its
-           // filters allow may be read.
-           if (!store_rules::GameList(rulesRequest(caller), ConstraintsOf(query.value("where", Json()))))
-             return json(response, 403, Denied().dump());
-           return json(response, 200, GamesQuery(query, games_));
-         }
-         if (collection != "users" || !store_rules::UserRead(rulesRequest(caller)))
-           return json(response, 403, Denied().dump());
-         std::vector<std::pair<std::string, UserDocument>> found;
-         for (const auto& [id, user] : users_)
-           if (Matches(query.value("where", Json()), user)) found.emplace_back(id, user);
-         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-           return std::tie(a.second.name, a.second.occurence) < std::tie(b.second.name, b.second.occurence);
-         });
-         Json answer = Json::array();
-         for (const auto& [id, user] : found)
-           answer.push_back(
-               Json{{"document",
-                     {{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", UserFields(user)}}},
-                    {"readTime", "2026-01-01T00:00:00Z"}});
-         if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
-         json(response, 200, answer.dump());
-       });
+  post(documents + ":runQuery", [this](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(mutex_);
+    Caller caller = CallerOf(request);
+    if (caller.failure) return AnswerUnauthenticated(response);
+    Json query = Json::parse(request.body, nullptr, false).value("structuredQuery", Json::object());
+    Json from = query.value("from", Json::array());
+    std::string collection = from.is_array() && !from.empty() ? from[0].value("collectionId", "") : "";
+    if (collection == "games") {
+      // The store never filters by the rules: a query is refused unless every document its
+      // filters allow may be read.
+      if (!store_rules::GameList(RulesRequest(caller), ConstraintsOf(query.value("where", Json()))))
+        return Answer(response, 403, Denied().dump());
+      return Answer(response, 200, GamesQuery(query, games_));
+    }
+    if (collection != "users" || !store_rules::UserRead(RulesRequest(caller)))
+      return Answer(response, 403, Denied().dump());
+    std::vector<std::pair<std::string, UserDocument>> found;
+    for (const auto& [id, user] : users_)
+      if (Matches(query.value("where", Json()), user)) found.emplace_back(id, user);
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.second.name, a.second.occurence) < std::tie(b.second.name, b.second.occurence);
+    });
+    Json answer = Json::array();
+    for (const auto& [id, user] : found)
+      answer.push_back(
+          Json{{"document",
+                {{"name", "projects/p/databases/(default)/documents/users/" + id}, {"fields", UserFields(user)}}},
+               {"readTime", "2026-01-01T00:00:00Z"}});
+    if (answer.empty()) answer.push_back(Json{{"readTime", "2026-01-01T00:00:00Z"}});
+    Answer(response, 200, answer.dump());
+  });
   GameRoutes();
   EmailRoutes();
-  get("/(versions|messages)\\.json", [this, json](const httplib::Request& request, httplib::Response& response) {
+  get("/(versions|messages)\\.json", [this](const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex_);
     auto found = tables_.find(request.matches[1]);
-    json(response, 200, found == tables_.end() ? "null" : found->second);
+    Answer(response, 200, found == tables_.end() ? "null" : found->second);
   });
 }
 
@@ -641,15 +646,6 @@ void CloudStandIn::WaitForHeldWrites(const httplib::Request& request) {
 }
 
 void CloudStandIn::GameRoutes() {
-  auto json = [](httplib::Response& response, int status, const std::string& body) {
-    response.status = status;
-    response.set_content(body, "application/json");
-  };
-  auto heard = [this](httplib::Server::Handler handler) {
-    return [this, handler](const httplib::Request& request, httplib::Response& response) {
-      if (!Intercept(request, response)) handler(request, response);
-    };
-  };
   auto documentAnswer = [](const std::string& id, const StoredDocument& document) {
     return Json{{"name", GameDocumentName(id)},
                 {"fields", document.fields},
@@ -657,144 +653,123 @@ void CloudStandIn::GameRoutes() {
                 {"updateTime", document.updateTime}}
         .dump();
   };
-  auto rulesRequest = [this](const Caller& caller) {
-    return store_rules::Request{caller.uid, caller.email, NowMillis()};
-  };
-  auto unauthenticated = [json](httplib::Response& response) {
-    json(response, 401,
-         Json{{"error",
-               {{"code", 401},
-                {"message", "Request had invalid authentication credentials."},
-                {"status", "UNAUTHENTICATED"}}}}
-             .dump());
-  };
-  std::string documents = "/v1/projects/" + std::string(ProjectId) + "/databases/\\(default\\)/documents";
+  const std::string documents = DocumentsRoute();
   std::string games = documents + "/games";
-  server_->Post(games, heard([this, json, documentAnswer, rulesRequest, unauthenticated](
-                                 const httplib::Request& request, httplib::Response& response) {
+  server_->Post(games, Recorded([this, documentAnswer](const httplib::Request& request, httplib::Response& response) {
                   std::lock_guard lock(mutex_);
                   Caller caller = CallerOf(request);
-                  if (caller.failure) return unauthenticated(response);
+                  if (caller.failure) return AnswerUnauthenticated(response);
                   Json fields = Json::parse(request.body, nullptr, false).value("fields", Json::object());
                   auto incoming = store_rules::FromFields(fields);
-                  if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
-                  if (!store_rules::GameCreate(rulesRequest(caller), *incoming))
-                    return json(response, 403, Denied().dump());
+                  if (!incoming) return Answer(response, 400, Invalid("Invalid value in the document").dump());
+                  if (!store_rules::GameCreate(RulesRequest(caller), *incoming))
+                    return Answer(response, 403, Denied().dump());
                   std::string id = "game" + std::to_string(nextId_++) + "x";
                   games_[id] = StoredDocument{fields, NextUpdateTime()};
-                  json(response, 200, documentAnswer(id, games_[id]));
+                  Answer(response, 200, documentAnswer(id, games_[id]));
                 }));
-  server_->Get(games + "/([A-Za-z0-9_-]+)", heard([this, json, documentAnswer, rulesRequest, unauthenticated](
-                                                      const httplib::Request& request, httplib::Response& response) {
+  server_->Get(games + "/([A-Za-z0-9_-]+)",
+               Recorded([this, documentAnswer](const httplib::Request& request, httplib::Response& response) {
                  std::lock_guard lock(mutex_);
                  Caller caller = CallerOf(request);
-                 if (caller.failure) return unauthenticated(response);
+                 if (caller.failure) return AnswerUnauthenticated(response);
                  auto found = games_.find(request.matches[1]);
                  std::optional<Data> resource;
                  if (found != games_.end())
                    resource = store_rules::FromFields(found->second.fields, true).value_or(Data());
-                 if (!store_rules::GameGet(rulesRequest(caller), resource)) return json(response, 403, Denied().dump());
-                 if (found == games_.end()) return json(response, 404, Error("NOT_FOUND").dump());
-                 json(response, 200, documentAnswer(found->first, found->second));
+                 if (!store_rules::GameGet(RulesRequest(caller), resource))
+                   return Answer(response, 403, Denied().dump());
+                 if (found == games_.end()) return Answer(response, 404, Error("NOT_FOUND").dump());
+                 Answer(response, 200, documentAnswer(found->first, found->second));
                }));
-  server_->Patch(games + "/([A-Za-z0-9_-]+)", heard([this, json, documentAnswer, rulesRequest, unauthenticated](
-                                                        const httplib::Request& request, httplib::Response& response) {
+  server_->Patch(games + "/([A-Za-z0-9_-]+)",
+                 Recorded([this, documentAnswer](const httplib::Request& request, httplib::Response& response) {
                    WaitForHeldWrites(request);
                    std::lock_guard lock(mutex_);
                    Caller caller = CallerOf(request);
-                   if (caller.failure) return unauthenticated(response);
+                   if (caller.failure) return AnswerUnauthenticated(response);
                    std::string id = request.matches[1];
                    Json body = Json::parse(request.body, nullptr, false).value("fields", Json::object());
                    auto found = games_.find(id);
                    StoredDocument* stored = found == games_.end() ? nullptr : &found->second;
                    if (request.has_param("currentDocument.updateTime") &&
                        (!stored || stored->updateTime != request.get_param_value("currentDocument.updateTime")))
-                     return json(response, 400,
-                                 Json{{"error",
-                                       {{"code", 400},
-                                        {"message", "FAILED_PRECONDITION: the document was written since"},
-                                        {"status", "FAILED_PRECONDITION"}}}}
-                                     .dump());
+                     return Answer(response, 400,
+                                   Json{{"error",
+                                         {{"code", 400},
+                                          {"message", "FAILED_PRECONDITION: the document was written since"},
+                                          {"status", "FAILED_PRECONDITION"}}}}
+                                       .dump());
                    Json fields = Patched(stored ? &stored->fields : nullptr, body, MaskOf(request));
                    auto incoming = store_rules::FromFields(fields);
-                   if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+                   if (!incoming) return Answer(response, 400, Invalid("Invalid value in the document").dump());
                    // A PATCH of a document that does not exist creates it.
                    bool allowed =
-                       stored ? store_rules::GameUpdate(rulesRequest(caller),
+                       stored ? store_rules::GameUpdate(RulesRequest(caller),
                                                         store_rules::FromFields(stored->fields, true).value_or(Data()),
                                                         *incoming)
-                              : store_rules::GameCreate(rulesRequest(caller), *incoming);
-                   if (!allowed) return json(response, 403, Denied().dump());
+                              : store_rules::GameCreate(RulesRequest(caller), *incoming);
+                   if (!allowed) return Answer(response, 403, Denied().dump());
                    StoredDocument& document = games_[id];
                    document.fields = fields;
                    document.updateTime = NextUpdateTime();
-                   json(response, 200, documentAnswer(id, document));
+                   Answer(response, 200, documentAnswer(id, document));
                  }));
-  server_->Delete(games + "/([A-Za-z0-9_-]+)", heard([this, json, rulesRequest, unauthenticated](
-                                                         const httplib::Request& request, httplib::Response& response) {
+  server_->Delete(games + "/([A-Za-z0-9_-]+)",
+                  Recorded([this](const httplib::Request& request, httplib::Response& response) {
                     std::lock_guard lock(mutex_);
                     Caller caller = CallerOf(request);
-                    if (caller.failure) return unauthenticated(response);
+                    if (caller.failure) return AnswerUnauthenticated(response);
                     auto found = games_.find(request.matches[1]);
                     std::optional<Data> resource;
                     if (found != games_.end())
                       resource = store_rules::FromFields(found->second.fields, true).value_or(Data());
-                    if (!store_rules::GameDelete(rulesRequest(caller), resource))
-                      return json(response, 403, Denied().dump());
+                    if (!store_rules::GameDelete(RulesRequest(caller), resource))
+                      return Answer(response, 403, Denied().dump());
                     if (found != games_.end()) games_.erase(found);
-                    json(response, 200, "{}");
+                    Answer(response, 200, "{}");
                   }));
   std::string stats = documents + "/stats/([A-Za-z0-9_-]+)";
   server_->Get(
-      stats,
-      heard([this, json, rulesRequest, unauthenticated](const httplib::Request& request, httplib::Response& response) {
+      stats, Recorded([this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         Caller caller = CallerOf(request);
-        if (caller.failure) return unauthenticated(response);
-        if (!store_rules::StatsRead(rulesRequest(caller))) return json(response, 403, Denied().dump());
-        if (!stats_ || request.matches[1] != "main") return json(response, 404, Error("NOT_FOUND").dump());
-        json(response, 200,
-             Json{{"name", "projects/p/databases/(default)/documents/stats/main"}, {"fields", stats_->fields}}.dump());
+        if (caller.failure) return AnswerUnauthenticated(response);
+        if (!store_rules::StatsRead(RulesRequest(caller))) return Answer(response, 403, Denied().dump());
+        if (!stats_ || request.matches[1] != "main") return Answer(response, 404, Error("NOT_FOUND").dump());
+        Answer(
+            response, 200,
+            Json{{"name", "projects/p/databases/(default)/documents/stats/main"}, {"fields", stats_->fields}}.dump());
       }));
-  server_->Patch(stats, heard([this, json, rulesRequest, unauthenticated](const httplib::Request& request,
-                                                                          httplib::Response& response) {
+  server_->Patch(stats, Recorded([this](const httplib::Request& request, httplib::Response& response) {
                    std::lock_guard lock(mutex_);
                    Caller caller = CallerOf(request);
-                   if (caller.failure) return unauthenticated(response);
+                   if (caller.failure) return AnswerUnauthenticated(response);
                    std::string document = request.matches[1];
                    Json fields = Patched(stats_ && document == "main" ? &stats_->fields : nullptr,
                                          Json::parse(request.body, nullptr, false).value("fields", Json::object()),
                                          MaskOf(request));
                    auto incoming = store_rules::FromFields(fields);
-                   if (!incoming) return json(response, 400, Invalid("Invalid value in the document").dump());
+                   if (!incoming) return Answer(response, 400, Invalid("Invalid value in the document").dump());
                    std::optional<Data> resource;
                    if (stats_ && document == "main")
                      resource = store_rules::FromFields(stats_->fields, true).value_or(Data());
-                   if (!store_rules::StatsWrite(rulesRequest(caller), document, resource, *incoming))
-                     return json(response, 403, Denied().dump());
+                   if (!store_rules::StatsWrite(RulesRequest(caller), document, resource, *incoming))
+                     return Answer(response, 403, Denied().dump());
                    stats_ = StoredDocument{fields, NextUpdateTime()};
-                   json(response, 200, Json{{"name", "stats/main"}, {"fields", stats_->fields}}.dump());
+                   Answer(response, 200, Json{{"name", "stats/main"}, {"fields", stats_->fields}}.dump());
                  }));
 }
 
 void CloudStandIn::EmailRoutes() {
-  auto json = [](httplib::Response& response, int status, const std::string& body) {
-    response.status = status;
-    response.set_content(body, "application/json");
-  };
-  auto heard = [this](httplib::Server::Handler handler) {
-    return [this, handler](const httplib::Request& request, httplib::Response& response) {
-      if (!Intercept(request, response)) handler(request, response);
-    };
-  };
   server_->Post(
-      "/v3/smtp/email", heard([this, json](const httplib::Request& request, httplib::Response& response) {
+      "/v3/smtp/email", Recorded([this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         if (request.get_header_value("api-key") != EmailKey)
-          return json(response, 401, Json{{"code", "unauthorized"}, {"message", "Key not found"}}.dump());
+          return Answer(response, 401, Json{{"code", "unauthorized"}, {"message", "Key not found"}}.dump());
         Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object() || !body.contains("to") || !body["to"].is_array() || body["to"].empty())
-          return json(response, 400, Json{{"code", "invalid_parameter"}, {"message", "to is missing"}}.dump());
+          return Answer(response, 400, Json{{"code", "invalid_parameter"}, {"message", "to is missing"}}.dump());
         Mail mail;
         mail.id = "<" + std::to_string(nextId_++) + ".standin@smtp-relay.test>";
         mail.to = body["to"][0].value("email", "");
@@ -803,10 +778,10 @@ void CloudStandIn::EmailRoutes() {
         mail.text = body.value("textContent", "");
         mail.scheduledAt = ParseUTC(body.value("scheduledAt", ""));
         mails_.push_back(mail);
-        json(response, 201, Json{{"messageId", mail.id}}.dump());
+        Answer(response, 201, Json{{"messageId", mail.id}}.dump());
       }));
   server_->Delete(
-      "/v3/smtp/email/(.+)", heard([this, json](const httplib::Request& request, httplib::Response& response) {
+      "/v3/smtp/email/(.+)", Recorded([this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
         auto now = std::chrono::system_clock::now() + clockOffset_;
         for (auto& mail : mails_) {
@@ -816,7 +791,7 @@ void CloudStandIn::EmailRoutes() {
           response.status = 204;
           return;
         }
-        json(response, 404, Json{{"code", "document_not_found"}, {"message", "Scheduled email not found"}}.dump());
+        Answer(response, 404, Json{{"code", "document_not_found"}, {"message", "Scheduled email not found"}}.dump());
       }));
 }
 

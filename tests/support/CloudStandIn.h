@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,10 @@ struct Response;
 }  // namespace httplib
 
 namespace test_support {
+
+namespace store_rules {
+struct Request;
+}  // namespace store_rules
 
 // Speaks the wire format of the sign-in and token services, of the document store's "users",
 // "games" and "stats" collections (create, GET, PATCH with masks and the update-time
@@ -133,6 +138,11 @@ class CloudStandIn {
   void Routes();
   // Records the request; true when a scripted answer, a missing or wrong key answered it.
   bool Intercept(const httplib::Request& request, httplib::Response& response);
+  // The handler behind the recording and the scripted answers.
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  Handler Recorded(Handler handler);
+  // What the store's rules are asked about the caller's request, now.
+  store_rules::Request RulesRequest(const Caller& caller) const;
   std::string NewTokens(const std::string& email, bool refreshForm);
   Account* AccountOf(const std::string& email);
   void BindUid(Account& account);

@@ -3,6 +3,7 @@
 #include "support/ScenarioHarness.h"
 
 #include <algorithm>
+#include <set>
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/SceneObject.h"
@@ -214,6 +215,40 @@ std::string ScenarioHarness::Describe(const LandForce& force) {
     text += (name.find(' ') != std::string::npos ? std::to_string(count) + " " : std::string()) + name;
   }
   return text;
+}
+
+bool ScenarioHarness::PlayAgainstTheComputerUntil(ScenarioTitle title, SideType computer, int month, int maxFrames) {
+  auto scenario = Start(title);
+  if (!scenario) return false;
+  scenario->gameType = GameType::SoloAI;
+  scenario->aiSide = computer;
+  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    auto sequence = GD::GameSequence();
+    if (sequence->month == month) return true;
+    if (sequence->scheduledSegmentsCount() == 0) {
+      NextPhaseCommand::GoToNextPhase();
+      if (hud) hud->Confirm();
+    }
+    engine::Headless::Step(1);
+    if (::testing::Test::HasFatalFailure()) return false;
+  }
+  return false;
+}
+
+void ScenarioHarness::ExpectSoundBoard() {
+  std::set<const LandUnit*> seen;
+  auto forces = GD::GetForces(false);
+  for (const auto& force : forces.ToList()) {
+    EXPECT_GE(force->hexNumber(), 1) << Describe(*force);
+    for (const auto& unit : force->GetLandUnits()) EXPECT_TRUE(seen.insert(unit.get()).second) << Describe(*force);
+  }
+}
+
+::testing::AssertionResult EveryReloadAlike(const ScriptedEnd& end) {
+  if (end.reloadMismatches.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << end.reloadMismatches.size() << " reloads wrote another document, the first "
+                                       << "before segment " << end.reloadMismatches.front();
 }
 
 }  // namespace test_support

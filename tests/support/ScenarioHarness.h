@@ -4,6 +4,8 @@
 // to the same end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +44,10 @@ struct ScriptedEnd {
   std::vector<std::string> reloadMismatches;
 };
 
+// Success when every reload wrote the document it read; else the segment before which the first
+// did not.
+::testing::AssertionResult EveryReloadAlike(const ScriptedEnd& end);
+
 class ScenarioHarness : public GameStateTest {
  protected:
   // What a side does in each movement phase of its own, before it ends the phase.
@@ -66,6 +72,12 @@ class ScenarioHarness : public GameStateTest {
   static std::string WithForcesNumberedInOrder(const std::string& document);
   // Forgets the game and every process-wide object, as between two tests; the scripts stay.
   void Restart();
+  // A new game of the title with the computer on that side, played headless until the calendar
+  // shows the month, the person's phases ended as they come and a question answered yes; false
+  // when the game stalls.
+  bool PlayAgainstTheComputerUntil(ScenarioTitle title, SideType computer, int month, int maxFrames = 6000);
+  // Every force in play stands on the map and no unit is in two of them.
+  static void ExpectSoundBoard();
 
   // Scripts of the sides' movement phases.
   std::map<SideType, MoveScript> moves;

@@ -2,7 +2,9 @@
 // scenario harness, with the forces, the month's reinforcements and the calendar read as text.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@
 #include "scenario/Reinforcement.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
+#include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 #include "support/ScenarioHarness.h"
+#include "support/SegmentSupport.h"
 #include "units/LandUnitGroup.h"
 
 namespace early_test {
@@ -65,6 +69,11 @@ class EarlyScenarioTest : public test_support::ScenarioHarness {
     return text;
   }
 
+  // The current segment becomes the first of class T of the side; false when the table has none.
+  template <class T>
+  static bool AtSegment(SideType side) {
+    return test_support::AtSegment<T>(side);
+  }
   static void SetMonth(int year, int month) {
     GD::GameSequence()->year = year;
     GD::GameSequence()->month = month;
@@ -85,6 +94,17 @@ class EarlyScenarioTest : public test_support::ScenarioHarness {
     for (const auto& force : forces.ToList()) GD::RemoveForceFromPlay(force);
   }
   static std::shared_ptr<Nation> NationOf(NationType type) { return GD::GetNation(type); }
+  // A one-unit force of the nation, off the map, with that nickname or none.
+  static std::shared_ptr<LandForce> WithNickname(NationType nation, std::optional<std::string> nick) {
+    auto force = std::make_shared<LandForce>();
+    force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::I));
+    force->nickName = std::move(nick);
+    return force;
+  }
+  static std::vector<int> Sorted(std::vector<int> hexes) {
+    std::sort(hexes.begin(), hexes.end());
+    return hexes;
+  }
 };
 
 }  // namespace early_test

@@ -14,6 +14,7 @@
 #include "sequence/Segment.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "support/SegmentSupport.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -50,13 +51,7 @@ class EgyptTest : public victory_test::VictoryTest {
   // The current segment becomes the first of class T of the side in the table.
   template <class T>
   static bool AtSegment(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return true;
-      }
-    return false;
+    return test_support::AtSegment<T>(side);
   }
 
   static void Turn(int year, int month) { SetMonth(year, month); }

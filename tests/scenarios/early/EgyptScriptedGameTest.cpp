@@ -37,8 +37,7 @@ class EgyptScriptedGameTest : public ScenarioHarness {
     EXPECT_EQ(reloaded.year, 1799);
     EXPECT_EQ(reloaded.month, 11) << "past October 1799, the last month";
     EXPECT_GT(reloaded.reloads, 500);
-    EXPECT_TRUE(reloaded.reloadMismatches.empty())
-        << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+    EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
     EXPECT_EQ(reloaded.segments, plain.segments);
     EXPECT_EQ(reloaded.winner, plain.winner);
     EXPECT_EQ(reloaded.document, plain.document);

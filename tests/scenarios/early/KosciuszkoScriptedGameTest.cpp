@@ -67,8 +67,7 @@ class ScriptedGame1792Test : public ScenarioHarness {
     EXPECT_TRUE(plain.ended);
     EXPECT_TRUE(reloaded.ended);
     EXPECT_GT(reloaded.reloads, 100);
-    EXPECT_TRUE(reloaded.reloadMismatches.empty())
-        << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+    EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
     EXPECT_EQ(reloaded.segments, plain.segments);
     EXPECT_EQ(reloaded.winner, plain.winner);
     if (unitOrderMayDiffer)

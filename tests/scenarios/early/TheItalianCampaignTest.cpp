@@ -284,7 +284,7 @@ class TheItalianCampaignRunTest : public EarlyScenarioTest {
     Start(ScenarioTitle::TheItalianCampaign);
     auto reloaded = PlayToEnd(true);
     EXPECT_GT(reloaded.reloads, 50) << "a reload between every two segments";
-    EXPECT_TRUE(reloaded.reloadMismatches.empty()) << "first before segment " << reloaded.reloadMismatches.front();
+    EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
     EXPECT_EQ(reloaded.segments, straight.segments);
     EXPECT_EQ(reloaded.document, straight.document);
     EXPECT_EQ(reloaded.winner, straight.winner);

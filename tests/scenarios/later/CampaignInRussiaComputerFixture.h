@@ -65,17 +65,6 @@ class RussiaComputerTest : public early_test::EarlyScenarioTest {
       if (first < 0 || number < first) first = number;
     return first;
   }
-  // The current segment becomes the first of class T of the side.
-  template <class T>
-  static bool AtSegment(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return true;
-      }
-    return false;
-  }
   // A force of the nation's units of the type, with the leaders first, on the hex.
   static std::shared_ptr<LandForce> Put(int hex, NationType nation, int units, std::vector<LeaderName> leaders = {},
                                         LandUnitType type = LandUnitType::I) {

@@ -28,10 +28,6 @@ class CampaignInRussiaComputerMovesTest : public RussiaComputerTest {
     std::sort(hexes.begin(), hexes.end());
     return hexes;
   }
-  static std::vector<int> Sorted(std::vector<int> hexes) {
-    std::sort(hexes.begin(), hexes.end());
-    return hexes;
-  }
   // A hex of the map in that column or west of it, off every city.
   static int WestOfColumn(int column) {
     for (int hex : Map()->LandHexesWithinRange(0, 2, Hex("Dresden")))

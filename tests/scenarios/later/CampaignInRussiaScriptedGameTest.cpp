@@ -51,8 +51,7 @@ TEST_F(CampaignInRussiaScriptedGameTest, TheFirstMonthSavesAndLoadsToTheSameDocu
   auto reloaded = PlayToEnd(true);
   ASSERT_TRUE(reloaded.ended);
   EXPECT_GT(reloaded.reloads, 50);
-  EXPECT_TRUE(reloaded.reloadMismatches.empty())
-      << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+  EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
   EXPECT_EQ(reloaded.segments, plain.segments);
   EXPECT_EQ(reloaded.winner, plain.winner);
   EXPECT_EQ(reloaded.document, plain.document);

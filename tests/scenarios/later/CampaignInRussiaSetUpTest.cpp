@@ -26,21 +26,11 @@ class CampaignInRussiaSetUpTest : public early_test::EarlyScenarioTest {
     EXPECT_NE(russia, nullptr);
     return russia;
   }
-  static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
-    auto force = std::make_shared<LandForce>();
-    force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
-    force->nickName = std::move(nick);
-    return force;
-  }
   // The city and each on-map hex one step from it.
   static std::vector<int> CityAndNeighbours(const char* city) {
     std::vector<int> hexes;
     for (int hex : Map()->AllOnMapHexes())
       if (Map()->AirDistance(hex, Hex(city)) <= 1) hexes.push_back(hex);
-    return hexes;
-  }
-  static std::vector<int> Sorted(std::vector<int> hexes) {
-    std::sort(hexes.begin(), hexes.end());
     return hexes;
   }
 };
@@ -154,7 +144,7 @@ TEST_F(CampaignInRussiaSetUpTest, SetUpAreasAndPrecisionsFollowTheNickname) {
   };
   auto scenario = GD::scenario();
   for (const Case& c : cases) {
-    auto force = Nicknamed(c.nick);
+    auto force = WithNickname(NationType::FR, c.nick);
     std::string label = c.nick.value_or("(none)");
     auto area = scenario->ForceSetUpHexes(*force);
     // The city-centred areas come in the map's own order, the fixed lists in theirs.
@@ -166,7 +156,7 @@ TEST_F(CampaignInRussiaSetUpTest, SetUpAreasAndPrecisionsFollowTheNickname) {
   EXPECT_EQ(warsaw.size(), 7u);
   // Each fixed list holds its own city.
   for (const char* city : {"Danzig", "Brest-Litovsk", "Kovno", "Grodno"}) {
-    auto area = scenario->ForceSetUpHexes(*Nicknamed(std::string(city) + "0"));
+    auto area = scenario->ForceSetUpHexes(*WithNickname(NationType::FR, std::string(city) + "0"));
     EXPECT_NE(std::find(area.begin(), area.end(), Hex(city)), area.end()) << city;
   }
 }

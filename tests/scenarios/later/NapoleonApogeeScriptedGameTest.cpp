@@ -62,8 +62,7 @@ TEST_F(NapoleonApogeeScriptedGameTest, TwoPlayersPlayToTheEndAndAReloadedGamePla
   auto reloaded = PlayToEnd(true, FRAMES);
   EXPECT_GT(reloaded.reloads, 50);
   EXPECT_EQ(reloaded.year * 100 + reloaded.month, part.year * 100 + part.month);
-  EXPECT_TRUE(reloaded.reloadMismatches.empty())
-      << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+  EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
   EXPECT_EQ(reloaded.segments, part.segments);
   EXPECT_EQ(reloaded.winner, part.winner);
   EXPECT_EQ(reloaded.document, part.document);
@@ -79,8 +78,7 @@ TEST_F(NapoleonApogeeScriptedGameTest, TheComputerOnEitherSidePlaysTheFirstMonth
     scenario->gameType = GameType::SoloAI;
     scenario->aiSide = computer;
     auto played = PlayToEnd(true, COMPUTER_FRAMES);
-    EXPECT_TRUE(played.reloadMismatches.empty()) << EnumName(computer) << ": first mismatch before segment "
-                                                 << (played.reloadMismatches.empty() ? "" : played.reloadMismatches[0]);
+    EXPECT_TRUE(test_support::EveryReloadAlike(played)) << EnumName(computer);
     EXPECT_GE(played.year * 100 + played.month, 180611) << EnumName(computer) << " played on past the first month";
     EXPECT_EQ(GD::scenario()->aiSide, computer);
     EXPECT_FALSE(HasFatalFailure());

@@ -45,16 +45,6 @@ class NapoleonAtBayComputerTest : public napoleon_at_bay_test::NapoleonAtBayTest
   }
   int Value(int hex, SideType grabbing, bool siege = false) { return bay->AICityValue(hex, grabbing, siege); }
   int Value(const char* place, SideType grabbing, bool siege = false) { return Value(Hex(place), grabbing, siege); }
-  std::vector<std::vector<int>> Zones() {
-    std::vector<std::vector<int>> zones;
-    for (const auto& zone : bay->Hedgehogs()) zones.push_back(zone->AllHexes());
-    return zones;
-  }
-  static std::vector<int> H(std::initializer_list<const char*> places) {
-    std::vector<int> hexes;
-    for (const char* place : places) hexes.push_back(Hex(place));
-    return hexes;
-  }
 };
 
 TEST_F(NapoleonAtBayComputerTest, ParisIsWorthMostToTheSideThatMustTakeItInTheLastMonth) {

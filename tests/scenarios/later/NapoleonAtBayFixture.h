@@ -6,30 +6,17 @@
 
 #include <memory>
 
-#include "scenarios/early/EarlyScenarioFixture.h"
+#include "scenarios/later/LateFrenchDefenceFixture.h"
 #include "scenarios/later/NapoleonAtBay.h"
-#include "sequence/GameSequence.h"
-#include "sequence/Segment.h"
 
 namespace napoleon_at_bay_test {
 
-class NapoleonAtBayTest : public early_test::EarlyScenarioTest {
+class NapoleonAtBayTest : public late_defence_test::LateDefenceTest {
  protected:
   void SetUp() override {
-    EarlyScenarioTest::SetUp();
+    LateDefenceTest::SetUp();
     bay = std::dynamic_pointer_cast<NapoleonAtBay>(Start(ScenarioTitle::NapoleonAtBay));
     ASSERT_NE(bay, nullptr);
-  }
-  // The current segment becomes the first one of that kind and side.
-  template <typename T>
-  static void At(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return;
-      }
-    FAIL() << "no such segment";
   }
   // Turn 1 is January 1814.
   static void Turn(int turn) { SetMonth(1814, turn); }

@@ -26,19 +26,6 @@ using U = LandUnitType;
 
 class NapoleonAtBayRulesTest : public napoleon_at_bay_test::NapoleonAtBayTest {
  protected:
-  std::vector<std::string> Schedule(int year, int month) const {
-    std::vector<std::string> rows;
-    for (const auto& reinforcement : bay->TurnReinforcement(YearMonth(year, month))) {
-      LandForce holder;
-      holder.AddLandUnits(reinforcement->stacks.front());
-      std::string where = " at partisans";
-      if (auto hexes = dynamic_cast<const MapLocationHexes*>(reinforcement->locations.get()))
-        where = " at " + std::to_string(hexes->hexes.empty() ? -1 : hexes->hexes.front());
-      rows.push_back(EnumName(reinforcement->type) + " " + EnumName(reinforcement->side) + " [" + Describe(holder) +
-                     "]" + where);
-    }
-    return rows;
-  }
   // The rows after the seven of every month.
   std::vector<std::string> EventRows(int year, int month) const {
     auto rows = Schedule(year, month);
@@ -51,10 +38,6 @@ class NapoleonAtBayRulesTest : public napoleon_at_bay_test::NapoleonAtBayTest {
     for (const auto& force : later_war::ForcesInPlay(false))
       for (const auto& unit : force->GetLandUnits()) count += unit->type() == U::P;
     return count;
-  }
-  std::string Flag(const char* key) const {
-    auto found = bay->events.find(key);
-    return found == bay->events.end() ? "unset" : found->second;
   }
   static int TerritoryHex(N nation, int index = 0) {
     auto hexes = NationOf(nation)->Territory();

@@ -18,19 +18,7 @@ constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 using N = NationType;
 
-class NapoleonAtBaySetUpTest : public napoleon_at_bay_test::NapoleonAtBayTest {
- protected:
-  static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
-    auto force = std::make_shared<LandForce>();
-    force->AddLandUnit(LandUnit::BuildLandUnit(N::RU, LandUnitType::I));
-    force->nickName = std::move(nick);
-    return force;
-  }
-  static std::vector<int> Sorted(std::vector<int> hexes) {
-    std::sort(hexes.begin(), hexes.end());
-    return hexes;
-  }
-};
+class NapoleonAtBaySetUpTest : public napoleon_at_bay_test::NapoleonAtBayTest {};
 
 TEST_F(NapoleonAtBaySetUpTest, BothOrdersOfBattleStandInTableOrder) {
   auto at = [](const char* city) { return std::to_string(Hex(city)); };
@@ -121,7 +109,7 @@ TEST_F(NapoleonAtBaySetUpTest, SetUpAreasFollowTheNicknameInOrder) {
            {std::string("amsterdam"), {}, 0},
            {std::nullopt, {}, 0},
        }) {
-    auto force = Nicknamed(c.nick);
+    auto force = WithNickname(NationType::RU, c.nick);
     const auto area = bay->ForceSetUpHexes(*force);
     if (c.nick && c.nick->find("Munich") == 0)
       EXPECT_EQ(Sorted(area), Sorted(c.area)) << *c.nick;

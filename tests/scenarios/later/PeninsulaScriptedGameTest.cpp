@@ -65,8 +65,7 @@ class PeninsulaScriptedGameTest : public ScenarioHarness {
     Arrange(again);
     auto reloaded = PlayToEnd(true, FRAMES);
     EXPECT_GT(reloaded.reloads, 20);
-    EXPECT_TRUE(reloaded.reloadMismatches.empty())
-        << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+    EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
     EXPECT_EQ(reloaded.segments, plain.segments);
     EXPECT_EQ(reloaded.year * 100 + reloaded.month, plain.year * 100 + plain.month);
     EXPECT_EQ(reloaded.document, plain.document);

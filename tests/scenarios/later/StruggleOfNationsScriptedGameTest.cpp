@@ -63,8 +63,7 @@ TEST_F(StruggleOfNationsScriptedGameTest, TheFirstMonthSavesAndLoadsToTheSameDoc
   auto reloaded = PlayToEnd(true, FRAMES);
   EXPECT_GT(reloaded.reloads, 50);
   EXPECT_EQ(reloaded.year * 100 + reloaded.month, plain.year * 100 + plain.month);
-  EXPECT_TRUE(reloaded.reloadMismatches.empty())
-      << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+  EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
   EXPECT_EQ(reloaded.segments, plain.segments);
   EXPECT_EQ(reloaded.winner, plain.winner);
   EXPECT_EQ(reloaded.document, plain.document);

@@ -27,21 +27,11 @@ class StruggleOfNationsSetUpTest : public early_test::EarlyScenarioTest {
     struggle = std::dynamic_pointer_cast<StruggleOfNations>(Start(ScenarioTitle::StruggleOfNations));
     ASSERT_NE(struggle, nullptr);
   }
-  static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
-    auto force = std::make_shared<LandForce>();
-    force->AddLandUnit(LandUnit::BuildLandUnit(N::FR, LandUnitType::I));
-    force->nickName = std::move(nick);
-    return force;
-  }
   // The land hexes of the map at most that far from the city, by air distance.
   static std::vector<int> Within(const char* city, int distance) {
     std::vector<int> hexes;
     for (int hex : Map()->AllOnMapHexes())
       if (Map()->AirDistance(hex, Hex(city)) <= distance) hexes.push_back(hex);
-    return hexes;
-  }
-  static std::vector<int> Sorted(std::vector<int> hexes) {
-    std::sort(hexes.begin(), hexes.end());
     return hexes;
   }
 
@@ -166,7 +156,7 @@ TEST_F(StruggleOfNationsSetUpTest, SetUpAreasFollowTheWholeNickname) {
            {"", {}, 0},
            {std::nullopt, {}, 0},
        }) {
-    auto force = Nicknamed(c.nick);
+    auto force = WithNickname(NationType::FR, c.nick);
     auto hexes = struggle->ForceSetUpHexes(*force);
     bool fixed = c.nick == "Bavaria" || c.nick == "Danzig" || c.nick == "Thorn" || c.nick == "Austria";
     EXPECT_EQ(fixed ? hexes : Sorted(hexes), c.hexes) << c.nick.value_or("(none)");
@@ -174,14 +164,14 @@ TEST_F(StruggleOfNationsSetUpTest, SetUpAreasFollowTheWholeNickname) {
   }
   EXPECT_EQ(Within("Mainz", 2).size(), 19u) << "Mainz and two rings around it";
   // The areas before Danzig and Thorn leave the garrisoned cities out; Königsberg is among them.
-  auto danzig = struggle->ForceSetUpHexes(*Nicknamed("Danzig"));
-  auto thorn = struggle->ForceSetUpHexes(*Nicknamed("Thorn"));
+  auto danzig = struggle->ForceSetUpHexes(*WithNickname(NationType::FR, "Danzig"));
+  auto thorn = struggle->ForceSetUpHexes(*WithNickname(NationType::FR, "Thorn"));
   EXPECT_EQ(Hex("Danzig"), 3936);
   EXPECT_EQ(Hex("Thorn"), 3635);
   EXPECT_EQ(Hex("Königsberg"), 3937);
   EXPECT_EQ(std::count(danzig.begin(), danzig.end(), 3936), 0);
   EXPECT_EQ(std::count(thorn.begin(), thorn.end(), 3635), 0);
-  for (const auto& list : {danzig, thorn, struggle->ForceSetUpHexes(*Nicknamed("Bavaria"))})
+  for (const auto& list : {danzig, thorn, struggle->ForceSetUpHexes(*WithNickname(NationType::FR, "Bavaria"))})
     for (int hex : list) EXPECT_TRUE(Map()->IsHexOnMap(hex)) << hex;
 }
 

@@ -60,17 +60,6 @@ class WagramComputerTest : public early_test::EarlyScenarioTest {
   bool Has(AIStrategy strategy) const { return wagram->AIHasStrategy(strategy); }
   // Turn 1 is 1809-03.
   static void AtTurn(int turn) { SetMonth(1809, 2 + turn); }
-  // The current segment becomes the first of class T of the side.
-  template <class T>
-  static void AtSegment(SideType side) {
-    auto sequence = GD::GameSequence();
-    for (int number : sequence->GetSegmentNumbers<T>())
-      if (sequence->segments.at(number)->side == side) {
-        sequence->segmentNumber = number;
-        return;
-      }
-    FAIL() << "no such segment";
-  }
   // A force of the nation's units of the type, with the leaders first, on the hex.
   static std::shared_ptr<LandForce> Put(int hex, NationType nation, int units, std::vector<LeaderName> leaders = {},
                                         LandUnitType type = LandUnitType::I) {

@@ -26,33 +26,7 @@ using test_support::ScenarioHarness;
 
 class WagramComputerGameTest : public ScenarioHarness {
  protected:
-  // Plays from the start to the first segment of 1809-04; false when the game stalls.
-  bool PlayFirstMonth(SideType computer) {
-    auto scenario = Start(ScenarioTitle::Wagram);
-    if (!scenario) return false;
-    scenario->gameType = GameType::SoloAI;
-    scenario->aiSide = computer;
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    for (int frame = 0; frame < 6000; ++frame) {
-      if (GD::GameSequence()->month == 4) return true;
-      if (GD::GameSequence()->scheduledSegmentsCount() == 0) {
-        // A phase of the person: ended as it comes, a question answered yes.
-        NextPhaseCommand::GoToNextPhase();
-        if (hud) hud->Confirm();
-      }
-      engine::Headless::Step(1);
-      if (HasFatalFailure()) return false;
-    }
-    return false;
-  }
-  // Every force in play stands on the map and no unit is in two of them.
-  static void ExpectSoundBoard() {
-    std::set<const LandUnit*> seen;
-    for (const auto& force : later_war::ForcesInPlay(false)) {
-      EXPECT_GE(force->hexNumber(), 1) << Describe(*force);
-      for (const auto& unit : force->GetLandUnits()) EXPECT_TRUE(seen.insert(unit.get()).second) << Describe(*force);
-    }
-  }
+  bool PlayFirstMonth(SideType computer) { return PlayAgainstTheComputerUntil(ScenarioTitle::Wagram, computer, 4); }
 };
 
 TEST_F(WagramComputerGameTest, AnAustrianComputerSetsUpItsOwnWayAndPlaysItsFirstMonth) {

@@ -26,7 +26,7 @@ class WagramComputerMovesTest : public WagramComputerTest {
   void MovementOf(SideType side, int turn, std::initializer_list<AIStrategy> strategies = {}) {
     Computer(side, strategies);
     AtTurn(turn);
-    AtSegment<MovementSegment>(side);
+    ASSERT_TRUE(AtSegment<MovementSegment>(side));
   }
   static std::shared_ptr<LandForce> Army(int hex, std::vector<LeaderName> leaders, int infantry, const char* nick) {
     auto force = Put(hex, N::AU, infantry, std::move(leaders));

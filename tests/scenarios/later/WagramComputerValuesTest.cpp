@@ -125,9 +125,9 @@ TEST_F(WagramComputerValuesTest, TheAttackThresholdInTheMovementPhase) {
     SCOPED_TRACE(row.name);
     Computer(row.computer, {row.strategy});
     if (row.movement)
-      AtSegment<MovementSegment>(row.computer);
+      ASSERT_TRUE(AtSegment<MovementSegment>(row.computer));
     else
-      AtSegment<SiegeSegment>(row.computer);
+      ASSERT_TRUE(AtSegment<SiegeSegment>(row.computer));
     EXPECT_DOUBLE_EQ(wagram->AIAttackThreshold(battle), row.threshold);
   }
 }
@@ -136,7 +136,7 @@ TEST_F(WagramComputerValuesTest, NothingIsAttackedOnceTheWarIsLost) {
   LandBattle battle;
   Computer(AFR, {S::Attack});
   SetMonth(1809, 11);
-  AtSegment<MovementSegment>(AFR);
+  ASSERT_TRUE(AtSegment<MovementSegment>(AFR));
   ASSERT_LE(GD::GameSequence()->TurnsLeft(PFR), 0);
   Control("Vienna", PFR);
   Control("Prague", PFR);

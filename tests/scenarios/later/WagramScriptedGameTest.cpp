@@ -52,8 +52,7 @@ class WagramScriptedGameTest : public ScenarioHarness {
     auto reloaded = PlayToEnd(true, FRAMES);
     EXPECT_GT(reloaded.reloads, 30);
     EXPECT_EQ(reloaded.year * 100 + reloaded.month, plain.year * 100 + plain.month);
-    EXPECT_TRUE(reloaded.reloadMismatches.empty())
-        << "first mismatch before segment " << (reloaded.reloadMismatches.empty() ? "" : reloaded.reloadMismatches[0]);
+    EXPECT_TRUE(test_support::EveryReloadAlike(reloaded));
     EXPECT_EQ(reloaded.segments, plain.segments);
     EXPECT_EQ(reloaded.document, plain.document);
     EXPECT_GT(saves, 0) << "the game saved itself along the way";

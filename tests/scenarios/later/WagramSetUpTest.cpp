@@ -29,12 +29,6 @@ class WagramSetUpTest : public early_test::EarlyScenarioTest {
     wagram = std::dynamic_pointer_cast<Wagram>(Start(ScenarioTitle::Wagram, options));
     ASSERT_NE(wagram, nullptr);
   }
-  static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
-    auto force = std::make_shared<LandForce>();
-    force->AddLandUnit(LandUnit::BuildLandUnit(N::FR, LandUnitType::I));
-    force->nickName = std::move(nick);
-    return force;
-  }
   static std::vector<std::string> ForcesOfSide(SideType side) {
     std::vector<std::string> rows;
     for (const auto& force : later_war::ForcesInPlay(false))
@@ -150,10 +144,11 @@ TEST_F(WagramSetUpTest, SetUpAreasAndMarkersFollowTheWholeNickname) {
            {"", {}, 0},
            {std::nullopt, {}, 0},
        }) {
-    auto hexes = wagram->ForceSetUpHexes(*Nicknamed(c.nick));
+    auto hexes = wagram->ForceSetUpHexes(*WithNickname(NationType::FR, c.nick));
     if (c.nick == "Charles") std::sort(hexes.begin(), hexes.end());
     EXPECT_EQ(hexes, c.hexes) << c.nick.value_or("(none)");
-    EXPECT_EQ(wagram->ForceSetUpPrecision(*Nicknamed(c.nick)), c.precision) << c.nick.value_or("(none)");
+    EXPECT_EQ(wagram->ForceSetUpPrecision(*WithNickname(NationType::FR, c.nick)), c.precision)
+        << c.nick.value_or("(none)");
   }
   EXPECT_GT(charles.size(), 40u) << "four rings of land around Vienna";
   // Of the two forces on Ulm only the nicknamed one may be shifted; Massena stays.

@@ -53,16 +53,6 @@ class WaterlooComputerTest : public waterloo_test::WaterlooTest {
     waterloo->ResetAICityValueCache();
     return waterloo->AICityValue(Hex(place), grabbing, siege);
   }
-  std::vector<std::vector<int>> Zones() {
-    std::vector<std::vector<int>> zones;
-    for (const auto& zone : waterloo->Hedgehogs()) zones.push_back(zone->AllHexes());
-    return zones;
-  }
-  static std::vector<int> H(std::initializer_list<const char*> places) {
-    std::vector<int> hexes;
-    for (const char* place : places) hexes.push_back(Hex(place));
-    return hexes;
-  }
 };
 
 TEST_F(WaterlooComputerTest, ParisIsWorthMostToTheSideThatMustTakeItLate) {

@@ -26,20 +26,6 @@ using U = LandUnitType;
 
 class WaterlooRulesTest : public waterloo_test::WaterlooTest {
  protected:
-  // "Type Side [stack] at place" of each reinforcement of the month; partisans arrive "at partisans".
-  std::vector<std::string> Schedule(int year, int month) const {
-    std::vector<std::string> rows;
-    for (const auto& reinforcement : waterloo->TurnReinforcement(YearMonth(year, month))) {
-      LandForce holder;
-      holder.AddLandUnits(reinforcement->stacks.front());
-      std::string where = " at partisans";
-      if (auto hexes = dynamic_cast<const MapLocationHexes*>(reinforcement->locations.get()))
-        where = " at " + std::to_string(hexes->hexes.empty() ? -1 : hexes->hexes.front());
-      rows.push_back(EnumName(reinforcement->type) + " " + EnumName(reinforcement->side) + " [" + Describe(holder) +
-                     "]" + where);
-    }
-    return rows;
-  }
   static std::vector<std::string> WarEntries() {
     std::vector<std::string> rows;
     for (const auto& entry : GD::GetLogEvents())
@@ -65,10 +51,6 @@ class WaterlooRulesTest : public waterloo_test::WaterlooTest {
     for (const auto& force : later_war::ForcesInPlay(false))
       for (const auto& unit : force->GetLandUnits()) count += unit->type() == U::P;
     return count;
-  }
-  std::string Flag(const char* key) const {
-    auto found = waterloo->events.find(key);
-    return found == waterloo->events.end() ? "unset" : found->second;
   }
 };
 

@@ -19,19 +19,7 @@ constexpr SideType PFR = SideType::ProFrench;
 constexpr SideType AFR = SideType::AntiFrench;
 using N = NationType;
 
-class WaterlooSetUpTest : public waterloo_test::WaterlooTest {
- protected:
-  static std::shared_ptr<LandForce> Nicknamed(std::optional<std::string> nick) {
-    auto force = std::make_shared<LandForce>();
-    force->AddLandUnit(LandUnit::BuildLandUnit(N::AU, LandUnitType::I));
-    force->nickName = std::move(nick);
-    return force;
-  }
-  static std::vector<int> Sorted(std::vector<int> hexes) {
-    std::sort(hexes.begin(), hexes.end());
-    return hexes;
-  }
-};
+class WaterlooSetUpTest : public waterloo_test::WaterlooTest {};
 
 TEST_F(WaterlooSetUpTest, BothOrdersOfBattleStandInTableOrder) {
   auto at = [](const char* city) { return std::to_string(Hex(city)); };
@@ -101,11 +89,11 @@ TEST_F(WaterlooSetUpTest, SetUpAreasFollowTheWholeNickname) {
            {std::string("florence"), {}, 0},
            {std::nullopt, {}, 0},
        }) {
-    auto force = Nicknamed(c.nick);
+    auto force = WithNickname(NationType::AU, c.nick);
     EXPECT_EQ(Sorted(waterloo->ForceSetUpHexes(*force)), Sorted(c.area)) << c.nick.value_or("none");
     EXPECT_EQ(waterloo->ForceSetUpPrecision(*force), c.precision) << c.nick.value_or("none");
   }
-  EXPECT_EQ(waterloo->ForceSetUpHexes(*Nicknamed(std::string("Florence"))),
+  EXPECT_EQ(waterloo->ForceSetUpHexes(*WithNickname(NationType::AU, std::string("Florence"))),
             (std::vector<int>{1527, 1528, 1426, 1428, 1327, 1328}))
       << "in the listed order";
   // The Neapolitans in the city of Florence carry no nickname: they start where they stand.

@@ -30,7 +30,7 @@ TEST_F(FinalGlorySaveTest, KeysHoldingTextLoadAndTheGamePlaysOn) {
   for (int month = 5; month <= 12; ++month) EXPECT_FALSE(Schedule(1812, month).empty()) << month;
   // Every segment of the first months, saved and read back before each.
   auto end = PlayToEnd(true, 120);
-  EXPECT_TRUE(end.reloadMismatches.empty()) << end.reloadMismatches.front();
+  EXPECT_TRUE(test_support::EveryReloadAlike(end));
   EXPECT_GT(end.reloads, 10);
   EXPECT_GE(end.year * 12 + end.month, 1812 * 12 + 6);
 }
