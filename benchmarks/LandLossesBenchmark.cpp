@@ -87,10 +87,10 @@ class FlatLosses {
       bool valid = steps == loss_ && (!battleRows_ || (guards > 0 && cavalry > 0));
       if (valid) {
         found = true;
-        if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) return at;
-        bool enough = (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && equals >= 10) ||
-                      (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                       count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && equals >= 100);
+        if (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold1)) return at;
+        bool enough = (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && equals >= 10) ||
+                      (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold100) &&
+                       count < std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && equals >= 100);
         if (enough) return best;
         if (value < bestValue) {
           bestValue = value;
@@ -99,7 +99,7 @@ class FlatLosses {
         } else if (value == bestValue) {
           ++equals;
         }
-      } else if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+      } else if (!found && tried >= std::uint64_t(LandForce::kLossCheckMaximumTrials)) {
         return {};
       }
       // The next combination in lexicographic order of positions.

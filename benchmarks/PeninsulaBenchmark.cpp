@@ -58,7 +58,7 @@ BENCHMARK(BM_PeninsulaSpanishReachabilityOnThePortugueseBorder)->Unit(benchmark:
 void BM_PeninsulaIsCitySupplySourceCode(benchmark::State& state) {
   StartWar();
   auto grid = GD::map();
-  std::vector<int> hexes{IbericaScenario::ATSEAHEX, grid->GetHexFromName("Gibraltar")};
+  std::vector<int> hexes{IbericaScenario::kAtSeaHex, grid->GetHexFromName("Gibraltar")};
   for (NationType nation : {NationType::SP, NationType::Pt, NationType::FR})
     for (int hex : GD::GetNation(nation)->CityHexes()) hexes.push_back(hex);
   auto force = GD::GetForces(false).ToList().front();

@@ -100,7 +100,7 @@ class FlatSupply {
       std::fill(depot_.begin(), depot_.end(), 0);
       queue_.clear();
       auto reach = [&](int at, int cost) {
-        if (cost > LandForce::SUPPLYRANGE || cost >= best_[std::size_t(at)]) return;
+        if (cost > LandForce::kSupplyRange || cost >= best_[std::size_t(at)]) return;
         best_[std::size_t(at)] = cost;
         queue_.push_back(at);
       };

@@ -23,7 +23,7 @@ EuropeGame& Game() {
 void CloseNineRings(const LandForce& force) {
   auto battle = std::make_shared<LandBattle>();
   battle->number = 99;
-  for (int hex : GD::map()->LandHexesWithinRange(1, LandForce::WITHDRAWAL_MAXIMUM_RANGE - 1, force.hexNumber()))
+  for (int hex : GD::map()->LandHexesWithinRange(1, LandForce::kWithdrawalMaximumRange - 1, force.hexNumber()))
     battle->AddVacatedHex(hex, SideType::ProFrench);
   GD::AddLandBattle(battle);
 }

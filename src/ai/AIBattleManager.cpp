@@ -2,7 +2,6 @@
 #include "ai/AIBattleManager.h"
 
 #include "ai/SimulatedLandBattle.h"
-#include "forces/LandForce.h"
 #include "scenario/ComputerHooks.h"
 #include "scenario/ScenarioHooks.h"
 #include "state/GD.h"

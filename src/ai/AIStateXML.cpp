@@ -268,7 +268,7 @@ class Reader {
 
   // A cell of the map or one of its off-map numbers.
   bool IsHex(int hex) const {
-    if (hex == LandBattle::OUT_OF_MAP_HEX) return true;
+    if (hex == LandBattle::kOutOfMapHex) return true;
     return grid_ && (grid_->IndexOfHex(hex) >= 0 || hex == grid_->outOfMapMinimalHex);
   }
 

@@ -111,7 +111,7 @@ class SimulatedLandBattle : public LandBattle {
   // and strengths in the ranges, for the header first when withHeader. afterPass runs with the
   // text so far after each defender-morale pass.
   struct CacheRanges {
-    int minDrm = -MAXDRM, maxDrm = MAXDRM;
+    int minDrm = -kMaxDrm, maxDrm = kMaxDrm;
     int minMoraleAtt = 0, maxMoraleAtt = 3;
     int minMoraleDef = 0, maxMoraleDef = 3;
     int minSP = 1, maxSP = 48;
@@ -167,7 +167,7 @@ class SimulatedLandBattle : public LandBattle {
     std::vector<SimGroup> groups;
     // Supplied steps by joined groups (bit i: support group i), -1 until asked.
     std::vector<int> suppliedByMask;
-    int hex = OUT_OF_MAP_HEX;
+    int hex = kOutOfMapHex;
     // The loss value of the main forces' leaders.
     double leaderLossValue = 0;
   };

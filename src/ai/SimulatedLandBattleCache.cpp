@@ -60,7 +60,7 @@ std::string SimulatedLandBattle::GenerateCachedBattles(const CacheRanges& ranges
     for (int i = ranges.minMoraleAtt; i <= ranges.maxMoraleAtt; ++i) {
       for (int l = ranges.minMoraleDef; l <= ranges.maxMoraleDef; ++l) {
         for (int a = 0; a <= 1; ++a) {
-          if (a == 1 && (k == -MAXDRM || k == MAXDRM || l == 0)) continue;
+          if (a == 1 && (k == -kMaxDrm || k == kMaxDrm || l == 0)) continue;
           // The assault cancels terrain and the modifier is all leaders and morale: one pass holds all.
           if (a == 1 && k != 0) continue;
           for (int m = ranges.minSP; m <= ranges.maxSP; ++m) {

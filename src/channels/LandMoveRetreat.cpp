@@ -94,7 +94,7 @@ void MoveManagerSingleton::ClearRetreatData() {
   retreatingForces.clear();
   retreatingForce.reset();
   retreratingForceSide = SideType::None;
-  retreatFromHex = LandBattle::OUT_OF_MAP_HEX;
+  retreatFromHex = LandBattle::kOutOfMapHex;
 }
 
 void MoveManagerSingleton::RetreatAllForcesFromHex(int hex, const std::shared_ptr<LandForce>& firstForce, bool bySea) {

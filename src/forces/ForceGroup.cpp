@@ -33,7 +33,7 @@ template <class T, class G, class U, class UG>
 G ForceGroup<T, G, U, UG>::ForEachKeep(const UnitPredicate& unitPredicate) const {
   G views;
   for (int i = this->Count() - 1; i >= 0; --i) {
-    const auto& force = this->_Units[std::size_t(i)];
+    const auto& force = this->units_[std::size_t(i)];
     if (!force) continue;
     std::vector<UnitPtr> units = UnitsOf(*force);
     auto view = EmptyView(*force);
@@ -48,7 +48,7 @@ G ForceGroup<T, G, U, UG>::ForEachKeep(const UnitPredicate& unitPredicate) const
 template <class T, class G, class U, class UG>
 std::shared_ptr<UG> ForceGroup<T, G, U, UG>::AllUnits() const {
   auto units = std::make_shared<UG>();
-  for (const auto& force : this->_Units)
+  for (const auto& force : this->units_)
     if (force) units->Add(UnitsOf(*force));
   return units;
 }

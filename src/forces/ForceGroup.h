@@ -24,25 +24,25 @@ class ForceGroup : public UnitGroup<T, G> {
   using UnitGroup<T, G>::UnitGroup;
   using UnitGroup<T, G>::Remove;
 
-  std::vector<std::shared_ptr<T>>& ToList() { return this->_Units; }
-  const std::vector<std::shared_ptr<T>>& ToList() const { return this->_Units; }
+  std::vector<std::shared_ptr<T>>& ToList() { return this->units_; }
+  const std::vector<std::shared_ptr<T>>& ToList() const { return this->units_; }
   // Appends; null and duplicates are accepted.
-  void Add(std::shared_ptr<T> item) { this->_Units.push_back(std::move(item)); }
+  void Add(std::shared_ptr<T> item) { this->units_.push_back(std::move(item)); }
   void Add(const ForceGroup& other) {
-    this->_Units.insert(this->_Units.end(), other._Units.begin(), other._Units.end());
+    this->units_.insert(this->units_.end(), other.units_.begin(), other.units_.end());
   }
   void AddUnique(const std::shared_ptr<T>& item) {
-    if (!this->Contains(item)) this->_Units.push_back(item);
+    if (!this->Contains(item)) this->units_.push_back(item);
   }
   void AddUnique(const ForceGroup* other) {
     if (!other) return;
-    for (const auto& item : other->_Units) AddUnique(item);
+    for (const auto& item : other->units_) AddUnique(item);
   }
   // The first occurrence.
   void Remove(const std::shared_ptr<T>& item) {
-    for (auto it = this->_Units.begin(); it != this->_Units.end(); ++it)
+    for (auto it = this->units_.begin(); it != this->units_.end(); ++it)
       if (*it == item) {
-        this->_Units.erase(it);
+        this->units_.erase(it);
         return;
       }
   }
@@ -62,7 +62,7 @@ class ForceGroup : public UnitGroup<T, G> {
   // A new group of copies of the forces and their units; null stays null.
   G CloneTheListAndContent() const {
     G copies;
-    for (const auto& item : this->_Units) copies.Add(item ? item->Clone() : nullptr);
+    for (const auto& item : this->units_) copies.Add(item ? item->Clone() : nullptr);
     return copies;
   }
   G Clone() const { return CloneTheListAndContent(); }
@@ -110,7 +110,7 @@ class ForceGroup : public UnitGroup<T, G> {
   template <class F>
   void ForEachFromLast(F&& f) const {
     for (int i = this->Count() - 1; i >= 0; --i)
-      if (auto item = this->_Units[std::size_t(i)]) f(item);
+      if (auto item = this->units_[std::size_t(i)]) f(item);
   }
   // Every unit of every force, forces in group order and units in each force's order.
   std::shared_ptr<UG> AllUnits() const;

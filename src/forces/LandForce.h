@@ -13,6 +13,7 @@
 
 #include "forces/Force.h"
 #include "forces/LandForceGroup.h"
+#include "forces/LandForceTypes.h"
 #include "infra/Color.h"
 #include "map/HexCellGroup.h"
 #include "state/GameEntityRulesData.h"
@@ -28,11 +29,6 @@ class Leader;
 class MoveOption;
 class Nation;
 
-// The kind of counter drawn for a force.
-enum class ForceType { Leader, Cavalry, SingleCavalry, Infantry, SingleInfantry, Mixed, SingleSupply, Token, Empty };
-PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleInfantry, Mixed, SingleSupply, Token,
-                    Empty);
-
 // The game state holds every land force in play under its number. Units are held by reference:
 // moving a unit between forces moves the same object; only Clone copies units. A force is created
 // only while a map exists, since its off-map defaults come from the map.
@@ -45,21 +41,21 @@ PELLMOOR_ENUM_NAMES(ForceType, Leader, Cavalry, SingleCavalry, Infantry, SingleI
 // headers of their own, so that a change there rebuilds only the files that use them.
 class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
  public:
-  static constexpr int STACKING_MINORCITY = 4;
-  static constexpr int STACKING_MAJORCITY = 6;
-  static constexpr int EXPEDITIONARYFORCE_MAXDISTANCE = 7;
-  static constexpr int SUPPLYCHECK_AIRDISTANCE = 3;
-  static constexpr int SUPPLYRANGE = 3;
-  static constexpr int LIMITEDSUPPLYRANGE = 2;
-  static constexpr int LIMITEDSUPPLYORDER = 99;
-  static constexpr int MAXDISTANCE_CHECK_NEARESTSUPPLY = 6;
-  static constexpr int MAXDISTANCE_CHECK_NEARESTFORCE = 10;
-  static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_1 = 20000;
-  static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_10 = 5000;
-  static constexpr int LOSSCHECK_COMBINATIONTHRESHOLD_100 = 1000;
+  static constexpr int kStackingMinorCity = 4;
+  static constexpr int kStackingMajorCity = 6;
+  static constexpr int kExpeditionaryForceMaxDistance = 7;
+  static constexpr int kSupplyCheckAirDistance = 3;
+  static constexpr int kSupplyRange = 3;
+  static constexpr int kLimitedSupplyRange = 2;
+  static constexpr int kLimitedSupplyOrder = 99;
+  static constexpr int kMaxDistanceCheckNearestSupply = 6;
+  static constexpr int kMaxDistanceCheckNearestForce = 10;
+  static constexpr int kLossCheckCombinationThreshold1 = 20000;
+  static constexpr int kLossCheckCombinationThreshold10 = 5000;
+  static constexpr int kLossCheckCombinationThreshold100 = 1000;
   // A search that has tried this many combinations without finding a valid one gives up, so that
   // rows no choice can meet cannot keep the game busy for hours; the caller then relaxes its rows.
-  static constexpr int LOSSCHECK_MAXIMUMTRIALS = 20000;
+  static constexpr int kLossCheckMaximumTrials = 20000;
   static int MinLandUnits() { return 1; }
 
   // Construction and copies.
@@ -405,14 +401,14 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   std::shared_ptr<::LandUnitGroup> LossCandidatePool(int lossTotake, bool combat, const LossValueTable& values) const;
   // The walk over the combinations of lossTotake units of the pool, in lexicographic order of
   // positions: each is marked, checked by isValid and unmarked, and the search stops early on
-  // large counts (see LOSSCHECK_COMBINATIONTHRESHOLD_*) and gives up after LOSSCHECK_MAXIMUMTRIALS
+  // large counts (see kLossCheckCombinationThreshold*) and gives up after kLossCheckMaximumTrials
   // combinations without a valid one. Leaves the chosen combination marked; answers whether a valid
   // one was found.
   static bool ChooseLossCombination(const std::vector<LandUnitPtr>& pool, int lossTotake,
                                     const std::function<bool()>& isValid,
                                     const std::function<int(const LandUnitPtr&)>& lossValue);
   // The attrition rows built for this force; the loss channel shares the list.
-  std::shared_ptr<GameEntityRulesList> _LossRules;
+  std::shared_ptr<GameEntityRulesList> lossRules;
 
   // Battle questions (operations/LandForceBattle.cpp). A missing battle, segment or option answers false or
   // an empty list; read-only mode answers false where it is named.
@@ -470,7 +466,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
 
   // Sieges (operations/LandForceSiege.cpp). Positions are judged against the forces of other sides on the
   // force's hex; "inside" means inCity.
-  static constexpr int MAXIMUM_SIEGE_VALUE = 5;
+  static constexpr int kMaximumSiegeValue = 5;
   // A city hex where every enemy combat unit is shut in (inside or in a besieged position) and at
   // least one is.
   bool InBeSiegingPosition() const;
@@ -481,7 +477,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   LandForceGroup BesiegedBy() const;
   // Whether the force may lay siege instead of assaulting the city of its battle.
   bool MaySiege() const;
-  // One more siege turn endured, at most MAXIMUM_SIEGE_VALUE.
+  // One more siege turn endured, at most kMaximumSiegeValue.
   void IncreaseSiege();
   // Out of the walls where there is no city; in the siege segment, inside exactly when besieged.
   void CheckInCityStatus();
@@ -491,7 +487,7 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   void CheckBesiegedState();
 
   // Withdrawal (operations/LandForceWithdrawal.cpp).
-  static constexpr int WITHDRAWAL_MAXIMUM_RANGE = 10;
+  static constexpr int kWithdrawalMaximumRange = 10;
   // The hexes the force may withdraw to: the options of the nearest ring (1 to 10) that has any;
   // a force shut in its city withdraws into it. Kept in withDrawalOptionsCache until cleared.
   std::vector<std::shared_ptr<MoveOption>> WithdrawalOptions();

@@ -178,9 +178,9 @@ bool AIMightSeekShelterInCity(const LandForce& stack) {
   int hex = stack.hexNumber();
   if (!grid || !grid->HasCity(hex) || grid->ControllingSide(hex) != stack.side()) return false;
   int steps = stack.CombatSteps(false);
-  if (grid->HexHasTerrain(hex, TerrainType::City) && steps > LandForce::STACKING_MINORCITY) return false;
+  if (grid->HexHasTerrain(hex, TerrainType::City) && steps > LandForce::kStackingMinorCity) return false;
   if (grid->HexHasTerrain(hex, TerrainType::Capital) || grid->HexHasTerrain(hex, TerrainType::MajorCity))
-    return steps <= LandForce::STACKING_MAJORCITY;
+    return steps <= LandForce::kStackingMajorCity;
   return true;
 }
 

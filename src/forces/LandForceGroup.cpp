@@ -38,7 +38,7 @@ std::shared_ptr<LandUnitGroup> LandForceGroup::LandUnits() const { return AllUni
 
 std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
   std::vector<std::shared_ptr<Leader>> leaders;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force)
       for (const auto& leader : force->Leaders()) leaders.push_back(leader);
   return leaders;
@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<Leader>> LandForceGroup::Leaders() const {
 
 std::vector<std::shared_ptr<Leader>> LandForceGroup::LeadersKept(const UnitPredicate& keep) const {
   std::vector<std::shared_ptr<Leader>> leaders;
-  for (auto force = _Units.rbegin(); force != _Units.rend(); ++force)
+  for (auto force = units_.rbegin(); force != units_.rend(); ++force)
     if (*force)
       for (const auto& unit : (*force)->UnitsInPlace())
         if (unit && keep(unit))
@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<Leader>> LandForceGroup::LeadersKept(const UnitPredi
 
 std::shared_ptr<LandUnitGroup> LandForceGroup::DestroyedUnits() const {
   auto units = std::make_shared<LandUnitGroup>();
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) units->Add(force->DestroyedUnits());
   return units;
 }
@@ -106,7 +106,7 @@ bool LandForceGroup::MatchesLandUnit(const std::shared_ptr<LandUnit>& unit) cons
 // Counted force by force, from each force's kept unit colours, rather than over a list of all units.
 int LandForceGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   int steps = 0;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force && force->LandUnits) steps += force->LandUnits->CombatSteps(color, ignoreDestroyed);
   return steps;
 }
@@ -128,7 +128,7 @@ std::vector<::Color> LandForceGroup::MainColors() const {
   if (!result.empty()) return result;
   result = ColorsWithMost(nationColors, [this](const ::Color& color) {
     int worn = 0;
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force && force->LandUnits) worn += force->LandUnits->UnitsOfColor(color);
     return worn;
   });
@@ -167,7 +167,7 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
   }
   if (candidates.empty()) {
     int largestSP = 0;
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force) largestSP = std::max(largestSP, force->CombatSteps(false));
     std::vector<::Color> colors = MainColors();
     if (largestSP > 0) {
@@ -193,25 +193,25 @@ std::shared_ptr<Leader> LandForceGroup::BattleLeader(const LandBattle* battle, b
 }
 
 int LandForceGroup::Morale(int demoralizedLevel, bool cityBonus) const {
-  std::array<int, CombatLandUnit::MAXMORALE + 1> counts{};
+  std::array<int, CombatLandUnit::kMaxMorale + 1> counts{};
   for (const auto& unit : LandUnits()->ToList()) {
     auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
     if (!combat) continue;
     int morale = combat->Morale();
-    if (morale >= 0 && morale <= CombatLandUnit::MAXMORALE) ++counts[std::size_t(morale)];
+    if (morale >= 0 && morale <= CombatLandUnit::kMaxMorale) ++counts[std::size_t(morale)];
   }
   return Morale(counts, demoralizedLevel, cityBonus);
 }
 
 int LandForceGroup::Morale(std::array<int, 5> counts, int demoralizedLevel, bool cityBonus) {
-  static_assert(CombatLandUnit::MAXMORALE + 1 == 5);
+  static_assert(CombatLandUnit::kMaxMorale + 1 == 5);
   if (cityBonus) {
     counts[1] += counts[0];
     counts[0] = 0;
   }
   int chosen = 0;
   int chosenCount = 0;
-  for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::MAXMORALE; ++morale)
+  for (int morale = cityBonus ? 1 : 0; morale <= CombatLandUnit::kMaxMorale; ++morale)
     if (counts[std::size_t(morale)] > chosenCount) {
       chosen = morale;
       chosenCount = counts[std::size_t(morale)];
@@ -221,7 +221,7 @@ int LandForceGroup::Morale(std::array<int, 5> counts, int demoralizedLevel, bool
 
 std::vector<int> LandForceGroup::MoraleGroups() const {
   std::vector<int> groups;
-  for (int morale = 0; morale <= CombatLandUnit::MAXMORALE; ++morale) {
+  for (int morale = 0; morale <= CombatLandUnit::kMaxMorale; ++morale) {
     auto atMorale = [morale](const std::shared_ptr<LandUnit>& unit) {
       auto combat = std::dynamic_pointer_cast<CombatLandUnit>(unit);
       return combat && combat->DefaultMorale() == morale;
@@ -232,20 +232,20 @@ std::vector<int> LandForceGroup::MoraleGroups() const {
 }
 
 int LandForceGroup::OddsRatio(int hex) const {
-  if (Count() == 0 || !_Units.front()) return 99999;
-  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  if (Count() == 0 || !units_.front()) return 99999;
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(units_.front()->side()), hex, false);
   if (enemy.Count() == 0 || enemy.CombatSteps(true) == 0) return 99999;
   return CombatSteps(true) / enemy.CombatSteps(false);
 }
 
 bool LandForceGroup::MayOverrun(int hex) const {
   // An empty group has no first force to measure the enemy against.
-  if (Count() == 0 || !_Units.front()) return false;
+  if (Count() == 0 || !units_.front()) return false;
   auto segment = GD::GameSequence()->CurrentSegment();
   if (!std::dynamic_pointer_cast<MovementSegment>(segment) || CombatSteps(false) == 0) return false;
   auto scenario = GD::scenario();
   if (scenario && hooks::Movement(scenario)->MayOccupyCity(side(), hex)) return true;
-  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(_Units.front()->side()), hex, false);
+  LandForceGroup enemy = LandForce::ForcesInHex(Side::Opposite(units_.front()->side()), hex, false);
   if (enemy.Count() == 0) return false;
   if (enemy.Has([](const LandForcePtr& f) { return f->HasLeader() && f->CombatSteps(false) == 0; })) return true;
   if (scenario && !hooks::Movement(scenario)->MayOverrun()) return false;
@@ -277,7 +277,7 @@ int LandForceGroup::CompareBySP::Compare(const LandForcePtr& a, const LandForceP
 LandForceGroup& LandForceGroup::SortBySPDesc() {
   if (!compareBySPDesc) compareBySPDesc = std::make_shared<CompareBySPDesc>();
   auto comparer = compareBySPDesc;
-  std::sort(_Units.begin(), _Units.end(),
+  std::sort(units_.begin(), units_.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }
@@ -285,40 +285,40 @@ LandForceGroup& LandForceGroup::SortBySPDesc() {
 LandForceGroup& LandForceGroup::SortBySP() {
   if (!compareBySP) compareBySP = std::make_shared<CompareBySP>();
   auto comparer = compareBySP;
-  std::sort(_Units.begin(), _Units.end(),
+  std::sort(units_.begin(), units_.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }
 
 void LandForceGroup::Surrender(bool cleanup) {
   for (int i = Count() - 1; i >= 0; --i)
-    if (auto force = _Units[std::size_t(i)]) {
+    if (auto force = units_[std::size_t(i)]) {
       force->Surrender();
       force->CleanUp(cleanup);
     }
 }
 
 void LandForceGroup::SetAIObjective(int hex) {
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) force->objectiveHex = hex;
 }
 
 void LandForceGroup::ClearAIObjective() {
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) land_force_ai::ClearAIObjective(*force);
 }
 
 void LandForceGroup::Merge() const {
   if (Count() < 2) return;
   LandForcePtr target;
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force && force->NonDestroyedCombatSteps() > 0) {
       target = force;
       break;
     }
-  if (!target) target = _Units.front();
+  if (!target) target = units_.front();
   if (!target) return;
-  for (const auto& force : _Units) {
+  for (const auto& force : units_) {
     if (!force || force == target) continue;
     for (const auto& unit : force->GetLandUnits()) {
       // Tokens and production points keep to their own stack.
@@ -334,7 +334,7 @@ void LandForceGroup::Merge() const {
 
 bool LandForceGroup::CanDetachSupplyDepots() const {
   for (const ::Color& color : MainColors())
-    for (const auto& force : _Units)
+    for (const auto& force : units_)
       if (force && force->CanDetachSupplyDepot(color)) return true;
   return false;
 }

@@ -117,7 +117,7 @@ int LandForce::TurnsToReach(int hex) {
   auto grid = GD::map();
   int distance =
       (grid ? grid->LandDistance(hexNumber(), hex, TURNSTOREACH_MAXDISTANCE, this) : TURNSTOREACH_MAXDISTANCE) - 1;
-  if (distance > EXPEDITIONARYFORCE_MAXDISTANCE) {
+  if (distance > kExpeditionaryForceMaxDistance) {
     std::vector<LandUnitPtr> units = GetLandUnits();
     if (std::any_of(units.begin(), units.end(),
                     [](const LandUnitPtr& u) { return u->expeditionaryForce != NationType::Undefined; }))

@@ -51,7 +51,7 @@ tsl::ordered_map<int, int> LandForce::DistanceToNearestsupplySourceFrom(int stan
 // force has not moved to.
 tsl::ordered_map<int, int> LandForce::NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
                                                                 bool mayGoThroughenemyLines) {
-  const int limit = MAXDISTANCE_CHECK_NEARESTSUPPLY;
+  const int limit = kMaxDistanceCheckNearestSupply;
   const int own = standingHex;
   LandSearchMemo memo;
   std::vector<int> starts{own};
@@ -163,13 +163,13 @@ std::shared_ptr<LandForceGroup> LandForce::NearestForces(bool enemy, bool sameCo
   };
   std::map<int, int> cost{{origin, 0}};
   std::vector<int> frontier{origin};
-  int limit = MAXDISTANCE_CHECK_NEARESTFORCE;
+  int limit = kMaxDistanceCheckNearestForce;
   while (!frontier.empty() && found->Count() == 0) {
     std::vector<int> next;
     for (int h : frontier) {
       for (int a : AdjacentLandHexesAsInt(h, false, false)) {
         int d = cost[h] + HexTerrain::LandMoveCost(a, h);
-        if (d > MAXDISTANCE_CHECK_NEARESTFORCE) continue;
+        if (d > kMaxDistanceCheckNearestForce) continue;
         if (leaderRedployment) {
           if (a == origin) continue;
           if (grid->HasCity(a)) {

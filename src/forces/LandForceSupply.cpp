@@ -362,7 +362,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   if (!scenario || !grid) return;
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range =
-      limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? LIMITEDSUPPLYRANGE : 0) : SUPPLYRANGE;
+      limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
   if (!IsOutOfSupply(type)) return;
   int steps = CombatSteps(color, true);
   if (steps == 0) {

@@ -184,8 +184,8 @@ LandForceGroup LandForce::ForcesWithPotentialSupplyImpactFollowingAChangeOnThisF
   std::vector<::Color> mainColors = MainColors();
   for (const auto& near : inPlay) {
     if (near.get() == this || near->CombatSteps(false) < 1) continue;
-    if (grid->AirDistance(near->hexNumber(), hexNumber()) > SUPPLYCHECK_AIRDISTANCE &&
-        grid->AirDistance(near->hexNumber(), previousHexNumber) > SUPPLYCHECK_AIRDISTANCE)
+    if (grid->AirDistance(near->hexNumber(), hexNumber()) > kSupplyCheckAirDistance &&
+        grid->AirDistance(near->hexNumber(), previousHexNumber) > kSupplyCheckAirDistance)
       continue;
     if (onlyForUnsuppliedForces) {
       bool concerned = false;
@@ -220,7 +220,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(const std::vector<int>& hexes) {
   if (auto grid = GD::map()) {
     for (int hex : hexes)
       for (const auto& force : GD::GetForces(false))
-        if (grid->AirDistance(force->hexNumber(), hex) <= SUPPLYCHECK_AIRDISTANCE) gathered.AddUnique(force);
+        if (grid->AirDistance(force->hexNumber(), hex) <= kSupplyCheckAirDistance) gathered.AddUnique(force);
   }
   LandForceGroup scope;
   for (const auto& force : gathered)

@@ -100,7 +100,7 @@ std::shared_ptr<LandForce> LandUnit::FindForce() const {
   if (holders.empty()) return nullptr;
   if (holders.size() == 1) return holders.front();
   // A unit belongs to one force; two holders mean a corrupted stack, and one is taken at random.
-  LogUtil::LogMessage("Land unit " + EnumName(_type) + " " + EnumName(_NationType) + " stands in " +
+  LogUtil::LogMessage("Land unit " + EnumName(type_) + " " + EnumName(_NationType) + " stands in " +
                       std::to_string(holders.size()) + " forces");
   return holders[std::size_t(DiceUtil::DX(int(holders.size())) - 1)];
 }

@@ -299,7 +299,7 @@ bool NavalForce::AtPort() const {
 
 void NavalForce::PlaceAtSea(SeaAreaName name) {
   seaAreaName = name;
-  SetHexNumber(ATSEAHEX);
+  SetHexNumber(kAtSeaHex);
 }
 
 void NavalForce::PlaceAtHex(int hex) {

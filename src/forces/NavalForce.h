@@ -30,11 +30,11 @@ PELLMOOR_ENUM_NAMES(NavalRatioType, R1vs2, R2vs3, R1vs1, R3vs2, R2vs1, R3vs1);
 enum class NavalInterceptionPriorityType { High = 0, Medium = 1, Low = 2 };
 PELLMOOR_ENUM_NAMES(NavalInterceptionPriorityType, High, Medium, Low);
 
-// A fleet at sea has its sea area and hex ATSEAHEX; a fleet on the map has no sea area. The
+// A fleet at sea has its sea area and hex kAtSeaHex; a fleet on the map has no sea area. The
 // fleet owns its unit group; the units pass from fleet to fleet by reference.
 class NavalForce : public Force, public std::enable_shared_from_this<NavalForce> {
  public:
-  static constexpr int ATSEAHEX = 0;
+  static constexpr int kAtSeaHex = 0;
   static int MinNavalUnits() { return 1; }
   // The odds a ratio stands for; 0 for a value outside the enumeration.
   static double RatioValue(NavalRatioType ratio);
@@ -209,8 +209,8 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
   int CheckAttrition();
   // One NavalDamage row for the ships attrition damages.
   void BuildAttritionRules();
-  void ResetLossRules() { _LossRules = std::make_shared<GameEntityRulesList>(); }
-  const std::shared_ptr<GameEntityRulesList>& lossRules() const { return _LossRules; }
+  void ResetLossRules() { lossRules_ = std::make_shared<GameEntityRulesList>(); }
+  const std::shared_ptr<GameEntityRulesList>& lossRules() const { return lossRules_; }
   bool MayAttack() const;
   bool ShouldWithdraw() const;
   bool MustWithdraw() const;
@@ -280,7 +280,7 @@ class NavalForce : public Force, public std::enable_shared_from_this<NavalForce>
 
  private:
   // The loss rows built for this fleet; the loss channel shares the list.
-  std::shared_ptr<GameEntityRulesList> _LossRules = std::make_shared<GameEntityRulesList>();
+  std::shared_ptr<GameEntityRulesList> lossRules_ = std::make_shared<GameEntityRulesList>();
   std::vector<NavalUnitPtr> unitsToCapture;
 
   // Installs an empty group when the group is missing.

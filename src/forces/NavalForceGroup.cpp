@@ -136,7 +136,7 @@ void NavalForceGroup::KillAdmiralsIfAlone() {
 
 std::shared_ptr<LandUnitGroup> NavalForceGroup::Cargo() const {
   auto cargo = std::make_shared<LandUnitGroup>();
-  for (const auto& fleet : _Units)
+  for (const auto& fleet : units_)
     if (fleet) cargo->Add(fleet->Cargo());
   return cargo;
 }

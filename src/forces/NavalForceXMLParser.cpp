@@ -64,12 +64,12 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
   auto fleet = std::make_shared<NavalForce>();
 
   int hex = LoggedNumber(element, "NF", "h", 0);
-  if (hex != NavalForce::ATSEAHEX && grid && !grid->HexWithNumber(hex)) {
+  if (hex != NavalForce::kAtSeaHex && grid && !grid->HexWithNumber(hex)) {
     LogUtil::LogMessage("NF element: hex " + Text(element, "h") + " is not on the map; the fleet is read at sea");
-    hex = NavalForce::ATSEAHEX;
+    hex = NavalForce::kAtSeaHex;
   }
   SeaAreaName seaAreaName = LoggedEnumeration(element, "NF", "san", SeaAreaName::None);
-  if (hex == NavalForce::ATSEAHEX) {
+  if (hex == NavalForce::kAtSeaHex) {
     // A sea area this map lacks is no place the fleet could stand in; none is made up for it.
     if (seaAreaName != SeaAreaName::None && !SeaArea::GetSeaArea(seaAreaName)) {
       LogUtil::LogMessage("NF element: the sea area " + EnumName(seaAreaName) + " is not on the map; read as None");
@@ -126,7 +126,7 @@ std::shared_ptr<NavalForce> NavalForceXMLParser::Parse(const pugi::xml_node& ele
 
 bool NavalForceXMLParser::IsOnTheMap(const pugi::xml_node& element, const HexGrid& grid) {
   auto hex = number_text::ParseInt(Text(element, "h"));
-  return hex && (*hex == NavalForce::ATSEAHEX || grid.HexWithNumber(*hex) != nullptr);
+  return hex && (*hex == NavalForce::kAtSeaHex || grid.HexWithNumber(*hex) != nullptr);
 }
 
 std::vector<std::shared_ptr<NavalForce>> NavalForcesXMLParser::Parse(const pugi::xml_node& list) {

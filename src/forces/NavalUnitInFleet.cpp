@@ -52,13 +52,13 @@ std::shared_ptr<NavalUnitGroup> NavalUnit::FindSimilarUnitsOnMap(const Predicate
 void NavalDummyUnit::AddCargo(const std::shared_ptr<LandUnit>& unit) {
   if (!unit) return;
   NavalUnit::AddCargo(unit);
-  if (_type == NavalUnitType::Port) NavalForce::UnloadAtHex(unit, hexNumber());
+  if (type_ == NavalUnitType::Port) NavalForce::UnloadAtHex(unit, hexNumber());
 }
 
 void NavalDummyUnit::RemoveCargo(const std::shared_ptr<LandUnit>& unit) {
   if (!unit) return;
   NavalUnit::RemoveCargo(unit);
-  if (_type != NavalUnitType::Port) return;
+  if (type_ != NavalUnitType::Port) return;
   if (auto force = unit->FindForce()) force->RemoveLandUnit(unit);
 }
 

@@ -219,7 +219,7 @@ bool IsBattlePlace(const pugi::xml_node& element, const char* name, const HexGri
   if (atSea && text.empty()) return true;
   auto hex = number_text::ParseInt(text);
   if (!hex) return false;
-  return *hex == (atSea ? 0 : LandBattle::OUT_OF_MAP_HEX) || grid.HexWithNumber(*hex) != nullptr;
+  return *hex == (atSea ? 0 : LandBattle::kOutOfMapHex) || grid.HexWithNumber(*hex) != nullptr;
 }
 
 // A force or fleet refused for its place takes itself out of the game alone; one that fights a
@@ -428,7 +428,7 @@ void GameData::ReadRecordsOfTheTurn(const pugi::xml_node& root) {
   }
 
   auto number = [&root](const char* name) {
-    return xml_attribute::LoggedNumber(root, kRoot, name, 0, 0, LandBattle::MAXBATTLENUMBER);
+    return xml_attribute::LoggedNumber(root, kRoot, name, 0, 0, LandBattle::kMaxBattleNumber);
   };
   if (int land = number("clb")) {
     auto found = landBattles.find(land);

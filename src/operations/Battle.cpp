@@ -66,5 +66,5 @@ void Battle::ParseBattle(const pugi::xml_node& element) {
   // An absent ratio keeps the default class; a damaged one reads as even odds.
   if (!xml_attribute::Text(element, "ratio").empty())
     ratio = battle_xml::KnownName(element, "ratio", BattleRatioType::R1vs1);
-  modifier = battle_xml::BoundedNumber(element, "drm", -LandBattle::MAXDRM, LandBattle::MAXDRM, 0);
+  modifier = battle_xml::BoundedNumber(element, "drm", -LandBattle::kMaxDrm, LandBattle::kMaxDrm, 0);
 }

@@ -39,7 +39,7 @@ std::shared_ptr<LandBattle> LandBattle::Init(const std::shared_ptr<LandForce>& a
   int free = GetFreeBattleNumberForThisTurn();
   if (free == 0) {
     // A number in use belongs to a live battle, which must not be replaced.
-    LogUtil::LogMessage("LandBattle.Init: all " + std::to_string(MAXBATTLENUMBER) +
+    LogUtil::LogMessage("LandBattle.Init: all " + std::to_string(kMaxBattleNumber) +
                         " battle numbers are in use; no battle at hex " + std::to_string(hexNumber) + " from force " +
                         std::to_string(attackingForce->number));
     return nullptr;
@@ -68,7 +68,7 @@ std::shared_ptr<LandBattle> LandBattle::Init(const std::shared_ptr<LandForce>& a
 
 int LandBattle::GetFreeBattleNumberForThisTurn() {
   const auto& table = GD::landBattles();
-  for (int candidate = 1; candidate <= MAXBATTLENUMBER; ++candidate)
+  for (int candidate = 1; candidate <= kMaxBattleNumber; ++candidate)
     if (table.find(candidate) == table.end()) return candidate;
   return 0;
 }
@@ -310,7 +310,7 @@ int LandBattle::AttackerModifier() const {
   return BoundedModifier(m);
 }
 
-int LandBattle::BoundedModifier(int terms) { return std::clamp(terms, -MAXDRM, MAXDRM); }
+int LandBattle::BoundedModifier(int terms) { return std::clamp(terms, -kMaxDrm, kMaxDrm); }
 
 ::Color LandBattle::DieColor() const {
   if (auto leader = Leader(LargerSide())) return leader->Color();
@@ -361,7 +361,7 @@ bool LandBattle::AllianceMarkersInUse() {
 }
 
 void LandBattle::CheckLargeStack(const LandForce& force) {
-  if (force.CombatSteps(false) < LARGESTACKTHRESHOLD) return;
+  if (force.CombatSteps(false) < kLargeStackThreshold) return;
   AddLargeStack(force.hexNumber(), force.side());
   if (force.HasLeader(LeaderName::Napoleon)) napoleonHex = force.hexNumber();
 }
@@ -385,7 +385,7 @@ std::vector<int> LandBattle::VictoryHexesBySide(SideType side) const { return Li
 void LandBattle::ClearVictoryHexes() {
   largeStacksPerSide.clear();
   victoryHexesPerSide.clear();
-  napoleonHex = OUT_OF_MAP_HEX;
+  napoleonHex = kOutOfMapHex;
 }
 
 std::vector<int> LandBattle::VacatedHexesBySideInAllBattles(SideType side) {
@@ -416,7 +416,7 @@ std::shared_ptr<LandBattle> LandBattle::GetBattleFromInitialHexes(int hex) {
 }
 
 void LandBattle::SetDefaultValues() {
-  attackHexNumber = defenseHexNumber = OUT_OF_MAP_HEX;
+  attackHexNumber = defenseHexNumber = kOutOfMapHex;
   reinforcementHexes = {};
   attackerSide = SideType::None;
   round = logRound = 0;

@@ -23,13 +23,13 @@ class Leader;
 class LandBattle : public Battle {
  public:
   // The hex both battle hexes hold until the battle is set up.
-  static constexpr int OUT_OF_MAP_HEX = -200;
+  static constexpr int kOutOfMapHex = -200;
   // Combat steps that make a large stack.
-  static constexpr int LARGESTACKTHRESHOLD = 5;
+  static constexpr int kLargeStackThreshold = 5;
   // Bound of the die modifier in both directions.
-  static constexpr int MAXDRM = 4;
+  static constexpr int kMaxDrm = 4;
   // Land battle numbers run from 1 to this.
-  static constexpr int MAXBATTLENUMBER = 100;
+  static constexpr int kMaxBattleNumber = 100;
 
   LandBattle() { SetDefaultValues(); }
   virtual ~LandBattle() = default;
@@ -113,7 +113,7 @@ class LandBattle : public Battle {
   // The odds class of the two ratio-step counts; against no step at all the cap is reached, and
   // two empty sides fight at even odds.
   static BattleRatioType RatioClass(int largerSteps, int smallerSteps, double highestRatio);
-  // The die modifier from the attacker's side, bounded to MAXDRM both ways.
+  // The die modifier from the attacker's side, bounded to kMaxDrm both ways.
   int AttackerModifier() const override;
   // The bound of a sum of modifier terms.
   static int BoundedModifier(int terms);
@@ -174,7 +174,7 @@ class LandBattle : public Battle {
 
   // Large stacks and victory hexes, recorded only while the scenario uses alliances.
   static bool AllianceMarkersInUse();
-  // A force of LARGESTACKTHRESHOLD combat steps or more records its hex as a large stack of its
+  // A force of kLargeStackThreshold combat steps or more records its hex as a large stack of its
   // side; with Napoleon it also marks napoleonHex.
   void CheckLargeStack(const LandForce& force);
   void AddLargeStack(int hex, SideType bySide);
@@ -225,9 +225,9 @@ class LandBattle : public Battle {
 
   // Fields, in declaration order.
   // The hex the attack came from.
-  int attackHexNumber = OUT_OF_MAP_HEX;
+  int attackHexNumber = kOutOfMapHex;
   // The defended hex.
-  int defenseHexNumber = OUT_OF_MAP_HEX;
+  int defenseHexNumber = kOutOfMapHex;
   // Carried by the saved form only.
   std::vector<int> reinforcementHexes;
   std::shared_ptr<::Leader> attackingLeader;
@@ -255,7 +255,7 @@ class LandBattle : public Battle {
   std::map<SideType, std::vector<int>> vacatedHexesPerSide;
   std::map<SideType, std::vector<int>> largeStacksPerSide;
   // The hex of the large stack led by Napoleon.
-  int napoleonHex = OUT_OF_MAP_HEX;
+  int napoleonHex = kOutOfMapHex;
   std::map<SideType, std::vector<int>> victoryHexesPerSide;
   // A withdrawing force already lost a step to enemy cavalry in this battle; not saved.
   bool lossDuetoEnemyCav = false;

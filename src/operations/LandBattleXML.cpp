@@ -24,7 +24,7 @@ constexpr int MAXSEGMENTNUMBER = 9999;
 // No battle round can ask more steps than a whole army holds.
 constexpr int MAXSTEPLOSS = 999;
 // Morale, with the city bonus, and a round's morale loss.
-constexpr int MAXMORALE = 9;
+constexpr int kMaxMorale = 9;
 constexpr int MAXMORALELOSS = 3;
 
 std::string Attribute(const char* name, const std::string& value) {
@@ -55,18 +55,18 @@ void Drop(const std::string& what) { LogUtil::LogMessage("LB element: " + what +
 
 // A hex of the game's map, or the off-map hex.
 bool IsBattleHex(int hex) {
-  if (hex == LandBattle::OUT_OF_MAP_HEX) return true;
+  if (hex == LandBattle::kOutOfMapHex) return true;
   auto grid = GD::map();
   return grid && grid->IsHexOnMap(hex);
 }
 
 int HexAttribute(const pugi::xml_node& element, const char* name) {
   std::string text = xml_attribute::Text(element, name);
-  if (text.empty()) return LandBattle::OUT_OF_MAP_HEX;
+  if (text.empty()) return LandBattle::kOutOfMapHex;
   int hex = StringExtensions::ToInt(text, 0);
   if (IsBattleHex(hex) && StringExtensions::ToInt(text, 1) == hex) return hex;
   Drop(std::string(name) + " \"" + text + "\" is no hex of the map");
-  return LandBattle::OUT_OF_MAP_HEX;
+  return LandBattle::kOutOfMapHex;
 }
 
 // Reads "Side ; hex ; hex -- Side ; ..." and hands each hex kept to add. With positiveOnly the
@@ -199,8 +199,8 @@ bool LandBattleXMLParser::ParseLandBattle(const pugi::xml_node& element) {
   battle.defenseHexNumber = HexAttribute(element, "dh");
   battle.attackHexNumber = HexAttribute(element, "ah");
   battle.lastSegmentNumberDone = battle_xml::BoundedNumber(element, "s", 0, MAXSEGMENTNUMBER, 0);
-  battle.attackerMorale = battle_xml::BoundedNumber(element, "am", 0, MAXMORALE, 0);
-  battle.defenderMorale = battle_xml::BoundedNumber(element, "dm", 0, MAXMORALE, 0);
+  battle.attackerMorale = battle_xml::BoundedNumber(element, "am", 0, kMaxMorale, 0);
+  battle.defenderMorale = battle_xml::BoundedNumber(element, "dm", 0, kMaxMorale, 0);
   battle.attackerLoss = battle_xml::BoundedNumber(element, "al", 0, MAXSTEPLOSS, 0);
   battle.defenderLoss = battle_xml::BoundedNumber(element, "dl", 0, MAXSTEPLOSS, 0);
   battle.attackerMoraleLoss = battle_xml::BoundedNumber(element, "aml", 0, MAXMORALELOSS, 0);
@@ -285,9 +285,9 @@ bool LandBattlesXMLParser::ParseLandBattle(const pugi::xml_node& node) {
   LandBattleXMLParser reader;
   if (!reader.Parse(node)) return false;
   int number = reader.landBattle->number;
-  if (number < 1 || number > LandBattle::MAXBATTLENUMBER) {
+  if (number < 1 || number > LandBattle::kMaxBattleNumber) {
     LogUtil::LogMessage("LB element: battle number " + xml_attribute::Text(node, "n") + " outside 1 to " +
-                        std::to_string(LandBattle::MAXBATTLENUMBER) + "; battle skipped");
+                        std::to_string(LandBattle::kMaxBattleNumber) + "; battle skipped");
     return true;
   }
   GD::AddLandBattle(reader.landBattle);

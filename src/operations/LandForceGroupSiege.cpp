@@ -40,7 +40,7 @@ bool LandForceGroup::AIDetachForSiege(const LandBattle& battle) const {
   auto siege = std::make_shared<LandForce>();
   siege->SetHexNumber(defendedHex);
   templateForces.Add(siege);
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) templateForces.Add(force->CloneWithoutLandUnits());
 
   int needed = 0;
@@ -69,7 +69,7 @@ bool LandForceGroup::AIDetachForSiege(const LandBattle& battle) const {
   }
   if (kept.Count() == 0) return false;
 
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force) force->RemoveAllLandUnits();
   // A force the trial left without units is not put in play, where nothing would ever remove it.
   LandForceGroup placed;
@@ -82,6 +82,6 @@ bool LandForceGroup::AIDetachForSiege(const LandBattle& battle) const {
 }
 
 void LandForceGroup::RemoveEmptyForcesFromPlay() const {
-  for (const auto& force : _Units)
+  for (const auto& force : units_)
     if (force && force->Count() == 0 && GD::GetForce(force->number) == force) GD::RemoveForceFromPlay(force);
 }

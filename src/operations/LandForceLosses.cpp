@@ -251,21 +251,21 @@ bool WalkLossCombinations(int n, int k, LossSearchScratch& scratch, Take&& take,
   while (true) {
     ++tried;
     if (!valid(at)) {
-      if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+      if (!found && tried >= std::uint64_t(LandForce::kLossCheckMaximumTrials)) {
         LogUtil::LogMessage("Loss search gave up after " + std::to_string(tried) + " of " + std::to_string(count) +
                             " combinations without a valid one");
         return false;
       }
     } else {
       found = true;
-      if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) {
+      if (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold1)) {
         scratch.answer.assign(at.begin(), at.end());
         return true;
       }
       const std::size_t kept = chosen.size() / width;
-      const bool enoughOfTen = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && kept >= 10;
-      const bool enoughOfHundred = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                                   count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && kept >= 100;
+      const bool enoughOfTen = count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && kept >= 10;
+      const bool enoughOfHundred = count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold100) &&
+                                   count < std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && kept >= 100;
       if (enoughOfTen || enoughOfHundred) return draw();
       const int worth = value(at);
       if (worth < best) {
@@ -399,9 +399,9 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   auto loss = GE::Get<LossGameEvent>();
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
   // The force's own morale (Morale (false)) from the morale of its steps read already.
-  std::array<int, CombatLandUnit::MAXMORALE + 1> atMorale{};
+  std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   for (const LossUnitFacts& fact : facts)
-    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::MAXMORALE) ++atMorale[std::size_t(fact.morale)];
+    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale) ++atMorale[std::size_t(fact.morale)];
   int morale = 0;
   if (battle)
     morale = battle->Morale(force.side(), true);
@@ -653,16 +653,16 @@ int LandForce::CheckAttrition(int dieRoll) {
   event->Clear();
   event->lossToTake = loss;
   BuildAttritionRules();
-  event->SetRules(_LossRules);
+  event->SetRules(lossRules);
   PreComputeLosses(loss, true);
   return loss;
 }
 
 void LandForce::BuildAttritionRules() {
-  _LossRules = std::make_shared<GameEntityRulesList>();
-  _LossRules->push_back(
+  lossRules = std::make_shared<GameEntityRulesList>();
+  lossRules->push_back(
       std::make_shared<GameEntityRulesData>(GameEntityRulesData::LossStepsDefaultRule(attritionLoss())));
   if (cavalryAttrition())
-    _LossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
+    lossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
                                                                 L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
 }

@@ -64,7 +64,7 @@ bool LandForce::MaySiege() const {
 }
 
 void LandForce::IncreaseSiege() {
-  if (siegeValue < MAXIMUM_SIEGE_VALUE) ++siegeValue;
+  if (siegeValue < kMaximumSiegeValue) ++siegeValue;
 }
 
 void LandForce::CheckInCityStatus() {

@@ -223,7 +223,7 @@ std::vector<std::shared_ptr<MoveOption>> LandForce::WithdrawalOptions() {
   ResetEnemyCache();
   ResetNearestSupplySourceCache();
   Options options;
-  for (int range = 1; range <= WITHDRAWAL_MAXIMUM_RANGE && options.empty(); ++range) options = WithdrawalOptions(range);
+  for (int range = 1; range <= kWithdrawalMaximumRange && options.empty(); ++range) options = WithdrawalOptions(range);
   withDrawalOptionsCache = options;
   LogUtil::LogMessage("Calcul Withdrawal end");
   return options;

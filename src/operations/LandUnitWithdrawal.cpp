@@ -24,7 +24,7 @@ std::shared_ptr<LandBattle> BattleToSlipAwayFrom(const LandUnit& unit, std::shar
 }  // namespace
 
 bool Cavalry::MayWithdrawBeforeBattleRound() const {
-  if (_type != LandUnitType::CC) return false;
+  if (type_ != LandUnitType::CC) return false;
   std::shared_ptr<LandForce> force;
   auto battle = BattleToSlipAwayFrom(*this, force);
   if (!battle) return false;
@@ -34,7 +34,7 @@ bool Cavalry::MayWithdrawBeforeBattleRound() const {
 }
 
 bool Infantry::MayWithdrawBeforeBattleRound() const {
-  if (_type != LandUnitType::P) return false;
+  if (type_ != LandUnitType::P) return false;
   std::shared_ptr<LandForce> force;
   auto battle = BattleToSlipAwayFrom(*this, force);
   if (!battle) return false;

@@ -7,7 +7,7 @@
 #include "eventlog/ReinforcementLogEvent.h"
 #include "eventlog/SiegeLogEvent.h"
 #include "eventlog/UnitLogEvents.h"
-#include "forces/LandForce.h"
+#include "forces/LandForceTypes.h"
 #include "forces/LandForceXML.h"
 #include "forces/NavalForce.h"
 #include "map/SeaArea.h"

@@ -78,7 +78,7 @@ NavalBattle::NavalBattle() { SetDefaultValues(); }
 
 int NavalBattle::GetFreeBattleNumberForThisTurn() {
   const auto& table = GD::navalBattles();
-  for (int candidate = 1; candidate <= MAXBATTLENUMBER; ++candidate)
+  for (int candidate = 1; candidate <= kMaxBattleNumber; ++candidate)
     if (table.find(candidate) == table.end()) return candidate;
   return 0;
 }
@@ -90,7 +90,7 @@ std::shared_ptr<NavalBattle> NavalBattle::Init(const std::shared_ptr<NavalForce>
   int free = GetFreeBattleNumberForThisTurn();
   if (free == 0) {
     // A number in use belongs to a live battle, which must not be replaced.
-    LogUtil::LogMessage("NavalBattle.Init: all " + std::to_string(MAXBATTLENUMBER) +
+    LogUtil::LogMessage("NavalBattle.Init: all " + std::to_string(kMaxBattleNumber) +
                         " naval battle numbers are in use; no battle for fleet " +
                         std::to_string(attackingForce->number));
     return nullptr;

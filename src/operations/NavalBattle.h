@@ -44,7 +44,7 @@ class NavalBattleTables {
 class NavalBattle : public Battle {
  public:
   // Numbers run from 1 to this; a battle of each number at most.
-  static constexpr int MAXBATTLENUMBER = 100;
+  static constexpr int kMaxBattleNumber = 100;
 
   NavalBattle();
 

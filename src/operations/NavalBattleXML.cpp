@@ -17,7 +17,7 @@ namespace {
 
 // A segment number never goes beyond the end of the turn's table.
 constexpr int MAXSEGMENTNUMBER = 9999;
-constexpr int MAXMORALE = 9;
+constexpr int kMaxMorale = 9;
 // No round damages more ships than a side can hold.
 constexpr int MAXDAMAGE = 999;
 
@@ -92,8 +92,8 @@ bool NavalBattleXMLParser::ParseNavalBattle(const pugi::xml_node& element) {
   battle.seaAreaName = battle_xml::KnownName(element, "sea", SeaAreaName::None);
   battle.lastSegmentNumberDone = battle_xml::BoundedNumber(element, "s", 0, MAXSEGMENTNUMBER, 0);
   battle.winnerSide = battle_xml::KnownName(element, "ws", SideType::None);
-  battle.attackerMorale = battle_xml::BoundedNumber(element, "am", 0, MAXMORALE, 0);
-  battle.defenderMorale = battle_xml::BoundedNumber(element, "dm", 0, MAXMORALE, 0);
+  battle.attackerMorale = battle_xml::BoundedNumber(element, "am", 0, kMaxMorale, 0);
+  battle.defenderMorale = battle_xml::BoundedNumber(element, "dm", 0, kMaxMorale, 0);
   battle.attackerResult = battle_xml::KnownName(element, "ar", NavalCombatLossType::None);
   battle.defenderResult = battle_xml::KnownName(element, "dr", NavalCombatLossType::None);
   battle.attackerDamage = battle_xml::BoundedNumber(element, "ad", 0, MAXDAMAGE, 0);
@@ -121,9 +121,9 @@ bool NavalBattlesXMLParser::ParseNavalBattle(const pugi::xml_node& node) {
   NavalBattleXMLParser reader;
   if (!reader.Parse(node)) return false;
   int number = reader.navalBattle->number;
-  if (number < 1 || number > NavalBattle::MAXBATTLENUMBER) {
+  if (number < 1 || number > NavalBattle::kMaxBattleNumber) {
     LogUtil::LogMessage("NB element: battle number " + xml_attribute::Text(node, "n") + " outside 1 to " +
-                        std::to_string(NavalBattle::MAXBATTLENUMBER) + "; battle skipped");
+                        std::to_string(NavalBattle::kMaxBattleNumber) + "; battle skipped");
     return true;
   }
   GD::AddNavalBattle(reader.navalBattle);

@@ -160,7 +160,7 @@ bool NavalForce::PreComputeLosses(int lossToTake, int damageToTake, int captured
       }
     if (!valid) {
       UndoTrial(arrangement);
-      if (!found && tried >= std::uint64_t(LandForce::LOSSCHECK_MAXIMUMTRIALS)) {
+      if (!found && tried >= std::uint64_t(LandForce::kLossCheckMaximumTrials)) {
         LogUtil::LogMessage("Naval loss search gave up after " + std::to_string(tried) + " of " +
                             std::to_string(count) + " combinations without a valid one");
         break;
@@ -168,15 +168,14 @@ bool NavalForce::PreComputeLosses(int lossToTake, int damageToTake, int captured
       continue;
     }
     found = true;
-    if (count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_1)) {
+    if (count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold1)) {
       UndoTrial(arrangement);
       winner = arrangement;
       break;
     }
-    const bool enoughOfTen =
-        count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) && chosen.size() >= 10;
-    const bool enoughOfHundred = count >= std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_100) &&
-                                 count < std::uint64_t(LandForce::LOSSCHECK_COMBINATIONTHRESHOLD_10) &&
+    const bool enoughOfTen = count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold10) && chosen.size() >= 10;
+    const bool enoughOfHundred = count >= std::uint64_t(LandForce::kLossCheckCombinationThreshold100) &&
+                                 count < std::uint64_t(LandForce::kLossCheckCombinationThreshold10) &&
                                  chosen.size() >= 100;
     if (enoughOfTen || enoughOfHundred) {
       UndoTrial(arrangement);
@@ -238,15 +237,15 @@ int NavalForce::CheckAttrition() {
   event->Clear();
   event->lossToTake = attrition;
   BuildAttritionRules();
-  event->SetRules(_LossRules);
+  event->SetRules(lossRules_);
   PreComputeLosses(0, attrition, 0);
   return attrition;
 }
 
 void NavalForce::BuildAttritionRules() {
   const int damaged = AttritionTable::DamagedNavalUnits(Steps());
-  _LossRules = std::make_shared<GameEntityRulesList>();
-  _LossRules->push_back(std::make_shared<GameEntityRulesData>(
+  lossRules_ = std::make_shared<GameEntityRulesList>();
+  lossRules_->push_back(std::make_shared<GameEntityRulesData>(
       GameEntityRulesType::NavalDamage, L::Str("CombatLoss_NavalDamage") + " (" + std::to_string(damaged) + ")", false,
       damaged));
 }

@@ -78,8 +78,8 @@ OrganizeForceCheck OrganizeForceRules::CityStacking(const OrganizeForceRuleInput
   auto cell = map ? map->HexWithNumber(in.forceFrom->hexNumber()) : nullptr;
   if (!cell) return OrganizeForceCheck::Missing("no hex " + std::to_string(in.forceFrom->hexNumber()));
   int limit = cell->HasTerrain(TerrainType::Capital) || cell->HasTerrain(TerrainType::MajorCity)
-                  ? LandForce::STACKING_MAJORCITY
-                  : LandForce::STACKING_MINORCITY;
+                  ? LandForce::kStackingMajorCity
+                  : LandForce::kStackingMinorCity;
   if (!cell->HasCity()) return OrganizeForceCheck::Valid(true);
   auto overLimit = [limit](const LandForce* force) { return force && force->inCity && Steps(force) > limit; };
   if (overLimit(in.forceFrom.get()) || overLimit(in.forceTo.get())) return OrganizeForceCheck::Valid(false);

@@ -149,7 +149,7 @@ void AttritionSegment::PlayerRun() {
     const int loss = force->attritionLoss();
     event->lossToTake = loss;
     force->BuildAttritionRules();
-    event->SetRules(force->_LossRules);
+    event->SetRules(force->lossRules);
     force->PreComputeLosses(loss, false);
     losing->Add(force);
   }
@@ -201,7 +201,7 @@ bool AttritionSegment::SomethingToDoThisSegmentOnMapByThePlayer(const engine::Sc
 void AttritionSegment::BeforeNextSegment() {
   std::vector<int> hexes;
   for (const auto& force : LandForce::Forces(side)) {
-    force->_LossRules = std::make_shared<GameEntityRulesList>();
+    force->lossRules = std::make_shared<GameEntityRulesList>();
     auto destroyed = force->DestroyedUnits();
     if (destroyed && destroyed->CombatSteps(false) > 0 &&
         std::find(hexes.begin(), hexes.end(), force->hexNumber()) == hexes.end())

@@ -20,7 +20,7 @@ Admiral::Admiral(NavalUnitType) : NavalUnit(NavalUnitType::Admiral, "Admiral") {
 
 void Admiral::SetAdmiralDefaults(AdmiralName name) {
   admiralName = name;
-  _type = NavalUnitType::Admiral;
+  type_ = NavalUnitType::Admiral;
   _NationType = GetNationType(name);
   hasFoughtThisCombatPhase = false;
   status = LeaderStatus::None;
@@ -30,7 +30,7 @@ void Admiral::SetAdmiralDefaults(AdmiralName name) {
 bool Admiral::IsLambda() const { return EnumName(admiralName).find("Lambda") != std::string::npos; }
 
 LeaderStatus Admiral::CheckCasualty(bool mayRedeploy) {
-  if (RollCasualty(CASUALTYTHRESHOLD, !IsLambda(), true)) {
+  if (RollCasualty(kCasualtyThreshold, !IsLambda(), true)) {
     RemoveFromMap();
     GD::AddLogEvent(FateEntry<AdmiralLogEvent>(admiralName));
   } else if (mayRedeploy) {

@@ -10,7 +10,7 @@
 // An admiral is no step: he moves with his fleet and does not go to the force pool.
 class Admiral : public NavalUnit, public Commander {
  public:
-  static constexpr int CASUALTYTHRESHOLD = 11;
+  static constexpr int kCasualtyThreshold = 11;
 
   explicit Admiral(AdmiralName name);
   // An admiral of that kind without a name.

@@ -45,7 +45,7 @@ typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::Clone() const {
   // In the group's own order: a force cloned for an undo or a trial move must come back with its
   // units as they stood, since the loss order and the detaching of units of a kind read it.
   auto clone = std::make_shared<G>();
-  for (const auto& unit : this->_Units) clone->Add(unit->Clone());
+  for (const auto& unit : this->units_) clone->Add(unit->Clone());
   return clone;
 }
 
@@ -54,7 +54,7 @@ typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::Clone() const {
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::GetAll(const Predicate& predicate) const {
   auto group = std::make_shared<G>();
-  for (const auto& unit : this->_Units)
+  for (const auto& unit : this->units_)
     if (!predicate || predicate(unit)) group->Add(unit);
   return group;
 }
@@ -73,14 +73,14 @@ bool GroupOfUnits<T, G>::Contains(const GroupPtr& group) const {
 
 template <class T, class G>
 bool GroupOfUnits<T, G>::Matches(const Ptr& unit) const {
-  return std::any_of(this->_Units.begin(), this->_Units.end(),
+  return std::any_of(this->units_.begin(), this->units_.end(),
                      [&unit](const Ptr& held) { return T::Equal(held, unit); });
 }
 
 template <class T, class G>
 std::map<std::type_index, typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::GetByType() const {
   std::map<std::type_index, GroupPtr> byType;
-  for (const auto& unit : this->_Units) {
+  for (const auto& unit : this->units_) {
     auto& group = byType[std::type_index(typeid(*unit))];
     if (!group) group = std::make_shared<G>();
     group->Add(unit);
@@ -92,14 +92,14 @@ std::map<std::type_index, typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T,
 
 template <class T, class G>
 void GroupOfUnits<T, G>::Add(Ptr unit) {
-  if (unit) this->_Units.push_back(std::move(unit));
+  if (unit) this->units_.push_back(std::move(unit));
 }
 
 template <class T, class G>
 void GroupOfUnits<T, G>::Add(const G* units) {
   if (!units) return;
-  std::size_t count = units->_Units.size();
-  for (std::size_t i = 0; i < count; ++i) this->_Units.push_back(units->_Units[i]);
+  std::size_t count = units->units_.size();
+  for (std::size_t i = 0; i < count; ++i) this->units_.push_back(units->units_[i]);
 }
 
 template <class T, class G>
@@ -116,24 +116,24 @@ void GroupOfUnits<T, G>::Add(const Ptr& unit, int quantity) {
 template <class T, class G>
 void GroupOfUnits<T, G>::AddAtIndex(Ptr unit, int index) {
   if (!unit || index < 0 || index >= this->Count()) return;
-  this->_Units.insert(this->_Units.begin() + index, std::move(unit));
+  this->units_.insert(this->units_.begin() + index, std::move(unit));
 }
 
 // Removing.
 
 template <class T, class G>
 bool GroupOfUnits<T, G>::RemoveFirst(const Ptr& unit) {
-  auto found = std::find(this->_Units.begin(), this->_Units.end(), unit);
-  if (found == this->_Units.end()) return false;
-  this->_Units.erase(found);
+  auto found = std::find(this->units_.begin(), this->units_.end(), unit);
+  if (found == this->units_.end()) return false;
+  this->units_.erase(found);
   return true;
 }
 
 template <class T, class G>
 bool GroupOfUnits<T, G>::RemoveLastSimilar(const Ptr& unit) {
   for (int i = this->Count() - 1; i >= 0; --i) {
-    if (this->_Units[std::size_t(i)]->IsSimilar(unit)) {
-      this->_Units.erase(this->_Units.begin() + i);
+    if (this->units_[std::size_t(i)]->IsSimilar(unit)) {
+      this->units_.erase(this->units_.begin() + i);
       return true;
     }
   }
@@ -157,22 +157,22 @@ void GroupOfUnits<T, G>::RemoveGroup(const GroupPtr& group, bool useSimilar) {
 template <class T, class G>
 void GroupOfUnits<T, G>::RemoveAt(int index) {
   if (index < 0 || index >= this->Count()) return;
-  this->_Units.erase(this->_Units.begin() + index);
+  this->units_.erase(this->units_.begin() + index);
 }
 
 template <class T, class G>
 G& GroupOfUnits<T, G>::RemoveLastItemsFromIndex(int index) {
   if (index <= 0)
-    this->_Units.clear();
+    this->units_.clear();
   else if (index < this->Count())
-    this->_Units.resize(std::size_t(index));
+    this->units_.resize(std::size_t(index));
   return Self();
 }
 
 template <class T, class G>
 G& GroupOfUnits<T, G>::RemoveItemsAtRandom(int number) {
   if (number >= this->Count()) {
-    this->_Units.clear();
+    this->units_.clear();
     return Self();
   }
   for (int i = 0; i < number; ++i) RemoveAt(DiceUtil::DX(this->Count()) - 1);
@@ -185,8 +185,8 @@ template <class T, class G>
 bool GroupOfUnits<T, G>::SameUnits(const G& a, const G& b) {
   if (&a == &b) return true;
   if (a.Count() != b.Count()) return false;
-  for (std::size_t i = 0; i < a._Units.size(); ++i)
-    if (!T::Equal(a._Units[i], b._Units[i])) return false;
+  for (std::size_t i = 0; i < a.units_.size(); ++i)
+    if (!T::Equal(a.units_[i], b.units_[i])) return false;
   return true;
 }
 
@@ -204,22 +204,22 @@ bool GroupOfUnits<T, G>::Equal(const GroupPtr& a, const GroupPtr& b) {
 template <class T, class G>
 void GroupOfUnits<T, G>::Sort(const std::function<int(const Ptr&, const Ptr&)>& comparer) {
   if (!comparer) return;
-  std::stable_sort(this->_Units.begin(), this->_Units.end(),
+  std::stable_sort(this->units_.begin(), this->units_.end(),
                    [&comparer](const Ptr& a, const Ptr& b) { return comparer(a, b) < 0; });
 }
 
 template <class T, class G>
 G& GroupOfUnits<T, G>::SortByDisplayOrder() {
   std::vector<std::pair<int, Ptr>> keyed;
-  for (const auto& unit : this->_Units) keyed.emplace_back(unit->DisplayOrder(), unit);
+  for (const auto& unit : this->units_) keyed.emplace_back(unit->DisplayOrder(), unit);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) this->_Units[i] = keyed[i].second;
+  for (std::size_t i = 0; i < keyed.size(); ++i) this->units_[i] = keyed[i].second;
   return Self();
 }
 
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::All() const {
-  auto sorted = std::make_shared<G>(this->_Units);
+  auto sorted = std::make_shared<G>(this->units_);
   sorted->SortByDisplayOrder();
   return sorted;
 }
@@ -248,19 +248,19 @@ typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::NonDestroyedUnits() co
 
 template <class T, class G>
 bool GroupOfUnits<T, G>::ContainsAUnitWhichHasMoved() const {
-  return std::any_of(this->_Units.begin(), this->_Units.end(), [](const Ptr& unit) { return unit->moved; });
+  return std::any_of(this->units_.begin(), this->units_.end(), [](const Ptr& unit) { return unit->moved; });
 }
 
 // Changes of all units.
 
 template <class T, class G>
 void GroupOfUnits<T, G>::MarkAllUnitsForForeignWar(ForeignWarType warType, bool state) {
-  for (const auto& unit : this->_Units) unit->foreignWarType = state ? warType : ForeignWarType::None;
+  for (const auto& unit : this->units_) unit->foreignWarType = state ? warType : ForeignWarType::None;
 }
 
 template <class T, class G>
 void GroupOfUnits<T, G>::MarkAllUnitsAsDestroyed(bool state) {
-  for (const auto& unit : this->_Units) unit->DestroyWithoutRecordingLoss(state);
+  for (const auto& unit : this->units_) unit->DestroyWithoutRecordingLoss(state);
 }
 
 template <class T, class G>
@@ -315,7 +315,7 @@ std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::AllStacks
 template <class T, class G>
 std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::AllStacksForSaving() const {
   std::vector<GroupPtr> stacks;
-  for (const auto& unit : this->_Units) {
+  for (const auto& unit : this->units_) {
     if (!stacks.empty()) {
       const Ptr& first = stacks.back()->First();
       if (T::Equal(first, unit) && first->ToXMLWithoutHeaders() == unit->ToXMLWithoutHeaders()) {
@@ -361,7 +361,7 @@ void GroupOfUnits<T, G>::SelectSubGroup(int quantity, std::vector<GroupPtr>& sel
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::SubGroup(int nbOfUnits,
                                                                    std::vector<Ptr>& alreadySelected) const {
-  return TakeSubGroup<G>(this->_Units, nbOfUnits, alreadySelected);
+  return TakeSubGroup<G>(this->units_, nbOfUnits, alreadySelected);
 }
 
 template <class T, class G>

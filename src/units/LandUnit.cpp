@@ -17,16 +17,16 @@
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
 
-LandUnit::LandUnit(LandUnitType type, std::string className) : _ClassName(std::move(className)) {
+LandUnit::LandUnit(LandUnitType type, std::string className) : className_(std::move(className)) {
   ResetUnitValues();
-  _type = type;
+  type_ = type;
 }
 
 void LandUnit::ResetUnitValues() {
   _NationType = NationType::FR;
   owningNationType = NationType::Undefined;
   expeditionaryForce = NationType::Undefined;
-  _Name = _ClassName;
+  _Name = className_;
   moved = false;
   movementAllowanceUsed = 0;
   replacingTokenType = LandUnitType::None;
@@ -46,7 +46,7 @@ SideType LandUnit::GetSide() const {
 }
 
 LandUnitPtr LandUnit::Clone() const {
-  LandUnitPtr clone = BuildLandUnit(_NationType, _type);
+  LandUnitPtr clone = BuildLandUnit(_NationType, type_);
   CopyAttributes(*clone);
   return clone;
 }
@@ -103,15 +103,15 @@ bool LandUnit::InHomeCountry(int hex) const { return nation()->ContainsHex(hex);
 
 void LandUnit::DestroyRecordLoss(LandUnitLossCause, bool recordLoss) {
   destroyed = true;
-  if (!recordLoss || _type == LandUnitType::Leader || _LossRecorded) return;
-  _LossRecorded = true;
-  GD::AddLandLoss(EffectiveNationType(), _type, 1);
+  if (!recordLoss || type_ == LandUnitType::Leader || lossRecorded_) return;
+  lossRecorded_ = true;
+  GD::AddLandLoss(EffectiveNationType(), type_, 1);
 }
 
 void LandUnit::Resurrect() {
   destroyed = false;
-  _LossRecorded = false;
-  _LossSettled = false;
+  lossRecorded_ = false;
+  lossSettled_ = false;
 }
 
 void LandUnit::CleanBeforeenteringForcePool() {
@@ -205,7 +205,7 @@ std::vector<LandUnitType> LandUnit::NonTokenLandUnitTypes() {
 bool LandUnit::operator==(const LandUnit& other) const {
   if (this == &other) return true;
   if (typeid(*this) != typeid(other)) return false;
-  if (_type != other._type || _NationType != other._NationType || owningNationType != other.owningNationType ||
+  if (type_ != other.type_ || _NationType != other._NationType || owningNationType != other.owningNationType ||
       destroyed != other.destroyed || replacingToken != other.replacingToken)
     return false;
   auto leader = AsLeader(this);
@@ -218,7 +218,7 @@ bool LandUnit::Equal(const LandUnitPtr& uA, const LandUnitPtr& uB) {
 }
 
 std::string LandUnit::ToXMLWithoutHeaders() const {
-  std::string text = "t=\"" + EnumName(_type) + "\" n=\"" + EnumName(_NationType) + "\" ";
+  std::string text = "t=\"" + EnumName(type_) + "\" n=\"" + EnumName(_NationType) + "\" ";
   if (owningNationType != NationType::Undefined) text += "on=\"" + EnumName(owningNationType) + "\" ";
   if (expeditionaryForce != NationType::Undefined) text += "ef=\"" + EnumName(expeditionaryForce) + "\" ";
   if (movementAllowanceUsed > 0) text += "mau=\"" + std::to_string(movementAllowanceUsed) + "\" ";
@@ -228,7 +228,7 @@ std::string LandUnit::ToXMLWithoutHeaders() const {
 
 std::string LandUnit::ToXML(int quantity) const {
   std::string text = "<LU " + ToXMLWithoutHeaders();
-  if (_type != LandUnitType::Leader || quantity > 1) text += "q=\"" + std::to_string(quantity) + "\" ";
+  if (type_ != LandUnitType::Leader || quantity > 1) text += "q=\"" + std::to_string(quantity) + "\" ";
   return text + "/>\n";
 }
 
@@ -298,9 +298,9 @@ Cavalry::Cavalry(LandUnitType type) : CombatLandUnit(type, "Cavalry") {
 }
 
 double Cavalry::ProductionCost() const {
-  if (_type == LandUnitType::CT) return UsesSpanishPortugueseCost() ? 6 : 1;
+  if (type_ == LandUnitType::CT) return UsesSpanishPortugueseCost() ? 6 : 1;
   if (UsesSpanishPortugueseCost()) return replacingToken ? 6 : 12;
-  switch (_type) {
+  switch (type_) {
     case LandUnitType::CC:
       return 1;
     case LandUnitType::GC:
@@ -311,7 +311,7 @@ double Cavalry::ProductionCost() const {
 }
 
 int Cavalry::BaseMorale() const {
-  switch (_type) {
+  switch (type_) {
     case LandUnitType::C:
     case LandUnitType::CX:
       return ConqueredMorale(NationMorale());
@@ -329,15 +329,15 @@ Infantry::Infantry(LandUnitType type) : CombatLandUnit(type, "Infantry") {
   displayOrder = 60;
 }
 
-bool Infantry::MayForcedMarch() const { return _type != LandUnitType::P && LandUnit::MayForcedMarch(); }
+bool Infantry::MayForcedMarch() const { return type_ != LandUnitType::P && LandUnit::MayForcedMarch(); }
 
 bool Infantry::MayLeaveHomeCountry() const {
-  return _type != LandUnitType::M && _type != LandUnitType::P && LandUnit::MayLeaveHomeCountry();
+  return type_ != LandUnitType::M && type_ != LandUnitType::P && LandUnit::MayLeaveHomeCountry();
 }
 
 double Infantry::ProductionCost() const {
-  if (UsesSpanishPortugueseCost()) return _type == LandUnitType::M ? 4 : 6;
-  switch (_type) {
+  if (UsesSpanishPortugueseCost()) return type_ == LandUnitType::M ? 4 : 6;
+  switch (type_) {
     case LandUnitType::GI:
       return 2;
     case LandUnitType::L:
@@ -350,7 +350,7 @@ double Infantry::ProductionCost() const {
 }
 
 int Infantry::BaseMorale() const {
-  switch (_type) {
+  switch (type_) {
     case LandUnitType::I:
     case LandUnitType::K:
       return ConqueredMorale(NationMorale());
@@ -385,7 +385,7 @@ double ProductionPointUnit::ProductionCost() const {
 }
 
 ProductionCityType ProductionPointUnit::ProductionType() const {
-  switch (_type) {
+  switch (type_) {
     case LandUnitType::Production_Landwehr:
       return ProductionCityType::Landwehr;
     case LandUnitType::Production_Naval:

@@ -40,10 +40,10 @@ PELLMOOR_FLAG_OPERATORS(LandUnitKind)
 // same unit" is the same pointer. No unit is a plain LandUnit.
 class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit> {
  public:
-  LandUnitType type() const { return _type; }
+  LandUnitType type() const { return type_; }
   // The class tests, answering as a cast to that class would.
-  LandUnitKind kind() const { return _kind; }
-  bool IsKind(LandUnitKind kind) const { return (_kind & kind) == kind && kind != LandUnitKind::None; }
+  LandUnitKind kind() const { return kind_; }
+  bool IsKind(LandUnitKind kind) const { return (kind_ & kind) == kind && kind != LandUnitKind::None; }
   bool IsCombat() const { return IsKind(LandUnitKind::Combat); }
   bool IsCavalry() const { return IsKind(LandUnitKind::Cavalry); }
   bool IsInfantry() const { return IsKind(LandUnitKind::Infantry); }
@@ -65,7 +65,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   virtual LandUnitPtr Clone() const;
   // The counter picture name; empty shows no picture.
   virtual std::string Symbol() const { return ""; }
-  virtual std::string DisplayedType() const { return EnumName(_type); }
+  virtual std::string DisplayedType() const { return EnumName(type_); }
   virtual std::string DisplayedName() const { return name(); }
   virtual ::Color CounterForegroundColor() const;
   // A unique unit stands at most once in a force.
@@ -90,7 +90,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
   // Where the unit stands.
   std::shared_ptr<LandForce> FindForce() const;
-  LandUnitType ReplacedByType() const { return _type == LandUnitType::CT ? LandUnitType::C : LandUnitType::None; }
+  LandUnitType ReplacedByType() const { return type_ == LandUnitType::CT ? LandUnitType::C : LandUnitType::None; }
   bool InHomeCountry() const;
   bool InHomeCountry(int hex) const;
   bool MayMoveBySea() const;
@@ -114,9 +114,9 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
   // Whether the loss of the unit was counted, and whether its force-pool entry and scenario notice
   // were made, since it was last revived.
-  bool lossRecorded() const { return _LossRecorded; }
-  bool lossSettled() const { return _LossSettled; }
-  void MarkLossSettled() { _LossSettled = true; }
+  bool lossRecorded() const { return lossRecorded_; }
+  bool lossSettled() const { return lossSettled_; }
+  void MarkLossSettled() { lossSettled_ = true; }
 
   // Likeness (see LandUnitSimilarity.cpp; the searches over the map in forces/LandUnitInForce.cpp).
   bool IsSimilar(const LandUnitPtr& unit) const;
@@ -175,7 +175,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
  protected:
   LandUnit(LandUnitType type, std::string className);
   // Each constructor adds the bit of its own class.
-  void AddKind(LandUnitKind kind) { _kind |= kind; }
+  void AddKind(LandUnitKind kind) { kind_ |= kind; }
   // The constructor defaults shared by every class.
   void ResetUnitValues();
   // The shared pointer that holds this unit; null for a unit no shared pointer holds.
@@ -183,25 +183,25 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   // The Spanish-Portuguese cost rule of infantry and cavalry.
   bool UsesSpanishPortugueseCost() const;
 
-  LandUnitType _type = LandUnitType::None;
+  LandUnitType type_ = LandUnitType::None;
 
  private:
-  std::string _ClassName;
-  LandUnitKind _kind = LandUnitKind::None;
-  bool _LossRecorded = false;
-  bool _LossSettled = false;
+  std::string className_;
+  LandUnitKind kind_ = LandUnitKind::None;
+  bool lossRecorded_ = false;
+  bool lossSettled_ = false;
 };
 
 // A unit that fights: each one is a combat step.
 class CombatLandUnit : public LandUnit {
  public:
-  static constexpr int MAXMORALE = 4;
+  static constexpr int kMaxMorale = 4;
 
   CombatLandUnit() : CombatLandUnit(LandUnitType::None) {}
   explicit CombatLandUnit(LandUnitType type) : LandUnit(type, "CombatLandUnit") { AddKind(LandUnitKind::Combat); }
 
-  bool IsGuard() const { return _type == LandUnitType::GC || _type == LandUnitType::GI; }
-  bool IsGeneric() const { return _type == LandUnitType::CX; }
+  bool IsGuard() const { return type_ == LandUnitType::GC || type_ == LandUnitType::GI; }
+  bool IsGeneric() const { return type_ == LandUnitType::CX; }
   double AILossValue(bool useMorale) const override;
   virtual int BaseMorale() const { return 0; }
   // The scenario's morale of the step when a scenario is loaded, else its base morale.
@@ -245,9 +245,9 @@ class Cavalry : public CombatLandUnit {
   explicit Cavalry(LandUnitType type);
 
   std::string Symbol() const override;
-  bool MayMoveByItself() const override { return _type != LandUnitType::CT; }
-  int MovementAllowance() const override { return _type == LandUnitType::CT ? 0 : 4; }
-  bool MayGoToForcePool() const override { return _type != LandUnitType::CT; }
+  bool MayMoveByItself() const override { return type_ != LandUnitType::CT; }
+  int MovementAllowance() const override { return type_ == LandUnitType::CT ? 0 : 4; }
+  bool MayGoToForcePool() const override { return type_ != LandUnitType::CT; }
   // Cossacks slip away before a round unless their side opened the battle this round or the
   // enemy brought more cavalry (operations/LandUnitWithdrawal.cpp).
   bool MayWithdrawBeforeBattleRound() const override;
@@ -262,16 +262,16 @@ class Infantry : public CombatLandUnit {
   explicit Infantry(LandUnitType type);
 
   std::string Symbol() const override;
-  bool MayMoveByItself() const override { return _type == LandUnitType::P; }
-  int MovementAllowance() const override { return _type == LandUnitType::IG ? 0 : 3; }
-  bool OneHexMovement() const override { return _type == LandUnitType::P; }
-  bool MayStack() const override { return _type != LandUnitType::P; }
+  bool MayMoveByItself() const override { return type_ == LandUnitType::P; }
+  int MovementAllowance() const override { return type_ == LandUnitType::IG ? 0 : 3; }
+  bool OneHexMovement() const override { return type_ == LandUnitType::P; }
+  bool MayStack() const override { return type_ != LandUnitType::P; }
   bool MayForcedMarch() const override;
   // Partisans slip away before a round off open ground, or where the enemy has no cavalry in the
   // battle, unless their side opened it this round (operations/LandUnitWithdrawal.cpp).
   bool MayWithdrawBeforeBattleRound() const override;
   bool MayLeaveHomeCountry() const override;
-  bool MayGoToForcePool() const override { return _type != LandUnitType::IG; }
+  bool MayGoToForcePool() const override { return type_ != LandUnitType::IG; }
   double ProductionCost() const override;
   int CargoValue() const override { return 5; }
   int BaseMorale() const override;
@@ -342,6 +342,6 @@ class ProductionPointUnit : public LandUnit {
 
   ProductionCityType ProductionType() const;
   // The localised description of a token of that kind.
-  std::string DisplayInfo() const { return DisplayInfo(_type); }
+  std::string DisplayInfo() const { return DisplayInfo(type_); }
   static std::string DisplayInfo(LandUnitType type);
 };

@@ -18,12 +18,12 @@ LandUnitGroup::LandUnitGroup(const std::vector<std::shared_ptr<Leader>>& units) 
 }
 
 int LandUnitGroup::NbSimilarUnitsContained(const LandUnitPtr& aUnit) const {
-  return int(std::count_if(_Units.begin(), _Units.end(),
+  return int(std::count_if(units_.begin(), units_.end(),
                            [&aUnit](const LandUnitPtr& unit) { return unit->IsSimilar(aUnit); }));
 }
 
 void LandUnitGroup::AddUnique(const LandUnitPtr& unit) {
-  if (unit && !Contains(unit)) _Units.push_back(unit);
+  if (unit && !Contains(unit)) units_.push_back(unit);
 }
 
 void LandUnitGroup::AddUnique(const LandUnitGroupPtr& group) {
@@ -65,7 +65,7 @@ int CountOf(const std::vector<LandUnitPtr>& units, LandUnitKind kind, bool ignor
 }  // namespace
 
 int LandUnitGroup::CombatSteps(bool ignoreDestroyed) const {
-  return CountOf(_Units, LandUnitKind::Combat, ignoreDestroyed);
+  return CountOf(units_, LandUnitKind::Combat, ignoreDestroyed);
 }
 
 int LandUnitGroup::CombatSteps(const ::Color& color) const { return CombatSteps(color, false); }
@@ -73,8 +73,8 @@ int LandUnitGroup::CombatSteps(const ::Color& color) const { return CombatSteps(
 int LandUnitGroup::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   const std::vector<::Color>& colors = Facts().unitColors;
   int steps = 0;
-  for (std::size_t i = 0; i < _Units.size(); ++i) {
-    const LandUnit& unit = *_Units[i];
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    const LandUnit& unit = *units_[i];
     if (unit.IsCombat() && Nation::SameColor(colors[i], color) && !(ignoreDestroyed && unit.isDestroyed())) ++steps;
   }
   return steps;
@@ -87,10 +87,10 @@ int LandUnitGroup::UnitsOfColor(const ::Color& color) const {
 }
 
 int LandUnitGroup::CavalrySteps(bool ignoreDestroyed) const {
-  return CountOf(_Units, LandUnitKind::Cavalry, ignoreDestroyed);
+  return CountOf(units_, LandUnitKind::Cavalry, ignoreDestroyed);
 }
-int LandUnitGroup::InfantrySteps() const { return CountOf(_Units, LandUnitKind::Infantry, false); }
-int LandUnitGroup::NbLeaders() const { return int(std::count_if(_Units.begin(), _Units.end(), IsLeader)); }
+int LandUnitGroup::InfantrySteps() const { return CountOf(units_, LandUnitKind::Infantry, false); }
+int LandUnitGroup::NbLeaders() const { return int(std::count_if(units_.begin(), units_.end(), IsLeader)); }
 
 // Nation, side, colours and leaders.
 
@@ -105,7 +105,7 @@ const std::shared_ptr<Nation>& PlaceholderNation() {
 
 std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
   std::vector<NationType> neutrals;
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     if (!unit->nation()->IsNeutral() || unit->expeditionaryForce != NationType::Undefined) continue;
     NationType type = unit->owningNationType != NationType::Undefined ? unit->owningNationType : unit->nationType();
     if (std::find(neutrals.begin(), neutrals.end(), type) == neutrals.end()) neutrals.push_back(type);
@@ -114,7 +114,7 @@ std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
 
   // Each combat step's colour is asked once, not once per major power.
   std::vector<::Color> combatColors;
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (unit->IsCombat()) combatColors.push_back(unit->color());
   // Null stands for the placeholder until some nation wins.
   std::shared_ptr<Nation> candidate;
@@ -140,7 +140,7 @@ std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
     }
   }
   if (candidate && candidate->nationType() != NationType::Undefined) return candidate;
-  if (!_Units.empty()) return _Units.front()->nation();
+  if (!units_.empty()) return units_.front()->nation();
   return candidate ? candidate : PlaceholderNation();
 }
 
@@ -163,7 +163,7 @@ std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, const std::
 LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
   DerivedFacts facts;
   facts.mainNation = ComputeMainNation();
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     if (facts.expeditionaryForce == NationType::Undefined && unit->expeditionaryForce != NationType::Undefined)
       facts.expeditionaryForce = unit->expeditionaryForce;
     if (unit->IsSupply()) ++facts.supplyUnits;
@@ -172,10 +172,10 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
       facts.combatNationTypes.push_back(unit->nationType());
   }
   std::sort(facts.combatNationTypes.begin(), facts.combatNationTypes.end());
-  facts.unitColors.reserve(_Units.size());
-  for (const auto& unit : _Units) facts.unitColors.push_back(unit->color());
-  facts.combatColors = ColorsOf(_Units, facts.unitColors, true);
-  if (_Units.empty())
+  facts.unitColors.reserve(units_.size());
+  for (const auto& unit : units_) facts.unitColors.push_back(unit->color());
+  facts.combatColors = ColorsOf(units_, facts.unitColors, true);
+  if (units_.empty())
     facts.side = SideType::None;
   else if (facts.expeditionaryForce != NationType::Undefined)
     facts.side = GD::GetNation(facts.expeditionaryForce)->side;
@@ -185,21 +185,21 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
 }
 
 bool LandUnitGroup::FactsAreCurrent() const {
-  const FactsCache& cache = _FactsCache;
+  const FactsCache& cache = factsCache_;
   if (!cache.valid || cache.factsVersion != ModelFacts::Version() ||
       cache.registryVersion != Nation::OwnershipVersion() || cache.game != GD::shared().get() ||
-      cache.scenario != GD::CurrentScenario() || cache.units.size() != _Units.size())
+      cache.scenario != GD::CurrentScenario() || cache.units.size() != units_.size())
     return false;
-  for (std::size_t i = 0; i < _Units.size(); ++i)
-    if (cache.units[i] != _Units[i].get()) return false;
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (cache.units[i] != units_[i].get()) return false;
   for (const auto& [leader, leadership] : cache.leadership)
     if (leader->LeaderShip() != leadership) return false;
   return true;
 }
 
 const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
-  if (FactsAreCurrent()) return _FactsCache.facts;
-  FactsCache& cache = _FactsCache;
+  if (FactsAreCurrent()) return factsCache_.facts;
+  FactsCache& cache = factsCache_;
   cache.valid = false;
   cache.facts = ComputeFacts();
   // The keys are taken after the work, which may have registered a nation it asked for.
@@ -209,7 +209,7 @@ const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
   cache.registryVersion = Nation::OwnershipVersion();
   cache.units.clear();
   cache.leadership.clear();
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     cache.units.push_back(unit.get());
     if (auto leader = AsLeader(unit.get())) cache.leadership.emplace_back(leader, leader->LeaderShip());
   }
@@ -217,19 +217,19 @@ const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
   return cache.facts;
 }
 
-SideType LandUnitGroup::GetSide() const { return _Units.empty() ? SideType::None : _Units.front()->GetSide(); }
+SideType LandUnitGroup::GetSide() const { return units_.empty() ? SideType::None : units_.front()->GetSide(); }
 
 void LandUnitGroup::RemoveExpeditionaryForce() {
-  for (const auto& unit : _Units) unit->expeditionaryForce = NationType::Undefined;
+  for (const auto& unit : units_) unit->expeditionaryForce = NationType::Undefined;
 }
 
-std::vector<::Color> LandUnitGroup::Colors() const { return ColorsOf(_Units, Facts().unitColors, false); }
+std::vector<::Color> LandUnitGroup::Colors() const { return ColorsOf(units_, Facts().unitColors, false); }
 std::vector<::Color> LandUnitGroup::CombatStepsColors() const { return Facts().combatColors; }
 
 std::shared_ptr<Leader> LandUnitGroup::BestLeader() const {
   std::shared_ptr<Leader> best;
   int bestLeaderShip = 0;
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     auto leader = AsLeader(unit.get());
     if (!leader) continue;
     int leaderShip = leader->LeaderShip();
@@ -265,7 +265,7 @@ void LandUnitGroup::DestroyAllUnits(LandUnitLossCause cause) {
 void LandUnitGroup::CleanDestroyedUnits() {
   auto scenario = GD::scenario();
   for (int i = Count() - 1; i >= 0; --i) {
-    LandUnitPtr unit = _Units[std::size_t(i)];
+    LandUnitPtr unit = units_[std::size_t(i)];
     if (!unit->destroyed) continue;
     unit->DestroyRecordLoss(LandUnitLossCause::None, true);
     if (scenario && hooks::Reinforcements(scenario)->UseForcePool()) {

@@ -153,7 +153,7 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   };
   std::shared_ptr<Nation> ComputeMainNation() const;
   bool FactsAreCurrent() const;
-  mutable FactsCache _FactsCache;
+  mutable FactsCache factsCache_;
 };
 
 // The operators change and return their left operand; a null left group is replaced by a new one.

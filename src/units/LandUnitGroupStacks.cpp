@@ -64,7 +64,7 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
     auto steps = stack.GetAll([](const LandUnitPtr& unit) { return AsCombat(unit) != nullptr; });
     if (steps->Count() == 0) return 0;
     auto first = AsCombat(steps->First());
-    int k = int(std::count_if(_Units.begin(), _Units.end(), [first](const LandUnitPtr& unit) {
+    int k = int(std::count_if(units_.begin(), units_.end(), [first](const LandUnitPtr& unit) {
       auto step = AsCombat(unit);
       return step && first->IsSimilarTo(*step);
     }));
@@ -74,7 +74,7 @@ std::vector<LandUnitGroupPtr> LandUnitGroup::AllStacks(OrganizeForceStackingType
 }
 
 int LandUnitGroup::StackSize(int totalSize) const {
-  bool withSupply = std::any_of(_Units.begin(), _Units.end(), [](const LandUnitPtr& unit) { return unit->IsSupply(); });
+  bool withSupply = std::any_of(units_.begin(), units_.end(), [](const LandUnitPtr& unit) { return unit->IsSupply(); });
   if (withSupply && totalSize > 5) return 5;
   if (withSupply && totalSize >= 3) return 2;
   return (totalSize + 1) / 2;
@@ -102,14 +102,14 @@ LandUnitGroup& LandUnitGroup::SortByLossValue() {
 LandUnitGroup& LandUnitGroup::SortByLossValue(const std::function<int(const CombatLandUnit&)>& lossValue) {
   using Key = std::tuple<int, int, int>;
   std::vector<std::pair<Key, LandUnitPtr>> keyed;
-  keyed.reserve(_Units.size());
-  for (const auto& unit : _Units) {
+  keyed.reserve(units_.size());
+  for (const auto& unit : units_) {
     auto step = AsCombat(unit.get());
     Key key = step ? Key{0, lossValue(*step), unit->DisplayOrder()} : Key{1, 0, 0};
     keyed.emplace_back(key, unit);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
+  for (std::size_t i = 0; i < keyed.size(); ++i) units_[i] = keyed[i].second;
   return *this;
 }
 
@@ -119,21 +119,21 @@ bool LandUnitGroup::LossChoiceToMake() const {
 
 int LandUnitGroup::LossValue() const {
   int value = 0;
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (auto step = AsCombat(unit); step && unit->destroyed) value += step->LossValue();
   return value;
 }
 
 double LandUnitGroup::AILossValue(bool useMorale) const {
   double value = 0;
-  for (const auto& unit : _Units) value += unit->AILossValue(useMorale);
+  for (const auto& unit : units_) value += unit->AILossValue(useMorale);
   return value;
 }
 
 double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
   double sum = 0;
   int steps = 0;
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     if (!AsCombat(unit)) continue;
     double value = unit->AILossValue(false);
     if (unit->IsCavalry()) value *= cavLoss + 1;
@@ -145,21 +145,21 @@ double LandUnitGroup::AIAverageLossValue(double cavLoss) const {
 
 double LandUnitGroup::AILeaderLossValue() const {
   double value = 0;
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (IsLeader(unit)) value += unit->AILossValue(false);
   return value;
 }
 
 double LandUnitGroup::AISmallerLossValue() const {
   double smallest = 999999;
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (AsCombat(unit)) smallest = std::min(smallest, unit->AILossValue(false));
   return smallest;
 }
 
 std::string LandUnitGroup::LandBattleSimulationKey() const {
   int byMorale[4] = {0, 0, 0, 0};
-  for (const auto& unit : _Units) {
+  for (const auto& unit : units_) {
     auto step = AsCombat(unit);
     if (!step) continue;
     int morale = step->Morale();

@@ -37,9 +37,9 @@ bool LandUnit::IsSimilar(const LandUnitPtr& unit) const {
   bool otherInfantry = unit->IsInfantry();
   bool otherCavalry = unit->IsCavalry();
   if ((thisInfantry && otherCavalry) || (thisCavalry && otherInfantry)) return false;
-  if (_type == LandUnitType::None || unit->type() == LandUnitType::None) return true;
-  if ((_type == LandUnitType::CX && otherCavalry) || (unit->type() == LandUnitType::CX && thisCavalry)) return true;
-  if (_type != unit->type()) return false;
+  if (type_ == LandUnitType::None || unit->type() == LandUnitType::None) return true;
+  if ((type_ == LandUnitType::CX && otherCavalry) || (unit->type() == LandUnitType::CX && thisCavalry)) return true;
+  if (type_ != unit->type()) return false;
 
   // An owned step of nation Minor stands for the steps of any minor sided by default with its owner.
   auto minorOf = [](const LandUnit& owned, const LandUnit& other) {
@@ -53,12 +53,12 @@ bool LandUnit::IsSimilar(const LandUnitPtr& unit) const {
 }
 
 bool CombatLandUnit::IsSimilarTo(const CombatLandUnit& unit) const {
-  return _NationType == unit.nationType() && _type == unit.type();
+  return _NationType == unit.nationType() && type_ == unit.type();
 }
 
 bool CombatLandUnit::IsSimilarForLosscomputation(const CombatLandUnit& unit) const {
-  if (_type == LandUnitType::None || unit.type() == LandUnitType::None) return true;
-  if (_type != unit.type() || !Nation::SameColor(color(), unit.color()) || Morale() != unit.Morale()) return false;
+  if (type_ == LandUnitType::None || unit.type() == LandUnitType::None) return true;
+  if (type_ != unit.type() || !Nation::SameColor(color(), unit.color()) || Morale() != unit.Morale()) return false;
   return nation()->isMajor == unit.nation()->isMajor;
 }
 
@@ -66,7 +66,7 @@ bool CombatLandUnit::IsSimilarForLosscomputation(const CombatLandUnit& unit) con
 // table order and hold the map's own unit objects.
 
 std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::string& eraSuffix) const {
-  if (_type == LandUnitType::P && _NationType == NationType::Po && IsInfantry())
+  if (type_ == LandUnitType::P && _NationType == NationType::Po && IsInfantry())
     return GD::GetNation(NationType::FR)->Prefix() + "_" + word;
   if (_NationType == NationType::Minor && owningNationType != NationType::Undefined)
     return owningNation()->Prefix() + "_" + word;
@@ -77,15 +77,15 @@ std::string CombatLandUnit::CounterSymbol(const std::string& word, const std::st
 
 std::string Cavalry::Symbol() const {
   std::string word = "Cavalry";
-  if (!replacingToken && _type == LandUnitType::CC) word = "Cossacks";
-  if (!replacingToken && _type == LandUnitType::GC) word = "Guard_Cavalry";
-  bool republican = _type == LandUnitType::C && _NationType == NationType::FR;
+  if (!replacingToken && type_ == LandUnitType::CC) word = "Cossacks";
+  if (!replacingToken && type_ == LandUnitType::GC) word = "Guard_Cavalry";
+  bool republican = type_ == LandUnitType::C && _NationType == NationType::FR;
   return CounterSymbol(word, republican ? "_1792" : "");
 }
 
 std::string Infantry::Symbol() const {
   std::string word;
-  switch (_type) {
+  switch (type_) {
     case LandUnitType::IG:
       word = "Garrison";
       break;
@@ -106,7 +106,7 @@ std::string Infantry::Symbol() const {
       break;
   }
   std::string suffix;
-  if (_type == LandUnitType::I) {
+  if (type_ == LandUnitType::I) {
     if (_NationType == NationType::FR)
       suffix = "_Republican";
     else if (_NationType == NationType::EN || _NationType == NationType::Po || _NationType == NationType::RU)

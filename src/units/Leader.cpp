@@ -51,7 +51,7 @@ Leader::Leader(LeaderName name) : LandUnit(LandUnitType::Leader, "Leader"), lead
 Leader::Leader(LandUnitType) : Leader(LeaderName::Lambda) {}
 
 void Leader::ResetLeaderValues() {
-  _type = LandUnitType::Leader;
+  type_ = LandUnitType::Leader;
   displayOrder = 10;
   _NationType = GetNationType(leaderName);
   hasFoughtThisCombatPhase = false;
@@ -202,7 +202,7 @@ LeaderStatus Leader::CheckCasualty(bool mayRedeploy) {
   auto scenario = GD::scenario();
   bool mayBeHurt = !IsLambda() && (!scenario || hooks::Battles(scenario)->MayLeaderBeInjuredDuringBattle(leaderName));
   bool mayBeKilled = !scenario || hooks::Battles(scenario)->MayLeaderBeKilledDuringBattle(leaderName);
-  if (RollCasualty(CASUALTYTHRESHOLD, mayBeHurt, mayBeKilled)) {
+  if (RollCasualty(kCasualtyThreshold, mayBeHurt, mayBeKilled)) {
     RemoveFromMap(true, false);
     GD::AddLogEvent(FateEntry<LeaderLogEvent>(leaderName));
   } else if (mayRedeploy) {

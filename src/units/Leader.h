@@ -12,7 +12,7 @@
 // stand several times on the map; every other leader is unique.
 class Leader : public LandUnit, public Commander {
  public:
-  static constexpr int CASUALTYTHRESHOLD = 12;
+  static constexpr int kCasualtyThreshold = 12;
 
   explicit Leader(LeaderName name);
   // The generic leader Lambda.

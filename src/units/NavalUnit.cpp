@@ -36,13 +36,13 @@ std::string Attribute(const char* name, const std::string& value) {
 
 }  // namespace
 
-NavalUnit::NavalUnit(NavalUnitType type, std::string className) : _type(type), _ClassName(std::move(className)) {
+NavalUnit::NavalUnit(NavalUnitType type, std::string className) : type_(type), className_(std::move(className)) {
   SetDefaultValues();
 }
 
 void NavalUnit::SetDefaultValues() {
   _NationType = NationType::FR;
-  _Name = _ClassName;
+  _Name = className_;
   moved = false;
   displayOrder = 0;
   movementAllowanceUsed = 0;
@@ -85,7 +85,7 @@ void NavalUnit::DestroyWithoutRecordingLoss(bool state) {
 
 // Place and identity.
 
-bool NavalUnit::IsAdmiral() const { return dynamic_cast<const Admiral*>(this) || _type == NavalUnitType::Admiral; }
+bool NavalUnit::IsAdmiral() const { return dynamic_cast<const Admiral*>(this) || type_ == NavalUnitType::Admiral; }
 
 // Morale and the sort keys.
 
@@ -110,7 +110,7 @@ int NavalUnit::MoraleBeforeCasualty() const {
 
 int NavalUnit::LossValue() const {
   int value = BaseMorale() * 1000;
-  if (_type == NavalUnitType::S) value += 500;
+  if (type_ == NavalUnitType::S) value += 500;
   auto own = nation();
   if (own && own->isMajor) value += 10;
   if (isDamaged()) value -= 200;
@@ -133,7 +133,7 @@ int NavalUnit::DisplayOrder() const {
   else
     order += 600;
   if (moved) order += 100;
-  if (_type == NavalUnitType::T) order += 50;
+  if (type_ == NavalUnitType::T) order += 50;
   return order;
 }
 
@@ -208,7 +208,7 @@ bool NavalUnit::MayLoadCargo(const std::shared_ptr<LandUnitGroup>& units) const 
 }
 
 int NavalUnit::CargoCapacity() const {
-  if (_type != NavalUnitType::T) return 0;
+  if (type_ != NavalUnitType::T) return 0;
   int capacity = IsWinter() ? 7 : 10;
   auto scenario = GD::scenario();
   if (scenario && hooks::Battles(scenario)->DoubleTransportCapacity()) capacity *= 2;
@@ -225,9 +225,9 @@ double NavalUnit::ProductionCost() const {
 }
 
 int NavalUnit::ProductionTime() const {
-  if (_type != NavalUnitType::S && _type != NavalUnitType::T) return 0;
-  if (buildStatus == NavalUnitBuildStatus::Completed) return _type == NavalUnitType::S ? 3 : 2;
-  int turns = DiceUtil::SumDX(6, _type == NavalUnitType::S ? 3 : 2);
+  if (type_ != NavalUnitType::S && type_ != NavalUnitType::T) return 0;
+  if (buildStatus == NavalUnitBuildStatus::Completed) return type_ == NavalUnitType::S ? 3 : 2;
+  int turns = DiceUtil::SumDX(6, type_ == NavalUnitType::S ? 3 : 2);
   if (_NationType == NationType::EN && GD::GetNation(NationType::RU)->side != SideType::AntiFrench) turns += 2;
   return turns;
 }
@@ -235,14 +235,14 @@ int NavalUnit::ProductionTime() const {
 // Likeness.
 
 bool NavalUnit::IsSimilar(const NavalUnitPtr& unit) const {
-  return unit && unit->_NationType == _NationType && unit->_type == _type && unit->buildStatus == buildStatus &&
+  return unit && unit->_NationType == _NationType && unit->type_ == type_ && unit->buildStatus == buildStatus &&
          !HasCargo() && !unit->HasCargo();
 }
 
 bool NavalUnit::IsSimilarForLosscomputation(const NavalUnitPtr& unit) const {
   if (!unit) return false;
-  if (_type == NavalUnitType::None || unit->_type == NavalUnitType::None) return true;
-  if (_type != unit->_type || !Nation::SameColor(Color(), unit->Color())) return false;
+  if (type_ == NavalUnitType::None || unit->type_ == NavalUnitType::None) return true;
+  if (type_ != unit->type_ || !Nation::SameColor(Color(), unit->Color())) return false;
   return Morale() == unit->Morale();
 }
 
@@ -272,9 +272,9 @@ std::shared_ptr<NavalUnitGroup> NavalUnit::FindSimilarUnitsOnMap() const { retur
 
 std::string NavalUnit::Symbol() const {
   std::string symbol;
-  if (_type == NavalUnitType::S)
+  if (type_ == NavalUnitType::S)
     symbol = "War_Ship";
-  else if (_type == NavalUnitType::T)
+  else if (type_ == NavalUnitType::T)
     symbol = "Transport_Ship";
   else
     return "";
@@ -293,7 +293,7 @@ std::string NavalUnit::Symbol() const {
 std::shared_ptr<NavalUnitGroup> NavalUnit::Group() const { return std::make_shared<NavalUnitGroup>(Self()); }
 
 NavalUnitPtr NavalUnit::Clone() const {
-  NavalUnitPtr clone = isDummy ? std::make_shared<NavalDummyUnit>(_type) : BuildNavalUnit(_type);
+  NavalUnitPtr clone = isDummy ? std::make_shared<NavalDummyUnit>(type_) : BuildNavalUnit(type_);
   CopyAttributes(*clone);
   return clone;
 }
@@ -324,7 +324,7 @@ NavalUnitPtr NavalUnit::BuildNavalUnit(NationType nationType, NavalUnitType type
 
 NavalUnitPtr NavalUnit::BuildNavalUnit(const NavalUnitPtr& aUnit) {
   if (!aUnit) return nullptr;
-  NavalUnitPtr unit = aUnit->isDummy ? std::make_shared<NavalDummyUnit>(aUnit->_type) : BuildNavalUnit(aUnit->_type);
+  NavalUnitPtr unit = aUnit->isDummy ? std::make_shared<NavalDummyUnit>(aUnit->type_) : BuildNavalUnit(aUnit->type_);
   unit->SetNationType(aUnit->_NationType);
   return unit;
 }
@@ -338,7 +338,7 @@ std::shared_ptr<NavalUnitGroup> NavalUnit::BuildNavalUnits(NationType nationType
 // The <NU> element.
 
 std::string NavalUnit::ToXMLWithoutHeaders() const {
-  std::string text = Attribute("t", EnumName(_type)) + Attribute("n", EnumName(_NationType));
+  std::string text = Attribute("t", EnumName(type_)) + Attribute("n", EnumName(_NationType));
   if (owningNationType != NationType::Undefined) text += Attribute("on", EnumName(owningNationType));
   if (movementAllowanceUsed > 0) text += Attribute("mau", std::to_string(movementAllowanceUsed));
   if (damageStatus != NavalUnitDamageStatus::None) text += Attribute("ds", EnumName(damageStatus));

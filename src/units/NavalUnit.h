@@ -43,16 +43,16 @@ class NavalUnit : public GameEntity, public std::enable_shared_from_this<NavalUn
  public:
   using Predicate = std::function<bool(const NavalUnitPtr&)>;
 
-  static constexpr int MAXMORALE = 3;
+  static constexpr int kMaxMorale = 3;
 
   NavalUnit() : NavalUnit(NavalUnitType::None) {}
   explicit NavalUnit(NavalUnitType type) : NavalUnit(type, "NavalUnit") {}
 
-  NavalUnitType type() const { return _type; }
+  NavalUnitType type() const { return type_; }
   bool isDestroyed() const { return damageStatus == NavalUnitDamageStatus::Sunk; }
   bool isDamaged() const { return damageStatus == NavalUnitDamageStatus::Damaged; }
   std::uintptr_t hashCode() const { return reinterpret_cast<std::uintptr_t>(this); }
-  bool IsShip() const { return _type == NavalUnitType::S || _type == NavalUnitType::T; }
+  bool IsShip() const { return type_ == NavalUnitType::S || type_ == NavalUnitType::T; }
   bool MayCarryCargo() const { return IsShip(); }
 
   // Damage.
@@ -150,7 +150,7 @@ class NavalUnit : public GameEntity, public std::enable_shared_from_this<NavalUn
 
   // Counter pictures and texts.
   virtual std::string Symbol() const;
-  virtual std::string DisplayedType() const { return EnumName(_type); }
+  virtual std::string DisplayedType() const { return EnumName(type_); }
   virtual std::string DisplayedName() const { return name(); }
   ::Color CounterForegroundColor() const;
 
@@ -192,10 +192,10 @@ class NavalUnit : public GameEntity, public std::enable_shared_from_this<NavalUn
   // The shared pointer holding this unit; null when no shared pointer holds it.
   NavalUnitPtr Self() const;
 
-  NavalUnitType _type = NavalUnitType::None;
+  NavalUnitType type_ = NavalUnitType::None;
 
  private:
-  std::string _ClassName;
+  std::string className_;
 };
 
 // The port placeholder of the task-force screen: its cargo stands ashore at its hex.
@@ -204,7 +204,7 @@ class NavalDummyUnit : public NavalUnit {
   NavalDummyUnit() : NavalDummyUnit(NavalUnitType::None) {}
   explicit NavalDummyUnit(NavalUnitType type);
 
-  std::string Symbol() const override { return _type == NavalUnitType::Port ? "Port" : ""; }
+  std::string Symbol() const override { return type_ == NavalUnitType::Port ? "Port" : ""; }
   bool MayMoveByItself() const override { return false; }
   int MovementAllowance() const override { return 0; }
   bool StacksAside() const override { return true; }

@@ -12,7 +12,7 @@
 #include "units/StackCut.h"
 
 int NavalUnitGroup::NbSimilarUnitsContained(const NavalUnitPtr& aUnit) const {
-  return int(std::count_if(_Units.begin(), _Units.end(),
+  return int(std::count_if(units_.begin(), units_.end(),
                            [&aUnit](const NavalUnitPtr& unit) { return aUnit && aUnit->IsSimilar(unit); }));
 }
 
@@ -24,27 +24,27 @@ bool NavalUnitGroup::RemoveUnit(const NavalUnitPtr& aUnit, bool useSimilar) {
 
 NavalUnitGroup& NavalUnitGroup::SortByLossValue() {
   std::vector<std::pair<std::pair<int, int>, NavalUnitPtr>> keyed;
-  for (const auto& unit : _Units) keyed.push_back({{unit->LossValue(), unit->DisplayOrder()}, unit});
+  for (const auto& unit : units_) keyed.push_back({{unit->LossValue(), unit->DisplayOrder()}, unit});
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) _Units[i] = keyed[i].second;
+  for (std::size_t i = 0; i < keyed.size(); ++i) units_[i] = keyed[i].second;
   return *this;
 }
 
 // Damage and losses.
 
 void NavalUnitGroup::MarkAllUnitsAsDamaged() {
-  for (const auto& unit : _Units) unit->Damage();
+  for (const auto& unit : units_) unit->Damage();
 }
 
 void NavalUnitGroup::DestroyAllUnits(LandUnitLossCause) {
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (!unit->isDestroyed()) unit->Destroy();
 }
 
 void NavalUnitGroup::CleanDestroyedUnits() {
   auto scenario = GD::scenario();
   for (int i = Count() - 1; i >= 0; --i) {
-    NavalUnitPtr unit = _Units[std::size_t(i)];
+    NavalUnitPtr unit = units_[std::size_t(i)];
     if (!unit->isDestroyed()) continue;
     if (scenario && hooks::Reinforcements(scenario)->UseForcePool()) {
       unit->DestroyWithoutRecordingLoss(false);
@@ -53,7 +53,7 @@ void NavalUnitGroup::CleanDestroyedUnits() {
       unit->buildStatus = NavalUnitBuildStatus::NotStarted;
       hooks::Battles(scenario)->OnNavalUnitDestroyed(unit);
     }
-    _Units.erase(_Units.begin() + i);
+    units_.erase(units_.begin() + i);
   }
   GD::ApplyTempLossAndForcePool();
 }
@@ -81,12 +81,12 @@ int NavalUnitGroup::CargoLeaderValue() const {
 }
 
 bool NavalUnitGroup::HasCargo() const {
-  return std::any_of(_Units.begin(), _Units.end(), [](const NavalUnitPtr& unit) { return unit->HasCargo(); });
+  return std::any_of(units_.begin(), units_.end(), [](const NavalUnitPtr& unit) { return unit->HasCargo(); });
 }
 
 std::shared_ptr<LandUnitGroup> NavalUnitGroup::Cargo() const {
   auto cargo = std::make_shared<LandUnitGroup>();
-  for (const auto& unit : _Units)
+  for (const auto& unit : units_)
     if (unit->cargo) cargo->Add(unit->cargo);
   return cargo;
 }
@@ -98,7 +98,7 @@ std::shared_ptr<Nation> NavalUnitGroup::MainNation() const {
   int bestCount = 0;
   for (const auto& major : Nation::MajorNationsInPlay()) {
     ::Color color = major->color();
-    int count = int(std::count_if(_Units.begin(), _Units.end(), [&color](const NavalUnitPtr& unit) {
+    int count = int(std::count_if(units_.begin(), units_.end(), [&color](const NavalUnitPtr& unit) {
       return Nation::SameColor(unit->Color(), color);
     }));
     if (count > bestCount) {
@@ -107,13 +107,13 @@ std::shared_ptr<Nation> NavalUnitGroup::MainNation() const {
     }
   }
   if (candidate->nationType() != NationType::Undefined) return candidate;
-  if (_Units.empty()) return candidate;
-  return _Units.front()->nation();
+  if (units_.empty()) return candidate;
+  return units_.front()->nation();
 }
 
 SideType NavalUnitGroup::GetSide() const {
-  if (_Units.empty()) return SideType::None;
-  auto first = _Units.front()->nation();
+  if (units_.empty()) return SideType::None;
+  auto first = units_.front()->nation();
   return first ? first->side : SideType::None;
 }
 

@@ -18,38 +18,38 @@ class UnitGroup {
   using Predicate = std::function<bool(const std::shared_ptr<T>&)>;
 
   UnitGroup() = default;
-  explicit UnitGroup(std::vector<std::shared_ptr<T>> items) : _Units(std::move(items)) {}
+  explicit UnitGroup(std::vector<std::shared_ptr<T>> items) : units_(std::move(items)) {}
   explicit UnitGroup(std::shared_ptr<T> item) {
-    if (item) _Units.push_back(std::move(item));
+    if (item) units_.push_back(std::move(item));
   }
 
   // The item at the index, or null.
   std::shared_ptr<T> operator[](int index) const {
     if (index < 0 || index >= Count()) return nullptr;
-    return _Units[std::size_t(index)];
+    return units_[std::size_t(index)];
   }
   std::shared_ptr<T> Item(int index) const { return (*this)[index]; }
-  int Count() const { return int(_Units.size()); }
+  int Count() const { return int(units_.size()); }
   // The group's own list, for walks that keep none of it.
-  const std::vector<std::shared_ptr<T>>& Items() const { return _Units; }
+  const std::vector<std::shared_ptr<T>>& Items() const { return units_; }
   int count() const { return Count(); }
   // The very object is in the group.
   bool Contains(const std::shared_ptr<T>& item) const { return Contains(item.get()); }
   bool Contains(const T* item) const {
-    for (const auto& held : _Units)
+    for (const auto& held : units_)
       if (held.get() == item) return true;
     return false;
   }
-  void Clear() { _Units.clear(); }
+  void Clear() { units_.clear(); }
   bool Has(const Predicate& predicate) const {
-    for (const auto& item : _Units)
+    for (const auto& item : units_)
       if (predicate(item)) return true;
     return false;
   }
   // The items the predicate accepts, in order.
   G With(const Predicate& predicate) const {
     G kept;
-    for (const auto& item : _Units)
+    for (const auto& item : units_)
       if (predicate(item)) kept.Add(item);
     return kept;
   }
@@ -57,15 +57,15 @@ class UnitGroup {
   G& Remove(const Predicate& predicate) {
     if (predicate)
       for (int i = Count() - 1; i >= 0; --i)
-        if (predicate(_Units[std::size_t(i)])) _Units.erase(_Units.begin() + i);
+        if (predicate(units_[std::size_t(i)])) units_.erase(units_.begin() + i);
     return static_cast<G&>(*this);
   }
-  void Shuffle() { ListExtensions::Shuffle(_Units); }
+  void Shuffle() { ListExtensions::Shuffle(units_); }
   // One item at random (DX of the count); null for an empty group.
-  std::shared_ptr<T> RandomItem() const { return DiceUtil::RandomItemFromCollection(_Units); }
+  std::shared_ptr<T> RandomItem() const { return DiceUtil::RandomItemFromCollection(units_); }
 
-  auto begin() const { return _Units.begin(); }
-  auto end() const { return _Units.end(); }
+  auto begin() const { return units_.begin(); }
+  auto end() const { return units_.end(); }
 
  protected:
   // Every subgroup, handed to `take` as the list of its items: subgroup i holds item k when bit k
@@ -77,18 +77,18 @@ class UnitGroup {
     for (unsigned long long bits = 0; bits < total; ++bits) {
       std::vector<std::shared_ptr<T>> subset;
       for (int k = 0; k < Count(); ++k)
-        if (bits & (1ull << k)) subset.push_back(_Units[std::size_t(k)]);
+        if (bits & (1ull << k)) subset.push_back(units_[std::size_t(k)]);
       take(std::move(subset));
     }
   }
   // The sum of f over the items that are not null.
   template <class F>
   auto Sum(F&& f) const {
-    decltype(f(_Units.front())) total{};
-    for (const auto& item : _Units)
+    decltype(f(units_.front())) total{};
+    for (const auto& item : units_)
       if (item) total += f(item);
     return total;
   }
 
-  std::vector<std::shared_ptr<T>> _Units;
+  std::vector<std::shared_ptr<T>> units_;
 };

@@ -7,7 +7,6 @@
 
 #include "ai/AIBattleManager.h"
 #include "engine/headless/Headless.h"
-#include "forces/LandForce.h"
 #include "operations/LandBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"

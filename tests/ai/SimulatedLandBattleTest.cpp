@@ -53,7 +53,7 @@ TEST_F(SimulatedLandBattleTest, TheForcesAloneAttackFromTheHexOfTheFirst) {
   EXPECT_EQ(battle->defenseHexNumber, Hex("Paris"));
   EXPECT_EQ(battle->DefendingForces().Count(), 0);
   EXPECT_EQ(SimulatedLandBattle::Create(Group({}), Hex("Paris"), SideType::AntiFrench)->attackHexNumber,
-            LandBattle::OUT_OF_MAP_HEX);
+            LandBattle::kOutOfMapHex);
 }
 
 TEST_F(SimulatedLandBattleTest, OneHexIsACaptureOrADefenceByWhoControlsIt) {

@@ -189,7 +189,7 @@ TEST_F(LandBattleTest, CancelReleasesEveryCommittedForceAndLeavesTheTable) {
   EXPECT_EQ(defender->battleNumber, -1);
   EXPECT_EQ(bystander->battleNumber, 2);
   EXPECT_EQ(GD::GetLandBattle(1), nullptr);
-  EXPECT_EQ(battle->defenseHexNumber, LandBattle::OUT_OF_MAP_HEX);
+  EXPECT_EQ(battle->defenseHexNumber, LandBattle::kOutOfMapHex);
   EXPECT_EQ(battle->attackerSide, SideType::None);
   EXPECT_TRUE(battle->cavalryCharge.empty());
   EXPECT_TRUE(battle->VacatedHexesBySide(SideType::ProFrench).empty());

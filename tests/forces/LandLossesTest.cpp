@@ -278,7 +278,7 @@ TEST_F(LandLossesTest, ASearchWithoutAnyValidCombinationGivesUpAndLeavesNothingM
     return false;
   };
   EXPECT_FALSE(LandForce::ChooseLossCombination(pool, 10, valid, [](const LandUnitPtr&) { return 1; }));
-  EXPECT_EQ(checks, LandForce::LOSSCHECK_MAXIMUMTRIALS);
+  EXPECT_EQ(checks, LandForce::kLossCheckMaximumTrials);
   EXPECT_EQ(Marked(pool), 0);
   EXPECT_TRUE(test_support::LogContains("Loss search gave up after 20000 of 847660528 combinations"));
 }
@@ -293,16 +293,16 @@ TEST_F(LandLossesTest, AttritionWithCavalryBuildsTheStepsAndCavalryRowsAndMarksA
   auto force = SuppliedAt(509, Join(Units(LandUnitType::I, 6), Units(LandUnitType::C, 1)));
   EXPECT_EQ(force->CheckAttrition(5), 2);
   EXPECT_DOUBLE_EQ(force->attrition, 2.1);
-  ASSERT_EQ(force->_LossRules->size(), 2u);
-  const GameEntityRulesData& steps = *(*force->_LossRules)[0];
+  ASSERT_EQ(force->lossRules->size(), 2u);
+  const GameEntityRulesData& steps = *(*force->lossRules)[0];
   EXPECT_EQ(steps.ruleType, GameEntityRulesType::LossSteps);
   EXPECT_EQ(steps.textKey, L::Str("CombatLoss_Steps") + " (2)");
   EXPECT_EQ(steps.value, 2);
-  const GameEntityRulesData& cavalry = *(*force->_LossRules)[1];
+  const GameEntityRulesData& cavalry = *(*force->lossRules)[1];
   EXPECT_EQ(cavalry.ruleType, GameEntityRulesType::Cavalry);
   EXPECT_EQ(cavalry.textKey, L::Str("CombatLoss_Cavalry"));
   EXPECT_EQ(cavalry.value, 2);
-  EXPECT_EQ(event->rules(), force->_LossRules);
+  EXPECT_EQ(event->rules(), force->lossRules);
   EXPECT_EQ(event->lossToTake, 2);
   EXPECT_EQ(Marked(*force), 2);
   EXPECT_EQ(force->NonDestroyedCavalrySteps(), 0);
@@ -311,8 +311,8 @@ TEST_F(LandLossesTest, AttritionWithCavalryBuildsTheStepsAndCavalryRowsAndMarksA
 TEST_F(LandLossesTest, AttritionWithoutCavalryBuildsOnlyTheStepsRow) {
   auto force = SuppliedAt(509, Units(LandUnitType::I, 7));
   EXPECT_EQ(force->CheckAttrition(5), 2);
-  ASSERT_EQ(force->_LossRules->size(), 1u);
-  EXPECT_EQ((*force->_LossRules)[0]->ruleType, GameEntityRulesType::LossSteps);
+  ASSERT_EQ(force->lossRules->size(), 1u);
+  EXPECT_EQ((*force->lossRules)[0]->ruleType, GameEntityRulesType::LossSteps);
   EXPECT_EQ(Marked(*force), 2);
 }
 
@@ -324,7 +324,7 @@ TEST_F(LandLossesTest, DoubleAttritionAddsTheValueOfASecondRoll) {
     test_support::ScriptRolls({3});
     EXPECT_EQ(force->CheckAttrition(5), 3) << byScenario;
     EXPECT_DOUBLE_EQ(force->attrition, 3.1);
-    EXPECT_EQ(force->_LossRules->size(), 2u);
+    EXPECT_EQ(force->lossRules->size(), 2u);
     EXPECT_EQ(Marked(*force), 3);
   }
 }

@@ -103,7 +103,7 @@ class NavalTest : public map_test::MapTest {
   }
 
   static std::shared_ptr<NavalForce> FleetAtSea(N nation, S sea, int squadrons, int transports = 0) {
-    auto fleet = Fleet(nation, NavalForce::ATSEAHEX, squadrons, transports);
+    auto fleet = Fleet(nation, NavalForce::kAtSeaHex, squadrons, transports);
     fleet->PlaceAtSea(sea);
     return fleet;
   }

@@ -324,7 +324,7 @@ TEST_F(NavalLossesTest, RegroupingLeavesOneFleetPerPlace) {
   EXPECT_EQ(units, 9);
   // The placeholder stands aside in a fleet of its own.
   EXPECT_EQ(std::count(places.begin(), places.end(), std::pair{kBrest, S::None}), 2);
-  EXPECT_EQ(std::count(places.begin(), places.end(), std::pair{NavalForce::ATSEAHEX, S::NorthSea}), 1);
+  EXPECT_EQ(std::count(places.begin(), places.end(), std::pair{NavalForce::kAtSeaHex, S::NorthSea}), 1);
   EXPECT_EQ(fleets.Count(), 5);
   EXPECT_TRUE(english->IsInPlay());
 }
@@ -353,7 +353,7 @@ TEST_F(NavalLossesTest, SplittingByColourAtSeaKeepsEveryUnitInTheSea) {
   int units = 0;
   for (const auto& part : fleets) {
     EXPECT_EQ(part->seaAreaName, S::NorthSea);
-    EXPECT_EQ(part->hexNumber(), NavalForce::ATSEAHEX);
+    EXPECT_EQ(part->hexNumber(), NavalForce::kAtSeaHex);
     EXPECT_EQ(part->NationTypes().size(), 1u);
     units += part->Count();
   }

@@ -246,7 +246,7 @@ TEST_F(NavalMoveControllerTest, AMoveToACoastalHexSpendsItsCostAndAnUnreachableH
 }
 
 TEST_F(NavalMoveControllerTest, WithEveryBattleNumberTakenASuccessfulInterceptionBeginsNothingAndTheMoveGoesOn) {
-  for (int n = 1; n <= NavalBattle::MAXBATTLENUMBER; ++n) {
+  for (int n = 1; n <= NavalBattle::kMaxBattleNumber; ++n) {
     auto existing = std::make_shared<NavalBattle>();
     existing->number = n;
     GD::AddNavalBattle(existing);
@@ -257,7 +257,7 @@ TEST_F(NavalMoveControllerTest, WithEveryBattleNumberTakenASuccessfulInterceptio
   NavalMoveManager::MoveToSeaArea(french, S::AtlanticOcean);
   EXPECT_EQ(french->seaAreaName, S::AtlanticOcean);
   EXPECT_EQ(french->battleNumber, -1);
-  EXPECT_EQ(GD::navalBattles().size(), std::size_t(NavalBattle::MAXBATTLENUMBER));
+  EXPECT_EQ(GD::navalBattles().size(), std::size_t(NavalBattle::kMaxBattleNumber));
   EXPECT_EQ(GD::GameSequence()->segmentNumber, 1350);
 }
 

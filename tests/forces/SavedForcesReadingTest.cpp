@@ -87,7 +87,7 @@ TEST_F(SavedForcesReadingTest, AFleetOnAPlaceTheMapLacksIsRefusedAndAFleetAtSeaI
   auto atSea = NavalForcesXMLParser::Parse(
       Element("<NavalForces><NF s=\"AntiFrench\" h=\"0\"><NU t=\"S\" n=\"EN\" /></NF></NavalForces>"));
   ASSERT_EQ(atSea.size(), 1u) << "0 is the place of a fleet at sea";
-  EXPECT_EQ(atSea[0]->hexNumber(), NavalForce::ATSEAHEX);
+  EXPECT_EQ(atSea[0]->hexNumber(), NavalForce::kAtSeaHex);
 }
 
 TEST_F(SavedForcesReadingTest, AttritionIsReadBackAsWritten) {

@@ -160,7 +160,7 @@ TEST_F(SiegeTest, TheSiegeValueRisesOnlyInTheOtherSidesSiegeRollSegmentAndStopsA
   }
   EXPECT_TRUE(garrison->IsBesieged());
   garrison->IncreaseSiege();
-  EXPECT_EQ(garrison->siegeValue, LandForce::MAXIMUM_SIEGE_VALUE);
+  EXPECT_EQ(garrison->siegeValue, LandForce::kMaximumSiegeValue);
   EXPECT_TRUE(moves->retreats.empty());
 }
 

@@ -72,7 +72,7 @@ void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
   auto grid = GD::map();
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range =
-      limited ? (scenario->LimitedSupplyUnitsInland() ? LandForce::LIMITEDSUPPLYRANGE : 0) : LandForce::SUPPLYRANGE;
+      limited ? (scenario->LimitedSupplyUnitsInland() ? LandForce::kLimitedSupplyRange : 0) : LandForce::kSupplyRange;
   if (!force.IsOutOfSupply(type)) return;
   int steps = force.CombatSteps(color, true);
   if (steps == 0) {

@@ -64,7 +64,7 @@ TEST_F(LandBattleModelTest, InitCommitsTheAttackerAndTheEnemiesOnTheHexWithTheir
 
 TEST_F(LandBattleModelTest, TheHundredAndFirstBattleIsRefusedAndTheLiveOnesStayAsTheyWere) {
   std::vector<std::shared_ptr<LandBattle>> live;
-  for (int number = 1; number <= LandBattle::MAXBATTLENUMBER; ++number)
+  for (int number = 1; number <= LandBattle::kMaxBattleNumber; ++number)
     live.push_back(AddBattle(number, 101, 100 + number, SideType::AntiFrench));
   auto french = Place(505, French(LT::I, 3));
   auto austrians = Place(506, Austrian(LT::I, 2));
@@ -473,7 +473,7 @@ TEST_F(LandBattleBookkeepingTest, ACloneKeepsItsClassItsNumberAndWhetherItIsOver
   EXPECT_TRUE(copy->isOver);
   EXPECT_EQ(copy->attackerSide, SideType::None);
   EXPECT_EQ(copy->dieRoll1, 0);
-  EXPECT_EQ(std::static_pointer_cast<LandBattle>(copy)->defenseHexNumber, LandBattle::OUT_OF_MAP_HEX);
+  EXPECT_EQ(std::static_pointer_cast<LandBattle>(copy)->defenseHexNumber, LandBattle::kOutOfMapHex);
   NavalBattle naval;
   naval.number = 3;
   EXPECT_TRUE(naval.Clone()->IsNavalBattle());

@@ -69,8 +69,8 @@ TEST_F(ParticipationTest, AJoinCommitsTheForceAndOutsideASimulationRecordsItsLar
   };
   const std::vector<Case> cases = {
       {"a real join of five steps", 5, false, true, {504}, 504, true},
-      {"four steps make no large stack", 4, false, true, {}, LandBattle::OUT_OF_MAP_HEX, true},
-      {"a simulated join", 5, true, true, {}, LandBattle::OUT_OF_MAP_HEX, false},
+      {"four steps make no large stack", 4, false, true, {}, LandBattle::kOutOfMapHex, true},
+      {"a simulated join", 5, true, true, {}, LandBattle::kOutOfMapHex, false},
       {"no alliance rules: no large stack, Napoleon still found", 5, false, false, {}, 504, true},
   };
   for (const Case& c : cases) {
@@ -239,7 +239,7 @@ TEST_F(ParticipationTest, ACancelledBattleKeepsNoLargeStackVictoryHexOrRound) {
   battle->Cancel();
   EXPECT_TRUE(battle->LargeStacksBySide(S::AntiFrench).empty());
   EXPECT_TRUE(battle->VictoryHexesBySide(S::ProFrench).empty());
-  EXPECT_EQ(battle->NapoleonHex(), LandBattle::OUT_OF_MAP_HEX);
+  EXPECT_EQ(battle->NapoleonHex(), LandBattle::kOutOfMapHex);
   EXPECT_EQ(battle->logRound, 0);
 }
 

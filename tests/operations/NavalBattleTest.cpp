@@ -207,7 +207,7 @@ TEST_F(NavalBattleTest, InitWithoutADefenderCommitsEveryEnemyFleetInThePlaceAndM
 }
 
 TEST_F(NavalBattleTest, WithAHundredBattlesUnderWayANewOneIsRefusedAndNoLiveBattleIsReplaced) {
-  for (int n = 1; n <= NavalBattle::MAXBATTLENUMBER; ++n) {
+  for (int n = 1; n <= NavalBattle::kMaxBattleNumber; ++n) {
     auto existing = std::make_shared<NavalBattle>();
     existing->number = n;
     GD::AddNavalBattle(existing);

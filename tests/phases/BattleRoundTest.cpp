@@ -250,7 +250,7 @@ TEST_F(BattleRoundTest, TheComputerDeclaresEachPlannedAttackOnceAndSkipsUsedHexe
 }
 
 TEST_F(BattleRoundTest, AnAttackRefusedForWantOfABattleNumberIsSkippedWithOneLogLine) {
-  for (int number = 1; number <= LandBattle::MAXBATTLENUMBER; ++number) {
+  for (int number = 1; number <= LandBattle::kMaxBattleNumber; ++number) {
     auto filler = std::make_shared<LandBattle>();
     filler->number = number;
     filler->attackHexNumber = 1100 + number;
@@ -260,7 +260,7 @@ TEST_F(BattleRoundTest, AnAttackRefusedForWantOfABattleNumberIsSkippedWithOneLog
   auto force = Place(NationType::FR, 505, LandUnitType::I, 3);
   Place(NationType::AU, 506, LandUnitType::I, 2);
   EXPECT_FALSE(DeclareCombatSegment::DeclareAttack(force, 506));
-  EXPECT_EQ(GD::landBattles().size(), static_cast<std::size_t>(LandBattle::MAXBATTLENUMBER));
+  EXPECT_EQ(GD::landBattles().size(), static_cast<std::size_t>(LandBattle::kMaxBattleNumber));
   EXPECT_LE(force->battleNumber, 0);
   int lines = 0;
   for (const auto& message : test_support::LoggedMessages())

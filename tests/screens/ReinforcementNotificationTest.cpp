@@ -4,7 +4,6 @@
 
 #include "channels/HUDGameEvent.h"
 #include "eventlog/ReinforcementLogEvent.h"
-#include "forces/LandForce.h"
 #include "hud/HUDFixture.h"
 #include "hud/HUDMapSelector.h"
 #include "infra/LocalizeManager.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "eventlog/LandCombatLogEvent.h"
-#include "forces/LandForce.h"
 #include "game/GameData.h"
 #include "operations/LandBattle.h"
 #include "scenario/Scenario.h"

@@ -227,9 +227,9 @@ class AttritionSupplyTest : public test_support::GameStateTest {
 TEST_F(AttritionSupplyTest, TheSeaHexSuppliesTheEnglishWhoeverHoldsIt) {
   auto english = Place(SideType::AntiFrench, grid->GetHexFromName("Gibraltar"),
                        {LandUnit::BuildLandUnit(NationType::EN, LandUnitType::I)});
-  ASSERT_NE(grid->ControllingSide(AttritionTutorial::ATSEAHEX), SideType::AntiFrench);
-  EXPECT_TRUE(Source(AttritionTutorial::ATSEAHEX, *english, NationType::EN));
-  EXPECT_FALSE(Source(AttritionTutorial::ATSEAHEX, *english, NationType::SP));
+  ASSERT_NE(grid->ControllingSide(AttritionTutorial::kAtSeaHex), SideType::AntiFrench);
+  EXPECT_TRUE(Source(AttritionTutorial::kAtSeaHex, *english, NationType::EN));
+  EXPECT_FALSE(Source(AttritionTutorial::kAtSeaHex, *english, NationType::SP));
   EXPECT_TRUE(Source(grid->GetHexFromName("Gibraltar"), *english, NationType::EN));
 }
 

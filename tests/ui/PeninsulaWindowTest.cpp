@@ -76,9 +76,9 @@ TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1808AndSeesTheSeaAndTheValencia
   // An English force waits at sea, off the land map: its counter is drawn and may be picked.
   auto english = std::make_shared<LandForce>();
   english->AddLandUnits(LandUnit::BuildLandUnits(NationType::EN, LandUnitType::I, 2));
-  GD::SetNewForceInPlayInHex(english, IbericaScenario::ATSEAHEX);
+  GD::SetNewForceInPlayInHex(english, IbericaScenario::kAtSeaHex);
   view->Synchronize(english, true);
-  auto atSea = grid->HexWithNumber(IbericaScenario::ATSEAHEX);
+  auto atSea = grid->HexWithNumber(IbericaScenario::kAtSeaHex);
   ASSERT_NE(atSea, nullptr);
   EXPECT_TRUE(atSea->HasTerrain(TerrainType::Hidden)) << "the at-sea hex stays off the land map";
   EXPECT_TRUE(atSea->HasStatus(CellStatusType::AtSeaHex));
@@ -101,10 +101,10 @@ TEST_F(PeninsulaWindowTest, APersonStartsTheWarOf1808AndSeesTheSeaAndTheValencia
   scene.hud->HideCurrentWindow();
   LookAt({grid->GetHexFromName("Valencia")}, 0.5f);
   PeninsulaShot("2_war_first_screen.png");
-  LookAt({IbericaScenario::ATSEAHEX}, 0.25f, 300, 680);
+  LookAt({IbericaScenario::kAtSeaHex}, 0.25f, 300, 680);
   PeninsulaShot("3_at_sea.png");
   // A click on the counter at sea opens its force's page, as on land.
-  auto seaView = std::dynamic_pointer_cast<HexCellView>(view->GetOrCreateHexCellView(IbericaScenario::ATSEAHEX));
+  auto seaView = std::dynamic_pointer_cast<HexCellView>(view->GetOrCreateHexCellView(IbericaScenario::kAtSeaHex));
   ASSERT_NE(seaView, nullptr);
   ClickOnMap(seaView->WorldPosition());
   Step(10);

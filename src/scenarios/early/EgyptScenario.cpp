@@ -96,7 +96,7 @@ std::vector<std::shared_ptr<Reinforcement>> EgyptScenario::TurnReinforcement(con
   if (SameMonth(ym, 1799, 4)) scheduled({Units(TU, I, 14)}, byHex(NorthEdgeHexes()));
   if (SameMonth(ym, 1799, 5)) scheduled({Units(TU, I, 7)}, byName({"El Arish", "Gaza", "Jaffa", "Jerusalem", "Acre"}));
   if (ym == EGYPT_AMPHIBIOUSLANDINGTIME)
-    scheduled({Named(LeaderName::Mustapha), Units(TU, I, 6), Units(TU, LandUnitType::Supply, 6)}, byHex({ATSEAHEX}));
+    scheduled({Named(LeaderName::Mustapha), Units(TU, I, 6), Units(TU, LandUnitType::Supply, 6)}, byHex({kAtSeaHex}));
   if (SameMonth(ym, 1799, 8)) scheduled({Units(TU, I, 6)}, byName({"Alexandria"}));
   if (SameMonth(ym, 1799, 9)) scheduled({Named(LeaderName::Lambda_TU_B), Units(TU, I, 10)}, byName({"Acre"}));
   return list;

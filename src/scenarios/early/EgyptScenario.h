@@ -22,7 +22,7 @@
 class EgyptScenario : public EgyptianScenario {
  public:
   // The at-sea hex off the Nile delta where the Turkish landing force arrives.
-  static constexpr int ATSEAHEX = 1346;
+  static constexpr int kAtSeaHex = 1346;
   // Set when an alliance 7 brought Turkey in: the absolute turn of it.
   static constexpr std::string_view EGYPT_TURKEYATWAR = "EGYPT_TURKEYATWAR";
   // Set when the first turn's script found the army at Alexandria incomplete and left the turn to
@@ -64,8 +64,8 @@ class EgyptScenario : public EgyptianScenario {
   std::vector<int> PossibleAmphibiousLandingHexes() const;
   // Alexandria's coast from west to east.
   static std::vector<int> LandingHexes() { return {1044, 1045, 1146, 1147, 1148}; }
-  int AtSeaHex() const override { return ATSEAHEX; }
-  std::vector<int> HexesToEmphasize() const override { return {ATSEAHEX}; }
+  int AtSeaHex() const override { return kAtSeaHex; }
+  std::vector<int> HexesToEmphasize() const override { return {kAtSeaHex}; }
   bool MayForceSufferAttrition(const LandForce& force) const override;
   bool MayForceEntrench(const LandForce& force) const override;
   void DefineVictoryConditions() override;

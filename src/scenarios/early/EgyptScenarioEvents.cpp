@@ -23,7 +23,7 @@ std::vector<int> EgyptScenario::ForceReachHexesByNavalMove(const LandForce& forc
   if (force.hasMoved) return {};
   auto colors = force.MainColors();
   auto turkey = GD::GetNation(NationType::TU);
-  if (colors.empty() || !turkey || force.hexNumber() != ATSEAHEX) return {};
+  if (colors.empty() || !turkey || force.hexNumber() != kAtSeaHex) return {};
   ::Color turkish = turkey->color();
   if (!std::all_of(colors.begin(), colors.end(), [&](const ::Color& c) { return Nation::SameColor(c, turkish); }))
     return {};
@@ -36,13 +36,13 @@ std::vector<int> EgyptScenario::ForceReachHexesByNavalMove(const LandForce& forc
 std::vector<int> EgyptScenario::PossibleAmphibiousLandingHexes() const {
   LandForce dummy(LandUnit::BuildLandUnits(NationType::TU, LandUnitType::I, 1), std::nullopt);
   dummy.isDummy = true;
-  dummy.SetHexNumber(ATSEAHEX);
+  dummy.SetHexNumber(kAtSeaHex);
   return ForceReachHexesByNavalMove(dummy);
 }
 
-bool EgyptScenario::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
+bool EgyptScenario::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
 
-bool EgyptScenario::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
+bool EgyptScenario::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
 
 void EgyptScenario::DefineVictoryConditions() {
   EgyptianScenario::DefineVictoryConditions();
@@ -66,7 +66,7 @@ void EgyptScenario::BeforeNextSegment() {
     if (side != SideType::AntiFrench) return;
     if (sequence->IsNow(EGYPT_AMPHIBIOUSLANDINGTIME)) {
       // The landing force must land in the month it arrives: whoever is still at sea is lost.
-      LandForceGroup atSea = LandForce::ForcesInHex(ATSEAHEX);
+      LandForceGroup atSea = LandForce::ForcesInHex(kAtSeaHex);
       for (int i = atSea.Count() - 1; i >= 0; --i)
         if (atSea[i]) GD::RemoveForceFromPlay(atSea[i]);
     }

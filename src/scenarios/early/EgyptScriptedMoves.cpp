@@ -174,7 +174,7 @@ int EgyptScenario::ChooseAmphibiousLandingHex() const {
   if (!has(1044) && !has(1146)) return awayFromAlexandria();
   const int beside = has(1146) ? 1146 : 1044;
   auto battle =
-      SimulatedLandBattle::Create(LandForce::ForcesInHex(ATSEAHEX), LandForce::ForcesInHex(PFR, alexandria, false),
+      SimulatedLandBattle::Create(LandForce::ForcesInHex(kAtSeaHex), LandForce::ForcesInHex(PFR, alexandria, false),
                                   beside, alexandria, AFR, {{TU, AIForceSupplyType::Main}});
   const double score = battle ? battle->Score(false) : 0;
   LogUtil::LogMessage("Landing beside Alexandria at " + std::to_string(beside) + " scores " + std::to_string(score));
@@ -183,7 +183,7 @@ int EgyptScenario::ChooseAmphibiousLandingHex() const {
 
 void EgyptScenario::TurkishLanding() {
   // The French half of the turn comes before the landing force arrives: nothing is at sea yet.
-  const auto atSea = ForcesOn(ATSEAHEX);
+  const auto atSea = ForcesOn(kAtSeaHex);
   if (atSea.empty()) return;
   const int hex = ChooseAmphibiousLandingHex();
   if (hex <= 0) return;

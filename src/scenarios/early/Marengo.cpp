@@ -101,7 +101,7 @@ void Marengo::AntiFrenchSetUp() {
   using N = NationType;
   using U = LandUnitType;
   using P = LeaderName;
-  SetUpForce({P::Lambda_EN, {2, N::EN, U::I}}, ATSEAHEX);
+  SetUpForce({P::Lambda_EN, {2, N::EN, U::I}}, kAtSeaHex);
   SetUpForce({P::Melas, {8, N::AU, U::I}, {1, N::AU, U::C}}, PlaceHex("Milan"));
   SetUpForce({P::Lambda_AU_C, {5, N::AU, U::I}, {1, N::AU, U::C}}, PlaceHex("Mantua"));
   SetUpForce({P::Lambda_AU_D, {4, N::AU, U::I}, {1, N::AU, U::C}}, PlaceHex("Venice"));
@@ -167,9 +167,9 @@ std::vector<int> Marengo::ForceReachHexesByNavalMove(const LandForce& force) con
   for (const auto& color : colors)
     if (!IsEnglishColor(color)) return hexes;
   int standing = force.hexNumber();
-  bool atSea = standing == ATSEAHEX;
+  bool atSea = standing == kAtSeaHex;
   if (!atSea && !grid->HasCoastalHex(standing)) return hexes;
-  if (!atSea) hexes.push_back(ATSEAHEX);
+  if (!atSea) hexes.push_back(kAtSeaHex);
   auto forces = GD::GetForces(false);
   for (const auto& other : forces.ToList()) {
     if (other->GetSide() != SideType::AntiFrench || other->CombatSteps(false) < 1) continue;
@@ -179,8 +179,8 @@ std::vector<int> Marengo::ForceReachHexesByNavalMove(const LandForce& force) con
   return hexes;
 }
 
-bool Marengo::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
-bool Marengo::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
+bool Marengo::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
+bool Marengo::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
 
 bool Marengo::MayForceDetach(const LandForce& force) const {
   return !(IsMoreauRuleActive() && force.HasLeader(LeaderName::Moreau) && force.CombatSteps(false) < 6);
@@ -201,7 +201,7 @@ bool Marengo::IsCitySupplySource(int hex, const LandForce& force, const ::Color&
   auto grid = GD::map();
   if (!grid || hex <= 0) return false;
   bool english = IsEnglishColor(color);
-  if (hex == ATSEAHEX && english) return true;
+  if (hex == kAtSeaHex && english) return true;
   if (english && grid->CellWithNumber(hex) && grid->HasCoastalHex(hex)) {
     auto forces = LandForce::ForcesInHex(hex);
     for (const auto& there : forces.ToList())
@@ -271,7 +271,7 @@ std::vector<std::shared_ptr<Reinforcement>> Marengo::TurnReinforcement(const Yea
     return false;
   };
   if (!frenchArmyIn("Genoa") && !frenchArmyIn("Florence"))
-    add(Reinforcement::Schedule(ym.year, ym.month, N::EN, U::I, 1, ATSEAHEX, R::Scheduled));
+    add(Reinforcement::Schedule(ym.year, ym.month, N::EN, U::I, 1, kAtSeaHex, R::Scheduled));
   if (ym == YearMonth(1800, 10) && IsOptionPlayed(OptionType::Marengo_Charles))
     add(Reinforcement::Schedule(1800, 10, {BuildStack({LeaderName::Charles, {4, N::AU, U::I}, {1, N::AU, U::C}})},
                                 cities({"Vienna"}), R::Scheduled));

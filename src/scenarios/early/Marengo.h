@@ -13,7 +13,7 @@
 // keeps for this scenario; the options bring Archduke Charles and tie Moreau's army to Strasbourg.
 class Marengo : public HistoricalScenario {
  public:
-  static constexpr int ATSEAHEX = 1221;
+  static constexpr int kAtSeaHex = 1221;
 
   Marengo() {
     map = int(MapType::MapEurope);
@@ -58,8 +58,8 @@ class Marengo : public HistoricalScenario {
   bool MayForceEntrench(const LandForce& force) const override;
   using Scenario::IsCitySupplySource;
   bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override;
-  std::vector<int> HexesToEmphasize() const override { return {ATSEAHEX}; }
-  int AtSeaHex() const override { return ATSEAHEX; }
+  std::vector<int> HexesToEmphasize() const override { return {kAtSeaHex}; }
+  int AtSeaHex() const override { return kAtSeaHex; }
   void DefineVictoryConditions() override {
     HistoricalScenario::DefineVictoryConditions();
     for (VictoryConditionType type :

@@ -137,7 +137,7 @@ std::vector<int> IbericaScenario::ReinforcementArrival(const LandUnit& unit, Rei
       for (int hex : candidates)
         if (grid->HasCoastalHex(hex) && FreeOf(PFR, hex)) hexes.push_back(hex);
     hexes.push_back(grid->GetHexFromName("Gibraltar"));
-    hexes.push_back(ATSEAHEX);
+    hexes.push_back(kAtSeaHex);
     return hexes;
   }
   if (nation == SP || nation == Pt) {

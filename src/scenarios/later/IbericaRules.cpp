@@ -132,7 +132,7 @@ void IbericaScenario::EndForceSearch() const {
 bool IbericaScenario::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
   SideType side = force.side();
   if (side == PFR) return true;
-  if (side == AFR && hex == ATSEAHEX) return false;
+  if (side == AFR && hex == kAtSeaHex) return false;
   if (!iberica::InTerritory(SP, hex) && iberica::InTerritory(SP, force.hexNumber())) {
     int infantry = 0, leaders = 0;
     bool cavalry = false, spanish = false;
@@ -173,7 +173,7 @@ std::vector<int> IbericaScenario::ForceReachHexesByNavalMove(const LandForce& fo
   for (const ::Color& color : force.MainColors())
     if (!Nation::SameColor(color, england)) return {};
   // The force's own place is judged first: it needs no list of landing hexes to refuse.
-  const bool atSea = force.hexNumber() == ATSEAHEX;
+  const bool atSea = force.hexNumber() == kAtSeaHex;
   if (!atSea) {
     if (!grid->HasCoastalHex(force.hexNumber()) || iberica::HoldsCombatSteps(PFR, force.hexNumber())) return {};
     // The fleet carries two combat steps and one leader from the coast each month, in as many
@@ -199,12 +199,12 @@ std::vector<int> IbericaScenario::ForceReachHexesByNavalMove(const LandForce& fo
 }
 
 std::vector<std::shared_ptr<MoveOption>> IbericaScenario::ForceWithdrawalOptionsBySea(const LandForce&) const {
-  return {std::make_shared<MoveOption>(ATSEAHEX, 1, CellMoveStatusType::MoveOK)};
+  return {std::make_shared<MoveOption>(kAtSeaHex, 1, CellMoveStatusType::MoveOK)};
 }
 
-bool IbericaScenario::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
+bool IbericaScenario::MayForceSufferAttrition(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
 
-bool IbericaScenario::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != ATSEAHEX; }
+bool IbericaScenario::MayForceEntrench(const LandForce& force) const { return force.hexNumber() != kAtSeaHex; }
 
 bool IbericaScenario::MayForceMerge(const LandForce& force) const { return force.SupplyPoints() == 0; }
 

@@ -20,7 +20,7 @@ class LandUnit;
 class IbericaScenario : public HistoricalScenario {
  public:
   // The hex off the peninsula where forces at sea stand.
-  static constexpr int ATSEAHEX = 1805;
+  static constexpr int kAtSeaHex = 1805;
 
   // Set-up, alignment, the warning, the summary, withdrawal by sea and supply are the same in both
   // scenarios: the last four are the statics of PeninsulaWar (PeninsulaWarSetUp.cpp,
@@ -68,8 +68,8 @@ class IbericaScenario : public HistoricalScenario {
   bool UseOfLimitedSupplyUnits() const override { return true; }
   bool LimitedSupplyUnitsInland() const override { return false; }
   bool CityMayBeAssaulted(int hex) const override;
-  std::vector<int> HexesToEmphasize() const override { return {ATSEAHEX}; }
-  int AtSeaHex() const override { return ATSEAHEX; }
+  std::vector<int> HexesToEmphasize() const override { return {kAtSeaHex}; }
+  int AtSeaHex() const override { return kAtSeaHex; }
   void DefineVictoryConditions() override;
   std::string VictoryConditionsText(SideType side) const override;
 

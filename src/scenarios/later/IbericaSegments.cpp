@@ -78,7 +78,8 @@ void TokensToMap(SideType side) {
 void EnglishSupplyAtSea() {
   auto supply = LandUnit::BuildLandUnits(NationType::EN, LandUnitType::Supply, 5);
   if (!supply) return;
-  auto force = GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(supply, std::nullopt), IbericaScenario::ATSEAHEX);
+  auto force =
+      GD::SetNewForceInPlayInHex(std::make_shared<LandForce>(supply, std::nullopt), IbericaScenario::kAtSeaHex);
   Redraw(force);
 }
 

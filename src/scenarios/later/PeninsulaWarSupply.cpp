@@ -49,7 +49,7 @@ bool PeninsulaWar::IsCitySupplySourceCode(int hex, const LandForce& force, const
   if (!grid) return false;
   auto is = [&color](NationType type) { return Nation::SameColor(color, early_scenario::NationColor(type)); };
   const bool english = is(NationType::EN);
-  if (hex == ATSEAHEX && english) return true;
+  if (hex == kAtSeaHex && english) return true;
   if (is(NationType::FR)) {
     auto cell = grid->HexWithNumber(hex);
     if (grid->ControllingSide(hex) == force.side() && cell && cell->HasCity() &&

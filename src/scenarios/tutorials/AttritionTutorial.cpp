@@ -94,7 +94,7 @@ bool AttritionTutorial::IsCitySupplySource(int hex, const LandForce& force, cons
   if (!grid) return false;
   auto is = [&color](NationType type) { return Nation::SameColor(color, NationColor(type)); };
   // The English are supplied from the sea whoever holds the coast.
-  if (hex == ATSEAHEX && is(NationType::EN)) return true;
+  if (hex == kAtSeaHex && is(NationType::EN)) return true;
   if (grid->ControllingSide(hex) != force.GetSide()) return false;
   if (is(NationType::FR)) return IsAnyPlace(hex, {"Bayonne", "Toulouse"});
   // A city of the territory supplies while no French combat step stands in it; leaders alone do not

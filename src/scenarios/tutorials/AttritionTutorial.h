@@ -26,7 +26,7 @@ class AttritionTutorial : public TutorialScenario {
   static constexpr const char* HOMECOUNTRY = "HOMECOUNTRY";
   static constexpr const char* UNSUPPLIED = "UNSUPPLIED";
   // The sea hex off Corunna that supplies the English.
-  static constexpr int ATSEAHEX = 1805;
+  static constexpr int kAtSeaHex = 1805;
 
   bool MayPlayerPicksSide(SideType side) const override { return side == SideType::ProFrench; }
   bool ForceMayMove(const LandForce&) const override { return false; }

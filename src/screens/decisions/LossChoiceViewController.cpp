@@ -180,12 +180,12 @@ void LossForceEntity::Set(const std::shared_ptr<LandForce>& aForce, bool globalR
       _Rules->_LandForces.reset();
     } else {
       force->BuildAttritionRules();
-      if (force->_LossRules && !force->_LossRules->empty()) {
+      if (force->lossRules && !force->lossRules->empty()) {
         auto alone = std::make_shared<LandForceGroup>();
         alone->Add(force);
         _Rules->_LandForces = alone;
         _Rules->_NavalForces.reset();
-        ShowOwnRules(*_Rules, force->_LossRules);
+        ShowOwnRules(*_Rules, force->lossRules);
         requiredSteps = _Rules->RequiredStepLoss();
         cavalryRequired = _Rules->RequiredCavalryLoss();
       } else {

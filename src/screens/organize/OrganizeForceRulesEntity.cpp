@@ -1,7 +1,6 @@
 // The organise window's checklist row.
 #include "screens/organize/OrganizeForceRulesEntity.h"
 
-#include "forces/LandForce.h"
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "infra/LogUtil.h"

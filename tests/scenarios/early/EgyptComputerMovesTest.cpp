@@ -213,9 +213,9 @@ TEST_F(EgyptComputerMovesTest, TheLandingFromTheSeaChoosesItsHex) {
     Computer(AFR);
     EXPECT_TRUE(AtSegment<MovementSegment>(AFR));
     french();
-    Put(EgyptScenario::ATSEAHEX, TU, 6, {L::Mustapha});
+    Put(EgyptScenario::kAtSeaHex, TU, 6, {L::Mustapha});
     scenario->AIScriptedMoves();
-    auto landed = At(EgyptScenario::ATSEAHEX).empty() ? -1 : EgyptScenario::ATSEAHEX;
+    auto landed = At(EgyptScenario::kAtSeaHex).empty() ? -1 : EgyptScenario::kAtSeaHex;
     for (int hex : EgyptScenario::LandingHexes())
       for (const auto& force : At(hex))
         if (force->HasLeader(L::Mustapha)) landed = hex;
@@ -231,7 +231,7 @@ TEST_F(EgyptComputerMovesTest, TheLandingFromTheSeaChoosesItsHex) {
     Computer(AFR);
     AtSegment<MovementSegment>(AFR);
     Put(alexandria, FR, french);
-    auto turks = Put(EgyptScenario::ATSEAHEX, TU, 6, {L::Mustapha});
+    auto turks = Put(EgyptScenario::kAtSeaHex, TU, 6, {L::Mustapha});
     auto battle = SimulatedLandBattle::Create(LandForceGroup(std::vector<LandForcePtr>{turks}),
                                               LandForce::ForcesInHex(PFR, alexandria, false), 1146, alexandria, AFR,
                                               {{TU, AIForceSupplyType::Main}});
@@ -256,7 +256,7 @@ TEST_F(EgyptComputerMovesTest, TheLandingFromTheSeaChoosesItsHex) {
   const int seen = land([&] {
     for (int hex : {alexandria, 1146, 1044, 1148, 1147}) Put(hex, FR, 1);
   });
-  EXPECT_EQ(seen, EgyptScenario::ATSEAHEX) << "every beach held: the force stays at sea";
+  EXPECT_EQ(seen, EgyptScenario::kAtSeaHex) << "every beach held: the force stays at sea";
 }
 
 TEST_F(EgyptComputerMovesTest, AFrenchComputerFindsNoLandingForceInJuly1799) {

@@ -164,7 +164,7 @@ TEST_F(EgyptScenarioTest, ArrivalsComeInTheirMonthsAtTheirPlaces) {
     auto landing = Of(scenario->TurnReinforcement({1799, month}), TU, LandUnitType::Supply);
     if (month == 7) {
       ASSERT_EQ(landing.size(), 1u);
-      EXPECT_EQ(Hexes(landing[0]), std::vector<int>{EgyptScenario::ATSEAHEX});
+      EXPECT_EQ(Hexes(landing[0]), std::vector<int>{EgyptScenario::kAtSeaHex});
       EXPECT_EQ(landing[0]->stacks[0]->CombatSteps(false), 6);
     } else {
       EXPECT_TRUE(landing.empty()) << month;
@@ -177,12 +177,12 @@ TEST_F(EgyptScenarioTest, ArrivalsComeInTheirMonthsAtTheirPlaces) {
 
 TEST_F(EgyptScenarioTest, TheLandingForceFindsTheAtSeaHexOnTheMapInJuly1799) {
   OnSide(AFR, {TU});
-  EXPECT_FALSE(GD::map()->HexHasTerrain(EgyptScenario::ATSEAHEX, TerrainType::Hidden));
+  EXPECT_FALSE(GD::map()->HexHasTerrain(EgyptScenario::kAtSeaHex, TerrainType::Hidden));
   EXPECT_TRUE(GD::map()->HexHasTerrain(1345, TerrainType::Hidden)) << "the rest of the sea stays hidden";
   SetMonth(1799, 7);
   auto landing = Of(scenario->TurnReinforcement({1799, 7}), TU, LandUnitType::Supply);
   ASSERT_EQ(landing.size(), 1u);
-  EXPECT_EQ(landing[0]->locations->Hexes(AFR, {1799, 7}), std::vector<int>{EgyptScenario::ATSEAHEX});
+  EXPECT_EQ(landing[0]->locations->Hexes(AFR, {1799, 7}), std::vector<int>{EgyptScenario::kAtSeaHex});
 }
 
 TEST_F(EgyptScenarioTest, IdentityOptionsAndPools) {
@@ -267,13 +267,13 @@ TEST_F(EgyptScenarioTest, ForcesStillAtSeaAreRemovedAtTheCoalitionSiegeSegmentOf
   OnSide(AFR, {TU});
   SetMonth(1799, 6);
   ASSERT_TRUE(AtSegment<SiegeSegment>(AFR));
-  Put(EgyptScenario::ATSEAHEX, TU, 6, {LeaderName::Mustapha});
+  Put(EgyptScenario::kAtSeaHex, TU, 6, {LeaderName::Mustapha});
   scenario->BeforeNextSegment();
-  EXPECT_EQ(LandForce::ForcesInHex(EgyptScenario::ATSEAHEX).Count(), 1) << "June";
+  EXPECT_EQ(LandForce::ForcesInHex(EgyptScenario::kAtSeaHex).Count(), 1) << "June";
   SetMonth(1799, 7);
-  Put(EgyptScenario::ATSEAHEX, TU, 2);
+  Put(EgyptScenario::kAtSeaHex, TU, 2);
   scenario->BeforeNextSegment();
-  EXPECT_EQ(LandForce::ForcesInHex(EgyptScenario::ATSEAHEX).Count(), 0);
+  EXPECT_EQ(LandForce::ForcesInHex(EgyptScenario::kAtSeaHex).Count(), 0);
 }
 
 TEST_F(EgyptScenarioTest, SupplyUnitsBecomeLimitedSourcesAfterAMovementSegment) {
@@ -344,11 +344,11 @@ TEST_F(EgyptScenarioTest, TheLandingOffersTheCoastFreeOfFrenchCombatSteps) {
   Put(1146, FR, 0, {LeaderName::Murat});
   EXPECT_EQ(scenario->PossibleAmphibiousLandingHexes(), (std::vector<int>{1044, 1146, 1147, 1148}))
       << "a leader alone does not block";
-  auto turks = Put(EgyptScenario::ATSEAHEX, TU, 2);
+  auto turks = Put(EgyptScenario::kAtSeaHex, TU, 2);
   EXPECT_EQ(scenario->ForceReachHexesByNavalMove(*turks).size(), 4u);
   turks->hasMoved = true;
   EXPECT_TRUE(scenario->ForceReachHexesByNavalMove(*turks).empty());
-  auto french = Put(EgyptScenario::ATSEAHEX, FR, 1);
+  auto french = Put(EgyptScenario::kAtSeaHex, FR, 1);
   EXPECT_TRUE(scenario->ForceReachHexesByNavalMove(*french).empty());
   EXPECT_FALSE(scenario->MayForceSufferAttrition(*french));
   EXPECT_FALSE(scenario->MayForceEntrench(*french));

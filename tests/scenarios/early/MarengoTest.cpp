@@ -233,7 +233,7 @@ TEST_F(MarengoTest, TheEnglishSailFromTheSeaToCoastalAlliesAndBack) {
   int genoa = Hex("Genoa"), venice = Hex("Venice"), munich = Hex("Munich");
   ASSERT_TRUE(grid->HasCoastalHex(genoa));
   ASSERT_TRUE(grid->HexHasTerrain(venice, TerrainType::Port));
-  auto english = Place(Marengo::ATSEAHEX, NationType::EN, 2);
+  auto english = Place(Marengo::kAtSeaHex, NationType::EN, 2);
   Place(genoa, NationType::AU, 1);
   Place(munich, NationType::AU, 1);
   Place(venice, NationType::AU, 1);
@@ -244,19 +244,19 @@ TEST_F(MarengoTest, TheEnglishSailFromTheSeaToCoastalAlliesAndBack) {
   auto ashore = Place(venice, NationType::EN, 1);
   std::vector<int> back = marengo->ForceReachHexesByNavalMove(*ashore);
   ASSERT_FALSE(back.empty());
-  EXPECT_EQ(back.front(), Marengo::ATSEAHEX);
+  EXPECT_EQ(back.front(), Marengo::kAtSeaHex);
   auto inland = Place(munich, NationType::EN, 1);
   EXPECT_TRUE(marengo->ForceReachHexesByNavalMove(*inland).empty());
-  auto austrians = Place(Marengo::ATSEAHEX, NationType::AU, 1);
+  auto austrians = Place(Marengo::kAtSeaHex, NationType::AU, 1);
   EXPECT_TRUE(marengo->ForceReachHexesByNavalMove(*austrians).empty()) << "not English";
   EXPECT_FALSE(marengo->MayForceSufferAttrition(*english));
   EXPECT_FALSE(marengo->MayForceEntrench(*english));
   EXPECT_TRUE(marengo->MayForceSufferAttrition(*inland));
-  EXPECT_EQ(marengo->HexesToEmphasize(), std::vector<int>{Marengo::ATSEAHEX});
+  EXPECT_EQ(marengo->HexesToEmphasize(), std::vector<int>{Marengo::kAtSeaHex});
   EXPECT_EQ(marengo->AtSeaHex(), 1221);
-  EXPECT_EQ(grid->DisplayedLocation(Marengo::ATSEAHEX), L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName"));
-  EXPECT_FALSE(grid->HexHasTerrain(Marengo::ATSEAHEX, TerrainType::Hidden)) << "the map keeps the sea hex";
-  EXPECT_TRUE(grid->HexHasTerrain(Marengo::ATSEAHEX - 1, TerrainType::Hidden)) << "and only it in its row";
+  EXPECT_EQ(grid->DisplayedLocation(Marengo::kAtSeaHex), L::Str("Scenario_SpecialRules_AtSeaHex_DisplayName"));
+  EXPECT_FALSE(grid->HexHasTerrain(Marengo::kAtSeaHex, TerrainType::Hidden)) << "the map keeps the sea hex";
+  EXPECT_TRUE(grid->HexHasTerrain(Marengo::kAtSeaHex - 1, TerrainType::Hidden)) << "and only it in its row";
 }
 
 TEST_F(MarengoTest, SupplyAtSeaOnEnglishCoastsAndInFrenchCitiesOfAnySize) {
@@ -266,8 +266,8 @@ TEST_F(MarengoTest, SupplyAtSeaOnEnglishCoastsAndInFrenchCitiesOfAnySize) {
   auto england = NationOf(NationType::EN)->color(), france = NationOf(NationType::FR)->color();
   auto austria = NationOf(NationType::AU)->color();
   int genoa = Hex("Genoa"), lyon = Hex("Lyon"), vienna = Hex("Vienna");
-  auto english = Place(Marengo::ATSEAHEX, NationType::EN, 1);
-  EXPECT_TRUE(marengo->IsCitySupplySource(Marengo::ATSEAHEX, *english, england));
+  auto english = Place(Marengo::kAtSeaHex, NationType::EN, 1);
+  EXPECT_TRUE(marengo->IsCitySupplySource(Marengo::kAtSeaHex, *english, england));
   EXPECT_FALSE(marengo->IsCitySupplySource(genoa, *english, england)) << "no English there yet";
   Place(genoa, NationType::EN, 1);
   EXPECT_TRUE(marengo->IsCitySupplySource(genoa, *english, england));

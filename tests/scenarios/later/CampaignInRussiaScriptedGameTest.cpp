@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "scenarios/later/TheCampaignInRussia.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

@@ -168,7 +168,7 @@ TEST_F(IbericaReinforcementsTest, TheEnglishAlwaysListGibraltarAndTheSeaLast) {
   auto english = war->ReinforcementArrival_EN();
   ASSERT_GE(english.size(), 3u);
   EXPECT_EQ(english[english.size() - 2], Hex("Gibraltar"));
-  EXPECT_EQ(english.back(), IbericaScenario::ATSEAHEX);
+  EXPECT_EQ(english.back(), IbericaScenario::kAtSeaHex);
   EXPECT_TRUE(Contains(english, Hex("Lisbon")));
   EXPECT_FALSE(Contains(english, Hex("Madrid"))) << "inland";
   // Every coastal city held by the French: the open coast, then Gibraltar and the sea.
@@ -181,7 +181,7 @@ TEST_F(IbericaReinforcementsTest, TheEnglishAlwaysListGibraltarAndTheSeaLast) {
       }
   auto held = war->ReinforcementArrival_EN();
   ASSERT_GE(held.size(), 2u);
-  EXPECT_EQ(held.back(), IbericaScenario::ATSEAHEX);
+  EXPECT_EQ(held.back(), IbericaScenario::kAtSeaHex);
   EXPECT_EQ(held[held.size() - 2], Hex("Gibraltar"));
   for (std::size_t i = 0; i + 2 < held.size(); ++i) {
     EXPECT_FALSE(Map()->HasCity(held[i])) << held[i];
@@ -235,7 +235,7 @@ TEST_F(IbericaReinforcementsTest, UnitsLandedOutsideACityWaitAMonthButPartisans)
   };
   for (const Case& c : std::vector<Case>{{"infantry on a beach", U::I, beach, true},
                                          {"partisan on a beach", U::P, beach, false},
-                                         {"infantry at sea", U::I, IbericaScenario::ATSEAHEX, true},
+                                         {"infantry at sea", U::I, IbericaScenario::kAtSeaHex, true},
                                          {"infantry in a city", U::I, Hex("Cadix"), false}}) {
     RemoveAllForces();
     auto force = Place(c.hex, N::SP, 1, false, c.type);

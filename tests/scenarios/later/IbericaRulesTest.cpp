@@ -166,9 +166,9 @@ TEST_F(IbericaRulesTest, AtMostTwoSpanishInfantryAndOneLeaderLeaveSpainAndNoCava
   auto cavalry = Stack(outside, {{N::SP, U::C}, {N::SP, U::I}, {N::SP, U::I}});
   EXPECT_TRUE(war->ForceMayMoveIntoHex(*cavalry, Hex("Oporto"))) << "a force already abroad moves freely abroad";
   auto french = Stack(spain, {{N::FR, U::I}});
-  EXPECT_TRUE(war->ForceMayMoveIntoHex(*french, IbericaScenario::ATSEAHEX)) << "the French are not held back";
+  EXPECT_TRUE(war->ForceMayMoveIntoHex(*french, IbericaScenario::kAtSeaHex)) << "the French are not held back";
   auto english = Stack(Hex("Lisbon"), {{N::EN, U::I}});
-  EXPECT_FALSE(war->ForceMayMoveIntoHex(*english, IbericaScenario::ATSEAHEX)) << "the sea is no land move";
+  EXPECT_FALSE(war->ForceMayMoveIntoHex(*english, IbericaScenario::kAtSeaHex)) << "the sea is no land move";
 }
 
 TEST_F(IbericaRulesTest, TheReachabilitySearchCountsTheSpaniardsAbroadOnceAndAnswersAlike) {
@@ -214,7 +214,7 @@ TEST_F(IbericaRulesTest, EnglishSailingsCarryTwoStepsAndOneLeaderFromTheCoastEac
            {"from the sea, all",
             {{N::EN, U::I}, {N::EN, U::I}, {N::EN, U::I}},
             {},
-            IbericaScenario::ATSEAHEX,
+            IbericaScenario::kAtSeaHex,
             2,
             false,
             true},
@@ -242,7 +242,7 @@ TEST_F(IbericaRulesTest, EnglishSailingsCarryTwoStepsAndOneLeaderFromTheCoastEac
   }
   RemoveAllForces();
   Place(Hex("Cadix"), N::FR, 1);
-  auto english = Stack(IbericaScenario::ATSEAHEX, {{N::EN, U::I}});
+  auto english = Stack(IbericaScenario::kAtSeaHex, {{N::EN, U::I}});
   EXPECT_FALSE(Contains(war->ForceReachHexesByNavalMove(*english), Hex("Cadix"))) << "French soldiers on the beach";
 }
 
@@ -259,7 +259,7 @@ TEST_F(IbericaRulesTest, GibraltarHoldsWhileEnglishSoldiersDefendIt) {
 }
 
 TEST_F(IbericaRulesTest, TheAtSeaHexAndSupplyCartsLimitWhatAForceMayDo) {
-  auto atSea = Stack(IbericaScenario::ATSEAHEX, {{N::EN, U::I}});
+  auto atSea = Stack(IbericaScenario::kAtSeaHex, {{N::EN, U::I}});
   auto ashore = Stack(Hex("Lisbon"), {{N::EN, U::I}});
   EXPECT_FALSE(war->MayForceSufferAttrition(*atSea));
   EXPECT_FALSE(war->MayForceEntrench(*atSea));
@@ -272,7 +272,7 @@ TEST_F(IbericaRulesTest, TheAtSeaHexAndSupplyCartsLimitWhatAForceMayDo) {
   EXPECT_FALSE(war->MayForceDetach(*ashore));
   auto options = war->ForceWithdrawalOptionsBySea(*ashore);
   ASSERT_EQ(options.size(), 1u);
-  EXPECT_EQ(options[0]->hex, IbericaScenario::ATSEAHEX);
+  EXPECT_EQ(options[0]->hex, IbericaScenario::kAtSeaHex);
   EXPECT_EQ(options[0]->distance, 1);
   EXPECT_EQ(options[0]->status, CellMoveStatusType::MoveOK);
   EXPECT_TRUE(war->MayLandUnitGoToForcePool(*LandUnit::BuildLandUnit(N::SP, U::M)));
@@ -325,8 +325,8 @@ TEST_F(IbericaRulesTest, EachColourDrawsSupplyFromItsOwnCities) {
     bool source;
   };
   for (const Case& c : std::vector<Case>{
-           {"the sea, English", IbericaScenario::ATSEAHEX, french, N::EN, true},
-           {"the sea, Spanish", IbericaScenario::ATSEAHEX, spanish, N::SP, false},
+           {"the sea, English", IbericaScenario::kAtSeaHex, french, N::EN, true},
+           {"the sea, Spanish", IbericaScenario::kAtSeaHex, spanish, N::SP, false},
            {"Bayonne, French", bayonne, french, N::FR, true},
            {"Madrid held by the French, French", madrid, french, N::FR, false},
            {"Madrid with French soldiers, Spanish", madrid, spanish, N::SP, false},

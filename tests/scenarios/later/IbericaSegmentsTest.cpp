@@ -166,18 +166,18 @@ TEST_F(IbericaSegmentsTest, WithNoSegmentOnlyTheTokenMarksAreRefreshed) {
   EXPECT_EQ(marks->tokenRefreshes, 1);
   EXPECT_EQ(GD::GetForces(false).Count(), forces) << "no English supply, no tokens";
   EXPECT_EQ(Describe(*carts), "1 EN Supply");
-  EXPECT_TRUE(LandForce::ForcesInHex(IbericaScenario::ATSEAHEX).ToList().empty());
+  EXPECT_TRUE(LandForce::ForcesInHex(IbericaScenario::kAtSeaHex).ToList().empty());
 }
 
 TEST_F(IbericaSegmentsTest, TheEnglishSupplyOfTheMonthWaitsAtSeaAfterTheAlliedRemoval) {
   Leave<RemovalSegment>(1560, PFR);
-  EXPECT_TRUE(LandForce::ForcesInHex(IbericaScenario::ATSEAHEX).ToList().empty());
+  EXPECT_TRUE(LandForce::ForcesInHex(IbericaScenario::kAtSeaHex).ToList().empty());
   Leave<RemovalSegment>(2560, AFR);
-  auto atSea = LandForce::ForcesInHex(IbericaScenario::ATSEAHEX).ToList();
+  auto atSea = LandForce::ForcesInHex(IbericaScenario::kAtSeaHex).ToList();
   ASSERT_EQ(atSea.size(), 1u);
   EXPECT_EQ(Describe(*atSea[0]), "5 EN Supply");
   EXPECT_EQ(atSea[0]->side(), AFR);
-  EXPECT_EQ(atSea[0]->hexNumber(), IbericaScenario::ATSEAHEX);
+  EXPECT_EQ(atSea[0]->hexNumber(), IbericaScenario::kAtSeaHex);
   EXPECT_FALSE(war->MayForceMerge(*atSea[0]));
 }
 

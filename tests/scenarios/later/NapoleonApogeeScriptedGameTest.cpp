@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "scenarios/later/NapoleonApogee.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "scenarios/early/EarlyScenarioSupport.h"
 #include "scenarios/later/IbericaScenario.h"
@@ -36,12 +35,12 @@ class PeninsulaScriptedGameTest : public ScenarioHarness {
     // into a limited source the month after.
     moves[SideType::AntiFrench] = [&seen](int, int) {
       std::string here;
-      for (const auto& force : ForcesAt(IbericaScenario::ATSEAHEX)) here += Describe(*force) + ";";
+      for (const auto& force : ForcesAt(IbericaScenario::kAtSeaHex)) here += Describe(*force) + ";";
       seen.atSea.push_back(here);
     };
     moves[SideType::ProFrench] = [&seen](int, int) {
       seen.seaSourceCapacity.push_back(
-          Map()->LimitedSupplyCapacity(early_scenario::NationColor(NationType::EN), IbericaScenario::ATSEAHEX));
+          Map()->LimitedSupplyCapacity(early_scenario::NationColor(NationType::EN), IbericaScenario::kAtSeaHex));
     };
   }
   void PlaysAlikeWhenReloaded(ScenarioTitle title, int seed) {

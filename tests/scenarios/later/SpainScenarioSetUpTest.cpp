@@ -201,7 +201,7 @@ TEST_F(SpainScenarioSetUpTest, IdentityAndTheSharedRules) {
   EXPECT_EQ(GD::GetSide(N::Po), SideType::ProFrench);
   // Supply and withdrawal are the whole war's.
   auto english = ForceOf(LeaderName::Wellington);
-  EXPECT_TRUE(spain->IsCitySupplySource(IbericaScenario::ATSEAHEX, *english, early_scenario::NationColor(N::EN),
+  EXPECT_TRUE(spain->IsCitySupplySource(IbericaScenario::kAtSeaHex, *english, early_scenario::NationColor(N::EN),
                                         english->hexNumber()));
   EXPECT_EQ(spain->MayForceWithdrawBySea(*english), PeninsulaWar::MayForceWithdrawBySeaCode(*english));
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "forces/LandForce.h"
 #include "map/HexGrid.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
 #include "scenarios/later/Wagram.h"
