@@ -165,8 +165,6 @@ constexpr KnownFault kKnownFaults[] = {
     // At 720 pixels high the command panel's filter buttons and the force bar's row lie below the window.
     {"1280x720", "a game begun: ", "lies outside the window"},
     {"1280x720", "the map: ", "lies outside the window"},
-    // At every size the phase's banner lies over the title of the settings opened from a game.
-    {"*", "settings in a game: ", "glyphs under StepIndicator"},
 };
 
 bool Matches(const KnownFault& known, const std::string& size, const std::string& fault) {
