@@ -1,7 +1,8 @@
 // The game in a real window, driven by SDL input as a person drives it and stepped as the game's own
 // frame loop steps it (sleeping between the frames nothing asked for): from the start button of the
 // new-game window to the first frame where the map takes input, then that map left alone. Goals: the
-// loading under 1 s with no frame over 16 ms; idle, under 2% of one core and no frame drawn. The idle
+// loading under 1 s with no frame over 16 ms; idle, under 2% of one core and no frame drawn
+// ("idle_drawn"; "idle_frames" also counts the heartbeat frames that update and draw nothing). The idle
 // span is PELLMOOR_IDLE_SECONDS (5 by default). Without a display (DISPLAY unset) nothing runs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -62,7 +63,7 @@ double IdleSeconds() {
 // What a span of frames cost.
 struct Span {
   double wall = 0, processCpu = 0, mainCpu = 0, longestFrame = 0, longestFrameMainCpu = 0;
-  long frames = 0;
+  long frames = 0, drawn = 0;
   bool reached = false;
 };
 
@@ -110,14 +111,21 @@ class Game {
     auto& engine = engine::Engine::Instance();
     Span span;
     double wall = Wall(), process = ProcessCpu(), main = MainCpu();
-    long first = engine.FrameCount();
-    // The sleep the last frame allows comes first, so that a span of nothing draws nothing.
+    long first = engine.FrameCount(), firstDrawn = engine.DrawnFrames();
+    // The sleep the last frame allows comes first, so that a span of nothing draws nothing; the
+    // rest is the game's own loop.
     for (;;) {
       double wait = std::min(engine.IdleWait(), limit - (Wall() - wall));
-      if (wait > 0 && engine.GetBackend()->WaitForInput(wait)) engine.RequestFrames();
+      bool heartbeat = false;
+      if (wait > 0) {
+        if (engine.GetBackend()->WaitForInput(wait))
+          engine.RequestFrames();
+        else
+          heartbeat = true;
+      }
       if (Wall() - wall >= limit) break;
       double at = Wall(), atCpu = MainCpu();
-      if (!engine.Step()) break;
+      if (!engine.Step(heartbeat)) break;
       span.longestFrame = std::max(span.longestFrame, Wall() - at);
       span.longestFrameMainCpu = std::max(span.longestFrameMainCpu, MainCpu() - atCpu);
       if (done()) {
@@ -129,6 +137,7 @@ class Game {
     span.processCpu = ProcessCpu() - process;
     span.mainCpu = MainCpu() - main;
     span.frames = engine.FrameCount() - first;
+    span.drawn = engine.DrawnFrames() - firstDrawn;
     return span;
   }
   void Frames(int count) {
@@ -224,6 +233,7 @@ void ReportIdle(benchmark::State& state, const Span& idle) {
   state.counters["idle_cpu_pct"] = 100 * idle.processCpu / idle.wall;
   state.counters["idle_main_cpu_pct"] = 100 * idle.mainCpu / idle.wall;
   state.counters["idle_frames"] = double(idle.frames);
+  state.counters["idle_drawn"] = double(idle.drawn);
 }
 
 void BM_IdleAtTheMainMenu(benchmark::State& state) {
