@@ -19,11 +19,15 @@
 #include "engine/Folders.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameData.h"
+#include "hud/CommandPanelButtons.h"
+#include "hud/HUDCommandPanel.h"
+#include "hud/HUDManager.h"
 #include "infra/AssetManager.h"
 #include "infra/GameEvent.h"
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "scenes/MainMenuScene.h"
+#include "screens/eventlog/LogViewController.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
@@ -212,6 +216,19 @@ class Game {
   }
   void ReleaseThePress() { Push(SDL_MOUSEBUTTONUP); }
 
+  // Whatever the game's first phase opened is put away with Escape, then the journal is opened from
+  // the command panel, as a person opens it.
+  bool OpenTheEventLog() {
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+      Key(SDL_SCANCODE_ESCAPE);
+      Frames(3);
+    }
+    auto* events = scene.hud->_CommandPanel.Get()->GetCommandPanelButton<CommandPanelEvents>();
+    if (!events || !Click(events->Object()->GetComponent<UIButton>())) return false;
+    Frames(5);
+    return scene.hud->CurrentWindow() && scene.hud->CurrentWindow() == scene.hud->GetWindow<LogViewController>();
+  }
+
   // The game begun, its loading screen gone, its map built and the segments before the player's phase run.
   bool MapTakesInput() const {
     if (!GE::GetOrCreate<RuntimeGameEvent>()->gameBegan() || scene.loading->isVisible()) return false;
@@ -286,6 +303,37 @@ void BM_StartToTheMapThenIdle(benchmark::State& state) {
   state.SetLabel(Scenario::DisplayTitle(title));
 }
 
+void BM_IdleWithTheEventLogOpen(benchmark::State& state) {
+  const auto title = ScenarioTitle(state.range(0));
+  Span idle;
+  for (auto _ : state) {
+    Game game;
+    if (!game.ready()) {
+      state.SkipWithError("the window could not be opened");
+      return;
+    }
+    std::string fault = game.UpToTheStart(title);
+    if (!fault.empty()) {
+      state.SkipWithError(fault.c_str());
+      return;
+    }
+    game.ReleaseThePress();
+    if (!game.Run(30.0, [&] { return game.MapTakesInput(); }).reached) {
+      state.SkipWithError("the map never took input");
+      return;
+    }
+    if (!game.OpenTheEventLog()) {
+      state.SkipWithError("the event log did not open");
+      return;
+    }
+    game.Run(1.0, [] { return false; });
+    idle = game.Run(IdleSeconds(), [] { return false; });
+    state.SetIterationTime(idle.wall);
+  }
+  ReportIdle(state, idle);
+  state.SetLabel(Scenario::DisplayTitle(title));
+}
+
 // Registered only where a window can open: under Xvfb, as the test command runs the benchmarks.
 const bool registered = [] {
   if (!std::getenv("DISPLAY")) return false;
@@ -297,6 +345,11 @@ const bool registered = [] {
       ->Arg(int(ScenarioTitle::Marengo))
       ->Arg(int(ScenarioTitle::Waterloo))
       ->Arg(int(ScenarioTitle::TheGrandCampaign))
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("BM_IdleWithTheEventLogOpen", BM_IdleWithTheEventLogOpen)
+      ->Arg(int(ScenarioTitle::Marengo))
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
