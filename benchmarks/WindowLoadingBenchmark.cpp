@@ -2,8 +2,9 @@
 // frame loop steps it (sleeping between the frames nothing asked for): from the start button of the
 // new-game window to the first frame where the map takes input, then that map left alone. Goals: the
 // loading under 1 s with no frame over 16 ms; idle, under 2% of one core and no frame drawn
-// ("idle_drawn"; "idle_frames" also counts the heartbeat frames that update and draw nothing). The idle
-// span is PELLMOOR_IDLE_SECONDS (5 by default). Without a display (DISPLAY unset) nothing runs.
+// ("idle_drawn"; "idle_frames" also counts the heartbeat frames that update and draw nothing). The
+// idle span is PELLMOOR_IDLE_SECONDS (5 by default; the quick run of the test command takes 1).
+// Without a display (DISPLAY unset) nothing runs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -144,6 +145,11 @@ class Game {
     span.drawn = engine.DrawnFrames() - firstDrawn;
     return span;
   }
+  // The frames that the last input asked for run out, then nobody touches the game.
+  Span Idle() {
+    Run(engine::SdlBackend::kFramesAfterInput + 0.2, [] { return false; });
+    return Run(IdleSeconds(), [] { return false; });
+  }
   void Frames(int count) {
     Run(10, [&] { return --count <= 0; });
   }
@@ -215,6 +221,15 @@ class Game {
     return "";
   }
   void ReleaseThePress() { Push(SDL_MOUSEBUTTONUP); }
+  // From the start button's release to the first frame where the map takes input; a fault, or "".
+  std::string StartToTheMap(ScenarioTitle title, Span& loading) {
+    if (!ready_) return "the window could not be opened";
+    std::string fault = UpToTheStart(title);
+    if (!fault.empty()) return fault;
+    ReleaseThePress();
+    loading = Run(30.0, [&] { return MapTakesInput(); });
+    return loading.reached ? "" : "the map never took input";
+  }
 
   // Whatever the game's first phase opened is put away with Escape, then the journal is opened from
   // the command panel, as a person opens it.
@@ -261,37 +276,27 @@ void BM_IdleAtTheMainMenu(benchmark::State& state) {
       state.SkipWithError("the window could not be opened");
       return;
     }
-    // The frames after start-up and after the last input settle first.
-    game.Run(1.0, [] { return false; });
-    idle = game.Run(IdleSeconds(), [] { return false; });
+    idle = game.Idle();
     state.SetIterationTime(idle.wall);
   }
   ReportIdle(state, idle);
 }
 
+// The second argument, when 1, leaves the event log open over the still map.
 void BM_StartToTheMapThenIdle(benchmark::State& state) {
   const auto title = ScenarioTitle(state.range(0));
+  const bool eventLog = state.range(1) == 1;
   Span loading, idle;
   for (auto _ : state) {
     Game game;
-    if (!game.ready()) {
-      state.SkipWithError("the window could not be opened");
-      return;
-    }
-    std::string fault = game.UpToTheStart(title);
+    std::string fault = game.StartToTheMap(title, loading);
+    if (fault.empty() && eventLog && !game.OpenTheEventLog()) fault = "the event log did not open";
     if (!fault.empty()) {
       state.SkipWithError(fault.c_str());
       return;
     }
-    game.ReleaseThePress();
-    loading = game.Run(30.0, [&] { return game.MapTakesInput(); });
-    if (!loading.reached) {
-      state.SkipWithError("the map never took input");
-      return;
-    }
     state.SetIterationTime(loading.wall);
-    game.Run(1.0, [] { return false; });
-    idle = game.Run(IdleSeconds(), [] { return false; });
+    idle = game.Idle();
   }
   state.counters["load_wall_ms"] = 1e3 * loading.wall;
   state.counters["load_cpu_ms"] = 1e3 * loading.processCpu;
@@ -300,38 +305,7 @@ void BM_StartToTheMapThenIdle(benchmark::State& state) {
   state.counters["longest_frame_main_cpu_ms"] = 1e3 * loading.longestFrameMainCpu;
   state.counters["load_frames"] = double(loading.frames);
   ReportIdle(state, idle);
-  state.SetLabel(Scenario::DisplayTitle(title));
-}
-
-void BM_IdleWithTheEventLogOpen(benchmark::State& state) {
-  const auto title = ScenarioTitle(state.range(0));
-  Span idle;
-  for (auto _ : state) {
-    Game game;
-    if (!game.ready()) {
-      state.SkipWithError("the window could not be opened");
-      return;
-    }
-    std::string fault = game.UpToTheStart(title);
-    if (!fault.empty()) {
-      state.SkipWithError(fault.c_str());
-      return;
-    }
-    game.ReleaseThePress();
-    if (!game.Run(30.0, [&] { return game.MapTakesInput(); }).reached) {
-      state.SkipWithError("the map never took input");
-      return;
-    }
-    if (!game.OpenTheEventLog()) {
-      state.SkipWithError("the event log did not open");
-      return;
-    }
-    game.Run(1.0, [] { return false; });
-    idle = game.Run(IdleSeconds(), [] { return false; });
-    state.SetIterationTime(idle.wall);
-  }
-  ReportIdle(state, idle);
-  state.SetLabel(Scenario::DisplayTitle(title));
+  state.SetLabel(Scenario::DisplayTitle(title) + (eventLog ? ", event log open" : ""));
 }
 
 // Registered only where a window can open: under Xvfb, as the test command runs the benchmarks.
@@ -342,14 +316,10 @@ const bool registered = [] {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
   benchmark::RegisterBenchmark("BM_StartToTheMapThenIdle", BM_StartToTheMapThenIdle)
-      ->Arg(int(ScenarioTitle::Marengo))
-      ->Arg(int(ScenarioTitle::Waterloo))
-      ->Arg(int(ScenarioTitle::TheGrandCampaign))
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
-  benchmark::RegisterBenchmark("BM_IdleWithTheEventLogOpen", BM_IdleWithTheEventLogOpen)
-      ->Arg(int(ScenarioTitle::Marengo))
+      ->Args({int(ScenarioTitle::Marengo), 0})
+      ->Args({int(ScenarioTitle::Waterloo), 0})
+      ->Args({int(ScenarioTitle::TheGrandCampaign), 0})
+      ->Args({int(ScenarioTitle::Marengo), 1})
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
