@@ -4,7 +4,9 @@
 // loading under 1 s with no frame over 16 ms; idle, under 2% of one core and no frame drawn
 // ("idle_drawn"; "idle_frames" also counts the heartbeat frames that update and draw nothing). The
 // idle span is PELLMOOR_IDLE_SECONDS (5 by default; the quick run of the test command takes 1).
-// Without a display (DISPLAY unset) nothing runs.
+// Without a display (DISPLAY unset) nothing runs. The window presents in step with the display's
+// refresh, so that a frame's wall time ("longest_frame_ms") is at least a refresh (16.7 ms under
+// Xvfb); "longest_frame_main_cpu_ms" is the game's own work in its longest frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -146,8 +148,9 @@ class Game {
     return span;
   }
   // The frames that the last input asked for run out, then nobody touches the game.
-  Span Idle() {
-    Run(engine::SdlBackend::kFramesAfterInput + 0.2, [] { return false; });
+  Span Idle(Span* settling = nullptr) {
+    Span settled = Run(engine::SdlBackend::kFramesAfterInput + 0.2, [] { return false; });
+    if (settling) *settling = settled;
     return Run(IdleSeconds(), [] { return false; });
   }
   void Frames(int count) {
@@ -286,7 +289,7 @@ void BM_IdleAtTheMainMenu(benchmark::State& state) {
 void BM_StartToTheMapThenIdle(benchmark::State& state) {
   const auto title = ScenarioTitle(state.range(0));
   const bool eventLog = state.range(1) == 1;
-  Span loading, idle;
+  Span loading, settling, idle;
   for (auto _ : state) {
     Game game;
     std::string fault = game.StartToTheMap(title, loading);
@@ -296,13 +299,15 @@ void BM_StartToTheMapThenIdle(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(loading.wall);
-    idle = game.Idle();
+    idle = game.Idle(&settling);
   }
   state.counters["load_wall_ms"] = 1e3 * loading.wall;
   state.counters["load_cpu_ms"] = 1e3 * loading.processCpu;
   state.counters["load_main_cpu_ms"] = 1e3 * loading.mainCpu;
   state.counters["longest_frame_ms"] = 1e3 * loading.longestFrame;
   state.counters["longest_frame_main_cpu_ms"] = 1e3 * loading.longestFrameMainCpu;
+  // What the first frames on the map cost, once it takes input: the player waits on them too.
+  state.counters["after_longest_frame_main_cpu_ms"] = 1e3 * settling.longestFrameMainCpu;
   state.counters["load_frames"] = double(loading.frames);
   ReportIdle(state, idle);
   state.SetLabel(Scenario::DisplayTitle(title) + (eventLog ? ", event log open" : ""));
