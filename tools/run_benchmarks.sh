@@ -9,6 +9,8 @@ tree=${1:?usage: run_benchmarks.sh BUILD_TREE}
 limit=${PELLMOOR_BENCH_TIME_LIMIT:-300}
 jobs=${PELLMOOR_BENCH_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 logs="$tree/benchmark-logs"
+# The measurements of a game left alone in a real window wait that long for each figure.
+export PELLMOOR_IDLE_SECONDS=${PELLMOOR_IDLE_SECONDS:-1}
 rm -rf "$logs"
 mkdir -p "$logs"
 

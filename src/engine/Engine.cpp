@@ -39,7 +39,9 @@ void Engine::ResetForTests() {
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
 
-bool Engine::Step() {
+bool Engine::Step() { return Step(false); }
+
+bool Engine::Step(bool heartbeat) {
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
   Input::BeginFrame();
   if (!backend_->PumpEvents()) quitRequested_ = true;
@@ -57,7 +59,9 @@ bool Engine::Step() {
   roots = roots_;
   for (auto& root : roots) LateUpdateTree(root);
 
+  bool animated = !tweens_.empty();
   AdvanceTweens();
+  bool heardNetwork = HttpTransfers::InFlight() > 0;
   HttpTransfers::Poll();
 
   std::vector<Delayed> due;
@@ -77,16 +81,29 @@ bool Engine::Step() {
   for (auto& weak : pending)
     if (auto object = weak.lock()) object->DestroyNow();
 
-  backend_->Draw();
+  // Asked for during this frame, the frame after it is wanted: the picture is changing.
+  bool asked = frameWantedAt_ > frameCount_ || framesWantedUntil_ > time_;
+  if (!heartbeat || asked || animated || heardNetwork || !due.empty() || !pending.empty() || !tweens_.empty()) {
+    backend_->Draw();
+    ++drawnFrames_;
+  }
   inFrame_ = false;
   ++frameCount_;
   return !quitRequested_;
 }
 
 void Engine::Run() {
-  while (Step()) {
+  bool heartbeat = false;
+  while (Step(heartbeat)) {
     double wait = IdleWait();
-    if (wait > 0 && backend_ && backend_->WaitForInput(wait)) RequestFrames();
+    heartbeat = false;
+    if (wait <= 0 || !backend_) continue;
+    if (backend_->WaitForInput(wait)) {
+      RequestFrames();
+    } else {
+      // Slept the whole wait: the frame is for a delayed call now due, or the heartbeat.
+      heartbeat = true;
+    }
   }
 }
 

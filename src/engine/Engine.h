@@ -40,8 +40,13 @@ class Engine {
   // LateUpdate, then the due delayed calls, then
   // the destructions asked for during the frame, then drawing. False when the back end quits.
   bool Step();
+  // One frame as Run makes them: a heartbeat frame (one that nothing woke the loop for) draws only
+  // when something in it needs the picture redrawn.
+  bool Step(bool heartbeat);
   // Frames until the back end quits or Quit is called. Between frames that nothing asked for, the
-  // loop sleeps until input, the next delayed call or a slow heartbeat for what polls in Update.
+  // loop sleeps until input, the next delayed call or a slow heartbeat for what polls in Update. A
+  // heartbeat frame draws only when something in it asked for frames, animated, ran a delayed call,
+  // destroyed an object or heard the network: a still window is not drawn again.
   void Run();
   // Keeps frames coming for `seconds` of game time from now: whatever animates outside a tween
   // or a delayed call asks here for the frames it needs (0: the next frame).
@@ -49,8 +54,10 @@ class Engine {
   // How long the loop may sleep after this frame before the next; 0 when a frame is wanted at once.
   double IdleWait() const;
   // The longest sleep between frames, so that what polls in Update (the next piece of music) is late by at
-  // most this; every frame it wakes for draws the whole window, which an idle game pays for.
+  // most this; what changes the picture in such a frame asks for frames, or it is not drawn.
   static constexpr double kIdleHeartbeat = 1.5;
+  // Frames the back end drew, of all the frames stepped.
+  long DrawnFrames() const { return drawnFrames_; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -128,6 +135,7 @@ class Engine {
   double startTime_ = -1;
   double deltaTime_ = 0;
   long frameCount_ = 0;
+  long drawnFrames_ = 0;
   bool quitRequested_ = false;
   bool inFrame_ = false;
   // Frames are wanted until this game time; a request between frames wants the coming one.

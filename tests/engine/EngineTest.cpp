@@ -1,7 +1,9 @@
 // The engine layer: frame loop, delayed calls, object tree, handles, folders and text resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,68 @@ TEST_F(EngineTest, RequestedFramesComeUntilTheirTimeIsOver) {
   EXPECT_EQ(engine.IdleWait(), 0);
   Headless::Step();
   EXPECT_GT(engine.IdleWait(), 0);
+}
+
+// A window whose sleeps run out unless input was scripted for them; it quits after its last sleep.
+class SleepyBackend : public engine::Backend {
+ public:
+  SleepyBackend(int sleeps, std::vector<int> inputAt) : sleeps_(sleeps), inputAt_(std::move(inputAt)) {}
+  bool PumpEvents() override { return slept_ <= sleeps_; }
+  double Now() override { return now_ += 1.0 / 60.0; }
+  void Draw() override { drawn.push_back(Engine::Instance().FrameCount()); }
+  bool WaitForInput(double seconds) override {
+    ++slept_;
+    bool input = std::find(inputAt_.begin(), inputAt_.end(), slept_) != inputAt_.end();
+    if (!input) now_ += seconds;
+    return input;
+  }
+  std::vector<long> drawn;
+
+ private:
+  int sleeps_, slept_ = 0;
+  std::vector<int> inputAt_;
+  double now_ = 0;
+};
+
+TEST_F(EngineTest, AStillGameIsNotDrawnAgainUntilSomethingAsks) {
+  struct Case {
+    const char* what;
+    std::vector<int> inputAt;
+    float delayedCallAt;  // seconds; 0 for none
+    long asksInFrame;     // the frame whose Update asks for the next; -1 for none
+    std::vector<long> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"nothing happens: the heartbeats update but never draw", {}, 0, -1, {0}},
+      {"input wakes the loop", {2}, 0, -1, {0, 2}},
+      {"a delayed call comes due", {}, 2.0f, -1, {0, 2}},
+      {"a heartbeat's update asks for frames", {}, 0, 3, {0, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::ResetForTests();
+    auto backend = std::make_unique<SleepyBackend>(5, c.inputAt);
+    SleepyBackend* window = backend.get();
+    Engine& engine = Engine::Instance();
+    engine.SetBackend(std::move(backend));
+    struct Asker : engine::Component {
+      long at = -1;
+      int updates = 0;
+      void Update() override {
+        ++updates;
+        if (Engine::Instance().FrameCount() == at) Engine::Instance().RequestFrames();
+      }
+    };
+    auto root = SceneObject::Create("root");
+    auto* asker = root->AddComponent<Asker>();
+    asker->at = c.asksInFrame;
+    if (c.delayedCallAt > 0) engine.DelayedCall(c.delayedCallAt, [] {});
+    engine.Run();
+    EXPECT_EQ(window->drawn, c.drawn);
+    EXPECT_EQ(engine.DrawnFrames(), long(c.drawn.size()));
+    EXPECT_EQ(asker->updates, engine.FrameCount()) << "every frame updates, drawn or not";
+    EXPECT_GT(engine.FrameCount(), 4);
+  }
 }
 
 TEST_F(EngineTest, ACallQueuedByADelayedCallWaitsForTheNextFrame) {
