@@ -401,7 +401,8 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   // The force's own morale (Morale (false)) from the morale of its steps read already.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   for (const LossUnitFacts& fact : facts)
-    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale) ++atMorale[std::size_t(fact.morale)];
+    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale)
+      ++atMorale[std::size_t(fact.morale)];
   int morale = 0;
   if (battle)
     morale = battle->Morale(force.side(), true);
@@ -664,5 +665,5 @@ void LandForce::BuildAttritionRules() {
       std::make_shared<GameEntityRulesData>(GameEntityRulesData::LossStepsDefaultRule(attritionLoss())));
   if (cavalryAttrition())
     lossRules->push_back(std::make_shared<GameEntityRulesData>(GameEntityRulesType::Cavalry,
-                                                                L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
+                                                               L::Str("CombatLoss_Cavalry"), false, attritionLoss()));
 }

@@ -32,7 +32,7 @@ namespace {
 ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 }  // namespace
 
-void UIFillBar::Paint(UIPaintContext& context) {
+void UIFillBar::Paint(UIPaintContext&) {
   float width = preferredSize.x > 0 ? preferredSize.x : std::max(ImGui::GetContentRegionAvail().x, 32.0f);
   float height = preferredSize.y > 0 ? preferredSize.y : 24;
   ImGui::Dummy(ImVec2(width, height));
