@@ -1,6 +1,9 @@
 // Tooltips on the game's HUD: which rows show, the sound of the first row heard, the placement and the fade.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDFixture.h"
 #include "infra/ApplicationChannels.h"
@@ -223,6 +226,49 @@ TEST_F(TooltipTest, MobileMarginIsLargerAndInterfaceTooltipGoesToTheOtherSide) {
   holder->drawnX = 1500;
   EXPECT_NEAR(panel->TooltipPosition(*holder).x, 1.2f * c, 0.01f);
   ScreenUtil::SetMobileForTests(false);
+}
+
+struct PlaceCase {
+  const char* what;
+  TooltipPositionType asked;
+  std::vector<std::string> neighbours;  // "above", "below", "right", "left", "hidden above"
+  TooltipPositionType expected;
+};
+
+// A button asking for its tooltip above, among the buttons of its column or row 12 pixels away.
+TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorItsNeighbours) {
+  engine::Screen::SetForTests({});  // 1920 x 1080
+  using P = TooltipPositionType;
+  const PlaceCase cases[] = {
+      {"alone", P::Up, {}, P::Up},
+      {"a neighbour above", P::Up, {"above"}, P::Down},
+      {"a hidden neighbour above", P::Up, {"hidden above"}, P::Up},
+      {"neighbours above and below", P::Up, {"above", "below"}, P::Right},
+      {"the column and a neighbour right", P::Up, {"above", "below", "right"}, P::Left},
+      {"a neighbour right of a right tooltip", P::Right, {"right"}, P::Left},
+      {"hemmed in on every side", P::Up, {"above", "below", "right", "left"}, P::Up},
+  };
+  for (const auto& test : cases) {
+    auto column = engine::SceneObject::Create("Column");
+    auto element = engine::SceneObject::Create("Element", column.get());
+    auto* tipped = element->AddComponent<UITooltipComponent>();
+    tipped->drawnX = 900, tipped->drawnY = 500, tipped->drawnWidth = 100, tipped->drawnHeight = 60;
+    for (const std::string& where : test.neighbours) {
+      auto neighbour = engine::SceneObject::Create(where, column.get());
+      auto* button = neighbour->AddComponent<UIButton>();
+      button->drawnWidth = 100, button->drawnHeight = 60;
+      button->drawnX = where == "right" ? 1012 : where == "left" ? 788 : 900;
+      button->drawnY = where.ends_with("above") ? 428 : where == "below" ? 572 : 500;
+      if (where.starts_with("hidden")) neighbour->SetActive(false);
+    }
+    panel->size = {200, 50};
+    panel->SetPosition(test.asked);
+    panel->anchor = panel->Place(*tipped);
+    EXPECT_EQ(panel->_Position, test.expected) << test.what;
+    EXPECT_EQ(panel->anchor.x, panel->TooltipPosition(*tipped).x) << test.what;
+    EXPECT_EQ(panel->anchor.y, panel->TooltipPosition(*tipped).y) << test.what;
+    column->Destroy();
+  }
 }
 
 TEST_F(TooltipTest, RowsAreReusedFromOneTooltipToTheNext) {
