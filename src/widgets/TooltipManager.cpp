@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -181,26 +182,34 @@ bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
 }
 
 // The controls a tooltip must leave readable: the element it explains and the shown controls of its
-// row or column, its siblings; for an element alone in a wrapper, the wrapper's siblings.
-std::vector<Box> Neighbours(const UITooltipComponent& holder, float screenHeight) {
-  std::vector<Box> boxes;
-  float own = screenHeight - holder.drawnY - holder.drawnHeight;
+// row or column (its siblings), then those of the rows or columns around (its parent's siblings).
+struct KeepClear {
+  std::vector<Box> near, around;
+};
+
+KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
+  KeepClear keep;
   if (holder.drawnWidth > 0 && holder.drawnHeight > 0)
-    boxes.push_back({holder.drawnX, own, holder.drawnX + holder.drawnWidth, screenHeight - holder.drawnY});
+    keep.near.push_back({holder.drawnX, screenHeight - holder.drawnY - holder.drawnHeight,
+                         holder.drawnX + holder.drawnWidth, screenHeight - holder.drawnY});
   const engine::SceneObject* self = holder.Object();
   for (int level = 0; level < 2 && self && self->Parent(); ++level, self = self->Parent()) {
-    std::size_t found = boxes.size();
+    std::vector<Box>& boxes = level == 0 ? keep.near : keep.around;
     for (const auto& sibling : self->Parent()->Children()) {
       if (sibling.get() == self || !sibling->ActiveInHierarchy()) continue;
       for (const auto& component : sibling->Components())
         if (const auto* element = dynamic_cast<const UIElement*>(component.get())) {
           Box box;
-          if (DrawnBox(*element, screenHeight, box)) boxes.push_back(box);
+          if (!DrawnBox(*element, screenHeight, box)) continue;
+          // A ground drawn behind the element is no neighbour to keep clear.
+          bool behind = level > 0 && !keep.near.empty() && box.left <= keep.near[0].left &&
+                        box.right >= keep.near[0].right && box.bottom <= keep.near[0].bottom &&
+                        box.top >= keep.near[0].top;
+          if (!behind) boxes.push_back(box);
         }
     }
-    if (boxes.size() > found) break;
   }
-  return boxes;
+  return keep;
 }
 
 }  // namespace
@@ -226,20 +235,22 @@ engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
       return TooltipPosition(holder);
   }
   if (ScreenUtil::IsMobile()) return TooltipPosition(holder);
-  std::vector<Box> keepClear = Neighbours(holder, float(engine::Screen::Current().height));
+  KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
   // The asked side unless the panel would lie over the element or its neighbours there; then the
-  // first side where it covers none, else the side where it covers least.
+  // first side where it covers none, else the side where it covers least, its own row or column
+  // weighing before the others.
   P best = asked;
-  float bestCover = FLT_MAX;
+  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
   for (P side : sides) {
     SetPosition(side);
     engine::Vec2 at = TooltipPosition(holder);
     Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
               at.y + (1 - pivot.y) * size.y};
-    float cover = 0;
-    for (const Box& box : keepClear) cover += Overlap(panel, box);
+    std::pair<float, float> cover{0, 0};
+    for (const Box& box : keep.near) cover.first += Overlap(panel, box);
+    for (const Box& box : keep.around) cover.second += Overlap(panel, box);
     if (cover < bestCover) best = side, bestCover = cover;
-    if (cover <= 0) break;
+    if (cover.first <= 0 && cover.second <= 0) break;
   }
   SetPosition(best);
   return TooltipPosition(holder);

@@ -269,6 +269,26 @@ TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorIt
     EXPECT_EQ(panel->anchor.y, panel->TooltipPosition(*tipped).y) << test.what;
     column->Destroy();
   }
+  // A row of buttons under a text field: the field, a neighbour of the row, stays readable too.
+  auto dialog = engine::SceneObject::Create("Dialog");
+  auto* field = engine::SceneObject::Create("Field", dialog.get())->AddComponent<UIButton>();
+  field->drawnX = 700, field->drawnY = 428, field->drawnWidth = 500, field->drawnHeight = 60;
+  auto row = engine::SceneObject::Create("Buttons", dialog.get());
+  auto* tipped = engine::SceneObject::Create("Rename", row.get())->AddComponent<UITooltipComponent>();
+  tipped->drawnX = 900, tipped->drawnY = 500, tipped->drawnWidth = 100, tipped->drawnHeight = 60;
+  auto* next = engine::SceneObject::Create("Copy", row.get())->AddComponent<UIButton>();
+  next->drawnX = 1012, next->drawnY = 500, next->drawnWidth = 100, next->drawnHeight = 60;
+  panel->size = {200, 50};
+  panel->SetPosition(P::Up);
+  panel->Place(*tipped);
+  EXPECT_EQ(panel->_Position, P::Down);
+  // With a field below as well, it goes beside the button, on the side away from its neighbour.
+  auto* below = engine::SceneObject::Create("Below", dialog.get())->AddComponent<UIButton>();
+  below->drawnX = 700, below->drawnY = 572, below->drawnWidth = 500, below->drawnHeight = 60;
+  panel->SetPosition(P::Up);
+  panel->Place(*tipped);
+  EXPECT_EQ(panel->_Position, P::Left);
+  dialog->Destroy();
 }
 
 TEST_F(TooltipTest, RowsAreReusedFromOneTooltipToTheNext) {
