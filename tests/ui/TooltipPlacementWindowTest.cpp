@@ -2,9 +2,7 @@
 // explains and the controls beside it in the same column.
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <imgui_internal.h>
 
-#include <cstring>
 #include <optional>
 
 #include "channels/OrganizeForceGameEvent.h"
@@ -16,6 +14,7 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
@@ -26,16 +25,9 @@ namespace {
 using hud_test::ScriptedSegment;
 using hud_test::ScriptedSequence;
 
-// A rectangle in the interface's pixels, from the top-left corner.
-struct Rect {
-  float x0, y0, x1, y1;
-};
-
-bool Overlap(const Rect& a, const Rect& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-
-Rect DrawnRect(const UIElement& element) {
-  return {element.drawnX, element.drawnY, element.drawnX + element.drawnWidth, element.drawnY + element.drawnHeight};
-}
+using drawn_tooltip::DrawnRect;
+using drawn_tooltip::Overlap;
+using drawn_tooltip::Rect;
 
 class TooltipPlacementWindowTest : public view_test::MapWindowFixture {
  protected:
@@ -72,16 +64,6 @@ class TooltipPlacementWindowTest : public view_test::MapWindowFixture {
                           int(element.drawnY + element.drawnHeight / 2));
     window_events::Step(40);
   }
-  // The tooltip as the toolkit drew it: its window's rectangle, in the interface's pixels.
-  std::optional<Rect> DrawnTooltip() const {
-    float scale = ImGui::GetIO().DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
-    for (ImGuiWindow* shown : ImGui::GetCurrentContext()->Windows)
-      if (std::strncmp(shown->Name, "Tooltip##", 9) == 0 && shown->WasActive)
-        return Rect{shown->Pos.x / scale, shown->Pos.y / scale, (shown->Pos.x + shown->Size.x) / scale,
-                    (shown->Pos.y + shown->Size.y) / scale};
-    return std::nullopt;
-  }
-
   std::vector<std::string> calls;
   std::shared_ptr<ScriptedSequence> sequence;
   std::shared_ptr<ScriptedSegment> segment;
@@ -118,7 +100,7 @@ TEST_F(TooltipPlacementWindowTest, TheOrganiseArrowsTooltipsCoverNeitherArrow) {
     SCOPED_TRACE(test.name);
     Hover(*test.hovered);
     window_events::Shot(*window, test.shot);
-    std::optional<Rect> tooltip = DrawnTooltip();
+    std::optional<Rect> tooltip = drawn_tooltip::Shown();
     ASSERT_TRUE(tooltip) << "no tooltip drawn";
     EXPECT_GT(tooltip->x1 - tooltip->x0, 0);
     EXPECT_FALSE(Overlap(*tooltip, DrawnRect(*upper))) << "the tooltip lies over >>";
@@ -131,7 +113,7 @@ TEST_F(TooltipPlacementWindowTest, TheOrganiseArrowsTooltipsCoverNeitherArrow) {
     SDL_WarpMouseInWindow(window->Window(), int(lower->drawnX + lower->drawnWidth / 2),
                           int(lower->drawnY + lower->drawnHeight + 160));
     window_events::Step(40);
-    EXPECT_FALSE(DrawnTooltip()) << "the tooltip stays after the pointer left";
+    EXPECT_FALSE(drawn_tooltip::Shown()) << "the tooltip stays after the pointer left";
   }
 }
 
