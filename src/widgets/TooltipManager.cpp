@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -103,6 +104,13 @@ void TooltipManagerEntity::SetPosition(TooltipPositionType direction) {
 }
 
 void TooltipManagerEntity::EstimateSize() {
+  ImFont* font = UIFonts::Font(false, 18);
+  // With the font at hand the rows are measured as they will be painted, so that the placement
+  // keeps the real panel, not a guess of it, clear of the controls.
+  if (font && font->IsLoaded()) {
+    size = MeasureRows(font, nullptr);
+    return;
+  }
   float width = 0, height = kPadding * 2;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
@@ -114,6 +122,21 @@ void TooltipManagerEntity::EstimateSize() {
   size = {width + kPadding * 2, height};
 }
 
+engine::Vec2 TooltipManagerEntity::MeasureRows(ImFont* font, std::vector<float>* rowHeights) const {
+  // A long text wraps onto more lines rather than running out of the box.
+  float width = 0, height = kPadding * 2;
+  for (auto* row : Rows()) {
+    if (!row->Object()->ActiveSelf()) continue;
+    ImVec2 text =
+        row->textShown && font ? font->CalcTextSizeA(18, FLT_MAX, kTextWrap, row->text.c_str()) : ImVec2(0, 0);
+    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + text.x);
+    float rowHeight = std::max(kRowHeight, text.y + 10);
+    if (rowHeights) rowHeights->push_back(rowHeight);
+    height += rowHeight;
+  }
+  return {width + kPadding * 2, height};
+}
+
 void TooltipManagerEntity::Show(const UITooltipComponent& holder) {
   const auto* entries = holder.entries();
   if (!entries || entries->empty()) return;
@@ -122,8 +145,7 @@ void TooltipManagerEntity::Show(const UITooltipComponent& holder) {
   for (const auto& entry : *entries)
     if (entry.identifier >= 0) Add(entry);
   EstimateSize();
-  engine::Vec2 at = TooltipPosition(holder);
-  anchor = at;
+  anchor = Place(holder);
   Show(true);
 }
 
@@ -136,6 +158,102 @@ void TooltipManagerEntity::Show(const MapTooltipComponent& holder) {
   EstimateSize();
   anchor = TooltipPosition(holder);
   Show(true);
+}
+
+namespace {
+
+// A rectangle in pixels from the bottom-left corner.
+struct Box {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+float Overlap(const Box& a, const Box& b) {
+  float w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  float h = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Where the element was drawn; false for one never drawn.
+bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
+  if (element.drawnWidth <= 0 || element.drawnHeight <= 0) return false;
+  box = {element.drawnX, screenHeight - element.drawnY - element.drawnHeight, element.drawnX + element.drawnWidth,
+         screenHeight - element.drawnY};
+  return true;
+}
+
+// The controls a tooltip must leave readable: the element it explains and the shown controls of its
+// row or column (its siblings), then those of the rows or columns around (its parent's siblings).
+struct KeepClear {
+  std::vector<Box> near, around;
+};
+
+KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
+  KeepClear keep;
+  if (holder.drawnWidth > 0 && holder.drawnHeight > 0)
+    keep.near.push_back({holder.drawnX, screenHeight - holder.drawnY - holder.drawnHeight,
+                         holder.drawnX + holder.drawnWidth, screenHeight - holder.drawnY});
+  const engine::SceneObject* self = holder.Object();
+  for (int level = 0; level < 2 && self && self->Parent(); ++level, self = self->Parent()) {
+    std::vector<Box>& boxes = level == 0 ? keep.near : keep.around;
+    for (const auto& sibling : self->Parent()->Children()) {
+      if (sibling.get() == self || !sibling->ActiveInHierarchy()) continue;
+      for (const auto& component : sibling->Components())
+        if (const auto* element = dynamic_cast<const UIElement*>(component.get())) {
+          Box box;
+          if (!DrawnBox(*element, screenHeight, box)) continue;
+          // A ground drawn behind the element is no neighbour to keep clear.
+          bool behind = level > 0 && !keep.near.empty() && box.left <= keep.near[0].left &&
+                        box.right >= keep.near[0].right && box.bottom <= keep.near[0].bottom &&
+                        box.top >= keep.near[0].top;
+          if (!behind) boxes.push_back(box);
+        }
+    }
+  }
+  return keep;
+}
+
+}  // namespace
+
+engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
+  TooltipPositionType asked = _Position;
+  using P = TooltipPositionType;
+  std::vector<P> sides;
+  switch (asked) {
+    case P::Up:
+      sides = {P::Up, P::Down, P::Right, P::Left};
+      break;
+    case P::Down:
+      sides = {P::Down, P::Up, P::Right, P::Left};
+      break;
+    case P::Left:
+      sides = {P::Left, P::Right, P::Up, P::Down};
+      break;
+    case P::Right:
+      sides = {P::Right, P::Left, P::Up, P::Down};
+      break;
+    default:
+      return TooltipPosition(holder);
+  }
+  if (ScreenUtil::IsMobile()) return TooltipPosition(holder);
+  KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
+  // The asked side unless the panel would lie over the element or its neighbours there; then the
+  // first side where it covers none, else the side where it covers least, its own row or column
+  // weighing before the others.
+  P best = asked;
+  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
+  for (P side : sides) {
+    SetPosition(side);
+    engine::Vec2 at = TooltipPosition(holder);
+    Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
+              at.y + (1 - pivot.y) * size.y};
+    std::pair<float, float> cover{0, 0};
+    for (const Box& box : keep.near) cover.first += Overlap(panel, box);
+    for (const Box& box : keep.around) cover.second += Overlap(panel, box);
+    if (cover < bestCover) best = side, bestCover = cover;
+    if (cover.first <= 0 && cover.second <= 0) break;
+  }
+  SetPosition(best);
+  return TooltipPosition(holder);
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {
@@ -234,19 +352,8 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
   ImGuiIO& io = ImGui::GetIO();
   float scale = io.DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
   ImFont* font = UIFonts::Font(false, 18);
-  // Measure the rows so that the placement of the next show works with the real extent.
-  // A long text wraps onto more lines rather than running out of the box.
-  float width = 0, height = kPadding * 2;
   std::vector<float> rowHeights;
-  for (auto* row : Rows()) {
-    if (!row->Object()->ActiveSelf()) continue;
-    ImVec2 text =
-        row->textShown && font ? font->CalcTextSizeA(18, FLT_MAX, kTextWrap, row->text.c_str()) : ImVec2(0, 0);
-    width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + text.x);
-    rowHeights.push_back(std::max(kRowHeight, text.y + 10));
-    height += rowHeights.back();
-  }
-  size = {width + kPadding * 2, height};
+  size = MeasureRows(font, &rowHeights);
   float x0 = (anchor.x - pivot.x * size.x) * scale;
   float y0 = (float(engine::Screen::Current().height) - anchor.y - (1 - pivot.y) * size.y) * scale;
   ImGui::SetNextWindowPos(ImVec2(x0, y0));

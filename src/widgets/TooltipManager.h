@@ -9,6 +9,8 @@
 #include "widgets/Tooltips.h"
 #include "widgets/UIToolkit.h"
 
+struct ImFont;
+
 // One row of the panel: a picture and a coloured text, each shown only when the entry has one.
 class TooltipManagerEntityData : public engine::Component {
  public:
@@ -45,6 +47,9 @@ class TooltipManagerEntity : public UIElement {
   void Clear();
   void Add(const TooltipEntry& entry);
   void SetPosition(TooltipPositionType direction);
+  // The anchor on the holder's side unless the panel would cover the element or the controls of its
+  // row or column there; then on another side (the opposite one first). Sets the side taken.
+  engine::Vec2 Place(const UITooltipComponent& holder);
   engine::Vec2 TooltipPosition(const UITooltipComponent& holder) const;
   engine::Vec2 TooltipPosition(const MapTooltipComponent& holder) const;
   // The anchor moved so that the panel stays inside the screen's margins, clear of the command
@@ -63,6 +68,8 @@ class TooltipManagerEntity : public UIElement {
 
  private:
   void EstimateSize();
+  // The panel's size with the rows measured in that font, and each row's height when asked.
+  engine::Vec2 MeasureRows(ImFont* font, std::vector<float>* rowHeights) const;
   float fadeFrom_ = 0, fadeTo_ = 0;
   double fadeStart_ = -1;
 };

@@ -645,6 +645,7 @@ void UIInputField::Paint(UIPaintContext& context) {
   ImGui::PopStyleVar();
   if (font) ImGui::PopFont();
   ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  drawnX = a.x, drawnY = a.y, drawnWidth = b.x - a.x, drawnHeight = b.y - a.y;
   if (ImGui::IsItemActivated()) navigation.Focus(this, 0, false);
   // Escape in the field leaves the field, and only a second one reaches the window around it.
   if (ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))

@@ -1,4 +1,4 @@
-// The pictograms of the command panel, the map filters and the journal.
+// The pictograms of the command panel, the map filters, the windows' markers and the journal.
 #include "widgets/UIPictograms.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Picture names and the pictogram each one shows; several names may share one.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kIcons{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> kIcons{{
     {"Map", "Map"},
     {"Reinforcements", "Reinforcements"},
     {"Force_Pool", "ForcePool"},
@@ -27,6 +27,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kIcons{{
     {"Expeditionary_Force", "Expeditionary"},
     {"Alignment", "Countries"},
     {"Spanish_War_Level", "ForeignWar"},
+    {"Builds", "Builds"},
+    {"Conquered", "Conquered"},
+    {"Entry", "Entry"},
+    {"Exile", "Exile"},
+    {"Invaded", "Invaded"},
+    {"Maybe", "Maybe"},
+    {"Neutrality", "Neutrality"},
+    {"NoRoll", "NoRoll"},
+    {"Objective", "Objective"},
+    {"Return", "Return"},
+    {"Selected", "Selected"},
+    {"Tooltip_Prod_All", "ProduceAll"},
+    {"Tooltip_Prod_Landwehr", "ProduceLandwehr"},
+    {"Tooltip_Prod_Naval", "ProduceNaval"},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kEvents{{
@@ -148,6 +162,47 @@ void Flag(const Frame& f, bool white) {
   f.list->AddQuadFilled(q[0], q[1], q[2], q[3], f.ink);
   f.list->AddLine(f.at(0.44f, 0.19f), f.at(0.44f, 0.51f), f.paper, f.line() * 0.9f);
   f.list->AddLine(f.at(0.62f, 0.19f), f.at(0.62f, 0.52f), f.paper, f.line() * 0.9f);
+}
+
+// A hammer, its handle from the grip to the head, the head across the handle.
+void Hammer(const Frame& f, ImVec2 grip, ImVec2 head) {
+  float dx = head.x - grip.x, dy = head.y - grip.y;
+  float length = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+  dx /= length, dy /= length;
+  f.list->AddLine(grip, head, f.ink, f.line() * 1.1f);
+  float across = length * 0.38f, deep = length * 0.16f;
+  ImVec2 back(head.x - dx * deep * 0.5f, head.y - dy * deep * 0.5f);
+  ImVec2 front(head.x + dx * deep * 0.5f, head.y + dy * deep * 0.5f);
+  f.list->AddQuadFilled(ImVec2(back.x - dy * across, back.y + dx * across),
+                        ImVec2(front.x - dy * across, front.y + dx * across),
+                        ImVec2(front.x + dy * across * 0.6f, front.y - dx * across * 0.6f),
+                        ImVec2(back.x + dy * across * 0.6f, back.y - dx * across * 0.6f), f.ink);
+}
+
+void Anchor(const Frame& f, float x0, float y0, float x1, float y1) {
+  Frame s{f.list, f.at(x0, y0), f.at(x1, y1), f.ink, f.paper};
+  float line = f.line();
+  s.list->AddCircle(s.at(0.5f, 0.1f), s.side() * 0.09f, s.ink, 12, line * 0.8f);
+  s.list->AddLine(s.at(0.5f, 0.19f), s.at(0.5f, 0.9f), s.ink, line);
+  s.list->AddLine(s.at(0.3f, 0.32f), s.at(0.7f, 0.32f), s.ink, line);
+  s.list->PathArcTo(s.at(0.5f, 0.56f), s.side() * 0.36f, kPi * 0.15f, kPi * 0.85f, 16);
+  s.list->PathStroke(s.ink, 0, line);
+}
+
+// A die seen from above, with its pips on the diagonal.
+void Die(const Frame& f, ImVec2 a, ImVec2 b) {
+  f.list->AddRect(a, b, f.ink, (b.x - a.x) * 0.18f, 0, f.line() * 0.9f);
+  float pip = (b.x - a.x) * 0.09f;
+  for (float t : {0.27f, 0.5f, 0.73f})
+    f.list->AddCircleFilled(ImVec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t), pip, f.ink, 10);
+}
+
+void Tower(const Frame& f, float x0, float y0, float x1, float y1) {
+  float w = x1 - x0;
+  f.list->AddRectFilled(f.at(x0, y0 + (y1 - y0) * 0.22f), f.at(x1, y1), f.ink);
+  for (float t : {0.0f, 0.37f, 0.74f})
+    f.list->AddRectFilled(f.at(x0 + w * t, y0), f.at(x0 + w * (t + 0.26f), y0 + (y1 - y0) * 0.23f), f.ink);
+  f.list->AddRectFilled(f.at(x0 + w * 0.38f, y1 - (y1 - y0) * 0.3f), f.at(x0 + w * 0.62f, y1), f.paper);
 }
 
 bool Draw(const Frame& f, const std::string& shape) {
@@ -307,6 +362,77 @@ bool Draw(const Frame& f, const std::string& shape) {
     list->AddCircleFilled(f.at(0.26f, 0.18f), f.side() * 0.08f, f.ink, 12);
     list->AddCircleFilled(f.at(0.74f, 0.82f), f.side() * 0.08f, f.ink, 12);
     for (float y : {0.36f, 0.5f, 0.64f}) list->AddLine(f.at(0.34f, y), f.at(0.66f, y), f.paper, line * 0.5f);
+  } else if (shape == "Builds") {
+    Hammer(f, f.at(0.22f, 0.86f), f.at(0.66f, 0.3f));
+  } else if (shape == "ProduceAll") {
+    // The forge: a hammer over its anvil.
+    list->AddQuadFilled(f.at(0.1f, 0.62f), f.at(0.9f, 0.62f), f.at(0.74f, 0.74f), f.at(0.26f, 0.74f), f.ink);
+    list->AddRectFilled(f.at(0.4f, 0.72f), f.at(0.6f, 0.9f), f.ink);
+    Hammer(f, f.at(0.3f, 0.58f), f.at(0.62f, 0.16f));
+  } else if (shape == "ProduceLandwehr") {
+    UnitBox(f, f.at(0.06f, 0.54f), f.at(0.56f, 0.88f), false);
+    Hammer(f, f.at(0.6f, 0.9f), f.at(0.8f, 0.3f));
+  } else if (shape == "ProduceNaval") {
+    Anchor(f, 0.04f, 0.12f, 0.6f, 0.9f);
+    Hammer(f, f.at(0.62f, 0.9f), f.at(0.82f, 0.3f));
+  } else if (shape == "Conquered") {
+    // A fortress with the victor's flag on it.
+    Tower(f, 0.22f, 0.5f, 0.7f, 0.9f);
+    list->AddLine(f.at(0.46f, 0.52f), f.at(0.46f, 0.08f), f.ink, line * 0.8f);
+    list->AddTriangleFilled(f.at(0.48f, 0.08f), f.at(0.86f, 0.18f), f.at(0.48f, 0.3f), f.ink);
+  } else if (shape == "Entry") {
+    // Through the door into the war.
+    list->AddRect(f.at(0.5f, 0.12f), f.at(0.86f, 0.88f), f.ink, 0, 0, line);
+    Arrow(f, f.at(0.06f, 0.5f), f.at(0.72f, 0.5f), f.ink, line * 1.1f);
+  } else if (shape == "Invaded") {
+    // Across the border, marked by its posts.
+    for (float y : {0.1f, 0.34f, 0.58f, 0.82f}) list->AddLine(f.at(0.5f, y), f.at(0.5f, y + 0.12f), f.ink, line * 1.1f);
+    Arrow(f, f.at(0.08f, 0.5f), f.at(0.92f, 0.5f), f.ink, line * 1.3f);
+  } else if (shape == "Exile") {
+    // A lone island in the sea, the exile's star above it.
+    list->PathArcTo(f.at(0.5f, 0.7f), f.side() * 0.3f, kPi, 2 * kPi, 16);
+    list->PathFillConvex(f.ink);
+    for (float y : {0.76f, 0.88f}) {
+      ImVec2 wave[5] = {f.at(0.08f, y), f.at(0.29f, y - 0.05f), f.at(0.5f, y), f.at(0.71f, y - 0.05f), f.at(0.92f, y)};
+      list->AddPolyline(wave, 5, f.ink, 0, line * 0.7f);
+    }
+    Star(f, f.at(0.5f, 0.2f), f.side() * 0.14f, f.ink);
+  } else if (shape == "Return") {
+    // Back the way he went, to the star.
+    list->PathArcTo(f.at(0.5f, 0.56f), f.side() * 0.3f, 0, -kPi, 18);
+    list->PathStroke(f.ink, 0, line * 1.1f);
+    ImVec2 end = f.at(0.5f, 0.56f);
+    end.x -= f.side() * 0.3f;
+    float head = std::max(4.0f, f.side() * 0.17f);
+    list->AddTriangleFilled(ImVec2(end.x - head * 0.7f, end.y - head * 0.2f),
+                            ImVec2(end.x + head * 0.7f, end.y - head * 0.2f), ImVec2(end.x, end.y + head), f.ink);
+    Star(f, f.at(0.8f, 0.76f), f.side() * 0.13f, f.ink);
+  } else if (shape == "Selected") {
+    ImVec2 tick[3] = {f.at(0.2f, 0.52f), f.at(0.42f, 0.74f), f.at(0.82f, 0.26f)};
+    list->AddPolyline(tick, 3, f.ink, 0, line * 1.5f);
+  } else if (shape == "Maybe") {
+    // Neither ticked nor crossed: half a tick, dotted.
+    list->AddLine(f.at(0.22f, 0.5f), f.at(0.78f, 0.5f), f.ink, line * 1.5f);
+    for (float x : {0.3f, 0.5f, 0.7f}) list->AddCircleFilled(f.at(x, 0.74f), f.side() * 0.05f, f.ink, 8);
+  } else if (shape == "Neutrality") {
+    // Scales held level.
+    list->AddLine(f.at(0.5f, 0.14f), f.at(0.5f, 0.84f), f.ink, line);
+    list->AddLine(f.at(0.3f, 0.84f), f.at(0.7f, 0.84f), f.ink, line);
+    list->AddLine(f.at(0.14f, 0.24f), f.at(0.86f, 0.24f), f.ink, line);
+    for (float x : {0.24f, 0.76f}) {
+      list->AddLine(f.at(x, 0.24f), f.at(x - 0.11f, 0.54f), f.ink, line * 0.5f);
+      list->AddLine(f.at(x, 0.24f), f.at(x + 0.11f, 0.54f), f.ink, line * 0.5f);
+      list->PathArcTo(f.at(x, 0.54f), f.side() * 0.12f, 0, kPi, 10);
+      list->PathFillConvex(f.ink);
+    }
+  } else if (shape == "NoRoll") {
+    // No die is thrown.
+    Die(f, f.at(0.2f, 0.2f), f.at(0.8f, 0.8f));
+    list->AddLine(f.at(0.12f, 0.88f), f.at(0.88f, 0.12f), f.paper, line * 2.2f);
+    list->AddLine(f.at(0.12f, 0.88f), f.at(0.88f, 0.12f), f.ink, line * 1.2f);
+  } else if (shape == "Objective") {
+    // The star of an objective hex.
+    Star(f, f.at(0.5f, 0.54f), f.side() * 0.4f, f.ink);
   } else {
     return false;
   }

@@ -1,5 +1,5 @@
-// The pictograms of the command panel, the map filters and the journal: what a button or an entry is about, drawn
-// with the draw list's primitives, since the game ships no pictures.
+// The pictograms of the command panel, the map filters, the windows' markers and the journal: what a button, a
+// marker or an entry is about, drawn with the draw list's primitives, since the game ships no pictures.
 #pragma once
 
 #include <imgui.h>

@@ -19,6 +19,7 @@
 #include "state/Nation.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "widgets/UIPictures.h"
 
 namespace {
 
@@ -105,6 +106,42 @@ TEST_F(GrandCampaignDiplomacyWindowTest, TheInformationShowsBothSidesFourConditi
   EXPECT_TRUE(prussia->_DoW && prussia->_DoW->Object()->ActiveSelf());
   EXPECT_FALSE(prussia->_Align && prussia->_Align->Object()->ActiveSelf());
   CampaignShot("2_diplomacy_countries.png");
+}
+
+// The legend of the countries, opened by its button: each marker is a drawn figure, none of them a
+// letter in a box, and each keeps its tooltip.
+TEST_F(GrandCampaignDiplomacyWindowTest, TheLegendDrawsEachMarkerAsAFigureWithItsTooltip) {
+  LoadTheCampaign();
+  ClickCommandPanel<CommandPanelAlliance>();
+  auto* alliance = scene.hud->GetWindow<AllianceViewController>();
+  ASSERT_TRUE(alliance && alliance->isVisible());
+  Click(alliance->_CountriesLegendCommand->Object()->GetComponent<UIButton>());
+  SDL_WarpMouseInWindow(window->Window(), 1200, 760);
+  Step(40);
+  ASSERT_EQ(alliance->mode(), AllianceCommandType::Legend);
+  std::vector<UIImage*> icons;
+  for (auto* image :
+       engine::SceneObjectExtensions::GetComponentsInChildren<UIImage>(alliance->_CountriesLegendPanel->Object()))
+    if (image->Object()->ActiveInHierarchy() && image->picture.starts_with("Icon_")) icons.push_back(image);
+  ASSERT_EQ(icons.size(), 7u);
+  std::vector<DrawnLabel> labels;
+  UIPictures::SetLabelSink(&labels);
+  Step(2);
+  UIPictures::SetLabelSink(nullptr);
+  for (UIImage* icon : icons) {
+    ASSERT_GT(icon->drawnWidth, 0) << icon->picture;
+    for (const DrawnLabel& label : labels)
+      EXPECT_FALSE(label.x0 >= icon->drawnX - 1 && label.x1 <= icon->drawnX + icon->drawnWidth + 1 &&
+                   label.y0 >= icon->drawnY - 1 && label.y1 <= icon->drawnY + icon->drawnHeight + 1)
+          << icon->picture << " writes \"" << label.text << "\"";
+    auto* tip = icon->Object()->GetComponent<UITooltipText>();
+    EXPECT_TRUE(tip && !tip->text.empty()) << icon->picture;
+  }
+  CampaignShot("2b_diplomacy_legend.png");
+  SDL_WarpMouseInWindow(window->Window(), int(icons[0]->drawnX + icons[0]->drawnWidth / 2),
+                        int(icons[0]->drawnY + icons[0]->drawnHeight / 2));
+  Step(40);
+  CampaignShot("2c_diplomacy_legend_tooltip.png");
 }
 
 // The French production segment of January 1806, read from its saved file: the month's additions

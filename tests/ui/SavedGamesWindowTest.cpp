@@ -13,6 +13,7 @@
 #include "screens/menus/ScenarioOptionViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
 #include "support/TestSupport.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/MainMenuWindowFixture.h"
 
 namespace {
@@ -172,6 +173,29 @@ TEST_F(RenameCopyWindowTest, ACopyIsWrittenUnderTheTypedNameByAQuickClick) {
   // The list was refilled with the copy.
   EXPECT_EQ(ShownRows().size(), 3u);
   window_events::Shot(*window, "saved/11_after_copy.png");
+}
+
+// The dialog's buttons ask for their tooltips above, where the name field lies: each tooltip, reached
+// by the pointer, leaves the field and the three buttons readable.
+TEST_F(RenameCopyWindowTest, TheButtonsTooltipsCoverNeitherTheNameFieldNorTheButtons) {
+  OpenSavedGames();
+  OpenDialogOf(2, "Avant Austerlitz");
+  std::vector<UIButton*> buttons = {DialogButton("Rename"), DialogButton("Duplicate"), DialogButton("Cancel")};
+  for (UIButton* button : buttons) ASSERT_TRUE(button && button->drawnWidth > 0);
+  ASSERT_GT(Field()->drawnWidth, 0) << "the field was never drawn";
+  for (UIButton* hovered : buttons) {
+    SCOPED_TRACE(hovered->Object()->Name());
+    SDL_WarpMouseInWindow(window->Window(), int(hovered->drawnX + hovered->drawnWidth / 2),
+                          int(hovered->drawnY + hovered->drawnHeight / 2));
+    Step(40);
+    window_events::Shot(*window, "saved/12_rename_tooltip_" + hovered->Object()->Name() + ".png");
+    auto tooltip = drawn_tooltip::Shown();
+    ASSERT_TRUE(tooltip) << "no tooltip drawn";
+    EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*Field()))) << "over the name field";
+    for (UIButton* button : buttons)
+      EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*button)))
+          << "over " << button->Object()->Name();
+  }
 }
 
 TEST_F(RenameCopyWindowTest, ASaveIsRenamedByAClickAndByReturnAndCancelKeepsItsName) {

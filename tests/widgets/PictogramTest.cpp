@@ -1,4 +1,5 @@
-// The command panel's, the map filters' and the journal's pictures are drawn figures, never letters.
+// The pictures of the command panel, the map filters, the windows' markers and the journal are drawn figures, never
+// letters.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -49,6 +50,22 @@ class PictogramTest : public test_support::PellmoorTest {
 const std::vector<std::string> kPanel = {
     "Icon_Map",       "Icon_Reinforcements", "Icon_Force_Pool",   "Icon_Alliance", "Icon_Objectives", "Icon_Rule_Book",
     "Icon_Next_Game", "Icon_Land_Forces",    "Icon_Naval_Forces", "Icon_Hex_Grid", "Icon_Countries",  "Icon_Distances"};
+// The other icons of the windows: diplomacy's markers and dice, the victory objectives, the scenario options'
+// marks and the production cities' tooltips.
+const std::vector<std::string> kWindows = {"Icon_Builds",
+                                           "Icon_Conquered",
+                                           "Icon_Entry",
+                                           "Icon_Exile",
+                                           "Icon_Invaded",
+                                           "Icon_Maybe",
+                                           "Icon_Neutrality",
+                                           "Icon_NoRoll",
+                                           "Icon_Objective",
+                                           "Icon_Return",
+                                           "Icon_Selected",
+                                           "Icon_Tooltip_Prod_All",
+                                           "Icon_Tooltip_Prod_Landwehr",
+                                           "Icon_Tooltip_Prod_Naval"};
 const std::vector<std::string> kJournal = {"Event/TF_Orders_Battle",
                                            "Event/TF_Orders_Join_Battle",
                                            "Event/TF_Orders_Naval_Battle",
@@ -72,9 +89,9 @@ const std::vector<std::string> kJournal = {"Event/TF_Orders_Battle",
                                            "Event/Icon_Spanish_War_Level",
                                            "Event/ScenImg_III_Marengo"};
 
-TEST_F(PictogramTest, EveryPanelFilterAndJournalPictureIsAFigureWithoutLetters) {
+TEST_F(PictogramTest, EveryPanelFilterWindowAndJournalPictureIsAFigureWithoutLetters) {
   int ground = GroundVertices();
-  for (const auto* names : {&kPanel, &kJournal})
+  for (const auto* names : {&kPanel, &kWindows, &kJournal})
     for (const std::string& name : *names) {
       auto picture = UIPictures::Drawn(name);
       ASSERT_TRUE(picture) << name;
@@ -95,13 +112,20 @@ TEST_F(PictogramTest, NoTwoButtonsOfThePanelShareAFigure) {
   for (const char* name : {"Event/TF_Orders_Battle", "Event/TF_Orders_Join_Battle", "Event/TF_Orders_Naval_Battle"})
     battles.insert(UIPictures::Drawn(name)->shape);
   EXPECT_EQ(battles.size(), 3u);
+  // Each window's icons differ from one another, and a tick from a maybe and from a cross.
+  std::set<std::string> marks;
+  for (const std::string& name : kWindows) marks.insert(UIPictures::Drawn(name)->shape);
+  EXPECT_EQ(marks.size(), kWindows.size());
+  std::set<std::string> options;
+  for (const char* name : {"Icon_Selected", "Icon_Maybe", "Icon_Clear"}) options.insert(UIPictures::Drawn(name)->shape);
+  EXPECT_EQ(options.size(), 3u);
 }
 
 TEST_F(PictogramTest, APictureWithoutAFigureStillShowsItsLabel) {
   labels.clear();
-  Vertices("Icon_Builds");
+  Vertices("Icon_Unheard_Of");
   ASSERT_EQ(labels.size(), 1u);
-  EXPECT_EQ(labels[0].text, "B");
+  EXPECT_EQ(labels[0].text, "UO");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Tooltips on the game's HUD: which rows show, the sound of the first row heard, the placement and the fade.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "hud/HUDCommandPanel.h"
 #include "hud/HUDFixture.h"
 #include "infra/ApplicationChannels.h"
@@ -223,6 +226,69 @@ TEST_F(TooltipTest, MobileMarginIsLargerAndInterfaceTooltipGoesToTheOtherSide) {
   holder->drawnX = 1500;
   EXPECT_NEAR(panel->TooltipPosition(*holder).x, 1.2f * c, 0.01f);
   ScreenUtil::SetMobileForTests(false);
+}
+
+struct PlaceCase {
+  const char* what;
+  TooltipPositionType asked;
+  std::vector<std::string> neighbours;  // "above", "below", "right", "left", "hidden above"
+  TooltipPositionType expected;
+};
+
+// A button asking for its tooltip above, among the buttons of its column or row 12 pixels away.
+TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorItsNeighbours) {
+  engine::Screen::SetForTests({});  // 1920 x 1080
+  using P = TooltipPositionType;
+  const PlaceCase cases[] = {
+      {"alone", P::Up, {}, P::Up},
+      {"a neighbour above", P::Up, {"above"}, P::Down},
+      {"a hidden neighbour above", P::Up, {"hidden above"}, P::Up},
+      {"neighbours above and below", P::Up, {"above", "below"}, P::Right},
+      {"the column and a neighbour right", P::Up, {"above", "below", "right"}, P::Left},
+      {"a neighbour right of a right tooltip", P::Right, {"right"}, P::Left},
+      {"hemmed in on every side", P::Up, {"above", "below", "right", "left"}, P::Up},
+  };
+  for (const auto& test : cases) {
+    auto column = engine::SceneObject::Create("Column");
+    auto element = engine::SceneObject::Create("Element", column.get());
+    auto* tipped = element->AddComponent<UITooltipComponent>();
+    tipped->drawnX = 900, tipped->drawnY = 500, tipped->drawnWidth = 100, tipped->drawnHeight = 60;
+    for (const std::string& where : test.neighbours) {
+      auto neighbour = engine::SceneObject::Create(where, column.get());
+      auto* button = neighbour->AddComponent<UIButton>();
+      button->drawnWidth = 100, button->drawnHeight = 60;
+      button->drawnX = where == "right" ? 1012 : where == "left" ? 788 : 900;
+      button->drawnY = where.ends_with("above") ? 428 : where == "below" ? 572 : 500;
+      if (where.starts_with("hidden")) neighbour->SetActive(false);
+    }
+    panel->size = {200, 50};
+    panel->SetPosition(test.asked);
+    panel->anchor = panel->Place(*tipped);
+    EXPECT_EQ(panel->_Position, test.expected) << test.what;
+    EXPECT_EQ(panel->anchor.x, panel->TooltipPosition(*tipped).x) << test.what;
+    EXPECT_EQ(panel->anchor.y, panel->TooltipPosition(*tipped).y) << test.what;
+    column->Destroy();
+  }
+  // A row of buttons under a text field: the field, a neighbour of the row, stays readable too.
+  auto dialog = engine::SceneObject::Create("Dialog");
+  auto* field = engine::SceneObject::Create("Field", dialog.get())->AddComponent<UIButton>();
+  field->drawnX = 700, field->drawnY = 428, field->drawnWidth = 500, field->drawnHeight = 60;
+  auto row = engine::SceneObject::Create("Buttons", dialog.get());
+  auto* tipped = engine::SceneObject::Create("Rename", row.get())->AddComponent<UITooltipComponent>();
+  tipped->drawnX = 900, tipped->drawnY = 500, tipped->drawnWidth = 100, tipped->drawnHeight = 60;
+  auto* next = engine::SceneObject::Create("Copy", row.get())->AddComponent<UIButton>();
+  next->drawnX = 1012, next->drawnY = 500, next->drawnWidth = 100, next->drawnHeight = 60;
+  panel->size = {200, 50};
+  panel->SetPosition(P::Up);
+  panel->Place(*tipped);
+  EXPECT_EQ(panel->_Position, P::Down);
+  // With a field below as well, it goes beside the button, on the side away from its neighbour.
+  auto* below = engine::SceneObject::Create("Below", dialog.get())->AddComponent<UIButton>();
+  below->drawnX = 700, below->drawnY = 572, below->drawnWidth = 500, below->drawnHeight = 60;
+  panel->SetPosition(P::Up);
+  panel->Place(*tipped);
+  EXPECT_EQ(panel->_Position, P::Left);
+  dialog->Destroy();
 }
 
 TEST_F(TooltipTest, RowsAreReusedFromOneTooltipToTheNext) {
