@@ -20,6 +20,7 @@
 #include "support/FixtureGame.h"
 #include "support/InterfaceFakes.h"
 #include "support/RecordingViews.h"
+#include "ui/OrganizeWindowFixture.h"
 #include "ui/WindowEvents.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
@@ -29,39 +30,10 @@
 
 namespace {
 
-using hud_test::ScriptedSegment;
-using hud_test::ScriptedSequence;
 using Mode = OrganizeTFModeType;
 
-class OrganizeWindowShotTest : public view_test::MapWindowFixture {
+class OrganizeWindowShotTest : public organize_window_test::OrganizeWindowFixture {
  protected:
-  void SetUp() override {
-    MapWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    sequence = std::make_shared<ScriptedSequence>(&calls);
-    sequence->SetScenario(GD::scenario());
-    sequence->year = 1805;
-    sequence->month = 6;
-    segment = std::make_shared<ScriptedSegment>(&calls);
-    sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    forces = test_support::PlaceFixtureForces(*map);
-    channel = GE::GetOrCreate<OrganizeForceGameEvent>();
-    window_events::Step(2);
-  }
-  void TearDown() override {
-    if (channel) {
-      channel->ClearForces();
-      channel->ClearPort();
-    }
-    SceneViews::ResetForTests();
-    MapWindowFixture::TearDown();
-  }
   void Shot(const std::string& name) { window_events::ReferenceShot(*window, "organize/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
@@ -76,14 +48,6 @@ class OrganizeWindowShotTest : public view_test::MapWindowFixture {
     EXPECT_EQ(channel->mode(), mode);
     return organize;
   }
-
-  std::vector<std::string> calls;
-  std::shared_ptr<ScriptedSequence> sequence;
-  std::shared_ptr<ScriptedSegment> segment;
-  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
-  HUDManager* hud = nullptr;
-  std::vector<std::shared_ptr<LandForce>> forces;
-  std::shared_ptr<OrganizeForceGameEvent> channel;
 };
 
 TEST_F(OrganizeWindowShotTest, APlayerDetachesTwoStacksWithTheMouseAndConfirms) {

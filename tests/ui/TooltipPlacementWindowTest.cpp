@@ -15,6 +15,7 @@
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
 #include "ui/DrawnTooltip.h"
+#include "ui/OrganizeWindowFixture.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
@@ -22,55 +23,18 @@
 
 namespace {
 
-using hud_test::ScriptedSegment;
-using hud_test::ScriptedSequence;
-
 using drawn_tooltip::DrawnRect;
 using drawn_tooltip::Overlap;
 using drawn_tooltip::Rect;
 
-class TooltipPlacementWindowTest : public view_test::MapWindowFixture {
+class TooltipPlacementWindowTest : public organize_window_test::OrganizeWindowFixture {
  protected:
-  void SetUp() override {
-    MapWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    sequence = std::make_shared<ScriptedSequence>(&calls);
-    sequence->SetScenario(GD::scenario());
-    sequence->year = 1805;
-    sequence->month = 6;
-    segment = std::make_shared<ScriptedSegment>(&calls);
-    sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    forces = test_support::PlaceFixtureForces(*map);
-    channel = GE::GetOrCreate<OrganizeForceGameEvent>();
-    window_events::Step(2);
-  }
-  void TearDown() override {
-    if (channel) {
-      channel->ClearForces();
-      channel->ClearPort();
-    }
-    SceneViews::ResetForTests();
-    MapWindowFixture::TearDown();
-  }
   // The pointer comes to rest on the element and stays while the tooltip fades in.
   void Hover(const UIElement& element) {
     SDL_WarpMouseInWindow(window->Window(), int(element.drawnX + element.drawnWidth / 2),
                           int(element.drawnY + element.drawnHeight / 2));
     window_events::Step(40);
   }
-  std::vector<std::string> calls;
-  std::shared_ptr<ScriptedSequence> sequence;
-  std::shared_ptr<ScriptedSegment> segment;
-  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
-  HUDManager* hud = nullptr;
-  std::vector<std::shared_ptr<LandForce>> forces;
-  std::shared_ptr<OrganizeForceGameEvent> channel;
 };
 
 // The two transfer arrows stand one above the other and both ask for their tooltip above: the lower
