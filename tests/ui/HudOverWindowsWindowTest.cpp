@@ -44,14 +44,6 @@ class HudOverWindowsWindowTest : public menu_window_test::MainMenuWindowTest {
       if (button->Object()->Name() == name) return button;
     return nullptr;
   }
-  // Escape until the in-game menu shows, as a person leaving the game does.
-  void OpenInGameMenu() {
-    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(2);
-    }
-    ASSERT_TRUE(InGameMenu()->isVisible());
-  }
   // A reinforcement of the side to play offered at a hex of the map, its placement begun from the notice.
   void BeginAPlacement() {
     auto sequence = GD::GameSequence();

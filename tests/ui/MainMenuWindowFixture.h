@@ -121,6 +121,14 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     auto* object = menu ? menu->Object()->FindChild(name) : nullptr;
     return object ? object->GetComponent<UIButton>() : nullptr;
   }
+  // Escape until the in-game menu shows, as a person leaving the game does.
+  void OpenInGameMenu() {
+    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    ASSERT_TRUE(InGameMenu()->isVisible());
+  }
   bool Begun() const { return GE::GetOrCreate<RuntimeGameEvent>()->gameBegan(); }
   // What a person does while the game waits for them: the phase is ended and a question accepted.
   void EndThePersonsPhase() {
@@ -246,11 +254,7 @@ class MainMenuWindowTest : public test_support::GameStateTest {
     Step(3);
     EXPECT_FALSE(scene.settings->isVisible());
     EXPECT_TRUE(Begun());
-    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(2);
-    }
-    ASSERT_TRUE(InGameMenu()->isVisible());
+    OpenInGameMenu();
     Act(InGameMenuButton("QuitToMenu"), mouse);
     for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
     ASSERT_TRUE(scene.mainMenu->isVisible());

@@ -265,11 +265,7 @@ TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighbours) 
   };
   hoverEach(scene.mainMenu->_PanelHome.Get(), "hovered_main_menu_button.png");
   StartAGame(false, "");
-  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-    Step(2);
-  }
-  ASSERT_TRUE(InGameMenu()->isVisible());
+  OpenInGameMenu();
   hoverEach(InGameMenu()->Object(), "hovered_game_menu_button.png");
 }
 

@@ -193,22 +193,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
   }
 
   void Mouse(Uint32 type, engine::Vec2 at, bool held) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.windowID = SDL_GetWindowID(window->Window());
-      event.motion.x = int(at.x);
-      event.motion.y = int(at.y);
-      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
-    } else {
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = int(at.x);
-      event.button.y = int(at.y);
-    }
-    SDL_PushEvent(&event);
+    window_events::PushMouse(window->Window(), type, int(at.x), int(at.y), held);
     Step(2);
   }
   // A press there and the pointer carried in steps to the end, held; released there when asked.

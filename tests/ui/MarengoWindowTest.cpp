@@ -46,23 +46,8 @@ class MarengoWindowTest : public MainMenuWindowTest {
     return point && point->x > w / 5 && point->x < w * 4 / 5 && point->y > h / 4 && point->y < h * 7 / 10;
   }
   void Mouse(Uint32 type, SDL_Point at) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.windowID = SDL_GetWindowID(window->Window());
-      event.motion.x = at.x;
-      event.motion.y = at.y;
-      event.motion.state = held ? SDL_BUTTON_LMASK : 0;
-    } else {
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = at.x;
-      event.button.y = at.y;
-      held = type == SDL_MOUSEBUTTONDOWN;
-    }
-    SDL_PushEvent(&event);
+    window_events::PushMouse(window->Window(), type, at.x, at.y, held);
+    if (type != SDL_MOUSEMOTION) held = type == SDL_MOUSEBUTTONDOWN;
     Step(2);
   }
   void CloseWindows() {
@@ -188,11 +173,7 @@ TEST_F(MarengoWindowTest, APersonPlaysMarengoFromTheMenuByInputAlone) {
   auto* dialog = scene.hud->GetSubWindow<SavedGameRenameDuplicateWindow>();
   ASSERT_NE(dialog, nullptr);
   auto openDialog = [&](const std::string& name) {
-    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(2);
-    }
-    ASSERT_TRUE(InGameMenu()->isVisible());
+    OpenInGameMenu();
     Click(InGameMenuButton("RenameDuplicate"));
     Step(3);
     ASSERT_TRUE(dialog->isVisible());
@@ -217,11 +198,7 @@ TEST_F(MarengoWindowTest, APersonPlaysMarengoFromTheMenuByInputAlone) {
   EXPECT_FALSE(dialog->isVisible());
 
   // Back to the menu.
-  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-    Step(2);
-  }
-  ASSERT_TRUE(InGameMenu()->isVisible());
+  OpenInGameMenu();
   Click(InGameMenuButton("QuitToMenu"));
   for (int i = 0; i < 300 && !scene.mainMenu->isVisible(); ++i) Step();
   ASSERT_TRUE(scene.mainMenu->isVisible());

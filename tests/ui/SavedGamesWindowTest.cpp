@@ -253,11 +253,7 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
   auto* dialog = scene.hud->GetSubWindow<SavedGameRenameDuplicateWindow>();
   ASSERT_NE(dialog, nullptr);
   auto openDialog = [&](const std::string& name) {
-    for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-      Step(2);
-    }
-    ASSERT_TRUE(InGameMenu()->isVisible());
+    OpenInGameMenu();
     Click(InGameMenuButton("RenameDuplicate"));
     Step(3);
     ASSERT_TRUE(dialog->isVisible());
@@ -292,11 +288,7 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
   EXPECT_EQ(copies, 1);
 
   // Leaving the game: the loading screen says the campaign is left, not prepared.
-  for (int i = 0; i < 6 && !InGameMenu()->isVisible(); ++i) {
-    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
-    Step(2);
-  }
-  ASSERT_TRUE(InGameMenu()->isVisible());
+  OpenInGameMenu();
   Click(InGameMenuButton("QuitToMenu"));
   ASSERT_TRUE(scene.loading->isVisible());
   ASSERT_NE(scene.loading->_Title.Get(), nullptr);

@@ -78,6 +78,27 @@ inline void Click(SDL_Window* window, float x, float y, Uint8 button = SDL_BUTTO
   }
 }
 
+// A mouse event at the pixel, queued: a motion (the left button held or not) or the left button's
+// press or release; the caller steps the frames that read it. False when the queue refused it.
+inline bool PushMouse(SDL_Window* window, Uint32 type, int x, int y, bool held) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.windowID = SDL_GetWindowID(window);
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = held ? SDL_BUTTON_LMASK : 0;
+  } else {
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  return SDL_PushEvent(&event) == 1;
+}
+
 // A press and release within one frame, as a touchpad tap or a scripted click gives: both events
 // are in the queue before the frame that reads them.
 inline void QuickClick(SDL_Window* window, float x, float y) {

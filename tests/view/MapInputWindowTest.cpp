@@ -11,6 +11,7 @@
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
 #include "ui/ShotReference.h"
+#include "ui/WindowEvents.h"
 #include "view/AnimationManager.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
@@ -94,23 +95,8 @@ class MapInputWindowTest : public MapWindowFixture {
     return {p.x, 0, p.z};
   }
   void Mouse(Uint32 type, SDL_Point at, bool step = true) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      event.motion.windowID = SDL_GetWindowID(window->Window());
-      event.motion.x = at.x;
-      event.motion.y = at.y;
-      event.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
-    } else {
-      event.button.windowID = SDL_GetWindowID(window->Window());
-      event.button.button = SDL_BUTTON_LEFT;
-      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      event.button.clicks = 1;
-      event.button.x = at.x;
-      event.button.y = at.y;
-      held_ = type == SDL_MOUSEBUTTONDOWN;
-    }
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    ASSERT_TRUE(window_events::PushMouse(window->Window(), type, at.x, at.y, held_));
+    if (type != SDL_MOUSEMOTION) held_ = type == SDL_MOUSEBUTTONDOWN;
     if (step) Steps(1);
   }
   void Key(SDL_Keycode key) {
