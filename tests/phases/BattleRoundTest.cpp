@@ -81,6 +81,16 @@ class BattleRoundTest : public TurnTest {
     ASSERT_TRUE(battle);
   }
 
+  // The game begun at the battle phase's first segment (1600) and played to the sieges (1800).
+  void PlayTheBattlePhase() {
+    AddScheduler();
+    Listen();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    sequence->segmentNumber = 1600;
+    sequence->Resume();
+    PlayUntil(1800);
+  }
+
   // Steps frames; whenever the game waits for the person, the recording HUD answers: the battle
   // window rolls in the first round and declines after, a loss window is validated, the phase is
   // ended and a confirmation accepted.
@@ -135,12 +145,7 @@ TEST_F(BattleRoundTest, APersonsBattleRunsTwoRoundsThenTheSequenceGoesOnToTheSie
   scenario->aiSide = SideType::AntiFrench;
   DeclareOneBattle();
   battle->AddVictoryHex(707, SideType::ProFrench);
-  AddScheduler();
-  Listen();
-  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-  sequence->segmentNumber = 1600;
-  sequence->Resume();
-  PlayUntil(1800);
+  PlayTheBattlePhase();
 
   std::vector<int> expected = Round(1000);
   for (int number : Round(1000)) expected.push_back(number);
@@ -169,12 +174,7 @@ TEST_F(BattleRoundTest, AComputersBattleGivesTheSameKindOfTrace) {
   scenario->aiSide = SideType::ProFrench;
   BattleDecisions::Install(decisions);
   DeclareOneBattle();
-  AddScheduler();
-  Listen();
-  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-  sequence->segmentNumber = 1600;
-  sequence->Resume();
-  PlayUntil(1800);
+  PlayTheBattlePhase();
   std::vector<int> expected = Round(1000);
   for (int number : Round(1000)) expected.push_back(number);
   expected.push_back(1800);
@@ -197,12 +197,7 @@ TEST_F(BattleRoundTest, WhenTheComputerAttacksThePersonChoosesTheDefendersLosses
   for (int i = 0; i < 4; ++i) defender->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::C));
   battle = LandBattle::Init(attacker, 506);
   ASSERT_TRUE(battle);
-  AddScheduler();
-  Listen();
-  GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-  sequence->segmentNumber = 1600;
-  sequence->Resume();
-  PlayUntil(1800);
+  PlayTheBattlePhase();
   EXPECT_EQ(hud->Count("ShowBattleWindow " + std::to_string(battle->number)), 0) << "the computer rolls";
   ASSERT_FALSE(lossSegments.empty()) << "the person chose no loss";
   EXPECT_EQ(lossSegments.front(), 1660) << "the defender's own loss segment";
