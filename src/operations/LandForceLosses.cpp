@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -171,10 +172,50 @@ struct StackFirst {
   bool major;
 };
 
+// The morale of the steps of one force in play, asked of the scenario once per kind of step.
+// Every morale hook answers from the step's class, nation, type and the nation holding it, the
+// nation's standing (its conqueror), the scenario's own state, and the force holding the step (its
+// hex, its leaders): within one search of a force in play that force is the same for every step,
+// so steps alike in the rest share one answer. Nothing is kept from one search to the next: moves
+// and leaders joining or leaving change the answers without telling anyone.
+class MoraleOfKinds {
+ public:
+  void Clear() { _Kinds.clear(); }
+  int Of(const CombatLandUnit& step) {
+    const Kind key{&typeid(step), step.nationType(), step.type(), step.owningNationType.get(), 0};
+    // Steps of one kind mostly stand one after another.
+    if (_Last < _Kinds.size() && _Kinds[_Last].Same(key)) return _Kinds[_Last].morale;
+    for (std::size_t k = 0; k < _Kinds.size(); ++k)
+      if (_Kinds[k].Same(key)) {
+        _Last = k;
+        return _Kinds[k].morale;
+      }
+    _Last = _Kinds.size();
+    _Kinds.push_back(key);
+    return _Kinds.back().morale = step.Morale();
+  }
+
+ private:
+  struct Kind {
+    const std::type_info* kind;
+    NationType nation;
+    LandUnitType type;
+    NationType holder;
+    int morale;
+    bool Same(const Kind& other) const {
+      return (kind == other.kind || *kind == *other.kind) && nation == other.nation && type == other.type &&
+             holder == other.holder;
+    }
+  };
+  std::vector<Kind> _Kinds;
+  std::size_t _Last = 0;
+};
+
 // Space the searches reuse, so that a search allocates nothing once the space has grown to the
 // largest force seen.
 struct LossSearchScratch {
   std::vector<LossUnitFacts> facts;
+  MoraleOfKinds morales;
   std::vector<std::pair<const LandUnit*, int>> addresses;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
   // The steps in display order, the stack of each, and the steps regrouped stack by stack.
@@ -341,6 +382,10 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   scratch.outOfSupplyByColor.clear();
   const bool valuesAgainstForce = worths || (inPlay && !given);
   NationLookups nations;
+  // The steps of a force not in play itself may stand in different forces in play, which the
+  // hooks read: each is asked.
+  auto& morales = scratch.morales;
+  morales.Clear();
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
     fact = LossUnitFacts{};
@@ -352,7 +397,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     const CombatLandUnit& step = *fact.step;
     const Nation& own = nations.Of(step.nationType());
     fact.color = colors[i];
-    fact.morale = step.Morale();
+    fact.morale = inPlay ? morales.Of(step) : step.Morale();
     fact.major = own.isMajor;
     fact.displayOrder = step.DisplayOrder(fact.morale, nations.DisplayOrderOf(step.EffectiveNationType()));
     if (valuesAgainstForce) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "infra/DiceUtil.h"
 #include "operations/LossRulesEntity.h"
 #include "support/TestSupport.h"
+#include "units/Leader.h"
 
 namespace forces_test {
 namespace {
@@ -215,6 +217,125 @@ TEST_F(LossSearchComparisonTest, ThePoolReadFromEachUnitOnceIsThePoolBuiltOverUn
   EXPECT_GE(withDuplicate, 8);
   // Stacks were cut to their limits in many trials.
   EXPECT_GE(cut, 10);
+}
+
+// A scenario whose morale hook the test sets, counting how often it is asked.
+class MoraleHookScenario : public LossScenario {
+ public:
+  int CombatLandUnitDefaultMorale(const CombatLandUnit& unit) const override {
+    ++questions;
+    return hook ? hook(unit) : LossScenario::CombatLandUnitDefaultMorale(unit);
+  }
+
+  std::function<int(const CombatLandUnit&)> hook;
+  mutable int questions = 0;
+};
+
+// The morale hooks read the step's nation and type, the nation holding it, and the force it stands
+// in (the force's leaders, its hex); the search asks the hook once per kind of step of a force in
+// play, and must still find what asking every step finds.
+class MoraleHookLossTest : public LossSearchComparisonTest {
+ protected:
+  void SetUp() override {
+    LossSearchComparisonTest::SetUp();
+    scenario = UseScenario<MoraleHookScenario>();
+    SetRows({Row(GameEntityRulesType::LossSteps, 3)}, 3);
+  }
+
+  static std::vector<LandUnitPtr> Army(bool withNapoleon) {
+    std::vector<LandUnitPtr> units;
+    for (LandUnitType type : {LandUnitType::I, LandUnitType::C, LandUnitType::LB, LandUnitType::GI})
+      for (NationType nation : {NationType::FR, NationType::RU})
+        for (int i = 0; i < 2; ++i) units.push_back(LandUnit::BuildLandUnit(nation, type));
+    // Two steps alike but for the nation holding them.
+    auto held = LandUnit::BuildLandUnits(NationType::FR, LandUnitType::I, 2, NationType::AU);
+    for (const auto& unit : *held) units.push_back(unit);
+    if (withNapoleon) units.push_back(std::make_shared<Leader>(LeaderName::Napoleon));
+    return units;
+  }
+
+  std::shared_ptr<MoraleHookScenario> scenario;
+};
+
+struct MoraleHookCase {
+  const char* name;
+  std::function<int(const CombatLandUnit&)> hook;
+};
+
+TEST_F(MoraleHookLossTest, StepsAskedOncePerKindGetTheMoraleEachStepIsGiven) {
+  const int quiet = 600, russian = 503;
+  const std::vector<MoraleHookCase> cases{
+      {"by nation and type",
+       [](const CombatLandUnit& unit) {
+         if (unit.nationType() == NationType::FR) return unit.type() == LandUnitType::LB ? 2 : 1;
+         return unit.BaseMorale();
+       }},
+      {"by the nation holding the step",
+       [](const CombatLandUnit& unit) { return unit.owningNationType != NationType::Undefined ? 3 : 0; }},
+      {"by the force's leaders",
+       [](const CombatLandUnit& unit) {
+         auto force = unit.FindForce();
+         const bool led = force && force->HasLeader(LeaderName::Napoleon);
+         if (unit.nationType() == NationType::FR && unit.type() == LandUnitType::I) return led ? 3 : 1;
+         return unit.BaseMorale();
+       }},
+      {"by the force's hex",
+       [russian](const CombatLandUnit& unit) {
+         auto force = unit.FindForce();
+         if (unit.nationType() == NationType::RU && force && force->hexNumber() == russian) return 3;
+         return unit.BaseMorale();
+       }},
+  };
+  for (const auto& hookCase : cases) {
+    scenario->hook = hookCase.hook;
+    // One force on each hex, led and not: the hook's answers for one kind differ between them.
+    auto led = Place(quiet, Army(true));
+    auto unled = Place(russian, Army(false));
+    for (const auto& force : {led, unled}) {
+      const std::vector<LandUnitPtr> expected = PoolOverGroups(*force, 3, false);
+      const auto values = force->LossValues();
+      scenario->questions = 0;
+      EXPECT_EQ(force->LossCandidatePool(3, false, values)->ToList(), expected) << hookCase.name;
+      // Nine kinds: four types of two nations, and the held infantry.
+      EXPECT_EQ(scenario->questions, 9) << hookCase.name;
+      EXPECT_EQ(force->LossCandidatePool(3, false)->ToList(), expected) << hookCase.name;
+    }
+    // A search of a force not in play asks each step: its steps stand in forces in play that the
+    // hooks read, one led and one not.
+    std::vector<LandUnitPtr> mixed;
+    for (const auto& force : {led, unled})
+      for (const auto& unit : force->GetLandUnits())
+        if (unit->IsCombat()) mixed.push_back(unit);
+    LandForce apart;
+    for (const auto& unit : mixed) apart.AddLandUnit(unit);
+    EXPECT_EQ(apart.LossCandidatePool(3, false)->ToList(), PoolOverGroups(apart, 3, false)) << hookCase.name;
+    GD::RemoveForceFromPlay(led);
+    GD::RemoveForceFromPlay(unled);
+  }
+}
+
+TEST_F(MoraleHookLossTest, AnswersAreNotKeptFromOneSearchToTheNext) {
+  // The force's leader decides the infantry's morale, and so which steps the loss takes first.
+  scenario->hook = [](const CombatLandUnit& unit) {
+    auto force = unit.FindForce();
+    if (unit.type() != LandUnitType::I) return 2;
+    return force && force->HasLeader(LeaderName::Napoleon) ? 3 : 1;
+  };
+  std::vector<LandUnitPtr> units;
+  for (LandUnitType type : {LandUnitType::I, LandUnitType::I, LandUnitType::C, LandUnitType::C})
+    units.push_back(LandUnit::BuildLandUnit(NationType::FR, type));
+  auto force = Place(600, units);
+  SetRows({Row(GameEntityRulesType::LossSteps, 2)}, 2);
+  auto marked = [&units]() {
+    std::vector<bool> marks;
+    for (const auto& unit : units) marks.push_back(unit->isDestroyed());
+    return marks;
+  };
+  ASSERT_TRUE(force->PreComputeLosses(2, false));
+  EXPECT_EQ(marked(), (std::vector<bool>{true, true, false, false}));
+  force->AddLandUnit(std::make_shared<Leader>(LeaderName::Napoleon));
+  ASSERT_TRUE(force->PreComputeLosses(2, false));
+  EXPECT_EQ(marked(), (std::vector<bool>{false, false, true, true}));
 }
 
 }  // namespace
