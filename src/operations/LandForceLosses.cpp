@@ -202,9 +202,10 @@ class MoraleOfKinds {
     LandUnitType type;
     NationType holder;
     int morale;
+    // Classes told apart by the address of their type's record: one class seen through two
+    // records only asks the hook twice.
     bool Same(const Kind& other) const {
-      return (kind == other.kind || *kind == *other.kind) && nation == other.nation && type == other.type &&
-             holder == other.holder;
+      return kind == other.kind && nation == other.nation && type == other.type && holder == other.holder;
     }
   };
   std::vector<Kind> _Kinds;
@@ -386,6 +387,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   // hooks read: each is asked.
   auto& morales = scratch.morales;
   morales.Clear();
+  std::size_t lastColor = 0;
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
     fact = LossUnitFacts{};
@@ -402,10 +404,15 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.displayOrder = step.DisplayOrder(fact.morale, nations.DisplayOrderOf(step.EffectiveNationType()));
     if (valuesAgainstForce) {
       auto& known = scratch.outOfSupplyByColor;
-      auto entry = std::find_if(known.begin(), known.end(),
-                                [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
-      if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
-      fact.worth = step.LossValue(fact.morale, own, entry->second);
+      // An entry of exactly this colour is the first one like it: it was added because none
+      // before it was like its colour.
+      if (lastColor >= known.size() || !(known[lastColor].first == fact.color)) {
+        auto entry = std::find_if(known.begin(), known.end(),
+                                  [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
+        if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
+        lastColor = std::size_t(entry - known.begin());
+      }
+      fact.worth = step.LossValue(fact.morale, own, known[lastColor].second);
     }
     if (!inPlay) {
       fact.sortValue = step.LossValue();
