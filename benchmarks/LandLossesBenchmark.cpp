@@ -1,8 +1,12 @@
 // Cost of the loss proposal of a large mixed land stack on the map of Europe: ten loss stacks and
 // losses of 6 to 12, with the steps row alone and with the Guard and cavalry-charge rows of a battle,
-// beside a flat reference that walks the same combinations over plain arrays with running counts.
+// beside two flat references: one walks the same combinations over plain arrays with running counts,
+// given the candidates ready-made ("ratio"); the other starts, as the search must, from the force's
+// units, reads what the rules ask of each into plain arrays, cuts the loss stacks, orders the
+// candidates and walks them ("ratio_from_units").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +17,9 @@
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "state/GD.h"
 #include "state/GameEntityRulesData.h"
+#include "state/Nation.h"
 #include "support/EuropeGame.h"
 #include "support/Ratio.h"
 
@@ -65,7 +71,12 @@ class FlatLosses {
   }
 
   // The positions chosen; empty when no combination is valid.
-  std::vector<int> Choose() const {
+  std::vector<int> Choose() const { return Walk(); }
+
+ protected:
+  FlatLosses(int loss, bool battleRows) : loss_(loss), battleRows_(battleRows) {}
+
+  std::vector<int> Walk() const {
     const int n = int(value_.size());
     std::vector<int> best;
     if (loss_ > n || loss_ < 0) return best;
@@ -115,11 +126,129 @@ class FlatLosses {
     }
   }
 
- private:
   int loss_;
   bool battleRows_;
   std::vector<int> value_;
   std::vector<int> combat_, guard_, cavalry_;
+};
+
+// The whole question from the force's units, each asked once per call for its kind, nation,
+// colour, morale (through the scenario), display order and loss value: the steps in display order
+// grouped into loss stacks of one type, colour, morale and major standing, each stack giving at most
+// the loss (fewer in a battle where it is not of the side's morale), the battle rows' cavalry and
+// Guard added, the candidates ordered by loss value then display order, and the walk above.
+// Positions are places in that order, as the search's pool has them.
+class FlatLossesFromUnits : public FlatLosses {
+ public:
+  FlatLossesFromUnits(const LandForce& army, const LandBattle* battle, int loss, bool battleRows)
+      : FlatLosses(loss, battleRows), army_(army), battle_(battle) {}
+
+  std::vector<int> Choose() {
+    const auto& units = army_.landUnits()->Items();
+    const std::size_t n = units.size();
+    unit_.assign(n, {});
+    colours_.clear();
+    steps_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      Unit& unit = unit_[i];
+      const LandUnit& item = *units[i];
+      unit.cavalry = item.IsCavalry();
+      unit.frenchGuardInfantry = item.nationType() == NationType::FR && item.type() == LandUnitType::GI;
+      const CombatLandUnit* step = AsCombat(&item);
+      if (!step) continue;
+      unit.step = true;
+      unit.guard = step->IsGuard();
+      unit.type = step->type();
+      unit.colour = step->color();
+      unit.morale = step->Morale();
+      const Nation& own = *GD::GetNation(step->nationType());
+      unit.major = own.isMajor;
+      unit.order = step->DisplayOrder(unit.morale, LandUnit::NationDisplayOrder(step->EffectiveNationType()));
+      std::size_t c = 0;
+      while (c < colours_.size() && !Nation::SameColor(colours_[c].first, unit.colour)) ++c;
+      if (c == colours_.size()) colours_.emplace_back(unit.colour, army_.IsOutOfSupply(unit.colour));
+      unit.worth = step->LossValue(unit.morale, own, colours_[c].second);
+      steps_.push_back(int(i));
+    }
+    const int morale = battle_ ? battle_->Morale(army_.side(), true) : 0;
+    int ofMorale = 0;
+    for (int i : steps_) ofMorale += unit_[std::size_t(i)].morale == morale;
+    const int other = loss_ - (std::min(loss_, ofMorale) + 1) / 2;
+    std::stable_sort(steps_.begin(), steps_.end(),
+                     [this](int a, int b) { return unit_[std::size_t(a)].order < unit_[std::size_t(b)].order; });
+    // Stacks in the order of their first steps, each step under its stack's first.
+    stackOf_.assign(n, -1);
+    firsts_.clear();
+    for (int i : steps_) {
+      const Unit& unit = unit_[std::size_t(i)];
+      std::size_t s = 0;
+      while (s < firsts_.size() && !Alike(unit_[std::size_t(firsts_[s])], unit)) ++s;
+      if (s == firsts_.size()) firsts_.push_back(i);
+      stackOf_[std::size_t(i)] = int(s);
+    }
+    pool_.clear();
+    inPool_.assign(n, false);
+    for (std::size_t s = 0; s < firsts_.size(); ++s) {
+      int limit = loss_;
+      if (battle_)
+        for (int i : steps_)
+          if (stackOf_[std::size_t(i)] == int(s) && unit_[std::size_t(i)].morale != morale) limit = std::max(0, other);
+      int kept = 0;
+      for (int i : steps_)
+        if (stackOf_[std::size_t(i)] == int(s) && kept < limit) {
+          ++kept;
+          Join(i);
+        }
+    }
+    if (battleRows_) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (unit_[i].cavalry) Join(int(i));
+      for (std::size_t i = 0; i < n; ++i)
+        if (unit_[i].frenchGuardInfantry) Join(int(i));
+    }
+    std::stable_sort(pool_.begin(), pool_.end(), [this](int a, int b) {
+      const Unit& x = unit_[std::size_t(a)];
+      const Unit& y = unit_[std::size_t(b)];
+      if (x.step != y.step) return x.step;
+      if (x.worth != y.worth) return x.worth < y.worth;
+      return x.order < y.order;
+    });
+    value_.clear();
+    combat_.clear();
+    guard_.clear();
+    cavalry_.clear();
+    for (int i : pool_) {
+      const Unit& unit = unit_[std::size_t(i)];
+      value_.push_back(unit.step ? unit.worth : 0);
+      combat_.push_back(unit.step);
+      guard_.push_back(unit.step && unit.guard);
+      cavalry_.push_back(unit.cavalry);
+    }
+    return Walk();
+  }
+
+ private:
+  struct Unit {
+    bool step = false, guard = false, cavalry = false, frenchGuardInfantry = false, major = false;
+    LandUnitType type = LandUnitType::None;
+    ::Color colour{};
+    int morale = 0, order = 0, worth = 0;
+  };
+  static bool Alike(const Unit& a, const Unit& b) {
+    return a.type == b.type && Nation::SameColor(a.colour, b.colour) && a.morale == b.morale && a.major == b.major;
+  }
+  void Join(int i) {
+    if (inPool_[std::size_t(i)]) return;
+    inPool_[std::size_t(i)] = true;
+    pool_.push_back(i);
+  }
+
+  const LandForce& army_;
+  const LandBattle* battle_;
+  std::vector<Unit> unit_;
+  std::vector<std::pair<::Color, bool>> colours_;
+  std::vector<int> steps_, stackOf_, firsts_, pool_;
+  std::vector<bool> inPool_;
 };
 
 void SetRows(LossGame& game, int loss, bool battleRows) {
@@ -172,12 +301,17 @@ void Run(benchmark::State& state, bool battleRows) {
     state.SkipWithError("the flat reference chooses other units");
     return;
   }
-  state.counters["ratio"] = TimeRatio(
-      [&] {
-        SetRows(game, loss, battleRows);
-        benchmark::DoNotOptimize(game.army->PreComputeLosses(loss, true));
-      },
-      [&] { benchmark::DoNotOptimize(flat.Choose().data()); });
+  FlatLossesFromUnits fromUnits(*game.army, battleRows ? game.battle.get() : nullptr, loss, battleRows);
+  if (marked != fromUnits.Choose()) {
+    state.SkipWithError("the flat reference from the units chooses other units");
+    return;
+  }
+  auto search = [&] {
+    SetRows(game, loss, battleRows);
+    benchmark::DoNotOptimize(game.army->PreComputeLosses(loss, true));
+  };
+  state.counters["ratio"] = TimeRatio(search, [&] { benchmark::DoNotOptimize(flat.Choose().data()); });
+  state.counters["ratio_from_units"] = TimeRatio(search, [&] { benchmark::DoNotOptimize(fromUnits.Choose().data()); });
 }
 
 void BM_PreComputeLosses_StepsOnly(benchmark::State& state) { Run(state, false); }
@@ -194,5 +328,14 @@ void BM_FlatLossesReference(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(flat.Choose().data());
 }
 BENCHMARK(BM_FlatLossesReference)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_FlatLossesFromUnitsReference(benchmark::State& state) {
+  auto& game = Game();
+  const int loss = int(state.range(0));
+  SetRows(game, loss, true);
+  FlatLossesFromUnits flat(*game.army, game.battle.get(), loss, true);
+  for (auto _ : state) benchmark::DoNotOptimize(flat.Choose().data());
+}
+BENCHMARK(BM_FlatLossesFromUnitsReference)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
