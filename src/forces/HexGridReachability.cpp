@@ -236,6 +236,17 @@ class OptionTable {
     }
     order_.push_back(std::move(option));
   }
+  // An option for a hex that has none yet.
+  void PutNew(OptionPtr option) {
+    if (option->hex < 0) {
+      Put(std::move(option));
+      return;
+    }
+    HexSlot& slot = scratch_.Slot(option->hex);
+    slot.optionStamp = scratch_.Stamp();
+    slot.option = std::uint32_t(order_.size());
+    order_.push_back(std::move(option));
+  }
   // The options in their order; the table is empty after.
   std::vector<OptionPtr> Take() { return std::move(order_); }
 
@@ -568,7 +579,8 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     }
     if (otherForceAt(hex, true)) continue;
     block->options.emplace_back(hex, distance, status, block->trail, int(e));
-    table.Put(OptionPtr(block, &block->options.back()));
+    // Each hex is entered once.
+    table.PutNew(OptionPtr(block, &block->options.back()));
   }
 
   if (scenario) {

@@ -80,6 +80,9 @@ struct LossUnitFacts {
   // Null for a unit that is no combat step; the rest below is read for steps only.
   const CombatLandUnit* step = nullptr;
   LandUnitType type = LandUnitType::None;
+  // What the cavalry-charge and Guard rows bring in, read of every unit.
+  bool cavalry = false;
+  bool frenchGuardInfantry = false;
   ::Color color{};
   int morale = 0;
   bool major = false;
@@ -393,6 +396,8 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact = LossUnitFacts{};
     fact.unit = units[i].get();
     fact.type = fact.unit->type();
+    fact.cavalry = fact.unit->IsCavalry();
+    fact.frenchGuardInfantry = fact.type == LandUnitType::GI && fact.unit->nationType() == NationType::FR;
     fact.first = int(i);
     fact.step = AsCombat(fact.unit);
     if (!fact.step) continue;
@@ -550,10 +555,10 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   }
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
     for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].unit->IsCavalry()) addUnique(int(i));
+      if (facts[i].cavalry) addUnique(int(i));
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
     for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].unit->nationType() == NationType::FR && facts[i].type == LandUnitType::GI) addUnique(int(i));
+      if (facts[i].frenchGuardInfantry) addUnique(int(i));
 
   // The loss order: steps first, cheaper first, then by display order; ties keep pool order.
   SortStablyByKey(
