@@ -73,16 +73,20 @@ class SearchScratch {
     NewPass();
     Enter(origin, 0, origin);
   }
-  HexSlot& Slot(int hex) {
+  // Every step asks for slots several times: the table's start and size are kept at hand.
+  [[gnu::always_inline]] HexSlot& Slot(int hex) {
     std::size_t at = std::size_t(hex);
-    if (at < slots_.size()) [[likely]]
-      return slots_[at];
+    if (at < count_) [[likely]]
+      return base_[at];
     return Grow(at);
   }
   // Records the distance when the hex has none yet or a longer one; true when it did.
   bool Enter(int hex, int distance, int from) {
     if (hex < 0) return false;
-    HexSlot& slot = Slot(hex);
+    return EnterAt(Slot(hex), hex, distance, from);
+  }
+  // Enter for the hex's slot, looked up already.
+  bool EnterAt(HexSlot& slot, int hex, int distance, int from) {
     if (slot.seen == stamp_ && slot.distance <= distance) return false;
     if (slot.seen != stamp_) {
       slot.order = int(entered.size());
@@ -103,8 +107,8 @@ class SearchScratch {
   }
   // An entry taken out of the list of the next pass; the pass skips it.
   static constexpr int kTakenOut = -1;
-  void AddToNext(std::vector<int>& next, int hex) {
-    HexSlot& slot = Slot(hex);
+  void AddToNext(std::vector<int>& next, int hex) { AddToNextAt(Slot(hex), next, hex); }
+  void AddToNextAt(HexSlot& slot, std::vector<int>& next, int hex) {
     if (slot.nextPass != pass_ || slot.inNext == 0) {
       slot.nextPass = pass_;
       slot.inNext = 0;
@@ -116,6 +120,11 @@ class SearchScratch {
     ++slot.inNext;
     next.push_back(hex);
     sameInNext_.push_back(0);
+  }
+  bool Listed(int hex) {
+    if (hex < 0) return false;
+    const HexSlot& slot = Slot(hex);
+    return slot.nextPass == pass_ && slot.inNext > 0;
   }
   // Takes the first entry of the hex out of the list, if it has one: marked, not erased, so that
   // the others keep their order without moving.
@@ -129,16 +138,22 @@ class SearchScratch {
   template <class Compute>
   bool Answer(int hex, std::uint32_t HexSlot::*stamp, bool HexSlot::*value, Compute compute) {
     if (hex < 0) return compute();
-    HexSlot& slot = Slot(hex);
-    if (slot.*stamp != stamp_) {
+    HexSlot* slot = &Slot(hex);
+    return AnswerAt(slot, hex, stamp, value, compute);
+  }
+  // Answer for the hex's slot, looked up already; the slot is looked up again when computing may
+  // have grown the table.
+  template <class Compute>
+  bool AnswerAt(HexSlot*& slot, int hex, std::uint32_t HexSlot::*stamp, bool HexSlot::*value, Compute compute) {
+    if (slot->*stamp != stamp_) {
       bool answer = compute();
       // Computing may have asked of another hex and grown the table.
-      HexSlot& again = Slot(hex);
-      again.*value = answer;
-      again.*stamp = stamp_;
+      slot = &Slot(hex);
+      slot->*value = answer;
+      slot->*stamp = stamp_;
       return answer;
     }
-    return slot.*value;
+    return slot->*value;
   }
   std::uint32_t Stamp() const { return stamp_; }
   // The slot's answers on the forces of the hex, worked out by fill(slot) once per search; a hex
@@ -150,33 +165,44 @@ class SearchScratch {
       fill(outside_);
       return outside_;
     }
-    if (Slot(hex).forcesStamp != stamp_) {
+    HexSlot* slot = &Slot(hex);
+    return ForcesAt(slot, hex, fill);
+  }
+  // Forces for the hex's slot, looked up already, as AnswerAt.
+  template <class Fill>
+  const HexSlot& ForcesAt(HexSlot*& slot, int hex, Fill fill) {
+    if (slot->forcesStamp != stamp_) {
       HexSlot answers;
       fill(answers);
       // Filling may have asked of another hex and grown the table.
-      HexSlot& slot = Slot(hex);
-      slot.enemy = answers.enemy;
-      slot.others = answers.others;
-      slot.nonStacking = answers.nonStacking;
-      slot.forcesStamp = stamp_;
+      slot = &Slot(hex);
+      slot->enemy = answers.enemy;
+      slot->others = answers.others;
+      slot->nonStacking = answers.nonStacking;
+      slot->forcesStamp = stamp_;
     }
-    return Slot(hex);
+    return *slot;
   }
 
   // The hexes in the order they were first entered, the origin first.
   std::vector<int> entered;
-  // The hexes of the pass under way and of the next, kept for their room.
-  std::vector<int> current, next;
+  // The hexes of the pass under way and of the next, and those given to the scenario's late
+  // check, kept for their room.
+  std::vector<int> current, next, lateHexes;
   bool busy = false;
 
  private:
   // Out of line: a search asks for slots all the time and grows the table once.
   [[gnu::noinline]] HexSlot& Grow(std::size_t at) {
     slots_.resize(at + 1);
+    base_ = slots_.data();
+    count_ = slots_.size();
     return slots_[at];
   }
 
   std::vector<HexSlot> slots_;
+  HexSlot* base_ = nullptr;
+  std::size_t count_ = 0;
   HexSlot outside_;
   // By place in the list of the next pass: the place of the hex's following entry there.
   std::vector<std::uint32_t> sameInNext_;
@@ -473,21 +499,22 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   } scenarioSearch{scenario.get()};
   if (scenario) hooks::Movement(scenario)->BeginForceSearch(force);
   // One look at the forces of a hex answers the three questions the search asks of them.
+  auto fillForces = [&](int hex, HexSlot& answers) {
+    for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
+      if (other->Count() <= 0) continue;
+      if (!answers.enemy && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) answers.enemy = true;
+      if (other.get() == &force) continue;
+      answers.others = true;
+      if (!answers.nonStacking && HoldsNonStackingUnit(*other)) answers.nonStacking = true;
+    }
+  };
   auto forcesAt = [&](int hex) -> const HexSlot& {
-    return scratch.Forces(hex, [&](HexSlot& answers) {
-      for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
-        if (other->Count() <= 0) continue;
-        if (!answers.enemy && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) answers.enemy = true;
-        if (other.get() == &force) continue;
-        answers.others = true;
-        if (!answers.nonStacking && HoldsNonStackingUnit(*other)) answers.nonStacking = true;
-      }
-    });
+    return scratch.Forces(hex, [&](HexSlot& answers) { fillForces(hex, answers); });
   };
   auto enemyAt = [&](int hex) { return forcesAt(hex).enemy; };
+  auto entryRule = [&](int hex) { return !moves || moves->ForceMayMoveIntoHex(force, hex); };
   auto scenarioAllows = [&](int hex) {
-    return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry,
-                          [&] { return !moves || moves->ForceMayMoveIntoHex(force, hex); });
+    return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry, [&] { return entryRule(hex); });
   };
   auto otherForceAt = [&](int hex, bool onlyNonStacking) {
     const HexSlot& answers = forcesAt(hex);
@@ -523,23 +550,37 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       int kDistance = scratch.Slot(k).distance;
       // Away from the origin's ring, the walk does not step back into it.
       const bool awayFromOrigin = k != origin && !isOriginNeighbor(k);
+      const std::uint32_t stamp = scratch.Stamp();
+      // Whether the hex may stand in the list of the next pass: else taking it out does nothing.
+      bool kListed = scratch.Listed(k);
       for (std::size_t i = 0; i < aroundCount; ++i) {
         const auto [n, stepCost] = around[i];
         if (n == origin) continue;
-        if (awayFromOrigin && isOriginNeighbor(n)) continue;
-        if (!scenarioAllows(n)) continue;
-        if (nonStacking && otherForceAt(n, false)) continue;
+        // The step looks the hex's slot up once; a hex that no slot holds is asked each time.
+        HexSlot* at = n >= 0 ? &scratch.Slot(n) : nullptr;
+        if (awayFromOrigin && (at ? at->originStamp == stamp : isOriginNeighbor(n))) continue;
+        const bool allowed =
+            at ? scratch.AnswerAt(at, n, &HexSlot::entryStamp, &HexSlot::entry, [&] { return entryRule(n); })
+               : scenarioAllows(n);
+        if (!allowed) continue;
+        auto forces = [&]() -> const HexSlot& {
+          return at ? scratch.ForcesAt(at, n, [&](HexSlot& answers) { fillForces(n, answers); }) : forcesAt(n);
+        };
+        if (nonStacking && forces().others) continue;
         if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
         int cost = kDistance + stepCost;
-        if (enemyAt(n)) {
+        if (forces().enemy) {
           if (!force.MayOverrun(n)) continue;
           cost += force.OverrunCost(n);
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        if (scratch.Enter(n, distance, k) && distance < allowance) scratch.AddToNext(next, n);
+        if (at && scratch.EnterAt(*at, n, distance, k) && distance < allowance) {
+          scratch.AddToNextAt(*at, next, n);
+          kListed = kListed || n == k;
+        }
         // A hex is not expanded again in the pass after its own.
-        scratch.RemoveFromNext(next, k);
+        if (kListed) scratch.RemoveFromNext(next, k);
       }
     }
     if (onlyOneHex) break;
@@ -564,8 +605,12 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   for (std::size_t e = 0; e < entered.size(); ++e) {
     const int hex = entered[e];
     if (hex == origin) continue;
-    int distance = scratch.Slot(hex).distance;
-    bool enemy = enemyAt(hex);
+    // Entered hexes all have slots.
+    HexSlot* at = &scratch.Slot(hex);
+    const int distance = at->distance;
+    const HexSlot& forces = scratch.ForcesAt(at, hex, [&](HexSlot& answers) { fillForces(hex, answers); });
+    const bool enemy = forces.enemy;
+    const bool nonStackingThere = forces.nonStacking;
     bool occupiable = moves && moves->MayOccupyCity(side, hex);
     CellMoveStatusType status = CellMoveStatusType::None;
     if (distance > base && useForcedMarching) {
@@ -577,7 +622,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     } else {
       status = enemy || occupiable ? CellMoveStatusType::Overrun : CellMoveStatusType::MoveOK;
     }
-    if (otherForceAt(hex, true)) continue;
+    if (nonStackingThere) continue;
     block->options.emplace_back(hex, distance, status, block->trail, int(e));
     // Each hex is entered once.
     table.PutNew(OptionPtr(block, &block->options.back()));
@@ -593,10 +638,12 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   }
   std::vector<OptionPtr> options = table.Take();
   if (scenarioEndCleaning && scenario) {
-    std::vector<int> hexes;
-    hexes.reserve(options.size());
+    std::vector<int>& hexes = scratch.lateHexes;
+    hexes.clear();
     for (const auto& option : options) hexes.push_back(option->hex);
     std::vector<int> allowed = hooks::Movement(scenario)->ForceMayMoveIntoHexes_LateCheck(force, hexes);
+    // The check mostly keeps every hex, in order: then no option is dropped.
+    if (allowed == hexes) return options;
     for (int hex : allowed)
       if (hex >= 0) scratch.Slot(hex).allowedStamp = scratch.Stamp();
     options.erase(std::remove_if(options.begin(), options.end(),
