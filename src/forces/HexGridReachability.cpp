@@ -567,11 +567,17 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
           return at ? scratch.ForcesAt(at, n, [&](HexSlot& answers) { fillForces(n, answers); }) : forcesAt(n);
         };
         if (nonStacking && forces().others) continue;
-        if (homeBound && !force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
+        // The slot is looked up again after the force's own rules are asked, as after the
+        // scenario's: they may search in their turn.
+        if (homeBound) {
+          if (!force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
+          if (at) at = &scratch.Slot(n);
+        }
         int cost = kDistance + stepCost;
         if (forces().enemy) {
           if (!force.MayOverrun(n)) continue;
           cost += force.OverrunCost(n);
+          if (at) at = &scratch.Slot(n);
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
