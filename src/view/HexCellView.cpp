@@ -881,8 +881,11 @@ void HexCellView::UpdateMoveHexes() {
 }
 
 void HexCellView::ShowTooltip() {
-  if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr)
+  if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr) {
     holder->worldPosition = WorldPosition();
+    // The panel leaves the hex's counters readable.
+    holder->worldRadius = HexMetrics::outerRadius;
+  }
   // A panning camera carries the hexes past the pointer: none of them explains itself meanwhile.
   if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return;
   if (auto* tooltip = Tooltip()) tooltip->OnPointerEnter();

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,29 @@ namespace {
 constexpr float kRowHeight = 30;
 constexpr float kPadding = 10;
 constexpr float kPictureSize = 26;
+// Between the panel and the edge of the element it explains.
+constexpr float kGap = 4;
+// The pointer's arrow as drawn: it hangs below and right of its tip.
+constexpr float kPointerWidth = 14, kPointerHeight = 22, kPointerMargin = 2;
+
+// The sides tried, the asked one first, then its opposite, then the other two; empty for a side
+// that is no side (at the pointer).
+std::vector<TooltipPositionType> SidesFrom(TooltipPositionType asked) {
+  using P = TooltipPositionType;
+  switch (asked) {
+    case P::Up:
+      return {P::Up, P::Down, P::Right, P::Left};
+    case P::Down:
+      return {P::Down, P::Up, P::Right, P::Left};
+    case P::Left:
+      return {P::Left, P::Right, P::Up, P::Down};
+    case P::Right:
+      return {P::Right, P::Left, P::Up, P::Down};
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 // --- Rows -------------------------------------------------------------------------------------------
@@ -153,10 +177,12 @@ void TooltipManagerEntity::Show(const MapTooltipComponent& holder) {
   const auto* entries = holder.entries();
   if (!entries || entries->empty()) return;
   Clear();
+  // The map's own side, never the one the last interface tooltip was moved to.
+  SetPosition(holder.position);
   for (const auto& entry : *entries)
     if (entry.identifier >= 0) Add(entry);
   EstimateSize();
-  anchor = TooltipPosition(holder);
+  anchor = Place(holder, engine::Input::MousePosition());
   Show(true);
 }
 
@@ -182,78 +208,112 @@ bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
 }
 
 // The controls a tooltip must leave readable: the element it explains and the shown controls of its
-// row or column (its siblings), then those of the rows or columns around (its parent's siblings).
+// row or column (its siblings), then those of the rows or columns around (its parent's siblings),
+// each with the controls it holds.
 struct KeepClear {
   std::vector<Box> near, around;
 };
 
+// The drawn boxes of the shown object and of the objects below it; a ground drawn behind the
+// element explained (a box holding it whole) is no neighbour to keep clear.
+void CollectDrawn(const engine::SceneObject& object, float screenHeight, const Box* element, std::vector<Box>& boxes) {
+  for (const auto& component : object.Components())
+    if (const auto* drawn = dynamic_cast<const UIElement*>(component.get())) {
+      Box box;
+      if (!DrawnBox(*drawn, screenHeight, box)) continue;
+      bool behind = element && box.left <= element->left && box.right >= element->right &&
+                    box.bottom <= element->bottom && box.top >= element->top;
+      if (!behind) boxes.push_back(box);
+    }
+  for (const auto& child : object.Children())
+    if (child->ActiveSelf()) CollectDrawn(*child, screenHeight, element, boxes);
+}
+
 KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
   KeepClear keep;
-  if (holder.drawnWidth > 0 && holder.drawnHeight > 0)
-    keep.near.push_back({holder.drawnX, screenHeight - holder.drawnY - holder.drawnHeight,
-                         holder.drawnX + holder.drawnWidth, screenHeight - holder.drawnY});
+  std::optional<Box> element;
+  if (holder.drawnWidth > 0 && holder.drawnHeight > 0) {
+    element = Box{holder.drawnX, screenHeight - holder.drawnY - holder.drawnHeight, holder.drawnX + holder.drawnWidth,
+                  screenHeight - holder.drawnY};
+    keep.near.push_back(*element);
+  }
   const engine::SceneObject* self = holder.Object();
   for (int level = 0; level < 2 && self && self->Parent(); ++level, self = self->Parent()) {
     std::vector<Box>& boxes = level == 0 ? keep.near : keep.around;
     for (const auto& sibling : self->Parent()->Children()) {
       if (sibling.get() == self || !sibling->ActiveInHierarchy()) continue;
-      for (const auto& component : sibling->Components())
-        if (const auto* element = dynamic_cast<const UIElement*>(component.get())) {
-          Box box;
-          if (!DrawnBox(*element, screenHeight, box)) continue;
-          // A ground drawn behind the element is no neighbour to keep clear.
-          bool behind = level > 0 && !keep.near.empty() && box.left <= keep.near[0].left &&
-                        box.right >= keep.near[0].right && box.bottom <= keep.near[0].bottom &&
-                        box.top >= keep.near[0].top;
-          if (!behind) boxes.push_back(box);
-        }
+      CollectDrawn(*sibling, screenHeight, level > 0 && element ? &*element : nullptr, boxes);
     }
   }
   return keep;
 }
 
+// The panel on the asked side unless it would lie over a box there; then on the first side where
+// it covers none, else on the side where it covers least, the near boxes weighing before the
+// others. Where every side of the element is taken, the panel may stand beside the near boxes
+// together (the element's whole row or column) on the first side free there.
+template <class Holder>
+engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, const std::vector<Box>& near,
+                        const std::vector<Box>& around) {
+  TooltipPositionType asked = tooltip._Position;
+  std::vector<TooltipPositionType> sides = SidesFrom(asked);
+  if (sides.empty() || ScreenUtil::IsMobile()) return tooltip.TooltipPosition(holder);
+  const engine::Vec2& pivot = tooltip.pivot;
+  const engine::Vec2& size = tooltip.size;
+  auto cover = [&](engine::Vec2 at) {
+    Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
+              at.y + (1 - pivot.y) * size.y};
+    std::pair<float, float> covered{0, 0};
+    for (const Box& box : near) covered.first += Overlap(panel, box);
+    for (const Box& box : around) covered.second += Overlap(panel, box);
+    return covered;
+  };
+  const std::pair<float, float> none{0, 0};
+  TooltipPositionType best = asked;
+  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
+  for (TooltipPositionType side : sides) {
+    tooltip.SetPosition(side);
+    std::pair<float, float> covered = cover(tooltip.TooltipPosition(holder));
+    if (covered < bestCover) best = side, bestCover = covered;
+    if (covered == none) break;
+  }
+  if (bestCover != none && near.size() > 1) {
+    Box row = near.front();
+    for (const Box& box : near)
+      row = {std::min(row.left, box.left), std::min(row.bottom, box.bottom), std::max(row.right, box.right),
+             std::max(row.top, box.top)};
+    engine::Vec2 centre{(row.left + row.right) / 2, (row.bottom + row.top) / 2};
+    engine::Vec2 extent{row.right - row.left, row.top - row.bottom};
+    for (TooltipPositionType side : sides) {
+      tooltip.SetPosition(side);
+      engine::Vec2 beside = tooltip.Beside(centre, extent);
+      engine::Vec3 kept = tooltip.CheckScreenLimits(beside.x, beside.y);
+      if (cover({kept.x, kept.y}) == none) return {kept.x, kept.y};
+    }
+  }
+  tooltip.SetPosition(best);
+  return tooltip.TooltipPosition(holder);
+}
+
 }  // namespace
 
 engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
-  TooltipPositionType asked = _Position;
-  using P = TooltipPositionType;
-  std::vector<P> sides;
-  switch (asked) {
-    case P::Up:
-      sides = {P::Up, P::Down, P::Right, P::Left};
-      break;
-    case P::Down:
-      sides = {P::Down, P::Up, P::Right, P::Left};
-      break;
-    case P::Left:
-      sides = {P::Left, P::Right, P::Up, P::Down};
-      break;
-    case P::Right:
-      sides = {P::Right, P::Left, P::Up, P::Down};
-      break;
-    default:
-      return TooltipPosition(holder);
-  }
-  if (ScreenUtil::IsMobile()) return TooltipPosition(holder);
+  // Clear of the element and its row or column first, then of the rows or columns around.
   KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
-  // The asked side unless the panel would lie over the element or its neighbours there; then the
-  // first side where it covers none, else the side where it covers least, its own row or column
-  // weighing before the others.
-  P best = asked;
-  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
-  for (P side : sides) {
-    SetPosition(side);
-    engine::Vec2 at = TooltipPosition(holder);
-    Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
-              at.y + (1 - pivot.y) * size.y};
-    std::pair<float, float> cover{0, 0};
-    for (const Box& box : keep.near) cover.first += Overlap(panel, box);
-    for (const Box& box : keep.around) cover.second += Overlap(panel, box);
-    if (cover < bestCover) best = side, bestCover = cover;
-    if (cover.first <= 0 && cover.second <= 0) break;
-  }
-  SetPosition(best);
-  return TooltipPosition(holder);
+  return PlaceClear(*this, holder, keep.near, keep.around);
+}
+
+engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engine::Vec2 pointer) {
+  // Clear of the element's counters and of the pointer, which the person is looking at.
+  std::vector<Box> near;
+  engine::Vec2 at = holder.ScreenPosition();
+  engine::Vec2 extent = holder.Size();
+  if (extent.x > 0 && extent.y > 0)
+    near.push_back({at.x - extent.x / 2, at.y - extent.y / 2, at.x + extent.x / 2, at.y + extent.y / 2});
+  if (pointer.x >= 0 && pointer.y >= 0)
+    near.push_back({pointer.x - kPointerMargin, pointer.y - kPointerHeight, pointer.x + kPointerWidth,
+                    pointer.y + kPointerMargin});
+  return PlaceClear(*this, holder, near, {});
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {
@@ -264,23 +324,26 @@ engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& hol
     int half = engine::Screen::Current().width / 2;
     x = x <= float(half) ? 0.9f * float(engine::Screen::Current().width) - extent.x : 0;
   } else {
-    switch (_Position) {
-      case TooltipPositionType::Up:
-        y += extent.y / 2;
-        break;
-      case TooltipPositionType::Down:
-        y -= extent.y / 2;
-        break;
-      case TooltipPositionType::Left:
-        x -= extent.x / 2;
-        break;
-      default:
-        x += extent.x / 2;
-        break;
-    }
+    engine::Vec2 beside = Beside(at, extent);
+    x = beside.x, y = beside.y;
   }
   engine::Vec3 kept = CheckScreenLimits(x, y);
   return {kept.x, kept.y};
+}
+
+engine::Vec2 TooltipManagerEntity::Beside(engine::Vec2 centre, engine::Vec2 extent) const {
+  // A few pixels apart, so that the panel does not read as part of the text it explains.
+  float x = extent.x / 2 + kGap, y = extent.y / 2 + kGap;
+  switch (_Position) {
+    case TooltipPositionType::Up:
+      return {centre.x, centre.y + y};
+    case TooltipPositionType::Down:
+      return {centre.x, centre.y - y};
+    case TooltipPositionType::Left:
+      return {centre.x - x, centre.y};
+    default:
+      return {centre.x + x, centre.y};
+  }
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const MapTooltipComponent& holder) const {
@@ -288,6 +351,8 @@ engine::Vec2 TooltipManagerEntity::TooltipPosition(const MapTooltipComponent& ho
   if (ScreenUtil::IsMobile()) {
     int width = engine::Screen::Current().width;
     at.x = at.x < float(width / 2) ? float(width) : 0;
+  } else if (!SidesFrom(_Position).empty()) {
+    at = Beside(at, holder.Size());
   }
   engine::Vec3 kept = CheckScreenLimits(at.x, at.y);
   return {kept.x, kept.y};
@@ -325,6 +390,12 @@ engine::Vec3 TooltipManagerEntity::CheckScreenLimits(float px, float py) const {
   float dx = left < L ? left - L : (right > R ? right - R : 0);
   float dy = bottom < B ? bottom - B : (top > T ? top - T : 0);
   return {px - dx, py - dy, 0};
+}
+
+void TooltipManagerEntity::HideNow() {
+  opacity = fadeFrom_ = fadeTo_ = 0;
+  fadeStart_ = -1;
+  if (Object()) Object()->SetActive(false);
 }
 
 void TooltipManagerEntity::Show(bool state) {
@@ -415,6 +486,24 @@ void TooltipManager::OnEnable() {
       99);
 }
 
+void TooltipManager::Update() {
+  // A press carried past a few pixels is a drag (a counter, the map, a list): the tooltip shown
+  // goes at once, over neither the counter carried nor the place it goes to, and none shows until
+  // the button is let go.
+  constexpr float kDragStart = 6;
+  engine::Vec2 at = engine::Input::MousePosition();
+  if (engine::Input::GetMouseButtonDown(0)) pressedAt_ = at, dragging_ = false;
+  if (!engine::Input::GetMouseButton(0)) {
+    dragging_ = false;
+    return;
+  }
+  float dx = at.x - pressedAt_.x, dy = at.y - pressedAt_.y;
+  if (dragging_ || dx * dx + dy * dy < kDragStart * kDragStart) return;
+  dragging_ = true;
+  if (auto* panel = tooltip_ ? tooltip_->GetComponent<TooltipManagerEntity>() : nullptr) panel->HideNow();
+  StopOwnSound();
+}
+
 void TooltipManager::OnDisable() {
   InterfaceLayer::RemovePanel(panel_);
   panel_ = 0;
@@ -461,7 +550,7 @@ void TooltipManager::Present(const std::string& sound) {
 
 void TooltipManager::ShowTooltip(const MapTooltipComponent& holder) {
   std::string sound;
-  if (!Showable(holder, sound)) return;
+  if (dragging_ || !Showable(holder, sound)) return;
   // Map tooltips appear only over the bare map.
   if (auto hud = IHudOperations::Registered(); hud && (hud->CurrentWindow() || hud->CurrentSubWindow())) return;
   if (auto* panel = tooltip()) panel->Show(holder);
@@ -470,7 +559,7 @@ void TooltipManager::ShowTooltip(const MapTooltipComponent& holder) {
 
 void TooltipManager::ShowTooltip(const UITooltipComponent& holder) {
   std::string sound;
-  if (!Showable(holder, sound)) return;
+  if (dragging_ || !Showable(holder, sound)) return;
   if (auto* panel = tooltip()) panel->Show(holder);
   Present(sound);
 }

@@ -44,14 +44,21 @@ class TooltipManagerEntity : public UIElement {
   // The fade: in for true, out for false, from the opacity reached.
   void Show(bool state);
   void Hide() { Show(false); }
+  // Gone at once, without the fade.
+  void HideNow();
   void Clear();
   void Add(const TooltipEntry& entry);
   void SetPosition(TooltipPositionType direction);
   // The anchor on the holder's side unless the panel would cover the element or the controls of its
   // row or column there; then on another side (the opposite one first). Sets the side taken.
   engine::Vec2 Place(const UITooltipComponent& holder);
+  // The same rule on the map: the anchor clear of the element's counters and of the pointer (in
+  // pixels from the bottom-left corner; negative when it is off the window).
+  engine::Vec2 Place(const MapTooltipComponent& holder, engine::Vec2 pointer);
   engine::Vec2 TooltipPosition(const UITooltipComponent& holder) const;
   engine::Vec2 TooltipPosition(const MapTooltipComponent& holder) const;
+  // The point a few pixels out from the edge of a box of that centre and extent, on the side taken.
+  engine::Vec2 Beside(engine::Vec2 centre, engine::Vec2 extent) const;
   // The anchor moved so that the panel stays inside the screen's margins, clear of the command
   // panel; the left and bottom bounds win over the right and top ones.
   engine::Vec3 CheckScreenLimits(float x, float y) const;
@@ -82,6 +89,7 @@ class TooltipManager : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -102,6 +110,9 @@ class TooltipManager : public engine::Component {
   void StopOwnSound();
   engine::Handle<engine::SceneObject> tooltip_;
   int panel_ = 0;
+  // The left button's press and whether the pointer has since carried it into a drag.
+  engine::Vec2 pressedAt_{0, 0};
+  bool dragging_ = false;
 };
 
 // The facade every part calls.

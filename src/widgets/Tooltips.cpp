@@ -2,6 +2,7 @@
 #include "widgets/Tooltips.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Drawing.h"
 #include "engine/Screen.h"
@@ -81,6 +82,18 @@ void MapTooltipComponent::RequestHide() {
 engine::Vec2 MapTooltipComponent::ScreenPosition() const {
   auto point = engine::MainCamera().WorldToScreenPoint(worldPosition);
   return point ? engine::Vec2{point->x, point->y} : engine::Vec2{0, 0};
+}
+
+engine::Vec2 MapTooltipComponent::Size() const {
+  if (worldRadius <= 0) return {0, 0};
+  const engine::Camera& camera = engine::MainCamera();
+  engine::Vec3 at = worldPosition;
+  auto west = camera.WorldToScreenPoint({at.x - worldRadius, at.y, at.z});
+  auto east = camera.WorldToScreenPoint({at.x + worldRadius, at.y, at.z});
+  auto south = camera.WorldToScreenPoint({at.x, at.y, at.z - worldRadius});
+  auto north = camera.WorldToScreenPoint({at.x, at.y, at.z + worldRadius});
+  if (!west || !east || !south || !north) return {0, 0};
+  return {std::abs(east->x - west->x), std::abs(north->y - south->y)};
 }
 
 // --- Interface holder -------------------------------------------------------------------------------

@@ -121,8 +121,13 @@ class MapTooltipComponent : public engine::Component, public TooltipHolder, publ
 
   // The element's place on the map plane; the panel stands where the map camera shows it.
   engine::Vec3 worldPosition;
+  // Half the width on the map plane of what the element shows (a hex and its counters), which the
+  // panel leaves clear; 0 for a point.
+  float worldRadius = 0;
   TooltipPositionType position = TooltipPositionType::Up;
   engine::Vec2 ScreenPosition() const override;
+  // The element's extent on the screen, in pixels.
+  engine::Vec2 Size() const override;
   bool IsActive() const override { return Object() && Object()->ActiveInHierarchy(); }
 };
 
@@ -144,6 +149,10 @@ class UITooltipComponent : public engine::Component, public TooltipHolder {
   // Pointer entering and leaving the element.
   void OnPointerEnter();
   void OnPointerExit();
+  // An element hidden while it explains itself (its window closed) takes its tooltip away.
+  void OnDisable() override {
+    if (hovered) OnPointerExit();
+  }
 
   // The rows of a counter in an interface list: a unit's name and kind, or a force's leader and
   // strength. Rows of identifier 0 are replaced.

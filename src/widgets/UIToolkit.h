@@ -130,6 +130,8 @@ class UIButton : public UIElement, public TextElement {
   void LongClick();
   void PointerEnter();
   void PointerExit();
+  // A button hidden under the pointer is left by it: its tooltip goes with it.
+  void OnDisable() override { PointerExit(); }
   bool interactable() const { return interactable_; }
   void SetInteractable(bool state) { interactable_ = state; }
   bool isPointerInside() const { return pointerInside_; }
@@ -256,6 +258,7 @@ class UIToggleGraphic : public UIElement {
   bool isPointerInside() const { return pointerInside_; }
   void PointerEnter();
   void PointerExit();
+  void OnDisable() override { PointerExit(); }
 
   void Paint(UIPaintContext& context) override;
 

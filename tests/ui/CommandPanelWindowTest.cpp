@@ -16,6 +16,7 @@
 #include "map/HexGrid.h"
 #include "screens/eventlog/LogViewController.h"
 #include "sequence/GameSequence.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
@@ -223,8 +224,9 @@ TEST_F(CommandPanelWindowTest, TheMapInJanuaryUnderSnowAndASupplyPathArrow) {
   EXPECT_FALSE(view->arrowPaths()->Arrows()[0]->Object()->ActiveSelf());
 }
 
-// The map button's tooltip, as the pointer rests on the button and then leaves it for the map.
-TEST_F(CommandPanelWindowTest, TheMapButtonsTooltipShowsWholeBesideTheButtonAndGoesWithThePointer) {
+// The map button's tooltip, as the pointer rests on the button and then leaves it for the map; the
+// log button's, which goes when the button opens the log under the resting pointer.
+TEST_F(CommandPanelWindowTest, TheMapButtonsTooltipShowsWholeBesideTheButtonAndGoesWithThePointerOrTheLog) {
   StartAGame(true, "");
   scene.hud->HideAllSubWindows();
   scene.hud->HideCurrentWindow();
@@ -265,6 +267,20 @@ TEST_F(CommandPanelWindowTest, TheMapButtonsTooltipShowsWholeBesideTheButtonAndG
   for (int i = 0; i < 20 && tooltip->opacity > 0; ++i) Step();
   PanelShot("9_map_button_tooltip_gone.png");
   EXPECT_EQ(tooltip->opacity, 0);
+
+  UIButton* log = ElementOf(Button<CommandPanelEvents>());
+  ASSERT_GT(log->drawnWidth, 0);
+  Hover(log->drawnX + log->drawnWidth / 2, log->drawnY + log->drawnHeight / 2);
+  ASSERT_TRUE(drawn_tooltip::Shown()) << "the log button shows no tooltip";
+  ClickOn(log);
+  Step(30);
+  ASSERT_NE(scene.hud->GetWindow<LogViewController>(), nullptr);
+  ASSERT_EQ(scene.hud->CurrentWindow(), scene.hud->GetWindow<LogViewController>());
+  PanelShot("9_log_open_under_the_pointer.png");
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "the log button's tooltip lies over the log";
+  // Over the log's page: nothing left from before.
+  Hover(640, 400);
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "a tooltip lies over the log's page";
 }
 
 }  // namespace

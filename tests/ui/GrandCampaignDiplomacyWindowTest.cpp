@@ -18,6 +18,7 @@
 #include "sequence/GameSequence.h"
 #include "state/Nation.h"
 #include "support/TestSupport.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "widgets/UIPictures.h"
 
@@ -138,10 +139,21 @@ TEST_F(GrandCampaignDiplomacyWindowTest, TheLegendDrawsEachMarkerAsAFigureWithIt
     EXPECT_TRUE(tip && !tip->text.empty()) << icon->picture;
   }
   CampaignShot("2b_diplomacy_legend.png");
-  SDL_WarpMouseInWindow(window->Window(), int(icons[0]->drawnX + icons[0]->drawnWidth / 2),
-                        int(icons[0]->drawnY + icons[0]->drawnHeight / 2));
-  Step(40);
-  CampaignShot("2c_diplomacy_legend_tooltip.png");
+  // The pointer on each marker: the game's own tooltip panel, clear of the marker's line and of the
+  // next line, not the toolkit's at the pointer over the line below.
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(icons[i]->picture);
+    drawn_tooltip::HoverByMouse(window->Window(), *icons[i], 6);
+    if (i == 1) CampaignShot("2c_diplomacy_legend_tooltip.png");
+    std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+    ASSERT_TRUE(tooltip) << "the game's tooltip panel is not drawn";
+    EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*icons[i])));
+    EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, *icons[i]->Object()->Parent()), std::vector<std::string>{});
+    if (i + 1 < icons.size()) {
+      EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*icons[i + 1])));
+      EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, *icons[i + 1]->Object()->Parent()), std::vector<std::string>{});
+    }
+  }
 }
 
 // The French production segment of January 1806, read from its saved file: the month's additions

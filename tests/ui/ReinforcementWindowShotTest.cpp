@@ -22,6 +22,7 @@
 #include "state/Nation.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
@@ -193,6 +194,40 @@ TEST_F(ReinforcementWindowShotTest, APlayerWalksThePagesOfThePlacementBackAndFor
   EXPECT_TRUE(notice->rules()->PageDone(0));
   EXPECT_TRUE(notice->rules()->PageDone(1));
   Shot("9_pages_done.png");
+}
+
+// The pointer on each button of the notice, then of the placement bar: the tooltip leaves every
+// text and button of the dialog readable.
+TEST_F(ReinforcementWindowShotTest, TheTooltipsOfTheNoticeAndOfThePlacementCoverNoneOfTheirTextsOrButtons) {
+  int metz = Hex("Metz"), mainz = Hex("Mainz");
+  ASSERT_TRUE(metz > 0 && mainz > 0);
+  std::vector<std::shared_ptr<Reinforcement>> choices = {Arrival(Group(NationType::FR, {LandUnitType::I}), {metz}),
+                                                         Arrival(Group(NationType::FR, {LandUnitType::C}), {mainz})};
+  step->allReinforcementPlaced = false;
+  hud->ShowReinforcementNotification({}, choices);
+  auto* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  window_events::Step(3);
+  auto hoverEach = [&](std::vector<UIButton*> buttons, engine::SceneObject& dialog, const std::string& shot) {
+    int hovered = 0;
+    for (UIButton* button : buttons) {
+      if (!button || !button->Object()->ActiveInHierarchy()) continue;
+      SCOPED_TRACE(button->Object()->Name());
+      drawn_tooltip::HoverByMouse(window->Window(), *button, 30);
+      if (hovered++ == 0) window_events::Shot(*window, "reinforcement/" + shot);
+      std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+      ASSERT_TRUE(tooltip) << "no tooltip drawn";
+      EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, dialog), std::vector<std::string>{});
+    }
+    EXPECT_GE(hovered, 2);
+  };
+  hoverEach({notice->ButtonOK, notice->ButtonCancel}, *notice->Object(), "tooltip_notice.png");
+  ClickOn(notice->ButtonOK);
+  auto* panel = notice->SelectorPanel();
+  ASSERT_NE(panel, nullptr);
+  window_events::Step(3);
+  hoverEach({panel->_UndoButton, panel->_ValidateButton, panel->_FirstPageButton, panel->_NextPageButton},
+            *panel->Object(), "tooltip_placement.png");
 }
 
 TEST_F(ReinforcementWindowShotTest, APlayerPlacesTheMonthsReinforcementsThenLooksAtThePoolAndTheRepairs) {

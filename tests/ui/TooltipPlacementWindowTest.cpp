@@ -1,22 +1,33 @@
 // Tooltips in a real window, reached by moving the pointer: a tooltip leaves readable the control it
-// explains and the controls beside it in the same column.
+// explains and the controls beside it in the same column; on the map it leaves the counter and the
+// pointer clear, and it goes while a counter is carried.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "channels/OrganizeForceGameEvent.h"
 #include "forces/LandForce.h"
+#include "game/GameData.h"
 #include "hud/HUDFixture.h"
 #include "infra/GameEvent.h"
 #include "scenes/HUDScene.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
+#include "sequence/GameSequence.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "sequence/Segment.h"
+#include "state/SceneViews.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
 #include "ui/DrawnTooltip.h"
 #include "ui/OrganizeWindowFixture.h"
 #include "ui/WindowEvents.h"
+#include "view/GameScene.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
+#include "view/HexMetrics.h"
+#include "view/MapCamera.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
 #include "widgets/TooltipManager.h"
@@ -79,6 +90,148 @@ TEST_F(TooltipPlacementWindowTest, TheOrganiseArrowsTooltipsCoverNeitherArrow) {
     window_events::Step(40);
     EXPECT_FALSE(drawn_tooltip::Shown()) << "the tooltip stays after the pointer left";
   }
+}
+
+// The drawn map of the fixture game in a movement phase of France, with the game's tooltip panel and
+// the camera held still, so that the scripted pointer alone moves over the map.
+class MapTooltipWindowTest : public view_test::MapWindowFixture {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    CounterTemplates::Register();
+    sequence = std::make_shared<GameSequence>();
+    sequence->year = 1805;
+    sequence->month = 9;
+    auto segment = std::make_shared<MovementSegment>();
+    segment->side = SideType::ProFrench;
+    sequence->segments[1] = segment;
+    sequence->segmentNumber = 1;
+    GameData::Instance()->gameSequence = sequence;
+    scene = GameScene::Build();
+    scene.camera->SetEnabled(false);
+    tooltips = engine::SceneObject::Create("Tooltips");
+    tooltips->AddComponent<TooltipManager>();
+    view = scene.mapView;
+    view->SetMap(map);
+    forces = test_support::PlaceFixtureForces(*map);
+    view->Create();
+    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) window_events::Step();
+    ASSERT_TRUE(view->hexCellsCreated());
+  }
+  void TearDown() override {
+    forces.clear();
+    if (tooltips) tooltips->Destroy();
+    MapWindowFixture::TearDown();
+    SceneViews::ResetForTests();
+    // The camera moved here must not be where the next window test looks from.
+    window_events::ForgetWindowState();
+  }
+  HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
+  engine::Vec3 Centre(int hex) { return Cell(hex)->WorldPosition(); }
+  // The window's pixel, from the top-left corner, of a point of the map.
+  SDL_Point Pixel(engine::Vec3 world) {
+    auto at = engine::MainCamera().WorldToScreenPoint(world);
+    return {int(at->x), engine::MainCamera().height - int(at->y)};
+  }
+  // The hex as drawn, from its corners, in the window's pixels from the top-left corner: its
+  // counters lie inside.
+  drawn_tooltip::Rect HexOnWindow(int hex) {
+    drawn_tooltip::Rect box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vector3& corner : HexMetrics::corners()) {
+      SDL_Point at = Pixel(Centre(hex) + engine::Vec3{corner.x, corner.y, corner.z});
+      box = {std::min(box.x0, float(at.x)), std::min(box.y0, float(at.y)), std::max(box.x1, float(at.x)),
+             std::max(box.y1, float(at.y))};
+    }
+    return box;
+  }
+  void Mouse(Uint32 type, SDL_Point at, bool held) {
+    ASSERT_TRUE(window_events::PushMouse(window->Window(), type, at.x, at.y, held));
+    window_events::Step();
+  }
+  int FrenchHex(const char* name) {
+    int hex = map->GetHexFromName(name);
+    for (const auto& force : forces)
+      if (force->hexNumber() == hex && force->GetSide() == SideType::ProFrench) return hex;
+    return -1;
+  }
+
+  std::shared_ptr<GameSequence> sequence;
+  GameScene scene;
+  HexGridView* view = nullptr;
+  std::shared_ptr<engine::SceneObject> tooltips;
+  std::vector<std::shared_ptr<LandForce>> forces;
+};
+
+// The pointer rests on a counter's hex, at its middle and near each edge: whatever side the last
+// interface tooltip took, the hex's tooltip stands clear of the counter and of the pointer's arrow.
+TEST_F(MapTooltipWindowTest, AHexsTooltipLeavesItsCounterAndThePointerClear) {
+  int strasbourg = FrenchHex("Strasbourg");
+  ASSERT_GT(strasbourg, 0);
+  Vector3 c = Cell(strasbourg)->position();
+  engine::MainCamera().pitch = 90;
+  engine::MainCamera().position = {c.x, 110, c.z};
+  window_events::Step(2);
+  drawn_tooltip::Rect hex = HexOnWindow(strasbourg);
+  ASSERT_GT(hex.x1 - hex.x0, 20) << "the hex is drawn too small to hover";
+  TooltipManagerEntity* panel = TooltipManager::Instance()->tooltip();
+  struct Case {
+    const char* name;
+    TooltipPositionType lastInterfaceSide;
+    engine::Vec3 offset;
+  };
+  float r = HexMetrics::innerRadius * 0.6f;
+  using P = TooltipPositionType;
+  for (const Case& test :
+       {Case{"middle, after a tooltip below", P::Down, {0, 0, 0}},
+        Case{"middle, after a tooltip left", P::Left, {0, 0, 0}}, Case{"near the top", P::Right, {0, 0, r}},
+        Case{"near the bottom", P::Up, {0, 0, -r}}, Case{"near the right", P::Left, {r, 0, 0}}}) {
+    SCOPED_TRACE(test.name);
+    // Off to another hex, then onto this one.
+    Mouse(SDL_MOUSEMOTION, Pixel(Centre(strasbourg) + engine::Vec3{0, 0, 60}), false);
+    panel->SetPosition(test.lastInterfaceSide);
+    SDL_Point pointer = Pixel(Centre(strasbourg) + test.offset);
+    Mouse(SDL_MOUSEMOTION, pointer, false);
+    window_events::Step(2);
+    std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+    ASSERT_TRUE(tooltip) << "no tooltip over the hex";
+    EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, hex)) << "the tooltip lies over the counter";
+    drawn_tooltip::Rect arrow{float(pointer.x) - 1, float(pointer.y) - 1, float(pointer.x) + 12, float(pointer.y) + 19};
+    EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, arrow)) << "the tooltip lies over the pointer";
+  }
+  window_events::Shot(*window, "tooltips/map_hex_tooltip.png", 24);
+}
+
+// A counter pressed and carried away: its hex's tooltip goes at the first movement and none shows
+// over the counter carried or the hexes it passes.
+TEST_F(MapTooltipWindowTest, NoTooltipShowsWhileACounterIsCarried) {
+  int strasbourg = FrenchHex("Strasbourg");
+  ASSERT_GT(strasbourg, 0);
+  Vector3 c = Cell(strasbourg)->position();
+  engine::MainCamera().pitch = 90;
+  engine::MainCamera().position = {c.x, 110, c.z};
+  window_events::Step(2);
+  SDL_Point home = Pixel(Centre(strasbourg));
+  Mouse(SDL_MOUSEMOTION, home, false);
+  window_events::Step(2);
+  ASSERT_TRUE(drawn_tooltip::Shown()) << "no tooltip over the counter's hex";
+  Mouse(SDL_MOUSEBUTTONDOWN, home, true);
+  int target = -1;
+  for (int i = 0; i < map->hexCount() && target < 0; ++i)
+    if (auto cell = map->Item(i); cell && map->AirDistance(strasbourg, cell->hexNumber) == 2) target = cell->hexNumber;
+  ASSERT_GT(target, 0);
+  bool carried = false;
+  for (int i = 1; i <= 8; ++i) {
+    engine::Vec3 at = Centre(strasbourg) + (Centre(target) - Centre(strasbourg)) * (float(i) / 8);
+    Mouse(SDL_MOUSEMOTION, Pixel(at), true);
+    carried = carried || view->IsMovingMapPiece();
+    EXPECT_FALSE(drawn_tooltip::Shown()) << "a tooltip shows at step " << i << " of the drag";
+  }
+  EXPECT_TRUE(carried) << "the counter was never carried";
+  window_events::Step(30);
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "a tooltip shows over the counter held still";
+  Mouse(SDL_MOUSEBUTTONUP, Pixel(Centre(target)), false);
+  EXPECT_FALSE(view->IsMovingMapPiece());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenario/TutorialGameEvent.h"
 #include "scenario/TutorialScenario.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "ui/WindowControls.h"
 #include "view/HexCellView.h"
@@ -148,12 +149,18 @@ struct Lesson {
   const char* name;
 };
 
-// A lesson's Next is reached by Tab and given by Return, as by a click.
-TEST_F(TutorialWindowTest, ALessonsNextAnswersTheKeyboard) {
+// The pointer on a lesson's Next: its tooltip leaves the step's text and buttons readable. Next is
+// reached by Tab and given by Return, as by a click.
+TEST_F(TutorialWindowTest, ALessonsNextExplainsItselfClearOfTheStepAndAnswersTheKeyboard) {
   StartFromTheMenu(S::Tutorial_Movement, "");
   ASSERT_EQ(Kind(), K::Move_Blue);
   UIButton* next = Shown()->_Target.Get();
   ASSERT_TRUE(next && next->Object()->ActiveInHierarchy());
+  drawn_tooltip::HoverByMouse(window->Window(), *next, 30);
+  TutorialShot("keys_0_next_tooltip.png");
+  std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+  ASSERT_TRUE(tooltip) << "no tooltip drawn";
+  EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, *Shown()->Object()), std::vector<std::string>{});
   int index = Channel()->currentStepIndex();
   ASSERT_TRUE(window_events::TabTo(window->Window(), next, 40));
   TutorialShot("keys_1_next_focused.png");

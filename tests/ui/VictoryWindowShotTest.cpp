@@ -10,7 +10,9 @@
 #include "hud/HUDFixture.h"
 #include "infra/LocalizeManager.h"
 #include "scenario/VictoryItem.h"
+#include "screens/diplomacy/AllianceViewController.h"
 #include "screens/victory/VictoryViewController.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 
@@ -109,6 +111,37 @@ TEST_F(VictoryWindowShotTest, TheScorePageTheConditionsPageAndTheScoreAfterADeci
                         int(tab->drawnY + tab->drawnHeight / 2));
   window_events::Step(30);
   Shot("victory_defeat_tooltip.png");
+}
+
+// The pointer on each item of the score: its tooltip is the game's own panel, placed clear of the
+// item's row and of the row below, not at the pointer over the next item.
+TEST_F(VictoryWindowShotTest, EachScoreItemExplainsItselfClearOfItsRowAndTheNext) {
+  auto* objectives = hud->_CommandPanel->GetCommandPanelButton<CommandPanelObjectives>();
+  ASSERT_NE(objectives, nullptr);
+  objectives->UpdateView();
+  objectives->OnLeftClick();
+  ASSERT_EQ(hud->CurrentWindow(), victory);
+  window_events::Step(3);
+  std::vector<VictoryViewScoreDataEntry*> rows = victory->_ScorePanel->ShownRows();
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    UITextLabel* label = rows[i]->_Label;
+    SCOPED_TRACE(label->text);
+    ASSERT_NE(label->Object()->GetComponent<UITooltipText>(), nullptr);
+    ASSERT_GT(label->drawnWidth, 0);
+    drawn_tooltip::HoverByMouse(window->Window(), *label, 30);
+    if (i == 1) window_events::Shot(*window, "victory/item_tooltip.png");
+    std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+    ASSERT_TRUE(tooltip) << "the game's tooltip panel is not drawn";
+    EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, *rows[i]->Object()), std::vector<std::string>{});
+    if (i + 1 < rows.size()) {
+      EXPECT_EQ(drawn_tooltip::ControlsUnder(*tooltip, *rows[i + 1]->Object()), std::vector<std::string>{});
+    }
+  }
+  // Off the items, on the window's bare ground, the tooltip goes.
+  SDL_WarpMouseInWindow(window->Window(), 1100, 700);
+  window_events::Step(40);
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "the tooltip stays after the pointer left";
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorIt
       {"neighbours above and below", P::Up, {"above", "below"}, P::Right},
       {"the column and a neighbour right", P::Up, {"above", "below", "right"}, P::Left},
       {"a neighbour right of a right tooltip", P::Right, {"right"}, P::Left},
-      {"hemmed in on every side", P::Up, {"above", "below", "right", "left"}, P::Up},
+      {"hemmed in on every side: above the whole column", P::Up, {"above", "below", "right", "left"}, P::Up},
   };
   for (const auto& test : cases) {
     auto column = engine::SceneObject::Create("Column");
@@ -265,8 +265,16 @@ TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorIt
     panel->SetPosition(test.asked);
     panel->anchor = panel->Place(*tipped);
     EXPECT_EQ(panel->_Position, test.expected) << test.what;
-    EXPECT_EQ(panel->anchor.x, panel->TooltipPosition(*tipped).x) << test.what;
-    EXPECT_EQ(panel->anchor.y, panel->TooltipPosition(*tipped).y) << test.what;
+    if (test.neighbours.size() < 4) {
+      EXPECT_EQ(panel->anchor.x, panel->TooltipPosition(*tipped).x) << test.what;
+      EXPECT_EQ(panel->anchor.y, panel->TooltipPosition(*tipped).y) << test.what;
+    } else {
+      // Above the upper neighbour, clear of every button (from the top-left corner: 428 is its top).
+      float bottom = panel->anchor.y - panel->pivot.y * panel->size.y;
+      EXPECT_GE(1080 - bottom, 0) << test.what;
+      EXPECT_LE(1080 - bottom, 428) << test.what;
+      EXPECT_FLOAT_EQ(panel->anchor.x, 950) << test.what;
+    }
     column->Destroy();
   }
   // A row of buttons under a text field: the field, a neighbour of the row, stays readable too.
@@ -289,6 +297,56 @@ TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorIt
   panel->Place(*tipped);
   EXPECT_EQ(panel->_Position, P::Left);
   dialog->Destroy();
+}
+
+// A hex's tooltip at a chosen place of the screen, the hex drawn 40 x 46 pixels.
+class PlacedHexTooltip : public MapTooltipComponent {
+ public:
+  engine::Vec2 ScreenPosition() const override { return at; }
+  engine::Vec2 Size() const override { return {40, 46}; }
+  engine::Vec2 at{960, 540};
+};
+
+struct MapPlaceCase {
+  const char* what;
+  engine::Vec2 hex, pointer;
+  TooltipPositionType lastInterfaceSide, expected;
+};
+
+// The map's tooltip asks for the side above whatever side the last interface tooltip took, and
+// takes another where the screen's top margin would push it over the hex, or where the panel would
+// lie over the pointer's arrow.
+TEST_F(TooltipTest, AHexsTooltipTakesTheFirstSideClearOfTheHexAndThePointer) {
+  engine::Screen::SetForTests({});  // 1920 x 1080
+  using P = TooltipPositionType;
+  const MapPlaceCase cases[] = {
+      {"mid-screen, pointer off the window", {960, 540}, {-1, -1}, P::Left, P::Up},
+      {"mid-screen, pointer on the hex", {960, 540}, {960, 540}, P::Down, P::Up},
+      {"near the top, pointer at the middle", {960, 950}, {960, 950}, P::Up, P::Down},
+      {"near the top, pointer low", {960, 950}, {960, 930}, P::Left, P::Right},
+      {"near the top, pointer low and right", {960, 950}, {978, 930}, P::Right, P::Left},
+  };
+  auto object = engine::SceneObject::Create("Hex");
+  auto* hex = object->AddComponent<PlacedHexTooltip>();
+  hex->Add("Strasbourg");
+  for (const auto& test : cases) {
+    hex->at = test.hex;
+    panel->size = {200, 50};
+    panel->SetPosition(test.lastInterfaceSide);
+    panel->SetPosition(hex->position);
+    panel->anchor = panel->Place(*hex, test.pointer);
+    EXPECT_EQ(panel->_Position, test.expected) << test.what;
+    float left = panel->anchor.x - panel->pivot.x * 200, bottom = panel->anchor.y - panel->pivot.y * 50;
+    bool clearOfHex = left >= test.hex.x + 20 || left + 200 <= test.hex.x - 20 || bottom >= test.hex.y + 23 ||
+                      bottom + 50 <= test.hex.y - 23;
+    EXPECT_TRUE(clearOfHex) << test.what;
+  }
+  // Shown by the manager, it starts from the hex's own side, not the one the panel was left at.
+  panel->SetPosition(P::Left);
+  hex->at = {960, 540};
+  TM::Show(*hex);
+  EXPECT_EQ(panel->_Position, P::Up);
+  object->Destroy();
 }
 
 TEST_F(TooltipTest, RowsAreReusedFromOneTooltipToTheNext) {

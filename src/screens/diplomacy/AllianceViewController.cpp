@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/Screen.h"
 #include "eventlog/LogEvent.h"
 #include "hud/HUDManager.h"
 #include "infra/ApplicationChannels.h"
@@ -33,6 +34,7 @@
 #include "units/NavalUnitGroup.h"
 #include "widgets/InkContrast.h"
 #include "widgets/ToggleGroupAdvanced.h"
+#include "widgets/Tooltips.h"
 #include "widgets/UIListRows.h"
 
 namespace {
@@ -62,7 +64,31 @@ void RefreshDiplomacyAndRedraw() {
 // Tooltips and dice.
 
 void UITooltipText::Paint(UIPaintContext&) {
-  if (!text.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", text.c_str());
+  const UIElement* control = nullptr;
+  for (const auto& component : Object()->Components())
+    if (const auto* element = dynamic_cast<const UIElement*>(component.get()); element && element != this) {
+      control = element;
+      break;
+    }
+  if (!control) return;
+  ImVec2 a(control->drawnX, control->drawnY);
+  ImVec2 b(a.x + control->drawnWidth, a.y + control->drawnHeight);
+  // Over the control and not under another window, nor while another control is held.
+  bool hovered =
+      !text.empty() && control->drawnWidth > 0 && ImGui::IsWindowHovered() && ImGui::IsMouseHoveringRect(a, b, false);
+  auto* tooltip = Object()->GetComponent<UITooltipComponent>();
+  if (!tooltip && !hovered) return;
+  if (!tooltip) {
+    tooltip = Object()->AddComponent<UITooltipComponent>();
+    tooltip->position = TooltipPositionType::Up;
+  }
+  const auto* rows = tooltip->entries();
+  if (!rows || rows->size() != 1 || rows->front().text != text) {
+    tooltip->DeleteEntry(0);
+    tooltip->Add(text);
+  }
+  float scale = float(engine::Screen::Current().height) / std::max(1.0f, ImGui::GetIO().DisplaySize.y);
+  tooltip->TrackHover(hovered, a.x * scale, a.y * scale, control->drawnWidth * scale, control->drawnHeight * scale);
 }
 
 void UIDie::SetFace(int value, const ::Color& colour) {

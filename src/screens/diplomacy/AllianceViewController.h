@@ -36,7 +36,9 @@ PELLMOOR_ENUM_NAMES(AllianceCommandType, Info, Main, EffectsZero, EffectsSeven, 
 enum class AllianceModifierEntryType { City = 0, MajorPower = 1, Victory = 2 };
 PELLMOOR_ENUM_NAMES(AllianceModifierEntryType, City, MajorPower, Victory);
 
-// Shows its text as the tooltip of the control drawn just before it on its object.
+// Shows its text in the game's tooltip panel while the pointer is over the control drawn before it
+// on its object, placed as every tooltip of the game is: above it unless that covers it or its
+// neighbours.
 class UITooltipText : public UIElement {
  public:
   std::string text;
