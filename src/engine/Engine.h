@@ -58,6 +58,16 @@ class Engine {
   static constexpr double kIdleHeartbeat = 1.5;
   // Frames the back end drew, of all the frames stepped.
   long DrawnFrames() const { return drawnFrames_; }
+  // A window over the whole screen hides the map: while covered, a frame draws none of the scene's own
+  // items, only the interface over them. With `prepare`, the back end still makes the hidden items'
+  // pictures that are slow to make (labels), a slice of them a frame, so that the first frame in view
+  // finds them made.
+  void CoverWorld(bool covered, bool prepare = false) {
+    worldCovered_ = covered;
+    prepareCoveredWorld_ = covered && prepare;
+  }
+  bool WorldCovered() const { return worldCovered_; }
+  bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -137,6 +147,8 @@ class Engine {
   long frameCount_ = 0;
   long drawnFrames_ = 0;
   bool quitRequested_ = false;
+  bool worldCovered_ = false;
+  bool prepareCoveredWorld_ = false;
   bool inFrame_ = false;
   // Frames are wanted until this game time; a request between frames wants the coming one.
   double framesWantedUntil_ = -1;

@@ -87,7 +87,11 @@ void SdlBackend::Draw() {
     camera.height = height;
   }
   // The map's items first, so that the interface windows lie over them.
-  drawer_->Draw(CollectFrame(camera));
+  Engine& engine = Engine::Instance();
+  if (!engine.WorldCovered())
+    drawer_->Draw(CollectFrame(camera));
+  else if (engine.PrepareCoveredWorld())
+    drawer_->Prepare(CollectFrame(camera), kPrepareSeconds);
   Engine::Instance().RunDrawCallbacks();
   if (!screenshotPath_.empty()) {
     screenshotWritten_ = WriteScreenshot(screenshotPath_);

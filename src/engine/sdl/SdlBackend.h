@@ -27,6 +27,8 @@ class SdlBackend : public Backend {
   bool WaitForInput(double seconds) override;
   // Seconds of frames that any input asks for, so that the interface settles after it.
   static constexpr double kFramesAfterInput = 0.5;
+  // How long a frame under a covering window may spend making the hidden map's labels.
+  static constexpr double kPrepareSeconds = 0.006;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
