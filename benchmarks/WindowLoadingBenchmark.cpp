@@ -91,7 +91,10 @@ class Game {
     if (!backend) return;
     window_ = backend.get();
     engine::Engine::Instance().SetBackend(std::move(backend));
-    if (!InterfaceLayer::Install(*window_) || !MapFont::Install()) return;
+    if (!InterfaceLayer::Install(*window_)) return;
+    // As the game does, the map's font is made in the frame after the menu's first.
+    engine::Engine::Instance().DelayedCall(
+        0, [this] { engine::Engine::Instance().DelayedCall(0, [this] { fontMade_ = MapFont::Install(); }); });
     CounterTemplates::Register();
     UINavigation::Instance().ResetForTests();
     UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
@@ -101,6 +104,7 @@ class Game {
     startUp.wall = Wall() - wall;
     startUp.mainCpu = MainCpu() - main;
     if (ready_) Run(1.0, [] { return false; });
+    ready_ = ready_ && fontMade_;
   }
   ~Game() {
     if (window_) {
@@ -293,6 +297,7 @@ class Game {
   std::filesystem::path folder_;
   engine::SdlBackend* window_ = nullptr;
   bool ready_ = false;
+  bool fontMade_ = false;
   int pointerX_ = 0, pointerY_ = 0;
 };
 
