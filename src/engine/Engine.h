@@ -67,6 +67,9 @@ class Engine {
     prepareCoveredWorld_ = covered && prepare;
   }
   bool WorldCovered() const { return worldCovered_; }
+  // The processor time this thread has spent in the frame being made, in seconds: what a frame's
+  // optional work (preparing a covered map) may take is what its own work left of its budget.
+  double FrameWorkSeconds() const;
   bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -143,6 +146,7 @@ class Engine {
   int nextId_ = 1;
   double time_ = 0;
   double startTime_ = -1;
+  double frameStartWork_ = 0;
   double deltaTime_ = 0;
   long frameCount_ = 0;
   long drawnFrames_ = 0;

@@ -90,8 +90,9 @@ void SdlBackend::Draw() {
   Engine& engine = Engine::Instance();
   if (!engine.WorldCovered())
     drawer_->Draw(CollectFrame(camera));
-  else if (engine.PrepareCoveredWorld())
-    drawer_->Prepare(CollectFrame(camera), kPrepareSeconds);
+  else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast)
+    // What the frame's own work left of its budget goes to the hidden map's labels.
+    drawer_->Prepare(CollectFrame(camera), kFrameBudget - engine.FrameWorkSeconds());
   Engine::Instance().RunDrawCallbacks();
   if (!screenshotPath_.empty()) {
     screenshotWritten_ = WriteScreenshot(screenshotPath_);

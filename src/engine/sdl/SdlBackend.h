@@ -27,8 +27,10 @@ class SdlBackend : public Backend {
   bool WaitForInput(double seconds) override;
   // Seconds of frames that any input asks for, so that the interface settles after it.
   static constexpr double kFramesAfterInput = 0.5;
-  // How long a frame under a covering window may spend making the hidden map's labels.
-  static constexpr double kPrepareSeconds = 0.006;
+  // The game's work in a frame under a covering window, in seconds, up to which the hidden map's labels
+  // are made, and the least time left that is worth collecting the map for.
+  static constexpr double kFrameBudget = 0.012;
+  static constexpr double kPrepareAtLeast = 0.004;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
