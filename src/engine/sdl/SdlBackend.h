@@ -59,6 +59,9 @@ class SdlBackend : public Backend {
   std::string screenshotPath_;
   std::function<double()> clock_;
   bool screenshotWritten_ = false;
+  // Under a covering window: labels of the map were left for later frames; the map is drawn once
+  // under the window in the next frame.
+  bool labelsPending_ = false, coveredDrawDue_ = false;
   bool WriteScreenshot(const std::string& path);
 };
 
