@@ -67,10 +67,10 @@ class Engine {
     prepareCoveredWorld_ = covered && prepare;
   }
   bool WorldCovered() const { return worldCovered_; }
+  bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
   // The processor time this thread has spent in the frame being made, in seconds: what a frame's
   // optional work (preparing a covered map) may take is what its own work left of its budget.
   double FrameWorkSeconds() const;
-  bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
