@@ -37,6 +37,17 @@ class SoftwareDrawingTest : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
 
+  // Pixels of the yellow the label tests write in.
+  int YellowPixels() const {
+    int yellow = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Rgba c = At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
+      }
+    return yellow;
+  }
+
   static DrawItem Triangles(std::vector<Vec2> points, std::vector<Rgba> colors, std::vector<int> indices,
                             bool unordered = false) {
     auto mesh = std::make_shared<engine::Mesh>();
@@ -165,13 +176,7 @@ TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWri
   drawer.Draw(items);
   SDL_RenderFlush(renderer);
   EXPECT_EQ(drawer.CachedLabels(), 1u);
-  int yellow = 0;
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) {
-      Rgba c = At(x, y);
-      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
-    }
-  EXPECT_GT(yellow, 20);
+  EXPECT_GT(YellowPixels(), 20);
 }
 
 // Text far off the screen is left unmade, however large; text whose anchor lies off the screen but whose
@@ -203,13 +208,7 @@ TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIs
   drawer.Draw({reaching});
   SDL_RenderFlush(renderer);
   EXPECT_EQ(drawer.CachedLabels(), 1u);
-  int yellow = 0;
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) {
-      Rgba c = At(x, y);
-      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
-    }
-  EXPECT_GT(yellow, 20);
+  EXPECT_GT(YellowPixels(), 20);
 }
 
 // Under a covering window the labels are made a slice at a time and nothing is drawn; the frame in
@@ -241,13 +240,7 @@ TEST_F(SoftwareDrawingTest, PreparingMakesTheLabelsWithinItsTimeWithoutDrawingTh
   drawer.Draw(items);
   SDL_RenderFlush(renderer);
   EXPECT_EQ(drawer.CachedLabels(), 3u);
-  int yellow = 0;
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) {
-      Rgba c = At(x, y);
-      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
-    }
-  EXPECT_GT(yellow, 20);
+  EXPECT_GT(YellowPixels(), 20);
 }
 
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {
