@@ -20,6 +20,7 @@
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/Folders.h"
+#include "engine/SceneObjectExtensions.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/GameData.h"
 #include "hud/CommandPanelButtons.h"
@@ -33,6 +34,7 @@
 #include "screens/eventlog/LogViewController.h"
 #include "screens/menus/GameModeSubwindow.h"
 #include "screens/menus/HistoricalScenariosViewController.h"
+#include "screens/menus/InGameMenuViewController.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "sequence/GameSequence.h"
@@ -79,6 +81,7 @@ struct Span {
 class Game {
  public:
   Game() {
+    const double wall = Wall(), main = MainCpu();
     std::string pattern = (std::filesystem::temp_directory_path() / "pellmoor-window-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     folder_ = pattern;
@@ -88,12 +91,20 @@ class Game {
     if (!backend) return;
     window_ = backend.get();
     engine::Engine::Instance().SetBackend(std::move(backend));
-    if (!InterfaceLayer::Install(*window_) || !MapFont::Install()) return;
+    if (!InterfaceLayer::Install(*window_)) return;
+    // As the game does, the map's font is made in the frame after the menu's first.
+    engine::Engine::Instance().DelayedCall(
+        0, [this] { engine::Engine::Instance().DelayedCall(0, [this] { fontMade_ = MapFont::Install(); }); });
     CounterTemplates::Register();
     UINavigation::Instance().ResetForTests();
     UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
     scene = MainMenuScene::Build();
-    ready_ = Run(1.0, [] { return false; }).frames > 0;
+    // Start-up ends with the menu's first frame drawn.
+    ready_ = Run(1.0, [] { return true; }).frames > 0;
+    startUp.wall = Wall() - wall;
+    startUp.mainCpu = MainCpu() - main;
+    if (ready_) Run(1.0, [] { return false; });
+    ready_ = ready_ && fontMade_;
   }
   ~Game() {
     if (window_) {
@@ -247,6 +258,29 @@ class Game {
     return scene.hud->CurrentWindow() && scene.hud->CurrentWindow() == scene.hud->GetWindow<LogViewController>();
   }
 
+  // Escape until the game's menu shows, as a person leaving the game does.
+  InGameMenuViewController* OpenTheGameMenu() {
+    auto menus = engine::SceneObjectExtensions::GetComponentsInChildren<InGameMenuViewController>(scene.hud->Object());
+    InGameMenuViewController* menu = menus.empty() ? nullptr : menus.front();
+    for (int i = 0; i < 8 && menu && !menu->isVisible(); ++i) {
+      Key(SDL_SCANCODE_ESCAPE);
+      Frames(3);
+    }
+    return menu && menu->isVisible() ? menu : nullptr;
+  }
+  // From the release of the game menu's button that leaves the game to the first frame of the main
+  // menu; a fault, or "".
+  std::string LeaveTheGame(Span& leaving) {
+    InGameMenuViewController* menu = OpenTheGameMenu();
+    if (!menu) return "the game's menu did not open";
+    auto* object = menu->Object()->FindChild("QuitToMenu");
+    if (!PressOn(object ? object->GetComponent<UIButton>() : nullptr)) return "the button that leaves was not drawn";
+    ReleaseThePress();
+    leaving = Run(60.0, [&] { return scene.mainMenu->isVisible() && !scene.loading->isVisible(); });
+    if (!leaving.reached) return "the main menu never came back";
+    return GD::scenario() ? "the game was not cleared" : "";
+  }
+
   // The game begun, its loading screen gone, its map built and the segments before the player's phase run.
   bool MapTakesInput() const {
     if (!GE::GetOrCreate<RuntimeGameEvent>()->gameBegan() || scene.loading->isVisible()) return false;
@@ -256,11 +290,14 @@ class Game {
   }
 
   MainMenuScene scene;
+  // From before the window opens to the end of the main menu's first frame.
+  Span startUp;
 
  private:
   std::filesystem::path folder_;
   engine::SdlBackend* window_ = nullptr;
   bool ready_ = false;
+  bool fontMade_ = false;
   int pointerX_ = 0, pointerY_ = 0;
 };
 
@@ -269,6 +306,23 @@ void ReportIdle(benchmark::State& state, const Span& idle) {
   state.counters["idle_main_cpu_pct"] = 100 * idle.mainCpu / idle.wall;
   state.counters["idle_frames"] = double(idle.frames);
   state.counters["idle_drawn"] = double(idle.drawn);
+}
+
+// The game's own start: the window, the interface, the fonts, the menu scene and its first frame. Goal:
+// under 0.3 s of the game's thread.
+void BM_StartUpToTheMainMenu(benchmark::State& state) {
+  Span startUp;
+  for (auto _ : state) {
+    Game game;
+    if (!game.ready()) {
+      state.SkipWithError("the window could not be opened");
+      return;
+    }
+    startUp = game.startUp;
+    state.SetIterationTime(startUp.wall);
+  }
+  state.counters["start_wall_ms"] = 1e3 * startUp.wall;
+  state.counters["start_main_cpu_ms"] = 1e3 * startUp.mainCpu;
 }
 
 void BM_IdleAtTheMainMenu(benchmark::State& state) {
@@ -313,9 +367,41 @@ void BM_StartToTheMapThenIdle(benchmark::State& state) {
   state.SetLabel(Scenario::DisplayTitle(title) + (eventLog ? ", event log open" : ""));
 }
 
+// Leaving a game from its menu for the main menu: the loading screen counts its frames up to a full
+// bar, then clears the game.
+void BM_LeaveTheGame(benchmark::State& state) {
+  const auto title = ScenarioTitle(state.range(0));
+  Span loading, leaving;
+  for (auto _ : state) {
+    Game game;
+    std::string fault = game.StartToTheMap(title, loading);
+    if (fault.empty()) {
+      game.Idle();
+      fault = game.LeaveTheGame(leaving);
+    }
+    if (!fault.empty()) {
+      state.SkipWithError(fault.c_str());
+      return;
+    }
+    state.SetIterationTime(leaving.wall);
+  }
+  state.counters["leave_wall_ms"] = 1e3 * leaving.wall;
+  state.counters["leave_main_cpu_ms"] = 1e3 * leaving.mainCpu;
+  state.counters["leave_cpu_ms"] = 1e3 * leaving.processCpu;
+  state.counters["leave_frames"] = double(leaving.frames);
+  state.counters["longest_frame_ms"] = 1e3 * leaving.longestFrame;
+  state.counters["longest_frame_main_cpu_ms"] = 1e3 * leaving.longestFrameMainCpu;
+  state.SetLabel(Scenario::DisplayTitle(title));
+}
+
 // Registered only where a window can open: under Xvfb, as the test command runs the benchmarks.
 const bool registered = [] {
   if (!std::getenv("DISPLAY")) return false;
+  benchmark::RegisterBenchmark("BM_StartUpToTheMainMenu", BM_StartUpToTheMainMenu)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(3);
   benchmark::RegisterBenchmark("BM_IdleAtTheMainMenu", BM_IdleAtTheMainMenu)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
@@ -325,6 +411,12 @@ const bool registered = [] {
       ->Args({int(ScenarioTitle::Waterloo), 0})
       ->Args({int(ScenarioTitle::TheGrandCampaign), 0})
       ->Args({int(ScenarioTitle::Marengo), 1})
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("BM_LeaveTheGame", BM_LeaveTheGame)
+      ->Arg(int(ScenarioTitle::Marengo))
+      ->Arg(int(ScenarioTitle::TheGrandCampaign))
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);

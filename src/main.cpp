@@ -51,7 +51,13 @@ int main() {
   engine::Engine::Instance().SetBackend(std::move(backend));
   if (!InterfaceLayer::Install(*window))
     LogUtil::LogMessage("The interface toolkit could not start", engine::LogType::Error);
-  if (!MapFont::Install()) LogUtil::LogMessage("The map font could not be loaded", engine::LogType::Error);
+  // The map's font is not needed before a map is shown: it is made in the frame after the menu's first,
+  // so that the menu shows without waiting for it.
+  engine::Engine::Instance().DelayedCall(0, [] {
+    engine::Engine::Instance().DelayedCall(0, [] {
+      if (!MapFont::Install()) LogUtil::LogMessage("The map font could not be loaded", engine::LogType::Error);
+    });
+  });
   CounterTemplates::Register();
   UIButtonQuitCurrentGame::RegisterAsQuitCurrentGame();
   // The scene's objects belong to the engine, which tears them down when the loop ends.

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/HttpTransfers.h"
 #include "engine/Input.h"
@@ -41,7 +42,18 @@ void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move
 
 bool Engine::Step() { return Step(false); }
 
+namespace {
+double ThreadSeconds() {
+  timespec at{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
+  return double(at.tv_sec) + double(at.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+double Engine::FrameWorkSeconds() const { return ThreadSeconds() - frameStartWork_; }
+
 bool Engine::Step(bool heartbeat) {
+  frameStartWork_ = ThreadSeconds();
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
   Input::BeginFrame();
   if (!backend_->PumpEvents()) quitRequested_ = true;

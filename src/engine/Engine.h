@@ -58,6 +58,19 @@ class Engine {
   static constexpr double kIdleHeartbeat = 1.5;
   // Frames the back end drew, of all the frames stepped.
   long DrawnFrames() const { return drawnFrames_; }
+  // A window over the whole screen hides the map: while covered, a frame draws none of the scene's own
+  // items, only the interface over them. With `prepare`, the back end still makes the hidden items'
+  // pictures that are slow to make (labels), a slice of them a frame, so that the first frame in view
+  // finds them made.
+  void CoverWorld(bool covered, bool prepare = false) {
+    worldCovered_ = covered;
+    prepareCoveredWorld_ = covered && prepare;
+  }
+  bool WorldCovered() const { return worldCovered_; }
+  bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
+  // The processor time this thread has spent in the frame being made, in seconds: what a frame's
+  // optional work (preparing a covered map) may take is what its own work left of its budget.
+  double FrameWorkSeconds() const;
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -133,10 +146,13 @@ class Engine {
   int nextId_ = 1;
   double time_ = 0;
   double startTime_ = -1;
+  double frameStartWork_ = 0;
   double deltaTime_ = 0;
   long frameCount_ = 0;
   long drawnFrames_ = 0;
   bool quitRequested_ = false;
+  bool worldCovered_ = false;
+  bool prepareCoveredWorld_ = false;
   bool inFrame_ = false;
   // Frames are wanted until this game time; a request between frames wants the coming one.
   double framesWantedUntil_ = -1;

@@ -125,6 +125,7 @@ void HexGridView::InitData() {
   InitMapFilters();
   hexCellIndex = 0;
   _HexCellsCreated = false;
+  countersPlaced_ = false;
   ResetMapPieces();
 }
 
@@ -145,6 +146,7 @@ void HexGridView::Create() {
   hexCellIndex = 0;
   _HexCellsCreated = false;
   creating_ = true;
+  countersPlaced_ = false;
   InitMapFilters();
   ResetMapPieces();
   auto scenario = GD::scenario();
@@ -236,13 +238,17 @@ MapRect HexGridView::CameraLimits() const {
 }
 
 void HexGridView::AfterHexCellViewsInit() {
+  CompleteCellViews();
+  DrawMapElements();
+  FinishMap();
+}
+
+void HexGridView::CompleteCellViews() {
   LogUtil::LogMessage("AfterHexCellViewsInit()");
   // A map of few cells is made before its backdrop's frames come: the map takes input only whole.
   if (backdrop_)
     while (!backdrop_->BuildNextPart()) {
     }
-  _HexCellsCreated = true;
-  creating_ = false;
   // The hex picking of this game view, once its cells exist to be picked.
   if (!mapSelector_) mapSelector_ = std::make_shared<MapSelector>();
   ReportProgress(0.9f);
@@ -269,7 +275,12 @@ void HexGridView::AfterHexCellViewsInit() {
   // The drag object draws over the cells: it stays the last child.
   if (auto* moved = mapPieceMoved_.Get()) moved->SetSiblingIndex(int(Object()->ChildCount()) - 1);
   ReportProgress(0.93f);
-  DrawMapElements();
+}
+
+void HexGridView::FinishMap() {
+  _HexCellsCreated = true;
+  creating_ = false;
+  countersPlaced_ = false;
   ReportProgress(0.97f);
   ReportProgress(1.0f);
   GE::GetOrCreate<ScenarioLoadEvent>()->SendMapCreated();
@@ -277,6 +288,11 @@ void HexGridView::AfterHexCellViewsInit() {
 }
 
 void HexGridView::DrawMapElements() {
+  PlaceCounters();
+  ShowMapElements();
+}
+
+void HexGridView::PlaceCounters() {
   LogUtil::LogMessage("DrawMapElements() clean");
   RemoveAll();
   RemoveAllNaval();
@@ -289,6 +305,9 @@ void HexGridView::DrawMapElements() {
   }
   LogUtil::LogMessage("DrawMapElements() Naval forces");
   DisplayNavalForces();
+}
+
+void HexGridView::ShowMapElements() {
   LogUtil::LogMessage("DrawMapElements() Star hexes");
   DisplayStarHexes();
   LogUtil::LogMessage("DrawMapElements() At sea hex");
@@ -364,13 +383,20 @@ void HexGridView::Update() {
       backdrop_->BuildNextPart();
       return;
     }
-    // The cells' completion and their counters take a frame of their own after the last cells are made.
+    // The cells' completion and their counters take a frame of their own after the last cells are
+    // made, and the marks over them the next.
     if (!_HexGrid || hexCellIndex < _HexGrid->hexCount()) {
       MakeHexCellViews();
       return;
     }
-    _HexCellsCreated = true;
-    AfterHexCellViewsInit();
+    if (!countersPlaced_) {
+      CompleteCellViews();
+      PlaceCounters();
+      countersPlaced_ = true;
+      return;
+    }
+    ShowMapElements();
+    FinishMap();
     return;
   }
   if (alignmentChanged_) RedrawAlignments();

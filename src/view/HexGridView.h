@@ -116,6 +116,7 @@ class HexGridView : public engine::Component,
   void InitHexCellViews();
   // The next frame's share of the cells' views; true once every cell has its view.
   bool MakeHexCellViews();
+  // Completes the cells, places the counters and shows the map's marks: the map is whole after it.
   void AfterHexCellViewsInit();
   void DrawMapElements();
   void UpdateAllCellsStatus();
@@ -284,9 +285,17 @@ class HexGridView : public engine::Component,
   bool alignmentChanged_ = false;
   InterfaceRef<MapOverlayManager> overlays_;
   InterfaceRef<MapPieceArrowPaths> arrowPaths_;
+  // The halves of AfterHexCellViewsInit and of DrawMapElements, and the map's completion.
+  void CompleteCellViews();
+  void PlaceCounters();
+  void ShowMapElements();
+  void FinishMap();
   int hexCellIndex = 0;
   bool _HexCellsCreated = false;
   bool creating_ = false;
+  // A load over frames places the counters in the frame after the last cells and shows the marks in
+  // the next, so that neither frame is long.
+  bool countersPlaced_ = false;
   bool _FastLoading = false;
   MapType _LastMapLoaded = MapType::Undefined;
   bool _ForceVisible = true, _NavalForceVisible = true, _HexGridVisible = true, _CountryVisible = false,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -134,6 +135,31 @@ TEST_F(EngineTest, RequestedFramesComeUntilTheirTimeIsOver) {
 }
 
 // A window whose sleeps run out unless input was scripted for them; it quits after its last sleep.
+// What a frame's optional work may take is counted from the frame's own beginning.
+TEST_F(EngineTest, AFramesWorkIsCountedFromItsBeginning) {
+  Headless::Install(0.125);
+  struct Busy : engine::Component {
+    double busyFor = 0, measured = 0;
+    void Update() override {
+      const double until = Engine::Instance().FrameWorkSeconds() + busyFor;
+      // A clock that stands still ends the wait after a while instead of hanging the test.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      volatile double sink = 0;
+      while (Engine::Instance().FrameWorkSeconds() < until && std::chrono::steady_clock::now() < giveUp)
+        sink = sink + 1;
+    }
+    void LateUpdate() override { measured = Engine::Instance().FrameWorkSeconds(); }
+  };
+  auto root = SceneObject::Create("root");
+  auto* busy = root->AddComponent<Busy>();
+  busy->busyFor = 0.02;
+  Headless::Step();
+  EXPECT_GE(busy->measured, 0.02);
+  busy->busyFor = 0;
+  Headless::Step();
+  EXPECT_LT(busy->measured, 0.01);
+}
+
 class SleepyBackend : public engine::Backend {
  public:
   SleepyBackend(int sleeps, std::vector<int> inputAt) : sleeps_(sleeps), inputAt_(std::move(inputAt)) {}

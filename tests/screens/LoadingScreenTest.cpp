@@ -2,6 +2,7 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/GameHeader.h"
@@ -41,6 +42,9 @@ TEST_F(LoadingScreenTest, ALoadWhoseMapIsReadyAtOnceStillCountsFiftyFrames) {
   scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
   ASSERT_TRUE(Shown(scene.loading));
   EXPECT_FLOAT_EQ(Request()->progress(), 0.02f);
+  // The screen hides the map; the map being loaded still has its labels made.
+  EXPECT_TRUE(engine::Engine::Instance().WorldCovered());
+  EXPECT_TRUE(engine::Engine::Instance().PrepareCoveredWorld());
   Step(3);
   Request()->SetProgress(1.0f);
   Step(47);
@@ -51,6 +55,7 @@ TEST_F(LoadingScreenTest, ALoadWhoseMapIsReadyAtOnceStillCountsFiftyFrames) {
   EXPECT_TRUE(scene.loading->loadingOver);
   EXPECT_TRUE(Runtime()->gameBegan());
   EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_FALSE(engine::Engine::Instance().WorldCovered());
   EXPECT_TRUE(LogContains("End of map loading"));
   EXPECT_FALSE(LogContains("LoadSavedGame"));
 }
@@ -58,6 +63,9 @@ TEST_F(LoadingScreenTest, ALoadWhoseMapIsReadyAtOnceStillCountsFiftyFrames) {
 TEST_F(LoadingScreenTest, AnUnloadClimbsOnePercentAFrameAndOpensTheMenuTheFrameAfterTheFullBar) {
   LeaveAGame(LoadingScreenPostUnloadType::Main);
   ASSERT_TRUE(Shown(scene.loading));
+  // The map being left is neither drawn nor prepared under the screen.
+  EXPECT_TRUE(engine::Engine::Instance().WorldCovered());
+  EXPECT_FALSE(engine::Engine::Instance().PrepareCoveredWorld());
   Step(2);
   EXPECT_FALSE(scene.hud->IsCommandPanelVisible());
   EXPECT_FLOAT_EQ(Request()->progress(), 0.01f);
@@ -72,6 +80,7 @@ TEST_F(LoadingScreenTest, AnUnloadClimbsOnePercentAFrameAndOpensTheMenuTheFrameA
   Step();
   EXPECT_TRUE(Shown(scene.mainMenu));
   EXPECT_FALSE(Shown(scene.loading));
+  EXPECT_FALSE(engine::Engine::Instance().WorldCovered());
   EXPECT_EQ(GD::scenario(), nullptr);
   EXPECT_EQ(GE::GetOrCreate<GameGameEvent>()->gameHeader(), nullptr);
   EXPECT_FALSE(Runtime()->gameBegan());

@@ -38,6 +38,27 @@ TEST_F(HexGridViewTest, AGridOf250CellsLoadsOver3FramesAndAFastReloadMakesNoNewC
   EXPECT_EQ(views, 250);
 }
 
+// The frame after the last cells places the counters and the next shows the marks: the map takes input
+// only once both are done.
+TEST_F(HexGridViewTest, ALoadOverFramesPlacesTheCountersAndShowsTheMarksInFramesOfTheirOwn) {
+  UseMap(std::make_shared<map_test::TestGrid>(25, 10, 101));
+  auto force = ForceAt(1012);
+  view->Create();
+  engine::Headless::Step(2);
+  ASSERT_EQ(GD::map()->HexCellViewsCount(), 250);
+  EXPECT_EQ(view->mapPiecesByForceNumber().count(force->number), 0u);
+  reported.clear();
+  engine::Headless::Step();
+  EXPECT_EQ(Rounded(reported), (std::vector<float>{0.9f, 0.93f}));
+  EXPECT_EQ(view->mapPiecesByForceNumber().count(force->number), 1u);
+  EXPECT_FALSE(view->hexCellsCreated());
+  EXPECT_FALSE(progress->mapCreated());
+  engine::Headless::Step();
+  EXPECT_EQ(Rounded(reported), (std::vector<float>{0.9f, 0.93f, 0.97f, 1.0f}));
+  EXPECT_TRUE(view->hexCellsCreated());
+  EXPECT_TRUE(progress->mapCreated());
+}
+
 TEST_F(HexGridViewTest, NothingLoadsBeforeCreateNorWithoutAScenario) {
   UseMap(std::make_shared<map_test::TestGrid>(15, 10, 101));
   engine::Headless::Step(3);

@@ -37,6 +37,17 @@ class SoftwareDrawingTest : public ::testing::Test {
     return {p[0], p[1], p[2], p[3]};
   }
 
+  // Pixels of the yellow the label tests write in.
+  int YellowPixels() const {
+    int yellow = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Rgba c = At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
+      }
+    return yellow;
+  }
+
   static DrawItem Triangles(std::vector<Vec2> points, std::vector<Rgba> colors, std::vector<int> indices,
                             bool unordered = false) {
     auto mesh = std::make_shared<engine::Mesh>();
@@ -165,13 +176,71 @@ TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWri
   drawer.Draw(items);
   SDL_RenderFlush(renderer);
   EXPECT_EQ(drawer.CachedLabels(), 1u);
-  int yellow = 0;
+  EXPECT_GT(YellowPixels(), 20);
+}
+
+// Text far off the screen is left unmade, however large; text whose anchor lies off the screen but whose
+// letters reach into it is still written.
+TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIsWritten) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  engine::SetFontSource(font);
+  engine::SdlItemDrawer drawer(renderer, surface);
+  DrawItem far;
+  far.kind = engine::DrawItemKind::Text;
+  far.text = "1";
+  far.pixelSize = 900;
+  far.color = {255, 255, 0, 255};
+  far.anchor = engine::TextAnchor::Center;
+  std::vector<DrawItem> items;
+  for (Vec2 at : {Vec2{9000, 24}, Vec2{-9000, 24}, Vec2{32, 9000}, Vec2{32, -9000}}) {
+    far.at = at;
+    items.push_back(far);
+  }
+  drawer.Draw(items);
+  EXPECT_EQ(drawer.CachedLabels(), 0u);
+  // Anchored by its left end just left of the screen, its letters run into it.
+  DrawItem reaching = far;
+  reaching.text = "Mmmmmmmm";
+  reaching.pixelSize = 15;
+  reaching.anchor = engine::TextAnchor::Left;
+  reaching.at = {-20, 24};
+  drawer.Draw({reaching});
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(drawer.CachedLabels(), 1u);
+  EXPECT_GT(YellowPixels(), 20);
+}
+
+// Under a covering window the labels are made a slice at a time and nothing is drawn; the frame in
+// view finds them made.
+TEST_F(SoftwareDrawingTest, PreparingMakesTheLabelsWithinItsTimeWithoutDrawingThem) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  engine::SetFontSource(font);
+  engine::SdlItemDrawer drawer(renderer, surface);
+  std::vector<DrawItem> items;
+  for (const char* name : {"Ulm", "Jena", "Eylau"}) {
+    DrawItem label;
+    label.kind = engine::DrawItemKind::Text;
+    label.text = name;
+    label.at = {32, 24};
+    label.pixelSize = 14;
+    label.color = {255, 255, 0, 255};
+    label.anchor = engine::TextAnchor::Center;
+    items.push_back(label);
+  }
+  // Out of time at once: the first label is the smallest slice.
+  EXPECT_FALSE(drawer.Prepare(items, 0));
+  EXPECT_EQ(drawer.CachedLabels(), 1u);
+  EXPECT_TRUE(drawer.Prepare(items, 10));
+  EXPECT_EQ(drawer.CachedLabels(), 3u);
+  SDL_RenderFlush(renderer);
   for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) {
-      Rgba c = At(x, y);
-      if (c.r > 200 && c.g > 200 && c.b < 60) ++yellow;
-    }
-  EXPECT_GT(yellow, 20);
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(At(x, y), (Rgba{0, 0, 0, 255})) << x << "," << y;
+  drawer.Draw(items);
+  SDL_RenderFlush(renderer);
+  EXPECT_EQ(drawer.CachedLabels(), 3u);
+  EXPECT_GT(YellowPixels(), 20);
 }
 
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {

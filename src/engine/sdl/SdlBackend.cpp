@@ -87,7 +87,25 @@ void SdlBackend::Draw() {
     camera.height = height;
   }
   // The map's items first, so that the interface windows lie over them.
-  drawer_->Draw(CollectFrame(camera));
+  Engine& engine = Engine::Instance();
+  if (!engine.WorldCovered()) {
+    drawer_->Draw(CollectFrame(camera));
+    labelsPending_ = coveredDrawDue_ = false;
+  } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
+    // What the frame's own work left of its budget goes to the hidden map's labels. Once they are
+    // made, the next frame draws the map under the covering window: the renderer's first use of
+    // what the map needs (a software driver compiles its drawing code then) is not left to the
+    // first frame in view.
+    auto items = CollectFrame(camera);
+    if (coveredDrawDue_) {
+      drawer_->Draw(items);
+      coveredDrawDue_ = false;
+    } else {
+      bool made = drawer_->Prepare(items, kFrameBudget - engine.FrameWorkSeconds());
+      coveredDrawDue_ = made && labelsPending_;
+      labelsPending_ = !made;
+    }
+  }
   Engine::Instance().RunDrawCallbacks();
   if (!screenshotPath_.empty()) {
     screenshotWritten_ = WriteScreenshot(screenshotPath_);

@@ -27,6 +27,10 @@ class SdlBackend : public Backend {
   bool WaitForInput(double seconds) override;
   // Seconds of frames that any input asks for, so that the interface settles after it.
   static constexpr double kFramesAfterInput = 0.5;
+  // The game's work in a frame under a covering window, in seconds, up to which the hidden map's labels
+  // are made, and the least time left that is worth collecting the map for.
+  static constexpr double kFrameBudget = 0.012;
+  static constexpr double kPrepareAtLeast = 0.004;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -55,6 +59,9 @@ class SdlBackend : public Backend {
   std::string screenshotPath_;
   std::function<double()> clock_;
   bool screenshotWritten_ = false;
+  // Under a covering window: labels of the map were left for later frames; the map is drawn once
+  // under the window in the next frame.
+  bool labelsPending_ = false, coveredDrawDue_ = false;
   bool WriteScreenshot(const std::string& path);
 };
 

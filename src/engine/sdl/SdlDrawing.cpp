@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -24,6 +25,17 @@ std::uint32_t Packed(Rgba c) {
 void AnchorOffset(TextAnchor anchor, float width, float height, float& dx, float& dy) {
   dx = anchor == TextAnchor::Left ? 0 : anchor == TextAnchor::Right ? -width : -width * 0.5f;
   dy = anchor == TextAnchor::Top ? 0 : anchor == TextAnchor::Bottom ? -height : -height * 0.5f;
+}
+
+// Whether no part of the item's label can reach a screen of that size. Its size is not known before its
+// letters are laid out, so a letter is taken as two of the text's size wide and a byte of the text as a
+// letter: a label that shows is never left out.
+bool LabelOffScreen(const DrawItem& item, int width, int height) {
+  const float lines = float(1 + std::count(item.text.begin(), item.text.end(), '\n'));
+  const float reachX = item.pixelSize * 2 * float(item.text.size() + 1) + 4;
+  const float reachY = item.pixelSize * 2 * (lines + 1) + 4;
+  return item.at.x + reachX < 0 || item.at.x - reachX > float(width) || item.at.y + reachY < 0 ||
+         item.at.y - reachY > float(height);
 }
 
 // Appends the pixel rows of a triangle, by the rule that a pixel belongs to the triangles covering its
@@ -244,6 +256,21 @@ void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) {
   }
 }
 
+bool SdlItemDrawer::Prepare(const std::vector<DrawItem>& items, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return false;
+  bool begun = false;
+  for (const DrawItem& item : items) {
+    if (item.kind != DrawItemKind::Text || LabelOffScreen(item, width_, height_)) continue;
+    // A label is the smallest slice, so that every call goes forward: the first may run past the time.
+    if (begun && Clock::now() >= until) return false;
+    LabelFor(item);
+    begun = true;
+  }
+  return true;
+}
+
 void SdlItemDrawer::FlushSpans() {
   if (spans_.empty()) return;
   if (target_ && target_->w >= width_ && target_->h >= height_) {
@@ -461,6 +488,9 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
 }
 
 void SdlItemDrawer::DrawText(const DrawItem& item) {
+  // Text far off the screen (a counter's figures under a camera come close) can have a label of
+  // thousands of pixels, slow to make and never seen.
+  if (LabelOffScreen(item, width_, height_)) return;
   const Label* label = LabelFor(item);
   if (!label) return;
   SDL_Rect target{int(std::lround(item.at.x - label->originX)), int(std::lround(item.at.y - label->originY)),

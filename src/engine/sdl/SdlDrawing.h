@@ -32,6 +32,9 @@ class SdlItemDrawer {
 
   // Draws the items in their order; the camera's viewport should be the renderer's output size.
   void Draw(const std::vector<DrawItem>& items);
+  // Makes the pictures of the items' labels that are not made yet, without drawing anything, until
+  // `seconds` have passed; answers whether every label of the items is made.
+  bool Prepare(const std::vector<DrawItem>& items, double seconds);
   // Forgets the textures made for pictures and labels (a new renderer, pictures or font reloaded).
   void ForgetTextures();
   // How many label pictures are kept.

@@ -65,11 +65,17 @@ void LoadingScreenViewController::OnEnable() {
   if (!GE::GetOrCreate<ScenarioLoadEvent>()->unloading() && _Progress) _Progress->SetActive(true);
   StartProcess();
   // Shown over a running game, the screen tears it down; only a switch of online games loads another.
+  const bool unloading = GameLoaded() && !SwitchesOnlineGames();
   if (UILocalizedText* title = _Title.Get()) {
-    title->key = GameLoaded() && !SwitchesOnlineGames() ? "Unloading_Title" : "Loading_Title";
+    title->key = unloading ? "Unloading_Title" : "Loading_Title";
     title->UpdateWording();
   }
+  // The screen hides the whole map, which would otherwise be drawn under it every frame; a map being
+  // loaded still has its labels made under the screen, so that its first frame in view is short.
+  engine::Engine::Instance().CoverWorld(true, !unloading);
 }
+
+void LoadingScreenViewController::OnDisable() { engine::Engine::Instance().CoverWorld(false); }
 
 void LoadingScreenViewController::StartProcess() {
   step = 0;

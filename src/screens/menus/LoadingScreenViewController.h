@@ -38,6 +38,7 @@ class LoadingScreenViewController : public BaseViewController, public LoadingScr
   static constexpr int kMinimumSteps = 50;
 
   void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
