@@ -108,8 +108,46 @@ void DrawEventFigure(ImDrawList* list, EventFigure figure, ImVec2 a, ImVec2 b) {
 
 // --- The command column -------------------------------------------------------------------------
 
+void HUDCommandPanel::FitTheColumn(float room) {
+  UIVerticalLayout* column = _ButtonsVerticalLayoutGroup.Get();
+  if (!column || !column->Object()) return;
+  if (baseSpacing_ < 0) baseSpacing_ = column->spacing;
+  // The column's height is what does not change, and a gap for each of its items and the height
+  // of each of its buttons: the last frame's column tells the first, and the tree the others.
+  int items = (column->paddingTop > 0) + (column->paddingBottom > 0), buttons = 0;
+  float heights = 0;
+  std::vector<std::pair<UIButton*, float>> shown;
+  for (const auto& child : column->Object()->Children()) {
+    if (!child->ActiveSelf()) continue;
+    ++items;
+    auto* button = child->GetComponent<UIButton>();
+    if (!button) continue;
+    auto base = std::find_if(baseHeights_.begin(), baseHeights_.end(),
+                             [button](const auto& entry) { return entry.first.Get() == button; });
+    if (base == baseHeights_.end()) base = baseHeights_.insert(baseHeights_.end(), {button, button->preferredSize.y});
+    shown.emplace_back(button, base->second);
+    heights += button->preferredSize.y;
+    ++buttons;
+  }
+  int gaps = std::max(0, items - 1);
+  if (columnBottom_ <= 0 || buttons == 0) return;
+  float fixed = columnBottom_ - gaps * column->spacing - heights;
+  float baseHeights = 0;
+  for (const auto& [button, base] : shown) baseHeights += base;
+  constexpr float kLeastSpacing = 4, kLeastHeight = 34;
+  float spacing = baseSpacing_, scale = 1;
+  if (fixed + gaps * spacing + baseHeights > room) {
+    if (gaps > 0) spacing = std::max(kLeastSpacing, (room - fixed - baseHeights) / float(gaps));
+    if (fixed + gaps * spacing + baseHeights > room) scale = (room - fixed - gaps * spacing) / baseHeights;
+  }
+  column->spacing = std::min(baseSpacing_, spacing);
+  for (const auto& [button, base] : shown)
+    button->preferredSize.y = std::max(kLeastHeight, base * std::min(1.0f, scale));
+}
+
 void HUDCommandPanel::Paint(UIPaintContext& context) {
   ImGuiIO& io = ImGui::GetIO();
+  FitTheColumn(io.DisplaySize.y);
   float width = std::max(40.0f, Width() * io.DisplaySize.x / float(std::max(1, engine::Screen::Current().width)));
   BeginOverlayWindow(this, "CommandPanel", ImVec2(0, 0), ImVec2(width, io.DisplaySize.y), 8);
   began_ = true;
@@ -131,6 +169,7 @@ void HUDCommandPanel::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
+  columnBottom_ = ImGui::GetCurrentWindowRead()->DC.CursorMaxPos.y + ImGui::GetStyle().WindowPadding.y;
   EndOverlayWindow();
 }
 

@@ -12,6 +12,8 @@
 
 #include "help/RulePageViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
+#include "screens/menus/ScenarioInfoViewController.h"
+#include "screens/victory/VictoryViewController.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
 
@@ -65,6 +67,15 @@ class LayoutWindowTest : public MainMenuWindowTest {
     Act(rows[3]->_Image.Get(), mouse);
     Step(2);
     Look("new game, a scenario chosen");
+    // The list's last row, given the focus by the keys, comes into sight wherever it lay.
+    UIButton* last = rows.back()->_Image.Get();
+    for (int i = 0; i < 80 && !UINavigation::Instance().IsFocused(last); ++i)
+      window_events::Key(window->Window(), SDL_SCANCODE_TAB);
+    ASSERT_TRUE(UINavigation::Instance().IsFocused(last));
+    Step(3);
+    ImVec2 display = ImGui::GetIO().DisplaySize;
+    EXPECT_GE(last->drawnY, 0);
+    EXPECT_LE(last->drawnY + last->drawnHeight, display.y) << "the focused row lies below the window";
     Act(ButtonOf(scene.newGame->_ButtonGameMode), mouse);
     Step(2);
     ASSERT_TRUE(scene.gameMode->isVisible());
@@ -108,12 +119,90 @@ class LayoutWindowTest : public MainMenuWindowTest {
   }
   bool AtHome() const { return scene.mainMenu->isVisible() && scene.mainMenu->_PanelHome->ActiveInHierarchy(); }
 
+  // A button of a window over the game pressed: clicked where it is drawn, or, on a window larger
+  // than the display, pressed itself, as the keys would once they reached it through the command
+  // panel's column and the window's controls, a frame a control.
+  void Open(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    if (mouse)
+      Click(button);
+    else
+      button->Click();
+  }
+  void CloseTheWindows() {
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+  }
+  // The window of a button of the command panel, opened by it and closed by Escape.
+  template <class Command>
+  void LookAtTheWindowOf(const std::string& screen) {
+    auto* command = scene.hud->_CommandPanel->GetCommandPanelButton<Command>();
+    ASSERT_NE(command, nullptr) << screen;
+    UIButton* button = command->Object()->template GetComponent<UIButton>();
+    if (!command->Object()->ActiveInHierarchy() || !button->interactable()) return;
+    Open(button);
+    Step(3);
+    ASSERT_NE(scene.hud->CurrentWindow(), nullptr) << screen;
+    PointerAway();
+    Look(screen);
+    CloseTheWindows();
+    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr) << screen;
+  }
+  // The tabs of a window, each clicked in turn; a tab hidden while its page shows is passed by.
+  void LookAtTheTabs(const std::string& screen, const std::vector<std::pair<std::string, UIButton*>>& tabs) {
+    for (const auto& [name, tab] : tabs) {
+      if (!tab || !tab->Object()->ActiveInHierarchy() || !tab->interactable() || tab->drawnWidth <= 0) continue;
+      Open(tab);
+      Step(3);
+      PointerAway();
+      Look(screen + ", " + name);
+    }
+  }
+  // The windows of the command panel over the game, and the pages of those with tabs.
+  void WalkTheGamesWindows() {
+    LookAtTheWindowOf<CommandPanelEvents>("the event log");
+    LookAtTheWindowOf<CommandPanelReinforcement>("the reinforcement schedule");
+    LookAtTheWindowOf<CommandPanelForcePool>("the force pool");
+    LookAtTheWindowOf<CommandPanelAlliance>("diplomacy");
+
+    auto* objectives = scene.hud->_CommandPanel->GetCommandPanelButton<CommandPanelObjectives>();
+    ASSERT_NE(objectives, nullptr);
+    Open(objectives->Object()->GetComponent<UIButton>());
+    Step(3);
+    auto* victory = scene.hud->GetWindow<VictoryViewController>();
+    ASSERT_EQ(scene.hud->CurrentWindow(), victory);
+    PointerAway();
+    Look("victory");
+    std::vector<std::pair<std::string, UIButton*>> tabs;
+    for (auto* command : victory->commands)
+      if (command->type != VictoryCommandType::Score && command->type != VictoryCommandType::Surrender)
+        tabs.emplace_back(EnumName(command->type), command->Object()->GetComponent<UIButton>());
+    LookAtTheTabs("victory", tabs);
+    CloseTheWindows();
+
+    auto* infos = scene.hud->_CommandPanel->GetCommandPanelButton<CommandPanelScenarioInfos>();
+    ASSERT_NE(infos, nullptr);
+    Open(infos->Object()->GetComponent<UIButton>());
+    Step(3);
+    ASSERT_TRUE(scene.scenarioInfo->isVisible());
+    PointerAway();
+    Look("the scenario's information");
+    // The notes are laid out as the special rules are, and the modules as the options.
+    tabs.clear();
+    for (const auto& command : {scene.scenarioInfo->_VictoryCommand, scene.scenarioInfo->_OptionCommand})
+      if (command) tabs.emplace_back(EnumName(command->type), command->_Button.Get());
+    LookAtTheTabs("the scenario's information", tabs);
+    CloseTheWindows();
+    ASSERT_FALSE(scene.scenarioInfo->isVisible());
+  }
+
   void WalkTheGame() {
     StartAGame(mouse, "");
     PointerAway();
     Look("a game begun");
-    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+    CloseTheWindows();
     Look("the map");
+    WalkTheGamesWindows();
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
     ASSERT_TRUE(InGameMenu()->isVisible());
     Look("the game's menu");
@@ -155,17 +244,7 @@ struct KnownFault {
   const char* screen;
   const char* fault;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // At 720 pixels high the scenario list runs past the bottom of the window: its last row is cut.
-    {"1280x720", "new game: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    {"1280x720", "new game: ", "a control at (28,705)-(488,743) lies outside the window"},
-    {"1280x720", "new game, a scenario chosen: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    {"1280x720", "new game, a scenario chosen: ", "a control at (28,705)-(488,743) lies outside the window"},
-    {"1280x720", "game mode: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    // At 720 pixels high the command panel's filter buttons and the force bar's row lie below the window.
-    {"1280x720", "a game begun: ", "lies outside the window"},
-    {"1280x720", "the map: ", "lies outside the window"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool Matches(const KnownFault& known, const std::string& size, const std::string& fault) {
   return (std::string(known.size) == "*" || size == known.size) && fault.rfind(known.screen, 0) == 0 &&
