@@ -167,6 +167,12 @@ class HUDCommandPanel : public UIElement {
   // The column's spacing and its buttons' heights as laid out for a window with room for them.
   float baseSpacing_ = -1;
   std::vector<std::pair<InterfaceRef<UIButton>, float>> baseHeights_;
-  // How far down the last frame's column reached, its window's padding included.
-  float columnBottom_ = 0;
+  // The column as the last frame laid it out: how far down it reached, its window's padding
+  // included, its gaps, their spacing and the sum of its buttons' heights.
+  struct LaidOut {
+    float bottom = 0;
+    int gaps = 0;
+    float spacing = 0, heights = 0;
+  };
+  LaidOut laidOut_;
 };

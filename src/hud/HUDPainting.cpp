@@ -113,10 +113,12 @@ void HUDCommandPanel::FitTheColumn(float room) {
   if (!column || !column->Object()) return;
   if (baseSpacing_ < 0) baseSpacing_ = column->spacing;
   // The column's height is what does not change, and a gap for each of its items and the height
-  // of each of its buttons: the last frame's column tells the first, and the tree the others.
-  int items = (column->paddingTop > 0) + (column->paddingBottom > 0), buttons = 0;
-  float heights = 0;
+  // of each of its buttons: the last frame's column, laid out with the gaps and the heights of
+  // then, tells the first.
+  float fixed = laidOut_.bottom - laidOut_.gaps * laidOut_.spacing - laidOut_.heights;
+  int items = (column->paddingTop > 0) + (column->paddingBottom > 0);
   std::vector<std::pair<UIButton*, float>> shown;
+  float baseHeights = 0;
   for (const auto& child : column->Object()->Children()) {
     if (!child->ActiveSelf()) continue;
     ++items;
@@ -126,23 +128,22 @@ void HUDCommandPanel::FitTheColumn(float room) {
                              [button](const auto& entry) { return entry.first.Get() == button; });
     if (base == baseHeights_.end()) base = baseHeights_.insert(baseHeights_.end(), {button, button->preferredSize.y});
     shown.emplace_back(button, base->second);
-    heights += button->preferredSize.y;
-    ++buttons;
+    baseHeights += base->second;
   }
   int gaps = std::max(0, items - 1);
-  if (columnBottom_ <= 0 || buttons == 0) return;
-  float fixed = columnBottom_ - gaps * column->spacing - heights;
-  float baseHeights = 0;
-  for (const auto& [button, base] : shown) baseHeights += base;
   constexpr float kLeastSpacing = 4, kLeastHeight = 34;
   float spacing = baseSpacing_, scale = 1;
-  if (fixed + gaps * spacing + baseHeights > room) {
+  if (laidOut_.bottom > 0 && fixed + gaps * spacing + baseHeights > room) {
     if (gaps > 0) spacing = std::max(kLeastSpacing, (room - fixed - baseHeights) / float(gaps));
-    if (fixed + gaps * spacing + baseHeights > room) scale = (room - fixed - gaps * spacing) / baseHeights;
+    if (fixed + gaps * spacing + baseHeights > room && baseHeights > 0)
+      scale = (room - fixed - gaps * spacing) / baseHeights;
   }
   column->spacing = std::min(baseSpacing_, spacing);
-  for (const auto& [button, base] : shown)
+  laidOut_ = {0, gaps, column->spacing, 0};
+  for (const auto& [button, base] : shown) {
     button->preferredSize.y = std::max(kLeastHeight, base * std::min(1.0f, scale));
+    laidOut_.heights += button->preferredSize.y;
+  }
 }
 
 void HUDCommandPanel::Paint(UIPaintContext& context) {
@@ -169,7 +170,10 @@ void HUDCommandPanel::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
-  columnBottom_ = ImGui::GetCurrentWindowRead()->DC.CursorMaxPos.y + ImGui::GetStyle().WindowPadding.y;
+  // The bottom of the last line laid out: what is drawn at places of its own, the background, does
+  // not count.
+  const ImGuiWindow* drawn = ImGui::GetCurrentWindowRead();
+  laidOut_.bottom = drawn->DC.CursorPosPrevLine.y + drawn->DC.PrevLineSize.y + ImGui::GetStyle().WindowPadding.y;
   EndOverlayWindow();
 }
 

@@ -10,12 +10,40 @@
 #include <string>
 #include <vector>
 
+#include "channels/LossChoice.h"
+#include "channels/OrganizeForceGameEvent.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "forces/NavalForce.h"
 #include "help/RulePageViewController.h"
+#include "hud/HUDFixture.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
+#include "operations/NavalBattle.h"
+#include "scenario/MapLocation.h"
+#include "scenario/Reinforcement.h"
+#include "scenes/HUDScene.h"
+#include "screens/decisions/BattleViewController.h"
+#include "screens/decisions/LossChoiceViewController.h"
+#include "screens/decisions/ReinforcementNotificationSubWindow.h"
+#include "screens/decisions/ReinforcementScreens.h"
+#include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
+#include "screens/naval/NavalBattleViewController.h"
+#include "screens/organize/OrganizeTaskForceViewController.h"
+#include "screens/production/ProductionViewController.h"
 #include "screens/victory/VictoryViewController.h"
+#include "support/FixtureGame.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+#include "view/MapWindowFixture.h"
+#include "view/counters/CounterTemplates.h"
 
 namespace menu_window_test {
 namespace {
@@ -253,14 +281,15 @@ bool Matches(const KnownFault& known, const std::string& size, const std::string
 
 // The walk's faults held against the known ones of that size: a new fault fails, and so does a
 // known one no more found.
-void ExpectOnlyKnownFaults(const std::vector<std::string>& faults, const std::string& size) {
+void ExpectOnlyKnownFaults(const std::vector<std::string>& faults, const std::string& size,
+                           const std::vector<KnownFault>& knownFaults = kKnownFaults) {
   std::string unknown;
   int count = 0;
   for (const std::string& fault : faults)
-    if (std::none_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+    if (std::none_of(knownFaults.begin(), knownFaults.end(),
                      [&](const KnownFault& known) { return Matches(known, size, fault); }))
       unknown += "\n  " + fault, ++count;
-  for (const KnownFault& known : kKnownFaults) {
+  for (const KnownFault& known : knownFaults) {
     if (std::string(known.size) != "*" && size != known.size) continue;
     bool found =
         std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return Matches(known, size, f); });
@@ -319,6 +348,235 @@ TEST_F(LayoutAtFirstStartWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLai
   if (HasFatalFailure()) return;
   ExpectOnlyKnownFaults(faults, "first start");
 }
+
+// The windows and dialogs of a game that its own course opens, over the fixture game in June 1805:
+// one game a size, each window shown as the game shows it and closed before the next.
+class ForcesScenario : public test_support::TestScenario {
+ public:
+  bool UseForcePool() const override { return true; }
+  bool IsUsingCampaignProductionRules() const override { return true; }
+  ProductionTriple ProductionPoints(NationType nation, const YearMonth&) const override {
+    return nation == NationType::FR ? ProductionTriple{5, 1, 2} : ProductionTriple{};
+  }
+};
+
+// The battle step, whose loss checklist is one row.
+class BattleStep : public hud_test::ScriptedSegment {
+ public:
+  using ScriptedSegment::ScriptedSegment;
+  GameEntityRulesList RuleSet() override { return rows; }
+  GameEntityRulesList rows;
+};
+
+class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
+                                     public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_SetWindowSize(window->Window(), GetParam().width, GetParam().height);
+    window_events::Step(3);
+    scenario = std::make_shared<ForcesScenario>();
+    scenario->startYear = 1805;
+    GD::shared()->scenario = scenario;
+    auto france = GD::GetNation(NationType::FR);
+    france->isMajor = true;
+    france->side = SideType::ProFrench;
+    sequence = std::make_shared<hud_test::ScriptedSequence>(&calls);
+    sequence->SetScenario(scenario);
+    sequence->year = 1805;
+    sequence->month = 6;
+    battleStep = std::make_shared<BattleStep>(&calls);
+    battleStep->title = "Land combat";
+    sequence->segment = battleStep;
+    GD::shared()->gameSequence = sequence;
+    mapView->SetMap(map);
+    SceneViews::SetMapView(mapView);
+    CounterTemplates::Register();
+    hud = HUDScene::Build();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    forces = test_support::PlaceFixtureForces(*map);
+    for (auto type : {LandUnitType::I, LandUnitType::I, LandUnitType::C, LandUnitType::L})
+      GD::AddToForcePool(LandUnit::BuildLandUnit(NationType::FR, type));
+    GD::ApplyTempLossAndForcePool();
+    window_events::Step(3);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
+  }
+  void TearDown() override {
+    if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
+    if (auto channel = GE::Get<OrganizeForceGameEvent>()) {
+      channel->ClearForces();
+      channel->ClearPort();
+    }
+    if (!seen.empty()) {
+      std::printf("%zu faults over %zu windows:", faults.size(), seen.size());
+      for (const auto& fault : faults) std::printf("\n  %s", fault.c_str());
+      std::printf("\n");
+    }
+    SceneViews::ResetForTests();
+    MapWindowFixture::TearDown();
+  }
+  // The faults of the frame shown now, under the window's name, with its picture.
+  void Look(const std::string& screen) {
+    SDL_WarpMouseInWindow(window->Window(), 2, GetParam().height - 2);
+    hud->HideTooltip();
+    window_events::Step(3);
+    std::string name = screen;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    window_events::Shot(
+        *window, "layout/" + SizeName(GetParam()) + "_game_" + std::to_string(seen.size() + 1) + "_" + name + ".png");
+    seen.push_back(screen);
+    for (const std::string& fault : layout_check::Faults()) faults.push_back(screen + ": " + fault);
+  }
+  void Close() {
+    hud->HideAllSubWindows();
+    hud->HideAllWindows();
+    window_events::Step(2);
+  }
+  // A free clear or forest hex next to the hex.
+  int FreeNeighbour(int hex) const {
+    auto cell = map->HexWithNumber(hex);
+    for (int d = 0; d < 6 && cell; ++d) {
+      auto next = cell->GetNeighbor(d);
+      bool land = next && !next->HasTerrain(TerrainType::Hidden) &&
+                  (next->HasTerrain(TerrainType::Clear) || next->HasTerrain(TerrainType::Forest));
+      if (land && GD::RegisteredForcesAtHex(next->hexNumber).empty()) return next->hexNumber;
+    }
+    return -1;
+  }
+  std::shared_ptr<LandForce> Army(int hex, NationType nation, int infantry) {
+    auto force = std::make_shared<LandForce>();
+    for (int i = 0; i < infantry; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::I));
+    force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::C));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  }
+  std::shared_ptr<NavalForce> Fleet(NationType nation, int hex, int squadrons) {
+    auto fleet = std::make_shared<NavalForce>();
+    fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(nation, NavalUnitType::S, squadrons));
+    return GD::SetNewNavalForceInPlayInHex(fleet, hex);
+  }
+
+  std::vector<std::string> calls, seen, faults;
+  std::shared_ptr<ForcesScenario> scenario;
+  std::shared_ptr<hud_test::ScriptedSequence> sequence;
+  std::shared_ptr<BattleStep> battleStep;
+  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
+  HUDManager* hud = nullptr;
+  std::vector<std::shared_ptr<LandForce>> forces;
+};
+
+// Faults the walk over the game's windows finds today and that wait for their mend, as above.
+const std::vector<KnownFault> kKnownWindowFaults = {
+    // The force page dims the game behind it, the command panel too, yet the keys still reach the
+    // panel's buttons there, and its focus ring is drawn over the page; at 1280 pixels wide the page
+    // itself lies over the panel.
+    {"*", "the force page: ", "under Backdrop"},
+    {"1280x720", "the force page: ", "lies under ForceInfo"},
+};
+
+TEST_P(GamesWindowsLayoutWindowTest, EveryWindowOfTheGameIsLaidOutSoundly) {
+  ASSERT_FALSE(forces.empty());
+  auto french = forces.front();
+  Look("the map");
+
+  auto organize = GE::GetOrCreate<OrganizeForceGameEvent>();
+  organize->ClearForces();
+  organize->SetMode(OrganizeTFModeType::Detach);
+  organize->SetDetachingForce(french);
+  ASSERT_NE(hud->ShowWindow<OrganizeTaskForceViewController>(), nullptr);
+  Look("the organisation window");
+  Close();
+
+  hud->ShowProductionWindow({NationType::FR}, {});
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<ProductionViewController>());
+  Look("production");
+  Close();
+
+  ASSERT_NE(hud->ShowWindow<ForcePoolViewController>(), nullptr);
+  Look("the force pool");
+  Close();
+
+  hud->ShowForceInfo(french);
+  Look("the force page");
+  Close();
+
+  int metz = map->GetHexFromName("Metz"), mainz = map->GetHexFromName("Mainz");
+  ASSERT_TRUE(metz > 0 && mainz > 0);
+  auto arrival = [](NationType nation, std::vector<LandUnitType> types, std::vector<int> hexes) {
+    auto group = std::make_shared<LandUnitGroup>();
+    for (auto type : types) group->Add(LandUnit::BuildLandUnit(nation, type));
+    return Reinforcement::Schedule(1805, 6, {group}, std::make_shared<MapLocationHexes>(hexes),
+                                   ReinforcementType::Scheduled);
+  };
+  auto reinforcements = std::make_shared<ReinforcementSegment>(SideType::ProFrench);
+  reinforcements->allReinforcementPlaced = false;
+  sequence->segment = reinforcements;
+  hud->ShowReinforcementNotification({arrival(NationType::FR, {LandUnitType::I, LandUnitType::C}, {metz})},
+                                     {arrival(NationType::FR, {LandUnitType::I}, {metz, mainz})});
+  ASSERT_TRUE(hud->GetSubWindow<ReinforcementNotificationSubWindow>()->isVisible());
+  Look("the placement notice");
+  Close();
+  sequence->segment = battleStep;
+
+  GD::shared()->nickName = "Campagne de 1805";
+  hud->ShowRenameDuplicateWindow();
+  Look("the rename dialog");
+  Close();
+
+  int hex = FreeNeighbour(french->hexNumber());
+  ASSERT_GT(hex, 0);
+  Army(hex, NationType::AU, 3);
+  auto battle = LandBattle::Init(french, hex);
+  ASSERT_NE(battle, nullptr);
+  GD::SetCurrentLandBattle(battle);
+  hud->ShowBattleWindow(battle);
+  auto* screen = hud->GetWindow<BattleViewController>();
+  ASSERT_EQ(hud->CurrentWindow(), screen);
+  Look("a battle");
+  screen->_InfoButton->Click();
+  window_events::Step(2);
+  Look("a battle's modifiers");
+  screen->_TableButton->Click();
+  window_events::Step(2);
+  Look("a battle's table");
+  Close();
+
+  auto defenders = std::make_shared<LandForceGroup>(battle->CommittedForces(battle->defenderSide()));
+  battleStep->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::LossSteps,
+                                                            L::Str("CombatLoss_Steps") + " (1)", false, 1)};
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->Clear();
+  loss->SetForces(defenders);
+  loss->SetLandBattle(battle);
+  loss->lossToTake = 1;
+  auto request = std::make_shared<LossChoiceRequest>();
+  request->forces = defenders;
+  request->globalRules = true;
+  request->mayCancel = false;
+  hud->ShowLossChoice(request);
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<LossChoiceViewController>());
+  Look("the loss choice");
+  Close();
+  loss->Clear();
+
+  int brest = map->GetHexFromName("Brest");
+  ASSERT_GT(brest, 0);
+  auto naval = NavalBattle::Init(Fleet(NationType::FR, brest, 4), Fleet(NationType::EN, brest, 3), false);
+  ASSERT_NE(naval, nullptr);
+  naval->hexNumber = brest;
+  hud->ShowNavalBattleWindow(naval);
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<NavalBattleViewController>());
+  Look("a naval battle");
+  Close();
+
+  ExpectOnlyKnownFaults(faults, SizeName(GetParam()), kKnownWindowFaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDisplays, GamesWindowsLayoutWindowTest,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{2560, 1440}),
+                         [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
 }  // namespace menu_window_test
