@@ -16,6 +16,7 @@
 #include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "help/RulePageViewController.h"
+#include "hud/HUDContextMenu.h"
 #include "hud/HUDFixture.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
@@ -191,6 +192,20 @@ class LayoutWindowTest : public MainMenuWindowTest {
     LookAtTheWindowOf<CommandPanelReinforcement>("the reinforcement schedule");
     LookAtTheWindowOf<CommandPanelForcePool>("the force pool");
     LookAtTheWindowOf<CommandPanelAlliance>("diplomacy");
+
+    // The context menu of the first force of the game's first side, at its page of the force.
+    std::shared_ptr<LandForce> force;
+    for (int hex = 100; hex < 6000 && !force; ++hex)
+      for (const auto& standing : GD::RegisteredForcesAtHex(hex))
+        if (!force && standing->GetSide() == GD::scenario()->Side(0)) force = standing;
+    ASSERT_NE(force, nullptr);
+    scene.hud->ContextMenu()->ShowDetails(force);
+    Step(3);
+    ASSERT_TRUE(scene.hud->IsContextMenuVisible());
+    PointerAway();
+    Look("the context menu of a force");
+    scene.hud->HideContextualMenu();
+    Step(2);
 
     auto* objectives = scene.hud->_CommandPanel->GetCommandPanelButton<CommandPanelObjectives>();
     ASSERT_NE(objectives, nullptr);
