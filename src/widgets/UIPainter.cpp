@@ -143,9 +143,12 @@ bool UINavigation::Register(const void* key, int part, float x0, float y0, float
   }
   painted_.push_back(std::move(entry));
   bool focused = IsFocused(key, part);
-  if (focused && revealFocus_ && drawnIn) {
+  // Only a region with a scroll bar moves: one without shows all it means to show.
+  if (focused && revealFocus_) {
     revealFocus_ = false;
-    ImGui::ScrollToRect(drawnIn, ImRect(x0, y0, x1, y1), ImGuiScrollFlags_KeepVisibleEdgeY);
+    if (drawnIn && (drawnIn->ScrollbarY || drawnIn->ScrollbarX))
+      ImGui::ScrollToRect(drawnIn, ImRect(x0, y0, x1, y1),
+                          ImGuiScrollFlags_KeepVisibleEdgeY | ImGuiScrollFlags_NoScrollParent);
   }
   return focused;
 }
