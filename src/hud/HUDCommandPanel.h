@@ -158,6 +158,21 @@ class HUDCommandPanel : public UIElement {
   InterfaceRef<HUDSideFlag> _Flag;
 
  private:
+  // Closes the column's gaps, then shortens its buttons, so that the column fits the window's
+  // height: on a low window the last buttons and the filters would lie below its edge.
+  void FitTheColumn(float room);
+
   std::vector<InterfaceRef<CommandPanelButton>> _Commands;
   bool began_ = false;
+  // The column's spacing and its buttons' heights as laid out for a window with room for them.
+  float baseSpacing_ = -1;
+  std::vector<std::pair<InterfaceRef<UIButton>, float>> baseHeights_;
+  // The column as the last frame laid it out: how far down it reached, its window's padding
+  // included, its gaps, their spacing and the sum of its buttons' heights.
+  struct LaidOut {
+    float bottom = 0;
+    int gaps = 0;
+    float spacing = 0, heights = 0;
+  };
+  LaidOut laidOut_;
 };

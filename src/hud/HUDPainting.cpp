@@ -108,8 +108,47 @@ void DrawEventFigure(ImDrawList* list, EventFigure figure, ImVec2 a, ImVec2 b) {
 
 // --- The command column -------------------------------------------------------------------------
 
+void HUDCommandPanel::FitTheColumn(float room) {
+  UIVerticalLayout* column = _ButtonsVerticalLayoutGroup.Get();
+  if (!column || !column->Object()) return;
+  if (baseSpacing_ < 0) baseSpacing_ = column->spacing;
+  // The column's height is what does not change, and a gap for each of its items and the height
+  // of each of its buttons: the last frame's column, laid out with the gaps and the heights of
+  // then, tells the first.
+  float fixed = laidOut_.bottom - laidOut_.gaps * laidOut_.spacing - laidOut_.heights;
+  int items = (column->paddingTop > 0) + (column->paddingBottom > 0);
+  std::vector<std::pair<UIButton*, float>> shown;
+  float baseHeights = 0;
+  for (const auto& child : column->Object()->Children()) {
+    if (!child->ActiveSelf()) continue;
+    ++items;
+    auto* button = child->GetComponent<UIButton>();
+    if (!button) continue;
+    auto base = std::find_if(baseHeights_.begin(), baseHeights_.end(),
+                             [button](const auto& entry) { return entry.first.Get() == button; });
+    if (base == baseHeights_.end()) base = baseHeights_.insert(baseHeights_.end(), {button, button->preferredSize.y});
+    shown.emplace_back(button, base->second);
+    baseHeights += base->second;
+  }
+  int gaps = std::max(0, items - 1);
+  constexpr float kLeastSpacing = 4, kLeastHeight = 34;
+  float spacing = baseSpacing_, scale = 1;
+  if (laidOut_.bottom > 0 && fixed + gaps * spacing + baseHeights > room) {
+    if (gaps > 0) spacing = std::max(kLeastSpacing, (room - fixed - baseHeights) / float(gaps));
+    if (fixed + gaps * spacing + baseHeights > room && baseHeights > 0)
+      scale = (room - fixed - gaps * spacing) / baseHeights;
+  }
+  column->spacing = std::min(baseSpacing_, spacing);
+  laidOut_ = {0, gaps, column->spacing, 0};
+  for (const auto& [button, base] : shown) {
+    button->preferredSize.y = std::max(kLeastHeight, base * std::min(1.0f, scale));
+    laidOut_.heights += button->preferredSize.y;
+  }
+}
+
 void HUDCommandPanel::Paint(UIPaintContext& context) {
   ImGuiIO& io = ImGui::GetIO();
+  FitTheColumn(io.DisplaySize.y);
   float width = std::max(40.0f, Width() * io.DisplaySize.x / float(std::max(1, engine::Screen::Current().width)));
   BeginOverlayWindow(this, "CommandPanel", ImVec2(0, 0), ImVec2(width, io.DisplaySize.y), 8);
   began_ = true;
@@ -131,6 +170,10 @@ void HUDCommandPanel::EndPaint(UIPaintContext& context) {
   if (!began_) return;
   began_ = false;
   --context.windowDepth;
+  // The bottom of the last line laid out: what is drawn at places of its own, the background, does
+  // not count.
+  const ImGuiWindow* drawn = ImGui::GetCurrentWindowRead();
+  laidOut_.bottom = drawn->DC.CursorPosPrevLine.y + drawn->DC.PrevLineSize.y + ImGui::GetStyle().WindowPadding.y;
   EndOverlayWindow();
 }
 

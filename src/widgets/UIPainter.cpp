@@ -133,14 +133,31 @@ bool UINavigation::Register(const void* key, int part, float x0, float y0, float
                             std::function<void()> activate, bool modal) {
   ImGuiWindow* drawnIn = ImGui::GetCurrentContext() ? ImGui::GetCurrentWindowRead() : nullptr;
   unsigned window = drawnIn && drawnIn->RootWindow ? drawnIn->RootWindow->ID : 0;
-  painted_.push_back(Entry{key, part, x0, y0, x1, y1, std::move(activate), modal, window});
-  return IsFocused(key, part);
+  Entry entry{key, part, x0, y0, x1, y1, std::move(activate), modal, window};
+  entry.shownX0 = x0, entry.shownY0 = y0, entry.shownX1 = x1, entry.shownY1 = y1;
+  if (drawnIn) {
+    const ImRect& clip = drawnIn->ClipRect;
+    entry.shownX0 = std::max(x0, clip.Min.x), entry.shownY0 = std::max(y0, clip.Min.y);
+    entry.shownX1 = std::min(x1, clip.Max.x), entry.shownY1 = std::min(y1, clip.Max.y);
+    entry.inScroll = drawnIn->ScrollbarY || drawnIn->ScrollbarX;
+  }
+  painted_.push_back(std::move(entry));
+  bool focused = IsFocused(key, part);
+  // Only a region with a scroll bar moves: one without shows all it means to show.
+  if (focused && revealFocus_) {
+    revealFocus_ = false;
+    if (drawnIn && (drawnIn->ScrollbarY || drawnIn->ScrollbarX))
+      ImGui::ScrollToRect(drawnIn, ImRect(x0, y0, x1, y1),
+                          ImGuiScrollFlags_KeepVisibleEdgeY | ImGuiScrollFlags_NoScrollParent);
+  }
+  return focused;
 }
 
 void UINavigation::Focus(const void* key, int part, bool showRing) {
   focused_ = key;
   focusedPart_ = part;
   ringVisible_ = showRing;
+  revealFocus_ = showRing;
 }
 
 void UINavigation::Move(int delta) {
@@ -319,6 +336,7 @@ void UIPanel::Paint(UIPaintContext& context) {
   ImGuiIO& io = ImGui::GetIO();
   previous_ = Saved{context.modal, context.panelX, context.panelY, context.panelWidth, context.panelHeight};
   child_ = context.windowDepth > 0 && !centred;
+  shrunk_ = false;
   ImVec2 position(0, 0), size = io.DisplaySize;
   if (centred) {
     size = ImVec2(preferredSize.x > 0 ? preferredSize.x : 480, preferredSize.y);
@@ -335,6 +353,20 @@ void UIPanel::Paint(UIPaintContext& context) {
                   preferredSize.y > 0   ? preferredSize.y
                   : preferredSize.y < 0 ? std::max(60.0f, room + preferredSize.y)
                                         : room);
+    // In a window that does not scroll, a box asking for more height than is left would run past
+    // the window's edge, it or what follows it, out of reach: it takes the room left but for what
+    // followed it in the frame before, and scrolls what does not fit. In a window that scrolls the
+    // room is only the part in sight, and the box keeps its height.
+    ImGuiWindow* parent = ImGui::GetCurrentWindow();
+    if (!(parent->Flags & ImGuiWindowFlags_NoScrollbar) || preferredSize.y <= 0) {
+      lastBottom_ = 0;
+    } else {
+      float below = lastBottom_ > 0 ? parent->DC.CursorStartPos.y + parent->ContentSize.y - lastBottom_ : 0;
+      float left = room - std::max(0.0f, below);
+      shrunk_ = left >= 60 && size.y > left;
+      if (shrunk_) size.y = left;
+      lastBottom_ = position.y + size.y;
+    }
   }
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                            ImGuiWindowFlags_NoResize;
@@ -359,7 +391,8 @@ void UIPanel::Paint(UIPaintContext& context) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, background.a > 0 ? ImGui::GetStyle().WindowBorderSize : 0.0f);
   std::string id = Object()->Name() + "##" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
   if (child_) {
-    ImGui::BeginChild(id.c_str(), size, false, scrollbar ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar);
+    ImGui::BeginChild(id.c_str(), size, false,
+                      scrollbar || shrunk_ ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar);
   } else {
     if (centred) {
       ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x / 2, io.DisplaySize.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));

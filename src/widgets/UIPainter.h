@@ -44,6 +44,10 @@ class UINavigation {
     // The toolkit's top window the control was drawn in (0 outside any): a click reaches the
     // control only where no other top window lies over it.
     unsigned window = 0;
+    // The part of the control in sight: a list that scrolls shows its rows one part at a time.
+    float shownX0 = 0, shownY0 = 0, shownX1 = 0, shownY1 = 0;
+    // Drawn in a region that shows a scroll bar.
+    bool inScroll = false;
   };
 
   static UINavigation& Instance();
@@ -76,6 +80,8 @@ class UINavigation {
   const void* focused_ = nullptr;
   int focusedPart_ = 0;
   bool ringVisible_ = false;
+  // A control that the keys have just given the focus is scrolled into sight once.
+  bool revealFocus_ = false;
   int lastFrame_ = -1;
   struct EscapeOffer {
     const void* key = nullptr;

@@ -113,6 +113,11 @@ class UIPanel : public UIElement {
  private:
   bool began_ = false;
   bool child_ = false;
+  // Given less height than it asked for: it scrolls.
+  bool shrunk_ = false;
+  // Where the box ended in the frame before, in a window that does not scroll: what its window laid
+  // out below it then is kept room for.
+  float lastBottom_ = 0;
   struct Saved {
     bool modal = false;
     float x = 0, y = 0, width = 0, height = 0;

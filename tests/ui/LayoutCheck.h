@@ -161,8 +161,13 @@ inline std::vector<std::string> Faults() {
     const auto& a = controls[i];
     Box boxA{a.x0, a.y0, a.x1, a.y1};
     if (boxA.area() <= 0) continue;
+    // A row of a list with a scroll bar is reached by scrolling it into sight: what a click
+    // reaches is the part in sight, and a row out of sight waits for the bar.
+    Box shownA{a.shownX0, a.shownY0, a.shownX1, a.shownY1};
+    if (a.inScroll && shownA.area() <= 0) continue;
+    const Box& reached = a.inScroll ? shownA : boxA;
     // A click at the middle of the control lands in the window that drew it.
-    float cx = (a.x0 + a.x1) / 2, cy = (a.y0 + a.y1) / 2;
+    float cx = (reached.x0 + reached.x1) / 2, cy = (reached.y0 + reached.y1) / 2;
     if (!screen.contains(cx, cy)) {
       faults.push_back("a control at " + Describe(boxA) + " lies outside the window");
       continue;
@@ -175,6 +180,7 @@ inline std::vector<std::string> Faults() {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
       const auto& b = controls[j];
       if (a.key == b.key) continue;
+      if (b.inScroll && Box{b.shownX0, b.shownY0, b.shownX1, b.shownY1}.area() <= 0) continue;
       Box boxB{b.x0, b.y0, b.x1, b.y1};
       float shared = Intersection(boxA, boxB).area();
       float smaller = std::min(boxA.area(), boxB.area());

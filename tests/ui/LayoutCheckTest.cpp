@@ -150,4 +150,24 @@ TEST_F(LayoutCheckTest, ABannerOverAWindowsTitleIsFound) {
   EXPECT_FALSE(Names(faults, "lies under")) << Joined(faults);
 }
 
+// Twelve rows in a box 280 pixels high near the bottom of the screen: with a scroll bar the rows out
+// of sight wait for it; without one they run past the screen's edge, out of reach.
+TEST_F(LayoutCheckTest, RowsOutOfSightOfAListWithABarAreNoFaultButRowsPastTheScreenAre) {
+  static const char* const kRows[] = {"Row 1", "Row 2", "Row 3", "Row 4",  "Row 5",  "Row 6",
+                                      "Row 7", "Row 8", "Row 9", "Row 10", "Row 11", "Row 12"};
+  for (bool bar : {true, false}) {
+    auto faults = FaultsOf([bar] {
+      Panel("List", {100, 400}, {500, 300});
+      ImGui::BeginChild("Rows", ImVec2(480, 280), false, bar ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoScrollbar);
+      for (const char* row : kRows) Control(row, ImGui::GetCursorScreenPos(), {400, 40});
+      ImGui::EndChild();
+      ImGui::End();
+    });
+    if (bar)
+      EXPECT_TRUE(faults.empty()) << Joined(faults);
+    else
+      EXPECT_TRUE(Names(faults, "lies outside the window")) << Joined(faults);
+  }
+}
+
 }  // namespace

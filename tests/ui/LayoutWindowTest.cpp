@@ -10,10 +10,41 @@
 #include <string>
 #include <vector>
 
+#include "channels/LossChoice.h"
+#include "channels/OrganizeForceGameEvent.h"
+#include "forces/LandForce.h"
+#include "forces/LandForceGroup.h"
+#include "forces/NavalForce.h"
 #include "help/RulePageViewController.h"
+#include "hud/HUDContextMenu.h"
+#include "hud/HUDFixture.h"
+#include "map/HexCell.h"
+#include "map/HexGrid.h"
+#include "operations/LandBattle.h"
+#include "operations/LossGameEvent.h"
+#include "operations/NavalBattle.h"
+#include "scenario/MapLocation.h"
+#include "scenario/Reinforcement.h"
+#include "scenes/HUDScene.h"
+#include "screens/decisions/BattleViewController.h"
+#include "screens/decisions/LossChoiceViewController.h"
+#include "screens/decisions/ReinforcementNotificationSubWindow.h"
+#include "screens/decisions/ReinforcementScreens.h"
+#include "screens/forcepool/ForcePoolViewController.h"
 #include "screens/menus/LoadSavedGameViewController.h"
+#include "screens/menus/ScenarioInfoViewController.h"
+#include "screens/naval/NavalBattleViewController.h"
+#include "screens/organize/OrganizeTaskForceViewController.h"
+#include "screens/production/ProductionViewController.h"
+#include "screens/victory/VictoryViewController.h"
+#include "support/FixtureGame.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "units/LandUnit.h"
+#include "units/LandUnitGroup.h"
+#include "units/NavalUnit.h"
+#include "view/MapWindowFixture.h"
+#include "view/counters/CounterTemplates.h"
 
 namespace menu_window_test {
 namespace {
@@ -65,6 +96,15 @@ class LayoutWindowTest : public MainMenuWindowTest {
     Act(rows[3]->_Image.Get(), mouse);
     Step(2);
     Look("new game, a scenario chosen");
+    // The list's last row, given the focus by the keys, comes into sight wherever it lay.
+    UIButton* last = rows.back()->_Image.Get();
+    for (int i = 0; i < 80 && !UINavigation::Instance().IsFocused(last); ++i)
+      window_events::Key(window->Window(), SDL_SCANCODE_TAB);
+    ASSERT_TRUE(UINavigation::Instance().IsFocused(last));
+    Step(3);
+    ImVec2 display = ImGui::GetIO().DisplaySize;
+    EXPECT_GE(last->drawnY, 0);
+    EXPECT_LE(last->drawnY + last->drawnHeight, display.y) << "the focused row lies below the window";
     Act(ButtonOf(scene.newGame->_ButtonGameMode), mouse);
     Step(2);
     ASSERT_TRUE(scene.gameMode->isVisible());
@@ -108,12 +148,104 @@ class LayoutWindowTest : public MainMenuWindowTest {
   }
   bool AtHome() const { return scene.mainMenu->isVisible() && scene.mainMenu->_PanelHome->ActiveInHierarchy(); }
 
+  // A button of a window over the game pressed: clicked where it is drawn, or, on a window larger
+  // than the display, pressed itself, as the keys would once they reached it through the command
+  // panel's column and the window's controls, a frame a control.
+  void Open(UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    if (mouse)
+      Click(button);
+    else
+      button->Click();
+  }
+  void CloseTheWindows() {
+    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+  }
+  // The window of a button of the command panel, opened by it and closed by Escape.
+  template <class Command>
+  void LookAtTheWindowOf(const std::string& screen) {
+    auto* command = scene.hud->_CommandPanel->GetCommandPanelButton<Command>();
+    ASSERT_NE(command, nullptr) << screen;
+    UIButton* button = command->Object()->template GetComponent<UIButton>();
+    if (!command->Object()->ActiveInHierarchy() || !button->interactable()) return;
+    Open(button);
+    Step(3);
+    ASSERT_NE(scene.hud->CurrentWindow(), nullptr) << screen;
+    PointerAway();
+    Look(screen);
+    CloseTheWindows();
+    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr) << screen;
+  }
+  // The tabs of a window, each clicked in turn; a tab hidden while its page shows is passed by.
+  void LookAtTheTabs(const std::string& screen, const std::vector<std::pair<std::string, UIButton*>>& tabs) {
+    for (const auto& [name, tab] : tabs) {
+      if (!tab || !tab->Object()->ActiveInHierarchy() || !tab->interactable() || tab->drawnWidth <= 0) continue;
+      Open(tab);
+      Step(3);
+      PointerAway();
+      Look(screen + ", " + name);
+    }
+  }
+  // The windows of the command panel over the game, and the pages of those with tabs.
+  void WalkTheGamesWindows() {
+    LookAtTheWindowOf<CommandPanelEvents>("the event log");
+    LookAtTheWindowOf<CommandPanelReinforcement>("the reinforcement schedule");
+    LookAtTheWindowOf<CommandPanelForcePool>("the force pool");
+    LookAtTheWindowOf<CommandPanelAlliance>("diplomacy");
+
+    // The context menu of the first force of the game's first side, at its page of the force.
+    std::shared_ptr<LandForce> force;
+    for (int hex = 100; hex < 6000 && !force; ++hex)
+      for (const auto& standing : GD::RegisteredForcesAtHex(hex))
+        if (!force && standing->GetSide() == GD::scenario()->Side(0)) force = standing;
+    ASSERT_NE(force, nullptr);
+    scene.hud->ContextMenu()->ShowDetails(force);
+    Step(3);
+    ASSERT_TRUE(scene.hud->IsContextMenuVisible());
+    PointerAway();
+    Look("the context menu of a force");
+    scene.hud->HideContextualMenu();
+    Step(2);
+
+    auto* objectives = scene.hud->_CommandPanel->GetCommandPanelButton<CommandPanelObjectives>();
+    ASSERT_NE(objectives, nullptr);
+    Open(objectives->Object()->GetComponent<UIButton>());
+    Step(3);
+    auto* victory = scene.hud->GetWindow<VictoryViewController>();
+    ASSERT_EQ(scene.hud->CurrentWindow(), victory);
+    PointerAway();
+    Look("victory");
+    std::vector<std::pair<std::string, UIButton*>> tabs;
+    for (auto* command : victory->commands)
+      if (command->type != VictoryCommandType::Score && command->type != VictoryCommandType::Surrender)
+        tabs.emplace_back(EnumName(command->type), command->Object()->GetComponent<UIButton>());
+    LookAtTheTabs("victory", tabs);
+    CloseTheWindows();
+
+    auto* infos = scene.hud->_CommandPanel->GetCommandPanelButton<CommandPanelScenarioInfos>();
+    ASSERT_NE(infos, nullptr);
+    Open(infos->Object()->GetComponent<UIButton>());
+    Step(3);
+    ASSERT_TRUE(scene.scenarioInfo->isVisible());
+    PointerAway();
+    Look("the scenario's information");
+    // The notes are laid out as the special rules are, and the modules as the options.
+    tabs.clear();
+    for (const auto& command : {scene.scenarioInfo->_VictoryCommand, scene.scenarioInfo->_OptionCommand})
+      if (command) tabs.emplace_back(EnumName(command->type), command->_Button.Get());
+    LookAtTheTabs("the scenario's information", tabs);
+    CloseTheWindows();
+    ASSERT_FALSE(scene.scenarioInfo->isVisible());
+  }
+
   void WalkTheGame() {
     StartAGame(mouse, "");
     PointerAway();
     Look("a game begun");
-    for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) Escape();
+    CloseTheWindows();
     Look("the map");
+    WalkTheGamesWindows();
+    if (HasFatalFailure()) return;
     for (int i = 0; i < 4 && !InGameMenu()->isVisible(); ++i) Escape();
     ASSERT_TRUE(InGameMenu()->isVisible());
     Look("the game's menu");
@@ -155,17 +287,7 @@ struct KnownFault {
   const char* screen;
   const char* fault;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // At 720 pixels high the scenario list runs past the bottom of the window: its last row is cut.
-    {"1280x720", "new game: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    {"1280x720", "new game: ", "a control at (28,705)-(488,743) lies outside the window"},
-    {"1280x720", "new game, a scenario chosen: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    {"1280x720", "new game, a scenario chosen: ", "a control at (28,705)-(488,743) lies outside the window"},
-    {"1280x720", "game mode: ", "HistoricalScenarios: 32 shapes drawn outside the window"},
-    // At 720 pixels high the command panel's filter buttons and the force bar's row lie below the window.
-    {"1280x720", "a game begun: ", "lies outside the window"},
-    {"1280x720", "the map: ", "lies outside the window"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 bool Matches(const KnownFault& known, const std::string& size, const std::string& fault) {
   return (std::string(known.size) == "*" || size == known.size) && fault.rfind(known.screen, 0) == 0 &&
@@ -174,14 +296,15 @@ bool Matches(const KnownFault& known, const std::string& size, const std::string
 
 // The walk's faults held against the known ones of that size: a new fault fails, and so does a
 // known one no more found.
-void ExpectOnlyKnownFaults(const std::vector<std::string>& faults, const std::string& size) {
+void ExpectOnlyKnownFaults(const std::vector<std::string>& faults, const std::string& size,
+                           const std::vector<KnownFault>& knownFaults = kKnownFaults) {
   std::string unknown;
   int count = 0;
   for (const std::string& fault : faults)
-    if (std::none_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+    if (std::none_of(knownFaults.begin(), knownFaults.end(),
                      [&](const KnownFault& known) { return Matches(known, size, fault); }))
       unknown += "\n  " + fault, ++count;
-  for (const KnownFault& known : kKnownFaults) {
+  for (const KnownFault& known : knownFaults) {
     if (std::string(known.size) != "*" && size != known.size) continue;
     bool found =
         std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return Matches(known, size, f); });
@@ -240,6 +363,235 @@ TEST_F(LayoutAtFirstStartWindowTest, EveryScreenFromTheMenuIntoAGameAndBackIsLai
   if (HasFatalFailure()) return;
   ExpectOnlyKnownFaults(faults, "first start");
 }
+
+// The windows and dialogs of a game that its own course opens, over the fixture game in June 1805:
+// one game a size, each window shown as the game shows it and closed before the next.
+class ForcesScenario : public test_support::TestScenario {
+ public:
+  bool UseForcePool() const override { return true; }
+  bool IsUsingCampaignProductionRules() const override { return true; }
+  ProductionTriple ProductionPoints(NationType nation, const YearMonth&) const override {
+    return nation == NationType::FR ? ProductionTriple{5, 1, 2} : ProductionTriple{};
+  }
+};
+
+// The battle step, whose loss checklist is one row.
+class BattleStep : public hud_test::ScriptedSegment {
+ public:
+  using ScriptedSegment::ScriptedSegment;
+  GameEntityRulesList RuleSet() override { return rows; }
+  GameEntityRulesList rows;
+};
+
+class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
+                                     public ::testing::WithParamInterface<WindowSize> {
+ protected:
+  void SetUp() override {
+    MapWindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_SetWindowSize(window->Window(), GetParam().width, GetParam().height);
+    window_events::Step(3);
+    scenario = std::make_shared<ForcesScenario>();
+    scenario->startYear = 1805;
+    GD::shared()->scenario = scenario;
+    auto france = GD::GetNation(NationType::FR);
+    france->isMajor = true;
+    france->side = SideType::ProFrench;
+    sequence = std::make_shared<hud_test::ScriptedSequence>(&calls);
+    sequence->SetScenario(scenario);
+    sequence->year = 1805;
+    sequence->month = 6;
+    battleStep = std::make_shared<BattleStep>(&calls);
+    battleStep->title = "Land combat";
+    sequence->segment = battleStep;
+    GD::shared()->gameSequence = sequence;
+    mapView->SetMap(map);
+    SceneViews::SetMapView(mapView);
+    CounterTemplates::Register();
+    hud = HUDScene::Build();
+    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    forces = test_support::PlaceFixtureForces(*map);
+    for (auto type : {LandUnitType::I, LandUnitType::I, LandUnitType::C, LandUnitType::L})
+      GD::AddToForcePool(LandUnit::BuildLandUnit(NationType::FR, type));
+    GD::ApplyTempLossAndForcePool();
+    window_events::Step(3);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
+  }
+  void TearDown() override {
+    if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
+    if (auto channel = GE::Get<OrganizeForceGameEvent>()) {
+      channel->ClearForces();
+      channel->ClearPort();
+    }
+    if (!seen.empty()) {
+      std::printf("%zu faults over %zu windows:", faults.size(), seen.size());
+      for (const auto& fault : faults) std::printf("\n  %s", fault.c_str());
+      std::printf("\n");
+    }
+    SceneViews::ResetForTests();
+    MapWindowFixture::TearDown();
+  }
+  // The faults of the frame shown now, under the window's name, with its picture.
+  void Look(const std::string& screen) {
+    SDL_WarpMouseInWindow(window->Window(), 2, GetParam().height - 2);
+    hud->HideTooltip();
+    window_events::Step(3);
+    std::string name = screen;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    window_events::Shot(
+        *window, "layout/" + SizeName(GetParam()) + "_game_" + std::to_string(seen.size() + 1) + "_" + name + ".png");
+    seen.push_back(screen);
+    for (const std::string& fault : layout_check::Faults()) faults.push_back(screen + ": " + fault);
+  }
+  void Close() {
+    hud->HideAllSubWindows();
+    hud->HideAllWindows();
+    window_events::Step(2);
+  }
+  // A free clear or forest hex next to the hex.
+  int FreeNeighbour(int hex) const {
+    auto cell = map->HexWithNumber(hex);
+    for (int d = 0; d < 6 && cell; ++d) {
+      auto next = cell->GetNeighbor(d);
+      bool land = next && !next->HasTerrain(TerrainType::Hidden) &&
+                  (next->HasTerrain(TerrainType::Clear) || next->HasTerrain(TerrainType::Forest));
+      if (land && GD::RegisteredForcesAtHex(next->hexNumber).empty()) return next->hexNumber;
+    }
+    return -1;
+  }
+  std::shared_ptr<LandForce> Army(int hex, NationType nation, int infantry) {
+    auto force = std::make_shared<LandForce>();
+    for (int i = 0; i < infantry; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::I));
+    force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::C));
+    return GD::SetNewForceInPlayInHex(force, hex);
+  }
+  std::shared_ptr<NavalForce> Fleet(NationType nation, int hex, int squadrons) {
+    auto fleet = std::make_shared<NavalForce>();
+    fleet->AddNavalUnits(NavalUnit::BuildNavalUnits(nation, NavalUnitType::S, squadrons));
+    return GD::SetNewNavalForceInPlayInHex(fleet, hex);
+  }
+
+  std::vector<std::string> calls, seen, faults;
+  std::shared_ptr<ForcesScenario> scenario;
+  std::shared_ptr<hud_test::ScriptedSequence> sequence;
+  std::shared_ptr<BattleStep> battleStep;
+  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
+  HUDManager* hud = nullptr;
+  std::vector<std::shared_ptr<LandForce>> forces;
+};
+
+// Faults the walk over the game's windows finds today and that wait for their mend, as above.
+const std::vector<KnownFault> kKnownWindowFaults = {
+    // The force page dims the game behind it, the command panel too, yet the keys still reach the
+    // panel's buttons there, and its focus ring is drawn over the page; at 1280 pixels wide the page
+    // itself lies over the panel.
+    {"*", "the force page: ", "under Backdrop"},
+    {"1280x720", "the force page: ", "lies under ForceInfo"},
+};
+
+TEST_P(GamesWindowsLayoutWindowTest, EveryWindowOfTheGameIsLaidOutSoundly) {
+  ASSERT_FALSE(forces.empty());
+  auto french = forces.front();
+  Look("the map");
+
+  auto organize = GE::GetOrCreate<OrganizeForceGameEvent>();
+  organize->ClearForces();
+  organize->SetMode(OrganizeTFModeType::Detach);
+  organize->SetDetachingForce(french);
+  ASSERT_NE(hud->ShowWindow<OrganizeTaskForceViewController>(), nullptr);
+  Look("the organisation window");
+  Close();
+
+  hud->ShowProductionWindow({NationType::FR}, {});
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<ProductionViewController>());
+  Look("production");
+  Close();
+
+  ASSERT_NE(hud->ShowWindow<ForcePoolViewController>(), nullptr);
+  Look("the force pool");
+  Close();
+
+  hud->ShowForceInfo(french);
+  Look("the force page");
+  Close();
+
+  int metz = map->GetHexFromName("Metz"), mainz = map->GetHexFromName("Mainz");
+  ASSERT_TRUE(metz > 0 && mainz > 0);
+  auto arrival = [](NationType nation, std::vector<LandUnitType> types, std::vector<int> hexes) {
+    auto group = std::make_shared<LandUnitGroup>();
+    for (auto type : types) group->Add(LandUnit::BuildLandUnit(nation, type));
+    return Reinforcement::Schedule(1805, 6, {group}, std::make_shared<MapLocationHexes>(hexes),
+                                   ReinforcementType::Scheduled);
+  };
+  auto reinforcements = std::make_shared<ReinforcementSegment>(SideType::ProFrench);
+  reinforcements->allReinforcementPlaced = false;
+  sequence->segment = reinforcements;
+  hud->ShowReinforcementNotification({arrival(NationType::FR, {LandUnitType::I, LandUnitType::C}, {metz})},
+                                     {arrival(NationType::FR, {LandUnitType::I}, {metz, mainz})});
+  ASSERT_TRUE(hud->GetSubWindow<ReinforcementNotificationSubWindow>()->isVisible());
+  Look("the placement notice");
+  Close();
+  sequence->segment = battleStep;
+
+  GD::shared()->nickName = "Campagne de 1805";
+  hud->ShowRenameDuplicateWindow();
+  Look("the rename dialog");
+  Close();
+
+  int hex = FreeNeighbour(french->hexNumber());
+  ASSERT_GT(hex, 0);
+  Army(hex, NationType::AU, 3);
+  auto battle = LandBattle::Init(french, hex);
+  ASSERT_NE(battle, nullptr);
+  GD::SetCurrentLandBattle(battle);
+  hud->ShowBattleWindow(battle);
+  auto* screen = hud->GetWindow<BattleViewController>();
+  ASSERT_EQ(hud->CurrentWindow(), screen);
+  Look("a battle");
+  screen->_InfoButton->Click();
+  window_events::Step(2);
+  Look("a battle's modifiers");
+  screen->_TableButton->Click();
+  window_events::Step(2);
+  Look("a battle's table");
+  Close();
+
+  auto defenders = std::make_shared<LandForceGroup>(battle->CommittedForces(battle->defenderSide()));
+  battleStep->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::LossSteps,
+                                                            L::Str("CombatLoss_Steps") + " (1)", false, 1)};
+  auto loss = GE::GetOrCreate<LossGameEvent>();
+  loss->Clear();
+  loss->SetForces(defenders);
+  loss->SetLandBattle(battle);
+  loss->lossToTake = 1;
+  auto request = std::make_shared<LossChoiceRequest>();
+  request->forces = defenders;
+  request->globalRules = true;
+  request->mayCancel = false;
+  hud->ShowLossChoice(request);
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<LossChoiceViewController>());
+  Look("the loss choice");
+  Close();
+  loss->Clear();
+
+  int brest = map->GetHexFromName("Brest");
+  ASSERT_GT(brest, 0);
+  auto naval = NavalBattle::Init(Fleet(NationType::FR, brest, 4), Fleet(NationType::EN, brest, 3), false);
+  ASSERT_NE(naval, nullptr);
+  naval->hexNumber = brest;
+  hud->ShowNavalBattleWindow(naval);
+  ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<NavalBattleViewController>());
+  Look("a naval battle");
+  Close();
+
+  ExpectOnlyKnownFaults(faults, SizeName(GetParam()), kKnownWindowFaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDisplays, GamesWindowsLayoutWindowTest,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{2560, 1440}),
+                         [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
 }  // namespace menu_window_test
