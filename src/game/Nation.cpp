@@ -369,7 +369,7 @@ std::vector<NationType> Nation::ActionMajorNationsTypes(SideType side) {
   });
 }
 
-std::vector<::Color> Nation::NationsColors() { return Majors().colors; }
+const std::vector<::Color>& Nation::NationsColors() { return Majors().colors; }
 
 std::vector<std::shared_ptr<Nation>> Nation::Satellites(NationType majorNationType) {
   std::vector<std::shared_ptr<Nation>> result;
