@@ -44,10 +44,10 @@ void DropPartisansFromMixedGroup(LandForceGroup& candidates) {
   bool partisans = false;
   bool others = false;
   for (const auto& force : candidates)
-    for (const auto& unit : force->GetLandUnits()) (unit->type() == LandUnitType::P ? partisans : others) = true;
+    for (const auto& unit : force->UnitsInPlace()) (unit->type() == LandUnitType::P ? partisans : others) = true;
   if (!partisans || !others) return;
   candidates.Remove([](const LandForcePtr& force) {
-    for (const auto& unit : force->GetLandUnits())
+    for (const auto& unit : force->UnitsInPlace())
       if (unit->type() == LandUnitType::P) return true;
     return false;
   });
@@ -70,6 +70,13 @@ void DropForcedMarchers(LandForceGroup& candidates, int hex) {
     int roll = DiceUtil::D100();
     if (extra > 1 || 100.0 * chance < double(roll)) candidates.ToList().erase(candidates.ToList().begin() + index);
   }
+}
+
+// The forces GD::GetForces(false) answers, in its order, read in the registry without a copy.
+template <class Visit>
+void ForEachForceInPlay(Visit visit) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0) visit(force);
 }
 
 double QuickScore(double ratio, double value, double full, bool mightShelter) {
@@ -107,7 +114,9 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
   } else if (grid) {
     double bestQuick = -9999;
     const SideType opponentOfComputer = Side::Opposite(GD::AISide());
-    const std::vector<int> adjacent = enemyForce->AdjacentLandHexesAsInt(enemyHex, false, true);
+    const HexesAround adjacent = enemyForce->EnterableLandHexes(enemyHex, false, true);
+    // One plan for every candidate hex, cleared for each: a new table allocates even when empty.
+    SupplyPlan groupSupply;
     for (int h : adjacent) {
       auto entry = potentialAttackDefenseHexes.find({h, enemyHex});
       if (entry == potentialAttackDefenseHexes.end()) continue;
@@ -125,9 +134,11 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
       auto units = group->LandUnits();
       int s = units ? AISupplyManager::RatioCombatSteps(*units, h, true) : 0;
       const int d = enemyForce->CombatSteps(false);
-      SupplyPlan groupSupply;
-      for (const auto& [nation, type] : AISupplyManager::ForceSupplyNeeded(*group, h, GD::IsSidePlayedByHuman(side)))
-        groupSupply[nation] = type;
+      groupSupply.clear();
+      if (units)
+        for (const auto& [nation, type] :
+             AISupplyManager::ForceSupplyNeeded(*group, *units, h, GD::IsSidePlayedByHuman(side)))
+          groupSupply[nation] = type;
       double bonus = 0;
       for (const auto& color : group->MainColors()) {
         auto found = groupSupply.find(Nation::MajorNationTypeFromColor(color));
@@ -143,11 +154,13 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
       std::shared_ptr<SupportGroup> defenceHere;
       int dWithSupport = d;
       if (AIBattleManager::USEDEFENSESUPPORT && d >= 2) {
-        LandForceGroup support = GD::GetForces(false).With([&](const LandForcePtr& force) {
+        LandForceGroup support;
+        ForEachForceInPlay([&](const LandForcePtr& force) {
           int hex = force->hexNumber();
-          return force->side() == enemyForce->side() && !force->IsBesieged() && !force->inCity && hex != h &&
-                 hex != enemyHex && (grid->AirDistance(hex, enemyHex) <= 1 || grid->AirDistance(hex, h) <= 1) &&
-                 force->CombatSteps(false) >= 1 && !committed.Contains(force) && !force->IsDemoralized();
+          if (force->side() == enemyForce->side() && !force->IsBesieged() && !force->inCity && hex != h &&
+              hex != enemyHex && (grid->AirDistance(hex, enemyHex) <= 1 || grid->AirDistance(hex, h) <= 1) &&
+              force->CombatSteps(false) >= 1 && !committed.Contains(force) && !force->IsDemoralized())
+            support.Add(force);
         });
         if (support.CombatSteps(false) >= 1) {
           defenceHere = std::make_shared<SupportGroup>();
@@ -182,11 +195,11 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
 
       auto attackingLeader = group->BattleLeader(true);
       auto defendingLeader = enemyForce->BattleLeader();
-      for (const auto& nearby : GD::GetForces(false)) {
-        if (grid->AirDistance(nearby->hexNumber(), enemyHex) >= 6) continue;
+      ForEachForceInPlay([&](const LandForcePtr& nearby) {
+        if (grid->AirDistance(nearby->hexNumber(), enemyHex) >= 6) return;
         auto best = nearby->BestLeader();
         if (best && attackingLeader && best->LeaderShip() > attackingLeader->LeaderShip()) attackingLeader = best;
-      }
+      });
       SimulatedLandBattle probe(*group, LandForceGroup(enemyForce), h, enemyHex, side, {}, {}, {});
       probe.AssignLeader(attackingLeader, true);
       probe.AssignLeader(defendingLeader, false);

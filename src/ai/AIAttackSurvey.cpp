@@ -1,7 +1,9 @@
 // The computer's attack survey: what every force could reach and attack this phase, the valued hexes
 // each side could take, and the threat the opponent poses to them.
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "ai/AIBattleManager.h"
 #include "ai/AIMoveManager.h"
@@ -22,6 +24,26 @@ int CityValue(int hex, SideType side) {
   auto scenario = GD::scenario();
   return scenario ? hooks::Computer(scenario)->AICityValue(hex, side, false) : 0;
 }
+
+// The survey asks the value of the same hexes for every force that reaches them, and a scenario
+// may weigh a city against all its others; nothing moves during the survey, so each value is
+// asked once. The table is kept between surveys and only its marks are reset.
+class CityValuesOfSurvey {
+ public:
+  CityValuesOfSurvey() { std::fill(values_.begin(), values_.end(), kUnknown); }
+  int operator()(int hex, SideType side) {
+    if (hex < 0 || (side != SideType::ProFrench && side != SideType::AntiFrench)) return CityValue(hex, side);
+    const std::size_t slot = std::size_t(hex) * 2 + (side == SideType::ProFrench ? 0 : 1);
+    if (slot >= values_.size()) values_.resize(slot + 2, kUnknown);
+    int& value = values_[slot];
+    if (value == kUnknown) value = CityValue(hex, side);
+    return value;
+  }
+
+ private:
+  static constexpr int kUnknown = std::numeric_limits<int>::min();
+  static inline thread_local std::vector<int> values_;
+};
 
 // The forces of other sides on the hex hold no combat step.
 bool EmptyOfOtherSides(int hex, SideType side) {
@@ -69,6 +91,7 @@ void AIBattleManagerSingleton::IdentifyForceAttackOpportunities() {
   auto scenario = GD::scenario();
   const SideType aiSide = GD::AISide();
   const bool cavalryGrabs = !scenario || hooks::Computer(scenario)->AICavalryCityGrabbing();
+  CityValuesOfSurvey cityValue;
   for (int pass = 0; pass < 2; ++pass) {
     const SideType passSide = pass == 0 ? aiSide : Side::Opposite(aiSide);
     LogUtil::LogMessage("IdentifyForceAttackOpportunities round " + std::to_string(pass));
@@ -90,16 +113,16 @@ void AIBattleManagerSingleton::IdentifyForceAttackOpportunities() {
         const std::vector<int>& attackable = CachedAttackableHexes(*force, x);
         auto grid = GD::map();
         const SideType controller = grid ? grid->ControllingSide(x) : SideType::None;
-        if (pass == 1 && controller == side && CityValue(x, Side::Opposite(side)) > 0)
+        if (pass == 1 && controller == side && cityValue(x, Side::Opposite(side)) > 0)
           threatenedHexes[x].second.AddUnique(force);
-        if (pass == 0 && controller != side && CityValue(x, side) > 0 && EmptyOfOtherSides(x, side) &&
+        if (pass == 0 && controller != side && cityValue(x, side) > 0 && EmptyOfOtherSides(x, side) &&
             GD::IsSidePlayedByComputer(side) && (cavalryGrabs || force->CavalrySteps(false) == 0))
           threatenedHexes[x].first.AddUnique(force);
         for (int y : attackable) {
           potentialAttackDefenseHexes[{x, y}].Add(force);
           potentialAttackedHexes[y].Add(force);
-          if (pass == 0 && CityValue(y, side) > 0) threatenedHexes[y].first.AddUnique(force);
-          if (pass == 1 && CityValue(y, Side::Opposite(side)) > 0) threatenedHexes[y].second.AddUnique(force);
+          if (pass == 0 && cityValue(y, side) > 0) threatenedHexes[y].first.AddUnique(force);
+          if (pass == 1 && cityValue(y, Side::Opposite(side)) > 0) threatenedHexes[y].second.AddUnique(force);
         }
       }
     }

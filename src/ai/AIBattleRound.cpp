@@ -64,7 +64,7 @@ bool IsOptionPlayed(OptionType option) {
 std::vector<LandUnitPtr> ComputerUnits(const LandBattle& battle) {
   std::vector<LandUnitPtr> units;
   for (const auto& force : battle.CommittedForces(GD::AISide()))
-    for (const auto& unit : force->GetLandUnits())
+    for (const auto& unit : force->UnitsInPlace())
       if (unit) units.push_back(unit);
   return units;
 }

@@ -44,7 +44,7 @@ int ValueOr0(const Map& map, const Key& key) {
 bool HexHoldsUnitStackingAside(int hex) {
   for (const auto& force : LandForce::ForcesInHex(hex))
     if (force)
-      for (const auto& unit : force->GetLandUnits())
+      for (const auto& unit : force->UnitsInPlace())
         if (unit && unit->StacksAside()) return true;
   return false;
 }
@@ -197,7 +197,7 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
       probe.SetHexNumber(hex);
       const SideType leaderSide = best->GetSide();
       const int here = SideStepsAt(leaderSide, hex);
-      for (int next : probe.AdjacentLandHexesAsInt(hex, false, true)) {
+      for (int next : probe.EnterableLandHexes(hex, false, true)) {
         const int t = Contains(landAttackHexes, next) ? here : std::min(SideStepsAt(leaderSide, next), here);
         result += t * 0.1 * bestLeaderShip;
       }
@@ -270,7 +270,7 @@ void AIMoveManagerSingleton::CountSpareInfantry(const std::vector<NationType>& m
     const ::Color color = major->color();
     for (const auto& force : forces) {
       int& entry = infantryStepsPerHex[{force->hexNumber(), nation}];
-      for (const auto& unit : force->GetLandUnits())
+      for (const auto& unit : force->UnitsInPlace())
         if (unit && unit->IsInfantry() && Nation::SameColor(unit->color(), color)) ++entry;
     }
     for (auto entry = infantryStepsPerHex.begin(); entry != infantryStepsPerHex.end(); ++entry) {
@@ -347,8 +347,8 @@ void AIMoveManagerSingleton::MoveMajorLeaders() {
     if (battle && !Contains(attackHexes, battle->attackHexNumber)) attackHexes.push_back(battle->attackHexNumber);
   tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> candidates;
   for (const auto& copy : LeaderCopies(true)) {
-    auto units = copy->GetLandUnits();
-    auto leader = units.empty() ? nullptr : AsLeader(units.front());
+    const LandUnitGroup& units = copy->UnitsInPlace();
+    auto leader = units.Count() == 0 ? nullptr : AsLeader(units.First());
     auto options = LeaderOptions(copy);
     for (int i = int(options->size()) - 1; i >= 0; --i) {
       const int hex = (*options)[std::size_t(i)]->hex;
@@ -420,10 +420,10 @@ int AIMoveManagerSingleton::MoveMinorLeaders(const std::vector<NationType>& majo
   std::vector<LandForcePtr> copies;
   tsl::ordered_map<LandForcePtr, std::vector<int>> destinations;
   for (const auto& copy : LeaderCopies(false)) {
-    auto units = copy->GetLandUnits();
-    if (units.empty()) continue;
+    const LandUnitGroup& units = copy->UnitsInPlace();
+    if (units.Count() == 0) continue;
     copies.push_back(copy);
-    auto leader = AsLeader(units.front());
+    auto leader = AsLeader(units.First());
     auto found = leader ? minorHexes.find(leader->majorNationType()) : minorHexes.end();
     auto options = LeaderOptions(copy);
     for (int i = int(options->size()) - 1; i >= 0; --i) {
@@ -439,18 +439,20 @@ int AIMoveManagerSingleton::MoveMinorLeaders(const std::vector<NationType>& majo
 
   LogUtil::LogMessage("Minor combo list");
   std::vector<LeaderCombo> minorCombos;
+  // Kept between the copies and the combinations: only its room is reused.
+  std::vector<int> drawable;
   for (int n = 0; n < AIMoveManager::LEADERMOVE_COMBINATIONS && !copies.empty(); ++n) {
     tsl::ordered_map<HexNation, int, HexNationHash> counts;
     ListExtensions::Shuffle(copies);
     LeaderCombo combo;
     for (const auto& copy : copies) {
-      auto units = copy->GetLandUnits();
-      auto leader = units.empty() ? nullptr : AsLeader(units.front());
+      const LandUnitGroup& units = copy->UnitsInPlace();
+      auto leader = units.Count() == 0 ? nullptr : AsLeader(units.First());
       if (!leader) continue;
       auto reach = destinations.find(copy);
       auto weight = weights.find(leader->majorNationType());
       if (reach == destinations.end() || weight == weights.end() || weight->second.empty()) continue;
-      std::vector<int> drawable;
+      drawable.clear();
       int run = 0;
       for (std::size_t i = 0; i < weight->second.size(); ++i) {
         const int hex = weight->second[i];

@@ -115,7 +115,7 @@ std::pair<bool, bool> AIMoveManagerSingleton::ForcedMarchingUseFrenchModifiers(c
   bool allFrench = true;
   bool anyNonGuard = false;
   bool allGuard = true;
-  for (const auto& unit : force.GetLandUnits()) {
+  for (const auto& unit : force.UnitsInPlace()) {
     auto* combat = dynamic_cast<const CombatLandUnit*>(unit.get());
     if (!combat) continue;
     if (combat->nationType() != NationType::FR) allFrench = false;
@@ -140,7 +140,9 @@ void AIMoveManagerSingleton::AddLandAttack(const std::shared_ptr<SimulatedLandBa
 }
 
 LandForceGroup AIMoveManagerSingleton::MovableForces() const {
+  // Asked many times a phase: one allocation for the list, whatever the number of forces.
   std::vector<LandForcePtr> forces;
+  forces.reserve(GD::RegisteredForces().size());
   for (const auto& [number, force] : GD::RegisteredForces())
     if (force && force->GetSide() == side && !force->hasMoved && force->NonDestroyedCombatSteps() > 0 &&
         force->MayMove(false))
@@ -164,7 +166,7 @@ void AIMoveManagerSingleton::AddMoveHex(const LandForce& force, int hex) {
   if (std::find(hexes.begin(), hexes.end(), hex) == hexes.end()) hexes.push_back(hex);
 }
 
-HedgehogList AIMoveManagerSingleton::Hedgehogs() {
+const HedgehogList& AIMoveManagerSingleton::Hedgehogs() {
   if (hedgehogs.empty())
     if (auto scenario = GD::scenario()) hedgehogs = hooks::Computer(scenario)->Hedgehogs();
   return hedgehogs;

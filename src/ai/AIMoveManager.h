@@ -75,7 +75,8 @@ class AIMoveManagerSingleton {
   // Once, under the force's main nation.
   void AddMoveHex(const LandForce& force, int hex);
 
-  HedgehogList Hedgehogs();
+  // The scenario's zones, asked once per game; kept by the manager until it is reset.
+  const HedgehogList& Hedgehogs();
   const tsl::ordered_map<int, int>& GarrisonNeeds() const { return garrisonNeeds; }
 
   LandForceGroup enemyForces;
@@ -195,7 +196,7 @@ class AIMoveManager {
     return AIMoveManagerSingleton::ForcedMarchingUseFrenchModifiers(force);
   }
   // The stored zones; asks the scenario when none are stored.
-  static HedgehogList Hedgehogs() { return I().Hedgehogs(); }
+  static const HedgehogList& Hedgehogs() { return I().Hedgehogs(); }
   static void SetHedgehogs(HedgehogList zones) { I().hedgehogs = std::move(zones); }
   static tsl::ordered_map<int, int>& GarrisonNeeds() { return I().garrisonNeeds; }
   // The movement phase and the moves that keep a force supplied.

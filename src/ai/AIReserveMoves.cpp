@@ -48,7 +48,7 @@ class HexRestore {
 };
 
 bool HoldsUnitStackingAside(const LandForce& force) {
-  for (const auto& unit : force.GetLandUnits())
+  for (const auto& unit : force.UnitsInPlace())
     if (unit && unit->StacksAside()) return true;
   return false;
 }
@@ -155,7 +155,7 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
   const bool hasCavalry = force->NonDestroyedCavalrySteps() > 0;
 
   double o = 0;
-  const auto zones = AIMoveManager::Hedgehogs();
+  const auto& zones = AIMoveManager::Hedgehogs();
   if (Hedgehog::ContainsHex(zones, hex)) {
     o = 2;
     for (const auto& zone : zones) {
@@ -174,8 +174,7 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
     int strongest = 0;
     ForEachForceOf(ownSide, [&](const LandForcePtr& other) {
       if (other == force) return;
-      auto around = other->AdjacentLandHexesAsInt(false, true);
-      if (std::find(around.begin(), around.end(), hex) != around.end())
+      if (other->EnterableLandHexes(other->hexNumber(), false, true).Contains(hex))
         strongest = std::max(strongest, other->NonDestroyedCombatSteps());
     });
     if (strongest > 4)

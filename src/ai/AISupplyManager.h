@@ -69,6 +69,8 @@ class AISupplyManagerSingleton {
   // Supplied steps plus half the unsupplied ones, rounded up.
   int RatioCombatSteps(const LandUnitGroup& units, int hex, bool useVirtualSupply);
   SupplyNeeds ForceSupplyNeeded(const LandForceGroup& forces, int hex, bool autoSupply);
+  // The same for a caller that already holds the forces' units (forces.LandUnits()).
+  SupplyNeeds ForceSupplyNeeded(const LandForceGroup& forces, const LandUnitGroup& units, int hex, bool autoSupply);
   std::vector<std::shared_ptr<LandForce>> ReserveForcesMobilizedToSupplyHex(NationType nationType, int hex);
   bool CanAReserveForceSupplyThisHex(const LandForce& reserveForce, NationType nationType, int hex);
   // Brings every force's supply path up to date, then values each force's hex as a depot: the
@@ -209,6 +211,10 @@ class AISupplyManager {
   static AISupplyManagerSingleton::SupplyNeeds ForceSupplyNeeded(const LandForceGroup& forces, int hex,
                                                                  bool autoSupply) {
     return I().ForceSupplyNeeded(forces, hex, autoSupply);
+  }
+  static AISupplyManagerSingleton::SupplyNeeds ForceSupplyNeeded(const LandForceGroup& forces,
+                                                                 const LandUnitGroup& units, int hex, bool autoSupply) {
+    return I().ForceSupplyNeeded(forces, units, hex, autoSupply);
   }
   static std::vector<std::shared_ptr<LandForce>> ReserveForcesMobilizedToSupplyHex(NationType nationType, int hex) {
     return I().ReserveForcesMobilizedToSupplyHex(nationType, hex);

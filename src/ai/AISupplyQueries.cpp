@@ -143,17 +143,23 @@ int AISupplyManagerSingleton::RatioCombatSteps(const LandUnitGroup& units, int h
 
 AISupplyManagerSingleton::SupplyNeeds AISupplyManagerSingleton::ForceSupplyNeeded(const LandForceGroup& forces, int hex,
                                                                                   bool autoSupply) {
-  SupplyNeeds needs;
   auto units = forces.LandUnits();
-  if (!units) return needs;
-  for (const ::Color& colour : units->CombatStepsColors()) {
+  if (!units) return {};
+  return ForceSupplyNeeded(forces, *units, hex, autoSupply);
+}
+
+AISupplyManagerSingleton::SupplyNeeds AISupplyManagerSingleton::ForceSupplyNeeded(const LandForceGroup& forces,
+                                                                                  const LandUnitGroup& units, int hex,
+                                                                                  bool autoSupply) {
+  SupplyNeeds needs;
+  for (const ::Color& colour : units.CombatStepsColors()) {
     NationType key = Nation::MajorNationTypeFromColor(colour);
     int supplyPoints = 0;
     for (const auto& force : forces)
       if (force) supplyPoints += force->SupplyPoints(colour);
     // Once one colour carries its own supply, every later colour of the call counts as supplied.
     autoSupply = autoSupply || supplyPoints >= forces.CombatSteps(colour, true);
-    if (autoSupply || UnsuppliedCombatSteps(*units, hex, false) == 0) {
+    if (autoSupply || UnsuppliedCombatSteps(units, hex, false) == 0) {
       needs[key] = AIForceSupplyType::Main;
       continue;
     }

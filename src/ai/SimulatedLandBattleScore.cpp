@@ -43,6 +43,21 @@ void SimulatedLandBattle::SnapshotSide(int side, const LandForceGroup& main, con
   snap.suppliedByMask.clear();
   snap.hex = hex;
   snap.leaderLossValue = 0;
+  // Room for every unit and group at once: a new battle object is snapshot once or twice.
+  std::size_t units = 0;
+  std::size_t groups = 1;
+  auto tally = [&units](const LandForceGroup& forces) {
+    for (const auto& force : forces)
+      if (force && force->LandUnits) units += std::size_t(force->LandUnits->Count());
+  };
+  tally(main);
+  for (const auto& [supportHex, forces] : support) {
+    if (int(groups) > MAXSUPPORTGROUPS) break;
+    tally(forces);
+    ++groups;
+  }
+  snap.units.reserve(units);
+  snap.groups.reserve(groups);
   auto add = [&](const LandForceGroup& forces, bool isMain) {
     SimGroup group;
     group.forces = &forces;
@@ -96,6 +111,13 @@ void SimulatedLandBattle::TakeSnapshot() {
   // The units are read once: a battle scored again with the same forces keeps what it read,
   // the supply of each combination of joined groups included.
   scratchSignature.clear();
+  std::size_t length = 2;
+  auto measure = [&length](const LandForceGroup& forces) { length += 1 + 2 * std::size_t(forces.Count()); };
+  measure(attackingForces);
+  for (const auto& [hex, forces] : attackingSupportGroup) measure(forces);
+  measure(defendingForces);
+  for (const auto& [hex, forces] : defendingSupportGroup) measure(forces);
+  scratchSignature.reserve(length);
   auto sign = [this](const LandForceGroup& forces) {
     scratchSignature.push_back(std::uintptr_t(forces.Count()));
     for (const auto& force : forces) {

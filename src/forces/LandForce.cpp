@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "forces/LandSearchMemo.h"
 #include "forces/MoveOption.h"
@@ -170,10 +171,9 @@ LandForceGroup LandForce::ForcesInHex(SideType side, int hexNumber, bool adjacen
   }
   // Around the hex, in registry order like every list of forces in play.
   auto grid = GD::map();
-  std::vector<int> hexes = grid ? grid->AdjacentLandHexesAsInt(hexNumber) : std::vector<int>();
+  const HexesAround hexes = grid ? grid->AdjacentLandHexNumbers(hexNumber) : HexesAround{};
   for (const auto& force : GD::GetForces(false))
-    if (force->side() == side && std::find(hexes.begin(), hexes.end(), force->hexNumber()) != hexes.end())
-      forces.Add(force);
+    if (force->side() == side && hexes.Contains(force->hexNumber())) forces.Add(force);
   return forces;
 }
 
@@ -230,7 +230,7 @@ LandForceGroup LandForce::landForceGroup() const {
 
 // A force's own answers are those of the group of it alone, counted on its units directly.
 std::vector<::Color> LandForce::MainColors() const {
-  std::vector<::Color> nationColors = Nation::NationsColors();
+  const std::vector<::Color>& nationColors = Nation::NationsColors();
   if (!LandUnits) return nationColors.empty() ? nationColors : std::vector<::Color>{nationColors.front()};
   const ::LandUnitGroup& units = *LandUnits;
   auto result = LandForceGroup::ColorsWithMost(
@@ -502,22 +502,27 @@ namespace {
 
 // The neighbours of hexNumber that the force may enter from there, in slot order, each as
 // make(cell) gives it; they are asked from the last slot to the first.
-template <class Make>
-auto EnterableNeighbours(const LandForce& force, int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
+int HexNumberOf(const std::shared_ptr<HexCell>& cell) { return cell->hexNumber; }
+
+template <class Make, class Kept = std::vector<std::invoke_result_t<Make, std::shared_ptr<HexCell>>>>
+Kept EnterableNeighbours(const LandForce& force, int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
                          LandSearchMemo& memo, Make make) {
-  std::vector<decltype(make(std::shared_ptr<HexCell>()))> kept;
+  Kept kept;
   const auto& grid = memo.Map();
   auto cell = grid ? grid->HexWithNumber(hexNumber) : nullptr;
   // The all-sea test compares the hex the force stands on with the hex being expanded, so an
   // expanded hex across water from the force yields nothing at all.
   if (!cell || grid->IsHexConnection(standingHex, hexNumber, HexSideType::AllSea)) return kept;
-  kept.reserve(std::size_t(cell->neighborCount()));
+  if constexpr (requires { kept.reserve(std::size_t()); }) kept.reserve(std::size_t(cell->neighborCount()));
   for (int i = cell->neighborCount() - 1; i >= 0; --i) {
     auto slot = cell->GetNeighbor(i);
     if (slot && force.MayMoveIntoHex(hexNumber, slot->hexNumber, supplyCheck, ignoreBorders, memo))
       kept.push_back(make(slot));
   }
-  std::reverse(kept.begin(), kept.end());
+  if constexpr (std::is_same_v<Kept, HexesAround>)
+    std::reverse(kept.hexes.begin(), kept.hexes.begin() + kept.count);
+  else
+    std::reverse(kept.begin(), kept.end());
   return kept;
 }
 
@@ -537,6 +542,12 @@ HexCellGroup LandForce::AdjacentLandHexes(int standingHex, int hexNumber, bool s
 std::vector<int> LandForce::AdjacentLandHexesAsInt(int hexNumber, bool supplyCheck, bool ignoreBorders) const {
   LandSearchMemo memo;
   return AdjacentLandHexesAsInt(this->hexNumber(), hexNumber, supplyCheck, ignoreBorders, memo);
+}
+
+HexesAround LandForce::EnterableLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) const {
+  LandSearchMemo memo;
+  return EnterableNeighbours<decltype(&HexNumberOf), HexesAround>(*this, this->hexNumber(), hexNumber, supplyCheck,
+                                                                  ignoreBorders, memo, &HexNumberOf);
 }
 
 std::vector<int> LandForce::AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders) const {

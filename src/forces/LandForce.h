@@ -16,6 +16,7 @@
 #include "forces/LandForceTypes.h"
 #include "infra/Color.h"
 #include "map/HexCellGroup.h"
+#include "map/HexesAround.h"
 #include "state/GameEntityRulesData.h"
 #include "state/LeaderName.h"
 #include "units/LandUnitGroup.h"
@@ -205,6 +206,8 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   std::vector<int> AdjacentLandHexesAsInt(bool supplyCheck, bool ignoreBorders) const;
   std::vector<int> AdjacentLandHexesAsInt(int standingHex, int hexNumber, bool supplyCheck, bool ignoreBorders,
                                           LandSearchMemo& memo) const;
+  // The same numbers held in place, for callers that keep none of them.
+  HexesAround EnterableLandHexes(int hexNumber, bool supplyCheck, bool ignoreBorders) const;
 
   // Morale.
   int DemoralizedLevel() const { return demoralizedLevel; }

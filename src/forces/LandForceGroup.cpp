@@ -123,7 +123,7 @@ LandForceGroup LandForceGroup::StepLosses() const {
 }
 
 std::vector<::Color> LandForceGroup::MainColors() const {
-  std::vector<::Color> nationColors = Nation::NationsColors();
+  const std::vector<::Color>& nationColors = Nation::NationsColors();
   auto result = ColorsWithMost(nationColors, [this](const ::Color& color) { return CombatSteps(color, false); });
   if (!result.empty()) return result;
   result = ColorsWithMost(nationColors, [this](const ::Color& color) {

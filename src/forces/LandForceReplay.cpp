@@ -63,12 +63,28 @@ std::shared_ptr<LandForce> LandForceReplay::BuildLandForce() const {
 }
 
 std::string LandForceReplay::ToXML() const {
-  std::string text = "<LFR sh=\"" + std::to_string(startHex) + "\"  eh=\"" + std::to_string(endHex) + "\" ";
-  if (hexPath && !hexPath->empty())
-    text += "rmhp=\"" + separated_text::JoinNumbers(*hexPath, Constants::Separator2) + "\" ";
+  std::string text;
+  AppendXML(text);
+  return text;
+}
+
+void LandForceReplay::AppendXML(std::string& text) const {
+  text += "<LFR sh=\"";
+  text += std::to_string(startHex);
+  text += "\"  eh=\"";
+  text += std::to_string(endHex);
+  text += "\" ";
+  if (hexPath && !hexPath->empty()) {
+    text += "rmhp=\"";
+    for (std::size_t i = 0; i < hexPath->size(); ++i) {
+      if (i > 0) text += Constants::Separator2;
+      text += std::to_string((*hexPath)[i]);
+    }
+    text += "\" ";
+  }
   text += ">\n";
-  if (units) text += units->ToXML();
-  return text + "</LFR>\n";
+  if (units) units->AppendXML(text);
+  text += "</LFR>\n";
 }
 
 namespace land_force_replay {

@@ -36,6 +36,7 @@ class LandForceReplay : public Force {
   std::shared_ptr<LandForce> BuildLandForce() const;
   // The <LFR> element.
   std::string ToXML() const;
+  void AppendXML(std::string& text) const;
 
   int startHex = -1;
   int endHex = -1;

@@ -132,6 +132,7 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The <LandForces> section, also the land-force undo snapshot: every force holding units, in
   // registry order.
   std::string GetLandForcesXML() const;
+  void AppendLandForcesXML(std::string& text) const;
 
   // The map model: the map view's when there is one, else a grid kept for the scenario.
   std::shared_ptr<HexGrid> GetMap();
@@ -403,6 +404,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   tsl::ordered_map<int, std::shared_ptr<NavalForce>> _NavalForces;
   tsl::ordered_map<int, std::shared_ptr<NavalForce>> _ClonedNavalForcesPicture;
   std::vector<std::string> _ForcesSnapshots;
+  // Scratch space of RecordForceSnapshot; its capacity is what is kept.
+  std::string _ForceSnapshotBuffer;
   std::vector<std::shared_ptr<LandUnitGroup>> _LandForcePoolSnapshots;
   std::vector<std::string> _NavalForcesSnapshots;
   std::vector<std::string> _LandBattlesSnapshots;

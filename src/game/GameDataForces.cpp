@@ -41,10 +41,16 @@ auto FindByNickName(const Table& table, const Name& nickName) {
 std::vector<int> GameData::GetForceNumbers() const { return NonEmptyNumbers(_Forces); }
 
 std::string GameData::GetLandForcesXML() const {
-  std::string text = "<LandForces>\n";
+  std::string text;
+  AppendLandForcesXML(text);
+  return text;
+}
+
+void GameData::AppendLandForcesXML(std::string& text) const {
+  text += "<LandForces>\n";
   for (const auto& [number, force] : _Forces)
-    if (force && force->Count() > 0) text += land_force_xml::ToXML(*force);
-  return text + "</LandForces>\n";
+    if (force && force->Count() > 0) land_force_xml::AppendXML(*force, text);
+  text += "</LandForces>\n";
 }
 
 std::shared_ptr<LandForce> GameData::GetForce(int number) const {

@@ -70,7 +70,13 @@ std::string GameData::GetNavalForcesXML() const {
   return text + "</NavalForces>\n";
 }
 
-void GameData::RecordForceSnapshot() { _ForcesSnapshots.push_back(GetLandForcesXML()); }
+// The computer records one after each of its moves: the text is written into a buffer kept
+// between snapshots and copied out once, at its full size.
+void GameData::RecordForceSnapshot() {
+  _ForceSnapshotBuffer.clear();
+  AppendLandForcesXML(_ForceSnapshotBuffer);
+  _ForcesSnapshots.emplace_back(_ForceSnapshotBuffer);
+}
 void GameData::RecordNavalForceSnapshot() { _NavalForcesSnapshots.push_back(GetNavalForcesXML()); }
 void GameData::RecordLandForcePoolSnapshot() { _LandForcePoolSnapshots.push_back(landForcePool->Clone()); }
 

@@ -2,6 +2,7 @@
 #include "state/Nation.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
@@ -328,19 +329,31 @@ struct MajorsInPlay {
   Nation::DerivedKeys keys;
   std::vector<std::shared_ptr<Nation>> nations;
   std::vector<::Color> colors;
+  // The colour lists handed out before the last changes: a caller may still walk one while its
+  // loop builds a nation (an owner found by a scan), so a list is retired instead of rewritten.
+  std::deque<std::vector<::Color>> retired;
+  // Where a rebuild gathers the colours before comparing them; its room is kept.
+  std::vector<::Color> gathered;
 };
 
 const MajorsInPlay& Majors() {
   static MajorsInPlay majors;
   if (majors.keys.Current()) return majors;
   majors.nations.clear();
-  majors.colors.clear();
+  std::vector<::Color>& colors = majors.gathered;
+  colors.clear();
   const auto& registry = GD::shared()->RegisteredNations();
   for (auto it = registry.rbegin(); it != registry.rend(); ++it) {
     const auto& nation = it->second;
     if (!nation->isMajor || nation->side == SideType::NotInPlay) continue;
     majors.nations.push_back(nation);
-    majors.colors.push_back(nation->CounterBackgroundColor());
+    colors.push_back(nation->CounterBackgroundColor());
+  }
+  if (colors != majors.colors) {
+    constexpr std::size_t kRetiredKept = 64;
+    majors.retired.push_back(std::move(majors.colors));
+    if (majors.retired.size() > kRetiredKept) majors.retired.pop_front();
+    majors.colors = colors;
   }
   majors.keys.Take();
   return majors;
@@ -369,7 +382,7 @@ std::vector<NationType> Nation::ActionMajorNationsTypes(SideType side) {
   });
 }
 
-std::vector<::Color> Nation::NationsColors() { return Majors().colors; }
+const std::vector<::Color>& Nation::NationsColors() { return Majors().colors; }
 
 std::vector<std::shared_ptr<Nation>> Nation::Satellites(NationType majorNationType) {
   std::vector<std::shared_ptr<Nation>> result;

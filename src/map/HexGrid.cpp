@@ -336,8 +336,9 @@ const HexGrid::Around& HexGrid::FillListsOf(int index) const {
   }
   Around& lists = around[std::size_t(index)];
   if (lists.stamp == aroundStamp) return lists;
-  std::vector<std::shared_ptr<HexCell>> all, land;
+  // The number list keeps its room from one fill to the next.
   lists.landNumbers.clear();
+  lists.landNumbers.reserve(6);
   lists.allCells = CellsAround();
   lists.landCells = CellsAround();
   const auto& slots = NeighborIndices(index);
@@ -346,18 +347,41 @@ const HexGrid::Around& HexGrid::FillListsOf(int index) const {
     int n = slots[std::size_t(slot)];
     if (n < 0) continue;
     HexCell* cell = _Cells[std::size_t(n)].get();
-    all.push_back(_Cells[std::size_t(n)]);
     lists.allCells.cells[std::size_t(lists.allCells.count++)] = cell;
     if (mask >> slot & 1u) {
-      land.push_back(_Cells[std::size_t(n)]);
       lists.landNumbers.push_back(cell->hexNumber);
       lists.landCells.cells[std::size_t(lists.landCells.count++)] = cell;
     }
   }
-  lists.all = HexCellGroup(std::move(all));
-  lists.land = HexCellGroup(std::move(land));
   lists.stamp = aroundStamp;
   return lists;
+}
+
+const HexGrid::Around& HexGrid::GroupsOf(int index) const {
+  const Around& kept = ListsOf(index);
+  if (index < 0 || std::size_t(index) >= around.size() || &kept != &around[std::size_t(index)]) return kept;
+  Around& lists = around[std::size_t(index)];
+  if (lists.groupsStamp == lists.stamp) return lists;
+  // The shared cells of the cell pointers, found through the neighbour indices in the same order.
+  std::vector<std::shared_ptr<HexCell>> all, land;
+  const auto& slots = NeighborIndices(index);
+  std::uint8_t mask = LandNeighborMask(index);
+  for (int slot = 0; slot < 6; ++slot) {
+    int n = slots[std::size_t(slot)];
+    if (n < 0) continue;
+    all.push_back(_Cells[std::size_t(n)]);
+    if (mask >> slot & 1u) land.push_back(_Cells[std::size_t(n)]);
+  }
+  lists.all = HexCellGroup(std::move(all));
+  lists.land = HexCellGroup(std::move(land));
+  lists.groupsStamp = lists.stamp;
+  return lists;
+}
+
+HexesAround HexGrid::NumbersOf(const CellsAround& cells) {
+  HexesAround numbers;
+  for (const HexCell* cell : cells) numbers.push_back(cell->hexNumber);
+  return numbers;
 }
 
 void HexGrid::AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type) {

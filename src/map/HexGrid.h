@@ -25,6 +25,7 @@
 #include "map/HexConnection.h"
 #include "map/HexGridTypes.h"
 #include "map/HexTerrain.h"
+#include "map/HexesAround.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -146,9 +147,9 @@ class HexGrid {
   // The existing neighbours in slot order NE, E, SE, SW, W, NW, Hidden ones included. The lists
   // are the grid's own, kept per cell until a cell is renumbered, a terrain or a side changes; a
   // caller that changes the map while it reads one takes a copy first.
-  const HexCellGroup& AdjacentHexes(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).all; }
+  const HexCellGroup& AdjacentHexes(int hexNumber) const { return GroupsOf(IndexOfHex(hexNumber)).all; }
   // The same without Hidden cells and without neighbours across an AllSea side.
-  const HexCellGroup& AdjacentLandHexes(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).land; }
+  const HexCellGroup& AdjacentLandHexes(int hexNumber) const { return GroupsOf(IndexOfHex(hexNumber)).land; }
   const std::vector<int>& AdjacentLandHexesAsInt(int hexNumber) const {
     return ListsOf(IndexOfHex(hexNumber)).landNumbers;
   }
@@ -162,6 +163,11 @@ class HexGrid {
   };
   CellsAround AdjacentCells(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).allCells; }
   CellsAround AdjacentLandCells(int hexNumber) const { return ListsOf(IndexOfHex(hexNumber)).landCells; }
+  // The numbers of those neighbours, held in place.
+  HexesAround AdjacentHexNumbers(int hexNumber) const { return NumbersOf(ListsOf(IndexOfHex(hexNumber)).allCells); }
+  HexesAround AdjacentLandHexNumbers(int hexNumber) const {
+    return NumbersOf(ListsOf(IndexOfHex(hexNumber)).landCells);
+  }
 
   // Records a side feature; flags already on the side are kept. The hexes need not be neighbours.
   void AddHexConnection(int hexNumber1, int hexNumber2, HexSideType type);
@@ -527,9 +533,12 @@ class HexGrid {
   int IndexOfHexByTable(int hexNumber) const;
   void RefreshSeaSideMasks() const;
 
-  // The neighbour lists of one cell, filled on first request under the stamp of the lists.
+  // The neighbour lists of one cell, filled on first request under the stamp of the lists. The
+  // groups of shared cells are filled apart, on the first request of one of them: most callers
+  // read the cells or the numbers alone.
   struct Around {
     std::uint64_t stamp = 0;
+    std::uint64_t groupsStamp = 0;
     HexCellGroup all;
     HexCellGroup land;
     std::vector<int> landNumbers;
@@ -549,6 +558,8 @@ class HexGrid {
     return FillListsOf(index);
   }
   const Around& FillListsOf(int index) const;
+  const Around& GroupsOf(int index) const;
+  static HexesAround NumbersOf(const CellsAround& cells);
 
   std::vector<std::shared_ptr<HexCell>> _Cells;
   mutable std::vector<std::array<int, 6>> neighborIndices;

@@ -29,11 +29,18 @@ bool InAllianceSegment() {
 }  // namespace
 
 std::shared_ptr<Nation> HexGrid::OwningNationByScan(int hex) const {
-  std::vector<std::shared_ptr<Nation>> nations = GD::AllNations();
-  for (const auto& nation : nations)
-    if (nation && nation->IsInPlay() && !nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
-  for (const auto& nation : nations)
-    if (nation && nation->IsInPlay() && nation->IsUnformed() && nation->TerritoryContains(hex)) return nation;
+  // The registry read in place, by position over the nations it held when the scan began: a nation
+  // built meanwhile goes to its end and is not asked, as with a copy of the list.
+  const auto& nations = GD::RegisteredNations();
+  const std::size_t count = nations.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (const auto& nation = nations.nth(i)->second;
+        nation && nation->IsInPlay() && !nation->IsUnformed() && nation->TerritoryContains(hex))
+      return nation;
+  for (std::size_t i = 0; i < count; ++i)
+    if (const auto& nation = nations.nth(i)->second;
+        nation && nation->IsInPlay() && nation->IsUnformed() && nation->TerritoryContains(hex))
+      return nation;
   auto scenario = GD::scenario();
   return GD::GetNation(scenario ? hooks::Map(scenario)->DefaultOwningNation(hex) : NationType::Undefined);
 }

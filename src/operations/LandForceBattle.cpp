@@ -40,9 +40,9 @@ bool Contains(const std::vector<int>& hexes, int hex) {
   return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
 }
 
-std::vector<int> NeighbourHexes(int hex) {
+HexesAround NeighbourHexes(int hex) {
   auto grid = GD::map();
-  return grid ? grid->AdjacentHexes(hex).GetHexNumbers() : std::vector<int>{};
+  return grid ? grid->AdjacentHexNumbers(hex) : HexesAround{};
 }
 
 // A die the rules may use; any other value is logged and refused.
@@ -61,7 +61,7 @@ bool HoldsLiveEnemyOfBattle(int hex, SideType side, int battleNumber) {
 }
 
 bool HoldsUnstackableUnit(const LandForce& force) {
-  for (const auto& unit : force.GetLandUnits())
+  for (const auto& unit : force.UnitsInPlace())
     if (unit && !unit->MayStack()) return true;
   return false;
 }
@@ -83,9 +83,9 @@ bool MayAttackHexFrom(const LandForce& force, int own, int hexNumber) {
   if (!scenario || !grid) return false;
   // Only a landing hex of the scenario may lie beyond the force's neighbours.
   if (!Contains(hooks::Movement(scenario)->AmphibiousLandingHexes(force), hexNumber) &&
-      !Contains(NeighbourHexes(own), hexNumber))
+      !NeighbourHexes(own).Contains(hexNumber))
     return false;
-  for (const auto& unit : force.GetLandUnits())
+  for (const auto& unit : force.UnitsInPlace())
     if (unit && unit->IsNeutral()) return false;
   if (!hooks::Movement(scenario)->ForceMayAttack(force, hexNumber)) return false;
   if (grid->IsHexConnection(own, hexNumber, HexSideType::AllSea)) return false;
@@ -259,7 +259,7 @@ std::vector<int> LandForce::PincerAttackHexes() const {
   if (CommittedBattle() || hasAttemptedAPincerAttack || hasAttemptedAPincerAttackWithSucess) return {};
   if (!CurrentSegmentIs<DeclareCombatSegment>() || IsBesieged() || !HasLeader()) return {};
 
-  std::vector<int> around = NeighbourHexes(hexNumber());
+  const HexesAround around = NeighbourHexes(hexNumber());
   std::vector<std::pair<int, int>> targets;
   for (int hex : around) {
     for (const auto& force : ForcesInHex(hex)) {

@@ -217,7 +217,9 @@ class Nation {
   // The majors that act: neither out of play nor neutral.
   static std::vector<NationType> ActionMajorNationsTypes();
   static std::vector<NationType> ActionMajorNationsTypes(SideType side);
-  static std::vector<::Color> NationsColors();
+  // The colours of MajorNationsInPlay, kept until a nation or the registry changes: a caller that
+  // changes a nation while it walks them takes a copy first.
+  static const std::vector<::Color>& NationsColors();
   static std::vector<std::shared_ptr<Nation>> Satellites(NationType majorNationType);
   std::vector<std::shared_ptr<Nation>> Satellites() const { return Satellites(_nationType); }
   bool IsSatelliteOf(NationType majorNationType) const;

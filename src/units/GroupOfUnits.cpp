@@ -372,14 +372,66 @@ std::vector<typename GroupOfUnits<T, G>::GroupPtr> GroupOfUnits<T, G>::PowerSet(
   return subsets;
 }
 
+namespace {
+
+// Land units write into the caller's buffer; the naval ones still answer a text of their own.
+template <class T>
+void AppendAttributes(const T& unit, std::string& text) {
+  if constexpr (requires { unit.AppendXMLWithoutHeaders(text); })
+    unit.AppendXMLWithoutHeaders(text);
+  else
+    text += unit.ToXMLWithoutHeaders();
+}
+
+template <class T>
+void AppendElement(const T& unit, std::string& text, int quantity) {
+  if constexpr (requires { unit.AppendXML(text, quantity); })
+    unit.AppendXML(text, quantity);
+  else
+    text += unit.ToXML(quantity);
+}
+
+// Two units a reader would build alike from one element. The buffers are kept between calls so
+// that a save compares its units without allocating.
+template <class T>
+bool SavedAlike(const T& a, const T& b) {
+  thread_local std::string left;
+  thread_local std::string right;
+  left.clear();
+  right.clear();
+  AppendAttributes(a, left);
+  AppendAttributes(b, right);
+  return left == right;
+}
+
+}  // namespace
+
 template <class T, class G>
 std::string GroupOfUnits<T, G>::ToXML() const {
   std::string text;
+  AppendXML(text);
+  return text;
+}
+
+// The stacks of AllStacksForSaving, found in place: a run of units equal to its first and saved
+// alike.
+template <class T, class G>
+void GroupOfUnits<T, G>::AppendXML(std::string& text) const {
   // A reader builds at most kMaxQuantity units per element, so a larger stack takes several.
   constexpr int most = UnitGroupXMLParser<G>::kMaxQuantity;
-  for (const auto& stack : AllStacksForSaving())
-    for (int left = stack->Count(); left > 0; left -= most) text += stack->First()->ToXML(std::min(left, most));
-  return text;
+  const auto& units = this->units_;
+  std::size_t i = 0;
+  while (i < units.size()) {
+    const Ptr& first = units[i];
+    std::size_t end = i + 1;
+    if (!first) {
+      i = end;
+      continue;
+    }
+    while (end < units.size() && T::Equal(first, units[end]) && SavedAlike(*first, *units[end])) ++end;
+    for (int left = int(end - i); left > 0; left -= most) AppendElement(*first, text, std::min(left, most));
+    i = end;
+  }
 }
 
 template <class T, class G>

@@ -127,6 +127,7 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
   // The save text: one element per stack of units that are alike and saved alike, a stack larger
   // than a reader takes in one element written as several; empty for an empty group.
   std::string ToXML() const;
+  void AppendXML(std::string& text) const;
 
   // Answers -1, 0 or 1.
   struct CompareBydisplayOrder {

@@ -218,18 +218,50 @@ bool LandUnit::Equal(const LandUnitPtr& uA, const LandUnitPtr& uB) {
 }
 
 std::string LandUnit::ToXMLWithoutHeaders() const {
-  std::string text = "t=\"" + EnumName(type_) + "\" n=\"" + EnumName(_NationType) + "\" ";
-  if (owningNationType != NationType::Undefined) text += "on=\"" + EnumName(owningNationType) + "\" ";
-  if (expeditionaryForce != NationType::Undefined) text += "ef=\"" + EnumName(expeditionaryForce) + "\" ";
-  if (movementAllowanceUsed > 0) text += "mau=\"" + std::to_string(movementAllowanceUsed) + "\" ";
-  if (destroyed) text += "x=\"YES\" ";
+  std::string text;
+  AppendXMLWithoutHeaders(text);
   return text;
 }
 
+void LandUnit::AppendXMLWithoutHeaders(std::string& text) const {
+  text += "t=\"";
+  text += EnumName(type_);
+  text += "\" n=\"";
+  text += EnumName(_NationType);
+  text += "\" ";
+  if (owningNationType != NationType::Undefined) {
+    text += "on=\"";
+    text += EnumName(owningNationType);
+    text += "\" ";
+  }
+  if (expeditionaryForce != NationType::Undefined) {
+    text += "ef=\"";
+    text += EnumName(expeditionaryForce);
+    text += "\" ";
+  }
+  if (movementAllowanceUsed > 0) {
+    text += "mau=\"";
+    text += std::to_string(movementAllowanceUsed);
+    text += "\" ";
+  }
+  if (destroyed) text += "x=\"YES\" ";
+}
+
 std::string LandUnit::ToXML(int quantity) const {
-  std::string text = "<LU " + ToXMLWithoutHeaders();
-  if (type_ != LandUnitType::Leader || quantity > 1) text += "q=\"" + std::to_string(quantity) + "\" ";
-  return text + "/>\n";
+  std::string text;
+  AppendXML(text, quantity);
+  return text;
+}
+
+void LandUnit::AppendXML(std::string& text, int quantity) const {
+  text += "<LU ";
+  AppendXMLWithoutHeaders(text);
+  if (type_ != LandUnitType::Leader || quantity > 1) {
+    text += "q=\"";
+    text += std::to_string(quantity);
+    text += "\" ";
+  }
+  text += "/>\n";
 }
 
 bool LandUnit::UsesSpanishPortugueseCost() const {

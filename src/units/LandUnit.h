@@ -86,7 +86,9 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   virtual double ProductionCost() const { return 0; }
   virtual int CargoValue() const { return 0; }
   // The attributes of the <LU> element, each followed by one blank.
-  virtual std::string ToXMLWithoutHeaders() const;
+  std::string ToXMLWithoutHeaders() const;
+  // The same attributes appended to `text`, for writers that reuse one buffer.
+  virtual void AppendXMLWithoutHeaders(std::string& text) const;
 
   // Where the unit stands.
   std::shared_ptr<LandForce> FindForce() const;
@@ -157,6 +159,7 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
 
   // The <LU> element of a stack of `quantity` units like this one.
   std::string ToXML(int quantity) const;
+  void AppendXML(std::string& text, int quantity) const;
 
   bool moved = false;
   int movementAllowanceUsed = 0;

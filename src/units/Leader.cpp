@@ -234,14 +234,27 @@ double Leader::AILossValue(bool) const {
   return value;
 }
 
-std::string Leader::ToXMLWithoutHeaders() const {
-  std::string text = LandUnit::ToXMLWithoutHeaders();
-  text += "ln=\"" + EnumName(leaderName) + "\" ";
-  if (status != LeaderStatus::None) text += "s=\"" + EnumName(status) + "\" ";
-  if (monthsInjury > 0) text += "mi=\"" + std::to_string(monthsInjury) + "\" ";
+void Leader::AppendXMLWithoutHeaders(std::string& text) const {
+  LandUnit::AppendXMLWithoutHeaders(text);
+  text += "ln=\"";
+  text += EnumName(leaderName);
+  text += "\" ";
+  if (status != LeaderStatus::None) {
+    text += "s=\"";
+    text += EnumName(status);
+    text += "\" ";
+  }
+  if (monthsInjury > 0) {
+    text += "mi=\"";
+    text += std::to_string(monthsInjury);
+    text += "\" ";
+  }
   if (hasFoughtThisCombatPhase) text += "hf=\"YES\" ";
-  if (lastloyaltyCheck >= 1) text += "ll=\"" + std::to_string(lastloyaltyCheck) + "\" ";
-  return text;
+  if (lastloyaltyCheck >= 1) {
+    text += "ll=\"";
+    text += std::to_string(lastloyaltyCheck);
+    text += "\" ";
+  }
 }
 
 std::shared_ptr<Leader> Leader::BuildLeaderForSimulation(NationType nationType, int leadership) {

@@ -42,7 +42,7 @@ class Leader : public LandUnit, public Commander {
   int MovementAllowance() const override;
   void Surrender() override;
   double AILossValue(bool useMorale) const override;
-  std::string ToXMLWithoutHeaders() const override;
+  void AppendXMLWithoutHeaders(std::string& text) const override;
 
   // Two dice after a battle round: on 12 a named leader may be injured (or killed on a further 6)
   // and leaves the map; otherwise he may be redeployed. Answers the resulting status.

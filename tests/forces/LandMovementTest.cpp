@@ -2,8 +2,11 @@
 // end of a move with its leaders split off, and the turns to reach a hex.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forces/ForcesFixture.h"
 #include "forces/LandForceAI.h"
+#include "infra/Enum.h"
 #include "map/HexGrid.h"
 
 namespace {
@@ -59,6 +62,39 @@ TEST_F(LandMovementTest, MayMoveIntoHexDecisionTable) {
     force->SetHexNumber(606);
     EXPECT_EQ(force->MayMoveIntoHex(c.hex, c.supplyCheck, c.ignoreBorders), c.expected) << c.name;
   }
+}
+
+// The neighbours held in place are those of the listed form, in its order, around the force's own
+// hex, a hex beyond it and a hex across water from it, whatever the force and the flags.
+TEST_F(LandMovementTest, EnterableNeighboursInPlaceAreTheListedOnes) {
+  auto neutral = GD::GetNation(NationType::Sz);
+  neutral->side = SideType::Neutral;
+  neutral->AddTerritory(1102);
+  france->RemoveTerritory(1102);
+  grid->HexWithNumber(707)->AddTerrain(TerrainType::Hidden);
+  grid->AddHexConnection(606, 605, HexSideType::AllSea);
+  Place(506, Units(LandUnitType::P, 1));
+  for (auto type : {LandUnitType::I, LandUnitType::P, LandUnitType::M}) {
+    auto force = std::make_shared<LandForce>();
+    force->AddLandUnits(Units(type, 1));
+    force->SetHexNumber(606);
+    for (int hex : {606, 1002, 605, 708})
+      for (bool supplyCheck : {false, true})
+        for (bool ignoreBorders : {false, true}) {
+          const HexesAround around = force->EnterableLandHexes(hex, supplyCheck, ignoreBorders);
+          EXPECT_EQ(std::vector<int>(around.begin(), around.end()),
+                    force->AdjacentLandHexesAsInt(hex, supplyCheck, ignoreBorders))
+              << EnumName(type) << " around " << hex << " supply " << supplyCheck << " borders " << ignoreBorders;
+        }
+  }
+  auto infantry = std::make_shared<LandForce>();
+  infantry->AddLandUnits(Units(LandUnitType::I, 1));
+  infantry->SetHexNumber(606);
+  const HexesAround around = infantry->EnterableLandHexes(606, false, false);
+  EXPECT_FALSE(around.empty());
+  EXPECT_FALSE(around.Contains(605)) << "across the all-sea side";
+  EXPECT_FALSE(around.Contains(707)) << "hidden";
+  EXPECT_TRUE(infantry->EnterableLandHexes(605, false, false).empty()) << "a hex across water from the force";
 }
 
 TEST_F(LandMovementTest, MayOverrunDecisionTable) {

@@ -86,6 +86,34 @@ TEST_F(NationTest, FilteredLookUpsComeInReverseRegistryOrder) {
   EXPECT_EQ(Nation::NationsColors(), (std::vector<Color>{Colors::Green, Colors::White, Colors::Blue}));
 }
 
+// The colours are handed out as a kept list. A loop still walking it when a nation is built (an
+// owner found by a scan) or leaves play walks the colours it began with; the next request sees
+// the new ones, and a change that leaves the majors as they were rewrites nothing.
+TEST_F(NationTest, ALoopOverTheColoursKeepsItsListWhenTheMajorsChange) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  Major(N::AU, SideType::AntiFrench, Colors::White);
+  Major(N::RU, SideType::AntiFrench, Colors::Green);
+  const std::vector<Color> three{Colors::Green, Colors::White, Colors::Blue};
+  auto first = Nation::NationsColors().begin();
+  auto last = Nation::NationsColors().end();
+  ASSERT_EQ(std::vector<Color>(first, last), three);
+
+  Minor(N::Ba, SideType::ProFrench, N::FR);
+  EXPECT_EQ(Nation::NationsColors().begin(), first) << "the majors did not change: the list is not rewritten";
+
+  GD::GetNation(N::AU)->side = SideType::NotInPlay;
+  Nation::BumpOwnershipVersion();
+  EXPECT_EQ(Nation::NationsColors(), (std::vector<Color>{Colors::Green, Colors::Blue}));
+  EXPECT_EQ(std::vector<Color>(first, last), three) << "fewer majors";
+
+  auto second = Nation::NationsColors().begin();
+  auto secondEnd = Nation::NationsColors().end();
+  Major(N::EN, SideType::AntiFrench, Colors::Red);
+  EXPECT_EQ(Nation::NationsColors(), (std::vector<Color>{Colors::Red, Colors::Green, Colors::Blue}));
+  EXPECT_EQ(std::vector<Color>(second, secondEnd), (std::vector<Color>{Colors::Green, Colors::Blue})) << "more majors";
+  EXPECT_EQ(std::vector<Color>(first, last), three);
+}
+
 TEST_F(NationTest, CounterColourIdentifiesTheMajorPowerAndItsSatellites) {
   Major(N::FR, SideType::ProFrench, Colors::Blue);
   Major(N::AU, SideType::AntiFrench, Colors::White);

@@ -105,6 +105,31 @@ TEST_F(UndoSnapshotsTest, UndoingOneStepGoesBackToTheStateBeforeTheLastActionAnd
   EXPECT_EQ(landDisplay->rebuildAll, 2);
 }
 
+// The snapshots are written one after another through one buffer: each holds the section as the
+// game would save it at that moment, a shorter one after a longer one included.
+TEST_F(UndoSnapshotsTest, EachLandSnapshotIsTheSectionAsItStoodWhenTaken) {
+  auto force = Place(606, Units(U::I, 3));
+  Place(608, Units(U::C, 1));
+  force->AddLandUnit(std::make_shared<Leader>(LeaderName::Davout));
+  std::vector<std::string> sections;
+  auto record = [&] {
+    sections.push_back(game->GetLandForcesXML());
+    GD::RecordForceSnapshot();
+  };
+  GD::EmptyForceSnapshots();
+  record();
+  MoveTo(force, 607);
+  force->hasMoved = true;
+  record();
+  GD::RemoveForceFromPlay(force);
+  record();
+  ASSERT_EQ(game->_ForcesSnapshots, sections);
+  EXPECT_NE(sections[0], sections[1]);
+  EXPECT_LT(sections[2].size(), sections[1].size());
+  EXPECT_NE(sections[1].find("Davout"), std::string::npos);
+  EXPECT_EQ(sections[2].find("Davout"), std::string::npos);
+}
+
 TEST_F(UndoSnapshotsTest, UndoingAllMovesFromFourEntriesGoesBackToTheFirstAndKeepsOneEntry) {
   auto force = Place(606, Units(U::I, 1));
   GD::RecordForceSnapshot();

@@ -27,6 +27,18 @@ std::vector<int> SlowLandNeighbours(const HexGrid& grid, int hex) {
   return numbers;
 }
 
+// Every neighbour as the cells' links give them, in slot order.
+std::vector<int> SlowNeighbours(const HexGrid& grid, int hex) {
+  std::vector<int> numbers;
+  auto cell = grid.HexWithNumber(hex);
+  if (!cell) return numbers;
+  for (int slot = 0; slot < cell->neighborCount(); ++slot)
+    if (auto neighbor = cell->GetNeighbor(slot)) numbers.push_back(neighbor->hexNumber);
+  return numbers;
+}
+
+std::vector<int> Numbers(const HexesAround& around) { return std::vector<int>(around.begin(), around.end()); }
+
 void ExpectEveryCellAgrees(const HexGrid& grid, const char* when) {
   for (int i = 0; i < grid.hexCount(); ++i) {
     auto cell = grid.Item(i);
@@ -42,6 +54,12 @@ void ExpectEveryCellAgrees(const HexGrid& grid, const char* when) {
         << when << " cell " << cell->hexNumber;
     ASSERT_EQ(grid.AdjacentLandHexes(cell->hexNumber).GetHexNumbers(), SlowLandNeighbours(grid, cell->hexNumber))
         << when << " cell " << cell->hexNumber;
+    ASSERT_EQ(Numbers(grid.AdjacentLandHexNumbers(cell->hexNumber)), SlowLandNeighbours(grid, cell->hexNumber))
+        << when << " cell " << cell->hexNumber;
+    ASSERT_EQ(Numbers(grid.AdjacentHexNumbers(cell->hexNumber)), SlowNeighbours(grid, cell->hexNumber))
+        << when << " cell " << cell->hexNumber;
+    ASSERT_EQ(grid.AdjacentHexes(cell->hexNumber).GetHexNumbers(), SlowNeighbours(grid, cell->hexNumber))
+        << when << " cell " << cell->hexNumber;
     // The observed forms name the very cells the shared lists hold.
     auto observed = [](const HexGrid::CellsAround& around) {
       return std::vector<const HexCell*>(around.begin(), around.end());
@@ -56,8 +74,11 @@ void ExpectEveryCellAgrees(const HexGrid& grid, const char* when) {
     ASSERT_EQ(observed(grid.AdjacentLandCells(cell->hexNumber)), shared(grid.AdjacentLandHexes(cell->hexNumber)))
         << when << " cell " << cell->hexNumber;
   }
-  for (int missing : {-5, 0, 99, 100000})
+  for (int missing : {-5, 0, 99, 100000}) {
     ASSERT_EQ(grid.AdjacentCells(missing).count + grid.AdjacentLandCells(missing).count, 0) << when << " " << missing;
+    ASSERT_TRUE(grid.AdjacentHexNumbers(missing).empty() && grid.AdjacentLandHexNumbers(missing).empty())
+        << when << " " << missing;
+  }
 }
 
 TEST(HexGridFlatTables, NeighbourTableAndMasksFollowEveryLayout) {
@@ -80,6 +101,10 @@ TEST(HexGridFlatTables, MasksFollowSidesAndHiddenCellsLaidDownLater) {
   int index = grid->IndexOfHex(2516);
   EXPECT_NE(grid->SeaSideMask(index), 0);
   grid->HexWithNumber(2515)->AddTerrain(TerrainType::Hidden);
+  // The shared lists asked before any other form after the change are made anew all the same.
+  EXPECT_EQ(grid->AdjacentLandHexes(2516).GetHexNumbers(), SlowLandNeighbours(*grid, 2516));
+  EXPECT_FALSE(grid->AdjacentLandHexNumbers(2516).Contains(2515));
+  EXPECT_TRUE(grid->AdjacentHexNumbers(2516).Contains(2515));
   ExpectEveryCellAgrees(*grid, "after hiding 2515");
   // The side table is public: a direct clear is seen too.
   grid->_HexConnections.clear();

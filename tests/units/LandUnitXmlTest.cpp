@@ -15,6 +15,12 @@ using N = NationType;
 
 class LandUnitXmlTest : public UnitsTest {
  protected:
+  static std::size_t Elements(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("<LU "); at != std::string::npos; at = text.find("<LU ", at + 1)) ++count;
+    return count;
+  }
+
   // The units of one element text; null when the reader does not recognise it.
   LandUnitGroupPtr Read(const std::string& text, const LandUnitGroup* alreadyRead = nullptr) {
     pugi::xml_document document;
@@ -244,6 +250,7 @@ TEST_F(LandUnitXmlTest, ReadBackUnitsKeepTheirOrder) {
     }
     const std::string text = group.ToXML();
     EXPECT_EQ(group.AllStacksForSaving().size(), row.elements) << text;
+    EXPECT_EQ(Elements(text), row.elements) << text;
     auto back = RoundTrip(group);
     ASSERT_EQ(back->Count(), int(row.types.size())) << text;
     for (std::size_t i = 0; i < row.types.size(); ++i) {
@@ -252,6 +259,25 @@ TEST_F(LandUnitXmlTest, ReadBackUnitsKeepTheirOrder) {
     }
     EXPECT_EQ(back->ToXML(), text);
   }
+}
+
+// A stack larger than a reader takes in one element is written as several, each of its first unit;
+// a unit that stops a run starts a new one, and the units after it do not join the stack before.
+TEST_F(LandUnitXmlTest, ALargeStackTakesSeveralElementsAndARunEndsAtTheFirstUnitUnlikeIt) {
+  constexpr int most = LandUnitGroupXMLParser::kMaxQuantity;
+  auto group = LandUnit::BuildLandUnits(N::FR, T::I, most + 3);
+  auto spent = Unit(T::I, N::FR);
+  spent->movementAllowanceUsed = 2;
+  group->Add(spent);
+  group->Add(LandUnit::BuildLandUnits(N::FR, T::I, 2));
+  group->Add(std::make_shared<Leader>(LeaderName::Davout));
+  const std::string plain = "<LU t=\"I\" n=\"FR\" ";
+  EXPECT_EQ(group->ToXML(), plain + "q=\"" + std::to_string(most) + "\" />\n" + plain + "q=\"3\" />\n" + plain +
+                                "mau=\"2\" q=\"1\" />\n" + plain + "q=\"2\" />\n" +
+                                "<LU t=\"Leader\" n=\"FR\" ln=\"Davout\" />\n");
+  auto back = RoundTrip(*group);
+  EXPECT_EQ(back->Count(), group->Count());
+  EXPECT_EQ(back->ToXML(), group->ToXML());
 }
 
 TEST_F(LandUnitXmlTest, RoundTripGivesBackTheSameText) {
