@@ -3,6 +3,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -276,6 +277,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The supply points drawn from each limited source ("FR2516"-style keys) until the next reset,
   // and the enemy forces per hex, side and test; both belong to the current game.
   static tsl::ordered_map<std::string, int>& usedSupplyPoints();
+  // The order in which a trace tries the six neighbour slots and the force's own hex (slot 6):
+  // the rank of each slot, a permutation drawn uniformly with one shuffle draw. A trace draws it
+  // once and reads every hex's candidates in that order.
+  static std::array<int, 7> DrawSupplySlotRanks();
   static void ResetEnemyCache();
   static void ResetLimitedSupplySourceCache();
 
@@ -609,7 +614,19 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   static int OffMapHex();
   // The supply traces with the answers of one memo, which a supply check shares over its forces.
   static void SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo);
-  void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo);
+  // What the loop over one colour tells a trace, and learns from it: a trace whose earlier full
+  // search failed, none of the hexes it tested having gained a supplied force since, fails again
+  // without searching.
+  struct SupplyTraceNote {
+    bool failureHolds = false;
+    // Set by the trace: it searched everything and found nothing.
+    bool failed = false;
+    // The array indices of the hexes holding forces that the failed search tested as depots; -1
+    // for such a hex without a cell.
+    std::vector<int> depotCells;
+  };
+  void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
+                           SupplyTraceNote* note = nullptr);
   // The search behind DistanceToNearestsupplySource, for the force taken to stand on standingHex.
   tsl::ordered_map<int, int> NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
                                                        bool mayGoThroughenemyLines);

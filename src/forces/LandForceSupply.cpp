@@ -96,6 +96,22 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
 
 tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
 
+std::array<int, 7> LandForce::DrawSupplySlotRanks() {
+  // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
+  // permutation once.
+  int code = ListExtensions::RngRange(0, 5040);
+  std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+  std::array<int, 7> ranks{};
+  for (int rank = 0; rank < 7; ++rank) {
+    const int base = 7 - rank;
+    const int pick = code % base;
+    code /= base;
+    ranks[std::size_t(left[std::size_t(pick)])] = rank;
+    left[std::size_t(pick)] = left[std::size_t(base - 1)];
+  }
+  return ranks;
+}
+
 void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
 
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
@@ -355,7 +371,9 @@ class NeutralAnswers {
 
 }  // namespace
 
-void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo) {
+void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
+                                    SupplyTraceNote* note) {
+  if (note) note->failed = false;
   // Observed: no rule a trace asks replaces the game's scenario or map.
   const Scenario* scenario = GD::CurrentScenario();
   HexGrid* grid = memo.Map().get();
@@ -377,6 +395,18 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     AppendSupplyPath(own, type);
     return;
   }
+
+  // One draw per search, whether it searches or not, so that a search spared by its note leaves
+  // the later draws where a full one would.
+  const std::array<int, 7> ranks = DrawSupplySlotRanks();
+  if (note && note->failureHolds && !limitedSupply) {
+    supplyPath[type] = {};
+    note->failed = true;
+    return;
+  }
+  if (note) note->depotCells.clear();
+  std::array<int, 7> slotOfRank{};
+  for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
 
   const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
@@ -443,17 +473,24 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           bySlot[6] = {own, ownIndex, 0, closed(own), 6};
           present[6] = true;
         }
-        for (int slot = 0; slot < 7; ++slot)
+        for (int slot : slotOfRank)
           if (present[std::size_t(slot)]) candidates.push_back(bySlot[std::size_t(slot)]);
-        ListExtensions::Shuffle(candidates);
       } else {
-        if (range >= 1)
-          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
-            candidates.push_back({a, memo.IndexOf(a), a == own ? 0 : memo.LandMoveCost(a, h), closed(a), 0});
+        if (range >= 1) {
+          const std::array<int, 6>& around = grid->NeighborIndices(hIndex);
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
+            const int index = memo.IndexOf(a);
+            const auto at = std::find(around.begin(), around.end(), index);
+            const int slot = index >= 0 && at != around.end() ? int(at - around.begin()) : 6;
+            candidates.push_back({a, index, a == own ? 0 : memo.LandMoveCost(a, h), closed(a), slot});
+          }
+        }
         if (limitedSupply && h == own && ownCellExists &&
             std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
           candidates.push_back({own, ownIndex, 0, closed(own), 6});
-        ListExtensions::Shuffle(candidates);
+        std::stable_sort(candidates.begin(), candidates.end(), [&ranks](const auto& x, const auto& y) {
+          return ranks[std::size_t(x.slot)] < ranks[std::size_t(y.slot)];
+        });
       }
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
@@ -488,18 +525,20 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (memo.HoldsForces(a, step.index) &&
-                   grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
-          if (auto depot = grid->ASupplyDepot(a, type)) {
-            auto path = depot->supplyPath.find(type);
-            if (path != depot->supplyPath.end()) {
-              std::vector<int> hexes = path->second;
-              AppendSupplyPath(hexes, type);
+        } else if (memo.HoldsForces(a, step.index)) {
+          if (note) note->depotCells.push_back(step.index);
+          if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+            if (auto depot = grid->ASupplyDepot(a, type)) {
+              auto path = depot->supplyPath.find(type);
+              if (path != depot->supplyPath.end()) {
+                std::vector<int> hexes = path->second;
+                AppendSupplyPath(hexes, type);
+              }
             }
+            AppendSupplyPath(a, type);
+            cost = 0;
+            found = true;
           }
-          AppendSupplyPath(a, type);
-          cost = 0;
-          found = true;
         }
         int* known = trace.Cost(step.index, a);
         if (!known || cost < *known) {
@@ -515,5 +554,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     }
     std::swap(frontier, next);
   }
-  if (!found) supplyPath[type] = {};
+  if (!found) {
+    supplyPath[type] = {};
+    if (note) note->failed = true;
+  }
 }

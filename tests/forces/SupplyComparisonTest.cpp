@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -86,6 +87,13 @@ void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
     force.AppendSupplyPath(own, type);
     return;
   }
+  // One order of the neighbour slots (6 for the force's own hex) for the whole search.
+  const std::array<int, 7> ranks = LandForce::DrawSupplySlotRanks();
+  auto slotOf = [&](int h, int a) {
+    const std::array<int, 6>& around = grid->NeighborIndices(grid->IndexOfHex(h));
+    const auto at = std::find(around.begin(), around.end(), grid->IndexOfHex(a));
+    return a != h && at != around.end() ? int(at - around.begin()) : 6;
+  };
   const SideType side = force.GetSide();
   std::unordered_map<int, int> best{{own, 0}};
   std::vector<int> frontier{own};
@@ -98,8 +106,11 @@ void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
       HexCellGroup candidates;
       if (range >= 1) candidates = force.AdjacentLandHexes(own, h, true, false, memo);
       if (limited && h == own) candidates.Add(grid->HexWithNumber(own));
-      candidates.Shuffle();
-      for (int a : candidates.Hexes()) {
+      std::vector<int> ordered = candidates.Hexes();
+      std::stable_sort(ordered.begin(), ordered.end(), [&](int x, int y) {
+        return ranks[std::size_t(slotOf(h, x))] < ranks[std::size_t(slotOf(h, y))];
+      });
+      for (int a : ordered) {
         if (found) break;
         int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
         if (cost > range || grid->OwningSide(a) == SideType::NotInPlay) continue;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "forces/ForcesFixture.h"
+#include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "state/SceneViews.h"
@@ -348,6 +351,40 @@ TEST_F(SupplyTest, ACheckAroundAHexOrOfOneForceLeavesTheOthersAlone) {
   EXPECT_EQ(PathOf(*far), std::vector<int>{-999});
   EXPECT_EQ(far->CheckSupply().Count(), 0);
   EXPECT_EQ(PathOf(*far), std::vector<int>{});
+}
+
+// Registered from the far end of the chain, each link fails in the first pass and is supplied
+// only once the link nearer Paris has been, a pass later; a force beside an unsupplied one
+// fails every pass.
+TEST_F(SupplyTest, AChainRegisteredFromItsFarEndIsSuppliedLinkByLinkOverLaterPasses) {
+  auto third = French(2211, 2);
+  auto second = French(2511, 2);
+  auto stranded = French(4424, 2);
+  auto strandedBeside = French(4425, 2);
+  auto first = French(2514, 2);
+  LandForceGroup newly = LandForce::GlobalSupplyCheck();
+  EXPECT_EQ(PathOf(*first), (std::vector<int>{kParis}));
+  EXPECT_EQ(PathOf(*second), (std::vector<int>{kParis, 2514}));
+  EXPECT_EQ(PathOf(*third), (std::vector<int>{kParis, 2514, 2511}));
+  EXPECT_EQ(third->supplyOrder.at(NationType::FR), 2);
+  EXPECT_EQ(PathOf(*stranded), std::vector<int>{});
+  EXPECT_EQ(PathOf(*strandedBeside), std::vector<int>{});
+  EXPECT_EQ(stranded->supplyOrder.at(NationType::FR), -1);
+  EXPECT_EQ(newly.Count(), 3);
+}
+
+TEST(SupplySlotRanksTest, EachDrawIsAPermutationAndEveryOrderOfTheSlotsComesUp) {
+  RandomSource::ForTests::Seed(7);
+  std::set<std::array<int, 7>> seen;
+  for (int draw = 0; draw < 100000; ++draw) {
+    const std::array<int, 7> ranks = LandForce::DrawSupplySlotRanks();
+    std::array<int, 7> sorted = ranks;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));
+    seen.insert(ranks);
+  }
+  RandomSource::ForTests::Reset();
+  EXPECT_EQ(seen.size(), 5040u);
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
