@@ -3,7 +3,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -277,10 +276,6 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The supply points drawn from each limited source ("FR2516"-style keys) until the next reset,
   // and the enemy forces per hex, side and test; both belong to the current game.
   static tsl::ordered_map<std::string, int>& usedSupplyPoints();
-  // The order in which a trace tries the six neighbour slots and the force's own hex (slot 6):
-  // the rank of each slot, a permutation drawn uniformly with one shuffle draw. A trace draws it
-  // once and reads every hex's candidates in that order.
-  static std::array<int, 7> DrawSupplySlotRanks();
   static void ResetEnemyCache();
   static void ResetLimitedSupplySourceCache();
 

@@ -96,22 +96,6 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
 
 tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
 
-std::array<int, 7> LandForce::DrawSupplySlotRanks() {
-  // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
-  // permutation once.
-  int code = ListExtensions::RngRange(0, 5040);
-  std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
-  std::array<int, 7> ranks{};
-  for (int rank = 0; rank < 7; ++rank) {
-    const int base = 7 - rank;
-    const int pick = code % base;
-    code /= base;
-    ranks[std::size_t(left[std::size_t(pick)])] = rank;
-    left[std::size_t(pick)] = left[std::size_t(base - 1)];
-  }
-  return ranks;
-}
-
 void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
 
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
@@ -131,9 +115,15 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
 }
 
 bool LandForce::IsSuppliedWithoutPath(NationType type) const {
-  if (SupplyPoints() > 0) return true;
-  if (auto single = SingleNation(); single && single->IsNeutral()) {
-    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return true;
+  if (LandUnits) {
+    // Read once: every supply check asks this of every force, often several times.
+    const auto& facts = LandUnits->Facts();
+    if (facts.supplyUnits > 0) return true;
+    const bool expeditionary = facts.expeditionaryForce != NationType::Undefined;
+    if (facts.combatNationTypes.size() == 1) {
+      auto single = GD::GetNation(facts.combatNationTypes.front());
+      if (single && single->IsNeutral() && !expeditionary) return true;
+    }
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
@@ -396,17 +386,12 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     return;
   }
 
-  // One draw per search, whether it searches or not, so that a search spared by its note leaves
-  // the later draws where a full one would.
-  const std::array<int, 7> ranks = DrawSupplySlotRanks();
   if (note && note->failureHolds && !limitedSupply) {
     supplyPath[type] = {};
     note->failed = true;
     return;
   }
   if (note) note->depotCells.clear();
-  std::array<int, 7> slotOfRank{};
-  for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
 
   const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
@@ -473,24 +458,17 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           bySlot[6] = {own, ownIndex, 0, closed(own), 6};
           present[6] = true;
         }
-        for (int slot : slotOfRank)
+        for (int slot = 0; slot < 7; ++slot)
           if (present[std::size_t(slot)]) candidates.push_back(bySlot[std::size_t(slot)]);
+        ListExtensions::Shuffle(candidates);
       } else {
-        if (range >= 1) {
-          const std::array<int, 6>& around = grid->NeighborIndices(hIndex);
-          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
-            const int index = memo.IndexOf(a);
-            const auto at = std::find(around.begin(), around.end(), index);
-            const int slot = index >= 0 && at != around.end() ? int(at - around.begin()) : 6;
-            candidates.push_back({a, index, a == own ? 0 : memo.LandMoveCost(a, h), closed(a), slot});
-          }
-        }
+        if (range >= 1)
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
+            candidates.push_back({a, memo.IndexOf(a), a == own ? 0 : memo.LandMoveCost(a, h), closed(a), 0});
         if (limitedSupply && h == own && ownCellExists &&
             std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
           candidates.push_back({own, ownIndex, 0, closed(own), 6});
-        std::stable_sort(candidates.begin(), candidates.end(), [&ranks](const auto& x, const auto& y) {
-          return ranks[std::size_t(x.slot)] < ranks[std::size_t(y.slot)];
-        });
+        ListExtensions::Shuffle(candidates);
       }
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
@@ -528,12 +506,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         } else if (memo.HoldsForces(a, step.index)) {
           if (note) note->depotCells.push_back(step.index);
           if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+            // The depot stands on another hex: its path is not this force's own.
             if (auto depot = grid->ASupplyDepot(a, type)) {
               auto path = depot->supplyPath.find(type);
-              if (path != depot->supplyPath.end()) {
-                std::vector<int> hexes = path->second;
-                AppendSupplyPath(hexes, type);
-              }
+              if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
             }
             AppendSupplyPath(a, type);
             cost = 0;

@@ -2,6 +2,7 @@
 // may affect, and propagating newly supplied forces.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,49 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
   }
   return holds;
 }
+
+// The loop's tables, kept between checks so that a check allocates only as its scope grows; a
+// loop begun while another runs has tables of its own.
+struct LoopTables {
+  std::vector<char> supplied;
+  std::vector<char> automatic;
+  std::vector<int> failedAt;
+  std::vector<int> gainedAt;
+  std::vector<std::pair<int, std::size_t>> selected;
+  bool busy = false;
+};
+
+template <class Note>
+class LoopTablesLease {
+ public:
+  LoopTablesLease() {
+    static LoopTables shared;
+    static std::vector<Note> sharedNotes;
+    if (!shared.busy) {
+      shared.busy = true;
+      tables_ = &shared;
+      notes_ = &sharedNotes;
+    } else {
+      own_ = std::make_unique<LoopTables>();
+      ownNotes_ = std::make_unique<std::vector<Note>>();
+      tables_ = own_.get();
+      notes_ = ownNotes_.get();
+    }
+  }
+  ~LoopTablesLease() {
+    if (!own_) tables_->busy = false;
+  }
+  LoopTablesLease(const LoopTablesLease&) = delete;
+  LoopTablesLease& operator=(const LoopTablesLease&) = delete;
+  LoopTables& tables() { return *tables_; }
+  std::vector<Note>& notes() { return *notes_; }
+
+ private:
+  LoopTables* tables_ = nullptr;
+  std::vector<Note>* notes_ = nullptr;
+  std::unique_ptr<LoopTables> own_;
+  std::unique_ptr<std::vector<Note>> ownNotes_;
+};
 
 }  // namespace
 
@@ -108,8 +152,9 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
       const auto& force = forcesInPlay[i];
-      if (!counted[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
-      if (wasOut[c * forcesInPlay.size() + i] && !result.Contains(force)) result.Add(force);
+      // Out before implies counted.
+      if (!wasOut[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
+      if (!result.Contains(force)) result.Add(force);
     }
   LogUtil::LogMessage("Global supply check end");
   return result;
@@ -132,6 +177,10 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   const std::vector<LandForcePtr>& scope = forceScope.Items();
   const std::vector<::Color> colors = Nation::NationsColors();
   const std::vector<char> holding = HoldingByColour(scope, colors);
+  LoopTablesLease<SupplyTraceNote> lease;
+  LoopTables& tables = lease.tables();
+  std::vector<SupplyTraceNote>& notes = lease.notes();
+  if (notes.size() < scope.size()) notes.resize(scope.size());
   for (std::size_t c = 0; c < colors.size(); ++c) {
     const ::Color& color = colors[c];
     const char* holds = holding.data() + c * scope.size();
@@ -139,7 +188,10 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     NationType type = Nation::MajorNationTypeFromColor(color);
     // What no trace changes, asked once per force holding steps of the colour: whether it is in
     // supply whatever its path or supplied by the scenario.
-    std::vector<char> supplied(scope.size()), automatic(scope.size());
+    std::vector<char>& supplied = tables.supplied;
+    std::vector<char>& automatic = tables.automatic;
+    supplied.assign(scope.size(), 0);
+    automatic.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i) {
       if (!holds[i]) continue;
       supplied[i] = scope[i]->IsSuppliedWithoutPath(type);
@@ -150,9 +202,10 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
     // tested has gained one. The forces supplied so far count the changes; each hex keeps the
     // count when it last gained a supplied force, each failed force the count at its failure.
-    std::vector<SupplyTraceNote> notes(scope.size());
-    std::vector<int> failedAt(scope.size(), -1);
-    std::vector<int> gainedAt(std::size_t(std::max(0, memo.CellCount())), 0);
+    std::vector<int>& failedAt = tables.failedAt;
+    std::vector<int>& gainedAt = tables.gainedAt;
+    failedAt.assign(scope.size(), -1);
+    gainedAt.assign(std::size_t(std::max(0, memo.CellCount())), 0);
     int gainedOutside = 0;
     int gains = 0;
     auto unchangedSince = [&](const std::vector<int>& cells, int since) {
@@ -164,7 +217,8 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     int pass = 0;
     int previous = 0;
     while (true) {
-      std::vector<std::pair<int, std::size_t>> selected;
+      std::vector<std::pair<int, std::size_t>>& selected = tables.selected;
+      selected.clear();
       for (std::size_t i = 0; i < scope.size(); ++i)
         if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
           selected.emplace_back(scope[i]->SupplyOrder(majorOf(scope[i]->nationType())), i);
