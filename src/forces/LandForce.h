@@ -612,7 +612,19 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   static int OffMapHex();
   // The supply traces with the answers of one memo, which a supply check shares over its forces.
   static void SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo);
-  void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo);
+  // What the loop over one colour tells a trace, and learns from it: a trace whose earlier full
+  // search failed, none of the hexes it tested having gained a supplied force since, fails again
+  // without searching.
+  struct SupplyTraceNote {
+    bool failureHolds = false;
+    // Set by the trace: it searched everything and found nothing.
+    bool failed = false;
+    // The array indices of the hexes holding forces that the failed search tested as depots; -1
+    // for such a hex without a cell.
+    std::vector<int> depotCells;
+  };
+  void SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
+                           SupplyTraceNote* note = nullptr);
   // The search behind DistanceToNearestsupplySource, for the force taken to stand on standingHex.
   tsl::ordered_map<int, int> NearestSupplySourceSearch(int standingHex, const ::Color& color, int ignoringHex,
                                                        bool mayGoThroughenemyLines);

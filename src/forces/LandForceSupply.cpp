@@ -115,9 +115,15 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
 }
 
 bool LandForce::IsSuppliedWithoutPath(NationType type) const {
-  if (SupplyPoints() > 0) return true;
-  if (auto single = SingleNation(); single && single->IsNeutral()) {
-    if (LandUnits->Facts().expeditionaryForce == NationType::Undefined) return true;
+  if (LandUnits) {
+    // Read once: every supply check asks this of every force, often several times.
+    const auto& facts = LandUnits->Facts();
+    if (facts.supplyUnits > 0) return true;
+    const bool expeditionary = facts.expeditionaryForce != NationType::Undefined;
+    if (facts.combatNationTypes.size() == 1) {
+      auto single = GD::GetNation(facts.combatNationTypes.front());
+      if (single && single->IsNeutral() && !expeditionary) return true;
+    }
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
@@ -355,7 +361,9 @@ class NeutralAnswers {
 
 }  // namespace
 
-void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo) {
+void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
+                                    SupplyTraceNote* note) {
+  if (note) note->failed = false;
   // Observed: no rule a trace asks replaces the game's scenario or map.
   const Scenario* scenario = GD::CurrentScenario();
   HexGrid* grid = memo.Map().get();
@@ -377,6 +385,13 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     AppendSupplyPath(own, type);
     return;
   }
+
+  if (note && note->failureHolds && !limitedSupply) {
+    supplyPath[type] = {};
+    note->failed = true;
+    return;
+  }
+  if (note) note->depotCells.clear();
 
   const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
@@ -488,18 +503,18 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (memo.HoldsForces(a, step.index) &&
-                   grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
-          if (auto depot = grid->ASupplyDepot(a, type)) {
-            auto path = depot->supplyPath.find(type);
-            if (path != depot->supplyPath.end()) {
-              std::vector<int> hexes = path->second;
-              AppendSupplyPath(hexes, type);
+        } else if (memo.HoldsForces(a, step.index)) {
+          if (note) note->depotCells.push_back(step.index);
+          if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+            // The depot stands on another hex: its path is not this force's own.
+            if (auto depot = grid->ASupplyDepot(a, type)) {
+              auto path = depot->supplyPath.find(type);
+              if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
             }
+            AppendSupplyPath(a, type);
+            cost = 0;
+            found = true;
           }
-          AppendSupplyPath(a, type);
-          cost = 0;
-          found = true;
         }
         int* known = trace.Cost(step.index, a);
         if (!known || cost < *known) {
@@ -515,5 +530,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     }
     std::swap(frontier, next);
   }
-  if (!found) supplyPath[type] = {};
+  if (!found) {
+    supplyPath[type] = {};
+    if (note) note->failed = true;
+  }
 }

@@ -2,6 +2,7 @@
 // may affect, and propagating newly supplied forces.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,69 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
   return found != force.useLimitedsupplySource.end() && found->second;
 }
 
+// Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
+// colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
+// colours tell at once.
+std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors) {
+  std::vector<char> holds(colors.size() * forces.size(), 0);
+  for (std::size_t i = 0; i < forces.size(); ++i) {
+    const LandForce& force = *forces[i];
+    if (!force.LandUnits) continue;
+    const std::vector<::Color>& worn = force.LandUnits->Facts().combatColors;
+    for (std::size_t c = 0; c < colors.size(); ++c) {
+      const bool wearing = std::any_of(worn.begin(), worn.end(),
+                                       [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
+      holds[c * forces.size() + i] = wearing ? 1 : 0;
+    }
+    for (std::size_t c = 0; c < colors.size(); ++c)
+      if (holds[c * forces.size() + i]) holds[c * forces.size() + i] = HoldsSteps(force, colors[c]) ? 1 : 0;
+  }
+  return holds;
+}
+
+// The loop's tables, kept between checks so that a check allocates only as its scope grows; a
+// loop begun while another runs has tables of its own.
+struct LoopTables {
+  std::vector<char> supplied;
+  std::vector<char> automatic;
+  std::vector<int> failedAt;
+  std::vector<int> gainedAt;
+  std::vector<std::pair<int, std::size_t>> selected;
+  bool busy = false;
+};
+
+template <class Note>
+class LoopTablesLease {
+ public:
+  LoopTablesLease() {
+    static LoopTables shared;
+    static std::vector<Note> sharedNotes;
+    if (!shared.busy) {
+      shared.busy = true;
+      tables_ = &shared;
+      notes_ = &sharedNotes;
+    } else {
+      own_ = std::make_unique<LoopTables>();
+      ownNotes_ = std::make_unique<std::vector<Note>>();
+      tables_ = own_.get();
+      notes_ = ownNotes_.get();
+    }
+  }
+  ~LoopTablesLease() {
+    if (!own_) tables_->busy = false;
+  }
+  LoopTablesLease(const LoopTablesLease&) = delete;
+  LoopTablesLease& operator=(const LoopTablesLease&) = delete;
+  LoopTables& tables() { return *tables_; }
+  std::vector<Note>& notes() { return *notes_; }
+
+ private:
+  LoopTables* tables_ = nullptr;
+  std::vector<Note>* notes_ = nullptr;
+  std::unique_ptr<LoopTables> own_;
+  std::unique_ptr<std::vector<Note>> ownNotes_;
+};
+
 }  // namespace
 
 LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGroup* forces) {
@@ -44,11 +108,11 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
-  std::vector<char> counted(colors.size() * forcesInPlay.size());
+  std::vector<char> counted = HoldingByColour(forcesInPlay, colors);
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
-      counted[c * forcesInPlay.size() + i] =
-          HoldsSteps(*forcesInPlay[i], colors[c]) && !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
+      if (counted[c * forcesInPlay.size() + i])
+        counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
   std::vector<char> wasOut(counted.size());
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
@@ -88,8 +152,9 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
       const auto& force = forcesInPlay[i];
-      if (!counted[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
-      if (wasOut[c * forcesInPlay.size() + i] && !result.Contains(force)) result.Add(force);
+      // Out before implies counted.
+      if (!wasOut[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
+      if (!result.Contains(force)) result.Add(force);
     }
   LogUtil::LogMessage("Global supply check end");
   return result;
@@ -110,22 +175,50 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     return majors.back().second;
   };
   const std::vector<LandForcePtr>& scope = forceScope.Items();
-  for (const auto& color : Nation::NationsColors()) {
-    if (forceScope.CombatSteps(color, true) == 0) continue;
+  const std::vector<::Color> colors = Nation::NationsColors();
+  const std::vector<char> holding = HoldingByColour(scope, colors);
+  LoopTablesLease<SupplyTraceNote> lease;
+  LoopTables& tables = lease.tables();
+  std::vector<SupplyTraceNote>& notes = lease.notes();
+  if (notes.size() < scope.size()) notes.resize(scope.size());
+  for (std::size_t c = 0; c < colors.size(); ++c) {
+    const ::Color& color = colors[c];
+    const char* holds = holding.data() + c * scope.size();
+    if (std::none_of(holds, holds + scope.size(), [](char held) { return held != 0; })) continue;
     NationType type = Nation::MajorNationTypeFromColor(color);
-    // What no trace changes, asked once per force: its live steps of the colour, and whether it is
-    // in supply whatever its path or supplied by the scenario.
-    std::vector<char> holds(scope.size()), supplied(scope.size()), automatic(scope.size());
+    // What no trace changes, asked once per force holding steps of the colour: whether it is in
+    // supply whatever its path or supplied by the scenario.
+    std::vector<char>& supplied = tables.supplied;
+    std::vector<char>& automatic = tables.automatic;
+    supplied.assign(scope.size(), 0);
+    automatic.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i) {
-      holds[i] = HoldsSteps(*scope[i], color);
+      if (!holds[i]) continue;
       supplied[i] = scope[i]->IsSuppliedWithoutPath(type);
-      automatic[i] = holds[i] && AutomaticallySupplied(*scope[i], color);
+      automatic[i] = AutomaticallySupplied(*scope[i], color);
     }
     auto outOfSupply = [&](std::size_t i) { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
+    // A failed search tests every hex within reach, and what it meets there changes during the
+    // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
+    // tested has gained one. The forces supplied so far count the changes; each hex keeps the
+    // count when it last gained a supplied force, each failed force the count at its failure.
+    std::vector<int>& failedAt = tables.failedAt;
+    std::vector<int>& gainedAt = tables.gainedAt;
+    failedAt.assign(scope.size(), -1);
+    gainedAt.assign(std::size_t(std::max(0, memo.CellCount())), 0);
+    int gainedOutside = 0;
+    int gains = 0;
+    auto unchangedSince = [&](const std::vector<int>& cells, int since) {
+      for (int cell : cells)
+        if ((cell < 0 || std::size_t(cell) >= gainedAt.size() ? gainedOutside : gainedAt[std::size_t(cell)]) > since)
+          return false;
+      return true;
+    };
     int pass = 0;
     int previous = 0;
     while (true) {
-      std::vector<std::pair<int, std::size_t>> selected;
+      std::vector<std::pair<int, std::size_t>>& selected = tables.selected;
+      selected.clear();
       for (std::size_t i = 0; i < scope.size(); ++i)
         if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
           selected.emplace_back(scope[i]->SupplyOrder(majorOf(scope[i]->nationType())), i);
@@ -134,8 +227,21 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       for (const auto& [order, i] : selected) {
         const auto& force = scope[i];
         if (holds[i]) force->supplyOrder[type] = pass;
-        force->SupplyCheckInternal(color, false, memo);
+        SupplyTraceNote& note = notes[i];
+        note.failureHolds = failedAt[i] >= 0 && unchangedSince(note.depotCells, failedAt[i]);
+        const bool wasOut = outOfSupply(i);
+        force->SupplyCheckInternal(color, false, memo, &note);
         force->supplyOrder[type] = force->SupplyOrder(type);
+        if (!note.failed) {
+          failedAt[i] = -1;
+        } else if (!note.failureHolds) {
+          failedAt[i] = gains;
+        }
+        if (wasOut && !outOfSupply(i)) {
+          ++gains;
+          const int cell = memo.IndexOf(force->hexNumber());
+          (cell < 0 || std::size_t(cell) >= gainedAt.size() ? gainedOutside : gainedAt[std::size_t(cell)]) = gains;
+        }
       }
       int count = 0;
       for (std::size_t i = 0; i < scope.size(); ++i)

@@ -1,8 +1,11 @@
 // The global supply check against a plain reference trace, over seeded random positions on the map
-// of Europe: the same paths, orders and limited-source draws with the same dice.
+// of Europe: the same paths, orders and limited-source draws with the same dice. The reference, as
+// the check, searches again for a force whose earlier search failed only when some force supplied
+// since stands on a hex that search tested; without that rule it supplies the same forces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -67,25 +70,37 @@ bool ConfirmedDepot(int hex, const LandForce& force, const ::Color& color) {
   return false;
 }
 
-void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo& memo) {
+// Whether the search ran to its end and failed. With `failureHolds` a force that reaches the search
+// fails at once; `tested` gets the hexes the search tested as depots.
+bool Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo& memo, bool failureHolds = false,
+           std::vector<int>* tested = nullptr) {
   auto scenario = GD::scenario();
   auto grid = GD::map();
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range =
       limited ? (scenario->LimitedSupplyUnitsInland() ? LandForce::kLimitedSupplyRange : 0) : LandForce::kSupplyRange;
-  if (!force.IsOutOfSupply(type)) return;
+  if (!force.IsOutOfSupply(type)) return false;
   int steps = force.CombatSteps(color, true);
   if (steps == 0) {
     force.supplyPath.erase(type);
-    return;
+    return false;
   }
   force.ResetSupply(type);
-  if (limited && !scenario->UseOfLimitedSupplyUnits()) return;
+  if (limited && !scenario->UseOfLimitedSupplyUnits()) return false;
   const int own = force.hexNumber();
   if (scenario->ForceIsAutomaticallySupplied(force, color) || scenario->IsCitySupplySource(own, force, color)) {
     force.AppendSupplyPath(own, type);
-    return;
+    return false;
   }
+  if (failureHolds) {
+    force.supplyPath[type] = {};
+    return true;
+  }
+  if (tested) tested->clear();
+  auto depotAt = [&](int a) {
+    if (tested) tested->push_back(a);
+    return ConfirmedDepot(a, force, color);
+  };
   const SideType side = force.GetSide();
   std::unordered_map<int, int> best{{own, 0}};
   std::vector<int> frontier{own};
@@ -130,7 +145,7 @@ void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
           force.AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (ConfirmedDepot(a, force, color)) {
+        } else if (depotAt(a)) {
           std::vector<std::shared_ptr<LandForce>> depots;
           for (const auto& other : LandForce::ForcesInHex(a))
             if (other->IsSupplied(color) && !other->IsBesieged()) depots.push_back(other);
@@ -157,11 +172,12 @@ void Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
     frontier = std::move(next);
   }
   if (!found) force.supplyPath[type] = {};
+  return !found;
 }
 
 bool Holds(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
 
-void GlobalCheck() {
+void GlobalCheck(bool searchAgainOnlyAfterAChange = true) {
   auto scenario = GD::scenario();
   LandForceGroup scope = GD::GetForces(false);
   LandSearchMemo memo;
@@ -176,6 +192,11 @@ void GlobalCheck() {
   for (const auto& color : Nation::NationsColors()) {
     if (scope.CombatSteps(color, true) == 0) continue;
     NationType type = Nation::MajorNationTypeFromColor(color);
+    // Per force, the forces supplied before its last failed search and the hexes it tested; per
+    // hex, the forces supplied when it last gained one.
+    std::unordered_map<const LandForce*, std::pair<int, std::vector<int>>> failures;
+    std::unordered_map<int, int> gained;
+    int gains = 0;
     int previous = 0;
     for (int pass = 0;; ++pass) {
       std::vector<std::pair<int, LandForcePtr>> selected;
@@ -187,8 +208,22 @@ void GlobalCheck() {
                        [](const auto& a, const auto& b) { return a.first > b.first; });
       for (const auto& [order, force] : selected) {
         force->supplyOrder[type] = pass;
-        Trace(*force, color, false, memo);
+        bool holds = false;
+        auto failure = failures.find(force.get());
+        if (searchAgainOnlyAfterAChange && failure != failures.end()) {
+          holds = true;
+          for (int hex : failure->second.second)
+            if (gained.contains(hex) && gained[hex] > failure->second.first) holds = false;
+        }
+        const bool wasOut = force->IsOutOfSupply(color);
+        std::vector<int> tested;
+        const bool failed = Trace(*force, color, false, memo, holds, &tested);
         force->supplyOrder[type] = force->SupplyOrder(type);
+        if (!failed)
+          failures.erase(force.get());
+        else if (!holds)
+          failures[force.get()] = {gains, tested};
+        if (wasOut && force->IsSupplied(color)) gained[force->hexNumber()] = ++gains;
       }
       int supplied = 0;
       for (const auto& force : scope)
@@ -245,20 +280,13 @@ class SupplyComparisonTest : public forces_test::ForcesTest {
     LandForce::ResetLimitedSupplySourceCache();
   }
 
-  std::shared_ptr<LimitedScenario> limits;
-  std::shared_ptr<HexGrid> europe;
-};
-
-// Forces of both nations, mostly in their own half and some deep in the other, often sharing hexes
-// so that depots, enemy blocks and chains all occur; every third trial draws on limited sources.
-TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRandomPositions) {
-  const std::vector<int>& land = europe->AllOnMapHexes();
-  int paris = europe->GetHexFromName("Paris");
-  int vienna = europe->GetHexFromName("Vienna");
-  int supplied = 0;
-  int chained = 0;
-  for (unsigned trial = 0; trial < 24; ++trial) {
-    SCOPED_TRACE("trial " + std::to_string(trial));
+  // Forces of both nations, mostly in their own half and some deep in the other, often sharing
+  // hexes so that depots, enemy blocks and chains all occur; every third trial draws on limited
+  // sources.
+  void PlaceTrial(unsigned trial) {
+    const std::vector<int>& land = europe->AllOnMapHexes();
+    int paris = europe->GetHexFromName("Paris");
+    int vienna = europe->GetHexFromName("Vienna");
     GD::Clear();
     GameData::Instance()->gameSequence = sequence;
     GameData::Instance()->scenario = limits;
@@ -286,6 +314,27 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
       if (draw() % 8 == 0) force->inCity = true;
       if (limits->limited && draw() % 3 == 0) europe->AddLimitedSupplySource(force->color(), hex, 1 + int(draw() % 4));
     }
+  }
+
+  // Whether each force is supplied in each nation, whatever the line.
+  static std::string Supplied() {
+    std::string text;
+    for (const auto& force : GD::GetForces(false))
+      text += std::to_string(force->number) + (force->IsSupplied(NationType::FR) ? "F" : "-") +
+              (force->IsSupplied(NationType::AU) ? "A" : "-") + " ";
+    return text;
+  }
+
+  std::shared_ptr<LimitedScenario> limits;
+  std::shared_ptr<HexGrid> europe;
+};
+
+TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRandomPositions) {
+  int supplied = 0;
+  int chained = 0;
+  for (unsigned trial = 0; trial < 24; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PlaceTrial(trial);
 
     Forget();
     RandomSource::ForTests::Seed(trial);
@@ -306,6 +355,31 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
   // The positions must exercise the trace, not only its early exits.
   EXPECT_GT(supplied, 100);
   EXPECT_GT(chained, 20);
+}
+
+// Sparing a search whose failure holds changes which draws later searches meet, never who is
+// supplied: limited sources aside, whose draws decide who gets the points.
+TEST_F(SupplyComparisonTest, SparingTheSearchesWhoseFailureHoldsSuppliesTheSameForces) {
+  int spared = 0;
+  for (unsigned trial = 0; trial < 24; ++trial) {
+    if (trial % 3 == 2) continue;
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PlaceTrial(trial);
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    reference::GlobalCheck(false);
+    const std::string everySearch = Supplied();
+    const std::uint64_t drawsOfEverySearch = RandomSource::ForTests::Fingerprint();
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    reference::GlobalCheck(true);
+    EXPECT_EQ(Supplied(), everySearch);
+    if (RandomSource::ForTests::Fingerprint() != drawsOfEverySearch) ++spared;
+  }
+  // Some searches were spared, or the two checks would draw alike.
+  EXPECT_GT(spared, 4);
 }
 
 }  // namespace

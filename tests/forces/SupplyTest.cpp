@@ -350,6 +350,26 @@ TEST_F(SupplyTest, ACheckAroundAHexOrOfOneForceLeavesTheOthersAlone) {
   EXPECT_EQ(PathOf(*far), std::vector<int>{});
 }
 
+// Registered from the far end of the chain, each link fails in the first pass and is supplied
+// only once the link nearer Paris has been, a pass later; a force beside an unsupplied one
+// fails every pass.
+TEST_F(SupplyTest, AChainRegisteredFromItsFarEndIsSuppliedLinkByLinkOverLaterPasses) {
+  auto third = French(2211, 2);
+  auto second = French(2511, 2);
+  auto stranded = French(4424, 2);
+  auto strandedBeside = French(4425, 2);
+  auto first = French(2514, 2);
+  LandForceGroup newly = LandForce::GlobalSupplyCheck();
+  EXPECT_EQ(PathOf(*first), (std::vector<int>{kParis}));
+  EXPECT_EQ(PathOf(*second), (std::vector<int>{kParis, 2514}));
+  EXPECT_EQ(PathOf(*third), (std::vector<int>{kParis, 2514, 2511}));
+  EXPECT_EQ(third->supplyOrder.at(NationType::FR), 2);
+  EXPECT_EQ(PathOf(*stranded), std::vector<int>{});
+  EXPECT_EQ(PathOf(*strandedBeside), std::vector<int>{});
+  EXPECT_EQ(stranded->supplyOrder.at(NationType::FR), -1);
+  EXPECT_EQ(newly.Count(), 3);
+}
+
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
 // within one pass of the nearest-force search.
 class NearestForcesGridTest : public forces_test::ForcesTest {};

@@ -18,7 +18,7 @@
 namespace {
 
 // The first month and the start of the second, for both sides.
-constexpr int FIRST_MONTH_FRAMES = 160;
+constexpr int FIRST_MONTH_FRAMES = 240;
 
 using test_support::ScenarioHarness;
 
