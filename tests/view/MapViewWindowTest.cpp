@@ -4,14 +4,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/Drawing.h"
+#include "infra/LocalizeManager.h"
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
 #include "ui/ShotReference.h"
 #include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
+#include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
 
 namespace view_test {
@@ -63,6 +67,13 @@ class MapViewWindowTest : public MapWindowFixture {
     engine::MainCamera().position = {c.x, height, c.z};
   }
   HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
+  std::shared_ptr<LandForce> Place(int hex, NationType nation) {
+    auto force = std::make_shared<LandForce>();
+    for (LandUnitType type : {LandUnitType::I, LandUnitType::I, LandUnitType::C})
+      force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
+    forces.push_back(GD::SetNewForceInPlayInHex(force, hex));
+    return forces.back();
+  }
 
   std::shared_ptr<MapViewScenario> scenario;
   std::shared_ptr<GameSequence> sequence;
@@ -135,6 +146,87 @@ TEST_F(MapViewWindowTest, AFixtureGameShowsItsCountersFlagsMarksAndAReachAtThree
   ASSERT_GT(hovered, 0);
   EXPECT_EQ(map->HexWithNumber(hovered)->LastSelectStatus(), CellSelectStatusType::Focus);
   Shoot("mapview_4_hover.png");
+}
+
+TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTheCountersAtThreeZooms) {
+  // The scene draws its own map: the fixture's would draw every name a second time.
+  backdrop->Object()->SetActive(false);
+  int ulm = map->GetHexFromName("Ulm"), strasbourg = map->GetHexFromName("Strasbourg");
+  ASSERT_GT(ulm, 0);
+  ASSERT_GT(strasbourg, 0);
+  auto centre = [this](int hex) {
+    return map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+  };
+  // One counter on Ulm, a stack of three on Strasbourg with counters on the hexes south of it, none on
+  // the other place.
+  auto atUlm = Place(ulm, NationType::AU);
+  for (int i = 0; i < 3; ++i) Place(strasbourg, i == 1 ? NationType::FR : NationType::AU);
+  auto south = map->HexWithNumber(strasbourg);
+  for (int d = 0; d < 6; ++d)
+    if (auto next = south->GetNeighbor(d); next && !next->HasTerrain(TerrainType::Hidden)) {
+      if (centre(next->hexNumber).z < centre(strasbourg).z - 1) Place(next->hexNumber, NationType::FR);
+    }
+  const Vector3 middle = (centre(ulm) + centre(strasbourg)) * 0.5f;
+  // The named place nearest to the middle between them on which no counter stands.
+  int other = -1;
+  float nearest = 1e30f;
+  for (const auto& [hex, key] : map->_NamesOnMap) {
+    float dx = centre(hex).x - middle.x, dz = centre(hex).z - middle.z;
+    if (hex != ulm && hex != strasbourg && LandForce::ForcesInHex(hex).Count() == 0 && dx * dx + dz * dz < nearest)
+      nearest = dx * dx + dz * dz, other = hex;
+  }
+  ASSERT_GT(other, 0);
+  const std::string ulmName = L::Str(map->_NamesOnMap.at(ulm)),
+                    strasbourgName = L::Str(map->_NamesOnMap.at(strasbourg)),
+                    otherName = L::Str(map->_NamesOnMap.at(other));
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  ASSERT_NE(Cell(strasbourg)->GetFirst(forces[1]), nullptr);
+
+  const int mapLayer = engine::SortingLayers::IndexOf("Map");
+  struct Zoom {
+    const char* name;
+    float height;
+    bool minorNames;
+  };
+  for (const Zoom& zoom :
+       {Zoom{"near", 75, true}, Zoom{"middle", 120, true}, Zoom{"high", 170, false}, Zoom{"far", 420, false}}) {
+    SCOPED_TRACE(zoom.name);
+    // Between Ulm and Strasbourg, so that both show at the near zoom.
+    engine::MainCamera().pitch = 90;
+    engine::MainCamera().position = {middle.x, zoom.height, middle.z};
+    Steps(2);
+    Shoot(std::string("citynames_") + zoom.name + ".png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    map_names::CheckName(items, strasbourgName, zoom.name);
+    if (zoom.minorNames) {
+      map_names::CheckName(items, ulmName, zoom.name);
+      // Where no counter stands, the name lies on the map as it always did.
+      int drawn = map_names::CheckName(items, otherName, zoom.name);
+      if (drawn >= 0) {
+        EXPECT_EQ(items[std::size_t(drawn)].layer, mapLayer);
+      }
+    }
+    EXPECT_FALSE(map_names::HexNumberDrawn(items, strasbourg)) << "the hex number gives way to the name";
+  }
+
+  // Once the counter has left Ulm, its name lies on the map again, under its mark.
+  LookAt(ulm, 75);
+  Steps(2);
+  auto before = engine::CollectFrame(engine::MainCamera());
+  EXPECT_FALSE(map_names::HexNumberDrawn(before, ulm));
+  view->Remove(atUlm);
+  Steps(2);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  int at = map_names::CheckName(items, ulmName, "after the counter left");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(items[std::size_t(at)].layer, mapLayer);
+  auto mark = engine::MainCamera().WorldToScreenPoint(Cell(ulm)->WorldPosition());
+  ASSERT_TRUE(mark);
+  EXPECT_NEAR(items[std::size_t(at)].at.x, mark->x, 1.0f);
+  EXPECT_GT(items[std::size_t(at)].at.y, float(engine::MainCamera().height) - mark->y) << "below the mark";
+  EXPECT_TRUE(map_names::HexNumberDrawn(items, ulm));
 }
 
 }  // namespace

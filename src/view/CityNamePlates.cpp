@@ -1,0 +1,164 @@
+// Placing the names of the places that counters stand on.
+#include "view/CityNamePlates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "map/HexCellView.h"
+#include "view/HexCellView.h"
+#include "view/HexGridView.h"
+#include "view/MapBackdrop.h"
+#include "view/counters/MapPiece.h"
+#include "view/counters/MapPieceContainer.h"
+
+namespace {
+
+using Box = CityNamePlates::Box;
+
+struct Rect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float Overlap(const Rect& o) const {
+    float w = std::min(x1, o.x1) - std::max(x0, o.x0);
+    float h = std::min(y1, o.y1) - std::max(y0, o.y0);
+    return w > 0 && h > 0 ? w * h : 0;
+  }
+  float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+};
+
+// The tile's edges in tile units from its top-left corner: the selection frame reaches out above
+// and to the left, the shadow below and to the right.
+constexpr float kFrameOut = 0.06f;
+constexpr float kShadowOut = 0.07f;
+
+const engine::Rgba kPlate{24, 22, 20, 210};
+const engine::Rgba kPlateInk{250, 244, 226, 255};
+
+// The box on screen, in raster pixels (y down); false where a corner lies behind the camera.
+bool OnScreen(const engine::Camera::Projection& project, float height, const Box& box, Rect& rect) {
+  rect = {1e9f, 1e9f, -1e9f, -1e9f};
+  for (float x : {box.x0, box.x1})
+    for (float z : {box.z0, box.z1}) {
+      auto p = project({x, 0, z});
+      if (!p) return false;
+      float y = height - p->y;
+      rect.x0 = std::min(rect.x0, p->x), rect.x1 = std::max(rect.x1, p->x);
+      rect.y0 = std::min(rect.y0, y), rect.y1 = std::max(rect.y1, y);
+    }
+  return true;
+}
+
+}  // namespace
+
+void CityNamePlates::SetSources(HexGridView* view, MapBackdrop* backdrop) {
+  GiveBack();
+  view_ = view;
+  backdrop_ = backdrop;
+}
+
+void CityNamePlates::ShowLabel(int hex, bool shown) {
+  if (MapBackdrop* backdrop = backdrop_.Get())
+    if (engine::TextRenderer* label = backdrop->NameLabel(hex)) label->SetEnabled(shown);
+  if (HexGridView* view = view_.Get())
+    if (HexCellView* cell = view->CellView(hex); cell && cell->label()) cell->label()->numberShown = shown;
+}
+
+void CityNamePlates::GiveBack() {
+  for (int hex : plated_) ShowLabel(hex, true);
+  plated_.clear();
+  plates_.clear();
+  counters_.clear();
+}
+
+void CityNamePlates::Update() {
+  HexGridView* view = view_.Get();
+  MapBackdrop* backdrop = backdrop_.Get();
+  if (!view || !backdrop) return GiveBack();
+  counters_.clear();
+  std::map<int, Box> stacks;
+  const float side = MapPieceLayer::TileSize;
+  auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
+    engine::SceneObject* object = handle.Get();
+    if (!object || !object->ActiveInHierarchy()) return;
+    auto* piece = object->GetComponent<MapPiece>();
+    MapPieceLayer* layer = piece ? piece->layer() : nullptr;
+    if (!layer || !layer->IsLive()) return;
+    engine::Vec3 c = piece->mapPosition() + layer->localPosition;
+    Box box{c.x - (0.5f + kFrameOut) * side, c.z - (0.5f + kShadowOut) * side, c.x + (0.5f + kShadowOut) * side,
+            c.z + (0.5f + kFrameOut) * side};
+    counters_.push_back(box);
+    IMapPieceContainer* container = piece->Container();
+    IHexCellView* cell = container ? container->hexCellView() : nullptr;
+    if (!cell) return;
+    auto [at, fresh] = stacks.try_emplace(cell->hexNumber(), box);
+    if (fresh) return;
+    Box& stack = at->second;
+    stack.x0 = std::min(stack.x0, box.x0), stack.z0 = std::min(stack.z0, box.z0);
+    stack.x1 = std::max(stack.x1, box.x1), stack.z1 = std::max(stack.z1, box.z1);
+  };
+  for (const auto& [number, handle] : view->mapPiecesByForceNumber()) add(handle);
+  for (const auto& [number, handle] : view->mapPiecesByNavalForceNumber()) add(handle);
+
+  std::set<int> plated;
+  plates_.clear();
+  for (const auto& [hex, stack] : stacks) {
+    engine::TextRenderer* label = backdrop->NameLabel(hex);
+    // A name the map does not show at this zoom gets no plate either.
+    if (!label || !label->Object() || !label->Object()->ActiveInHierarchy()) continue;
+    plated.insert(hex);
+    plates_.push_back({hex, label->text, label->pixelSize, label->bold, stack});
+  }
+  for (int hex : plated_)
+    if (!plated.count(hex)) ShowLabel(hex, true);
+  for (int hex : plated)
+    if (!plated_.count(hex)) ShowLabel(hex, false);
+  plated_ = std::move(plated);
+}
+
+void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
+  engine::FontSource* font = engine::Fonts();
+  if (plates_.empty() || !font) return;
+  const auto project = camera.Projector();
+  const float height = float(camera.height), width = float(camera.width);
+  std::vector<Rect> taken;
+  taken.reserve(counters_.size() + plates_.size());
+  for (const Box& box : counters_)
+    if (Rect r; OnScreen(project, height, box, r)) taken.push_back(r);
+  const Rect window{0, 0, width, height};
+  for (const Plate& plate : plates_) {
+    Rect stack;
+    if (!OnScreen(project, height, plate.stack, stack)) continue;
+    engine::Vec2 size = font->Layout(plate.text, plate.pixelSize, plate.bold, false, quads_);
+    float w = std::ceil(size.x) + 2 * marginX, h = std::ceil(size.y) + 2 * marginY;
+    float left = std::round((stack.x0 + stack.x1 - w) / 2);
+    if (left + w < 0 || left > width || stack.y1 + h < 0 || stack.y0 - h > height) continue;
+    const Rect below{left, std::ceil(stack.y1 + gapPixels), left + w, std::ceil(stack.y1 + gapPixels) + h};
+    const Rect above{left, std::floor(stack.y0 - gapPixels) - h, left + w, std::floor(stack.y0 - gapPixels)};
+    // What a place would hide: the counters and plates under it, and its part outside the window.
+    auto hidden = [&](const Rect& r) {
+      float area = r.Area() - r.Overlap(window);
+      for (const Rect& other : taken) area += r.Overlap(other);
+      return area;
+    };
+    const Rect& chosen = hidden(above) < hidden(below) ? above : below;
+    taken.push_back(chosen);
+
+    engine::DrawItem back;
+    back.kind = engine::DrawItemKind::Mesh;
+    back.points = {{chosen.x0, chosen.y0}, {chosen.x1, chosen.y0}, {chosen.x1, chosen.y1}, {chosen.x0, chosen.y1}};
+    back.colors.assign(4, kPlate);
+    back.indices = {0, 1, 2, 0, 2, 3};
+    frame.AddItem(*this, std::move(back));
+
+    engine::DrawItem name;
+    name.kind = engine::DrawItemKind::Text;
+    name.text = plate.text;
+    name.pixelSize = plate.pixelSize;
+    name.bold = plate.bold;
+    name.color = kPlateInk;
+    name.halo = engine::Rgba{0, 0, 0, 0};
+    name.anchor = engine::TextAnchor::Top;
+    name.at = {(chosen.x0 + chosen.x1) / 2, chosen.y0 + marginY};
+    frame.AddItem(*this, std::move(name));
+  }
+}
