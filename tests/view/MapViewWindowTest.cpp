@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "view/HexGridViewFixture.h"
 #include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
+#include "view/counters/MapPiece.h"
 
 namespace view_test {
 namespace {
@@ -67,10 +69,10 @@ class MapViewWindowTest : public MapWindowFixture {
     engine::MainCamera().position = {c.x, height, c.z};
   }
   HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
-  std::shared_ptr<LandForce> Place(int hex, NationType nation) {
+  std::shared_ptr<LandForce> Place(int hex, NationType nation, int infantry = 2, int cavalry = 1) {
     auto force = std::make_shared<LandForce>();
-    for (LandUnitType type : {LandUnitType::I, LandUnitType::I, LandUnitType::C})
-      force->AddLandUnit(LandUnit::BuildLandUnit(nation, type));
+    for (int i = 0; i < infantry + cavalry; ++i)
+      force->AddLandUnit(LandUnit::BuildLandUnit(nation, i < infantry ? LandUnitType::I : LandUnitType::C));
     forces.push_back(GD::SetNewForceInPlayInHex(force, hex));
     return forces.back();
   }
@@ -227,6 +229,71 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
   EXPECT_NEAR(items[std::size_t(at)].at.x, mark->x, 1.0f);
   EXPECT_GT(items[std::size_t(at)].at.y, float(engine::MainCamera().height) - mark->y) << "below the mark";
   EXPECT_TRUE(map_names::HexNumberDrawn(items, ulm));
+}
+
+// Higher up the figures are too small to be read at all.
+TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCanBeReadAt) {
+  backdrop->Object()->SetActive(false);
+  int ulm = map->GetHexFromName("Ulm");
+  ASSERT_GT(ulm, 0);
+  // Strengths of one to four figures on the hex and its neighbours.
+  const std::vector<std::pair<int, int>> strengths = {{10, 4}, {24, 1}, {12, 0}, {4, 1}, {17, 4}};
+  std::vector<int> hexes = {ulm};
+  for (int d = 0; d < 6 && hexes.size() < strengths.size(); ++d)
+    if (auto next = map->HexWithNumber(ulm)->GetNeighbor(d); next && !next->HasTerrain(TerrainType::Hidden))
+      hexes.push_back(next->hexNumber);
+  ASSERT_EQ(hexes.size(), strengths.size());
+  for (std::size_t i = 0; i < hexes.size(); ++i)
+    Place(hexes[i], i % 2 ? NationType::FR : NationType::AU, strengths[i].first, strengths[i].second);
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+
+  for (float height : {60.0f, 75.0f, 120.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(ulm, height);
+    Steps(2);
+    if (height == 75.0f) Shoot("counterfigures_near.png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    for (const auto& [infantry, cavalry] : strengths) {
+      const std::string strength =
+          cavalry ? std::to_string(infantry) + "-" + std::to_string(cavalry) : std::to_string(infantry);
+      SCOPED_TRACE(strength);
+      const engine::DrawItem* middle = nullptr;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.objectName == "Layer" && item.text == strength)
+          middle = &item;
+      ASSERT_NE(middle, nullptr);
+      // Its neighbours along the foot of the counter: the morale on its left, the movement allowance
+      // on its right (on the moving side's counters only), on the same line and within a counter's
+      // width.
+      const float tile = MapPieceLayer::TileSize * engine::MainCamera().FocalLength() / height;
+      const engine::DrawItem *left = nullptr, *right = nullptr;
+      for (const auto& item : items) {
+        if (&item == middle || item.kind != engine::DrawItemKind::Text || item.objectName != "Layer" ||
+            std::abs(item.at.y - middle->at.y) > 1 || std::abs(item.at.x - middle->at.x) > tile / 2)
+          continue;
+        if (item.at.x < middle->at.x && (!left || item.at.x > left->at.x)) left = &item;
+        if (item.at.x > middle->at.x && (!right || item.at.x < right->at.x)) right = &item;
+      }
+      ASSERT_NE(left, nullptr) << "the morale";
+      auto extent = [](const engine::DrawItem& item) {
+        auto boxes = map_names::GlyphBoxes(item);
+        map_names::Box all{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto& b : boxes)
+          all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        return all;
+      };
+      // Figures read as one number when they stand closer than the figures of one number do; a
+      // gap of a twentieth of the counter keeps them apart at every size.
+      map_names::Box strengthBox = extent(*middle), moraleBox = extent(*left);
+      EXPECT_GE(strengthBox.x0 - moraleBox.x1, tile / 20) << left->text << " and " << strength;
+      if (right) {
+        EXPECT_GE(extent(*right).x0 - strengthBox.x1, tile / 20) << strength << " and " << right->text;
+      }
+      EXPECT_LE(strengthBox.x1 - strengthBox.x0, tile * 0.4f) << "the strength keeps to its place";
+    }
+  }
 }
 
 }  // namespace
