@@ -42,6 +42,9 @@ class MapViewWindowTest : public MapWindowFixture {
     sequence->segmentNumber = 1;
     GameData::Instance()->gameSequence = sequence;
     scene = GameScene::Build();
+    // The scene draws its own map: the fixture's would draw every name a second time, under the
+    // plates the scene gives the names of the places counters stand on.
+    backdrop->Object()->SetActive(false);
     // The shots are taken from fixed heights: the map camera, whose panning and zooming its own
     // window test drives, stands aside.
     scene.camera->SetEnabled(false);
@@ -151,8 +154,6 @@ TEST_F(MapViewWindowTest, AFixtureGameShowsItsCountersFlagsMarksAndAReachAtThree
 }
 
 TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTheCountersAtThreeZooms) {
-  // The scene draws its own map: the fixture's would draw every name a second time.
-  backdrop->Object()->SetActive(false);
   int ulm = map->GetHexFromName("Ulm"), strasbourg = map->GetHexFromName("Strasbourg");
   ASSERT_GT(ulm, 0);
   ASSERT_GT(strasbourg, 0);
@@ -233,7 +234,6 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
 
 // Higher up the figures are too small to be read at all.
 TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCanBeReadAt) {
-  backdrop->Object()->SetActive(false);
   int ulm = map->GetHexFromName("Ulm");
   ASSERT_GT(ulm, 0);
   // Strengths of one to four figures on the hex and its neighbours.
