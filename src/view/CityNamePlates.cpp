@@ -9,8 +9,10 @@
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
+#include "view/counters/Constants.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceContainer.h"
+#include "view/counters/MapPieceStack.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct Rect {
 constexpr float kFrameOut = 0.06f;
 constexpr float kShadowOut = 0.07f;
 
-const engine::Rgba kPlate{24, 22, 20, 210};
+const engine::Rgba kPlate{24, 22, 20, 240};
 const engine::Rgba kPlateInk{250, 244, 226, 255};
 
 // The box on screen, in raster pixels (y down); false where a corner lies behind the camera.
@@ -76,6 +78,7 @@ void CityNamePlates::Update() {
   if (!view || !backdrop) return GiveBack();
   counters_.clear();
   std::map<int, Box> stacks;
+  std::map<const MapPieceStack*, int> piles;
   const float side = MapPieceLayer::TileSize;
   auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
     engine::SceneObject* object = handle.Get();
@@ -90,6 +93,13 @@ void CityNamePlates::Update() {
     IMapPieceContainer* container = piece->Container();
     IHexCellView* cell = container ? container->hexCellView() : nullptr;
     if (!cell) return;
+    // A counter carried along a replayed move is further from its hex than a stack's fan puts any.
+    MapPieceStack* pile = container->stack();
+    auto [counted, added] = piles.try_emplace(pile, 0);
+    if (added && pile) counted->second = pile->count();
+    const float fan = float(std::max(0, counted->second - 1)) * Constants::MapPieceStack_Gap * 1.415f + 0.5f;
+    const engine::Vec3 offset = c - container->WorldPosition();
+    if (offset.x * offset.x + offset.z * offset.z > fan * fan) return;
     auto [at, fresh] = stacks.try_emplace(cell->hexNumber(), box);
     if (fresh) return;
     Box& stack = at->second;

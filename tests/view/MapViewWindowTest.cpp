@@ -214,8 +214,18 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
     EXPECT_FALSE(map_names::HexNumberDrawn(items, strasbourg)) << "the hex number gives way to the name";
   }
 
-  // Once the counter has left Ulm, its name lies on the map again, under its mark.
+  // Carried along a replayed move, the counter no longer stands on Ulm: the name lies on the map.
   LookAt(ulm, 75);
+  MapPieceForce* carried = Cell(ulm)->GetFirst(atUlm);
+  ASSERT_NE(carried, nullptr);
+  carried->SetPositionOffset(12, 0, -4);
+  Steps(2);
+  auto moving = engine::CollectFrame(engine::MainCamera());
+  int whileMoving = map_names::CheckName(moving, ulmName, "while its counter moves on");
+  ASSERT_GE(whileMoving, 0);
+  EXPECT_EQ(moving[std::size_t(whileMoving)].layer, mapLayer);
+  carried->ResetPositionOffset();
+  // Once the counter has left Ulm, its name lies on the map again, under its mark.
   Steps(2);
   auto before = engine::CollectFrame(engine::MainCamera());
   EXPECT_FALSE(map_names::HexNumberDrawn(before, ulm));
