@@ -123,6 +123,7 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   }
   state.counters["items"] = double(engine::CollectFrame(engine::MainCamera()).size());
   state.counters["counters"] = double(game.view->visitedMapPieces().size());
+  state.counters["plates"] = double(game.plates->platedHexes().size());
 }
 
 // The map camera's lowest height, tilted as it is there.
