@@ -120,8 +120,8 @@ void CityNamePlates::Update() {
   }
   for (int hex : plated_)
     if (!plated.count(hex)) ShowLabel(hex, true);
-  for (int hex : plated)
-    if (!plated_.count(hex)) ShowLabel(hex, false);
+  // Asked again every frame: a label or hex number built anew while the counters stay shows itself.
+  for (int hex : plated) ShowLabel(hex, false);
   plated_ = std::move(plated);
 }
 
