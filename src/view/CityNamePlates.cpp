@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "map/HexCell.h"
 #include "map/HexCellView.h"
+#include "map/HexGrid.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
@@ -61,8 +63,12 @@ void CityNamePlates::SetSources(HexGridView* view, MapBackdrop* backdrop) {
 void CityNamePlates::ShowLabel(int hex, bool shown) {
   if (MapBackdrop* backdrop = backdrop_.Get())
     if (engine::TextRenderer* label = backdrop->NameLabel(hex)) label->SetEnabled(shown);
-  if (HexGridView* view = view_.Get())
-    if (HexCellView* cell = view->CellView(hex); cell && cell->label()) cell->label()->numberShown = shown;
+  // Only a hex view that exists is asked: one is never made for this, least of all while the scene goes.
+  HexGridView* view = view_.Get();
+  auto model = view && view->map() ? view->map()->HexWithNumber(hex) : nullptr;
+  if (!model || !model->HasView()) return;
+  if (auto* cell = dynamic_cast<HexCellView*>(model->GetOrCreateView().get()); cell && cell->label())
+    cell->label()->numberShown = shown;
 }
 
 void CityNamePlates::GiveBack() {
