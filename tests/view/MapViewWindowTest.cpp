@@ -212,6 +212,14 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
       }
     }
     EXPECT_FALSE(map_names::HexNumberDrawn(items, strasbourg)) << "the hex number gives way to the name";
+    // The plates come before every counter, so that none lies over a counter's figures.
+    int lastPlate = -1, firstCounter = int(items.size());
+    for (int i = 0; i < int(items.size()); ++i) {
+      if (items[std::size_t(i)].objectName == "City name plates") lastPlate = i;
+      if (items[std::size_t(i)].objectName == "Layer") firstCounter = std::min(firstCounter, i);
+    }
+    EXPECT_GE(lastPlate, 0);
+    EXPECT_LT(lastPlate, firstCounter);
   }
 
   // Carried along a replayed move, the counter no longer stands on Ulm: the name lies on the map.
