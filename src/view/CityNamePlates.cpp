@@ -15,6 +15,8 @@
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceStack.h"
+#include "view/counters/NavalAreaCellView.h"
+#include "view/counters/PortsView.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ struct Rect {
 // and to the left, the shadow below and to the right.
 constexpr float kFrameOut = 0.06f;
 constexpr float kShadowOut = 0.07f;
+
+// The height of a port's name over its box, as the box draws it, with its halo.
+constexpr float kPortNamePixels = 20.0f;
 
 const engine::Rgba kPlate{24, 22, 20, 240};
 const engine::Rgba kPlateInk{250, 244, 226, 255};
@@ -60,6 +65,8 @@ void CityNamePlates::SetSources(HexGridView* view, MapBackdrop* backdrop) {
   backdrop_ = backdrop;
 }
 
+void CityNamePlates::SetPorts(PortsView* ports) { ports_ = ports; }
+
 void CityNamePlates::ShowLabel(int hex, bool shown) {
   if (MapBackdrop* backdrop = backdrop_.Get())
     if (engine::TextRenderer* label = backdrop->NameLabel(hex)) label->SetEnabled(shown);
@@ -76,6 +83,7 @@ void CityNamePlates::GiveBack() {
   plated_.clear();
   plates_.clear();
   counters_.clear();
+  portBoxes_.clear();
 }
 
 void CityNamePlates::Update() {
@@ -114,6 +122,14 @@ void CityNamePlates::Update() {
   };
   for (const auto& [number, handle] : view->mapPiecesByForceNumber()) add(handle);
   for (const auto& [number, handle] : view->mapPiecesByNavalForceNumber()) add(handle);
+  portBoxes_.clear();
+  if (PortsView* ports = ports_.Get())
+    for (const auto& [name, box] : ports->cells()) {
+      if (!box || !box->IsLive()) continue;
+      engine::Vec3 c = box->WorldPosition();
+      float half = box->size / 2;
+      portBoxes_.push_back({c.x - half, c.z - half, c.x + half, c.z + half});
+    }
 
   std::set<int> plated;
   plates_.clear();
@@ -137,9 +153,15 @@ void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& fr
   const auto project = camera.Projector();
   const float height = float(camera.height), width = float(camera.width);
   std::vector<Rect> taken;
-  taken.reserve(counters_.size() + plates_.size());
+  taken.reserve(counters_.size() + portBoxes_.size() + plates_.size());
   for (const Box& box : counters_)
     if (Rect r; OnScreen(project, height, box, r)) taken.push_back(r);
+  for (const Box& box : portBoxes_)
+    if (Rect r; OnScreen(project, height, box, r)) {
+      // The port's name stands over the box's northern edge.
+      r.y0 -= kPortNamePixels;
+      taken.push_back(r);
+    }
   const Rect window{0, 0, width, height};
   for (const Plate& plate : plates_) {
     Rect stack;

@@ -10,13 +10,14 @@
 
 class HexGridView;
 class MapBackdrop;
+class PortsView;
 
 // A place's name lies on the map just below its mark, where a counter standing on the place covers
 // it. While a counter or a stack stands on a named hex, the map's label gives way to a small dark
 // plate with the name just outside the stack: below it, or above it where below would lie over
-// another counter, another plate or the window's edge. The hex number gives way meanwhile, as the
-// plate would cover it. The plates are drawn first among the counters, so that none ever covers a
-// counter's figures. Where no counter stands, the name stays as the map draws it.
+// another counter, another plate, a port's box and name or the window's edge. The hex number gives way meanwhile, as
+// the plate would cover it. The plates are drawn first among the counters, so that none ever covers a counter's
+// figures. Where no counter stands, the name stays as the map draws it.
 class CityNamePlates : public engine::Renderer {
  public:
   // Below every counter of the map: their draw orders start at 0.
@@ -31,6 +32,8 @@ class CityNamePlates : public engine::Renderer {
     sortingOrder = PlateOrder;
   }
   void SetSources(HexGridView* view, MapBackdrop* backdrop);
+  // The port boxes, whose names over them a plate keeps clear of too.
+  void SetPorts(PortsView* ports);
   // Finds the named hexes that counters stand on and hands their names over from the map's labels.
   void Update() override;
   void OnDisable() override { GiveBack(); }
@@ -59,9 +62,11 @@ class CityNamePlates : public engine::Renderer {
 
   InterfaceRef<HexGridView> view_;
   InterfaceRef<MapBackdrop> backdrop_;
+  InterfaceRef<PortsView> ports_;
   std::set<int> plated_;
   std::vector<Plate> plates_;
   std::vector<Box> counters_;
+  std::vector<Box> portBoxes_;
   // Scratch space of the frame's placing.
   mutable std::vector<engine::GlyphQuad> quads_;
 };

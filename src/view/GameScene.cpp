@@ -38,6 +38,7 @@ GameScene GameScene::Build() {
   scene.ports->Register();
   scene.seaAreas->Register();
   scene.mapView->SetNavalBoxes(std::make_shared<NavalBoxes>(scene.ports, scene.seaAreas));
+  scene.namePlates->SetPorts(scene.ports);
   auto audio = engine::SceneObject::Create("Audio", root);
   scene.musicManager = audio->AddComponent<MusicManager>();
   scene.sounds = audio->AddComponent<SoundManager>();

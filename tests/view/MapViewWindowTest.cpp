@@ -19,6 +19,7 @@
 #include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/MapPiece.h"
+#include "view/counters/PortsView.h"
 
 namespace view_test {
 namespace {
@@ -248,6 +249,43 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
   EXPECT_NEAR(items[std::size_t(at)].at.x, mark->x, 1.0f);
   EXPECT_GT(items[std::size_t(at)].at.y, float(engine::MainCamera().height) - mark->y) << "below the mark";
   EXPECT_TRUE(map_names::HexNumberDrawn(items, ulm));
+}
+
+TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
+  int genoa = map->GetHexFromName("Genoa");
+  ASSERT_GT(genoa, 0);
+  for (int i = 0; i < 2; ++i) Place(genoa, NationType::FR);
+  const std::string name = L::Str(map->_NamesOnMap.at(genoa));
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  // The boxes of the map's ports, as a game's loading puts them beside their coasts.
+  scene.ports->Create(*map);
+  ASSERT_FALSE(scene.ports->cells().empty());
+  for (float height : {75.0f, 100.0f, 120.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(genoa, height);
+    Steps(2);
+    if (height == 120.0f) Shoot("citynames_port.png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    int plate = map_names::CheckName(items, name, "on its plate");
+    ASSERT_GE(plate, 0);
+    const engine::DrawItem* port = nullptr;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text && item.text == name && item.objectName != "City name plates")
+        port = &item;
+    ASSERT_NE(port, nullptr) << "the port's box names its port";
+    // The plate's ground, drawn just before its name.
+    ASSERT_GT(plate, 0);
+    const engine::DrawItem& ground = items[std::size_t(plate) - 1];
+    ASSERT_EQ(ground.kind, engine::DrawItemKind::Mesh);
+    ASSERT_EQ(ground.objectName, "City name plates");
+    map_names::Box back{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& p : ground.points)
+      back = {std::min(back.x0, p.x), std::min(back.y0, p.y), std::max(back.x1, p.x), std::max(back.y1, p.y)};
+    for (const auto& b : map_names::GlyphBoxes(*port))
+      ASSERT_FALSE(back.Meets(b)) << "the plate lies over the port's name at " << b.x0 << "," << b.y0;
+  }
 }
 
 // Higher up the figures are too small to be read at all.
