@@ -84,45 +84,41 @@ void CityNamePlates::GiveBack() {
   plates_.clear();
   counters_.clear();
   portBoxes_.clear();
+  standing_.clear();
+  standingFound_ = false;
 }
 
-void CityNamePlates::Update() {
-  HexGridView* view = view_.Get();
-  MapBackdrop* backdrop = backdrop_.Get();
-  if (!view || !backdrop) return GiveBack();
-  counters_.clear();
-  std::map<int, Box> stacks;
+void CityNamePlates::FindStanding(HexGridView& view, MapBackdrop& backdrop) {
+  standing_.clear();
+  portBoxes_.clear();
   std::map<const MapPieceStack*, int> piles;
-  const float side = MapPieceLayer::TileSize;
   auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
     engine::SceneObject* object = handle.Get();
-    if (!object || !object->ActiveInHierarchy()) return;
-    auto* piece = object->GetComponent<MapPiece>();
+    auto* piece = object ? object->GetComponent<MapPiece>() : nullptr;
     MapPieceLayer* layer = piece ? piece->layer() : nullptr;
     if (!layer || !layer->IsLive()) return;
-    engine::Vec3 c = piece->mapPosition() + layer->localPosition;
-    Box box{c.x - (0.5f + kFrameOut) * side, c.z - (0.5f + kShadowOut) * side, c.x + (0.5f + kShadowOut) * side,
-            c.z + (0.5f + kFrameOut) * side};
-    counters_.push_back(box);
+    Standing standing;
+    standing.piece = piece;
+    standing.layer = layer;
     IMapPieceContainer* container = piece->Container();
-    IHexCellView* cell = container ? container->hexCellView() : nullptr;
-    if (!cell) return;
-    // A counter carried along a replayed move is further from its hex than a stack's fan puts any.
-    MapPieceStack* pile = container->stack();
-    auto [counted, added] = piles.try_emplace(pile, 0);
-    if (added && pile) counted->second = pile->count();
-    const float fan = float(std::max(0, counted->second - 1)) * Constants::MapPieceStack_Gap * 1.415f + 0.5f;
-    const engine::Vec3 offset = c - container->WorldPosition();
-    if (offset.x * offset.x + offset.z * offset.z > fan * fan) return;
-    auto [at, fresh] = stacks.try_emplace(cell->hexNumber(), box);
-    if (fresh) return;
-    Box& stack = at->second;
-    stack.x0 = std::min(stack.x0, box.x0), stack.z0 = std::min(stack.z0, box.z0);
-    stack.x1 = std::max(stack.x1, box.x1), stack.z1 = std::max(stack.z1, box.z1);
+    if (container) standing.home = container->WorldPosition();
+    if (IHexCellView* cell = container ? container->hexCellView() : nullptr) {
+      standing.hex = cell->hexNumber();
+      // A counter carried along a replayed move is further from its hex than its stack's fan puts any.
+      MapPieceStack* pile = container->stack();
+      auto [counted, added] = piles.try_emplace(pile, 0);
+      if (added && pile) counted->second = pile->count();
+      standing.fan = float(std::max(0, counted->second - 1)) * Constants::MapPieceStack_Gap * 1.415f + 0.5f;
+      // A name the map does not show at this zoom gets no plate either.
+      engine::TextRenderer* label = backdrop.NameLabel(standing.hex);
+      if (label && label->Object() && label->Object()->ActiveInHierarchy()) standing.label = label;
+    }
+    standing_.push_back(standing);
   };
-  for (const auto& [number, handle] : view->mapPiecesByForceNumber()) add(handle);
-  for (const auto& [number, handle] : view->mapPiecesByNavalForceNumber()) add(handle);
-  portBoxes_.clear();
+  for (const auto& [number, handle] : view.mapPiecesByForceNumber()) add(handle);
+  for (const auto& [number, handle] : view.mapPiecesByNavalForceNumber()) add(handle);
+  std::stable_sort(standing_.begin(), standing_.end(),
+                   [](const Standing& a, const Standing& b) { return a.hex < b.hex; });
   if (PortsView* ports = ports_.Get())
     for (const auto& [name, box] : ports->cells()) {
       if (!box || !box->IsLive()) continue;
@@ -130,18 +126,40 @@ void CityNamePlates::Update() {
       float half = box->size / 2;
       portBoxes_.push_back({c.x - half, c.z - half, c.x + half, c.z + half});
     }
+  standingAt_ = engine::TreeVersion();
+  standingFound_ = true;
+}
 
-  std::set<int> plated;
+void CityNamePlates::Update() {
+  HexGridView* view = view_.Get();
+  MapBackdrop* backdrop = backdrop_.Get();
+  if (!view || !backdrop) return GiveBack();
+  // What stands where changes with the tree only; where the counters are is asked every frame, as a
+  // replay or a drag moves them without changing it.
+  if (!standingFound_ || standingAt_ != engine::TreeVersion()) FindStanding(*view, *backdrop);
+  counters_.clear();
   plates_.clear();
-  for (const auto& [hex, stack] : stacks) {
-    engine::TextRenderer* label = backdrop->NameLabel(hex);
-    // A name the map does not show at this zoom gets no plate either.
-    if (!label || !label->Object() || !label->Object()->ActiveInHierarchy()) continue;
-    plated.insert(hex);
-    plates_.push_back({hex, label->text, label->pixelSize, label->bold, stack});
+  std::vector<int> plated;
+  const float side = MapPieceLayer::TileSize;
+  for (const Standing& standing : standing_) {
+    const engine::Vec3 offset = standing.piece->localPosition + standing.layer->localPosition;
+    const engine::Vec3 c = standing.home + offset;
+    Box box{c.x - (0.5f + kFrameOut) * side, c.z - (0.5f + kShadowOut) * side, c.x + (0.5f + kShadowOut) * side,
+            c.z + (0.5f + kFrameOut) * side};
+    counters_.push_back(box);
+    if (!standing.label || offset.x * offset.x + offset.z * offset.z > standing.fan * standing.fan) continue;
+    // The entries are in hex order: a stack's counters come one after another.
+    if (!plates_.empty() && plates_.back().hex == standing.hex) {
+      Box& stack = plates_.back().stack;
+      stack.x0 = std::min(stack.x0, box.x0), stack.z0 = std::min(stack.z0, box.z0);
+      stack.x1 = std::max(stack.x1, box.x1), stack.z1 = std::max(stack.z1, box.z1);
+      continue;
+    }
+    plates_.push_back({standing.hex, standing.label->text, standing.label->pixelSize, standing.label->bold, box});
+    plated.push_back(standing.hex);
   }
   for (int hex : plated_)
-    if (!plated.count(hex)) ShowLabel(hex, true);
+    if (!std::binary_search(plated.begin(), plated.end(), hex)) ShowLabel(hex, true);
   // Asked again every frame: a label or hex number built anew while the counters stay shows itself.
   for (int hex : plated) ShowLabel(hex, false);
   plated_ = std::move(plated);

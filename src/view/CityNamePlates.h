@@ -1,7 +1,7 @@
 // The names of the places that counters stand on, kept readable beside the counters.
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,8 @@
 
 class HexGridView;
 class MapBackdrop;
+class MapPiece;
+class MapPieceLayer;
 class PortsView;
 
 // A place's name lies on the map just below its mark, where a counter standing on the place covers
@@ -40,8 +42,8 @@ class CityNamePlates : public engine::Renderer {
   void OnDestroy() override { GiveBack(); }
   void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
 
-  // The hexes whose names stand on plates.
-  const std::set<int>& platedHexes() const { return plated_; }
+  // The hexes whose names stand on plates, in order.
+  const std::vector<int>& platedHexes() const { return plated_; }
 
   // A counter's box in the map plane, frame and shadow included.
   struct Box {
@@ -56,6 +58,18 @@ class CityNamePlates : public engine::Renderer {
     bool bold = false;
     Box stack;
   };
+  // A counter of the map as the tree holds it: its hex (-1 for none), where its container stands,
+  // how far its stack's fan may put it from there, and the label of its hex's name where the map
+  // shows one.
+  struct Standing {
+    const MapPiece* piece = nullptr;
+    const MapPieceLayer* layer = nullptr;
+    int hex = -1;
+    engine::Vec3 home;
+    float fan = 0;
+    engine::TextRenderer* label = nullptr;
+  };
+  void FindStanding(HexGridView& view, MapBackdrop& backdrop);
   // Shows every label and hex number this component had hidden.
   void GiveBack();
   void ShowLabel(int hex, bool shown);
@@ -63,7 +77,10 @@ class CityNamePlates : public engine::Renderer {
   InterfaceRef<HexGridView> view_;
   InterfaceRef<MapBackdrop> backdrop_;
   InterfaceRef<PortsView> ports_;
-  std::set<int> plated_;
+  std::vector<int> plated_;
+  std::vector<Standing> standing_;
+  std::uint64_t standingAt_ = 0;
+  bool standingFound_ = false;
   std::vector<Plate> plates_;
   std::vector<Box> counters_;
   std::vector<Box> portBoxes_;
