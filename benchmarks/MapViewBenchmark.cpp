@@ -20,6 +20,7 @@
 #include "state/ForceDisplayManager.h"
 #include "support/EuropeGame.h"
 #include "units/NavalUnit.h"
+#include "view/CityNamePlates.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
@@ -51,6 +52,9 @@ struct MapViewGame {
     }
     view->Create();
     for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    // The names of the places counters stand on, as the game scene gives them.
+    plates = engine::SceneObject::Create("City name plates", root.get())->AddComponent<CityNamePlates>();
+    plates->SetSources(view, backdrop);
     engine::MainCamera().width = 1920;
     engine::MainCamera().height = 1080;
   }
@@ -64,6 +68,7 @@ struct MapViewGame {
   std::shared_ptr<engine::SceneObject> root;
   MapBackdrop* backdrop = nullptr;
   HexGridView* view = nullptr;
+  CityNamePlates* plates = nullptr;
 };
 
 struct SoftwareScreen {
@@ -99,6 +104,7 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   engine::MainCamera().position = {at.x + 200, height, at.z};
   engine::MainCamera().pitch = pitch;
   game.backdrop->FollowCamera(engine::MainCamera());
+  game.plates->Update();
   // The first frame makes the pictures of the labels, which later frames reuse.
   screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
   float step = height / 1000;
@@ -108,6 +114,7 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
       engine::MainCamera().position.x += step;
       game.backdrop->FollowCamera(engine::MainCamera());
     }
+    game.plates->Update();
     SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
     SDL_RenderClear(screen.renderer);
     screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
@@ -116,6 +123,7 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   }
   state.counters["items"] = double(engine::CollectFrame(engine::MainCamera()).size());
   state.counters["counters"] = double(game.view->visitedMapPieces().size());
+  state.counters["plates"] = double(game.plates->platedHexes().size());
 }
 
 // The map camera's lowest height, tilted as it is there.

@@ -3,6 +3,7 @@
 
 #include "sequence/SegmentScheduler.h"
 #include "view/CameraManager.h"
+#include "view/CityNamePlates.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
@@ -28,6 +29,8 @@ GameScene GameScene::Build() {
   scene.mapView->SetOverlays(scene.overlays);
   scene.arrows = engine::SceneObject::Create("MapPieceArrowPaths", map.get())->AddComponent<MapPieceArrowPaths>();
   scene.mapView->SetArrowPaths(scene.arrows);
+  scene.namePlates = engine::SceneObject::Create("City name plates", map.get())->AddComponent<CityNamePlates>();
+  scene.namePlates->SetSources(scene.mapView, scene.backdrop);
   scene.mapView->Register();
   // The naval boxes stand at the map's origin, so that their places are places on the map.
   scene.ports = engine::SceneObject::Create("PortsView", map.get())->AddComponent<PortsView>();
@@ -35,6 +38,7 @@ GameScene GameScene::Build() {
   scene.ports->Register();
   scene.seaAreas->Register();
   scene.mapView->SetNavalBoxes(std::make_shared<NavalBoxes>(scene.ports, scene.seaAreas));
+  scene.namePlates->SetPorts(scene.ports);
   auto audio = engine::SceneObject::Create("Audio", root);
   scene.musicManager = audio->AddComponent<MusicManager>();
   scene.sounds = audio->AddComponent<SoundManager>();

@@ -1,5 +1,6 @@
-// The game scene: the map camera, the drawn map with the map view over it, the scene's music and
-// the sound effects, the driver of the turn, put together in the order the map view's load expects.
+// The game scene: the map camera, the drawn map with the map view over it and the names of the places
+// counters stand on, the scene's music and the sound effects, the driver of the turn, put together in
+// the order the map view's load expects.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "engine/SceneObject.h"
 
 class CameraManager;
+class CityNamePlates;
 class HexGridView;
 class MapBackdrop;
 class MapCamera;
@@ -32,6 +34,7 @@ class GameScene {
   HexGridView* mapView = nullptr;
   MapOverlayManager* overlays = nullptr;
   MapPieceArrowPaths* arrows = nullptr;
+  CityNamePlates* namePlates = nullptr;
   MapSceneMusic* music = nullptr;
   MusicManager* musicManager = nullptr;
   SoundManager* sounds = nullptr;

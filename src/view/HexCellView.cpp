@@ -355,8 +355,9 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   }
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
-  MapText(*this, camera, frame, centre + Vec3{0, 0, -7.4f}, text, 2.2f, ppu, ToRgba(color),
-          color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, 11.0f);
+  if (numberShown)
+    MapText(*this, camera, frame, centre + Vec3{0, 0, -7.4f}, text, 2.2f, ppu, ToRgba(color),
+            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, 11.0f);
 }
 
 // ---- the view ----

@@ -157,6 +157,8 @@ class HexCellLabel : public HexCellComponent {
   HexCellLabel() { sortingOrder = 5; }
   std::string text;
   Color color{1, 1, 1, 1};
+  // False while the place's name stands on a plate over it.
+  bool numberShown = true;
   // The distance marks: a number in a circle, or a dash across the side at dashAngle.
   bool circleShown = false, dashShown = false;
   std::string distanceText;

@@ -365,6 +365,7 @@ void MapBackdrop::BeginBuild(std::shared_ptr<HexGrid> map) {
   while (Object()->ChildCount() > 0) Object()->Child(Object()->ChildCount() - 1)->Destroy();
   territoryLayer_ = bordersLayer_ = gridLayer_ = majorNames_ = minorNames_ = seaNames_ = nullptr;
   labels_.clear();
+  placeLabels_.clear();
   labelScale_ = 0;
   sea_ = terrain_ = territory_ = borders_ = sides_ = places_ = nullptr;
   map_ = std::move(map);
@@ -765,11 +766,11 @@ void MapBackdrop::BuildNames() {
     // Below the place's mark.
     Vec3 at = CentreOf(*map_, *cell) + Vec3{0, 0, -3.4f};
     if (cell->HasTerrain(TerrainType::Capital))
-      label(majorNames_, at, L::Str(key), 16, true);
+      placeLabels_[hex] = label(majorNames_, at, L::Str(key), 16, true);
     else if (cell->HasTerrain(TerrainType::MajorCity))
-      label(majorNames_, at, L::Str(key), 14, true);
+      placeLabels_[hex] = label(majorNames_, at, L::Str(key), 14, true);
     else
-      label(minorNames_, at, L::Str(key), 12, false);
+      placeLabels_[hex] = label(minorNames_, at, L::Str(key), 12, false);
   }
   for (const auto& area : map_->seaAreas) {
     if (!area || area->coastalHexes.empty()) continue;
@@ -807,6 +808,11 @@ void MapBackdrop::BuildNames() {
     renderer->halo = C(0.70f, 0.82f, 0.94f, 0.7f);
   }
   FollowCamera(engine::MainCamera());
+}
+
+engine::TextRenderer* MapBackdrop::NameLabel(int hex) const {
+  auto found = placeLabels_.find(hex);
+  return found == placeLabels_.end() ? nullptr : found->second;
 }
 
 void MapBackdrop::FollowCamera(const engine::Camera& camera) {

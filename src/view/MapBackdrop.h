@@ -2,6 +2,7 @@
 // from the map model because no picture of the map exists.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,8 @@ class MapBackdrop : public engine::Component {
   engine::SceneObject* majorNames() const { return majorNames_; }
   engine::SceneObject* minorNames() const { return minorNames_; }
   engine::SceneObject* seaNames() const { return seaNames_; }
+  // The label of the place named on that hex; null for a hex of no name.
+  engine::TextRenderer* NameLabel(int hex) const;
 
   // The colours the map is drawn in.
   static engine::Rgba SeaColor();
@@ -80,5 +83,6 @@ class MapBackdrop : public engine::Component {
   engine::SceneObject* seaNames_ = nullptr;
   // Every label with the size it has at the middle zoom and above.
   std::vector<std::pair<engine::TextRenderer*, float>> labels_;
+  std::map<int, engine::TextRenderer*> placeLabels_;
   float labelScale_ = 0;
 };

@@ -53,6 +53,9 @@ class MapInputWindowTest : public MapWindowFixture {
     sequence->segmentNumber = 1;
     GameData::Instance()->gameSequence = sequence;
     scene = GameScene::Build();
+    // The scene draws its own map: the fixture's would draw every name a second time, under the
+    // plates the scene gives the names of the places counters stand on.
+    backdrop->Object()->SetActive(false);
     // The camera is placed by the test and by the map's own centring; its pointer panning and
     // edge scrolling would fight the scripted pointer.
     scene.camera->SetEnabled(false);

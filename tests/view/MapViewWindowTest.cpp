@@ -4,15 +4,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/Drawing.h"
+#include "infra/LocalizeManager.h"
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
 #include "ui/ShotReference.h"
 #include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
+#include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
+#include "view/counters/MapPiece.h"
+#include "view/counters/PortsView.h"
 
 namespace view_test {
 namespace {
@@ -36,6 +43,9 @@ class MapViewWindowTest : public MapWindowFixture {
     sequence->segmentNumber = 1;
     GameData::Instance()->gameSequence = sequence;
     scene = GameScene::Build();
+    // The scene draws its own map: the fixture's would draw every name a second time, under the
+    // plates the scene gives the names of the places counters stand on.
+    backdrop->Object()->SetActive(false);
     // The shots are taken from fixed heights: the map camera, whose panning and zooming its own
     // window test drives, stands aside.
     scene.camera->SetEnabled(false);
@@ -63,6 +73,13 @@ class MapViewWindowTest : public MapWindowFixture {
     engine::MainCamera().position = {c.x, height, c.z};
   }
   HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
+  std::shared_ptr<LandForce> Place(int hex, NationType nation, int infantry = 2, int cavalry = 1) {
+    auto force = std::make_shared<LandForce>();
+    for (int i = 0; i < infantry + cavalry; ++i)
+      force->AddLandUnit(LandUnit::BuildLandUnit(nation, i < infantry ? LandUnitType::I : LandUnitType::C));
+    forces.push_back(GD::SetNewForceInPlayInHex(force, hex));
+    return forces.back();
+  }
 
   std::shared_ptr<MapViewScenario> scenario;
   std::shared_ptr<GameSequence> sequence;
@@ -135,6 +152,204 @@ TEST_F(MapViewWindowTest, AFixtureGameShowsItsCountersFlagsMarksAndAReachAtThree
   ASSERT_GT(hovered, 0);
   EXPECT_EQ(map->HexWithNumber(hovered)->LastSelectStatus(), CellSelectStatusType::Focus);
   Shoot("mapview_4_hover.png");
+}
+
+TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTheCountersAtThreeZooms) {
+  int ulm = map->GetHexFromName("Ulm"), strasbourg = map->GetHexFromName("Strasbourg");
+  ASSERT_GT(ulm, 0);
+  ASSERT_GT(strasbourg, 0);
+  auto centre = [this](int hex) {
+    return map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+  };
+  // One counter on Ulm, a stack of three on Strasbourg with counters on the hexes south of it, none on
+  // the other place.
+  auto atUlm = Place(ulm, NationType::AU);
+  for (int i = 0; i < 3; ++i) Place(strasbourg, i == 1 ? NationType::FR : NationType::AU);
+  auto south = map->HexWithNumber(strasbourg);
+  for (int d = 0; d < 6; ++d)
+    if (auto next = south->GetNeighbor(d); next && !next->HasTerrain(TerrainType::Hidden)) {
+      if (centre(next->hexNumber).z < centre(strasbourg).z - 1) Place(next->hexNumber, NationType::FR);
+    }
+  const Vector3 middle = (centre(ulm) + centre(strasbourg)) * 0.5f;
+  // The named place nearest to the middle between them on which no counter stands.
+  int other = -1;
+  float nearest = 1e30f;
+  for (const auto& [hex, key] : map->_NamesOnMap) {
+    float dx = centre(hex).x - middle.x, dz = centre(hex).z - middle.z;
+    if (hex != ulm && hex != strasbourg && LandForce::ForcesInHex(hex).Count() == 0 && dx * dx + dz * dz < nearest)
+      nearest = dx * dx + dz * dz, other = hex;
+  }
+  ASSERT_GT(other, 0);
+  const std::string ulmName = L::Str(map->_NamesOnMap.at(ulm)),
+                    strasbourgName = L::Str(map->_NamesOnMap.at(strasbourg)),
+                    otherName = L::Str(map->_NamesOnMap.at(other));
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  ASSERT_NE(Cell(strasbourg)->GetFirst(forces[1]), nullptr);
+
+  const int mapLayer = engine::SortingLayers::IndexOf("Map");
+  struct Zoom {
+    const char* name;
+    float height;
+    bool minorNames;
+  };
+  for (const Zoom& zoom :
+       {Zoom{"near", 75, true}, Zoom{"middle", 120, true}, Zoom{"high", 170, false}, Zoom{"far", 420, false}}) {
+    SCOPED_TRACE(zoom.name);
+    // Between Ulm and Strasbourg, so that both show at the near zoom.
+    engine::MainCamera().pitch = 90;
+    engine::MainCamera().position = {middle.x, zoom.height, middle.z};
+    Steps(2);
+    Shoot(std::string("citynames_") + zoom.name + ".png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    map_names::CheckName(items, strasbourgName, zoom.name);
+    if (zoom.minorNames) {
+      map_names::CheckName(items, ulmName, zoom.name);
+      // Where no counter stands, the name lies on the map as it always did.
+      int drawn = map_names::CheckName(items, otherName, zoom.name);
+      if (drawn >= 0) {
+        EXPECT_EQ(items[std::size_t(drawn)].layer, mapLayer);
+      }
+    }
+    EXPECT_FALSE(map_names::HexNumberDrawn(items, strasbourg)) << "the hex number gives way to the name";
+    // The plates come before every counter, so that none lies over a counter's figures.
+    int lastPlate = -1, firstCounter = int(items.size());
+    for (int i = 0; i < int(items.size()); ++i) {
+      if (items[std::size_t(i)].objectName == "City name plates") lastPlate = i;
+      if (items[std::size_t(i)].objectName == "Layer") firstCounter = std::min(firstCounter, i);
+    }
+    EXPECT_GE(lastPlate, 0);
+    EXPECT_LT(lastPlate, firstCounter);
+  }
+
+  // Carried along a replayed move, the counter no longer stands on Ulm: the name lies on the map.
+  LookAt(ulm, 75);
+  MapPieceForce* carried = Cell(ulm)->GetFirst(atUlm);
+  ASSERT_NE(carried, nullptr);
+  carried->SetPositionOffset(12, 0, -4);
+  Steps(2);
+  auto moving = engine::CollectFrame(engine::MainCamera());
+  int whileMoving = map_names::CheckName(moving, ulmName, "while its counter moves on");
+  ASSERT_GE(whileMoving, 0);
+  EXPECT_EQ(moving[std::size_t(whileMoving)].layer, mapLayer);
+  carried->ResetPositionOffset();
+  // Once the counter has left Ulm, its name lies on the map again, under its mark.
+  Steps(2);
+  auto before = engine::CollectFrame(engine::MainCamera());
+  EXPECT_FALSE(map_names::HexNumberDrawn(before, ulm));
+  view->Remove(atUlm);
+  Steps(2);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  int at = map_names::CheckName(items, ulmName, "after the counter left");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(items[std::size_t(at)].layer, mapLayer);
+  auto mark = engine::MainCamera().WorldToScreenPoint(Cell(ulm)->WorldPosition());
+  ASSERT_TRUE(mark);
+  EXPECT_NEAR(items[std::size_t(at)].at.x, mark->x, 1.0f);
+  EXPECT_GT(items[std::size_t(at)].at.y, float(engine::MainCamera().height) - mark->y) << "below the mark";
+  EXPECT_TRUE(map_names::HexNumberDrawn(items, ulm));
+}
+
+TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
+  int genoa = map->GetHexFromName("Genoa");
+  ASSERT_GT(genoa, 0);
+  for (int i = 0; i < 2; ++i) Place(genoa, NationType::FR);
+  const std::string name = L::Str(map->_NamesOnMap.at(genoa));
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  // The boxes of the map's ports, as a game's loading puts them beside their coasts.
+  scene.ports->Create(*map);
+  ASSERT_FALSE(scene.ports->cells().empty());
+  for (float height : {75.0f, 100.0f, 120.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(genoa, height);
+    Steps(2);
+    if (height == 120.0f) Shoot("citynames_port.png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    int plate = map_names::CheckName(items, name, "on its plate");
+    ASSERT_GE(plate, 0);
+    const engine::DrawItem* port = nullptr;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text && item.text == name && item.objectName != "City name plates")
+        port = &item;
+    ASSERT_NE(port, nullptr) << "the port's box names its port";
+    // The plate's ground, drawn just before its name.
+    ASSERT_GT(plate, 0);
+    const engine::DrawItem& ground = items[std::size_t(plate) - 1];
+    ASSERT_EQ(ground.kind, engine::DrawItemKind::Mesh);
+    ASSERT_EQ(ground.objectName, "City name plates");
+    map_names::Box back{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& p : ground.points)
+      back = {std::min(back.x0, p.x), std::min(back.y0, p.y), std::max(back.x1, p.x), std::max(back.y1, p.y)};
+    for (const auto& b : map_names::GlyphBoxes(*port))
+      ASSERT_FALSE(back.Meets(b)) << "the plate lies over the port's name at " << b.x0 << "," << b.y0;
+  }
+}
+
+// Higher up the figures are too small to be read at all.
+TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCanBeReadAt) {
+  int ulm = map->GetHexFromName("Ulm");
+  ASSERT_GT(ulm, 0);
+  // Strengths of one to four figures on the hex and its neighbours.
+  const std::vector<std::pair<int, int>> strengths = {{10, 4}, {24, 1}, {12, 0}, {4, 1}, {17, 4}};
+  std::vector<int> hexes = {ulm};
+  for (int d = 0; d < 6 && hexes.size() < strengths.size(); ++d)
+    if (auto next = map->HexWithNumber(ulm)->GetNeighbor(d); next && !next->HasTerrain(TerrainType::Hidden))
+      hexes.push_back(next->hexNumber);
+  ASSERT_EQ(hexes.size(), strengths.size());
+  for (std::size_t i = 0; i < hexes.size(); ++i)
+    Place(hexes[i], i % 2 ? NationType::FR : NationType::AU, strengths[i].first, strengths[i].second);
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+
+  for (float height : {60.0f, 75.0f, 120.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(ulm, height);
+    Steps(2);
+    if (height == 75.0f) Shoot("counterfigures_near.png");
+    auto items = engine::CollectFrame(engine::MainCamera());
+    for (const auto& [infantry, cavalry] : strengths) {
+      const std::string strength =
+          cavalry ? std::to_string(infantry) + "-" + std::to_string(cavalry) : std::to_string(infantry);
+      SCOPED_TRACE(strength);
+      const engine::DrawItem* middle = nullptr;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.objectName == "Layer" && item.text == strength)
+          middle = &item;
+      ASSERT_NE(middle, nullptr);
+      // Its neighbours along the foot of the counter: the morale on its left, the movement allowance
+      // on its right (on the moving side's counters only), on the same line and within a counter's
+      // width.
+      const float tile = MapPieceLayer::TileSize * engine::MainCamera().FocalLength() / height;
+      const engine::DrawItem *left = nullptr, *right = nullptr;
+      for (const auto& item : items) {
+        if (&item == middle || item.kind != engine::DrawItemKind::Text || item.objectName != "Layer" ||
+            std::abs(item.at.y - middle->at.y) > 1 || std::abs(item.at.x - middle->at.x) > tile / 2)
+          continue;
+        if (item.at.x < middle->at.x && (!left || item.at.x > left->at.x)) left = &item;
+        if (item.at.x > middle->at.x && (!right || item.at.x < right->at.x)) right = &item;
+      }
+      ASSERT_NE(left, nullptr) << "the morale";
+      auto extent = [](const engine::DrawItem& item) {
+        auto boxes = map_names::GlyphBoxes(item);
+        map_names::Box all{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto& b : boxes)
+          all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        return all;
+      };
+      // Figures read as one number when they stand closer than the figures of one number do; a
+      // gap of a twentieth of the counter keeps them apart at every size.
+      map_names::Box strengthBox = extent(*middle), moraleBox = extent(*left);
+      EXPECT_GE(strengthBox.x0 - moraleBox.x1, tile / 20) << left->text << " and " << strength;
+      if (right) {
+        EXPECT_GE(extent(*right).x0 - strengthBox.x1, tile / 20) << strength << " and " << right->text;
+      }
+      EXPECT_LE(strengthBox.x1 - strengthBox.x0, tile * 0.4f) << "the strength keeps to its place";
+    }
+  }
 }
 
 }  // namespace

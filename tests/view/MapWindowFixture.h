@@ -43,7 +43,8 @@ class MapWindowFixture : public test_support::GameStateTest {
     Nation::ResetAlignmentAsOnMap();
     map = GD::map();
     ASSERT_NE(map, nullptr);
-    engine::SceneObject::Create("Map backdrop")->AddComponent<MapBackdrop>()->Build(map);
+    backdrop = engine::SceneObject::Create("Map backdrop")->AddComponent<MapBackdrop>();
+    backdrop->Build(map);
     std::filesystem::create_directories(PELLMOOR_SCREENSHOT_DIR);
   }
   void TearDown() override {
@@ -58,6 +59,8 @@ class MapWindowFixture : public test_support::GameStateTest {
 
   engine::SdlBackend* window = nullptr;
   std::shared_ptr<HexGrid> map;
+  // The map drawn under a test that has no game scene of its own.
+  MapBackdrop* backdrop = nullptr;
   // An interface panel a test put over the map; removed before the window closes.
   int panel = 0;
   double frameClock = 0;
