@@ -154,17 +154,18 @@ TEST_F(MarengoWindowTest, APersonPlaysMarengoFromTheMenuByInputAlone) {
     if (HasFatalFailure()) return;
   }
   ASSERT_TRUE(InPersonsMovement());
-  // The press that ended the phase before may reach this one too: its question is refused.
-  for (int i = 0; i < 60; ++i) {
+  // One click ends one phase: the movement phase it led to asks nothing by itself (its question,
+  // whether to go on without a move, would mean the click was heard twice). Refused if it comes.
+  bool askedByItself = false;
+  for (int i = 0; i < 60 && !askedByItself; ++i) {
     Step();
-    if (scene.hud->_GameMessageBox && scene.hud->_GameMessageBox->isVisible()) {
-      Step(10);
-      Click(scene.hud->_GameMessageBox->_CancelBtn->Object()->GetComponent<UIButton>());
-      Step(3);
-      break;
-    }
+    askedByItself = scene.hud->_GameMessageBox && scene.hud->_GameMessageBox->isVisible();
   }
-  EXPECT_FALSE(scene.hud->_GameMessageBox && scene.hud->_GameMessageBox->isVisible());
+  EXPECT_FALSE(askedByItself) << "the click that ended the phase before was heard again";
+  if (askedByItself) {
+    Click(scene.hud->_GameMessageBox->_CancelBtn->Object()->GetComponent<UIButton>());
+    Step(3);
+  }
   ASSERT_TRUE(InPersonsMovement());
   CloseWindows();
   ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
