@@ -162,6 +162,13 @@ TEST_F(MarengoWindowTest, APersonPlaysMarengoFromTheMenuByInputAlone) {
     askedByItself = scene.hud->_GameMessageBox && scene.hud->_GameMessageBox->isVisible();
   }
   EXPECT_FALSE(askedByItself) << "the click that ended the phase before was heard again";
+  // Nor does a Return the person presses later: the click left no unseen focus on the button.
+  if (!askedByItself) {
+    window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+    Step(3);
+    askedByItself = scene.hud->_GameMessageBox && scene.hud->_GameMessageBox->isVisible();
+    EXPECT_FALSE(askedByItself) << "a Return after the click gave Next phase again";
+  }
   if (askedByItself) {
     Click(scene.hud->_GameMessageBox->_CancelBtn->Object()->GetComponent<UIButton>());
     Step(3);
