@@ -18,6 +18,7 @@
 #include "state/Side.h"
 #include "widgets/CommandPanelButtonNotification.h"
 #include "widgets/ScreenUtil.h"
+#include "widgets/UIPainter.h"
 #include "widgets/UIPictures.h"
 
 UIButton* CommandPanelButton::Button() const {
@@ -87,6 +88,11 @@ void CommandPanelButton::OnPointerExit() {
 }
 
 void CommandPanelButton::OnPointerUp(bool rightButton) {
+  // A release on the command leaves it no keyboard focus: held without a ring, the focus would let
+  // a Return pressed later give the command again, unseen (Next phase once more, and the next
+  // phase asking whether to go on without a move).
+  UINavigation& navigation = UINavigation::Instance();
+  if (!navigation.ringVisible() && navigation.IsFocused(Button())) navigation.ClearFocus();
   bool wasPressed = pressed_;
   pressed_ = false;
   if (Object()) engine::Engine::Instance().CancelDelayedCalls(Object(), "OnLongClick");

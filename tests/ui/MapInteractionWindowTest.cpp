@@ -74,6 +74,7 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();
+    frameLength = window_events::UseFrameClock(*window);
     engine::Engine::Instance().SetBackend(std::move(backend));
     ASSERT_TRUE(InterfaceLayer::Install(*window));
     ASSERT_TRUE(MapFont::Install());
@@ -165,10 +166,24 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     }
     ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
     ASSERT_EQ(scene.hud->CurrentSubWindow(), nullptr);
-    // The camera's glide to the scenario ends before the pointer goes to a hex: a hex passing
-    // under a moving camera explains nothing.
-    for (int i = 0; i < 600 && CM::main() && CM::main()->IsPanning(); ++i) Step();
+    // The camera comes to rest before the pointer goes to a hex: a hex passing under a moving
+    // camera explains nothing. At the start it still eases down to its height for a second or two.
+    WaitForTheCameraToRest();
   }
+  // The camera's ease to its height takes seconds: waited out in frames of a quarter of a second.
+  void WaitForTheCameraToRest() {
+    *frameLength = 0.25;
+    for (int i = 0; i < 120 && CM::main(); ++i) {
+      auto before = CM::main()->position();
+      Step();
+      auto moved = CM::main()->position() - before;
+      if (!CM::main()->IsPanning() && std::abs(moved.x) + std::abs(moved.y) + std::abs(moved.z) < 1e-3f) break;
+    }
+    *frameLength = 1.0 / 60.0;
+  }
+  // A pause of a third of a second: the next press is a click of its own, not the second of a
+  // double click.
+  void PastTheDoubleClick() { Step(20); }
 
   // A land hex in view with a legend to show, no counter on it or beside it and no port box.
   HexCellView* EmptyLandHexInView() const {
@@ -247,6 +262,8 @@ class MapInteractionWindowTest : public test_support::GameStateTest {
     return cell;
   }
 
+  // The length of the frames of the window's clock.
+  std::shared_ptr<double> frameLength;
   // The force whose page OpenALoneForcesPage opened.
   std::shared_ptr<LandForce> pageForce;
   engine::SdlBackend* window = nullptr;
@@ -452,8 +469,7 @@ TEST_F(MapInteractionWindowTest, ACounterIsDraggedWhileItsForcePageIsOpen) {
         Visible(map->CellView(next->hexNumber)->WorldPosition()))
       target = next->hexNumber;
   ASSERT_GT(target, 0) << "no hex of the force's reach beside it";
-  SDL_Delay(300);
-  Step(2);
+  PastTheDoubleClick();
   auto start = OnWindow(cell->WorldPosition());
   auto end = OnWindow(map->CellView(target)->WorldPosition());
   ASSERT_TRUE(start && end);
@@ -494,8 +510,7 @@ TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
   // A march with one path opens its window at once: it is cancelled, and the next hex is tried.
   for (std::size_t t = 0; t < targets.size() && t < 12; ++t) {
     scene.hud->HideContextualMenu();
-    SDL_Delay(300);
-    Step(2);
+    PastTheDoubleClick();
     auto start = OnWindow(cell->WorldPosition());
     auto end = OnWindow(map->CellView(targets[t])->WorldPosition());
     ASSERT_TRUE(start && end);
@@ -520,13 +535,11 @@ TEST_F(MapInteractionWindowTest, AForcedMarchsPathIsChosenByAClickOnItsArrow) {
   engine::Vec3 b = map->CellView(chosen.back())->WorldPosition();
   engine::Vec3 onArrow = a + (b - a) * 0.62f;
   std::size_t before = paths.size();
-  SDL_Delay(300);
-  Step(2);
+  PastTheDoubleClick();
   auto at = OnWindow(onArrow);
   ASSERT_TRUE(at);
   window_events::Click(window->Window(), at->x, at->y);
-  SDL_Delay(300);
-  Step(5);
+  PastTheDoubleClick();
   Shot("12_forced_march_path_chosen.png");
   // The paths through the arrow's own hexes are kept, the first among them; one left opens the march.
   const auto& left = MoveManagerSingleton::Instance().ForcedMarchPaths();

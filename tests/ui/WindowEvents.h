@@ -23,9 +23,13 @@ namespace window_events {
 
 // Every frame lasts a sixtieth of a second however long the machine takes to draw it, so that what
 // a test sees after so many frames (a tween half run, a tooltip shown) is the same on every run.
-inline void UseFrameClock(engine::SdlBackend& window) {
+// Answers the frame's length, which a test may lengthen for a while to wait out a long glide in
+// fewer frames.
+inline std::shared_ptr<double> UseFrameClock(engine::SdlBackend& window) {
   auto seconds = std::make_shared<double>(0);
-  window.SetClock([seconds] { return *seconds += 1.0 / 60.0; });
+  auto frame = std::make_shared<double>(1.0 / 60.0);
+  window.SetClock([seconds, frame] { return *seconds += *frame; });
+  return frame;
 }
 
 // What a window test before this one may have left in the process: the map camera where it last
