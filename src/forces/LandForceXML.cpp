@@ -136,6 +136,8 @@ void AppendXML(const LandForce& force, std::string& text) {
   if (!value.empty()) ListAttribute(text, "lss", value);
 
   if (force.objectiveHex > 0) Attribute(text, "oh", force.objectiveHex);
+  // A retreat that did not run to its end leaves its preferred hex for the force's next one.
+  if (force.preferredRetreatHex > 0) Attribute(text, "prh", force.preferredRetreatHex);
   if (force.replayMoveHexPath && !force.replayMoveHexPath->empty()) {
     value.clear();
     AppendNumbers(value, *force.replayMoveHexPath, Constants::Separator2);

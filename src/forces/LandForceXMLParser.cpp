@@ -206,6 +206,7 @@ std::shared_ptr<LandForce> ReadForce(const pugi::xml_node& element, bool putInPl
   int offMap = grid ? grid->outOfMapMinimalHex : -1;
   force->entrenchmentHex = MapHex(tag, element, "eh", offMap);
   force->objectiveHex = MapHex(tag, element, "oh", -1);
+  force->preferredRetreatHex = MapHex(tag, element, "prh", -1);
   force->nickName = XmlSavable(Text(element, "nm"));
   force->hasWithdrawn = Flag(element, "hw");
   force->hasAdvancedAfterCombat = Flag(element, "ha");

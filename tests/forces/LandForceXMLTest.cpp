@@ -145,6 +145,26 @@ TEST_F(LandForceXMLTest, EveryStateAttributeInItsPlaceAndBackAgain) {
   EXPECT_TRUE(read->cavalryAttrition());
 }
 
+// A retreat that stopped short of its end (its losses still to be chosen, or no hex to go to)
+// leaves the hex the force prefers; its next retreat goes there, in a game read back as in one
+// played on.
+TEST_F(LandForceXMLTest, APreferredRetreatHexOutlivesTheSave) {
+  auto force = MovedFrenchForce();
+  force->preferredRetreatHex = 2314;
+  const std::string text = land_force_xml::ToXML(*force);
+  EXPECT_NE(text.find(" hm=\"YES\"  prh=\"2314\" >"), std::string::npos) << text;
+  auto read = Read(text);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->preferredRetreatHex, 2314);
+
+  // No preference, no attribute; a save without one reads as none.
+  force->ClearPreferredReteatHex();
+  EXPECT_EQ(Opening(*force).find("prh="), std::string::npos);
+  read = Read(land_force_xml::ToXML(*force));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->preferredRetreatHex, -1);
+}
+
 TEST_F(LandForceXMLTest, AttritionIsWrittenWithOneDecimal) {
   struct Case {
     double attrition;
@@ -186,6 +206,7 @@ TEST_F(LandForceXMLTest, ReadingRules) {
   EXPECT_EQ(bare->hexBeforePlayerMove, 0);
   EXPECT_EQ(bare->battleNumber, -1);
   EXPECT_EQ(bare->objectiveHex, -1);
+  EXPECT_EQ(bare->preferredRetreatHex, -1);
   EXPECT_EQ(bare->siegeValue, 0);
   EXPECT_EQ(bare->entrenchmentHex, grid->outOfMapMinimalHex);
   EXPECT_EQ(bare->nickName, std::optional<std::string>(""));
@@ -308,6 +329,8 @@ TEST_F(LandForceXMLTest, DamagedValuesFallBackWithALogLine) {
       {"eh=\"6000\"", [this](const LandForce& f) { return f.entrenchmentHex == grid->outOfMapMinimalHex; },
        "eh 6000 is not a hex of the map"},
       {"oh=\"-3\"", [](const LandForce& f) { return f.objectiveHex == -1; }, "oh -3 is not a hex of the map"},
+      {"prh=\"99999\"", [](const LandForce& f) { return f.preferredRetreatHex == -1; },
+       "prh 99999 is not a hex of the map"},
       {"bn=\"abc\"", [](const LandForce& f) { return f.battleNumber == -1; }, "bn \"abc\" is not a number"},
       {"bn=\"-5\"", [](const LandForce& f) { return f.battleNumber == -1; }, ""},
       {"bn=\"7\"", [](const LandForce& f) { return f.battleNumber == 7 && !f.CommittedBattle(); }, ""},
