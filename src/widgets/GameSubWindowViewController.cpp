@@ -108,6 +108,9 @@ void HUDModalBackdrop::Paint(UIPaintContext&) {
     ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), io.DisplaySize,
                                               ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, dim * alpha)));
   // Clicks meant for the map land here.
-  if (engine::CanvasGroup::BlocksRaycasts(Object())) ImGui::InvisibleButton("##veil", io.DisplaySize);
+  if (engine::CanvasGroup::BlocksRaycasts(Object())) {
+    ImGui::InvisibleButton("##veil", io.DisplaySize);
+    UINavigation::Instance().VeilWhatIsPainted();
+  }
   EndOverlayWindow();
 }

@@ -206,6 +206,8 @@ void UINavigation::BeginFrameOnce() {
 
 void UINavigation::BeginFrame() {
   // What the frame before painted is what keys reach now; a modal panel keeps them to itself.
+  painted_.erase(painted_.begin(), painted_.begin() + std::ptrdiff_t(std::min(veiled_, painted_.size())));
+  veiled_ = 0;
   bool anyModal = std::any_of(painted_.begin(), painted_.end(), [](const Entry& e) { return e.modal; });
   reachable_.clear();
   for (auto& entry : painted_)

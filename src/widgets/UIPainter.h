@@ -64,6 +64,9 @@ class UINavigation {
   bool Activate();
   void Focus(const void* key, int part, bool showRing);
   void ClearFocus() { focused_ = nullptr; }
+  // A veil that takes the clicks of everything painted before it in this frame takes their keys
+  // too: what lies dimmed under a page is neither pressed nor focused.
+  void VeilWhatIsPainted() { veiled_ = painted_.size(); }
   bool ringVisible() const { return ringVisible_; }
   const std::vector<Entry>& reachable() const { return reachable_; }
   // A modal panel painted in this frame that closes on Escape; the last painted lies on top.
@@ -77,6 +80,8 @@ class UINavigation {
  private:
   std::vector<Entry> painted_;
   std::vector<Entry> reachable_;
+  // How many of the controls painted so far lie under a veil.
+  std::size_t veiled_ = 0;
   const void* focused_ = nullptr;
   int focusedPart_ = 0;
   bool ringVisible_ = false;

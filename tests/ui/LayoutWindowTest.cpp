@@ -483,13 +483,7 @@ class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
 };
 
 // Faults the walk over the game's windows finds today and that wait for their mend, as above.
-const std::vector<KnownFault> kKnownWindowFaults = {
-    // The force page dims the game behind it, the command panel too, yet the keys still reach the
-    // panel's buttons there, and its focus ring is drawn over the page; at 1280 pixels wide the page
-    // itself lies over the panel.
-    {"*", "the force page: ", "under Backdrop"},
-    {"1280x720", "the force page: ", "lies under ForceInfo"},
-};
+const std::vector<KnownFault> kKnownWindowFaults = {};
 
 TEST_P(GamesWindowsLayoutWindowTest, EveryWindowOfTheGameIsLaidOutSoundly) {
   ASSERT_FALSE(forces.empty());

@@ -291,4 +291,34 @@ TEST(KeyboardFocusTest, TheFocusWrapsRoundAndAModalPanelKeepsItToItself) {
   EXPECT_EQ(pressed, std::vector<std::string>{"c"});
 }
 
+TEST(KeyboardFocusTest, WhatAVeilCoversTakesNoKeysAndWhatIsPaintedOverItDoes) {
+  UINavigation navigation;
+  int under = 0, over = 0;
+  std::vector<std::string> pressed;
+  auto paint = [&](bool veiled) {
+    navigation.Register(
+        &under, 0, 0, 0, 10, 10, [&] { pressed.push_back("under"); }, false);
+    if (veiled) navigation.VeilWhatIsPainted();
+    navigation.Register(
+        &over, 0, 0, 20, 10, 30, [&] { pressed.push_back("over"); }, false);
+    navigation.BeginFrame();
+  };
+  paint(false);
+  navigation.Move(1);
+  ASSERT_TRUE(navigation.IsFocused(&under));
+  // The veil comes down over the focused control: the focus leaves it, and the keys reach only
+  // what lies over the veil.
+  paint(true);
+  EXPECT_FALSE(navigation.IsFocused(&under));
+  ASSERT_EQ(navigation.reachable().size(), 1u);
+  navigation.Move(1);
+  navigation.Move(1);
+  EXPECT_TRUE(navigation.IsFocused(&over));
+  EXPECT_TRUE(navigation.Activate());
+  EXPECT_EQ(pressed, std::vector<std::string>{"over"});
+  // Lifted, the veil leaves both within reach again.
+  paint(false);
+  EXPECT_EQ(navigation.reachable().size(), 2u);
+}
+
 }  // namespace
