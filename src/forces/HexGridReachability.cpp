@@ -554,7 +554,9 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       // Whether the hex may stand in the list of the next pass: else taking it out does nothing.
       bool kListed = scratch.Listed(k);
       for (std::size_t i = 0; i < aroundCount; ++i) {
-        const auto [n, stepCost] = around[i];
+        // Plain names, not a structured binding: the lambdas below capture the hex.
+        const int n = around[i].first;
+        const auto stepCost = around[i].second;
         if (n == origin) continue;
         // The step looks the hex's slot up once; a hex that no slot holds is asked each time.
         HexSlot* at = n >= 0 ? &scratch.Slot(n) : nullptr;
