@@ -146,7 +146,8 @@ void MoveManagerSingleton::RetreatForce(const std::shared_ptr<LandForce>& force,
     return;
   }
   if (options.size() == 1) {
-    RetreatTo(force, options.front(), false);
+    // The computer takes its own losses: a person's loss window would hold its retreat open.
+    RetreatTo(force, options.front(), GD::IsSidePlayedByComputer(force->side()));
     return;
   }
   auto selector = Selector();

@@ -187,6 +187,20 @@ TEST_F(RetreatTest, AComputerForceWithSeveralDestinationsRetreatsAtRandomWithout
   EXPECT_EQ(hud->Count("ShowLossChoice"), 0);
 }
 
+TEST_F(RetreatTest, AComputerForceWithOneCostlyDestinationTakesItsLossesAndEndsItsRetreat) {
+  battleScenario->aiSide = SideType::AntiFrench;
+  SetUpBattle(false);
+  defender->preferredRetreatHex = 509;
+  OnlyOptions(defender, {508, 509});
+  const int before = defender->NonDestroyedCombatSteps();
+  MoveManagerSingleton::Instance().RetreatAllForcesFromHex(506, defender, false);
+  EXPECT_EQ(defender->hexNumber(), 509);
+  EXPECT_EQ(hud->Count("ShowLossChoice"), 0) << "no person chooses the computer's losses";
+  EXPECT_EQ(defender->NonDestroyedCombatSteps(), before - 2) << "three hexes away: two steps";
+  EXPECT_EQ(Entries("withdraw"), 1) << "the retreat ends and is written in the log";
+  EXPECT_EQ(defender->preferredRetreatHex, -1) << "the preference is spent";
+}
+
 TEST_F(RetreatTest, ForcesInsideACityAndOutsideItNeverRetreatTogether) {
   SetUpBattle(false);
   MakeCity(506);
