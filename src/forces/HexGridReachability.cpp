@@ -16,6 +16,7 @@
 #include "forces/LandSearchMemo.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
+#include "infra/ScratchLease.h"
 #include "map/HexGrid.h"
 #include "scenario/MovementHooks.h"
 #include "scenario/ScenarioHooks.h"
@@ -210,32 +211,6 @@ class SearchScratch {
   std::uint32_t pass_ = 0;
 };
 
-// The shared scratch, or one of its own for a search started while another runs (a rule asked
-// by the outer search may search again).
-class ScratchLease {
- public:
-  ScratchLease() {
-    static SearchScratch shared;
-    if (!shared.busy) {
-      shared.busy = true;
-      held_ = &shared;
-    } else {
-      own_ = std::make_unique<SearchScratch>();
-      held_ = own_.get();
-    }
-  }
-  ~ScratchLease() {
-    if (!own_) held_->busy = false;
-  }
-  ScratchLease(const ScratchLease&) = delete;
-  ScratchLease& operator=(const ScratchLease&) = delete;
-  SearchScratch& get() { return *held_; }
-
- private:
-  SearchScratch* held_ = nullptr;
-  std::unique_ptr<SearchScratch> own_;
-};
-
 // The options of one search in the order their hexes were first entered; a replacing option
 // keeps its place. Places are kept in the search's scratch, by hex.
 class OptionTable {
@@ -374,7 +349,7 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
   for (int start : startHexes) result.insert({start, start == destinationHexNumber ? 0 : maxDistance});
   // The search runs from the destination back to the starts; only the costs of its options matter.
   // The distances found are kept by hex in a table stamped per search; hexes no slot holds, apart.
-  ScratchLease lease;
+  ScratchLease<SearchScratch> lease;
   SearchScratch& scratch = lease.get();
   scratch.Begin(destinationHexNumber);
   std::unordered_map<int, int> outside;
@@ -481,7 +456,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       if (originNeighborCount < originNeighbors.size()) originNeighbors[originNeighborCount++] = hex;
   }
 
-  ScratchLease lease;
+  ScratchLease<SearchScratch> lease;
   SearchScratch& scratch = lease.get();
   scratch.Begin(origin);
   for (std::size_t i = 0; i < originNeighborCount; ++i)

@@ -14,6 +14,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
 #include "infra/ListExtensions.h"
+#include "infra/ScratchLease.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "scenario/MovementHooks.h"
@@ -319,31 +320,6 @@ class TraceScratch {
   std::uint32_t pass_ = 0;
 };
 
-// The shared scratch, or one of its own for a trace begun while another runs.
-class TraceLease {
- public:
-  TraceLease() {
-    static TraceScratch shared;
-    if (!shared.busy) {
-      shared.busy = true;
-      held_ = &shared;
-    } else {
-      own_ = std::make_unique<TraceScratch>();
-      held_ = own_.get();
-    }
-  }
-  ~TraceLease() {
-    if (!own_) held_->busy = false;
-  }
-  TraceLease(const TraceLease&) = delete;
-  TraceLease& operator=(const TraceLease&) = delete;
-  TraceScratch& get() { return *held_; }
-
- private:
-  TraceScratch* held_ = nullptr;
-  std::unique_ptr<TraceScratch> own_;
-};
-
 // A neutral nation's answers for the tracing force, asked once per nation and trace.
 class NeutralAnswers {
  public:
@@ -395,7 +371,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
 
   const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
-  TraceLease lease;
+  ScratchLease<TraceScratch> lease;
   TraceScratch& trace = lease.get();
   trace.Begin(memo.CellCount());
   // The best cost of each hex reached so far, by array index.

@@ -10,6 +10,7 @@
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
 #include "infra/LogUtil.h"
+#include "infra/ScratchLease.h"
 #include "map/HexGrid.h"
 #include "scenario/ScenarioHooks.h"
 #include "scenario/SupplyHooks.h"
@@ -59,39 +60,14 @@ struct LoopTables {
   std::vector<int> failedAt;
   std::vector<int> gainedAt;
   std::vector<std::pair<int, std::size_t>> selected;
-  bool busy = false;
 };
 
+// The loop's tables and the notes of its traces, lent together.
 template <class Note>
-class LoopTablesLease {
- public:
-  LoopTablesLease() {
-    static LoopTables shared;
-    static std::vector<Note> sharedNotes;
-    if (!shared.busy) {
-      shared.busy = true;
-      tables_ = &shared;
-      notes_ = &sharedNotes;
-    } else {
-      own_ = std::make_unique<LoopTables>();
-      ownNotes_ = std::make_unique<std::vector<Note>>();
-      tables_ = own_.get();
-      notes_ = ownNotes_.get();
-    }
-  }
-  ~LoopTablesLease() {
-    if (!own_) tables_->busy = false;
-  }
-  LoopTablesLease(const LoopTablesLease&) = delete;
-  LoopTablesLease& operator=(const LoopTablesLease&) = delete;
-  LoopTables& tables() { return *tables_; }
-  std::vector<Note>& notes() { return *notes_; }
-
- private:
-  LoopTables* tables_ = nullptr;
-  std::vector<Note>* notes_ = nullptr;
-  std::unique_ptr<LoopTables> own_;
-  std::unique_ptr<std::vector<Note>> ownNotes_;
+struct LoopScratch {
+  LoopTables tables;
+  std::vector<Note> notes;
+  bool busy = false;
 };
 
 }  // namespace
@@ -177,9 +153,9 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   const std::vector<LandForcePtr>& scope = forceScope.Items();
   const std::vector<::Color> colors = Nation::NationsColors();
   const std::vector<char> holding = HoldingByColour(scope, colors);
-  LoopTablesLease<SupplyTraceNote> lease;
-  LoopTables& tables = lease.tables();
-  std::vector<SupplyTraceNote>& notes = lease.notes();
+  ScratchLease<LoopScratch<SupplyTraceNote>> lease;
+  LoopTables& tables = lease.get().tables;
+  std::vector<SupplyTraceNote>& notes = lease.get().notes;
   if (notes.size() < scope.size()) notes.resize(scope.size());
   for (std::size_t c = 0; c < colors.size(); ++c) {
     const ::Color& color = colors[c];
