@@ -406,11 +406,11 @@ const bool registered = [] {
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
-  benchmark::RegisterBenchmark("BM_StartToTheMapThenIdle", BM_StartToTheMapThenIdle)
-      ->Args({int(ScenarioTitle::Marengo), 0})
-      ->Args({int(ScenarioTitle::Waterloo), 0})
-      ->Args({int(ScenarioTitle::TheGrandCampaign), 0})
-      ->Args({int(ScenarioTitle::Marengo), 1})
+  // Every scenario of the new-game window, as a person may start any of them.
+  auto* toTheMap = benchmark::RegisterBenchmark("BM_StartToTheMapThenIdle", BM_StartToTheMapThenIdle);
+  for (const auto& scenario : Scenario::ListOfScenariosAvailabaleToThePlayer())
+    toTheMap->Args({int(scenario->title), 0});
+  toTheMap->Args({int(ScenarioTitle::Marengo), 1})
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
