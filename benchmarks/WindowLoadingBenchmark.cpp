@@ -410,10 +410,7 @@ const bool registered = [] {
   auto* toTheMap = benchmark::RegisterBenchmark("BM_StartToTheMapThenIdle", BM_StartToTheMapThenIdle);
   for (const auto& scenario : Scenario::ListOfScenariosAvailabaleToThePlayer())
     toTheMap->Args({int(scenario->title), 0});
-  toTheMap->Args({int(ScenarioTitle::Marengo), 1})
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1);
+  toTheMap->Args({int(ScenarioTitle::Marengo), 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
   benchmark::RegisterBenchmark("BM_LeaveTheGame", BM_LeaveTheGame)
       ->Arg(int(ScenarioTitle::Marengo))
       ->Arg(int(ScenarioTitle::TheGrandCampaign))
