@@ -101,42 +101,39 @@ using SortKey = std::tuple<int, int, int>;
 
 // Space for SortStablyByKey.
 struct KeySortScratch {
-  std::vector<SortKey> keys;
-  std::vector<int> keyOfItem;
-  std::vector<int> keyOrder;
-  std::vector<int> rank;
-  std::vector<int> start;
+  struct Run {
+    SortKey key;
+    int begin;
+    int length;
+  };
+  std::vector<Run> runs;
   std::vector<int> out;
   std::vector<std::pair<std::pair<SortKey, int>, int>> keyed;
 };
 
-// Orders the items stably by their keys. The units of one loss stack share their keys, so a force
-// has few distinct ones: those are sorted, and the items dealt out by key, which costs far less
-// than sorting the units themselves. Many distinct keys fall back to an ordinary sort.
+// Orders the items stably by their keys. The units of one loss stack share their keys and mostly
+// stand one after another, so the items fall into few runs of one key: the runs are ordered
+// stably by key and the items copied out run by run, which costs far less than sorting the units
+// themselves. Many runs fall back to an ordinary sort.
 template <class KeyOf>
 void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scratch) {
-  constexpr std::size_t kFewKeys = 32;
-  auto& keys = scratch.keys;
-  auto& keyOfItem = scratch.keyOfItem;
-  keys.clear();
-  keyOfItem.resize(items.size());
+  constexpr std::size_t kFewRuns = 32;
+  auto& runs = scratch.runs;
+  runs.clear();
   bool few = true;
-  for (std::size_t i = 0; i < items.size() && few; ++i) {
+  bool sorted = true;
+  for (std::size_t i = 0; i < items.size(); ++i) {
     const SortKey key = keyOf(items[i]);
-    // Items of one key mostly come one after another.
-    std::size_t k = i > 0 ? std::size_t(keyOfItem[i - 1]) : 0;
-    if (k >= keys.size() || keys[k] != key) {
-      k = 0;
-      while (k < keys.size() && keys[k] != key) ++k;
+    if (!runs.empty() && runs.back().key == key) {
+      ++runs.back().length;
+      continue;
     }
-    if (k == keys.size()) {
-      if (k == kFewKeys) {
-        few = false;
-        break;
-      }
-      keys.push_back(key);
+    if (runs.size() == kFewRuns) {
+      few = false;
+      break;
     }
-    keyOfItem[i] = int(k);
+    if (!runs.empty() && key < runs.back().key) sorted = false;
+    runs.push_back({key, int(i), 1});
   }
   if (!few) {
     auto& keyed = scratch.keyed;
@@ -146,25 +143,21 @@ void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scr
     for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
     return;
   }
-  auto& keyOrder = scratch.keyOrder;
-  keyOrder.resize(keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    std::size_t place = k;
-    for (; place > 0 && keys[std::size_t(keyOrder[place - 1])] > keys[k]; --place)
-      keyOrder[place] = keyOrder[place - 1];
-    keyOrder[place] = int(k);
+  if (sorted) return;
+  // An insertion sort moving a run only past runs of greater keys keeps equal keys in their order.
+  for (std::size_t r = 1; r < runs.size(); ++r) {
+    const KeySortScratch::Run run = runs[r];
+    std::size_t place = r;
+    for (; place > 0 && run.key < runs[place - 1].key; --place) runs[place] = runs[place - 1];
+    runs[place] = run;
   }
-  auto& rank = scratch.rank;
-  rank.resize(keys.size());
-  for (std::size_t r = 0; r < keyOrder.size(); ++r) rank[std::size_t(keyOrder[r])] = int(r);
-  auto& start = scratch.start;
-  start.assign(keys.size() + 1, 0);
-  for (int k : keyOfItem) ++start[std::size_t(rank[std::size_t(k)]) + 1];
-  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
   auto& out = scratch.out;
   out.resize(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i)
-    out[std::size_t(start[std::size_t(rank[std::size_t(keyOfItem[i])])]++)] = items[i];
+  std::size_t next = 0;
+  for (const auto& run : runs) {
+    std::copy_n(items.begin() + run.begin, run.length, out.begin() + std::ptrdiff_t(next));
+    next += std::size_t(run.length);
+  }
   items.swap(out);
 }
 
