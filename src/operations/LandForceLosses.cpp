@@ -215,6 +215,9 @@ struct LossSearchScratch {
   MoraleOfKinds morales;
   std::vector<std::pair<const LandUnit*, int>> addresses;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
+  // The steps at each morale, and the steps in the force's order.
+  std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
+  std::vector<int> steps;
   // The steps in display order, the stack of each, and the steps regrouped stack by stack.
   std::vector<int> byDisplay;
   std::vector<int> stackOf;
@@ -384,33 +387,73 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& morales = scratch.morales;
   morales.Clear();
   std::size_t lastColor = 0;
+  auto& atMorale = scratch.atMorale;
+  atMorale.fill(0);
+  scratch.steps.clear();
+  // Steps of one kind mostly stand one after another: a step of the kind of the step before it
+  // shares its nation, its nation's display order and, in play, its morale (the answer the memo
+  // of kinds gives); one of the same colour, morale and arm as well shares its loss value.
+  const LossUnitFacts* before = nullptr;
+  const std::type_info* beforeClass = nullptr;
+  NationType beforeNation = NationType::Undefined, beforeHolder = NationType::Undefined;
+  const Nation* own = nullptr;
+  int nationOrder = 0;
+  bool beforeOutOfSupply = false;
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
-    fact = LossUnitFacts{};
-    fact.unit = units[i].get();
-    fact.type = fact.unit->type();
-    fact.cavalry = fact.unit->IsCavalry();
-    fact.frenchGuardInfantry = fact.type == LandUnitType::GI && fact.unit->nationType() == NationType::FR;
+    LandUnit* unit = units[i].get();
+    fact.unit = unit;
+    fact.type = unit->type();
+    fact.cavalry = unit->IsCavalry();
+    const NationType nation = unit->nationType();
+    fact.frenchGuardInfantry = fact.type == LandUnitType::GI && nation == NationType::FR;
     fact.first = int(i);
-    fact.step = AsCombat(fact.unit);
+    fact.places = 0;
+    fact.inPool = false;
+    fact.step = AsCombat(unit);
+    fact.color = {};
+    fact.morale = 0;
+    fact.major = false;
+    fact.displayOrder = 0;
+    fact.sortValue = 0;
+    fact.worth = 0;
     if (!fact.step) continue;
     const CombatLandUnit& step = *fact.step;
-    const Nation& own = nations.Of(step.nationType());
+    scratch.steps.push_back(int(i));
+    const std::type_info* stepClass = &typeid(step);
+    const NationType holder = step.owningNationType.get();
+    const bool sameKind = before && beforeClass == stepClass && beforeNation == nation && before->type == fact.type &&
+                          beforeHolder == holder;
+    if (!sameKind) {
+      own = &nations.Of(nation);
+      nationOrder = nations.DisplayOrderOf(step.EffectiveNationType());
+      beforeClass = stepClass;
+      beforeNation = nation;
+      beforeHolder = holder;
+    }
     fact.color = colors[i];
-    fact.morale = inPlay ? morales.Of(step) : step.Morale();
-    fact.major = own.isMajor;
-    fact.displayOrder = step.DisplayOrder(fact.morale, nations.DisplayOrderOf(step.EffectiveNationType()));
+    fact.morale = !inPlay ? step.Morale() : sameKind ? before->morale : morales.Of(step);
+    if (fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale) ++atMorale[std::size_t(fact.morale)];
+    fact.major = own->isMajor;
+    fact.displayOrder = step.DisplayOrder(fact.morale, nationOrder);
     if (valuesAgainstForce) {
-      auto& known = scratch.outOfSupplyByColor;
-      // An entry of exactly this colour is the first one like it: it was added because none
-      // before it was like its colour.
-      if (lastColor >= known.size() || !(known[lastColor].first == fact.color)) {
-        auto entry = std::find_if(known.begin(), known.end(),
-                                  [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
-        if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
-        lastColor = std::size_t(entry - known.begin());
+      if (sameKind && before->color == fact.color && before->morale == fact.morale && before->cavalry == fact.cavalry) {
+        fact.worth = before->worth;
+      } else {
+        auto& known = scratch.outOfSupplyByColor;
+        if (!before || !(before->color == fact.color)) {
+          // An entry of exactly this colour is the first one like it: it was added because none
+          // before it was like its colour.
+          if (lastColor >= known.size() || !(known[lastColor].first == fact.color)) {
+            auto entry = std::find_if(known.begin(), known.end(),
+                                      [&fact](const auto& item) { return Nation::SameColor(item.first, fact.color); });
+            if (entry == known.end()) entry = known.insert(known.end(), {fact.color, force.IsOutOfSupply(fact.color)});
+            lastColor = std::size_t(entry - known.begin());
+          }
+          beforeOutOfSupply = known[lastColor].second;
+        }
+        fact.worth = step.LossValue(fact.morale, *own, beforeOutOfSupply);
       }
-      fact.worth = step.LossValue(fact.morale, own, known[lastColor].second);
     }
     if (!inPlay) {
       fact.sortValue = step.LossValue();
@@ -420,6 +463,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     } else {
       fact.sortValue = fact.worth;
     }
+    before = &fact;
   }
   // The same object twice in one force is a corrupt stack; it joins the pool once.
   // An open-addressed table of the addresses met, of at least twice as many places as units.
@@ -449,10 +493,7 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   auto loss = GE::Get<LossGameEvent>();
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
   // The force's own morale (Morale (false)) from the morale of its steps read already.
-  std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
-  for (const LossUnitFacts& fact : facts)
-    if (fact.step && fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale)
-      ++atMorale[std::size_t(fact.morale)];
+  const auto& atMorale = scratch.atMorale;
   int morale = 0;
   if (battle)
     morale = battle->Morale(force.side(), true);
@@ -462,13 +503,12 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
     morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
 
   int ofMorale = 0;
+  if (morale >= 0 && morale <= CombatLandUnit::kMaxMorale)
+    ofMorale = atMorale[std::size_t(morale)];
+  else
+    for (int entry : scratch.steps) ofMorale += facts[std::size_t(entry)].morale == morale;
   auto& byDisplay = scratch.byDisplay;
-  byDisplay.clear();
-  for (std::size_t i = 0; i < facts.size(); ++i)
-    if (facts[i].step) {
-      if (facts[i].morale == morale) ++ofMorale;
-      byDisplay.push_back(int(i));
-    }
+  byDisplay.assign(scratch.steps.begin(), scratch.steps.end());
   const int b = std::min(lossTotake, ofMorale);
   const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
 

@@ -302,13 +302,24 @@ TEST_F(MoraleHookLossTest, StepsAskedOncePerKindGetTheMoraleEachStepIsGiven) {
     }
     // A search of a force not in play asks each step: its steps stand in forces in play that the
     // hooks read, one led and one not.
+    // Taken by turns, so that steps of one kind from the two forces stand side by side.
     std::vector<LandUnitPtr> mixed;
-    for (const auto& force : {led, unled})
-      for (const auto& unit : force->GetLandUnits())
-        if (unit->IsCombat()) mixed.push_back(unit);
+    const auto ledUnits = led->GetLandUnits(), unledUnits = unled->GetLandUnits();
+    for (std::size_t i = 0; i < std::max(ledUnits.size(), unledUnits.size()); ++i)
+      for (const auto* units : {&ledUnits, &unledUnits})
+        if (i < units->size() && (*units)[i]->IsCombat()) mixed.push_back((*units)[i]);
     LandForce apart;
     for (const auto& unit : mixed) apart.AddLandUnit(unit);
     EXPECT_EQ(apart.LossCandidatePool(3, false)->ToList(), PoolOverGroups(apart, 3, false)) << hookCase.name;
+    // The loss values it chooses by are each step's own as well.
+    test_support::SeedRandom(7);
+    const bool validated = MarkedAndValidated(apart, 3, false);
+    const std::vector<int> chosen = MarkedPlaces(apart);
+    apart.landUnits()->MarkAllUnitsAsDestroyed(false);
+    test_support::SeedRandom(7);
+    EXPECT_EQ(apart.PreComputeLosses(3, false), validated) << hookCase.name;
+    EXPECT_EQ(MarkedPlaces(apart), chosen) << hookCase.name;
+    apart.landUnits()->MarkAllUnitsAsDestroyed(false);
     GD::RemoveForceFromPlay(led);
     GD::RemoveForceFromPlay(unled);
   }
