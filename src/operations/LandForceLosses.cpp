@@ -95,6 +95,9 @@ struct LossUnitFacts {
   int first = 0;
   int places = 0;
   bool inPool = false;
+  // Steps read one after another with the same look share it: the same kind, colour, morale and
+  // arm, so the same nation standing and loss value. Two looks may still be alike.
+  int look = -1;
 };
 
 using SortKey = std::tuple<int, int, int>;
@@ -417,6 +420,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.displayOrder = 0;
     fact.sortValue = 0;
     fact.worth = 0;
+    fact.look = -1;
     if (!fact.step) continue;
     const CombatLandUnit& step = *fact.step;
     scratch.steps.push_back(int(i));
@@ -436,8 +440,11 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     if (fact.morale >= 0 && fact.morale <= CombatLandUnit::kMaxMorale) ++atMorale[std::size_t(fact.morale)];
     fact.major = own->isMajor;
     fact.displayOrder = step.DisplayOrder(fact.morale, nationOrder);
+    const bool sameLook =
+        sameKind && before->color == fact.color && before->morale == fact.morale && before->cavalry == fact.cavalry;
+    fact.look = sameLook ? before->look : int(i);
     if (valuesAgainstForce) {
-      if (sameKind && before->color == fact.color && before->morale == fact.morale && before->cavalry == fact.cavalry) {
+      if (sameLook) {
         fact.worth = before->worth;
       } else {
         auto& known = scratch.outOfSupplyByColor;
@@ -530,8 +537,8 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
     // A step just like the one before it joins the same stack: the stacks made since come later.
     if (p > 0) {
       const LossUnitFacts& before = facts[std::size_t(byDisplay[p - 1])];
-      if (before.type == fact.type && before.color == fact.color && before.morale == fact.morale &&
-          before.major == fact.major) {
+      if (before.look == fact.look || (before.type == fact.type && before.color == fact.color &&
+                                       before.morale == fact.morale && before.major == fact.major)) {
         stackOf[p] = stackOf[p - 1];
         continue;
       }
@@ -695,10 +702,18 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
   auto& worths = scratch.worths;
   shares.clear();
   worths.clear();
+  // A step of the look and the places of the entry before it shares its counts.
+  const LossUnitFacts* before = nullptr;
   for (int entry : scratch.pool) {
     const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
-    shares.push_back(fact.step ? rows.Of(*fact.step, fact.color, fact.morale, fact.places) : LandLossCounts{});
+    if (!fact.step)
+      shares.push_back(LandLossCounts{});
+    else if (before && before->look == fact.look && before->places == fact.places)
+      shares.push_back(shares.back());
+    else
+      shares.push_back(rows.Of(*fact.step, fact.color, fact.morale, fact.places));
     worths.push_back(fact.step ? fact.worth : 0);
+    before = fact.step ? &fact : nullptr;
   }
   LandLossCounts counts;
   int worth = 0;

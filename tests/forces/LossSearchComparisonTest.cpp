@@ -157,6 +157,8 @@ TEST_F(LossSearchComparisonTest, CountedRowsChooseTheUnitsThatValidatingEveryCom
   int found = 0, notFound = 0, smallWalks = 0;
   for (int trialNumber = 0; trialNumber < 48; ++trialNumber) {
     Trial trial = Draw(generator);
+    // A unit standing twice (a corrupt stack) counts in both places.
+    if (trialNumber % 4 == 3) trial.units.push_back(trial.units.front());
     SetSegment<MovementSegment>(1570, SideType::ProFrench);
     auto force = trial.supplied ? SuppliedAt(503, trial.units) : Place(503, trial.units);
     SetUpRows(trial);
@@ -217,6 +219,26 @@ TEST_F(LossSearchComparisonTest, ThePoolReadFromEachUnitOnceIsThePoolBuiltOverUn
   EXPECT_GE(withDuplicate, 8);
   // Stacks were cut to their limits in many trials.
   EXPECT_GE(cut, 10);
+}
+
+TEST_F(LossSearchComparisonTest, AUnitStandingTwiceCountsTwiceBesideStepsJustLikeIt) {
+  // Steps alike share their counts in the search; the infantry standing twice in its force (a
+  // corrupt stack) counts as two steps, so only the other infantry and the light infantry make a
+  // loss of two.
+  std::vector<LandUnitPtr> units;
+  for (LandUnitType type : {LandUnitType::I, LandUnitType::I, LandUnitType::K})
+    units.push_back(LandUnit::BuildLandUnit(NationType::FR, type));
+  units.push_back(units.front());
+  auto force = Place(503, units);
+  SetRows({Row(GameEntityRulesType::LossSteps, 2)}, 2);
+  test_support::SeedRandom(3);
+  ASSERT_TRUE(MarkedAndValidated(*force, 2, false));
+  const std::vector<int> validated = MarkedPlaces(*force);
+  EXPECT_EQ(validated, (std::vector<int>{1, 2}));
+  force->landUnits()->MarkAllUnitsAsDestroyed(false);
+  test_support::SeedRandom(3);
+  ASSERT_TRUE(force->PreComputeLosses(2, false));
+  EXPECT_EQ(MarkedPlaces(*force), validated);
 }
 
 // A scenario whose morale hook the test sets, counting how often it is asked.
