@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -100,7 +100,16 @@ struct LossUnitFacts {
   int look = -1;
 };
 
-using SortKey = std::tuple<int, int, int>;
+// Three ints ordered one after the other, packed so that comparing two keys takes two words: the
+// sign bit flipped orders signed values as unsigned ones.
+struct SortKey {
+  SortKey(int a, int b, int c)
+      : high(std::uint64_t(std::uint32_t(a) ^ 0x80000000u) << 32 | (std::uint32_t(b) ^ 0x80000000u)),
+        low(std::uint32_t(c) ^ 0x80000000u) {}
+  auto operator<=>(const SortKey&) const = default;
+  std::uint64_t high;
+  std::uint32_t low;
+};
 
 // Space for SortStablyByKey.
 struct KeySortScratch {
