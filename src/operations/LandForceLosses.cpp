@@ -231,12 +231,21 @@ struct LossSearchScratch {
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
   // The steps in display order, the stack of each, and the steps regrouped stack by stack.
+  // Runs of steps, one after another in the force, of one look and display order: they stand
+  // together in display order and in one loss stack.
+  struct StepRun {
+    int begin = 0;
+    int length = 0;
+    int displayOrder = 0;
+  };
+  std::vector<StepRun> runs;
+  // The runs in display order, the stack of each, and each stack's runs in that order (the first
+  // and last of a stack, and the run after each in its stack).
   std::vector<int> byDisplay;
-  std::vector<int> stackOf;
   std::vector<StackFirst> firsts;
-  std::vector<int> stackStart;
-  std::vector<int> stackFill;
-  std::vector<int> byStack;
+  std::vector<int> stackHead;
+  std::vector<int> stackTail;
+  std::vector<int> runNext;
   // The pool as entries of facts, in loss order, with the sort keys.
   std::vector<int> pool;
   KeySortScratch sorting;
@@ -402,6 +411,7 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& atMorale = scratch.atMorale;
   atMorale.fill(0);
   scratch.steps.clear();
+  scratch.runs.clear();
   // Steps of one kind mostly stand one after another: a step of the kind of the step before it
   // shares its nation, its nation's display order and, in play, its morale (the answer the memo
   // of kinds gives); one of the same colour, morale and arm as well shares its loss value.
@@ -479,6 +489,10 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     } else {
       fact.sortValue = fact.worth;
     }
+    if (sameLook && before->displayOrder == fact.displayOrder)
+      ++scratch.runs.back().length;
+    else
+      scratch.runs.push_back({int(scratch.steps.size()) - 1, 1, fact.displayOrder});
     before = &fact;
   }
   // The same object twice in one force is a corrupt stack; it joins the pool once.
@@ -523,62 +537,74 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
     ofMorale = atMorale[std::size_t(morale)];
   else
     for (int entry : scratch.steps) ofMorale += facts[std::size_t(entry)].morale == morale;
-  auto& byDisplay = scratch.byDisplay;
-  byDisplay.assign(scratch.steps.begin(), scratch.steps.end());
   const int b = std::min(lossTotake, ofMorale);
   const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
 
   // The loss stacks: a step joins the first stack whose first step has its type, colour, morale
   // and major-nation standing; a step of no type joins the first stack, and any step the first
-  // stack of one.
+  // stack of one. The steps of a run are alike and stand together in display order, so a run
+  // joins a stack whole.
+  const auto& runs = scratch.runs;
+  const auto& steps = scratch.steps;
+  auto& byDisplay = scratch.byDisplay;
+  byDisplay.resize(runs.size());
+  for (std::size_t r = 0; r < runs.size(); ++r) byDisplay[r] = int(r);
   SortStablyByKey(
       byDisplay,
-      [&facts](int entry) {
-        return SortKey{facts[std::size_t(entry)].displayOrder, 0, 0};
+      [&runs](int run) {
+        return SortKey{runs[std::size_t(run)].displayOrder, 0, 0};
       },
       scratch.sorting);
-  auto& stackOf = scratch.stackOf;
   auto& firsts = scratch.firsts;
-  stackOf.resize(byDisplay.size());
+  auto& stackHead = scratch.stackHead;
+  auto& stackTail = scratch.stackTail;
+  auto& runNext = scratch.runNext;
   firsts.clear();
+  stackHead.clear();
+  stackTail.clear();
+  runNext.assign(runs.size(), -1);
+  auto firstOf = [&](int run) -> const LossUnitFacts& {
+    return facts[std::size_t(steps[std::size_t(runs[std::size_t(run)].begin)])];
+  };
+  std::size_t stack = 0;
   for (std::size_t p = 0; p < byDisplay.size(); ++p) {
-    const LossUnitFacts& fact = facts[std::size_t(byDisplay[p])];
+    const int run = byDisplay[p];
+    const LossUnitFacts& fact = firstOf(run);
     // A step just like the one before it joins the same stack: the stacks made since come later.
+    bool joined = false;
     if (p > 0) {
-      const LossUnitFacts& before = facts[std::size_t(byDisplay[p - 1])];
-      if (before.look == fact.look || (before.type == fact.type && before.color == fact.color &&
-                                       before.morale == fact.morale && before.major == fact.major)) {
-        stackOf[p] = stackOf[p - 1];
-        continue;
+      const auto& last = runs[std::size_t(byDisplay[p - 1])];
+      const LossUnitFacts& before = facts[std::size_t(steps[std::size_t(last.begin + last.length - 1)])];
+      joined = before.look == fact.look || (before.type == fact.type && before.color == fact.color &&
+                                            before.morale == fact.morale && before.major == fact.major);
+    }
+    if (!joined) {
+      const bool wildcard = fact.type == LandUnitType::None;
+      stack = firsts.size();
+      for (std::size_t i = 0; i < firsts.size(); ++i) {
+        const StackFirst& first = firsts[i];
+        if (wildcard || first.type == LandUnitType::None) {
+          stack = i;
+          break;
+        }
+        if (first.type == fact.type && Nation::SameColor(first.color, fact.color) && first.morale == fact.morale &&
+            first.major == fact.major) {
+          stack = i;
+          break;
+        }
+      }
+      if (stack == firsts.size()) {
+        firsts.push_back({fact.type, fact.color, fact.morale, fact.major});
+        stackHead.push_back(-1);
+        stackTail.push_back(-1);
       }
     }
-    const bool wildcard = fact.type == LandUnitType::None;
-    std::size_t at = firsts.size();
-    for (std::size_t i = 0; i < firsts.size(); ++i) {
-      const StackFirst& first = firsts[i];
-      if (wildcard || first.type == LandUnitType::None) {
-        at = i;
-        break;
-      }
-      if (first.type == fact.type && Nation::SameColor(first.color, fact.color) && first.morale == fact.morale &&
-          first.major == fact.major) {
-        at = i;
-        break;
-      }
-    }
-    if (at == firsts.size()) firsts.push_back({fact.type, fact.color, fact.morale, fact.major});
-    stackOf[p] = int(at);
+    if (stackTail[stack] < 0)
+      stackHead[stack] = run;
+    else
+      runNext[std::size_t(stackTail[stack])] = run;
+    stackTail[stack] = run;
   }
-  auto& stackStart = scratch.stackStart;
-  auto& byStack = scratch.byStack;
-  stackStart.assign(firsts.size() + 1, 0);
-  for (int stack : stackOf) ++stackStart[std::size_t(stack) + 1];
-  for (std::size_t s = 1; s < stackStart.size(); ++s) stackStart[s] += stackStart[s - 1];
-  byStack.resize(byDisplay.size());
-  auto& next = scratch.stackFill;
-  next.assign(stackStart.begin(), stackStart.end() - 1);
-  for (std::size_t p = 0; p < byDisplay.size(); ++p)
-    byStack[std::size_t(next[std::size_t(stackOf[p])]++)] = byDisplay[p];
 
   auto& pool = scratch.pool;
   pool.clear();
@@ -590,17 +616,20 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   };
   // A stack never gives more units than the loss: its units are interchangeable, so more would
   // only multiply equal combinations.
-  for (std::size_t s = 0; s + 1 < stackStart.size(); ++s) {
-    const int begin = stackStart[s], end = stackStart[s + 1];
+  for (std::size_t s = 0; s < firsts.size(); ++s) {
+    int size = 0;
     int limit = lossTotake;
-    if (battle)
-      for (int p = begin; p < end; ++p)
-        if (facts[std::size_t(byStack[std::size_t(p)])].morale != morale) {
-          limit = std::max(0, other);
-          break;
-        }
-    const int kept = end - begin > limit ? std::max(0, limit) : end - begin;
-    for (int p = begin; p < begin + kept; ++p) addUnique(byStack[std::size_t(p)]);
+    for (int run = stackHead[s]; run >= 0; run = runNext[std::size_t(run)]) {
+      size += runs[std::size_t(run)].length;
+      if (battle && firstOf(run).morale != morale) limit = std::max(0, other);
+    }
+    int kept = size > limit ? std::max(0, limit) : size;
+    for (int run = stackHead[s]; run >= 0 && kept > 0; run = runNext[std::size_t(run)]) {
+      const auto& piece = runs[std::size_t(run)];
+      const int taken = std::min(kept, piece.length);
+      for (int k = 0; k < taken; ++k) addUnique(steps[std::size_t(piece.begin + k)]);
+      kept -= taken;
+    }
   }
   if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
     for (std::size_t i = 0; i < facts.size(); ++i)
