@@ -230,7 +230,6 @@ struct LossSearchScratch {
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
-  // The steps in display order, the stack of each, and the steps regrouped stack by stack.
   // Runs of steps, one after another in the force, of one look and display order: they stand
   // together in display order and in one loss stack.
   struct StepRun {
