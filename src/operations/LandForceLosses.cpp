@@ -225,7 +225,15 @@ class MoraleOfKinds {
 struct LossSearchScratch {
   std::vector<LossUnitFacts> facts;
   MoraleOfKinds morales;
-  std::vector<std::pair<const LandUnit*, int>> addresses;
+  // The table of the units' addresses: a slot holds an address of this search only when it bears
+  // this search's stamp, so that the table need not be cleared between searches.
+  struct Address {
+    const LandUnit* unit = nullptr;
+    int entry = 0;
+    std::uint32_t stamp = 0;
+  };
+  std::vector<Address> addresses;
+  std::uint32_t stamp = 0;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
@@ -432,14 +440,16 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.places = 0;
     fact.inPool = false;
     fact.step = AsCombat(unit);
-    fact.color = {};
-    fact.morale = 0;
-    fact.major = false;
-    fact.displayOrder = 0;
-    fact.sortValue = 0;
     fact.worth = 0;
-    fact.look = -1;
-    if (!fact.step) continue;
+    if (!fact.step) {
+      fact.color = {};
+      fact.morale = 0;
+      fact.major = false;
+      fact.displayOrder = 0;
+      fact.sortValue = 0;
+      fact.look = -1;
+      continue;
+    }
     const CombatLandUnit& step = *fact.step;
     scratch.steps.push_back(int(i));
     const std::type_info* stepClass = &typeid(step);
@@ -499,19 +509,23 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   int bits = 4;
   while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
   auto& addresses = scratch.addresses;
-  addresses.assign(std::size_t(1) << bits, {nullptr, 0});
+  if (addresses.size() != std::size_t(1) << bits || ++scratch.stamp == 0) {
+    addresses.assign(std::size_t(1) << bits, {});
+    scratch.stamp = 1;
+  }
+  const std::uint32_t stamp = scratch.stamp;
   const std::size_t mask = (std::size_t(1) << bits) - 1;
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    const auto address = reinterpret_cast<std::uintptr_t>(facts[i].unit);
+    LossUnitFacts& fact = facts[i];
+    const auto address = reinterpret_cast<std::uintptr_t>(fact.unit);
     std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    while (addresses[slot].first && addresses[slot].first != facts[i].unit) slot = (slot + 1) & mask;
-    if (addresses[slot].first)
-      facts[i].first = addresses[slot].second;
+    while (addresses[slot].stamp == stamp && addresses[slot].unit != fact.unit) slot = (slot + 1) & mask;
+    if (addresses[slot].stamp == stamp)
+      fact.first = addresses[slot].entry;
     else
-      addresses[slot] = {facts[i].unit, int(i)};
-  }
-  for (const LossUnitFacts& fact : facts)
+      addresses[slot] = {fact.unit, int(i), stamp};
     if (fact.step) ++facts[std::size_t(fact.first)].places;
+  }
 }
 
 // The candidate pool as entries of scratch.facts, in loss order, into scratch.pool: the loss
