@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
@@ -11,6 +12,7 @@
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
+#include "view/MapInputHud.h"
 #include "view/counters/Constants.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceContainer.h"
@@ -180,6 +182,11 @@ void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& fr
       r.y0 -= kPortNamePixels;
       taken.push_back(r);
     }
+  // The HUD's banner over the map's top edge hides a plate as the window's edge does.
+  std::optional<Rect> banner;
+  if (auto hud = IMapHud::Registered())
+    if (auto band = hud->BannerOverMap())
+      banner = Rect{band->x0, band->y0, band->x1, band->y1}, taken.push_back(*banner);
   const Rect window{0, 0, width, height};
   for (const Plate& plate : plates_) {
     Rect stack;
@@ -196,7 +203,14 @@ void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& fr
       for (const Rect& other : taken) area += r.Overlap(other);
       return area;
     };
-    const Rect& chosen = hidden(above) < hidden(below) ? above : below;
+    Rect chosen = hidden(above) < hidden(below) ? above : below;
+    // A stack at the top edge, its plate under the banner whichever side it takes: the plate goes just
+    // below the banner and the stack, the nearest it can be read.
+    if (banner && chosen.Overlap(*banner) > 0) {
+      float top = std::ceil(std::max(banner->y1, stack.y1) + gapPixels);
+      const Rect lower{left, top, left + w, top + h};
+      if (hidden(lower) < hidden(chosen)) chosen = lower;
+    }
     taken.push_back(chosen);
 
     engine::DrawItem back;

@@ -17,9 +17,9 @@ class PortsView;
 // A place's name lies on the map just below its mark, where a counter standing on the place covers
 // it. While a counter or a stack stands on a named hex, the map's label gives way to a small dark
 // plate with the name just outside the stack: below it, or above it where below would lie over
-// another counter, another plate, a port's box and name or the window's edge. The hex number gives way meanwhile, as
-// the plate would cover it. The plates are drawn first among the counters, so that none ever covers a counter's
-// figures. Where no counter stands, the name stays as the map draws it.
+// another counter, another plate, a port's box and name, the HUD's banner or the window's edge. The hex number gives
+// way meanwhile, as the plate would cover it. The plates are drawn first among the counters, so that none ever covers a
+// counter's figures. Where no counter stands, the name stays as the map draws it.
 class CityNamePlates : public engine::Renderer {
  public:
   // Below every counter of the map: their draw orders start at 0.

@@ -97,6 +97,31 @@ class CityNamesInGameWindowTest : public menu_window_test::MainMenuWindowTest {
     }
   }
 
+  // The named places at three zooms: nothing the map draws after a name lies across it.
+  void ShootNamesClear(const std::string& prefix, const std::vector<std::string>& places) {
+    auto map = GD::map();
+    for (const std::string& key : places) {
+      int hex = map->GetHexFromName(key);
+      ASSERT_GT(hex, 0) << key;
+      const std::string name = L::Str(key);
+      for (auto [zoom, height] : {std::pair{"near", 75.0f}, std::pair{"middle", 120.0f}, std::pair{"far", 420.0f}}) {
+        LookAt(hex, height);
+        window_events::Shot(*window, "citynames/" + prefix + "_" + key + "_" + zoom + ".png");
+        auto items = engine::CollectFrame(engine::MainCamera());
+        int found = -1;
+        for (int i = 0; i < int(items.size()); ++i)
+          if (items[std::size_t(i)].kind == engine::DrawItemKind::Text && items[std::size_t(i)].text == name &&
+              map_names::IsPlaceName(items[std::size_t(i)]))
+            found = i;
+        // The lesser names give way at the far zoom.
+        if (found < 0 && std::string(zoom) == "far") continue;
+        ASSERT_GE(found, 0) << key << " " << zoom << ": the name is not drawn";
+        for (const std::string& across : map_names::DrawnAcross(items, found))
+          ADD_FAILURE() << key << " " << zoom << ": " << across << " lies across the name";
+      }
+    }
+  }
+
   HexGridView* view = nullptr;
   int shots_ = 0;
 };
@@ -120,6 +145,19 @@ TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsPlacesShowTheirNamesBesideThe
   CloseWindows();
   if (HasFatalFailure()) return;
   ShootThePlaces("grand");
+}
+
+// Capitals with no counter on them, whose hex numbers and supply marks lie below their marks.
+TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsCapitalsWithoutCountersKeepTheirNamesClear) {
+  ASSERT_NE(ChooseInNewGame(ScenarioTitle::TheGrandCampaign), nullptr);
+  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->isVisible());
+  BeginAsOnePlayer(false);
+  if (HasFatalFailure()) return;
+  CloseWindows();
+  if (HasFatalFailure()) return;
+  ShootNamesClear("grand", {"Strasbourg", "Toulouse", "Avignon"});
 }
 
 }  // namespace
