@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "hud/HUDStatusWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "ui/MainMenuWindowFixture.h"
@@ -122,6 +123,42 @@ class CityNamesInGameWindowTest : public menu_window_test::MainMenuWindowTest {
     }
   }
 
+  // A place with a counter on it at the map's top edge, just under the step banner: its plate lies
+  // clear of the banner.
+  void ShootAPlateUnderTheBanner(const std::string& prefix) {
+    HUDStepIndicator* banner = scene.hud->_StepIndicator.Get();
+    ASSERT_NE(banner, nullptr);
+    int hex = NamedHex(1, true, 0);
+    ASSERT_GT(hex, 0);
+    const std::string name = L::Str(GD::map()->_NamesOnMap.at(hex));
+    LookAt(hex, 120);
+    ASSERT_TRUE(banner->isVisible()) << "no banner over the map";
+    // The place moved up until its counter's foot stands a few pixels below the banner's top.
+    auto& camera = engine::MainCamera();
+    auto map = GD::map();
+    Vector3 c = map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+    auto centre = camera.WorldToScreenPoint({c.x, 0, c.z}), north = camera.WorldToScreenPoint({c.x, 0, c.z + 10});
+    ASSERT_TRUE(centre && north);
+    float pixelsPerUnit = (north->y - centre->y) / 10;
+    float wantedY = banner->drawnY + 20, wantedX = banner->drawnX + banner->drawnWidth / 2;
+    float fromTop = float(camera.height) - centre->y;
+    camera.position.z -= (fromTop - wantedY) / pixelsPerUnit;
+    camera.position.x -= (wantedX - centre->x) / pixelsPerUnit;
+    Step(2);
+    window_events::Shot(*window, "citynames/" + prefix + "_plate_under_banner.png");
+    auto items = engine::CollectFrame(camera);
+    int plate = map_names::CheckName(items, name, prefix + " under the banner");
+    ASSERT_GT(plate, 0);
+    const engine::DrawItem& ground = items[std::size_t(plate) - 1];
+    ASSERT_EQ(ground.objectName, "City name plates");
+    map_names::Box back{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& p : ground.points)
+      back = {std::min(back.x0, p.x), std::min(back.y0, p.y), std::max(back.x1, p.x), std::max(back.y1, p.y)};
+    const map_names::Box band{banner->drawnX, banner->drawnY, banner->drawnX + banner->drawnWidth,
+                              banner->drawnY + banner->drawnHeight};
+    EXPECT_FALSE(back.Meets(band)) << "the plate of " << name << " lies under the banner";
+  }
+
   HexGridView* view = nullptr;
   int shots_ = 0;
 };
@@ -158,6 +195,14 @@ TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsCapitalsWithoutCountersKeepTh
   CloseWindows();
   if (HasFatalFailure()) return;
   ShootNamesClear("grand", {"Strasbourg", "Toulouse", "Avignon"});
+}
+
+TEST_F(CityNamesInGameWindowTest, APlateAtTheMapsTopEdgeKeepsClearOfTheSetUpBanner) {
+  StartAGame(false, "");
+  if (HasFatalFailure()) return;
+  CloseWindows();
+  if (HasFatalFailure()) return;
+  ShootAPlateUnderTheBanner("marengo");
 }
 
 }  // namespace
