@@ -1,5 +1,5 @@
 // The names of the places on the map of a game started from the menu, in a real window: a place with
-// one counter on it, a stack, and a place with none, at three zooms in Marengo and in the grand
+// one counter on it, a stack, and a place with none, at three zooms in Marengo, Waterloo and the grand
 // campaign; the pictures are kept for a person to look at.
 #include <string>
 #include <vector>
@@ -182,6 +182,19 @@ TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsPlacesShowTheirNamesBesideThe
   CloseWindows();
   if (HasFatalFailure()) return;
   ShootThePlaces("grand");
+}
+
+TEST_F(CityNamesInGameWindowTest, WaterloosPlacesShowTheirNamesBesideTheirCounters) {
+  ASSERT_NE(ChooseInNewGame(ScenarioTitle::Waterloo), nullptr);
+  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->isVisible());
+  BeginAsOnePlayer(false);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(GD::scenario()->title, ScenarioTitle::Waterloo);
+  CloseWindows();
+  if (HasFatalFailure()) return;
+  ShootThePlaces("waterloo");
 }
 
 // Capitals with no counter on them, whose hex numbers and supply marks lie below their marks.
