@@ -292,6 +292,55 @@ TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
   }
 }
 
+// High up, the names of neighbouring places run into each other: the lesser gives way to the
+// greater, and shows again where the camera comes down and parts them.
+TEST_F(MapViewWindowTest, NoPlacesNameLiesAcrossAnotherAtAnyZoom) {
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  ASSERT_NE(scene.namePlates, nullptr);
+  const int paris = map->GetHexFromName("Paris");
+  ASSERT_GT(paris, 0);
+  int crowded = -1;
+  for (float height : {420.0f, 170.0f, 120.0f, 75.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(paris, height);
+    Steps(2);
+    auto items = engine::CollectFrame(engine::MainCamera());
+    std::vector<std::pair<std::string, std::vector<map_names::Box>>> names;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text && map_names::IsPlaceName(item))
+        names.emplace_back(item.text, map_names::GlyphBoxes(item));
+    EXPECT_GT(names.size(), 3u);
+    for (std::size_t a = 0; a < names.size(); ++a)
+      for (std::size_t b = a + 1; b < names.size(); ++b) {
+        bool across = false;
+        for (const auto& g : names[a].second)
+          for (const auto& h : names[b].second) across = across || g.Meets(h);
+        EXPECT_FALSE(across) << names[a].first << " and " << names[b].first << " lie across each other";
+      }
+    if (height == 420.0f) {
+      ASSERT_FALSE(scene.namePlates->crowdedHexes().empty()) << "no name gave way high up";
+      // The crowded name nearest to the middle, which the near zoom still shows.
+      float nearest = 1e30f;
+      for (int hex : scene.namePlates->crowdedHexes()) {
+        auto at = engine::MainCamera().WorldToScreenPoint(Cell(hex)->WorldPosition());
+        if (!at) continue;
+        float dx = at->x - float(engine::MainCamera().width) / 2, dy = at->y - float(engine::MainCamera().height) / 2;
+        if (dx * dx + dy * dy < nearest) nearest = dx * dx + dy * dy, crowded = hex;
+      }
+      ASSERT_GT(crowded, 0);
+    }
+  }
+  // Down at the crowded place, its name shows again.
+  LookAt(crowded, 75);
+  Steps(2);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  EXPECT_GE(map_names::CheckName(items, L::Str(map->_NamesOnMap.at(crowded)), "once the camera came down"), 0);
+  EXPECT_FALSE(
+      std::binary_search(scene.namePlates->crowdedHexes().begin(), scene.namePlates->crowdedHexes().end(), crowded));
+}
+
 // A HUD that shows nothing but its banner over the map's top edge.
 class BannerHud : public IMapHud {
  public:
