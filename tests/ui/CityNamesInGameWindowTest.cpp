@@ -159,6 +159,18 @@ class CityNamesInGameWindowTest : public menu_window_test::MainMenuWindowTest {
     EXPECT_FALSE(back.Meets(band)) << "the plate of " << name << " lies under the banner";
   }
 
+  // The scenario chosen in the new-game window and begun by one person, its opening windows closed.
+  void BeginFromTheNewGameWindow(ScenarioTitle title) {
+    ASSERT_NE(ChooseInNewGame(title), nullptr);
+    Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
+    Step(2);
+    ASSERT_TRUE(scene.gameMode->isVisible());
+    BeginAsOnePlayer(false);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GD::scenario()->title, title);
+    CloseWindows();
+  }
+
   HexGridView* view = nullptr;
   int shots_ = 0;
 };
@@ -173,39 +185,20 @@ TEST_F(CityNamesInGameWindowTest, MarengosPlacesShowTheirNamesBesideTheirCounter
 }
 
 TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsPlacesShowTheirNamesBesideTheirCounters) {
-  ASSERT_NE(ChooseInNewGame(ScenarioTitle::TheGrandCampaign), nullptr);
-  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
-  Step(2);
-  ASSERT_TRUE(scene.gameMode->isVisible());
-  BeginAsOnePlayer(false);
-  if (HasFatalFailure()) return;
-  CloseWindows();
+  BeginFromTheNewGameWindow(ScenarioTitle::TheGrandCampaign);
   if (HasFatalFailure()) return;
   ShootThePlaces("grand");
 }
 
 TEST_F(CityNamesInGameWindowTest, WaterloosPlacesShowTheirNamesBesideTheirCounters) {
-  ASSERT_NE(ChooseInNewGame(ScenarioTitle::Waterloo), nullptr);
-  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
-  Step(2);
-  ASSERT_TRUE(scene.gameMode->isVisible());
-  BeginAsOnePlayer(false);
-  if (HasFatalFailure()) return;
-  ASSERT_EQ(GD::scenario()->title, ScenarioTitle::Waterloo);
-  CloseWindows();
+  BeginFromTheNewGameWindow(ScenarioTitle::Waterloo);
   if (HasFatalFailure()) return;
   ShootThePlaces("waterloo");
 }
 
 // Capitals with no counter on them, whose hex numbers and supply marks lie below their marks.
 TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsCapitalsWithoutCountersKeepTheirNamesClear) {
-  ASSERT_NE(ChooseInNewGame(ScenarioTitle::TheGrandCampaign), nullptr);
-  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
-  Step(2);
-  ASSERT_TRUE(scene.gameMode->isVisible());
-  BeginAsOnePlayer(false);
-  if (HasFatalFailure()) return;
-  CloseWindows();
+  BeginFromTheNewGameWindow(ScenarioTitle::TheGrandCampaign);
   if (HasFatalFailure()) return;
   ShootNamesClear("grand", {"Strasbourg", "Toulouse", "Avignon"});
 }
