@@ -1,7 +1,13 @@
 // The HUD's answers to the map.
 #include "hud/HUDMapPort.h"
 
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "engine/Screen.h"
 #include "hud/HUDManager.h"
+#include "hud/HUDStatusWidgets.h"
 #include "widgets/SubWindowViewController.h"
 
 bool HUDMapPort::IsWindowOpen() const { return hud_.CurrentWindow() != nullptr; }
@@ -62,3 +68,15 @@ SubWindowViewController* HUDMapPort::CurrentSubWindow() const { return hud_.Curr
 void HUDMapPort::ShowWindow(BaseViewController* window) { hud_.ShowWindow(window); }
 
 void HUDMapPort::ShowSubWindow(SubWindowViewController* dialog, bool modal) { hud_.ShowSubWindow(dialog, modal); }
+
+std::optional<IMapHud::WindowBox> HUDMapPort::BannerOverMap() const {
+  HUDStepIndicator* banner = hud_._StepIndicator.Get();
+  if (!banner || !banner->Object() || !banner->Object()->ActiveInHierarchy() || banner->drawnWidth <= 0 ||
+      !ImGui::GetCurrentContext())
+    return std::nullopt;
+  // The banner is drawn in the interface's units, the map in the window's pixels.
+  float display = ImGui::GetIO().DisplaySize.x;
+  float scale = display > 0 ? float(std::max(1, engine::Screen::Current().width)) / display : 1.0f;
+  return WindowBox{banner->drawnX * scale, banner->drawnY * scale, (banner->drawnX + banner->drawnWidth) * scale,
+                   (banner->drawnY + banner->drawnHeight) * scale};
+}

@@ -29,6 +29,7 @@ class HUDMapPort : public IMapHud {
   SubWindowViewController* CurrentSubWindow() const override;
   void ShowWindow(BaseViewController* window) override;
   void ShowSubWindow(SubWindowViewController* dialog, bool modal) override;
+  std::optional<WindowBox> BannerOverMap() const override;
 
  private:
   HUDManager& hud_;

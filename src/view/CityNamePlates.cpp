@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "map/HexCell.h"
 #include "map/HexCellView.h"
@@ -11,6 +12,7 @@
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
 #include "view/MapBackdrop.h"
+#include "view/MapInputHud.h"
 #include "view/counters/Constants.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/MapPieceContainer.h"
@@ -80,6 +82,11 @@ void CityNamePlates::ShowLabel(int hex, bool shown) {
 
 void CityNamePlates::GiveBack() {
   for (int hex : plated_) ShowLabel(hex, true);
+  if (MapBackdrop* backdrop = backdrop_.Get())
+    for (int hex : crowded_)
+      if (engine::TextRenderer* label = backdrop->NameLabel(hex)) label->SetEnabled(true);
+  crowded_.clear();
+  names_.clear();
   plated_.clear();
   plates_.clear();
   counters_.clear();
@@ -163,6 +170,61 @@ void CityNamePlates::Update() {
   // Asked again every frame: a label or hex number built anew while the counters stay shows itself.
   for (int hex : plated) ShowLabel(hex, false);
   plated_ = std::move(plated);
+  Declutter(*view, *backdrop);
+}
+
+void CityNamePlates::Declutter(const HexGridView& view, MapBackdrop& backdrop) {
+  struct Shown {
+    int hex = 0;
+    const engine::TextRenderer* label = nullptr;
+    Rect box;
+  };
+  std::vector<Shown> shown;
+  engine::FontSource* font = engine::Fonts();
+  auto map = view.map();
+  const engine::Camera& camera = engine::MainCamera();
+  const float width = float(camera.width), height = float(camera.height);
+  if (font && map && width > 0 && height > 0) {
+    const auto project = camera.Projector();
+    for (const auto& [hex, key] : map->_NamesOnMap) {
+      if (std::binary_search(plated_.begin(), plated_.end(), hex)) continue;
+      engine::TextRenderer* label = backdrop.NameLabel(hex);
+      if (!label || !label->Object() || !label->Object()->ActiveInHierarchy()) continue;
+      // A name this component hid stays a candidate; one hidden for another reason does not.
+      if (!label->Enabled() && !std::binary_search(crowded_.begin(), crowded_.end(), hex)) continue;
+      auto p = project(label->position);
+      if (!p) continue;
+      // The names on the map stand below their anchor, centred on it.
+      const float x = p->x + label->pixelOffset.x, y = height - p->y + label->pixelOffset.y;
+      if (x < -width || x > 2 * width || y < -height || y > 2 * height) continue;
+      engine::Vec2 size = font->Layout(label->text, label->pixelSize, label->bold, label->italic, quads_);
+      shown.push_back({hex, label, {x - size.x / 2, y, x + size.x / 2, y + size.y}});
+    }
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+    if (a.label->pixelSize != b.label->pixelSize) return a.label->pixelSize > b.label->pixelSize;
+    return a.label->bold && !b.label->bold;
+  });
+  std::vector<int> crowded;
+  std::vector<Rect> kept;
+  for (const Shown& name : shown) {
+    bool across = std::any_of(kept.begin(), kept.end(), [&](const Rect& other) { return name.box.Overlap(other) > 0; });
+    if (across)
+      crowded.push_back(name.hex);
+    else
+      kept.push_back(name.box);
+  }
+  std::sort(crowded.begin(), crowded.end());
+  names_.clear();
+  for (const Rect& box : kept) names_.push_back({box.x0, box.y0, box.x1, box.y1});
+  // Only what changed is told, so that the tree, which the counters are looked for by, stays as it is.
+  for (int hex : crowded_)
+    if (!std::binary_search(crowded.begin(), crowded.end(), hex) &&
+        !std::binary_search(plated_.begin(), plated_.end(), hex))
+      if (engine::TextRenderer* label = backdrop.NameLabel(hex)) label->SetEnabled(true);
+  for (int hex : crowded)
+    if (engine::TextRenderer* label = backdrop.NameLabel(hex)) label->SetEnabled(false);
+  crowded_ = std::move(crowded);
 }
 
 void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
@@ -171,15 +233,21 @@ void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& fr
   const auto project = camera.Projector();
   const float height = float(camera.height), width = float(camera.width);
   std::vector<Rect> taken;
-  taken.reserve(counters_.size() + portBoxes_.size() + plates_.size());
+  taken.reserve(counters_.size() + names_.size() + portBoxes_.size() + plates_.size() + 1);
   for (const Box& box : counters_)
     if (Rect r; OnScreen(project, height, box, r)) taken.push_back(r);
+  for (const NameBox& box : names_) taken.push_back({box.x0, box.y0, box.x1, box.y1});
   for (const Box& box : portBoxes_)
     if (Rect r; OnScreen(project, height, box, r)) {
       // The port's name stands over the box's northern edge.
       r.y0 -= kPortNamePixels;
       taken.push_back(r);
     }
+  // The HUD's banner over the map's top edge hides a plate as the window's edge does.
+  std::optional<Rect> banner;
+  if (auto hud = IMapHud::Registered())
+    if (auto band = hud->BannerOverMap())
+      banner = Rect{band->x0, band->y0, band->x1, band->y1}, taken.push_back(*banner);
   const Rect window{0, 0, width, height};
   for (const Plate& plate : plates_) {
     Rect stack;
@@ -196,7 +264,14 @@ void CityNamePlates::Emit(const engine::Camera& camera, engine::FrameBuilder& fr
       for (const Rect& other : taken) area += r.Overlap(other);
       return area;
     };
-    const Rect& chosen = hidden(above) < hidden(below) ? above : below;
+    Rect chosen = hidden(above) < hidden(below) ? above : below;
+    // A stack at the top edge, its plate under the banner whichever side it takes: the plate goes just
+    // below the banner and the stack, the nearest it can be read.
+    if (banner && chosen.Overlap(*banner) > 0) {
+      float top = std::ceil(std::max(banner->y1, stack.y1) + gapPixels);
+      const Rect lower{left, top, left + w, top + h};
+      if (hidden(lower) < hidden(chosen)) chosen = lower;
+    }
     taken.push_back(chosen);
 
     engine::DrawItem back;

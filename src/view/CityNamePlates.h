@@ -17,9 +17,12 @@ class PortsView;
 // A place's name lies on the map just below its mark, where a counter standing on the place covers
 // it. While a counter or a stack stands on a named hex, the map's label gives way to a small dark
 // plate with the name just outside the stack: below it, or above it where below would lie over
-// another counter, another plate, a port's box and name or the window's edge. The hex number gives way meanwhile, as
-// the plate would cover it. The plates are drawn first among the counters, so that none ever covers a counter's
-// figures. Where no counter stands, the name stays as the map draws it.
+// another counter, another plate, a name on the map, a port's box and name, the HUD's banner or the
+// window's edge. The hex number gives way meanwhile, as the plate would cover it. The plates are
+// drawn first among the counters, so that none ever covers a counter's figures. Where no counter
+// stands, the name stays as the map draws it, unless a greater name (a larger before a smaller, a
+// bold before a plain one) lies across it on the screen: the lesser gives way until the camera
+// parts them.
 class CityNamePlates : public engine::Renderer {
  public:
   // Below every counter of the map: their draw orders start at 0.
@@ -44,6 +47,8 @@ class CityNamePlates : public engine::Renderer {
 
   // The hexes whose names stand on plates, in order.
   const std::vector<int>& platedHexes() const { return plated_; }
+  // The hexes whose names on the map give way to a greater name across them, in order.
+  const std::vector<int>& crowdedHexes() const { return crowded_; }
 
   // A counter's box in the map plane, frame and shadow included.
   struct Box {
@@ -73,11 +78,19 @@ class CityNamePlates : public engine::Renderer {
   // Shows every label and hex number this component had hidden.
   void GiveBack();
   void ShowLabel(int hex, bool shown);
+  // Hides the names on the map that a greater one lies across, and shows those it parted from.
+  void Declutter(const HexGridView& view, MapBackdrop& backdrop);
 
   InterfaceRef<HexGridView> view_;
   InterfaceRef<MapBackdrop> backdrop_;
   InterfaceRef<PortsView> ports_;
   std::vector<int> plated_;
+  std::vector<int> crowded_;
+  // The names left on the map, where the last frame's camera shows them (raster pixels, y down).
+  struct NameBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  std::vector<NameBox> names_;
   std::vector<Standing> standing_;
   std::uint64_t standingAt_ = 0;
   bool standingFound_ = false;

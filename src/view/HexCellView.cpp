@@ -884,8 +884,23 @@ void HexCellView::UpdateMoveHexes() {
 void HexCellView::ShowTooltip() {
   if (auto* holder = Object() ? Object()->GetComponent<MapTooltipComponent>() : nullptr) {
     holder->worldPosition = WorldPosition();
-    // The panel leaves the hex's counters readable.
+    // The panel leaves the hex's counters readable, and those around it where a side is free of them.
     holder->worldRadius = HexMetrics::outerRadius;
+    holder->around.clear();
+    auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+    const float half = 0.57f * MapPieceLayer::TileSize;
+    auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
+      engine::SceneObject* object = handle.Get();
+      auto* piece = object ? object->GetComponent<MapPiece>() : nullptr;
+      const MapPieceLayer* layer = piece ? piece->layer() : nullptr;
+      if (!layer || !layer->IsLive() || piece->HexCellView() == this) return;
+      engine::Vec3 c = piece->mapPosition() + layer->localPosition;
+      holder->around.push_back({c.x - half, c.z - half, c.x + half, c.z + half});
+    };
+    if (grid) {
+      for (const auto& [number, handle] : grid->mapPiecesByForceNumber()) add(handle);
+      for (const auto& [number, handle] : grid->mapPiecesByNavalForceNumber()) add(handle);
+    }
   }
   // A panning camera carries the hexes past the pointer: none of them explains itself meanwhile.
   if (MapCamera* camera = CM::main(); camera && camera->IsPanning()) return;

@@ -738,6 +738,11 @@ void MapBackdrop::BuildPlaces() {
   Layer("Places", 7)->GetComponent<engine::MeshRenderer>()->mesh = places_;
 }
 
+namespace {
+// Above the orders of the hexes' own marks and of the map's overlays.
+constexpr int kPlaceNameOrder = 100;
+}  // namespace
+
 void MapBackdrop::BuildNames() {
   majorNames_ = engine::SceneObject::Create("Names", Object()).get();
   minorNames_ = engine::SceneObject::Create("Names Minor", Object()).get();
@@ -771,6 +776,10 @@ void MapBackdrop::BuildNames() {
       placeLabels_[hex] = label(majorNames_, at, L::Str(key), 14, true);
     else
       placeLabels_[hex] = label(minorNames_, at, L::Str(key), 12, false);
+    // The hex's supply marks and number lie below the place's mark too: the name goes over them and
+    // over every other mark of the hexes, under the counters only.
+    placeLabels_[hex]->sortingLayerName = "MapOverlay";
+    placeLabels_[hex]->sortingOrder = kPlaceNameOrder;
   }
   for (const auto& area : map_->seaAreas) {
     if (!area || area->coastalHexes.empty()) continue;

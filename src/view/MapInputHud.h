@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "state/SceneViews.h"
 
@@ -54,6 +55,13 @@ class IMapHud : public IMapInputHud {
   virtual SubWindowViewController* CurrentSubWindow() const = 0;
   virtual void ShowWindow(BaseViewController* window) = 0;
   virtual void ShowSubWindow(SubWindowViewController* dialog, bool modal) = 0;
+  // A box on the window, in pixels from its top-left corner.
+  struct WindowBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  // The banner the HUD lays over the map's top edge (the step indicator) as last drawn; nothing
+  // while none shows.
+  virtual std::optional<WindowBox> BannerOverMap() const { return std::nullopt; }
 
   static void Register(std::weak_ptr<IMapHud> hud);
   // The registered HUD, or null.

@@ -313,7 +313,11 @@ engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engi
   if (pointer.x >= 0 && pointer.y >= 0)
     near.push_back({pointer.x - kPointerMargin, pointer.y - kPointerHeight, pointer.x + kPointerWidth,
                     pointer.y + kPointerMargin});
-  return PlaceClear(*this, holder, near, {});
+  // The counters of the hexes around weigh only after the element's own and the pointer.
+  std::vector<Box> around;
+  for (const MapTooltipComponent::ScreenBox& box : holder.AroundOnScreen())
+    around.push_back({box.left, box.bottom, box.right, box.top});
+  return PlaceClear(*this, holder, near, around);
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {

@@ -2,6 +2,7 @@
 #include "widgets/Tooltips.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/Drawing.h"
@@ -94,6 +95,24 @@ engine::Vec2 MapTooltipComponent::Size() const {
   auto north = camera.WorldToScreenPoint({at.x, at.y, at.z + worldRadius});
   if (!west || !east || !south || !north) return {0, 0};
   return {std::abs(east->x - west->x), std::abs(north->y - south->y)};
+}
+
+std::vector<MapTooltipComponent::ScreenBox> MapTooltipComponent::AroundOnScreen() const {
+  std::vector<ScreenBox> boxes;
+  const engine::Camera& camera = engine::MainCamera();
+  for (const PlaneBox& box : around) {
+    ScreenBox drawn{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    int seen = 0;
+    for (float x : {box.x0, box.x1})
+      for (float z : {box.z0, box.z1})
+        if (auto at = camera.WorldToScreenPoint({x, worldPosition.y, z})) {
+          ++seen;
+          drawn = {std::min(drawn.left, at->x), std::min(drawn.bottom, at->y), std::max(drawn.right, at->x),
+                   std::max(drawn.top, at->y)};
+        }
+    if (seen == 4) boxes.push_back(drawn);
+  }
+  return boxes;
 }
 
 // --- Interface holder -------------------------------------------------------------------------------

@@ -124,6 +124,18 @@ class MapTooltipComponent : public engine::Component, public TooltipHolder, publ
   // Half the width on the map plane of what the element shows (a hex and its counters), which the
   // panel leaves clear; 0 for a point.
   float worldRadius = 0;
+  // A box on the map plane, from its western and southern edges to its eastern and northern ones.
+  struct PlaneBox {
+    float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+  };
+  // The counters around the element, which the panel keeps clear of too where a side is free of them.
+  std::vector<PlaneBox> around;
+  // A box on the screen, in pixels from the bottom-left corner.
+  struct ScreenBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  };
+  // The boxes of `around` on the screen; none that lies behind the camera.
+  virtual std::vector<ScreenBox> AroundOnScreen() const;
   TooltipPositionType position = TooltipPositionType::Up;
   engine::Vec2 ScreenPosition() const override;
   // The element's extent on the screen, in pixels.

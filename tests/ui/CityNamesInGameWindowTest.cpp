@@ -1,10 +1,11 @@
 // The names of the places on the map of a game started from the menu, in a real window: a place with
-// one counter on it, a stack, and a place with none, at three zooms in Marengo and in the grand
+// one counter on it, a stack, and a place with none, at three zooms in Marengo, Waterloo and the grand
 // campaign; the pictures are kept for a person to look at.
 #include <string>
 #include <vector>
 
 #include "forces/LandForce.h"
+#include "hud/HUDStatusWidgets.h"
 #include "infra/LocalizeManager.h"
 #include "map/HexGrid.h"
 #include "ui/MainMenuWindowFixture.h"
@@ -97,6 +98,79 @@ class CityNamesInGameWindowTest : public menu_window_test::MainMenuWindowTest {
     }
   }
 
+  // The named places at three zooms: nothing the map draws after a name lies across it.
+  void ShootNamesClear(const std::string& prefix, const std::vector<std::string>& places) {
+    auto map = GD::map();
+    for (const std::string& key : places) {
+      int hex = map->GetHexFromName(key);
+      ASSERT_GT(hex, 0) << key;
+      const std::string name = L::Str(key);
+      for (auto [zoom, height] : {std::pair{"near", 75.0f}, std::pair{"middle", 120.0f}, std::pair{"far", 420.0f}}) {
+        LookAt(hex, height);
+        window_events::Shot(*window, "citynames/" + prefix + "_" + key + "_" + zoom + ".png");
+        auto items = engine::CollectFrame(engine::MainCamera());
+        int found = -1;
+        for (int i = 0; i < int(items.size()); ++i)
+          if (items[std::size_t(i)].kind == engine::DrawItemKind::Text && items[std::size_t(i)].text == name &&
+              map_names::IsPlaceName(items[std::size_t(i)]))
+            found = i;
+        // The lesser names give way at the far zoom.
+        if (found < 0 && std::string(zoom) == "far") continue;
+        ASSERT_GE(found, 0) << key << " " << zoom << ": the name is not drawn";
+        for (const std::string& across : map_names::DrawnAcross(items, found))
+          ADD_FAILURE() << key << " " << zoom << ": " << across << " lies across the name";
+      }
+    }
+  }
+
+  // A place with a counter on it at the map's top edge, just under the step banner: its plate lies
+  // clear of the banner.
+  void ShootAPlateUnderTheBanner(const std::string& prefix) {
+    HUDStepIndicator* banner = scene.hud->_StepIndicator.Get();
+    ASSERT_NE(banner, nullptr);
+    int hex = NamedHex(1, true, 0);
+    ASSERT_GT(hex, 0);
+    const std::string name = L::Str(GD::map()->_NamesOnMap.at(hex));
+    LookAt(hex, 120);
+    ASSERT_TRUE(banner->isVisible()) << "no banner over the map";
+    // The place moved up until its counter's foot stands a few pixels below the banner's top.
+    auto& camera = engine::MainCamera();
+    auto map = GD::map();
+    Vector3 c = map->HexWithNumber(hex)->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+    auto centre = camera.WorldToScreenPoint({c.x, 0, c.z}), north = camera.WorldToScreenPoint({c.x, 0, c.z + 10});
+    ASSERT_TRUE(centre && north);
+    float pixelsPerUnit = (north->y - centre->y) / 10;
+    float wantedY = banner->drawnY + 20, wantedX = banner->drawnX + banner->drawnWidth / 2;
+    float fromTop = float(camera.height) - centre->y;
+    camera.position.z -= (fromTop - wantedY) / pixelsPerUnit;
+    camera.position.x -= (wantedX - centre->x) / pixelsPerUnit;
+    Step(2);
+    window_events::Shot(*window, "citynames/" + prefix + "_plate_under_banner.png");
+    auto items = engine::CollectFrame(camera);
+    int plate = map_names::CheckName(items, name, prefix + " under the banner");
+    ASSERT_GT(plate, 0);
+    const engine::DrawItem& ground = items[std::size_t(plate) - 1];
+    ASSERT_EQ(ground.objectName, "City name plates");
+    map_names::Box back{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& p : ground.points)
+      back = {std::min(back.x0, p.x), std::min(back.y0, p.y), std::max(back.x1, p.x), std::max(back.y1, p.y)};
+    const map_names::Box band{banner->drawnX, banner->drawnY, banner->drawnX + banner->drawnWidth,
+                              banner->drawnY + banner->drawnHeight};
+    EXPECT_FALSE(back.Meets(band)) << "the plate of " << name << " lies under the banner";
+  }
+
+  // The scenario chosen in the new-game window and begun by one person, its opening windows closed.
+  void BeginFromTheNewGameWindow(ScenarioTitle title) {
+    ASSERT_NE(ChooseInNewGame(title), nullptr);
+    Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
+    Step(2);
+    ASSERT_TRUE(scene.gameMode->isVisible());
+    BeginAsOnePlayer(false);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(GD::scenario()->title, title);
+    CloseWindows();
+  }
+
   HexGridView* view = nullptr;
   int shots_ = 0;
 };
@@ -111,15 +185,30 @@ TEST_F(CityNamesInGameWindowTest, MarengosPlacesShowTheirNamesBesideTheirCounter
 }
 
 TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsPlacesShowTheirNamesBesideTheirCounters) {
-  ASSERT_NE(ChooseInNewGame(ScenarioTitle::TheGrandCampaign), nullptr);
-  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
-  Step(2);
-  ASSERT_TRUE(scene.gameMode->isVisible());
-  BeginAsOnePlayer(false);
+  BeginFromTheNewGameWindow(ScenarioTitle::TheGrandCampaign);
+  if (HasFatalFailure()) return;
+  ShootThePlaces("grand");
+}
+
+TEST_F(CityNamesInGameWindowTest, WaterloosPlacesShowTheirNamesBesideTheirCounters) {
+  BeginFromTheNewGameWindow(ScenarioTitle::Waterloo);
+  if (HasFatalFailure()) return;
+  ShootThePlaces("waterloo");
+}
+
+// Capitals with no counter on them, whose hex numbers and supply marks lie below their marks.
+TEST_F(CityNamesInGameWindowTest, TheGrandCampaignsCapitalsWithoutCountersKeepTheirNamesClear) {
+  BeginFromTheNewGameWindow(ScenarioTitle::TheGrandCampaign);
+  if (HasFatalFailure()) return;
+  ShootNamesClear("grand", {"Strasbourg", "Toulouse", "Avignon"});
+}
+
+TEST_F(CityNamesInGameWindowTest, APlateAtTheMapsTopEdgeKeepsClearOfTheSetUpBanner) {
+  StartAGame(false, "");
   if (HasFatalFailure()) return;
   CloseWindows();
   if (HasFatalFailure()) return;
-  ShootThePlaces("grand");
+  ShootAPlateUnderTheBanner("marengo");
 }
 
 }  // namespace

@@ -202,6 +202,44 @@ TEST_F(MapTooltipWindowTest, AHexsTooltipLeavesItsCounterAndThePointerClear) {
   window_events::Shot(*window, "tooltips/map_hex_tooltip.png", 24);
 }
 
+// A counter's hex with counters on the hexes north of it, where the tooltip would stand by
+// default: the tooltip takes a side free of every counter drawn.
+TEST_F(MapTooltipWindowTest, AHexsTooltipLeavesTheCountersOfTheHexesAroundClearWhereASideIsFree) {
+  int hovered = -1;
+  for (const auto& force : forces) {
+    int hex = force->hexNumber();
+    auto cell = map->HexWithNumber(hex);
+    for (int d = 0; d < 6 && hovered < 0 && cell; ++d)
+      if (auto next = cell->GetNeighbor(d); next && Centre(next->hexNumber).z > Centre(hex).z + 1)
+        for (const auto& other : forces)
+          if (other->hexNumber() == next->hexNumber) hovered = hex;
+    if (hovered > 0) break;
+  }
+  ASSERT_GT(hovered, 0) << "no counter of the fixture stands south of another";
+  Vector3 c = Cell(hovered)->position();
+  engine::MainCamera().pitch = 90;
+  engine::MainCamera().position = {c.x, 110, c.z};
+  window_events::Step(2);
+  Mouse(SDL_MOUSEMOTION, Pixel(Centre(hovered) + engine::Vec3{0, 0, 60}), false);
+  Mouse(SDL_MOUSEMOTION, Pixel(Centre(hovered)), false);
+  window_events::Step(2);
+  std::optional<drawn_tooltip::Rect> tooltip = drawn_tooltip::Shown();
+  ASSERT_TRUE(tooltip) << "no tooltip over the hex";
+  int tiles = 0;
+  for (const engine::DrawItem& item : engine::CollectFrame(engine::MainCamera())) {
+    if (item.kind != engine::DrawItemKind::Mesh || !item.mesh || item.mesh->name != "Counter" || item.points.empty())
+      continue;
+    drawn_tooltip::Rect tile{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& p : item.points)
+      tile = {std::min(tile.x0, p.x), std::min(tile.y0, p.y), std::max(tile.x1, p.x), std::max(tile.y1, p.y)};
+    ++tiles;
+    EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, tile))
+        << "the tooltip lies over a counter at " << tile.x0 << "," << tile.y0;
+  }
+  EXPECT_GT(tiles, 1);
+  window_events::Shot(*window, "tooltips/map_hex_tooltip_counters_around.png", 24);
+}
+
 // A counter pressed and carried away: its hex's tooltip goes at the first movement and none shows
 // over the counter carried or the hexes it passes.
 TEST_F(MapTooltipWindowTest, NoTooltipShowsWhileACounterIsCarried) {

@@ -71,6 +71,31 @@ inline int CheckName(const std::vector<engine::DrawItem>& items, const std::stri
   }
   return found;
 }
+// The items drawn after the place's name (its map label, found at `name`) that lie across one of
+// its glyphs, by the names of their objects; the map's other names and the counters' layers, held
+// by CheckName, are left out.
+inline std::vector<std::string> DrawnAcross(const std::vector<engine::DrawItem>& items, int name) {
+  std::vector<std::string> across;
+  const auto glyphs = GlyphBoxes(items[std::size_t(name)]);
+  for (std::size_t i = std::size_t(name) + 1; i < items.size(); ++i) {
+    const engine::DrawItem& item = items[i];
+    if (IsPlaceName(item) || item.objectName == "Layer") continue;
+    std::vector<Box> boxes;
+    if (item.kind == engine::DrawItemKind::Text) {
+      boxes = GlyphBoxes(item);
+    } else if (!item.points.empty()) {
+      Box box{1e9f, 1e9f, -1e9f, -1e9f};
+      for (const auto& p : item.points)
+        box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+      boxes.push_back(box);
+    }
+    bool meets = false;
+    for (const Box& b : boxes)
+      for (const Box& g : glyphs) meets = meets || g.Meets(b);
+    if (meets) across.push_back(item.objectName + (item.mesh ? "/" + item.mesh->name : "") + " '" + item.text + "'");
+  }
+  return across;
+}
 inline bool HexNumberDrawn(const std::vector<engine::DrawItem>& items, int hex) {
   return std::any_of(items.begin(), items.end(), [&](const engine::DrawItem& item) {
     return item.kind == engine::DrawItemKind::Text && item.objectName == "Label" && item.text == std::to_string(hex);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "sequence/Segment.h"
 #include "support/FixtureGame.h"
 #include "ui/ShotReference.h"
+#include "view/CityNamePlates.h"
 #include "view/GameScene.h"
 #include "view/HexGridViewFixture.h"
+#include "view/MapInputHud.h"
 #include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/MapPiece.h"
@@ -188,7 +191,8 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
   ASSERT_TRUE(view->hexCellsCreated());
   ASSERT_NE(Cell(strasbourg)->GetFirst(forces[1]), nullptr);
 
-  const int mapLayer = engine::SortingLayers::IndexOf("Map");
+  // A name on the map lies over the hexes' marks, under the counters.
+  const int nameLayer = engine::SortingLayers::IndexOf("MapOverlay");
   struct Zoom {
     const char* name;
     float height;
@@ -209,7 +213,7 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
       // Where no counter stands, the name lies on the map as it always did.
       int drawn = map_names::CheckName(items, otherName, zoom.name);
       if (drawn >= 0) {
-        EXPECT_EQ(items[std::size_t(drawn)].layer, mapLayer);
+        EXPECT_EQ(items[std::size_t(drawn)].layer, nameLayer);
       }
     }
     EXPECT_FALSE(map_names::HexNumberDrawn(items, strasbourg)) << "the hex number gives way to the name";
@@ -232,7 +236,7 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
   auto moving = engine::CollectFrame(engine::MainCamera());
   int whileMoving = map_names::CheckName(moving, ulmName, "while its counter moves on");
   ASSERT_GE(whileMoving, 0);
-  EXPECT_EQ(moving[std::size_t(whileMoving)].layer, mapLayer);
+  EXPECT_EQ(moving[std::size_t(whileMoving)].layer, nameLayer);
   carried->ResetPositionOffset();
   // Once the counter has left Ulm, its name lies on the map again, under its mark.
   Steps(2);
@@ -243,7 +247,7 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
   auto items = engine::CollectFrame(engine::MainCamera());
   int at = map_names::CheckName(items, ulmName, "after the counter left");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(items[std::size_t(at)].layer, mapLayer);
+  EXPECT_EQ(items[std::size_t(at)].layer, nameLayer);
   auto mark = engine::MainCamera().WorldToScreenPoint(Cell(ulm)->WorldPosition());
   ASSERT_TRUE(mark);
   EXPECT_NEAR(items[std::size_t(at)].at.x, mark->x, 1.0f);
@@ -286,6 +290,121 @@ TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
     for (const auto& b : map_names::GlyphBoxes(*port))
       ASSERT_FALSE(back.Meets(b)) << "the plate lies over the port's name at " << b.x0 << "," << b.y0;
   }
+}
+
+// High up, the names of neighbouring places run into each other: the lesser gives way to the
+// greater, and shows again where the camera comes down and parts them.
+TEST_F(MapViewWindowTest, NoPlacesNameLiesAcrossAnotherAtAnyZoom) {
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  ASSERT_NE(scene.namePlates, nullptr);
+  const int paris = map->GetHexFromName("Paris");
+  ASSERT_GT(paris, 0);
+  int crowded = -1;
+  for (float height : {420.0f, 170.0f, 120.0f, 75.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(paris, height);
+    Steps(2);
+    auto items = engine::CollectFrame(engine::MainCamera());
+    std::vector<std::pair<std::string, std::vector<map_names::Box>>> names;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text && map_names::IsPlaceName(item))
+        names.emplace_back(item.text, map_names::GlyphBoxes(item));
+    EXPECT_GT(names.size(), 3u);
+    for (std::size_t a = 0; a < names.size(); ++a)
+      for (std::size_t b = a + 1; b < names.size(); ++b) {
+        bool across = false;
+        for (const auto& g : names[a].second)
+          for (const auto& h : names[b].second) across = across || g.Meets(h);
+        EXPECT_FALSE(across) << names[a].first << " and " << names[b].first << " lie across each other";
+      }
+    if (height == 420.0f) {
+      ASSERT_FALSE(scene.namePlates->crowdedHexes().empty()) << "no name gave way high up";
+      // The crowded name nearest to the middle, which the near zoom still shows.
+      float nearest = 1e30f;
+      for (int hex : scene.namePlates->crowdedHexes()) {
+        auto at = engine::MainCamera().WorldToScreenPoint(Cell(hex)->WorldPosition());
+        if (!at) continue;
+        float dx = at->x - float(engine::MainCamera().width) / 2, dy = at->y - float(engine::MainCamera().height) / 2;
+        if (dx * dx + dy * dy < nearest) nearest = dx * dx + dy * dy, crowded = hex;
+      }
+      ASSERT_GT(crowded, 0);
+    }
+  }
+  // Down at the crowded place, its name shows again.
+  LookAt(crowded, 75);
+  Steps(2);
+  auto items = engine::CollectFrame(engine::MainCamera());
+  EXPECT_GE(map_names::CheckName(items, L::Str(map->_NamesOnMap.at(crowded)), "once the camera came down"), 0);
+  EXPECT_FALSE(
+      std::binary_search(scene.namePlates->crowdedHexes().begin(), scene.namePlates->crowdedHexes().end(), crowded));
+}
+
+// A HUD that shows nothing but its banner over the map's top edge.
+class BannerHud : public IMapHud {
+ public:
+  bool IsWindowOpen() const override { return false; }
+  bool IsPointerInSubWindow() const override { return false; }
+  bool IsPointerInContextMenu() const override { return false; }
+  bool IsPointerOverMapSelector() const override { return false; }
+  bool IsPointerOverCommandPanel() const override { return false; }
+  bool IsUIInteractionsBlocked() const override { return false; }
+  bool IsActionAuthorized(HUDAuthorizationType) const override { return true; }
+  void HidePanelsForPress() override {}
+  void ShowPanelsAroundDrag(bool) override {}
+  void ShowContextualMenu(IMapPieceContainer*, bool) override {}
+  void HideContextualMenu() override {}
+  void ShowMapSelector(bool, bool) override {}
+  void HideStepIndicator() override {}
+  void HideCommandPanel(bool) override {}
+  BaseViewController* CurrentWindow() const override { return nullptr; }
+  SubWindowViewController* CurrentSubWindow() const override { return nullptr; }
+  void ShowWindow(BaseViewController*) override {}
+  void ShowSubWindow(SubWindowViewController*, bool) override {}
+  std::optional<WindowBox> BannerOverMap() const override { return banner; }
+  std::optional<WindowBox> banner;
+};
+
+// A stack at the map's top edge, where the HUD's banner lies over the plate below the stack: the
+// plate goes just below the banner, as near the stack as it can be read.
+TEST_F(MapViewWindowTest, APlateUnderTheBannerOverTheMapsTopEdgeGoesJustBelowIt) {
+  int strasbourg = map->GetHexFromName("Strasbourg");
+  ASSERT_GT(strasbourg, 0);
+  for (int i = 0; i < 3; ++i) Place(strasbourg, i == 1 ? NationType::FR : NationType::AU);
+  const std::string name = L::Str(map->_NamesOnMap.at(strasbourg));
+  view->Create();
+  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  auto hud = std::make_shared<BannerHud>();
+  IMapHud::Register(hud);
+  auto plateOf = [&](const std::vector<engine::DrawItem>& items) {
+    int plate = map_names::CheckName(items, name, "on its plate");
+    map_names::Box back{1e9f, 1e9f, -1e9f, -1e9f};
+    if (plate <= 0 || items[std::size_t(plate) - 1].objectName != "City name plates") {
+      ADD_FAILURE() << "no plate drawn";
+      return back;
+    }
+    for (const auto& p : items[std::size_t(plate) - 1].points)
+      back = {std::min(back.x0, p.x), std::min(back.y0, p.y), std::max(back.x1, p.x), std::max(back.y1, p.y)};
+    return back;
+  };
+  for (float height : {75.0f, 120.0f}) {
+    SCOPED_TRACE(height);
+    LookAt(strasbourg, height);
+    hud->banner.reset();
+    Steps(2);
+    map_names::Box free = plateOf(engine::CollectFrame(engine::MainCamera()));
+    // The banner's band reaches from the window's top over the stack and the top of its plate.
+    hud->banner = IMapHud::WindowBox{0, 0, float(engine::MainCamera().width), free.y0 + 6};
+    Steps(2);
+    if (height == 75.0f) Shoot("citynames_under_banner.png");
+    map_names::Box placed = plateOf(engine::CollectFrame(engine::MainCamera()));
+    EXPECT_GE(placed.y0, hud->banner->y1) << "the plate lies under the banner";
+    EXPECT_LE(placed.y0, hud->banner->y1 + CityNamePlates::gapPixels + 1) << "the plate strays from its stack";
+    EXPECT_NEAR((placed.x0 + placed.x1) / 2, (free.x0 + free.x1) / 2, 1.0f);
+  }
+  IMapHud::Register(std::weak_ptr<IMapHud>());
 }
 
 // Higher up the figures are too small to be read at all.

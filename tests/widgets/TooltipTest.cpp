@@ -304,7 +304,9 @@ class PlacedHexTooltip : public MapTooltipComponent {
  public:
   engine::Vec2 ScreenPosition() const override { return at; }
   engine::Vec2 Size() const override { return {40, 46}; }
+  std::vector<ScreenBox> AroundOnScreen() const override { return counters; }
   engine::Vec2 at{960, 540};
+  std::vector<ScreenBox> counters;
 };
 
 struct MapPlaceCase {
@@ -346,6 +348,40 @@ TEST_F(TooltipTest, AHexsTooltipTakesTheFirstSideClearOfTheHexAndThePointer) {
   hex->at = {960, 540};
   TM::Show(*hex);
   EXPECT_EQ(panel->_Position, P::Up);
+  object->Destroy();
+}
+
+// The counters of the hexes around: the panel takes the first side free of them, and where none is
+// free the side where it covers least of them.
+TEST_F(TooltipTest, AHexsTooltipKeepsClearOfTheCountersAroundWhereASideIsFree) {
+  engine::Screen::SetForTests({});  // 1920 x 1080
+  using P = TooltipPositionType;
+  using B = MapTooltipComponent::ScreenBox;
+  // 40 pixels square, just beyond the hex on each side, where the panel would stand there.
+  const B north{950, 575, 990, 615}, south{950, 470, 990, 510}, east{1000, 520, 1040, 560}, west{880, 520, 920, 560};
+  const B southCorner{950, 500, 960, 510};
+  struct Case {
+    const char* what;
+    std::vector<B> counters;
+    P expected;
+  };
+  const Case cases[] = {
+      {"none around", {}, P::Up},
+      {"one to the north", {north}, P::Down},
+      {"north and south", {north, south}, P::Right},
+      {"north, south and east", {north, south, east}, P::Left},
+      {"every side, least of them below", {north, southCorner, east, west}, P::Down},
+  };
+  auto object = engine::SceneObject::Create("Hex");
+  auto* hex = object->AddComponent<PlacedHexTooltip>();
+  hex->Add("Strasbourg");
+  for (const Case& test : cases) {
+    hex->counters = test.counters;
+    panel->size = {200, 50};
+    panel->SetPosition(hex->position);
+    panel->anchor = panel->Place(*hex, {-1, -1});
+    EXPECT_EQ(panel->_Position, test.expected) << test.what;
+  }
   object->Destroy();
 }
 
