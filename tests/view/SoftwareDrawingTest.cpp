@@ -179,8 +179,8 @@ TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWri
   EXPECT_GT(YellowPixels(), 20);
 }
 
-// Text far off the screen is left unmade, however large; text whose anchor lies off the screen but whose
-// letters reach into it is still written.
+// Text far off the screen is left unmade, however large, and so is text whose letters laid out miss it;
+// text whose anchor lies off the screen but whose letters reach into it is still written.
 TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIsWritten) {
   auto font = MapFont::Load();
   if (!font) GTEST_SKIP() << "no font file";
@@ -197,7 +197,16 @@ TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIs
     far.at = at;
     items.push_back(far);
   }
+  // A counter's figure just in front of the camera: thousands of pixels high, anchored near enough that
+  // its letters might reach the screen before they are laid out, and laid out they miss it.
+  for (Vec2 at : {Vec2{4000, 24}, Vec2{-3000, 24}, Vec2{32, 2200}, Vec2{32, -2200}}) {
+    DrawItem near = far;
+    near.pixelSize = 3800;
+    near.at = at;
+    items.push_back(near);
+  }
   drawer.Draw(items);
+  EXPECT_TRUE(drawer.Prepare(items, 10));
   EXPECT_EQ(drawer.CachedLabels(), 0u);
   // Anchored by its left end just left of the screen, its letters run into it.
   DrawItem reaching = far;

@@ -413,6 +413,17 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
   label.height = int(std::ceil(size.y)) + 2 * pad;
   label.lastUsed = frame_;
   if (label.width <= 2 * pad || label.height <= 2 * pad || atlas.width <= 0) return nullptr;
+  float dx = 0, dy = 0;
+  AnchorOffset(item.anchor, size.x, size.y, dx, dy);
+  label.originX = float(pad) - dx;
+  label.originY = float(pad) - dy;
+  // The quick bound before the layout lets a large label through from thousands of pixels away (a
+  // counter just in front of the camera): its picture would take a frame's time many times over and
+  // never be seen. Laid out, its rectangle is known; one that misses the screen is not made.
+  const float left = item.at.x - label.originX, top = item.at.y - label.originY;
+  if (left >= float(width_) || top >= float(height_) || left + float(label.width) <= 0 ||
+      top + float(label.height) <= 0)
+    return nullptr;
   // Coverage of the letters, sampled from the atlas with bilinear filtering.
   std::vector<float> ink(std::size_t(label.width) * std::size_t(label.height), 0.0f);
   auto atlasAlpha = [&atlas](int x, int y) {
@@ -480,10 +491,6 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
   SDL_FreeSurface(surface);
   if (!label.texture) return nullptr;
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-  float dx = 0, dy = 0;
-  AnchorOffset(item.anchor, size.x, size.y, dx, dy);
-  label.originX = float(pad) - dx;
-  label.originY = float(pad) - dy;
   return &labels_.emplace(std::move(key), label).first->second;
 }
 
