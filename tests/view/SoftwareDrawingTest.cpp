@@ -252,6 +252,48 @@ TEST_F(SoftwareDrawingTest, PreparingMakesTheLabelsWithinItsTimeWithoutDrawingTh
   EXPECT_GT(YellowPixels(), 20);
 }
 
+// Drawn in parts over frames, as under a covering window, the items leave the picture that one drawing
+// of them leaves, later ones over earlier ones.
+TEST_F(SoftwareDrawingTest, ItemsDrawnInPartsLeaveThePictureOfOneDrawing) {
+  auto squares = [] {
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 40; ++i) {
+      const float x = float(i % 10) * 5, y = float(i / 10) * 5;
+      const Rgba c{std::uint8_t(40 + 5 * i), std::uint8_t(250 - 5 * i), 90, 255};
+      // Each square overlaps the one before it, so that the order shows.
+      items.push_back(Triangles({{x, y}, {x + 9, y}, {x + 9, y + 9}, {x, y + 9}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3}));
+    }
+    return items;
+  }();
+  engine::SdlItemDrawer whole(renderer, surface);
+  whole.Draw(squares);
+  SDL_RenderFlush(renderer);
+  std::vector<Rgba> expected;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) expected.push_back(At(x, y));
+
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  engine::SdlItemDrawer parts(renderer, surface);
+  // Out of time at once: each call still draws a part, and the next one goes on from it.
+  std::size_t first = parts.DrawSome(squares, 0, 0);
+  EXPECT_GT(first, 0u);
+  EXPECT_LT(first, squares.size());
+  int calls = 1;
+  while (first < squares.size() && calls < 100) {
+    std::size_t next = parts.DrawSome(squares, first, 0);
+    ASSERT_GT(next, first);
+    first = next;
+    ++calls;
+  }
+  EXPECT_EQ(first, squares.size());
+  EXPECT_GT(calls, 1);
+  EXPECT_EQ(parts.DrawSome(squares, 0, 10), squares.size());
+  SDL_RenderFlush(renderer);
+  for (int y = 0, i = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x, ++i) ASSERT_EQ(At(x, y), expected[std::size_t(i)]) << x << "," << y;
+}
+
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {
   engine::SdlItemDrawer drawer(renderer, surface);
   auto square = [](float x0, float y0, float x1, float y1, Rgba c) {

@@ -271,6 +271,29 @@ bool SdlItemDrawer::Prepare(const std::vector<DrawItem>& items, double seconds) 
   return true;
 }
 
+std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::size_t first, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  ++frame_;
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return items.size();
+  // The renderer does its work when its batch is flushed: the time is looked at after each flush.
+  constexpr std::size_t kItemsPerFlush = 16;
+  std::size_t at = first;
+  while (at < items.size()) {
+    const DrawItem& item = items[at++];
+    if (item.kind == DrawItemKind::Text)
+      DrawText(item);
+    else
+      DrawMesh(item);
+    if ((at - first) % kItemsPerFlush == 0) {
+      SDL_RenderFlush(renderer_);
+      if (Clock::now() >= until) break;
+    }
+  }
+  SDL_RenderFlush(renderer_);
+  return at;
+}
+
 void SdlItemDrawer::FlushSpans() {
   if (spans_.empty()) return;
   if (target_ && target_->w >= width_ && target_->h >= height_) {
