@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Engine.h"
@@ -126,6 +127,7 @@ void HexGridView::InitData() {
   hexCellIndex = 0;
   _HexCellsCreated = false;
   countersPlaced_ = false;
+  ForgetSlices();
   ResetMapPieces();
 }
 
@@ -147,6 +149,7 @@ void HexGridView::Create() {
   _HexCellsCreated = false;
   creating_ = true;
   countersPlaced_ = false;
+  ForgetSlices();
   InitMapFilters();
   ResetMapPieces();
   auto scenario = GD::scenario();
@@ -293,47 +296,103 @@ void HexGridView::DrawMapElements() {
 }
 
 void HexGridView::PlaceCounters() {
+  BeginPlacingCounters();
+  PlaceCountersSlice(std::numeric_limits<double>::infinity());
+}
+
+void HexGridView::ForgetSlices() {
+  placingCounters_ = false;
+  forcesToPlace_.clear();
+  nextForce_ = 0;
+  marksShown_ = 0;
+}
+
+void HexGridView::BeginPlacingCounters() {
   LogUtil::LogMessage("DrawMapElements() clean");
   RemoveAll();
   RemoveAllNaval();
   LogUtil::LogMessage("DrawMapElements() land forces");
-  try {
-    DisplayForces();
-  } catch (const std::exception& e) {
-    // A force that cannot be drawn must not stop the game from opening.
-    LogUtil::LogException(e);
+  // The forces of the load are those of its start: the list is taken once for all its slices.
+  forcesToPlace_ = GD::GetForces(false).ToList();
+  nextForce_ = 0;
+  placingCounters_ = true;
+}
+
+namespace {
+// The frame's clock is read once per this many items of a slice: reading it costs a system call.
+constexpr std::size_t kItemsBetweenClockReads = 16;
+
+// Whether a slice begun at `start` (the frame's work then) has had its time.
+bool SliceSpent(std::size_t done, double start, double seconds) {
+  if (done == 0 || done % kItemsBetweenClockReads != 0) return false;
+  return engine::Engine::Instance().FrameWorkSeconds() - start >= seconds;
+}
+}  // namespace
+
+bool HexGridView::PlaceCountersSlice(double seconds) {
+  const double start = engine::Engine::Instance().FrameWorkSeconds();
+  for (std::size_t done = 0; nextForce_ < forcesToPlace_.size(); ++done) {
+    if (SliceSpent(done, start, seconds)) return false;
+    std::shared_ptr<LandForce> force = forcesToPlace_[nextForce_++];
+    try {
+      DisplayForce(force);
+    } catch (const std::exception& e) {
+      // A force that cannot be drawn must not stop the game from opening.
+      LogUtil::LogException(e);
+    }
   }
+  forcesToPlace_.clear();
+  nextForce_ = 0;
+  placingCounters_ = false;
   LogUtil::LogMessage("DrawMapElements() Naval forces");
   DisplayNavalForces();
+  return true;
 }
 
 void HexGridView::ShowMapElements() {
-  LogUtil::LogMessage("DrawMapElements() Star hexes");
-  DisplayStarHexes();
-  LogUtil::LogMessage("DrawMapElements() At sea hex");
-  DisplayAtSeaHex();
-  LogUtil::LogMessage("DrawMapElements() Hexsided");
-  LogUtil::LogMessage("DrawMapElements() Axctivate distance");
-  ActivateDistance(_DistanceVisible);
-  LogUtil::LogMessage("DrawMapElements() Show land and naval forces");
+  marksShown_ = 0;
+  ShowMapElementsSlice(std::numeric_limits<double>::infinity());
+}
+
+bool HexGridView::ShowMapElementsSlice(double seconds) {
+  const double start = engine::Engine::Instance().FrameWorkSeconds();
+  if (marksShown_ == 0) {
+    LogUtil::LogMessage("DrawMapElements() Star hexes");
+    DisplayStarHexes();
+    LogUtil::LogMessage("DrawMapElements() At sea hex");
+    DisplayAtSeaHex();
+    LogUtil::LogMessage("DrawMapElements() Hexsided");
+    LogUtil::LogMessage("DrawMapElements() Axctivate distance");
+    ActivateDistance(_DistanceVisible);
+    LogUtil::LogMessage("DrawMapElements() Show land and naval forces");
+  }
   // One pass over the cells: each update of a cell's marks reads every filter, and they are many.
-  for (HexCellView* view : ExistingViews()) view->ShowForces(_ForceVisible, _NavalForceVisible);
+  const int count = _HexGrid ? _HexGrid->hexCount() : 0;
+  for (std::size_t done = 0; marksShown_ < count; ++done) {
+    if (SliceSpent(done, start, seconds)) return false;
+    auto cell = _HexGrid->Item(marksShown_++);
+    if (!cell || !cell->HasView()) continue;
+    if (auto* view = dynamic_cast<HexCellView*>(cell->GetOrCreateView().get()))
+      view->ShowForces(_ForceVisible, _NavalForceVisible);
+  }
+  marksShown_ = 0;
   LogUtil::LogMessage("DrawMapElements() Center");
   CenterOnFriendlyMapPieces();
   LogUtil::LogMessage("DrawMapElements() Show hexgrid");
   ShowHexGrid(true);
   LogUtil::LogMessage("DrawMapElements() fin, nb of cellviews created hcvc = " +
                       std::to_string(_HexGrid ? _HexGrid->HexCellViewsCount() : 0));
+  return true;
+}
+
+void HexGridView::DisplayForce(const std::shared_ptr<LandForce>& force) {
+  if (!force || !_HexGrid) return;
+  int hex = force->VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice());
+  if (hex > _HexGrid->outOfMapMinimalHex && _HexGrid->HexWithNumber(hex)) Synchronize(force, true);
 }
 
 void HexGridView::DisplayForces() {
-  if (!_HexGrid) return;
-  SideType side = GD::SidePlayedByHumanPlayerOnThisDevice();
-  for (const auto& force : GD::GetForces(false)) {
-    if (!force) continue;
-    int hex = force->VisibleHexNumberForSide(side);
-    if (hex > _HexGrid->outOfMapMinimalHex && _HexGrid->HexWithNumber(hex)) Synchronize(force, true);
-  }
+  for (const auto& force : GD::GetForces(false)) DisplayForce(force);
 }
 
 void HexGridView::DisplayNavalForces() {
@@ -383,19 +442,22 @@ void HexGridView::Update() {
       backdrop_->BuildNextPart();
       return;
     }
-    // The cells' completion and their counters take a frame of their own after the last cells are
-    // made, and the marks over them the next.
+    // After the last cells are made, the cells' completion and their counters take frames of their
+    // own, and the marks over them the next ones: a large map's counters and marks are placed a slice
+    // a frame.
     if (!_HexGrid || hexCellIndex < _HexGrid->hexCount()) {
       MakeHexCellViews();
       return;
     }
     if (!countersPlaced_) {
-      CompleteCellViews();
-      PlaceCounters();
-      countersPlaced_ = true;
+      if (!placingCounters_) {
+        CompleteCellViews();
+        BeginPlacingCounters();
+      }
+      countersPlaced_ = PlaceCountersSlice(placeSliceSeconds_);
       return;
     }
-    ShowMapElements();
+    if (!ShowMapElementsSlice(placeSliceSeconds_)) return;
     FinishMap();
     return;
   }

@@ -69,6 +69,8 @@ class HexGridView : public engine::Component,
                     public IMapPieceDragState {
  public:
   static constexpr int hexcellsInitPerFrame = 100;
+  // The game's work a frame of a load gives to placing counters or showing marks, in seconds.
+  static constexpr double kLoadSliceSeconds = 0.004;
   // Seconds of engine time; kept in double so that a press exactly at a limit is on the right side of it.
   static constexpr double doubleClickLimit = 0.2;
   static constexpr double longClickLimit = 1.2;
@@ -124,6 +126,8 @@ class HexGridView : public engine::Component,
   void DisplayNavalForces();
   void DisplayAtSeaHex();
   bool hexCellsCreated() const { return _HexCellsCreated; }
+  // The time of a load's slices (tests: 0 makes the smallest slices).
+  void SetLoadSliceSeconds(double seconds) { placeSliceSeconds_ = seconds; }
   bool fastLoading() const { return _FastLoading; }
   MapType lastMapLoaded() const { return _LastMapLoaded; }
   // The rectangle the camera is held in, from the grid's size around its middle.
@@ -290,6 +294,18 @@ class HexGridView : public engine::Component,
   void PlaceCounters();
   void ShowMapElements();
   void FinishMap();
+  // A load over frames places the counters and shows the marks a slice a frame, each slice taking
+  // about this much of the frame's work (and at least one force or cell); true once all are done.
+  void BeginPlacingCounters();
+  bool PlaceCountersSlice(double seconds);
+  bool ShowMapElementsSlice(double seconds);
+  void ForgetSlices();
+  void DisplayForce(const std::shared_ptr<LandForce>& force);
+  double placeSliceSeconds_ = kLoadSliceSeconds;
+  bool placingCounters_ = false;
+  std::vector<std::shared_ptr<LandForce>> forcesToPlace_;
+  std::size_t nextForce_ = 0;
+  int marksShown_ = 0;
   int hexCellIndex = 0;
   bool _HexCellsCreated = false;
   bool creating_ = false;

@@ -75,12 +75,14 @@ void MapCamera::OnEnable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Add(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Add(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<ScenarioLoadEvent>()->onMapGridInitiated.Add(this, &MapCamera::OnMapCreated);
+  GE::GetOrCreate<ScenarioLoadEvent>()->onMapCreated.Add(this, &MapCamera::SettleHeight);
 }
 
 void MapCamera::OnDisable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Remove(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Remove(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<ScenarioLoadEvent>()->onMapGridInitiated.Remove(this, &MapCamera::OnMapCreated);
+  GE::GetOrCreate<ScenarioLoadEvent>()->onMapCreated.Remove(this, &MapCamera::SettleHeight);
 }
 
 void MapCamera::LateUpdate() {
@@ -303,6 +305,21 @@ void MapCamera::UpdateHeight() {
   SetPosition(at);
   CheckY();
   if (_Camera->position.y != startHeight) onCameraZoom.Raise(HeightFraction());
+}
+
+void MapCamera::SettleHeight() {
+  const auto& p = _CurrentProfil;
+  Vector3 at = position();
+  if (!(at.y > 0)) return;
+  const float target = p.zoomPerspMin + Clamp01(p.zoomPos) * (p.zoomPerspMax - p.zoomPerspMin);
+  if (at.y == target) return;
+  // Where the glide ends: its height and pitch, over the same point of the map.
+  at.y = target;
+  SetPosition(at);
+  CheckY();
+  UpdateAngle();
+  UpdateLimits();
+  onCameraZoom.Raise(HeightFraction());
 }
 
 void MapCamera::CheckY() {

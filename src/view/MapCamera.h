@@ -192,6 +192,10 @@ class MapCamera : public engine::Component {
 
  private:
   void OnMapCreated();
+  // A map just made (under the loading screen) is first seen from the height its zoom asks: the
+  // camera's glide towards it would otherwise come in the first frames in view, with every label of
+  // the map made anew in each of them.
+  void SettleHeight();
   void UpdateHeight();
   void UpdateAngle();
   void UpdateMove();

@@ -2,6 +2,9 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "infra/LocalizeManager.h"
 #include "persistence/FileManager.h"
@@ -203,6 +206,68 @@ TEST_P(EveryScenarioTest, StartsFromTheNewGameWindowAndBeginsTheGame) {
   EXPECT_EQ(GD::scenario()->title, title);
   EXPECT_GE(scene.loading->step, LoadingScreenViewController::kMinimumSteps);
   EXPECT_FALSE(Shown(scene.loading));
+}
+
+// What the scene holds: its objects, their components and the calls waiting for later frames.
+struct SceneCounts {
+  std::size_t objects = 0, components = 0, delayedCalls = 0;
+  bool operator==(const SceneCounts&) const = default;
+};
+void CountBelow(const engine::SceneObject& object, SceneCounts& counts) {
+  ++counts.objects;
+  counts.components += object.Components().size();
+  for (const auto& child : object.Children()) CountBelow(*child, counts);
+}
+SceneCounts CountScene() {
+  SceneCounts counts;
+  for (const auto& root : engine::Engine::Instance().Roots()) CountBelow(*root, counts);
+  counts.delayedCalls = engine::Engine::Instance().PendingDelayedCalls();
+  return counts;
+}
+std::ostream& operator<<(std::ostream& out, const SceneCounts& counts) {
+  return out << counts.objects << " objects, " << counts.components << " components, " << counts.delayedCalls
+             << " delayed calls";
+}
+
+// A person playing several games in one sitting: a scenario begun again from the new-game window makes
+// what it made the first time, and left for the menu leaves what it left the first time.
+TEST_F(MainMenuTest, GamesBegunAndLeftOneAfterAnotherLeaveNothingBehind) {
+  Build();
+  auto begin = [this](std::size_t row) {
+    OpenNewGame();
+    auto rows = scene.newGame->Rows();
+    ASSERT_LT(row, rows.size());
+    rows[row]->OnSelected();
+    ChooseMode(GameType::Solo);
+    ASSERT_NE(StartButton(3), nullptr);
+    StartButton(3)->OnStart();
+    ASSERT_TRUE(StepUntilBegun(400));
+    // The first phase's frames, as the map takes input.
+    Step(20);
+  };
+  auto leave = [this] {
+    GE::GetOrCreate<ScenarioLoadEvent>()->ResetSelection();
+    scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
+    for (int i = 0; i < 300 && Shown(scene.loading); ++i) Step();
+    ASSERT_FALSE(Shown(scene.loading));
+    ASSERT_EQ(GD::scenario(), nullptr);
+    Step(5);
+  };
+  std::vector<SceneCounts> begun, left;
+  for (std::size_t row : {0u, 3u, 0u, 3u}) {
+    begin(row);
+    if (HasFatalFailure()) return;
+    begun.push_back(CountScene());
+    leave();
+    if (HasFatalFailure()) return;
+    left.push_back(CountScene());
+  }
+  // The map's cells stay for the next game on the same map, with the last game's marks on them: what is
+  // left is compared after the same scenario.
+  EXPECT_EQ(begun[2], begun[0]);
+  EXPECT_EQ(begun[3], begun[1]);
+  EXPECT_EQ(left[2], left[0]);
+  EXPECT_EQ(left[3], left[1]);
 }
 
 // The game offers sixteen scenarios; a seventeenth fails the first case's row count below.

@@ -116,7 +116,7 @@ class MapTooltipWindowTest : public view_test::MapWindowFixture {
     view->SetMap(map);
     forces = test_support::PlaceFixtureForces(*map);
     view->Create();
-    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) window_events::Step();
+    for (int i = 0; i < 200 && !view->hexCellsCreated(); ++i) window_events::Step();
     ASSERT_TRUE(view->hexCellsCreated());
   }
   void TearDown() override {

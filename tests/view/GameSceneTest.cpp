@@ -33,7 +33,7 @@ TEST_F(GameSceneTest, TheSceneDrawsTheFixtureGameAndBringsTheCameraToTheSidesCou
   // The backdrop is built over the frames of the loading, before the map takes input.
   EXPECT_FALSE(scene.backdrop->Built());
   EXPECT_EQ(scene.backdrop->seaMesh(), nullptr);
-  for (int i = 0; i < 40 && !scene.mapView->hexCellsCreated(); ++i) engine::Headless::Step();
+  for (int i = 0; i < 200 && !scene.mapView->hexCellsCreated(); ++i) engine::Headless::Step();
   ASSERT_TRUE(progress->mapCreated());
   EXPECT_TRUE(scene.backdrop->Built());
   EXPECT_EQ(scene.mapView->visitedMapPieces().size(), forces.size());

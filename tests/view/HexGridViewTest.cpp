@@ -2,6 +2,8 @@
 // the counters kept in step with the forces.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "map/MapTestSupport.h"
 #include "support/TestSupport.h"
 #include "view/HexGridViewFixture.h"
@@ -17,6 +19,8 @@ std::vector<float> Rounded(const std::vector<float>& values) {
 
 TEST_F(HexGridViewTest, AGridOf250CellsLoadsOver3FramesAndAFastReloadMakesNoNewCells) {
   UseMap(std::make_shared<map_test::TestGrid>(25, 10, 101));
+  // The counters and the marks each in one slice, however slow the build.
+  view->SetLoadSliceSeconds(std::numeric_limits<double>::infinity());
   view->Create();
   EXPECT_FALSE(view->hexCellsCreated());
   for (int frame = 0; frame < 5; ++frame) engine::Headless::Step();
@@ -43,6 +47,7 @@ TEST_F(HexGridViewTest, AGridOf250CellsLoadsOver3FramesAndAFastReloadMakesNoNewC
 TEST_F(HexGridViewTest, ALoadOverFramesPlacesTheCountersAndShowsTheMarksInFramesOfTheirOwn) {
   UseMap(std::make_shared<map_test::TestGrid>(25, 10, 101));
   auto force = ForceAt(1012);
+  view->SetLoadSliceSeconds(std::numeric_limits<double>::infinity());
   view->Create();
   engine::Headless::Step(2);
   ASSERT_EQ(GD::map()->HexCellViewsCount(), 250);
@@ -57,6 +62,44 @@ TEST_F(HexGridViewTest, ALoadOverFramesPlacesTheCountersAndShowsTheMarksInFrames
   EXPECT_EQ(Rounded(reported), (std::vector<float>{0.9f, 0.93f, 0.97f, 1.0f}));
   EXPECT_TRUE(view->hexCellsCreated());
   EXPECT_TRUE(progress->mapCreated());
+}
+
+// A large map's counters are placed and its marks shown a slice a frame: the progress is reported as
+// in one frame, the counters come in the forces' order, and the map is whole only after the last slice.
+TEST_F(HexGridViewTest, ALoadPlacesItsCountersAndShowsItsMarksASliceAFrame) {
+  UseMap(std::make_shared<map_test::TestGrid>(25, 10, 101));
+  std::vector<int> forceNumbers;
+  for (int row : {1, 2})
+    for (int column = 1; column <= 20; ++column) forceNumbers.push_back(ForceAt(row * 100 + column)->number);
+  view->SetLoadSliceSeconds(0);
+  view->Create();
+  engine::Headless::Step(2);
+  ASSERT_EQ(GD::map()->HexCellViewsCount(), 250);
+  reported.clear();
+  engine::Headless::Step();
+  EXPECT_EQ(Rounded(reported), (std::vector<float>{0.9f, 0.93f}));
+  const std::size_t firstSlice = view->mapPiecesByForceNumber().size();
+  EXPECT_GT(firstSlice, 0u);
+  EXPECT_LT(firstSlice, forceNumbers.size());
+  int frames = 1;
+  std::size_t placed = firstSlice;
+  while (!view->hexCellsCreated() && frames < 100) {
+    EXPECT_FALSE(progress->mapCreated());
+    engine::Headless::Step();
+    ++frames;
+    EXPECT_GE(view->mapPiecesByForceNumber().size(), placed);
+    placed = view->mapPiecesByForceNumber().size();
+  }
+  ASSERT_TRUE(view->hexCellsCreated());
+  EXPECT_TRUE(progress->mapCreated());
+  // More frames than the counters' slices alone: the marks of 250 cells took slices of their own.
+  EXPECT_GT(frames, int((forceNumbers.size() + firstSlice - 1) / firstSlice) + 1);
+  EXPECT_EQ(Rounded(reported), (std::vector<float>{0.9f, 0.93f, 0.97f, 1.0f}));
+  std::vector<int> visited;
+  for (const auto& handle : view->visitedMapPieces())
+    if (auto* piece = handle.Get() ? handle.Get()->GetComponent<MapPieceForce>() : nullptr)
+      if (auto force = piece->Get()) visited.push_back(force->number);
+  EXPECT_EQ(visited, forceNumbers);
 }
 
 TEST_F(HexGridViewTest, NothingLoadsBeforeCreateNorWithoutAScenario) {

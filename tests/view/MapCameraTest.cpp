@@ -186,6 +186,32 @@ TEST_F(MapCameraTest, FullZoomInEasesTheHeightDownToItsLowestAndTellsEveryStep) 
   EXPECT_NEAR(camera->pitch(), 90, 0.1f);
 }
 
+// A map made under the loading screen is first seen from where the camera's glide to its zoom would
+// end, over the same point: nothing of the glide is left for the first frames in view.
+TEST_F(MapCameraTest, AMapJustMadeIsSeenFromTheEndOfTheGlideToItsZoom) {
+  camera->currentProfil().zoomPos = 0;
+  const Vector3 start{30, 100, -40};
+  Place(start);
+  Frames(2000);
+  const Vector3 glided = camera->position();
+  const float glidedPitch = camera->pitch();
+  ASSERT_NEAR(glided.y, 50, 0.01f);
+
+  Place(start);
+  std::vector<float> fractions;
+  camera->onCameraZoom.Add([&](float fraction) { fractions.push_back(fraction); });
+  GE::GetOrCreate<ScenarioLoadEvent>()->SendMapCreated();
+  EXPECT_EQ(camera->position().y, 50);
+  EXPECT_NEAR(camera->position().x, glided.x, 1e-3f);
+  EXPECT_NEAR(camera->position().z, glided.z, 1e-3f);
+  EXPECT_NEAR(camera->pitch(), glidedPitch, 0.01f);
+  ASSERT_EQ(fractions.size(), 1u);
+  EXPECT_NEAR(fractions.back(), 0, 1e-4f);
+  // Settled, the frames after it leave the camera where it is.
+  Frames(5);
+  EXPECT_EQ(camera->position().y, 50);
+}
+
 TEST_F(MapCameraTest, APointerDragPansOnlyWhenAFrameMovesTheGroundAUnitOrMore) {
   camera->currentProfil().zoomPos = 0;
   Place({0, 50, 0});

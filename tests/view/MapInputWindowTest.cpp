@@ -63,7 +63,7 @@ class MapInputWindowTest : public MapWindowFixture {
     view->SetMap(map);
     forces = test_support::PlaceFixtureForces(*map);
     view->Create();
-    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) Steps(1);
+    for (int i = 0; i < 200 && !view->hexCellsCreated(); ++i) Steps(1);
     ASSERT_TRUE(view->hexCellsCreated());
   }
   void TearDown() override {

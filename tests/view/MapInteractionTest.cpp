@@ -100,6 +100,33 @@ TEST_F(MapInteractionTest, EuropePortBoxesLieNextToTheirPorts) {
   }
 }
 
+// Every game begun makes the boxes of its map; those of the game before are gone by the next frame.
+TEST_F(MapInteractionTest, TheBoxesOfTheGameBeforeGoWhenAMapMakesItsOwn) {
+  UseEurope();
+  auto boxesLeft = [](const engine::Component* view) {
+    std::size_t live = 0;
+    for (const auto& child : view->Object()->Children()) live += child->IsDestroyed() ? 0 : 1;
+    return live;
+  };
+  ports->Create(*GD::map());
+  seas->Create(*GD::map());
+  engine::Headless::Step();
+  const std::size_t portBoxes = boxesLeft(ports), seaBoxes = boxesLeft(seas);
+  ASSERT_GE(portBoxes, 40u);
+  ASSERT_EQ(seaBoxes, seas->cells().size());
+  for (int game = 0; game < 3; ++game) {
+    ports->Create(*GD::map());
+    seas->Create(*GD::map());
+    engine::Headless::Step();
+    EXPECT_EQ(boxesLeft(ports), portBoxes) << "game " << game + 2;
+    EXPECT_EQ(boxesLeft(seas), seaBoxes) << "game " << game + 2;
+  }
+  // The boxes found are the new ones.
+  const std::string name = GD::map()->ports.front()->name;
+  ASSERT_NE(ports->Cell(name), nullptr);
+  EXPECT_FALSE(ports->Cell(name)->Object()->IsDestroyed());
+}
+
 TEST_F(MapInteractionTest, SeaAreaBoxesStandAroundTheAreaOnePerSide) {
   auto area = std::make_shared<SeaArea>(SeaAreaName(1), 100.0f, 50.0f);
   seas->Create(std::vector<std::shared_ptr<SeaArea>>{area});

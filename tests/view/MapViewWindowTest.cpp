@@ -102,7 +102,7 @@ TEST_F(MapViewWindowTest, AFixtureGameShowsItsCountersFlagsMarksAndAReachAtThree
   map->AddLimitedSupplySource(GD::GetNation(NationType::AU)->color(), map->GetHexFromName("Munich"), 3);
 
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
   for (const auto& force : forces) {
     HexCellView* cell = Cell(force->hexNumber());
@@ -187,7 +187,7 @@ TEST_F(MapViewWindowTest, ThePlacesCountersStandOnKeepTheirNamesReadableBesideTh
                     strasbourgName = L::Str(map->_NamesOnMap.at(strasbourg)),
                     otherName = L::Str(map->_NamesOnMap.at(other));
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
   ASSERT_NE(Cell(strasbourg)->GetFirst(forces[1]), nullptr);
 
@@ -261,7 +261,7 @@ TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
   for (int i = 0; i < 2; ++i) Place(genoa, NationType::FR);
   const std::string name = L::Str(map->_NamesOnMap.at(genoa));
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
   // The boxes of the map's ports, as a game's loading puts them beside their coasts.
   scene.ports->Create(*map);
@@ -421,7 +421,7 @@ TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCa
   for (std::size_t i = 0; i < hexes.size(); ++i)
     Place(hexes[i], i % 2 ? NationType::FR : NationType::AU, strengths[i].first, strengths[i].second);
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
 
   for (float height : {60.0f, 75.0f, 120.0f}) {

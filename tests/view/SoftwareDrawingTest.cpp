@@ -179,8 +179,8 @@ TEST_F(SoftwareDrawingTest, ALabelTooLargeToReadIsLeftOutAndTheOthersAreStillWri
   EXPECT_GT(YellowPixels(), 20);
 }
 
-// Text far off the screen is left unmade, however large; text whose anchor lies off the screen but whose
-// letters reach into it is still written.
+// Text far off the screen is left unmade, however large, and so is text whose letters laid out miss it;
+// text whose anchor lies off the screen but whose letters reach into it is still written.
 TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIsWritten) {
   auto font = MapFont::Load();
   if (!font) GTEST_SKIP() << "no font file";
@@ -197,7 +197,16 @@ TEST_F(SoftwareDrawingTest, ALabelFarOffTheScreenIsNotMadeAndOneReachingIntoItIs
     far.at = at;
     items.push_back(far);
   }
+  // A counter's figure just in front of the camera: thousands of pixels high, anchored near enough that
+  // its letters might reach the screen before they are laid out, and laid out they miss it.
+  for (Vec2 at : {Vec2{4000, 24}, Vec2{-3000, 24}, Vec2{32, 2200}, Vec2{32, -2200}}) {
+    DrawItem near = far;
+    near.pixelSize = 3800;
+    near.at = at;
+    items.push_back(near);
+  }
   drawer.Draw(items);
+  EXPECT_TRUE(drawer.Prepare(items, 10));
   EXPECT_EQ(drawer.CachedLabels(), 0u);
   // Anchored by its left end just left of the screen, its letters run into it.
   DrawItem reaching = far;
@@ -241,6 +250,48 @@ TEST_F(SoftwareDrawingTest, PreparingMakesTheLabelsWithinItsTimeWithoutDrawingTh
   SDL_RenderFlush(renderer);
   EXPECT_EQ(drawer.CachedLabels(), 3u);
   EXPECT_GT(YellowPixels(), 20);
+}
+
+// Drawn in parts over frames, as under a covering window, the items leave the picture that one drawing
+// of them leaves, later ones over earlier ones.
+TEST_F(SoftwareDrawingTest, ItemsDrawnInPartsLeaveThePictureOfOneDrawing) {
+  auto squares = [] {
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 40; ++i) {
+      const float x = float(i % 10) * 5, y = float(i / 10) * 5;
+      const Rgba c{std::uint8_t(40 + 5 * i), std::uint8_t(250 - 5 * i), 90, 255};
+      // Each square overlaps the one before it, so that the order shows.
+      items.push_back(Triangles({{x, y}, {x + 9, y}, {x + 9, y + 9}, {x, y + 9}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3}));
+    }
+    return items;
+  }();
+  engine::SdlItemDrawer whole(renderer, surface);
+  whole.Draw(squares);
+  SDL_RenderFlush(renderer);
+  std::vector<Rgba> expected;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) expected.push_back(At(x, y));
+
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  engine::SdlItemDrawer parts(renderer, surface);
+  // Out of time at once: each call still draws a part, and the next one goes on from it.
+  std::size_t first = parts.DrawSome(squares, 0, 0);
+  EXPECT_GT(first, 0u);
+  EXPECT_LT(first, squares.size());
+  int calls = 1;
+  while (first < squares.size() && calls < 100) {
+    std::size_t next = parts.DrawSome(squares, first, 0);
+    ASSERT_GT(next, first);
+    first = next;
+    ++calls;
+  }
+  EXPECT_EQ(first, squares.size());
+  EXPECT_GT(calls, 1);
+  EXPECT_EQ(parts.DrawSome(squares, 0, 10), squares.size());
+  SDL_RenderFlush(renderer);
+  for (int y = 0, i = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x, ++i) ASSERT_EQ(At(x, y), expected[std::size_t(i)]) << x << "," << y;
 }
 
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {

@@ -90,7 +90,8 @@ void SdlBackend::Draw() {
   Engine& engine = Engine::Instance();
   if (!engine.WorldCovered()) {
     drawer_->Draw(CollectFrame(camera));
-    labelsPending_ = coveredDrawDue_ = false;
+    labelsMade_ = coveredDrawDue_ = false;
+    coveredDrawnUpTo_ = 0;
   } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
     // What the frame's own work left of its budget goes to the hidden map's labels. Once they are
     // made, the next frame draws the map under the covering window: the renderer's first use of
@@ -98,12 +99,18 @@ void SdlBackend::Draw() {
     // first frame in view.
     auto items = CollectFrame(camera);
     if (coveredDrawDue_) {
-      drawer_->Draw(items);
-      coveredDrawDue_ = false;
+      // Drawn a part a frame, so that no frame of the loading is long.
+      coveredDrawnUpTo_ = drawer_->DrawSome(items, coveredDrawnUpTo_, kFrameBudget - engine.FrameWorkSeconds());
+      if (coveredDrawnUpTo_ >= items.size()) {
+        coveredDrawDue_ = labelsMade_ = false;
+        coveredDrawnUpTo_ = 0;
+      }
     } else {
-      bool made = drawer_->Prepare(items, kFrameBudget - engine.FrameWorkSeconds());
-      coveredDrawDue_ = made && labelsPending_;
-      labelsPending_ = !made;
+      // Drawn once its labels are all made, whether that took one frame or many.
+      const std::size_t before = drawer_->CachedLabels();
+      const bool all = drawer_->Prepare(items, kFrameBudget - engine.FrameWorkSeconds());
+      labelsMade_ = labelsMade_ || drawer_->CachedLabels() != before;
+      coveredDrawDue_ = all && labelsMade_;
     }
   }
   Engine::Instance().RunDrawCallbacks();

@@ -28,9 +28,9 @@ class SdlBackend : public Backend {
   // Seconds of frames that any input asks for, so that the interface settles after it.
   static constexpr double kFramesAfterInput = 0.5;
   // The game's work in a frame under a covering window, in seconds, up to which the hidden map's labels
-  // are made, and the least time left that is worth collecting the map for.
-  static constexpr double kFrameBudget = 0.012;
-  static constexpr double kPrepareAtLeast = 0.004;
+  // are made or the map is drawn under it, and the least time left that is worth collecting the map for.
+  static constexpr double kFrameBudget = 0.008;
+  static constexpr double kPrepareAtLeast = 0.002;
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -59,9 +59,11 @@ class SdlBackend : public Backend {
   std::string screenshotPath_;
   std::function<double()> clock_;
   bool screenshotWritten_ = false;
-  // Under a covering window: labels of the map were left for later frames; the map is drawn once
-  // under the window in the next frame.
-  bool labelsPending_ = false, coveredDrawDue_ = false;
+  // Under a covering window: labels of the map were made since it was last drawn; the map is drawn
+  // once under the window in the next frame.
+  bool labelsMade_ = false, coveredDrawDue_ = false;
+  // The items of that drawing drawn so far.
+  std::size_t coveredDrawnUpTo_ = 0;
   bool WriteScreenshot(const std::string& path);
 };
 

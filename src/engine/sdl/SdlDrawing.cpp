@@ -271,6 +271,29 @@ bool SdlItemDrawer::Prepare(const std::vector<DrawItem>& items, double seconds) 
   return true;
 }
 
+std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::size_t first, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  ++frame_;
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return items.size();
+  // The renderer does its work when its batch is flushed: the time is looked at after each flush.
+  constexpr std::size_t kItemsPerFlush = 16;
+  std::size_t at = first;
+  while (at < items.size()) {
+    const DrawItem& item = items[at++];
+    if (item.kind == DrawItemKind::Text)
+      DrawText(item);
+    else
+      DrawMesh(item);
+    if ((at - first) % kItemsPerFlush == 0) {
+      SDL_RenderFlush(renderer_);
+      if (Clock::now() >= until) break;
+    }
+  }
+  SDL_RenderFlush(renderer_);
+  return at;
+}
+
 void SdlItemDrawer::FlushSpans() {
   if (spans_.empty()) return;
   if (target_ && target_->w >= width_ && target_->h >= height_) {
@@ -413,6 +436,17 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
   label.height = int(std::ceil(size.y)) + 2 * pad;
   label.lastUsed = frame_;
   if (label.width <= 2 * pad || label.height <= 2 * pad || atlas.width <= 0) return nullptr;
+  float dx = 0, dy = 0;
+  AnchorOffset(item.anchor, size.x, size.y, dx, dy);
+  label.originX = float(pad) - dx;
+  label.originY = float(pad) - dy;
+  // The quick bound before the layout lets a large label through from thousands of pixels away (a
+  // counter just in front of the camera): its picture would take a frame's time many times over and
+  // never be seen. Laid out, its rectangle is known; one that misses the screen is not made.
+  const float left = item.at.x - label.originX, top = item.at.y - label.originY;
+  if (left >= float(width_) || top >= float(height_) || left + float(label.width) <= 0 ||
+      top + float(label.height) <= 0)
+    return nullptr;
   // Coverage of the letters, sampled from the atlas with bilinear filtering.
   std::vector<float> ink(std::size_t(label.width) * std::size_t(label.height), 0.0f);
   auto atlasAlpha = [&atlas](int x, int y) {
@@ -480,10 +514,6 @@ const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {
   SDL_FreeSurface(surface);
   if (!label.texture) return nullptr;
   SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-  float dx = 0, dy = 0;
-  AnchorOffset(item.anchor, size.x, size.y, dx, dy);
-  label.originX = float(pad) - dx;
-  label.originY = float(pad) - dy;
   return &labels_.emplace(std::move(key), label).first->second;
 }
 

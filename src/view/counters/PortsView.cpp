@@ -20,6 +20,15 @@ std::vector<IMapPieceContainer*> FirstBoxUnder(const Cells& cells, const engine:
   return {};
 }
 
+// Each game's map makes its boxes anew: those of the game before go with what they hold, or every game
+// of a sitting would add a set that is updated and drawn under the new one.
+template <class Cells>
+void ForgetBoxes(Cells& cells) {
+  for (const auto& [key, box] : cells)
+    if (box && box->Object()) box->Object()->Destroy();
+  cells = {};
+}
+
 template <class Box>
 Box* NewBox(engine::SceneObject* parent) {
   auto object = engine::SceneObject::Create("Box", parent);
@@ -37,7 +46,7 @@ void PortsView::Create(const HexGrid& map) {
 }
 
 void PortsView::Create(const std::vector<std::shared_ptr<Port>>& ports) {
-  _Cells = {};
+  ForgetBoxes(_Cells);
   for (const auto& port : ports) {
     if (!port) continue;
     auto* box = NewBox<PortCellView>(Object());
@@ -93,7 +102,7 @@ void SeaAreasView::Create(const HexGrid& map) {
 }
 
 void SeaAreasView::Create(const std::vector<std::shared_ptr<SeaArea>>& seaAreas) {
-  _Cells = {};
+  ForgetBoxes(_Cells);
   for (const auto& area : seaAreas) {
     if (!area) continue;
     for (SideType side : {SideType::AntiFrench, SideType::ProFrench, SideType::Neutral}) {
