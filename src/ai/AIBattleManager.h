@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
 #include "forces/LandForceGroup.h"
 #include "map/HexGrid.h"
@@ -59,8 +60,8 @@ class AIBattleManagerSingleton {
   tsl::ordered_map<int, double> threatScorePerHex;
 
   // Attack survey and attack choice (AIAttackSurvey.cpp, AIAttackChoice.cpp, AIDefenseScores.cpp).
-  using SupportGroup = tsl::ordered_map<int, LandForceGroup>;
-  using SupplyPlan = tsl::ordered_map<NationType, AIForceSupplyType>;
+  using SupportGroup = AIFlatOrderedMap<int, LandForceGroup>;
+  using SupplyPlan = AIFlatOrderedMap<NationType, AIForceSupplyType>;
   // Attack hex (-1 for none), attackers, attacking support, attacking supply, score, defending support.
   using AttackHexResult = std::tuple<int, std::shared_ptr<LandForceGroup>, std::shared_ptr<SupportGroup>, SupplyPlan,
                                      double, std::shared_ptr<SupportGroup>>;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -34,7 +35,7 @@ class AISupplyManagerSingleton {
   using ReadOnlyHexList = std::shared_ptr<const std::vector<int>>;
   using PerNation = tsl::ordered_map<NationType, HexList>;
   using PerNationAnd = tsl::ordered_map<std::pair<NationType, int>, HexList, NationDepthHash>;
-  using SupplyNeeds = tsl::ordered_map<NationType, AIForceSupplyType>;
+  using SupplyNeeds = AIFlatOrderedMap<NationType, AIForceSupplyType>;
 
   static AISupplyManagerSingleton& Instance();
 
