@@ -48,10 +48,6 @@ std::vector<int> NationCities(const HexGrid& grid, NationType type) {
     if (const HexCell* cell = grid.CellWithNumber(hex); cell && cell->HasCity()) cities.push_back(hex);
   return cities;
 }
-
-bool Contains(const std::vector<int>& hexes, int hex) {
-  return hex > 0 && std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
-}
 }  // namespace
 
 std::string Marengo::History() const {
@@ -318,16 +314,23 @@ int Marengo::AICityValue(int hex, SideType grabbingSide, bool siege) const {
   int italian = 0;
   for (int city : {mantua, venice, milan})
     if (held(city, SideType::ProFrench)) ++italian;
-  std::vector<int> germanCities = NationCities(*grid, NationType::Ba);
-  for (int city : NationCities(*grid, NationType::AU)) germanCities.push_back(city);
-  int german = 0;
-  for (int city : germanCities)
-    if (held(city, SideType::ProFrench)) ++german;
-  std::vector<int> frenchCities = NationCities(*grid, NationType::FR);
-  int french = 0;
-  for (int city : frenchCities)
-    if (held(city, SideType::AntiFrench)) ++french;
-  bool isGerman = Contains(germanCities, hex), isFrench = Contains(frenchCities, hex);
+  // The cities of each nation are counted as they are met: this is asked for every hex the
+  // computer weighs, and lists of them made anew at each question cost more than the answer.
+  bool isGerman = false, isFrench = false;
+  int german = 0, french = 0;
+  auto cities = [&grid, hex](NationType type, SideType holder, int& count, bool& isOne) {
+    auto nation = GD::GetNation(type);
+    if (!nation) return;
+    for (int city : nation->Territory()) {
+      const HexCell* cell = grid->CellWithNumber(city);
+      if (!cell || !cell->HasCity()) continue;
+      if (city > 0 && grid->ControllingSide(city) == holder) ++count;
+      if (city == hex) isOne = true;
+    }
+  };
+  cities(NationType::Ba, SideType::ProFrench, german, isGerman);
+  cities(NationType::AU, SideType::ProFrench, german, isGerman);
+  cities(NationType::FR, SideType::AntiFrench, french, isFrench);
   bool isItalian = is(mantua) || is(venice) || is(milan);
   int value = isGerman ? 3 : is(genoa) ? 10 : isFrench ? 2 * french + 2 : isItalian ? 10 : 0;
   if ((isItalian && italian >= 2 && german >= 3 && held(hex, SideType::AntiFrench)) || (isFrench && french > 3) ||
