@@ -12,6 +12,7 @@
 
 #include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
+#include "ai/AIKeyHash.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -23,7 +24,7 @@ class Nation;
 
 struct NationDepthHash {
   std::size_t operator()(const std::pair<NationType, int>& key) const {
-    return std::size_t(key.first) * 1000003u ^ std::size_t(key.second);
+    return AIMixedHash((std::uint64_t(key.first) << 32) | std::uint32_t(key.second));
   }
 };
 
