@@ -12,6 +12,7 @@
 
 #include "ai/AIKeyHash.h"
 #include "forces/LandForceGroup.h"
+#include "map/HexesAround.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -136,6 +137,18 @@ class AIMoveManagerSingleton {
   int NbLeadersInHex(int hex, NationType nationType) const;
 
  private:
+  // Where a probe of the leader with one infantry unit could go from the hex. While one set of
+  // minor combinations is scored nothing moves, and the same leaders come back at the same hexes
+  // combination after combination: the answers are kept for that scoring only.
+  const HexesAround& MinorProbeReach(const std::shared_ptr<Leader>& leader, int hex);
+  struct MinorProbe {
+    int hex = 0;
+    const Leader* leader = nullptr;
+    HexesAround next;
+  };
+  std::vector<MinorProbe> minorProbes;
+  bool keepMinorProbes = false;
+
   // The land-attack stages of one battle; false when the battle was cancelled, which ends the round.
   bool HandleLandAttack(const std::shared_ptr<SimulatedLandBattle>& battle);
   void SupplyAttack(SimulatedLandBattle& battle, bool& cancel);
