@@ -273,9 +273,11 @@ std::vector<std::shared_ptr<SimulatedLandBattle>> AIBattleManagerSingleton::Best
   auto grid = GD::map();
   const LandForceGroup& committed = AIMoveManager::CommittedForcesToBattle(AIMoveManager::Side() != side);
   const SideType enemySide = Side::Opposite(side);
-  LandForceGroup enemies = GD::GetForces(false).With([&](const LandForcePtr& force) {
-    return force->side() == enemySide && force->CombatSteps(false) >= 1 &&
-           (targetHex < 1 || force->hexNumber() == targetHex) && !committed.Contains(force);
+  LandForceGroup enemies;
+  ForEachForceInPlay([&](const LandForcePtr& force) {
+    if (force->side() == enemySide && force->CombatSteps(false) >= 1 &&
+        (targetHex < 1 || force->hexNumber() == targetHex) && !committed.Contains(force))
+      enemies.Add(force);
   });
   enemies.Shuffle();
 

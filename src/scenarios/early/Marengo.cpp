@@ -30,6 +30,21 @@ using namespace early_scenario;
 namespace {
 bool IsEnglishColor(const ::Color& color) { return Nation::SameColor(color, NationColor(NationType::EN)); }
 
+// The forces in play (those GD::GetForces(false) lists, in its order), read in the registry: the
+// movement hooks are asked for every hex a force might enter, and a copy of the list each time
+// cost more than the question.
+template <class Visit>
+void ForEachForceInPlay(Visit visit) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0) visit(force);
+}
+
+std::shared_ptr<LandForce> ForceInPlayWith(LeaderName leader) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0 && force->HasLeader(leader)) return force;
+  return nullptr;
+}
+
 // The air distance from Strasbourg; none when either hex is unknown.
 std::optional<int> DistanceFromStrasbourg(int hex) {
   auto grid = GD::map();
@@ -114,12 +129,7 @@ void Marengo::AntiFrenchSetUp() {
 
 bool Marengo::IsMoreauRuleActive() const {
   return IsOptionPlayed(OptionType::Marengo_Moreau) && ControllerOf("Strasbourg") != SideType::AntiFrench &&
-         GD::FindLeader(LeaderName::Moreau) != nullptr && [] {
-           auto forces = GD::GetForces(false);
-           for (const auto& force : forces.ToList())
-             if (force->HasLeader(LeaderName::Moreau)) return true;
-           return false;
-         }();
+         GD::FindLeader(LeaderName::Moreau) != nullptr && ForceInPlayWith(LeaderName::Moreau) != nullptr;
 }
 
 std::string Marengo::AllianceOnZeroDescription() const { return L::Str("Scenario_Marengo_Alliance_0"); }
@@ -140,13 +150,7 @@ bool Marengo::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
   if (GD::IsSidePlayedByComputer(side) && mainNation && mainNation->nationType() == NationType::EN)
     return IsAnyPlace(hex, {"Genoa", "Trieste", "Venice"});
   if (side != SideType::ProFrench || !IsMoreauRuleActive()) return true;
-  std::shared_ptr<LandForce> moreauForce;
-  auto forces = GD::GetForces(false);
-  for (const auto& candidate : forces.ToList())
-    if (candidate->HasLeader(LeaderName::Moreau)) {
-      moreauForce = candidate;
-      break;
-    }
+  std::shared_ptr<LandForce> moreauForce = ForceInPlayWith(LeaderName::Moreau);
   if (!moreauForce || moreauForce->CombatSteps(false) >= 5) return true;
   auto from = DistanceFromStrasbourg(force.hexNumber());
   auto to = DistanceFromStrasbourg(hex);
@@ -166,12 +170,11 @@ std::vector<int> Marengo::ForceReachHexesByNavalMove(const LandForce& force) con
   bool atSea = standing == kAtSeaHex;
   if (!atSea && !grid->HasCoastalHex(standing)) return hexes;
   if (!atSea) hexes.push_back(kAtSeaHex);
-  auto forces = GD::GetForces(false);
-  for (const auto& other : forces.ToList()) {
-    if (other->GetSide() != SideType::AntiFrench || other->CombatSteps(false) < 1) continue;
+  ForEachForceInPlay([&](const std::shared_ptr<LandForce>& other) {
+    if (other->GetSide() != SideType::AntiFrench || other->CombatSteps(false) < 1) return;
     int hex = other->hexNumber();
     if (atSea ? grid->HasCoastalHex(hex) : grid->HexHasTerrain(hex, TerrainType::Port)) hexes.push_back(hex);
-  }
+  });
   return hexes;
 }
 
