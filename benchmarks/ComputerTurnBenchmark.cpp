@@ -80,11 +80,15 @@ FrontGame& Game() {
   return game;
 }
 
-// A fresh front and a fresh phase, outside the measured time.
-void NewPhase(benchmark::State& state) {
+// A fresh front (of the given number of forces a side, else the standard one) and a fresh phase,
+// outside the measured time.
+void NewPhase(benchmark::State& state, int perSide = 0) {
   state.PauseTiming();
   Game();
-  FrontGame::PlaceFront();
+  if (perSide > 0)
+    FrontGame::PlaceFrontOf(perSide);
+  else
+    FrontGame::PlaceFront();
   AIComputerOpponent::StartGame();
   Game().movement->ClearSteps();
   RandomSource::ForTests::Seed(1);
@@ -92,11 +96,12 @@ void NewPhase(benchmark::State& state) {
 }
 
 // Plays the phase call by call; the longest call in milliseconds.
-double PlayPhase() {
+double PlayPhase(int* calls = nullptr) {
   auto& segment = *Game().movement;
   double longest = 0;
   GD::StartSimulationMode();
-  for (int call = 0; call < 40 && !segment.HasStepBeenPerformed(SegmentStepType::End); ++call) {
+  for (int call = 0; call < 80 && !segment.HasStepBeenPerformed(SegmentStepType::End); ++call) {
+    if (calls) *calls = call + 1;
     const auto start = std::chrono::steady_clock::now();
     AIMoveManager::MoveLandForces(segment);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
@@ -121,6 +126,23 @@ void BM_MovementPhase(benchmark::State& state) {
   state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MovementPhase)->Unit(benchmark::kMillisecond);
+
+// The same phase on fronts of 50 to 400 forces in all: it should grow about as the forces do.
+void BM_MovementPhaseByForces(benchmark::State& state) {
+  const int forces = int(state.range(0));
+  long allocations = 0;
+  int calls = 0;
+  for (auto _ : state) {
+    NewPhase(state, forces / 2);
+    const long before = benchmark_support::allocations.load();
+    PlayPhase(&calls);
+    allocations += benchmark_support::allocations.load() - before;
+  }
+  state.counters["forces_after"] = double(GD::GetForces(false).Count());
+  state.counters["calls"] = calls;
+  state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MovementPhaseByForces)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 void BM_Declaration(benchmark::State& state) {
   AIBattleDecisions decisions;

@@ -59,6 +59,28 @@ struct FrontGame {
     }
   }
 
+  // A front of `perSide` forces a side, filled column by column outward from the two front
+  // columns, to see how the computer's phase grows with the number of forces.
+  static void PlaceFrontOf(int perSide) {
+    for (const auto& force : GD::GetForces(true)) GD::RemoveForceFromPlay(force);
+    auto grid = GD::map();
+    for (NationType nation : {NationType::FR, NationType::AU}) {
+      int placed = 0;
+      for (int step = 0; step < 8 && placed < perSide; ++step) {
+        const int column = nation == NationType::FR ? 28 - step : 29 + step;
+        for (int hex : grid->AllOnMapHexes()) {
+          if (placed >= perSide) break;
+          if (HexGrid::ColumnFromHex(hex) != column) continue;
+          auto force = std::make_shared<LandForce>();
+          for (int i = 0; i < 3; ++i)
+            force->AddLandUnit(LandUnit::BuildLandUnit(nation, i == 2 ? LandUnitType::C : LandUnitType::I));
+          GD::SetNewForceInPlayInHex(force, hex);
+          ++placed;
+        }
+      }
+    }
+  }
+
   EuropeGame europe;
   std::shared_ptr<MovementSegment> movement;
 };

@@ -1,7 +1,9 @@
 // The computer's choice of land attacks: the best attack on each enemy force, ranked against the
 // scenario's thresholds, and the search for two attacks that share their forces.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ai/AIBattleManager.h"
 #include "ai/AIMoveManager.h"
@@ -117,6 +119,23 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
     const HexesAround adjacent = enemyForce->EnterableLandHexes(enemyHex, false, true);
     // One plan for every candidate hex, cleared for each: a new table allocates even when empty.
     SupplyPlan groupSupply;
+    // Every candidate hex asks which forces stand near it and near the enemy. Walking the whole
+    // registry for each of them made the choice grow with the square of the forces; the forces
+    // that may answer are picked once, in the registry's order, and each hex asks only them with
+    // its full condition. A defender's support stands within one hex of the enemy or of a
+    // candidate hex, so (the air distance being a distance) within one more than the farthest
+    // candidate of the enemy; a leader lends himself from under six hexes of the enemy.
+    int farthestCandidate = 0;
+    for (int h : adjacent) farthestCandidate = std::max(farthestCandidate, grid->AirDistance(h, enemyHex));
+    std::vector<LandForcePtr> nearEnemy;
+    std::vector<LandForcePtr> inLeaderRange;
+    nearEnemy.reserve(16);
+    inLeaderRange.reserve(64);
+    ForEachForceInPlay([&](const LandForcePtr& force) {
+      const int distance = grid->AirDistance(force->hexNumber(), enemyHex);
+      if (distance <= 1 + farthestCandidate) nearEnemy.push_back(force);
+      if (distance < 6) inLeaderRange.push_back(force);
+    });
     for (int h : adjacent) {
       auto entry = potentialAttackDefenseHexes.find({h, enemyHex});
       if (entry == potentialAttackDefenseHexes.end()) continue;
@@ -155,13 +174,13 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
       int dWithSupport = d;
       if (AIBattleManager::USEDEFENSESUPPORT && d >= 2) {
         LandForceGroup support;
-        ForEachForceInPlay([&](const LandForcePtr& force) {
+        for (const LandForcePtr& force : nearEnemy) {
           int hex = force->hexNumber();
           if (force->side() == enemyForce->side() && !force->IsBesieged() && !force->inCity && hex != h &&
               hex != enemyHex && (grid->AirDistance(hex, enemyHex) <= 1 || grid->AirDistance(hex, h) <= 1) &&
               force->CombatSteps(false) >= 1 && !committed.Contains(force) && !force->IsDemoralized())
             support.Add(force);
-        });
+        }
         if (support.CombatSteps(false) >= 1) {
           defenceHere = std::make_shared<SupportGroup>();
           (*defenceHere)[enemyHex] = support;
@@ -195,11 +214,10 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
 
       auto attackingLeader = group->BattleLeader(true);
       auto defendingLeader = enemyForce->BattleLeader();
-      ForEachForceInPlay([&](const LandForcePtr& nearby) {
-        if (grid->AirDistance(nearby->hexNumber(), enemyHex) >= 6) return;
+      for (const LandForcePtr& nearby : inLeaderRange) {
         auto best = nearby->BestLeader();
         if (best && attackingLeader && best->LeaderShip() > attackingLeader->LeaderShip()) attackingLeader = best;
-      });
+      }
       SimulatedLandBattle probe(*group, LandForceGroup(enemyForce), h, enemyHex, side, {}, {}, {});
       probe.AssignLeader(attackingLeader, true);
       probe.AssignLeader(defendingLeader, false);
@@ -255,9 +273,11 @@ std::vector<std::shared_ptr<SimulatedLandBattle>> AIBattleManagerSingleton::Best
   auto grid = GD::map();
   const LandForceGroup& committed = AIMoveManager::CommittedForcesToBattle(AIMoveManager::Side() != side);
   const SideType enemySide = Side::Opposite(side);
-  LandForceGroup enemies = GD::GetForces(false).With([&](const LandForcePtr& force) {
-    return force->side() == enemySide && force->CombatSteps(false) >= 1 &&
-           (targetHex < 1 || force->hexNumber() == targetHex) && !committed.Contains(force);
+  LandForceGroup enemies;
+  ForEachForceInPlay([&](const LandForcePtr& force) {
+    if (force->side() == enemySide && force->CombatSteps(false) >= 1 &&
+        (targetHex < 1 || force->hexNumber() == targetHex) && !committed.Contains(force))
+      enemies.Add(force);
   });
   enemies.Shuffle();
 

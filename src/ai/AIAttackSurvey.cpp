@@ -97,9 +97,12 @@ void AIBattleManagerSingleton::IdentifyForceAttackOpportunities() {
     LogUtil::LogMessage("IdentifyForceAttackOpportunities round " + std::to_string(pass));
     bestAttackScorePerEnemyForce[passSide] = {};
     const LandForceGroup& committed = AIMoveManager::CommittedForcesToBattle(pass == 1);
-    LandForceGroup forces = GD::GetForces(false).With([&](const LandForcePtr& force) {
-      return force && force->side() == passSide && force->CombatSteps(false) >= 1 && !committed.Contains(force);
-    });
+    // Read in the registry, in GD::GetForces(false)'s order, without copying every force first.
+    LandForceGroup forces;
+    for (const auto& [number, force] : GD::RegisteredForces())
+      if (force && force->Count() > 0 && force->side() == passSide && force->CombatSteps(false) >= 1 &&
+          !committed.Contains(force))
+        forces.Add(force);
     LogUtil::LogMessage("forces count = " + std::to_string(forces.Count()));
     LogUtil::LogMessage("IdentifyForceAttackOpportunities forces loop ");
     for (const auto& force : forces) {

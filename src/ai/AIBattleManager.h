@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
+#include "ai/AIKeyHash.h"
 #include "forces/LandForceGroup.h"
 #include "map/HexGrid.h"
 #include "state/NationType.h"
@@ -23,7 +25,7 @@ class SimulatedLandBattle;
 // A hex and a side: the hexes a force of that side standing there may attack are the same for all.
 struct HexSideHash {
   std::size_t operator()(const std::pair<int, SideType>& key) const noexcept {
-    return HexPairHash{}({key.first, int(key.second)});
+    return AIHexPairHash{}({key.first, int(key.second)});
   }
 };
 
@@ -47,7 +49,7 @@ class AIBattleManagerSingleton {
   tsl::ordered_map<std::shared_ptr<Leader>, double> leaderScores;
   tsl::ordered_map<int, int> infantryStepsPerHex;
   tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> reinforcementLeadersPerHex;
-  tsl::ordered_map<std::pair<int, int>, LandForceGroup, HexPairHash> potentialAttackDefenseHexes;
+  tsl::ordered_map<std::pair<int, int>, LandForceGroup, AIHexPairHash> potentialAttackDefenseHexes;
   tsl::ordered_map<int, LandForceGroup> potentialAttackedHexes;
   tsl::ordered_map<std::shared_ptr<LandForce>, std::shared_ptr<SimulatedLandBattle>> bestBattlePerEnemyForce;
   tsl::ordered_map<SideType, tsl::ordered_map<std::shared_ptr<LandForce>, double>> bestAttackScorePerEnemyForce;
@@ -59,8 +61,8 @@ class AIBattleManagerSingleton {
   tsl::ordered_map<int, double> threatScorePerHex;
 
   // Attack survey and attack choice (AIAttackSurvey.cpp, AIAttackChoice.cpp, AIDefenseScores.cpp).
-  using SupportGroup = tsl::ordered_map<int, LandForceGroup>;
-  using SupplyPlan = tsl::ordered_map<NationType, AIForceSupplyType>;
+  using SupportGroup = AIFlatOrderedMap<int, LandForceGroup>;
+  using SupplyPlan = AIFlatOrderedMap<NationType, AIForceSupplyType>;
   // Attack hex (-1 for none), attackers, attacking support, attacking supply, score, defending support.
   using AttackHexResult = std::tuple<int, std::shared_ptr<LandForceGroup>, std::shared_ptr<SupportGroup>, SupplyPlan,
                                      double, std::shared_ptr<SupportGroup>>;

@@ -2,6 +2,7 @@
 // the infantry left without enough of them, each stage the best of many random assignments.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,24 @@ double AIMoveManagerSingleton::LeaderMajorScore(int hex, const std::shared_ptr<L
   return score;
 }
 
+const HexesAround& AIMoveManagerSingleton::MinorProbeReach(const std::shared_ptr<Leader>& leader, int hex) {
+  if (keepMinorProbes)
+    for (const MinorProbe& probe : minorProbes)
+      if (probe.hex == hex && probe.leader == leader.get()) return probe.next;
+  // A probe of the leader with one infantry unit.
+  LandForce probe;
+  {
+    // The probe's units are new and in no kept answer of the model.
+    ModelFacts::QuietSetUp quiet;
+    probe.AddLandUnit(leader->Clone());
+    probe.AddLandUnit(LandUnit::BuildLandUnit(leader->majorNationType(), LandUnitType::I));
+  }
+  probe.SetHexNumber(hex);
+  if (!keepMinorProbes) minorProbes.clear();
+  minorProbes.push_back(MinorProbe{hex, leader.get(), probe.EnterableLandHexes(hex, false, true)});
+  return minorProbes.back().next;
+}
+
 double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
   auto scenario = GD::scenario();
   if (!scenario) return 0;
@@ -186,18 +205,11 @@ double AIMoveManagerSingleton::LeaderMinorScore(LeaderCombo& combo) {
         }
       }
       if (bestLeaderShip < 1 || !best) continue;
-      // Where the leader could take the infantry from here: a probe of him with one infantry unit.
-      LandForce probe;
-      {
-        // The probe's units are new and in no kept answer of the model.
-        ModelFacts::QuietSetUp quiet;
-        probe.AddLandUnit(best->Clone());
-        probe.AddLandUnit(LandUnit::BuildLandUnit(best->majorNationType(), LandUnitType::I));
-      }
-      probe.SetHexNumber(hex);
+      // Where the leader could take the infantry from here.
+      const HexesAround& reach = MinorProbeReach(best, hex);
       const SideType leaderSide = best->GetSide();
       const int here = SideStepsAt(leaderSide, hex);
-      for (int next : probe.EnterableLandHexes(hex, false, true)) {
+      for (int next : reach) {
         const int t = Contains(landAttackHexes, next) ? here : std::min(SideStepsAt(leaderSide, next), here);
         result += t * 0.1 * bestLeaderShip;
       }
@@ -473,6 +485,18 @@ int AIMoveManagerSingleton::MoveMinorLeaders(const std::vector<NationType>& majo
   LogUtil::LogMessage("Minor best combo selection");
   LeaderCombo* chosenMinor = nullptr;
   double bestMinor = NO_SCORE;
+  struct KeptProbes {
+    AIMoveManagerSingleton& worker;
+    explicit KeptProbes(AIMoveManagerSingleton& w) : worker(w) {
+      worker.minorProbes.clear();
+      worker.keepMinorProbes = true;
+    }
+    ~KeptProbes() {
+      worker.keepMinorProbes = false;
+      worker.minorProbes.clear();
+    }
+  };
+  std::optional<KeptProbes> kept(std::in_place, *this);
   for (auto& combo : minorCombos) {
     const double score = LeaderMinorScore(combo);
     if (score > bestMinor || (score == bestMinor && DiceUtil::DX(2) == 1)) {
@@ -480,6 +504,7 @@ int AIMoveManagerSingleton::MoveMinorLeaders(const std::vector<NationType>& majo
       chosenMinor = &combo;
     }
   }
+  kept.reset();
   if (chosenMinor) {
     LogUtil::LogMessage("Minor combo selected");
     for (const auto& [hex, leaders] : *chosenMinor)

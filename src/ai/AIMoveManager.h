@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIKeyHash.h"
 #include "forces/LandForceGroup.h"
+#include "map/HexesAround.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -32,7 +34,7 @@ using HedgehogList = std::vector<std::shared_ptr<Hedgehog>>;
 using HexNation = std::pair<int, NationType>;
 struct HexNationHash {
   std::size_t operator()(const HexNation& key) const noexcept {
-    return std::hash<long long>{}((static_cast<long long>(key.first) << 8) ^ static_cast<long long>(key.second));
+    return AIMixedHash((std::uint64_t(std::uint32_t(key.first)) << 8) ^ std::uint64_t(key.second));
   }
 };
 // A hex, a leadership and a nation: leaders alike in these score alike at an attack.
@@ -44,8 +46,8 @@ struct LeaderScoreKey {
 };
 struct LeaderScoreKeyHash {
   std::size_t operator()(const LeaderScoreKey& key) const noexcept {
-    return std::hash<long long>{}((static_cast<long long>(key.hex) << 16) ^ (key.leadership << 8) ^
-                                  static_cast<long long>(key.nation));
+    return AIMixedHash((std::uint64_t(std::uint32_t(key.hex)) << 16) ^
+                       (std::uint64_t(std::uint32_t(key.leadership)) << 8) ^ std::uint64_t(key.nation));
   }
 };
 // A leader move combination of the minor stage: hex to the leaders sent there.
@@ -135,6 +137,18 @@ class AIMoveManagerSingleton {
   int NbLeadersInHex(int hex, NationType nationType) const;
 
  private:
+  // Where a probe of the leader with one infantry unit could go from the hex. While one set of
+  // minor combinations is scored nothing moves, and the same leaders come back at the same hexes
+  // combination after combination: the answers are kept for that scoring only.
+  const HexesAround& MinorProbeReach(const std::shared_ptr<Leader>& leader, int hex);
+  struct MinorProbe {
+    int hex = 0;
+    const Leader* leader = nullptr;
+    HexesAround next;
+  };
+  std::vector<MinorProbe> minorProbes;
+  bool keepMinorProbes = false;
+
   // The land-attack stages of one battle; false when the battle was cancelled, which ends the round.
   bool HandleLandAttack(const std::shared_ptr<SimulatedLandBattle>& battle);
   void SupplyAttack(SimulatedLandBattle& battle, bool& cancel);

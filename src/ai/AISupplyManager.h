@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
+#include "ai/AIKeyHash.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -22,7 +24,7 @@ class Nation;
 
 struct NationDepthHash {
   std::size_t operator()(const std::pair<NationType, int>& key) const {
-    return std::size_t(key.first) * 1000003u ^ std::size_t(key.second);
+    return AIMixedHash((std::uint64_t(key.first) << 32) | std::uint32_t(key.second));
   }
 };
 
@@ -34,7 +36,7 @@ class AISupplyManagerSingleton {
   using ReadOnlyHexList = std::shared_ptr<const std::vector<int>>;
   using PerNation = tsl::ordered_map<NationType, HexList>;
   using PerNationAnd = tsl::ordered_map<std::pair<NationType, int>, HexList, NationDepthHash>;
-  using SupplyNeeds = tsl::ordered_map<NationType, AIForceSupplyType>;
+  using SupplyNeeds = AIFlatOrderedMap<NationType, AIForceSupplyType>;
 
   static AISupplyManagerSingleton& Instance();
 

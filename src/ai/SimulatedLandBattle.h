@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ai/AIBattleCache.h"
+#include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
 #include "ai/SimulatedLandBattleState.h"
 #include "forces/LandForceGroup.h"
@@ -24,8 +25,8 @@ class LandUnitGroup;
 
 class SimulatedLandBattle : public LandBattle {
  public:
-  using SupportGroup = tsl::ordered_map<int, LandForceGroup>;
-  using SupplyPlan = tsl::ordered_map<NationType, AIForceSupplyType>;
+  using SupportGroup = AIFlatOrderedMap<int, LandForceGroup>;
+  using SupplyPlan = AIFlatOrderedMap<NationType, AIForceSupplyType>;
 
   // Battle rounds played out for one score.
   static constexpr int ROUNDS_MOUVEMENTSTEP = 2;

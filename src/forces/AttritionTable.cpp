@@ -71,11 +71,18 @@ int AttritionTable::DieModifier(const LandForce& force) {
 
 double AttritionTable::TableValue(int size, int face) { return kTable[SizeClass(size)][BoundFace(face) - 1]; }
 
-std::map<int, double> AttritionTable::GetTable(const LandForce& force) {
+std::array<double, 6> AttritionTable::Faces(const LandForce& force) {
   const int size = AttritionSize(force);
   const int modifier = DieModifier(force);
+  std::array<double, 6> faces{};
+  for (int face = 1; face <= 6; ++face) faces[std::size_t(face - 1)] = TableValue(size, face + modifier);
+  return faces;
+}
+
+std::map<int, double> AttritionTable::GetTable(const LandForce& force) {
+  const std::array<double, 6> faces = Faces(force);
   std::map<int, double> table;
-  for (int face = 1; face <= 6; ++face) table[face] = TableValue(size, face + modifier);
+  for (int face = 1; face <= 6; ++face) table[face] = faces[std::size_t(face - 1)];
   return table;
 }
 
@@ -88,7 +95,7 @@ int AttritionTable::DamagedNavalUnits(int nbNavalUnits) {
 }
 
 double AttritionTable::AIScore(LandForce& force, int drm, bool siege) {
-  const std::map<int, double> table = GetTable(force);
+  const std::array<double, 6> faces = Faces(force);
   const bool countGarrison = !siege && !force.HasLeader();
   int beyondGarrison = 0;
   if (countGarrison) {
@@ -98,7 +105,7 @@ double AttritionTable::AIScore(LandForce& force, int drm, bool siege) {
   }
   double score = 0;
   for (int face = 1; face <= 6; ++face) {
-    force.attrition = table.at(BoundFace(face + drm));
+    force.attrition = faces[std::size_t(BoundFace(face + drm) - 1)];
     score += force.attritionLoss() + (force.cavalryAttrition() ? 1 : 0);
     if (countGarrison) {
       if (beyondGarrison == 1)

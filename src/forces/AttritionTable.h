@@ -2,6 +2,7 @@
 // attrition, and the computer's estimate of attrition losses.
 #pragma once
 
+#include <array>
 #include <map>
 
 class LandForce;
@@ -14,6 +15,8 @@ class AttritionTable {
   // Die face 1..6 before modification to the value it costs the force, after the force's die
   // modifier (winter, scenario, supply, home country, map area, siege).
   static std::map<int, double> GetTable(const LandForce& force);
+  // The same values in a plain array, face 1 first, for the callers that read it many times a phase.
+  static std::array<double, 6> Faces(const LandForce& force);
   // The sum of the modifier's terms for the force.
   static int DieModifier(const LandForce& force);
   // The number of the force's units that may suffer attrition at its hex.

@@ -23,11 +23,19 @@ double ForcedMarchingTable::Result(int extraMP, int modifiedRoll) {
   return kTable[row - 1][extraMP - 1];
 }
 
+std::array<double, 6> ForcedMarchingTable::Faces(int extraMP, const LandForce& force, bool useFrenchModifier,
+                                                 bool useFrenchGuardModifier) {
+  int modifier = Modifier(force, useFrenchModifier, useFrenchGuardModifier);
+  std::array<double, 6> faces{};
+  for (int roll = 1; roll <= 6; ++roll) faces[std::size_t(roll - 1)] = Result(extraMP, roll + modifier);
+  return faces;
+}
+
 std::map<int, double> ForcedMarchingTable::GetTable(int extraMP, const LandForce& force, bool useFrenchModifier,
                                                     bool useFrenchGuardModifier) {
-  int modifier = Modifier(force, useFrenchModifier, useFrenchGuardModifier);
+  const std::array<double, 6> faces = Faces(extraMP, force, useFrenchModifier, useFrenchGuardModifier);
   std::map<int, double> table;
-  for (int roll = 1; roll <= 6; ++roll) table[roll] = Result(extraMP, roll + modifier);
+  for (int roll = 1; roll <= 6; ++roll) table[roll] = faces[std::size_t(roll - 1)];
   return table;
 }
 
@@ -57,7 +65,7 @@ int ForcedMarchingTable::StepLosses(double result) { return int(std::nearbyint((
 double ForcedMarchingTable::ChanceToSuceed(int extraMP, const LandForce& force, bool useFrenchModifier,
                                            bool useFrenchGuardModifier) {
   int count = 0;
-  for (const auto& [roll, result] : GetTable(extraMP, force, useFrenchModifier, useFrenchGuardModifier))
+  for (double result : Faces(extraMP, force, useFrenchModifier, useFrenchGuardModifier))
     if (ExtraMP(result) == extraMP) ++count;
   return count / 6.0;
 }

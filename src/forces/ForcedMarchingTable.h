@@ -1,6 +1,7 @@
 // The forced-march table: what a roll gives a force that tries for extra movement points.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class ForcedMarchingTable {
   // gives 0 for a number of points the table has no column for.
   static std::map<int, double> GetTable(int extraMP, const LandForce& force, bool useFrenchModifier,
                                         bool useFrenchGuardModifier);
+  // The same results in a plain array, face 1 first, for the callers that read it many times a phase.
+  static std::array<double, 6> Faces(int extraMP, const LandForce& force, bool useFrenchModifier,
+                                     bool useFrenchGuardModifier);
   // Winter, being out of supply at the start of the phase and the difficult map areas make it
   // worse; the French or, better, the Guard modifier makes it better; the scenario adds its own.
   static int Modifier(const LandForce& force, bool useFrenchModifier, bool useFrenchGuardModifier);

@@ -95,8 +95,8 @@ std::string LogUtil::PlatformTimeStamp() {
   return result;
 }
 
-void LogUtil::LogMessage(const std::string& text, engine::LogType logType) {
-  AddLog(Logs{text, std::string(), logType, std::string()});
+void LogUtil::LogMessage(std::string text, engine::LogType logType) {
+  AddLog(Logs{std::move(text), std::string(), logType, std::string()});
 }
 
 void LogUtil::LogException(const std::exception& e) {
@@ -110,15 +110,31 @@ void LogUtil::AddLog(Logs logInfo) {
   log.Write();
 }
 
-std::string LogUtil::Block(const Logs& entry) {
-  return entry.dateTime + " - " + entry.condition + "\n" + entry.stackTrace + "\n" + "\n";
+void LogUtil::AppendBlock(std::string& text, const Logs& entry) {
+  text.append(entry.dateTime)
+      .append(" - ")
+      .append(entry.condition)
+      .append("\n")
+      .append(entry.stackTrace)
+      .append("\n\n");
+}
+
+// The game folder lies in the documents folder, so the path is derived again whenever that moved.
+const std::string& LogUtil::CurrentLogFilePath() {
+  std::string documents = PathUtil::MyDocuments();
+  if (!pathKnown_ || documents != pathDocuments_) {
+    path_ = LogFilePath();
+    pathDocuments_ = std::move(documents);
+    pathKnown_ = true;
+  }
+  return path_;
 }
 
 // Appends the entries not yet in the file; the first write of a run replaces the old file. The
 // file stays open between entries (opening it cost more than the line), and every entry goes to
 // the system at once, so that the file holds the run up to a crash.
 void LogUtil::Write() {
-  std::string path = LogFilePath();
+  const std::string& path = CurrentLogFilePath();
   // Reopened when the game folder moved or the file was taken away, so that lines never go to a
   // file nobody will read. The open file tells whether its name is gone, without a look-up.
   bool reopen = fd_ < 0 || !fileStarted_ || outPath_ != path;
@@ -135,8 +151,9 @@ void LogUtil::Write() {
   // entries pile up, and rebuilding them all at every new line would grow with its square.
   bool written = fd_ >= 0;
   if (written) {
-    std::string text;
-    for (std::size_t i = written_; i < logInfoList.size(); ++i) text += Block(logInfoList[i]);
+    std::string& text = pending_;
+    text.clear();
+    for (std::size_t i = written_; i < logInfoList.size(); ++i) AppendBlock(text, logInfoList[i]);
     const char* data = text.data();
     std::size_t left = text.size();
     while (left > 0) {
@@ -149,6 +166,8 @@ void LogUtil::Write() {
       data += wrote;
       left -= std::size_t(wrote);
     }
+    // A long backlog written at once is not worth keeping the room for.
+    if (text.capacity() > (std::size_t(1) << 16)) std::string().swap(text);
   }
   if (!written) {
     CloseFile();
@@ -169,7 +188,7 @@ void LogUtil::CloseFile() {
 
 std::string LogUtil::ToString() {
   std::string text;
-  for (const Logs& entry : Instance().logInfoList) text += Block(entry);
+  for (const Logs& entry : Instance().logInfoList) AppendBlock(text, entry);
   return text;
 }
 

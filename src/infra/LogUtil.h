@@ -21,7 +21,8 @@ struct Logs {
 // log wait in memory for the next such entry. The run before stays in "PreviousTechnicalLog.txt".
 class LogUtil {
  public:
-  static void LogMessage(const std::string& text, engine::LogType logType = engine::LogType::Log);
+  // Taken by value: most messages are built for the call, and the entry keeps the text itself.
+  static void LogMessage(std::string text, engine::LogType logType = engine::LogType::Log);
   static void LogException(const std::exception& e);
   static void AddLog(Logs logInfo);
   // The whole log text, as the file holds it.
@@ -50,7 +51,8 @@ class LogUtil {
   ~LogUtil();
   void Write();
   void CloseFile();
-  static std::string Block(const Logs& entry);
+  const std::string& CurrentLogFilePath();
+  static void AppendBlock(std::string& text, const Logs& entry);
 
   // A deque: a long run appends thousands of entries, and a vector doubling would stall a frame.
   std::deque<Logs> logInfoList;
@@ -60,4 +62,10 @@ class LogUtil {
   bool warnedOnce_ = false;
   int fd_ = -1;
   std::string outPath_;  // the file fd_ was opened on
+  // The log file's path and the documents folder it was derived from: the derivation costs more
+  // than a line of the log, and the folder only changes when the player or a test moves it.
+  std::string path_;
+  std::string pathDocuments_;
+  bool pathKnown_ = false;
+  std::string pending_;  // the text of the entries not yet in the file, kept for its capacity
 };

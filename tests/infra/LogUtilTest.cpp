@@ -5,6 +5,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/Folders.h"
 #include "engine/PlatformLog.h"
 #include "infra/LogUtil.h"
 #include "support/TestSupport.h"
@@ -93,6 +94,18 @@ TEST_F(LogUtilTest, AFileTakenAwayDuringTheRunIsMadeAgainWithTheNextEntry) {
   LogUtil::LogMessage("third");
   EXPECT_TRUE(
       std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - second\n\n\n" + kOwnStamp + " - third\n\n\n")));
+}
+
+TEST_F(LogUtilTest, AfterTheDocumentsFolderMovedTheNextEntriesGoToTheFileOfTheNewOne) {
+  LogUtil::LogMessage("first");
+  const std::string moved = GameFolder() + "/moved";
+  fs::create_directories(moved + "/Pellmoor");
+  engine::SetDocumentsFolder(moved);
+  LogUtil::LogMessage("second");
+  LogUtil::LogMessage("third");
+  EXPECT_TRUE(std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - first\n\n\n")));
+  EXPECT_TRUE(std::regex_match(ReadText(moved + "/Pellmoor/TechnicalLog.txt"),
+                               std::regex(kOwnStamp + " - second\n\n\n" + kOwnStamp + " - third\n\n\n")));
 }
 
 TEST_F(LogUtilTest, ToBytesReplacesEachCharacterOutsideAsciiByAQuestionMark) {

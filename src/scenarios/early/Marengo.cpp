@@ -30,6 +30,21 @@ using namespace early_scenario;
 namespace {
 bool IsEnglishColor(const ::Color& color) { return Nation::SameColor(color, NationColor(NationType::EN)); }
 
+// The forces in play (those GD::GetForces(false) lists, in its order), read in the registry: the
+// movement hooks are asked for every hex a force might enter, and a copy of the list each time
+// cost more than the question.
+template <class Visit>
+void ForEachForceInPlay(Visit visit) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0) visit(force);
+}
+
+std::shared_ptr<LandForce> ForceInPlayWith(LeaderName leader) {
+  for (const auto& [number, force] : GD::RegisteredForces())
+    if (force && force->Count() > 0 && force->HasLeader(leader)) return force;
+  return nullptr;
+}
+
 // The air distance from Strasbourg; none when either hex is unknown.
 std::optional<int> DistanceFromStrasbourg(int hex) {
   auto grid = GD::map();
@@ -47,10 +62,6 @@ std::vector<int> NationCities(const HexGrid& grid, NationType type) {
   for (int hex : nation->Territory())
     if (const HexCell* cell = grid.CellWithNumber(hex); cell && cell->HasCity()) cities.push_back(hex);
   return cities;
-}
-
-bool Contains(const std::vector<int>& hexes, int hex) {
-  return hex > 0 && std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
 }
 }  // namespace
 
@@ -118,12 +129,7 @@ void Marengo::AntiFrenchSetUp() {
 
 bool Marengo::IsMoreauRuleActive() const {
   return IsOptionPlayed(OptionType::Marengo_Moreau) && ControllerOf("Strasbourg") != SideType::AntiFrench &&
-         GD::FindLeader(LeaderName::Moreau) != nullptr && [] {
-           auto forces = GD::GetForces(false);
-           for (const auto& force : forces.ToList())
-             if (force->HasLeader(LeaderName::Moreau)) return true;
-           return false;
-         }();
+         GD::FindLeader(LeaderName::Moreau) != nullptr && ForceInPlayWith(LeaderName::Moreau) != nullptr;
 }
 
 std::string Marengo::AllianceOnZeroDescription() const { return L::Str("Scenario_Marengo_Alliance_0"); }
@@ -144,13 +150,7 @@ bool Marengo::ForceMayMoveIntoHex(const LandForce& force, int hex) const {
   if (GD::IsSidePlayedByComputer(side) && mainNation && mainNation->nationType() == NationType::EN)
     return IsAnyPlace(hex, {"Genoa", "Trieste", "Venice"});
   if (side != SideType::ProFrench || !IsMoreauRuleActive()) return true;
-  std::shared_ptr<LandForce> moreauForce;
-  auto forces = GD::GetForces(false);
-  for (const auto& candidate : forces.ToList())
-    if (candidate->HasLeader(LeaderName::Moreau)) {
-      moreauForce = candidate;
-      break;
-    }
+  std::shared_ptr<LandForce> moreauForce = ForceInPlayWith(LeaderName::Moreau);
   if (!moreauForce || moreauForce->CombatSteps(false) >= 5) return true;
   auto from = DistanceFromStrasbourg(force.hexNumber());
   auto to = DistanceFromStrasbourg(hex);
@@ -170,12 +170,11 @@ std::vector<int> Marengo::ForceReachHexesByNavalMove(const LandForce& force) con
   bool atSea = standing == kAtSeaHex;
   if (!atSea && !grid->HasCoastalHex(standing)) return hexes;
   if (!atSea) hexes.push_back(kAtSeaHex);
-  auto forces = GD::GetForces(false);
-  for (const auto& other : forces.ToList()) {
-    if (other->GetSide() != SideType::AntiFrench || other->CombatSteps(false) < 1) continue;
+  ForEachForceInPlay([&](const std::shared_ptr<LandForce>& other) {
+    if (other->GetSide() != SideType::AntiFrench || other->CombatSteps(false) < 1) return;
     int hex = other->hexNumber();
     if (atSea ? grid->HasCoastalHex(hex) : grid->HexHasTerrain(hex, TerrainType::Port)) hexes.push_back(hex);
-  }
+  });
   return hexes;
 }
 
@@ -318,16 +317,23 @@ int Marengo::AICityValue(int hex, SideType grabbingSide, bool siege) const {
   int italian = 0;
   for (int city : {mantua, venice, milan})
     if (held(city, SideType::ProFrench)) ++italian;
-  std::vector<int> germanCities = NationCities(*grid, NationType::Ba);
-  for (int city : NationCities(*grid, NationType::AU)) germanCities.push_back(city);
-  int german = 0;
-  for (int city : germanCities)
-    if (held(city, SideType::ProFrench)) ++german;
-  std::vector<int> frenchCities = NationCities(*grid, NationType::FR);
-  int french = 0;
-  for (int city : frenchCities)
-    if (held(city, SideType::AntiFrench)) ++french;
-  bool isGerman = Contains(germanCities, hex), isFrench = Contains(frenchCities, hex);
+  // The cities of each nation are counted as they are met: this is asked for every hex the
+  // computer weighs, and lists of them made anew at each question cost more than the answer.
+  bool isGerman = false, isFrench = false;
+  int german = 0, french = 0;
+  auto cities = [&grid, hex](NationType type, SideType holder, int& count, bool& isOne) {
+    auto nation = GD::GetNation(type);
+    if (!nation) return;
+    for (int city : nation->Territory()) {
+      const HexCell* cell = grid->CellWithNumber(city);
+      if (!cell || !cell->HasCity()) continue;
+      if (city > 0 && grid->ControllingSide(city) == holder) ++count;
+      if (city == hex) isOne = true;
+    }
+  };
+  cities(NationType::Ba, SideType::ProFrench, german, isGerman);
+  cities(NationType::AU, SideType::ProFrench, german, isGerman);
+  cities(NationType::FR, SideType::AntiFrench, french, isFrench);
   bool isItalian = is(mantua) || is(venice) || is(milan);
   int value = isGerman ? 3 : is(genoa) ? 10 : isFrench ? 2 * french + 2 : isItalian ? 10 : 0;
   if ((isItalian && italian >= 2 && german >= 3 && held(hex, SideType::AntiFrench)) || (isFrench && french > 3) ||

@@ -2,6 +2,8 @@
 // conditions, the English corps at sea, the Moreau rule, supply, morale, texts and computer values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
 #include "scenario/VictoryCondition.h"
@@ -374,6 +376,60 @@ TEST_F(MarengoTest, AFrenchCityIsWorthMoreTheMoreFrenchCitiesAreLost) {
     SetMonth(c.year, c.month);
     EXPECT_EQ(marengo->AICityValue(cities[0], SideType::AntiFrench, true), 100) << c.year << "-" << c.month;
   }
+}
+
+// A German city, Bavarian or Austrian, is worth 3, ten times that once France holds the three
+// Italian cities; an Italian city the coalition holds is worth ten times its 10 once France holds
+// the two others and three German cities, counted over both German nations (Venice lies in
+// Austria's territory). Asked for a siege, on cities that are no supply source and no key city,
+// where nothing else is added.
+TEST_F(MarengoTest, GermanAndItalianCitiesWeighTheCitiesFranceHoldsOfBothGermanNations) {
+  auto marengo = Play();
+  RemoveAllForces();
+  marengo->aiSide = SideType::AntiFrench;
+  auto grid = Map();
+  std::vector<int> italian{Hex("Mantua"), Hex("Venice"), Hex("Milan")};
+  auto plain = [&](int hex) {
+    return !IsAnyKeyCity(hex) && !marengo->IsCitySupplySource(hex, NationType::FR) &&
+           !marengo->IsCitySupplySource(hex, NationType::AU) &&
+           std::find(italian.begin(), italian.end(), hex) == italian.end();
+  };
+  std::vector<int> german;
+  std::vector<int> bavarian, austrian;
+  for (NationType type : {NationType::Ba, NationType::AU})
+    for (int hex : NationOf(type)->Territory())
+      if (grid->HasCity(hex)) {
+        german.push_back(hex);
+        if (plain(hex)) (type == NationType::Ba ? bavarian : austrian).push_back(hex);
+      }
+  ASSERT_GE(bavarian.size(), 1u);
+  ASSERT_GE(austrian.size(), 2u);
+  auto germanHeldByFrance = [&] {
+    return std::count_if(german.begin(), german.end(),
+                         [&grid](int hex) { return grid->ControllingSide(hex) == SideType::ProFrench; });
+  };
+  std::stable_partition(italian.begin(), italian.end(), [&](int hex) {
+    return !marengo->IsCitySupplySource(hex, NationType::FR) && !marengo->IsCitySupplySource(hex, NationType::AU) &&
+           std::find(german.begin(), german.end(), hex) == german.end();
+  });
+  ASSERT_FALSE(marengo->IsCitySupplySource(italian[0], NationType::FR));
+  for (int hex : german) Control(hex, SideType::AntiFrench);
+  for (int hex : italian) Control(hex, SideType::AntiFrench);
+  SetMonth(1800, 4);
+  EXPECT_EQ(marengo->AICityValue(bavarian[0], SideType::AntiFrench, true), 3);
+  EXPECT_EQ(marengo->AICityValue(austrian[0], SideType::AntiFrench, true), 3);
+
+  Control(italian[1], SideType::ProFrench);
+  Control(italian[2], SideType::ProFrench);
+  Control(bavarian[0], SideType::ProFrench);
+  if (germanHeldByFrance() < 2) Control(austrian[0], SideType::ProFrench);
+  ASSERT_EQ(germanHeldByFrance(), 2);
+  EXPECT_EQ(marengo->AICityValue(italian[0], SideType::AntiFrench, true), 10) << "two German cities";
+  Control(austrian[1], SideType::ProFrench);
+  EXPECT_EQ(marengo->AICityValue(italian[0], SideType::AntiFrench, true), 100) << "three, of both nations";
+  EXPECT_EQ(marengo->AICityValue(austrian[1], SideType::AntiFrench, true), 3) << "two Italian cities";
+  Control(italian[0], SideType::ProFrench);
+  EXPECT_EQ(marengo->AICityValue(austrian[1], SideType::AntiFrench, true), 30) << "all three";
 }
 
 TEST_F(MarengoTest, GarrisonsAndDestinationsFollowTheComputersSide) {
