@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -211,14 +212,37 @@ bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
 // row or column (its siblings), then those of the rows or columns around (its parent's siblings),
 // each with the controls it holds.
 struct KeepClear {
-  std::vector<Box> near, around;
+  std::vector<Box> title, near, around;
 };
+
+bool Holds(const engine::SceneObject& ancestor, const engine::SceneObject* object) {
+  for (; object; object = object->Parent())
+    if (object == &ancestor) return true;
+  return false;
+}
+
+// The title bands of the windows the element stands in: a window's title is never covered, unless
+// the element explained stands in the band itself.
+std::vector<Box> TitleBands(const engine::SceneObject* self, float screenHeight) {
+  std::vector<Box> bands;
+  for (const engine::SceneObject* window = self ? self->Parent() : nullptr; window; window = window->Parent())
+    for (const auto& child : window->Children()) {
+      if (!child->ActiveInHierarchy() || (child->Name() != "TitleBand" && child->Name() != "TitleBg")) continue;
+      if (Holds(*child, self)) continue;
+      const auto* band = child->GetComponent<UIElement>();
+      Box box;
+      if (band && DrawnBox(*band, screenHeight, box)) bands.push_back(box);
+    }
+  return bands;
+}
 
 // The drawn boxes of the shown object and of the objects below it; a ground drawn behind the
 // element explained (a box holding it whole) is no neighbour to keep clear.
 void CollectDrawn(const engine::SceneObject& object, float screenHeight, const Box* element, std::vector<Box>& boxes) {
   for (const auto& component : object.Components())
-    if (const auto* drawn = dynamic_cast<const UIElement*>(component.get())) {
+    // A band or a ground is no control to read: what it holds is collected below.
+    if (const auto* drawn = dynamic_cast<const UIElement*>(component.get());
+        drawn && !dynamic_cast<const UIBackground*>(drawn)) {
       Box box;
       if (!DrawnBox(*drawn, screenHeight, box)) continue;
       bool behind = element && box.left <= element->left && box.right >= element->right &&
@@ -238,6 +262,7 @@ KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
     keep.near.push_back(*element);
   }
   const engine::SceneObject* self = holder.Object();
+  keep.title = TitleBands(self, screenHeight);
   for (int level = 0; level < 2 && self && self->Parent(); ++level, self = self->Parent()) {
     std::vector<Box>& boxes = level == 0 ? keep.near : keep.around;
     for (const auto& sibling : self->Parent()->Children()) {
@@ -249,12 +274,12 @@ KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
 }
 
 // The panel on the asked side unless it would lie over a box there; then on the first side where
-// it covers none, else on the side where it covers least, the near boxes weighing before the
-// others. Where every side of the element is taken, the panel may stand beside the near boxes
+// it covers none, else on the side where it covers least, the title bands weighing first, then the
+// near boxes, then the others. Where every side of the element is taken, the panel may stand beside the near boxes
 // together (the element's whole row or column) on the first side free there.
 template <class Holder>
-engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, const std::vector<Box>& near,
-                        const std::vector<Box>& around) {
+engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, const std::vector<Box>& title,
+                        const std::vector<Box>& near, const std::vector<Box>& around) {
   TooltipPositionType asked = tooltip._Position;
   std::vector<TooltipPositionType> sides = SidesFrom(asked);
   if (sides.empty() || ScreenUtil::IsMobile()) return tooltip.TooltipPosition(holder);
@@ -263,17 +288,18 @@ engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, con
   auto cover = [&](engine::Vec2 at) {
     Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
               at.y + (1 - pivot.y) * size.y};
-    std::pair<float, float> covered{0, 0};
-    for (const Box& box : near) covered.first += Overlap(panel, box);
-    for (const Box& box : around) covered.second += Overlap(panel, box);
+    std::tuple<float, float, float> covered{0, 0, 0};
+    for (const Box& box : title) std::get<0>(covered) += Overlap(panel, box);
+    for (const Box& box : near) std::get<1>(covered) += Overlap(panel, box);
+    for (const Box& box : around) std::get<2>(covered) += Overlap(panel, box);
     return covered;
   };
-  const std::pair<float, float> none{0, 0};
+  const std::tuple<float, float, float> none{0, 0, 0};
   TooltipPositionType best = asked;
-  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
+  std::tuple<float, float, float> bestCover{FLT_MAX, FLT_MAX, FLT_MAX};
   for (TooltipPositionType side : sides) {
     tooltip.SetPosition(side);
-    std::pair<float, float> covered = cover(tooltip.TooltipPosition(holder));
+    std::tuple<float, float, float> covered = cover(tooltip.TooltipPosition(holder));
     if (covered < bestCover) best = side, bestCover = covered;
     if (covered == none) break;
   }
@@ -300,7 +326,7 @@ engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, con
 engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
   // Clear of the element and its row or column first, then of the rows or columns around.
   KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
-  return PlaceClear(*this, holder, keep.near, keep.around);
+  return PlaceClear(*this, holder, keep.title, keep.near, keep.around);
 }
 
 engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engine::Vec2 pointer) {
@@ -313,7 +339,7 @@ engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engi
   if (pointer.x >= 0 && pointer.y >= 0)
     near.push_back({pointer.x - kPointerMargin, pointer.y - kPointerHeight, pointer.x + kPointerWidth,
                     pointer.y + kPointerMargin});
-  return PlaceClear(*this, holder, near, {});
+  return PlaceClear(*this, holder, {}, near, {});
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {
