@@ -158,6 +158,27 @@ TEST_F(TooltipTest, OpeningAWindowHidesTheTooltipAndStopsItsSound) {
   EXPECT_TRUE(manager->_SoundName.empty());
 }
 
+// A control that goes from under the pointer (a page button at the last page, a step's Next, a
+// dialog closed by its own button) never sees the pointer leave: its tooltip goes with it, whether
+// the control itself or a window holding it is hidden.
+TEST_F(TooltipTest, ATooltipGoesWhenItsControlOrTheWindowHoldingItIsHidden) {
+  for (bool parentHidden : {false, true}) {
+    SCOPED_TRACE(parentHidden ? "the window hidden" : "the control hidden");
+    auto window = engine::SceneObject::Create("Window");
+    auto control = engine::SceneObject::Create("Next", window.get());
+    auto* tip = control->AddComponent<UITooltipComponent>();
+    tip->Add(TooltipEntry("", "Next page", TooltipEntry::kWhite, 1));
+    tip->OnPointerEnter();
+    Step(40);
+    ASSERT_TRUE(panel->Object()->ActiveSelf());
+    (parentHidden ? window : control)->SetActive(false);
+    Step(40);
+    EXPECT_FALSE(tip->hovered);
+    EXPECT_FALSE(panel->Object()->ActiveSelf());
+    window->Destroy();
+  }
+}
+
 TEST_F(TooltipTest, LanguageChangeTranslatesTheInterfaceRowAgain) {
   test_support::WriteText(Documents() + "/assets/resources/Translations.txt",
                           "KEY;English;French\nTooltip_Test_Key;Hint;Astuce\n");
