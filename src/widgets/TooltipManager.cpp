@@ -132,8 +132,10 @@ void TooltipManagerEntity::EstimateSize() {
   ImFont* font = UIFonts::Font(false, 18);
   // With the font at hand the rows are measured as they will be painted, so that the placement
   // keeps the real panel, not a guess of it, clear of the controls.
+  float scale = InterfaceLayer::Scale();
   if (font && font->IsLoaded()) {
     size = MeasureRows(font, nullptr);
+    size = {size.x * scale, size.y * scale};
     return;
   }
   float width = 0, height = kPadding * 2;
@@ -144,7 +146,7 @@ void TooltipManagerEntity::EstimateSize() {
     width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + std::min(textWidth, kTextWrap));
     height += kRowHeight + (lines - 1) * kLineHeight;
   }
-  size = {width + kPadding * 2, height};
+  size = {(width + kPadding * 2) * scale, height * scale};
 }
 
 engine::Vec2 TooltipManagerEntity::MeasureRows(ImFont* font, std::vector<float>* rowHeights) const {
@@ -200,11 +202,13 @@ float Overlap(const Box& a, const Box& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-// Where the element was drawn; false for one never drawn.
+// Where the element was drawn, in the window's pixels; false for one never drawn.
 bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
   if (element.drawnWidth <= 0 || element.drawnHeight <= 0) return false;
-  box = {element.drawnX, screenHeight - element.drawnY - element.drawnHeight, element.drawnX + element.drawnWidth,
-         screenHeight - element.drawnY};
+  float scale = InterfaceLayer::Scale();
+  float x = element.drawnX * scale, y = element.drawnY * scale;
+  float width = element.drawnWidth * scale, height = element.drawnHeight * scale;
+  box = {x, screenHeight - y - height, x + width, screenHeight - y};
   return true;
 }
 
@@ -450,7 +454,10 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
   float scale = io.DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
   ImFont* font = UIFonts::Font(false, 18);
   std::vector<float> rowHeights;
+  // The panel is placed in the window's pixels and its rows drawn in units of the interface.
+  float grown = InterfaceLayer::Scale();
   size = MeasureRows(font, &rowHeights);
+  size = {size.x * grown, size.y * grown};
   float x0 = (anchor.x - pivot.x * size.x) * scale;
   float y0 = (float(engine::Screen::Current().height) - anchor.y - (1 - pivot.y) * size.y) * scale;
   ImGui::SetNextWindowPos(ImVec2(x0, y0));
@@ -464,25 +471,27 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
                    ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImDrawList* list = ImGui::GetWindowDrawList();
-  float y = y0 + kPadding * scale;
+  // One unit of the rows, measured in the interface's units, in the toolkit's.
+  float unit = scale * grown;
+  float y = y0 + kPadding * unit;
   std::size_t shown = 0;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
     float rowHeight = shown < rowHeights.size() ? rowHeights[shown] : kRowHeight;
     ++shown;
-    float x = x0 + kPadding * scale;
+    float x = x0 + kPadding * unit;
     if (row->pictureShown) {
-      UIPictures::Draw(list, row->picture, "", x, y + 2 * scale, x + kPictureSize * scale,
-                       y + (kPictureSize + 2) * scale, Color(1, 1, 1, opacity), false);
-      x += (kPictureSize + 8) * scale;
+      UIPictures::Draw(list, row->picture, "", x, y + 2 * unit, x + kPictureSize * unit, y + (kPictureSize + 2) * unit,
+                       Color(1, 1, 1, opacity), false);
+      x += (kPictureSize + 8) * unit;
     }
     if (row->textShown && font) {
       Color c = row->color;
-      list->AddText(font, 18 * scale, ImVec2(x, y + 5 * scale),
+      list->AddText(font, 18 * unit, ImVec2(x, y + 5 * unit),
                     ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * opacity)), row->text.c_str(), nullptr,
-                    kTextWrap * scale);
+                    kTextWrap * unit);
     }
-    y += rowHeight * scale;
+    y += rowHeight * unit;
   }
   ImGui::End();
   ImGui::PopStyleColor(2);
