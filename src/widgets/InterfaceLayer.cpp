@@ -141,6 +141,8 @@ SDL_Renderer* InterfaceLayer::Renderer() { return State().backend ? State().back
 
 float InterfaceLayer::Scale() { return State().scale; }
 
+void InterfaceLayer::SetScaleForTests(float scale) { State().scale = scale > 0 ? scale : 1; }
+
 float InterfaceLayer::ScaleFor(float width, float height) {
   constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
   if (!(width > 0) || !(height > 0)) return 1;

@@ -26,4 +26,6 @@ class InterfaceLayer {
   // and height ratios to that size, so that they keep their share of the screen. 1 without a window.
   static float Scale();
   static float ScaleFor(float width, float height);
+  // Headless tests stand for a frame drawn on a large window; Uninstall sets it back to 1.
+  static void SetScaleForTests(float scale);
 };
