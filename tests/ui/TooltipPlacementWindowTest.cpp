@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "channels/OrganizeForceGameEvent.h"
-#include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/LandForce.h"
 #include "game/GameData.h"
 #include "hud/HUDFixture.h"
@@ -21,12 +20,10 @@
 #include "sequence/Segment.h"
 #include "state/SceneViews.h"
 #include "support/FixtureGame.h"
-#include "support/InterfaceFakes.h"
 #include "support/RecordingViews.h"
 #include "ui/DrawnTooltip.h"
 #include "ui/OrganizeWindowFixture.h"
 #include "ui/WindowEvents.h"
-#include "units/LandUnit.h"
 #include "view/GameScene.h"
 #include "view/HexCellView.h"
 #include "view/HexGridView.h"
@@ -100,16 +97,7 @@ TEST_F(TooltipPlacementWindowTest, TheOrganiseArrowsTooltipsCoverNeitherArrow) {
 // window's ground and lists, but never over its title band, where the title and the hex stand.
 TEST_F(TooltipPlacementWindowTest, TheMergeArrowsTooltipsLeaveTheWindowsTitleClear) {
   ASSERT_FALSE(forces.empty());
-  int hex = forces.front()->hexNumber();
-  auto second = std::make_shared<LandForce>();
-  for (int i = 0; i < 2; ++i) second->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
-  GD::SetNewForceInPlayInHex(second, hex);
-  auto cell = std::make_shared<interface_fakes::CellView>();
-  cell->Put({interface_fakes::MakeCounter(forces.front())->Object()->GetHandle(),
-             interface_fakes::MakeCounter(second)->Object()->GetHandle()});
-  GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(cell);
-  channel->ClearForces();
-  channel->SetMode(OrganizeTFModeType::Merge);
+  MergeWithASecondForce();
   auto* organize = hud->ShowWindow<OrganizeTaskForceViewController>();
   window_events::Step(3);
   ASSERT_EQ(hud->CurrentWindow(), organize);
