@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -27,6 +28,7 @@ struct LayerState {
   std::vector<std::pair<int, std::function<void()>>> panels;
   // The sorting order of each panel id; panels without one are of order 0.
   std::vector<std::pair<int, int>> orders;
+  float scale = 1;
 };
 
 LayerState& State() {
@@ -38,7 +40,8 @@ LayerState& State() {
 bool WindowCovers(engine::Vec2 point) {
   ImGuiContext* context = ImGui::GetCurrentContext();
   if (!context) return false;
-  ImVec2 at(point.x, ImGui::GetIO().DisplaySize.y - point.y);
+  float scale = State().scale;
+  ImVec2 at(point.x / scale, ImGui::GetIO().DisplaySize.y - point.y / scale);
   for (ImGuiWindow* window : context->Windows)
     if (window->WasActive && !window->Hidden && window->Rect().Contains(at)) return true;
   return false;
@@ -57,6 +60,15 @@ void DrawFrame() {
   LayerState& state = State();
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The toolkit lays out in units of the interface, drawn grown onto the window's pixels; the
+  // pointer comes back from pixels to units.
+  ImGuiIO& io = ImGui::GetIO();
+  state.scale = InterfaceLayer::ScaleFor(io.DisplaySize.x, io.DisplaySize.y);
+  if (state.scale != 1) {
+    io.DisplaySize = ImVec2(io.DisplaySize.x / state.scale, io.DisplaySize.y / state.scale);
+    if (ImGui::IsMousePosValid(&io.MousePos))
+      io.MousePos = ImVec2(io.MousePos.x / state.scale, io.MousePos.y / state.scale);
+  }
   // The toolkit's delays and fades (a tooltip's wait, a hovered button's glow) run on the frames'
   // clock, as the tweens do, not on a clock of their own.
   if (double delta = engine::Engine::Instance().DeltaTime(); delta > 0) ImGui::GetIO().DeltaTime = float(delta);
@@ -65,7 +77,12 @@ void DrawFrame() {
   auto panels = state.panels;
   for (auto& [id, build] : panels) build();
   ImGui::Render();
+  // The renderer grows the units to pixels, clip rectangles included, for the toolkit's frame only:
+  // the map is drawn in pixels.
+  SDL_Renderer* renderer = state.backend ? state.backend->Renderer() : nullptr;
+  if (renderer && state.scale != 1) SDL_RenderSetScale(renderer, state.scale, state.scale);
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  if (renderer && state.scale != 1) SDL_RenderSetScale(renderer, 1, 1);
 }
 
 }  // namespace
@@ -121,6 +138,18 @@ int InterfaceLayer::AddPanel(std::function<void()> build, int sortingOrder) {
 }
 
 SDL_Renderer* InterfaceLayer::Renderer() { return State().backend ? State().backend->Renderer() : nullptr; }
+
+float InterfaceLayer::Scale() { return State().scale; }
+
+void InterfaceLayer::SetScaleForTests(float scale) { State().scale = scale > 0 ? scale : 1; }
+
+float InterfaceLayer::ScaleFor(float width, float height) {
+  constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
+  if (!(width > 0) || !(height > 0)) return 1;
+  float scale = std::sqrt(width / kReferenceWidth * (height / kReferenceHeight));
+  // Smaller windows keep the layouts' own sizes: shrunk, their texts would no longer read.
+  return std::isfinite(scale) ? std::max(1.0f, scale) : 1.0f;
+}
 
 void InterfaceLayer::RemovePanel(int id) {
   auto& panels = State().panels;

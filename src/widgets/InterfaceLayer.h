@@ -21,4 +21,11 @@ class InterfaceLayer {
   static void RemovePanel(int id);
   // The renderer that pictures become textures of; null before Install.
   static SDL_Renderer* Renderer();
+  // The window's pixels per unit of the interface in the last frame: the layouts are sized for
+  // displays up to 1920 x 1080 and grow with a larger window, by the geometric mean of its width
+  // and height ratios to that size, so that they keep their share of the screen. 1 without a window.
+  static float Scale();
+  static float ScaleFor(float width, float height);
+  // Headless tests stand for a frame drawn on a large window; Uninstall sets it back to 1.
+  static void SetScaleForTests(float scale);
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -131,8 +132,10 @@ void TooltipManagerEntity::EstimateSize() {
   ImFont* font = UIFonts::Font(false, 18);
   // With the font at hand the rows are measured as they will be painted, so that the placement
   // keeps the real panel, not a guess of it, clear of the controls.
+  float scale = InterfaceLayer::Scale();
   if (font && font->IsLoaded()) {
     size = MeasureRows(font, nullptr);
+    size = {size.x * scale, size.y * scale};
     return;
   }
   float width = 0, height = kPadding * 2;
@@ -143,7 +146,7 @@ void TooltipManagerEntity::EstimateSize() {
     width = std::max(width, (row->pictureShown ? kPictureSize + 8 : 0) + std::min(textWidth, kTextWrap));
     height += kRowHeight + (lines - 1) * kLineHeight;
   }
-  size = {width + kPadding * 2, height};
+  size = {(width + kPadding * 2) * scale, height * scale};
 }
 
 engine::Vec2 TooltipManagerEntity::MeasureRows(ImFont* font, std::vector<float>* rowHeights) const {
@@ -199,11 +202,13 @@ float Overlap(const Box& a, const Box& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-// Where the element was drawn; false for one never drawn.
+// Where the element was drawn, in the window's pixels; false for one never drawn.
 bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
   if (element.drawnWidth <= 0 || element.drawnHeight <= 0) return false;
-  box = {element.drawnX, screenHeight - element.drawnY - element.drawnHeight, element.drawnX + element.drawnWidth,
-         screenHeight - element.drawnY};
+  float scale = InterfaceLayer::Scale();
+  float x = element.drawnX * scale, y = element.drawnY * scale;
+  float width = element.drawnWidth * scale, height = element.drawnHeight * scale;
+  box = {x, screenHeight - y - height, x + width, screenHeight - y};
   return true;
 }
 
@@ -211,14 +216,37 @@ bool DrawnBox(const UIElement& element, float screenHeight, Box& box) {
 // row or column (its siblings), then those of the rows or columns around (its parent's siblings),
 // each with the controls it holds.
 struct KeepClear {
-  std::vector<Box> near, around;
+  std::vector<Box> title, near, around;
 };
+
+bool Holds(const engine::SceneObject& ancestor, const engine::SceneObject* object) {
+  for (; object; object = object->Parent())
+    if (object == &ancestor) return true;
+  return false;
+}
+
+// The title bands of the windows the element stands in: a window's title is never covered, unless
+// the element explained stands in the band itself.
+std::vector<Box> TitleBands(const engine::SceneObject* self, float screenHeight) {
+  std::vector<Box> bands;
+  for (const engine::SceneObject* window = self ? self->Parent() : nullptr; window; window = window->Parent())
+    for (const auto& child : window->Children()) {
+      if (!child->ActiveInHierarchy() || (child->Name() != "TitleBand" && child->Name() != "TitleBg")) continue;
+      if (Holds(*child, self)) continue;
+      const auto* band = child->GetComponent<UIElement>();
+      Box box;
+      if (band && DrawnBox(*band, screenHeight, box)) bands.push_back(box);
+    }
+  return bands;
+}
 
 // The drawn boxes of the shown object and of the objects below it; a ground drawn behind the
 // element explained (a box holding it whole) is no neighbour to keep clear.
 void CollectDrawn(const engine::SceneObject& object, float screenHeight, const Box* element, std::vector<Box>& boxes) {
   for (const auto& component : object.Components())
-    if (const auto* drawn = dynamic_cast<const UIElement*>(component.get())) {
+    // A band or a ground is no control to read: what it holds is collected below.
+    if (const auto* drawn = dynamic_cast<const UIElement*>(component.get());
+        drawn && !dynamic_cast<const UIBackground*>(drawn)) {
       Box box;
       if (!DrawnBox(*drawn, screenHeight, box)) continue;
       bool behind = element && box.left <= element->left && box.right >= element->right &&
@@ -238,6 +266,7 @@ KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
     keep.near.push_back(*element);
   }
   const engine::SceneObject* self = holder.Object();
+  keep.title = TitleBands(self, screenHeight);
   for (int level = 0; level < 2 && self && self->Parent(); ++level, self = self->Parent()) {
     std::vector<Box>& boxes = level == 0 ? keep.near : keep.around;
     for (const auto& sibling : self->Parent()->Children()) {
@@ -249,12 +278,12 @@ KeepClear Neighbours(const UITooltipComponent& holder, float screenHeight) {
 }
 
 // The panel on the asked side unless it would lie over a box there; then on the first side where
-// it covers none, else on the side where it covers least, the near boxes weighing before the
-// others. Where every side of the element is taken, the panel may stand beside the near boxes
+// it covers none, else on the side where it covers least, the title bands weighing first, then the
+// near boxes, then the others. Where every side of the element is taken, the panel may stand beside the near boxes
 // together (the element's whole row or column) on the first side free there.
 template <class Holder>
-engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, const std::vector<Box>& near,
-                        const std::vector<Box>& around) {
+engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, const std::vector<Box>& title,
+                        const std::vector<Box>& near, const std::vector<Box>& around) {
   TooltipPositionType asked = tooltip._Position;
   std::vector<TooltipPositionType> sides = SidesFrom(asked);
   if (sides.empty() || ScreenUtil::IsMobile()) return tooltip.TooltipPosition(holder);
@@ -263,17 +292,18 @@ engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, con
   auto cover = [&](engine::Vec2 at) {
     Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
               at.y + (1 - pivot.y) * size.y};
-    std::pair<float, float> covered{0, 0};
-    for (const Box& box : near) covered.first += Overlap(panel, box);
-    for (const Box& box : around) covered.second += Overlap(panel, box);
+    std::tuple<float, float, float> covered{0, 0, 0};
+    for (const Box& box : title) std::get<0>(covered) += Overlap(panel, box);
+    for (const Box& box : near) std::get<1>(covered) += Overlap(panel, box);
+    for (const Box& box : around) std::get<2>(covered) += Overlap(panel, box);
     return covered;
   };
-  const std::pair<float, float> none{0, 0};
+  const std::tuple<float, float, float> none{0, 0, 0};
   TooltipPositionType best = asked;
-  std::pair<float, float> bestCover{FLT_MAX, FLT_MAX};
+  std::tuple<float, float, float> bestCover{FLT_MAX, FLT_MAX, FLT_MAX};
   for (TooltipPositionType side : sides) {
     tooltip.SetPosition(side);
-    std::pair<float, float> covered = cover(tooltip.TooltipPosition(holder));
+    std::tuple<float, float, float> covered = cover(tooltip.TooltipPosition(holder));
     if (covered < bestCover) best = side, bestCover = covered;
     if (covered == none) break;
   }
@@ -300,7 +330,7 @@ engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, con
 engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
   // Clear of the element and its row or column first, then of the rows or columns around.
   KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
-  return PlaceClear(*this, holder, keep.near, keep.around);
+  return PlaceClear(*this, holder, keep.title, keep.near, keep.around);
 }
 
 engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engine::Vec2 pointer) {
@@ -317,7 +347,7 @@ engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engi
   std::vector<Box> around;
   for (const MapTooltipComponent::ScreenBox& box : holder.AroundOnScreen())
     around.push_back({box.left, box.bottom, box.right, box.top});
-  return PlaceClear(*this, holder, near, around);
+  return PlaceClear(*this, holder, {}, near, around);
 }
 
 engine::Vec2 TooltipManagerEntity::TooltipPosition(const UITooltipComponent& holder) const {
@@ -428,7 +458,10 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
   float scale = io.DisplaySize.y / float(std::max(1, engine::Screen::Current().height));
   ImFont* font = UIFonts::Font(false, 18);
   std::vector<float> rowHeights;
+  // The panel is placed in the window's pixels and its rows drawn in units of the interface.
+  float grown = InterfaceLayer::Scale();
   size = MeasureRows(font, &rowHeights);
+  size = {size.x * grown, size.y * grown};
   float x0 = (anchor.x - pivot.x * size.x) * scale;
   float y0 = (float(engine::Screen::Current().height) - anchor.y - (1 - pivot.y) * size.y) * scale;
   ImGui::SetNextWindowPos(ImVec2(x0, y0));
@@ -442,25 +475,27 @@ void TooltipManagerEntity::Paint(UIPaintContext&) {
                    ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   ImDrawList* list = ImGui::GetWindowDrawList();
-  float y = y0 + kPadding * scale;
+  // One unit of the rows, measured in the interface's units, in the toolkit's.
+  float unit = scale * grown;
+  float y = y0 + kPadding * unit;
   std::size_t shown = 0;
   for (auto* row : Rows()) {
     if (!row->Object()->ActiveSelf()) continue;
     float rowHeight = shown < rowHeights.size() ? rowHeights[shown] : kRowHeight;
     ++shown;
-    float x = x0 + kPadding * scale;
+    float x = x0 + kPadding * unit;
     if (row->pictureShown) {
-      UIPictures::Draw(list, row->picture, "", x, y + 2 * scale, x + kPictureSize * scale,
-                       y + (kPictureSize + 2) * scale, Color(1, 1, 1, opacity), false);
-      x += (kPictureSize + 8) * scale;
+      UIPictures::Draw(list, row->picture, "", x, y + 2 * unit, x + kPictureSize * unit, y + (kPictureSize + 2) * unit,
+                       Color(1, 1, 1, opacity), false);
+      x += (kPictureSize + 8) * unit;
     }
     if (row->textShown && font) {
       Color c = row->color;
-      list->AddText(font, 18 * scale, ImVec2(x, y + 5 * scale),
+      list->AddText(font, 18 * unit, ImVec2(x, y + 5 * unit),
                     ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * opacity)), row->text.c_str(), nullptr,
-                    kTextWrap * scale);
+                    kTextWrap * unit);
     }
-    y += rowHeight * scale;
+    y += rowHeight * unit;
   }
   ImGui::End();
   ImGui::PopStyleColor(2);

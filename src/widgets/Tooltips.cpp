@@ -10,6 +10,7 @@
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
+#include "widgets/InterfaceLayer.h"
 #include "widgets/TooltipManager.h"
 #include "widgets/UIToolkit.h"
 
@@ -155,6 +156,17 @@ void UITooltipComponent::TrackHover(bool hoveredNow, float x, float y, float wid
     OnPointerExit();
 }
 
+namespace {
+
+// The placement works in the window's pixels; the control was drawn in units of the interface.
+void TrackInPixels(UITooltipComponent& holder, const UIElement& control) {
+  float scale = InterfaceLayer::Scale();
+  holder.TrackHover(true, control.drawnX * scale, control.drawnY * scale, control.drawnWidth * scale,
+                    control.drawnHeight * scale);
+}
+
+}  // namespace
+
 UITooltipComponent* UITooltipComponent::AttachTo(UIButton* button, const std::string& key, TooltipPositionType side) {
   if (!button || !button->Object()) return nullptr;
   auto* holder = button->Object()->AddComponent<UITooltipComponent>();
@@ -163,7 +175,7 @@ UITooltipComponent* UITooltipComponent::AttachTo(UIButton* button, const std::st
   data->textOrLocalizedKey = key;
   engine::Handle<engine::SceneObject> alive = button->Object()->GetHandle();
   button->onPointerEnter.Add([holder, button, alive] {
-    if (alive) holder->TrackHover(true, button->drawnX, button->drawnY, button->drawnWidth, button->drawnHeight);
+    if (alive) TrackInPixels(*holder, *button);
   });
   button->onPointerExit.Add([holder, alive] {
     if (alive) holder->TrackHover(false, holder->drawnX, holder->drawnY, holder->drawnWidth, holder->drawnHeight);
@@ -179,7 +191,7 @@ UITooltipComponent* UITooltipComponent::AttachTo(UIToggleGraphic* toggle, const 
   toggle->Object()->AddComponent<UITooltipComponentData>()->textOrLocalizedKey = key;
   engine::Handle<engine::SceneObject> alive = toggle->Object()->GetHandle();
   toggle->onPointerEnter.Add([holder, toggle, alive] {
-    if (alive) holder->TrackHover(true, toggle->drawnX, toggle->drawnY, toggle->drawnWidth, toggle->drawnHeight);
+    if (alive) TrackInPixels(*holder, *toggle);
   });
   toggle->onPointerExit.Add([holder, alive] {
     if (alive) holder->TrackHover(false, holder->drawnX, holder->drawnY, holder->drawnWidth, holder->drawnHeight);

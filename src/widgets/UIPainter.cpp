@@ -773,6 +773,7 @@ void UIBackground::Paint(UIPaintContext&) {
   ImVec2 at = ImGui::GetCursorScreenPos();
   float width = ImGui::GetContentRegionAvail().x;
   startY_ = at.y;
+  drawnX = at.x, drawnY = at.y, drawnWidth = width, drawnHeight = height;
   ImDrawList* list = ImGui::GetWindowDrawList();
   if (!picture.empty() && UIPictures::Exists(picture, "backgrounds"))
     UIPictures::Draw(list, picture, "backgrounds", at.x, at.y, at.x + width, at.y + height, {1, 1, 1, 1}, false);

@@ -199,6 +199,8 @@ struct LevelCase {
 };
 
 TEST_F(VictoryWindowTest, TheLevelNamesTheWinnerInTheLanguagesWordOrderAndNoSideWithoutOne) {
+  // France leads, so that the level answered is the one shown.
+  Item("Item_Vienna", {{S::ProFrench, 4}});
   const std::vector<LevelCase> table = {
       {Language::English, "Victory_Overwhelming", S::ProFrench, "Overwhelming Victory for France"},
       {Language::English, "Victory_Marginal", S::AntiFrench, "Marginal Victory for the Coalition"},
@@ -229,6 +231,7 @@ struct TitleCase {
 };
 
 TEST_F(VictoryWindowTest, TheScoreTitleGivesTheStateOfTheGameThenTheLevel) {
+  Item("Item_Vienna", {{S::ProFrench, 4}});
   const std::vector<TitleCase> table = {
       {false, "Victory_Overwhelming", S::None, "Current score - Overwhelming Victory"},
       {false, "Victory_Draw", S::None, "Current score - Draw"},
@@ -245,6 +248,38 @@ TEST_F(VictoryWindowTest, TheScoreTitleGivesTheStateOfTheGameThenTheLevel) {
     Open();
     EXPECT_EQ(Text(window->_Title), row.title);
     EXPECT_FALSE(Shown(window->_SubTitle));
+  }
+}
+
+struct PointsCase {
+  bool ended;
+  std::vector<std::map<SideType, double>> items;
+  SideType winner;
+  const char* title;
+};
+
+// The level's rule answers a rout wherever the lowest total is below one, 0 against 0 as well:
+// while the game runs, sides on the same points are shown level; a lead, and an ended game
+// decided on its conditions, keep the level the rule answers.
+TEST_F(VictoryWindowTest, WhileTheGameRunsSidesOnTheSamePointsAreShownLevel) {
+  const std::vector<PointsCase> table = {
+      {false, {}, S::None, "Current score - Draw"},
+      {false, {{{S::ProFrench, 0}, {S::AntiFrench, 0}}}, S::None, "Current score - Draw"},
+      {false, {{{S::ProFrench, 4}}}, S::None, "Current score - Overwhelming Victory"},
+      {false, {{{S::AntiFrench, 1}}}, S::None, "Current score - Overwhelming Victory"},
+      {true, {}, S::ProFrench, "Final score - Overwhelming Victory for France"},
+  };
+  for (const PointsCase& row : table) {
+    SCOPED_TRACE(row.title);
+    victory->items.clear();
+    for (const auto& points : row.items) Item("Item_Vienna", points);
+    victory->immediateVictoryConditionType =
+        row.ended ? VictoryConditionType::Egypt_PFRDecisive : VictoryConditionType::None;
+    // What the rule answers for each of these scores.
+    victory->result = "Victory_Overwhelming";
+    victory->victoriusSide = row.winner;
+    Open();
+    EXPECT_EQ(Text(window->_Title), row.title);
   }
 }
 

@@ -1,5 +1,7 @@
 // The HUD's banner and bars against the windows of a real game: what lies over a window's title or
 // buttons, what stays after the game is left, and the banner's info control, all by input events.
+#include "hud/CommandPanelButtons.h"
+#include "hud/HUDCommandPanel.h"
 #include "hud/HUDMapSelector.h"
 #include "hud/HUDStatusWidgets.h"
 #include "map/HexGrid.h"
@@ -223,6 +225,44 @@ TEST_F(HudOverWindowsWindowTest, TheFirstClickOnTheMenuAfterLeavingAGameIsHeard)
     window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
     Step(3);
     ASSERT_TRUE(scene.mainMenu->isVisible());
+  }
+}
+
+// The windows of the command panel that draw a title band: the banner, which stays over the
+// windows, lies over no part of the band, and the band is where the window's title is drawn.
+TEST_F(HudOverWindowsWindowTest, TheBannerLiesOverNoWindowsTitleBand) {
+  StartAGame(true, "");
+  for (int i = 0; i < 4 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  struct Case {
+    const char* name;
+    CommandPanelButton* command;
+  };
+  HUDCommandPanel* panel = scene.hud->_CommandPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  for (const Case& test : {Case{"diplomacy", panel->GetCommandPanelButton<CommandPanelAlliance>()},
+                           Case{"victory", panel->GetCommandPanelButton<CommandPanelObjectives>()}}) {
+    SCOPED_TRACE(test.name);
+    ASSERT_NE(test.command, nullptr);
+    Click(test.command->Object()->GetComponent<UIButton>());
+    Step(3);
+    BaseViewController* shown = scene.hud->CurrentWindow();
+    ASSERT_NE(shown, nullptr);
+    window_events::Shot(*window, std::string("hud_over_windows/title_band_") + test.name + ".png");
+    engine::SceneObject* bandObject = shown->Object()->FindChild("TitleBand");
+    ASSERT_NE(bandObject, nullptr);
+    auto* band = bandObject->GetComponent<UIBackground>();
+    ASSERT_TRUE(band && band->drawnWidth > 0);
+    ASSERT_TRUE(Banner()->isVisible());
+    EXPECT_FALSE(Overlap(BoxOf(Banner()), BoxOf(band)))
+        << "banner bottom " << Banner()->drawnY + Banner()->drawnHeight << ", band top " << band->drawnY;
+    for (int i = 0; i < 4 && scene.hud->CurrentWindow(); ++i) {
+      window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+      Step(2);
+    }
+    ASSERT_EQ(scene.hud->CurrentWindow(), nullptr);
   }
 }
 

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "channels/OrganizeForceGameEvent.h"
+#include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/LandForce.h"
 #include "hud/HUDFixture.h"
 #include "infra/GameEvent.h"
 #include "scenes/HUDScene.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "support/FixtureGame.h"
+#include "support/InterfaceFakes.h"
 #include "support/RecordingViews.h"
 #include "ui/WindowEvents.h"
+#include "units/LandUnit.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
 
@@ -50,6 +53,24 @@ class OrganizeWindowFixture : public view_test::MapWindowFixture {
     MapWindowFixture::TearDown();
   }
 
+  // A second force of two cavalry units in the first force's hex, both counters of the hex picked
+  // on the map, and the channel set to merge them: the window shown next merges the two.
+  std::shared_ptr<LandForce> MergeWithASecondForce() {
+    int hex = forces.front()->hexNumber();
+    auto second = std::make_shared<LandForce>();
+    for (int i = 0; i < 2; ++i) second->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
+    GD::SetNewForceInPlayInHex(second, hex);
+    // The channel holds the picked cell weakly: the fixture keeps it.
+    pickedCell = std::make_shared<interface_fakes::CellView>();
+    pickedCell->Put({interface_fakes::MakeCounter(forces.front())->Object()->GetHandle(),
+                     interface_fakes::MakeCounter(second)->Object()->GetHandle()});
+    GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(pickedCell);
+    channel->ClearForces();
+    channel->SetMode(OrganizeTFModeType::Merge);
+    return second;
+  }
+
+  std::shared_ptr<interface_fakes::CellView> pickedCell;
   std::vector<std::string> calls;
   std::shared_ptr<hud_test::ScriptedSequence> sequence;
   std::shared_ptr<hud_test::ScriptedSegment> segment;

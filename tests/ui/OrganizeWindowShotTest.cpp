@@ -77,16 +77,7 @@ TEST_F(OrganizeWindowShotTest, APlayerDetachesTwoStacksWithTheMouseAndConfirms) 
 }
 
 TEST_F(OrganizeWindowShotTest, TheForcesOfAHexMergeAndEscapeKeepsTheMerge) {
-  int hex = forces.front()->hexNumber();
-  auto second = std::make_shared<LandForce>();
-  for (int i = 0; i < 2; ++i) second->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
-  GD::SetNewForceInPlayInHex(second, hex);
-  auto cell = std::make_shared<interface_fakes::CellView>();
-  cell->Put({interface_fakes::MakeCounter(forces.front())->Object()->GetHandle(),
-             interface_fakes::MakeCounter(second)->Object()->GetHandle()});
-  GE::GetOrCreate<SelectedMapPieceGameEvent>()->SetCurrentCell(cell);
-  channel->ClearForces();
-  channel->SetMode(Mode::Merge);
+  auto second = MergeWithASecondForce();
   auto* organize = Open(Mode::Merge);
   ASSERT_EQ(organize->_ListLeft->Counters().size(), 2u);
   for (auto* piece : organize->_ListUnitsRight->Pieces()) ClickOn(piece);

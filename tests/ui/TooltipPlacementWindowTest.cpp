@@ -11,6 +11,7 @@
 #include "forces/LandForce.h"
 #include "game/GameData.h"
 #include "hud/HUDFixture.h"
+#include "hud/dialogs/DecisionWidgets.h"
 #include "infra/GameEvent.h"
 #include "scenes/HUDScene.h"
 #include "screens/organize/OrganizeTaskForceViewController.h"
@@ -90,6 +91,35 @@ TEST_F(TooltipPlacementWindowTest, TheOrganiseArrowsTooltipsCoverNeitherArrow) {
     window_events::Step(40);
     EXPECT_FALSE(drawn_tooltip::Shown()) << "the tooltip stays after the pointer left";
   }
+}
+
+// In a merge of two forces of a hex the arrows' tooltips find no free side: they may lie over the
+// window's ground and lists, but never over its title band, where the title and the hex stand.
+TEST_F(TooltipPlacementWindowTest, TheMergeArrowsTooltipsLeaveTheWindowsTitleClear) {
+  ASSERT_FALSE(forces.empty());
+  MergeWithASecondForce();
+  auto* organize = hud->ShowWindow<OrganizeTaskForceViewController>();
+  window_events::Step(3);
+  ASSERT_EQ(hud->CurrentWindow(), organize);
+  engine::SceneObject* bandObject = organize->Object()->FindChild("TitleBand");
+  ASSERT_NE(bandObject, nullptr);
+  auto* band = bandObject->GetComponent<UIBackground>();
+  ASSERT_TRUE(band && band->drawnWidth > 0);
+  UIButton* lower = organize->_RightToLeft;
+  ASSERT_TRUE(lower && lower->drawnWidth > 0);
+  // A unit of the second force chosen, so that << has something to bring over.
+  auto pieces = organize->_ListUnitsRight->Pieces();
+  ASSERT_FALSE(pieces.empty());
+  window_events::Click(window->Window(), pieces.front()->drawnX + pieces.front()->drawnWidth / 2,
+                       pieces.front()->drawnY + pieces.front()->drawnHeight / 2);
+  window_events::Step(3);
+  ASSERT_TRUE(lower->interactable());
+  Hover(*lower);
+  window_events::Shot(*window, "tooltips/organise_merge_lower_arrow.png");
+  std::optional<Rect> tooltip = drawn_tooltip::Shown();
+  ASSERT_TRUE(tooltip) << "no tooltip drawn";
+  EXPECT_FALSE(Overlap(*tooltip, DrawnRect(*band))) << "the tooltip lies over the title band";
+  EXPECT_FALSE(Overlap(*tooltip, DrawnRect(*lower))) << "the tooltip lies over <<";
 }
 
 // The drawn map of the fixture game in a movement phase of France, with the game's tooltip panel and

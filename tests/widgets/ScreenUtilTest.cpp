@@ -1,9 +1,12 @@
 // Screen shape and device class: resolution classes, aspect ratio limits, phones and tablets, counter scale.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Screen.h"
 #include "persistence/UserData.h"
 #include "support/TestSupport.h"
+#include "widgets/InterfaceLayer.h"
 #include "widgets/ScreenUtil.h"
 
 namespace {
@@ -108,6 +111,21 @@ TEST_F(ScreenUtilTest, APointIsOnTheScreenUpToAndIncludingItsEdges) {
   EXPECT_TRUE(ScreenUtil::IsInScreen({800, 600}));
   EXPECT_FALSE(ScreenUtil::IsInScreen({800.5f, 10}));
   EXPECT_FALSE(ScreenUtil::IsInScreen({10, -1}));
+}
+
+// The interface grows with windows larger than 1920 x 1080 by the geometric mean of the width and
+// height ratios, and keeps its size on smaller ones and on a window of no size.
+TEST(InterfaceScaleTest, LargerWindowsGrowTheInterfaceByTheMeanOfTheirRatiosSmallerOnesKeepIt) {
+  struct Case {
+    float width, height, scale;
+  };
+  for (const Case& test : {Case{1280, 800, 1}, Case{1280, 720, 1}, Case{1920, 1080, 1}, Case{2560, 1440, 4.0f / 3},
+                           Case{3840, 2160, 2}, Case{2560, 1080, 1.1547005f}, Case{3840, 1080, 1.4142135f},
+                           Case{1920, 800, 1}, Case{0, 0, 1}, Case{-5, 1080, 1}}) {
+    SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height));
+    EXPECT_NEAR(InterfaceLayer::ScaleFor(test.width, test.height), test.scale, 1e-5);
+  }
+  EXPECT_EQ(InterfaceLayer::Scale(), 1) << "no window, no growth";
 }
 
 }  // namespace

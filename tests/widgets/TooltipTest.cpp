@@ -10,6 +10,7 @@
 #include "infra/LocalizeManager.h"
 #include "infra/RandomSource.h"
 #include "persistence/UserData.h"
+#include "widgets/InterfaceLayer.h"
 #include "widgets/ScreenUtil.h"
 #include "widgets/TooltipManager.h"
 
@@ -158,6 +159,27 @@ TEST_F(TooltipTest, OpeningAWindowHidesTheTooltipAndStopsItsSound) {
   EXPECT_TRUE(manager->_SoundName.empty());
 }
 
+// A control that goes from under the pointer (a page button at the last page, a step's Next, a
+// dialog closed by its own button) never sees the pointer leave: its tooltip goes with it, whether
+// the control itself or a window holding it is hidden.
+TEST_F(TooltipTest, ATooltipGoesWhenItsControlOrTheWindowHoldingItIsHidden) {
+  for (bool parentHidden : {false, true}) {
+    SCOPED_TRACE(parentHidden ? "the window hidden" : "the control hidden");
+    auto window = engine::SceneObject::Create("Window");
+    auto control = engine::SceneObject::Create("Next", window.get());
+    auto* tip = control->AddComponent<UITooltipComponent>();
+    tip->Add(TooltipEntry("", "Next page", TooltipEntry::kWhite, 1));
+    tip->OnPointerEnter();
+    Step(40);
+    ASSERT_TRUE(panel->Object()->ActiveSelf());
+    (parentHidden ? window : control)->SetActive(false);
+    Step(40);
+    EXPECT_FALSE(tip->hovered);
+    EXPECT_FALSE(panel->Object()->ActiveSelf());
+    window->Destroy();
+  }
+}
+
 TEST_F(TooltipTest, LanguageChangeTranslatesTheInterfaceRowAgain) {
   test_support::WriteText(Documents() + "/assets/resources/Translations.txt",
                           "KEY;English;French\nTooltip_Test_Key;Hint;Astuce\n");
@@ -297,6 +319,36 @@ TEST_F(TooltipTest, ATooltipTakesTheFirstSideWhereItCoversNeitherItsControlNorIt
   panel->Place(*tipped);
   EXPECT_EQ(panel->_Position, P::Left);
   dialog->Destroy();
+}
+
+// On a window that grows the interface by 4/3, the controls drawn in the interface's units are
+// kept clear where they stand in the window's pixels, and the panel is as large in pixels as its
+// rows grown.
+TEST_F(TooltipTest, OnAGrownInterfaceTheNeighboursAndThePanelAreReckonedInTheWindowsPixels) {
+  engine::ScreenInfo large;
+  large.width = 2560, large.height = 1440;
+  engine::Screen::SetForTests(large);
+  InterfaceLayer::SetScaleForTests(4.0f / 3);
+  auto column = engine::SceneObject::Create("Column");
+  auto* tipped = engine::SceneObject::Create("Element", column.get())->AddComponent<UITooltipComponent>();
+  // In pixels, as its control hands them over.
+  tipped->drawnX = 1200, tipped->drawnY = 700, tipped->drawnWidth = 133, tipped->drawnHeight = 80;
+  // In units: 1200 to 1333 across and 571 to 651 down in pixels, just above the element.
+  auto* above = engine::SceneObject::Create("Above", column.get())->AddComponent<UIButton>();
+  above->drawnX = 900, above->drawnY = 428, above->drawnWidth = 100, above->drawnHeight = 60;
+  tipped->Add(TooltipEntry("", "Row", TooltipEntry::kWhite, 1));
+  tipped->position = TooltipPositionType::Up;
+  InterfaceLayer::SetScaleForTests(1);
+  panel->Show(*tipped);
+  engine::Vec2 own = panel->size;
+  InterfaceLayer::SetScaleForTests(4.0f / 3);
+  panel->Show(*tipped);
+  EXPECT_NEAR(panel->size.x, own.x * 4 / 3, 0.01);
+  EXPECT_NEAR(panel->size.y, own.y * 4 / 3, 0.01);
+  EXPECT_EQ(panel->_Position, TooltipPositionType::Down) << "the button above lies where the panel would";
+  InterfaceLayer::SetScaleForTests(1);
+  engine::Screen::SetForTests({});
+  column->Destroy();
 }
 
 // A hex's tooltip at a chosen place of the screen, the hex drawn 40 x 46 pixels.

@@ -10,7 +10,6 @@
 #include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "widgets/LinkHandlers.h"
-#include "widgets/Tooltips.h"
 #include "widgets/UIToolkit.h"
 
 namespace {
@@ -42,23 +41,12 @@ void TutorialBaseComponent::Show() {
 }
 
 void TutorialBaseComponent::Hide() {
-  if (!Object()) return;
-  if (Object()->ActiveSelf()) CloseTooltipOfNext();
-  Object()->SetActive(false);
-}
-
-// A button that disappears under the pointer hears no exit: its tooltip would stay on screen.
-void TutorialBaseComponent::CloseTooltipOfNext() {
-  UIButton* button = _Target.Get();
-  auto* tooltip = button ? button->Object()->GetComponent<UITooltipComponent>() : nullptr;
-  if (tooltip && tooltip->hovered) tooltip->OnPointerExit();
+  if (Object()) Object()->SetActive(false);
 }
 
 void TutorialBaseComponent::ShowNext(bool state) {
   UIButton* button = _Target.Get();
-  if (!button) return;
-  if (!state) CloseTooltipOfNext();
-  button->Object()->SetActive(state);
+  if (button) button->Object()->SetActive(state);
 }
 
 bool TutorialBaseComponent::isShown() const { return Object() && Object()->ActiveSelf(); }

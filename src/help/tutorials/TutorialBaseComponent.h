@@ -82,7 +82,6 @@ class TutorialBaseComponent : public engine::Component, public HUDStepPanel {
 
  private:
   void UnsubscribeFromTutorial();
-  void CloseTooltipOfNext();
   std::vector<std::function<void()>> watches_;
   std::weak_ptr<TutorialGameEvent> tutorial_;
   bool subscribed_ = false;

@@ -22,7 +22,6 @@
 #include "view/MapSelector.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
-#include "widgets/TooltipManager.h"
 #include "widgets/Tooltips.h"
 #include "widgets/UIToolkit.h"
 
@@ -171,11 +170,6 @@ void ReinforcementNotificationSubWindow::OnCancel() {
 
 void ReinforcementNotificationSubWindow::GoToChoices() {
   Hide(true);
-  // The buttons are no longer drawn, so the pointer never leaves them: their tooltips go now.
-  for (UIButton* button : {ButtonOK, ButtonCancel})
-    if (auto* tooltip = button ? button->Object()->GetComponent<UITooltipComponent>() : nullptr)
-      tooltip->OnPointerExit();
-  TM::Hide();
   if (!rules_) return;
   rules_->GoToChoices();
   if (rules_->choices().empty()) return;

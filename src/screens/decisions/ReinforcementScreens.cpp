@@ -567,11 +567,7 @@ void ReinforcementSelectorEntity::OnNextPage() {
 
 void ReinforcementSelectorEntity::ShowPaging(bool first, bool next) {
   for (auto [button, state] : {std::pair{_FirstPageButton, first}, std::pair{_NextPageButton, next}}) {
-    if (!button) continue;
-    // A button no longer drawn never sees the pointer leave it: its tooltip goes now.
-    if (!state && button->Object()->ActiveSelf())
-      if (auto* tooltip = button->Object()->GetComponent<UITooltipComponent>()) tooltip->OnPointerExit();
-    button->Object()->SetActive(state);
+    if (button) button->Object()->SetActive(state);
   }
 }
 

@@ -216,6 +216,10 @@ AllianceViewController* AllianceViewController::Build(SceneObject* windows) {
   auto* panel = object->AddComponent<UIPanel>();
   panel->background = AllianceViewController::kGround;
   auto* window = object->AddComponent<AllianceViewController>();
+  // Room above for the step banner, which stays over the windows: the band starts below it.
+  auto* room = SceneObject::Create("BannerRoom", object.get())->AddComponent<UIBackground>();
+  room->color = {0, 0, 0, 0};
+  room->height = 50;
   auto* band = SceneObject::Create("TitleBand", object.get())->AddComponent<UIBackground>();
   band->color = ImageUtil::colorMainThemeBrown;
   band->height = 56;

@@ -2,6 +2,7 @@
 #include "screens/victory/VictoryViewController.h"
 
 #include <exception>
+#include <vector>
 
 #include "engine/SceneObjectExtensions.h"
 #include "hud/HUDManager.h"
@@ -37,6 +38,14 @@ void SetText(UITextLabel* label, const std::string& text) {
 bool GameEnded() {
   auto sequence = GD::GameSequence();
   return sequence && sequence->GameEnds();
+}
+
+// Every side of the scenario on the same points, nothing each at the start as well.
+bool LevelOnPoints(const VictoryHooks& victory) {
+  std::vector<SideType> sides = victory.Sides();
+  for (SideType side : sides)
+    if (victory.TotalVPForSide(side) != victory.TotalVPForSide(sides.front())) return false;
+  return !sides.empty();
 }
 
 // Giving up is for an online game that has not ended.
@@ -283,6 +292,10 @@ std::string VictoryViewController::VictoryLevel() {
   auto scenario = GD::scenario();
   if (!scenario) return "";
   std::string result = hooks::Victory(scenario)->Result();
+  // The level's rule reads a lowest total below one as a rout, which it is against a side that
+  // has points; while the game runs, sides on the same points (nothing each at the first turn)
+  // are level, whatever an ended game's conditions later make of such a score.
+  if (!GameEnded() && LevelOnPoints(*hooks::Victory(scenario))) result = Constants::Victory_Draw;
   SideType winner = hooks::Victory(scenario)->VictoriusSide();
   // A level can stand before anyone has won it (a lead while the game runs): it then names no side.
   bool named = result != Constants::Victory_Draw && (winner == SideType::ProFrench || winner == SideType::AntiFrench);
