@@ -3,6 +3,7 @@
 
 #include "engine/Screen.h"
 #include "persistence/UserData.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 #include "widgets/ScreenUtil.h"
 
@@ -60,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                              DeviceCase{1920, 1080, 96, DeviceScreenType::Tablet, 1.1f},
                              // No known density: only the shape counts.
                              DeviceCase{3000, 1000, 0, DeviceScreenType::Phone, 1.33f},
-                             DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}));
+                             DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}),
+                         [](const auto& info) {
+                           const DeviceCase& c = info.param;
+                           return test_support::PlainNames(c.width, "x", c.height, "At", c.dpi, "Dpi");
+                         });
 
 TEST_F(ScreenUtilTest, DesktopKeepsFullSizeCountersAndFonts) {
   EXPECT_FALSE(ScreenUtil::IsMobile());
