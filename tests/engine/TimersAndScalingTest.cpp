@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
                                            ScaleCase{960, 540, 0.5f}, ScaleCase{3840, 540, 1},
                                            ScaleCase{1280, 800, 0.70273f}, ScaleCase{0, 800, 1}),
                          [](const auto& info) {
-                           return test_support::PlainNames(info.param.width, "x", info.param.height);
+                           return test_support::PlainName(info.param.width) + "x" +
+                                  test_support::PlainName(info.param.height);
                          });
 
 TEST(ScalerMatchTest, MatchingOnlyWidthOrOnlyHeightFollowsThatSide) {

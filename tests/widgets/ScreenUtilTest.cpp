@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                              DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}),
                          [](const auto& info) {
                            const DeviceCase& c = info.param;
-                           return test_support::PlainNames(c.width, "x", c.height, "At", c.dpi, "Dpi");
+                           return test_support::PlainName(c.width) + "x" + test_support::PlainName(c.height) + "_" +
+                                  test_support::PlainName(c.dpi) + "dpi";
                          });
 
 TEST_F(ScreenUtilTest, DesktopKeepsFullSizeCountersAndFonts) {
