@@ -9,6 +9,7 @@
 #include "operations/LandBattle.h"
 #include "state/GD.h"
 #include "support/InterfaceFakes.h"
+#include "support/TestNames.h"
 #include "support/TestScenario.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, OrganizeModeTest,
                                            ModeCase{Mode::NavalMerge, false, false, true, false},
                                            ModeCase{Mode::NavalMergePickUp, false, false, true, false},
                                            ModeCase{Mode::Load, false, false, false, true},
-                                           ModeCase{Mode::Unload, false, false, false, true}));
+                                           ModeCase{Mode::Unload, false, false, false, true}),
+                         [](const auto& info) { return test_support::PlainName(info.param.mode); });
 
 TEST_F(OrganizeForceGameEventTest, ChangingTheStackingDropsThePicksOfBothSides) {
   channel->AddTransferLandUnitFromLeft(Group());

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/headless/Headless.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -127,7 +128,11 @@ TEST_P(ScalerTest, WidthAndHeightCountHalfAndHalf) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerTest,
                          ::testing::Values(ScaleCase{1920, 1080, 1}, ScaleCase{3840, 2160, 2},
                                            ScaleCase{960, 540, 0.5f}, ScaleCase{3840, 540, 1},
-                                           ScaleCase{1280, 800, 0.70273f}, ScaleCase{0, 800, 1}));
+                                           ScaleCase{1280, 800, 0.70273f}, ScaleCase{0, 800, 1}),
+                         [](const auto& info) {
+                           return test_support::PlainName(info.param.width) + "x" +
+                                  test_support::PlainName(info.param.height);
+                         });
 
 TEST(ScalerMatchTest, MatchingOnlyWidthOrOnlyHeightFollowsThatSide) {
   EXPECT_FLOAT_EQ(engine::CanvasScaler::ScaleFactor(3840, 540, 0), 2);

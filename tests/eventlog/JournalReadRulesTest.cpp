@@ -6,6 +6,7 @@
 #include "online/CloudServices.h"
 #include "persistence/FileManager.h"
 #include "sequence/Segment.h"
+#include "support/TestNames.h"
 
 using namespace journal_test;
 
@@ -68,6 +69,11 @@ TEST_P(ReadRulesTest, OpeningTheLogMarksWhatThisDevicesSideMayRead) {
   EXPECT_EQ(entry->HasBeenDisplayedToSide(SideType::AntiFrench), c.shownToAntiFrench);
 }
 
+std::string ReadCaseName(const ::testing::TestParamInfo<ReadCase>& info) {
+  constexpr const char* kWays[] = {"SoloAI", "Solo", "HotSeat", "Online", "ComputerAgainstComputer"};
+  return test_support::PlainNames(kWays[int(info.param.way)], info.param.entrySide);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, ReadRulesTest,
                          ::testing::Values(
                              // Against the computer, the computer's side counts every read entry as shown.
@@ -81,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ReadRulesTest,
                              ReadCase{Way::HotSeat, SideType::AntiFrench, SideType::None, false, false},
                              ReadCase{Way::Online, SideType::Both, SideType::ProFrench, true, false},
                              // Nobody on this device plays: nothing is ever marked.
-                             ReadCase{Way::ComputerAgainstComputer, SideType::Both, SideType::None, false, false}));
+                             ReadCase{Way::ComputerAgainstComputer, SideType::Both, SideType::None, false, false}),
+                         ReadCaseName);
 
 TEST_F(ReadRulesTest, OnASharedDeviceAnEntryForBothIsShownToBothOnceEachSideHasReadIt) {
   Play(Way::HotSeat);
@@ -125,13 +132,14 @@ TEST_P(ReadingTest, AReadingOnlyGrowsTowardsBoth) {
   EXPECT_EQ(entry.readBySide, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReadingTest,
-                         ::testing::Values(ReadingCase{SideType::None, SideType::None, SideType::None},
-                                           ReadingCase{SideType::None, SideType::AntiFrench, SideType::AntiFrench},
-                                           ReadingCase{SideType::AntiFrench, SideType::AntiFrench,
-                                                       SideType::AntiFrench},
-                                           ReadingCase{SideType::AntiFrench, SideType::ProFrench, SideType::Both},
-                                           ReadingCase{SideType::Both, SideType::ProFrench, SideType::Both}));
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingTest,
+    ::testing::Values(ReadingCase{SideType::None, SideType::None, SideType::None},
+                      ReadingCase{SideType::None, SideType::AntiFrench, SideType::AntiFrench},
+                      ReadingCase{SideType::AntiFrench, SideType::AntiFrench, SideType::AntiFrench},
+                      ReadingCase{SideType::AntiFrench, SideType::ProFrench, SideType::Both},
+                      ReadingCase{SideType::Both, SideType::ProFrench, SideType::Both}),
+    [](const auto& info) { return test_support::PlainNames(info.param.before, "ReadBy", info.param.reader); });
 
 TEST_F(ReadRulesTest, AMajorEntryIsAnnouncedUntilItsSideHasReadIt) {
   Play(Way::HotSeat);

@@ -9,6 +9,7 @@
 #include "infra/LogUtil.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
+#include "support/TestNames.h"
 #include "units/Admiral.h"
 #include "units/Leader.h"
 
@@ -519,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\"Atlantis\" is no known name", 2},
                       OldInputCase{"<Logs><ole h=\"999999\" /></Logs>", "hex 999999 is not on the map", 1},
                       OldInputCase{"<Logs><intle><NF /><NF /><NF /></intle></Logs>", "fleets after the second dropped",
-                                   1}));
+                                   1}),
+    [](const auto& info) { return test_support::PlainName(info.param.logLine); });
 
 TEST_F(JournalTest, AnOldScenarioEntryReadsWithItsMessageAndDate) {
   auto read = Read("<Logs><ScenarioLogEvent msg=\"Scn_Key\" m=\"4\" y=\"1796\" /></Logs>");

@@ -9,6 +9,7 @@
 #include "sequence/Segment.h"
 #include "state/Nation.h"
 #include "state/Side.h"
+#include "support/TestNames.h"
 
 using namespace journal_test;
 
@@ -47,7 +48,10 @@ TEST_P(ModifierTextTest, AlignmentAndExpeditionaryForceEntriesShowTheModifiedRol
 
 INSTANTIATE_TEST_SUITE_P(Rolls, ModifierTextTest,
                          ::testing::Values(ModifierCase{4, 0, true, " - 0"}, ModifierCase{3, -2, false, " - 2 = 1, "},
-                                           ModifierCase{2, 3, true, " + 3 = 5, "}));
+                                           ModifierCase{2, 3, true, " + 3 = 5, "}),
+                         [](const auto& info) {
+                           return test_support::PlainNames("Roll", info.param.dieRoll, "Modifier", info.param.modifier);
+                         });
 
 TEST_F(JournalTest, TheAllianceEntryShowsTheModifiedRollWithoutTheClosingComma) {
   AllianceLogEvent alliance;
@@ -79,8 +83,8 @@ TEST_P(SiegeMessageTest, TheGarrisonHoldsOnlyOnARollAboveItsSiegeValue) {
 
 INSTANTIATE_TEST_SUITE_P(Rolls, SiegeMessageTest,
                          ::testing::Values(SiegeCase{4, 4, false, "Siege_Surrender"},
-                                           SiegeCase{4, 5, false, "Siege_Hold"},
-                                           SiegeCase{4, 5, true, "Siege_Broken"}));
+                                           SiegeCase{4, 5, false, "Siege_Hold"}, SiegeCase{4, 5, true, "Siege_Broken"}),
+                         [](const auto& info) { return test_support::PlainName(info.param.key); });
 
 TEST_F(JournalTest, AWarEntryNamesTheSideJoinedAndForBothOnlyTheNation) {
   std::string name = GD::GetNation(NationType::RU)->DisplayName();
@@ -229,6 +233,11 @@ INSTANTIATE_TEST_SUITE_P(Messages, MayEditTest,
                                            // Watching the opponent's turn: only a message not yet in the log.
                                            EditCase{true, SideType::ProFrench, SideType::ProFrench, true, true},
                                            EditCase{true, SideType::ProFrench, SideType::ProFrench, false, false},
-                                           EditCase{true, SideType::ProFrench, SideType::AntiFrench, true, false}));
+                                           EditCase{true, SideType::ProFrench, SideType::AntiFrench, true, false}),
+                         [](const auto& info) {
+                           const EditCase& c = info.param;
+                           return test_support::PlainNames(c.online ? "Online" : "Offline", "From", c.sender, "ReadBy",
+                                                           c.readBy, c.isTemp ? "Unsent" : "Sent");
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai/AIMoveManager.h"
 #include "forces/AttritionTable.h"
 #include "forces/LossesFixture.h"
+#include "support/TestNames.h"
 
 namespace forces_test {
 namespace {
@@ -132,7 +133,12 @@ TEST_P(AttritionScore, ExpectedStepsPlusCavalryPlusInfantryBeyondTheGarrison) {
 INSTANTIATE_TEST_SUITE_P(Cases, AttritionScore,
                          ::testing::Values(ScoreCase{0, false, true, 5}, ScoreCase{0, true, false, 5},
                                            ScoreCase{10, false, false, 5 + 6 * 0.7},
-                                           ScoreCase{8, false, false, 5 + 6 * 3}, ScoreCase{11, false, false, 5}));
+                                           ScoreCase{8, false, false, 5 + 6 * 3}, ScoreCase{11, false, false, 5}),
+                         [](const auto& info) {
+                           const ScoreCase& c = info.param;
+                           return test_support::PlainNames("Garrison", c.garrisonNeed, c.siege ? "Siege" : "NoSiege",
+                                                           c.withLeader ? "Leader" : "NoLeader");
+                         });
 
 TEST_F(AttritionTableTest, TheScoreOfAGroupSumsItsForcesAndTheDieModifierShiftsTheFaces) {
   // Three units away from home, supplied: no modifier, so only face 6 costs a step.

@@ -7,6 +7,7 @@
 #include "forces/LossesFixture.h"
 #include "infra/Combinations.h"
 #include "infra/LocalizeManager.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 
 namespace forces_test {
@@ -98,7 +99,11 @@ TEST_P(LandLossesMoraleLimit, StacksOfAnotherMoraleAreCutOnlyInABattleWithCombat
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandLossesMoraleLimit,
                          ::testing::Values(MoraleLimitCase{true, true, 4}, MoraleLimitCase{true, false, 5},
-                                           MoraleLimitCase{false, true, 5}));
+                                           MoraleLimitCase{false, true, 5}),
+                         [](const auto& info) {
+                           return test_support::PlainNames(info.param.inBattle ? "InBattle" : "OutOfBattle",
+                                                           info.param.combat ? "Combat" : "NoCombat");
+                         });
 
 TEST_F(LandLossesTest, AChargeRowBringsEveryCavalryUnitIntoThePool) {
   auto force = SuppliedAt(503, Join(Units(LandUnitType::C, 5), Units(LandUnitType::I, 3)));
@@ -231,7 +236,10 @@ TEST_P(LandLossesThreshold, EqualValidCombinationsStopTheSearchAtTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, LandLossesThreshold,
                          ::testing::Values(ThresholdCase{17, 5, 11}, ThresholdCase{14, 5, 101},
-                                           ThresholdCase{10, 3, 120}));
+                                           ThresholdCase{10, 3, 120}),
+                         [](const auto& info) {
+                           return test_support::PlainNames("Pool", info.param.poolSize, "Loss", info.param.loss);
+                         });
 
 TEST_F(LandLossesTest, TheEleventhValidCombinationStopsTheSearchAndOneOfTheTenIsMarked) {
   auto pool = Fresh(17);  // 6188 combinations

@@ -3,6 +3,7 @@
 
 #include "forces/LossesFixture.h"
 #include "operations/LossRulesEntity.h"
+#include "support/TestNames.h"
 #include "units/Leader.h"
 
 namespace forces_test {
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CavalryCase{"battle, morale and two steps", false, true, 1, 2, true, false, false},
                       CavalryCase{"battle, cavalry lost", false, true, 1, 2, true, true, true},
                       CavalryCase{"battle, one step", false, true, 1, 1, true, false, true},
-                      CavalryCase{"battle, no morale loss", false, true, 0, 3, true, false, true}));
+                      CavalryCase{"battle, no morale loss", false, true, 0, 3, true, false, true}),
+    [](const auto& info) { return test_support::PlainName(info.param.name); });
 
 TEST_F(LossRulesEntityTest, GuardAndChargeRowsDemandTheirStepInABattleOnly) {
   auto force = Losing(Join(Join(Units(LandUnitType::GI, 1), Units(LandUnitType::C, 1)), Units(LandUnitType::I, 1)), 0);

@@ -10,6 +10,7 @@
 #include "persistence/UserData.h"
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
+#include "support/TestNames.h"
 #include "support/TestScenario.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -71,7 +72,11 @@ TEST_P(PruinTest, KeepsTwoHundredEntriesCountingTemporaryMessagesAndRemovesOnlyT
 
 INSTANTIATE_TEST_SUITE_P(Counts, PruinTest,
                          ::testing::Values(PruinCase{203, 2, 5}, PruinCase{150, 60, 10}, PruinCase{200, 0, 0},
-                                           PruinCase{120, 80, 0}, PruinCase{10, 250, 10}));
+                                           PruinCase{120, 80, 0}, PruinCase{10, 250, 10}),
+                         [](const auto& info) {
+                           return test_support::PlainNames("Permanent", info.param.permanent, "Temporary",
+                                                           info.param.temporary);
+                         });
 
 TEST_F(GameFacadeTest, SaveShortensTheLog) {
   for (int i = 0; i < 205; ++i) Entry(SideType::Both, std::to_string(i));
@@ -145,7 +150,8 @@ TEST_P(SurrenderNoticeTest, SurrenderedOnlineGameListsTheNoticeOfTheSideThatGave
 
 INSTANTIATE_TEST_SUITE_P(Winners, SurrenderNoticeTest,
                          ::testing::Values(SurrenderCase{SideType::ProFrench, SideType::AntiFrench},
-                                           SurrenderCase{SideType::AntiFrench, SideType::ProFrench}));
+                                           SurrenderCase{SideType::AntiFrench, SideType::ProFrench}),
+                         [](const auto& info) { return test_support::PlainNames(info.param.winner, "Wins"); });
 
 std::shared_ptr<LandBattle> Battle(int number, int attack, int defense) {
   auto battle = std::make_shared<LandBattle>();

@@ -24,6 +24,7 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "support/TestNames.h"
 #include "support/TestScenario.h"
 
 using namespace test_support;
@@ -214,7 +215,8 @@ TEST_P(BeginGameTest, ListenersHearTheBeginningBeforeTheSequenceRunsOrResumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewAndLoaded, BeginGameTest,
-                         ::testing::Values(std::make_pair(-1, "Run"), std::make_pair(3, "Resume")));
+                         ::testing::Values(std::make_pair(-1, "Run"), std::make_pair(3, "Resume")),
+                         [](const auto& info) { return test_support::PlainName(info.param.second); });
 
 TEST_F(GameLifecycleTest, BeginningWithoutALoadRequestOnlyLogs) {
   GD::NewGame(scenario);
@@ -267,8 +269,13 @@ TEST_P(SaveSuppressedTest, WritesNeitherTheGameNorTheUserSettings) {
   EXPECT_EQ(UD::shared()->lastGameID_1P, -1);
 }
 
+std::string SaveModeName(const ::testing::TestParamInfo<SaveMode>& info) {
+  constexpr const char* kModes[] = {"Simulation", "Rulebook", "Tutorial"};
+  return kModes[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SaveSuppressedTest,
-                         ::testing::Values(SaveMode::Simulation, SaveMode::Rulebook, SaveMode::Tutorial));
+                         ::testing::Values(SaveMode::Simulation, SaveMode::Rulebook, SaveMode::Tutorial), SaveModeName);
 
 TEST_F(GameLifecycleTest, SaveWritesTheSlotAndANumberedBackUpAndRecordsTheLastGame) {
   GD::NewGame(scenario);

@@ -5,6 +5,7 @@
 #include "channels/TutorialGameEvent.h"
 #include "hud/HUDFixture.h"
 #include "persistence/GameHeader.h"
+#include "support/TestNames.h"
 #include "widgets/UIButtonActions.h"
 
 namespace hud_test {
@@ -143,9 +144,15 @@ TEST_P(EscapeTest, EscapeClosesTheFirstOfWhatIsOpenOrOpensTheInGameMenu) {
   }
 }
 
+std::string OpenName(const ::testing::TestParamInfo<Open>& info) {
+  constexpr const char* kOpen[] = {"Tutorial", "EventsWindow", "SubWindow", "Window", "Nothing"};
+  return kOpen[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Open, EscapeTest,
                          ::testing::Values(Open::Tutorial, Open::EventsWindow, Open::SubWindow, Open::Window,
-                                           Open::Nothing));
+                                           Open::Nothing),
+                         OpenName);
 
 TEST_F(HUDTest, ASecondEscapeReachesTheWindowOnceTheDialogIsClosed) {
   hud->ShowWindow(stubWindow);
@@ -244,9 +251,16 @@ TEST_P(NextPhaseTest, TheNextPhaseCommandWarnsAsksOrEndsThePhaseInOrder) {
   EXPECT_FALSE(Panel()->GetCommandPanelButton<CommandPanelNextPhase>()->isEnabled());
 }
 
+std::string PhaseName(const ::testing::TestParamInfo<Phase>& info) {
+  constexpr const char* kPhases[] = {"SegmentBlocking", "ScenarioBlocking", "ConfirmValidated", "ConfirmCancelled",
+                                     "Plain",           "ReadOnly"};
+  return kPhases[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, NextPhaseTest,
                          ::testing::Values(Phase::SegmentBlocking, Phase::ScenarioBlocking, Phase::ConfirmValidated,
-                                           Phase::ConfirmCancelled, Phase::Plain, Phase::ReadOnly));
+                                           Phase::ConfirmCancelled, Phase::Plain, Phase::ReadOnly),
+                         PhaseName);
 
 TEST_F(HUDTest, TheNextPhaseButtonEndsThePhaseAndThePlayerPhaseUnblocks) {
   Panel()->GetCommandPanelButton<CommandPanelNextPhase>()->Object()->GetComponent<UIButton>()->Click();

@@ -4,6 +4,7 @@
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
 #include "infra/LogUtil.h"
+#include "support/TestNames.h"
 #include "widgets/ScreenUtil.h"
 
 namespace hud_test {
@@ -99,7 +100,8 @@ TEST_P(FlagTest, TheFlagShowsTheSideWhoseSegmentRunsElseTheLocalSide) {
 INSTANTIATE_TEST_SUITE_P(Sides, FlagTest,
                          ::testing::Values(FlagCase{SideType::AntiFrench, "HOME_AFR"},
                                            FlagCase{SideType::ProFrench, "HOME_PFR"},
-                                           FlagCase{SideType::Both, "HOME_PFR"}, FlagCase{SideType::None, "HOME_PFR"}));
+                                           FlagCase{SideType::Both, "HOME_PFR"}, FlagCase{SideType::None, "HOME_PFR"}),
+                         [](const auto& info) { return test_support::PlainName(info.param.segmentSide); });
 
 // --- Step indicator -------------------------------------------------------------------------------
 

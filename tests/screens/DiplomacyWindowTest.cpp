@@ -21,6 +21,7 @@
 #include "state/AllianceGameEvent.h"
 #include "state/Nation.h"
 #include "state/Side.h"
+#include "support/TestNames.h"
 #include "units/ForeignWar.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -232,7 +233,8 @@ TEST_P(DiplomacyScoreTest, EachScoreColumnShowsTheSideOfItsFlag) {
 INSTANTIATE_TEST_SUITE_P(
     FirstSide, DiplomacyScoreTest,
     ::testing::Values(ScoreCase{{S::ProFrench, S::AntiFrench}, "-0", "3", Side::FlagImageName(S::ProFrench)},
-                      ScoreCase{{S::AntiFrench, S::ProFrench}, "3", "-0", Side::FlagImageName(S::AntiFrench)}));
+                      ScoreCase{{S::AntiFrench, S::ProFrench}, "3", "-0", Side::FlagImageName(S::AntiFrench)}),
+    [](const auto& info) { return test_support::PlainName(info.param.sides.front()); });
 
 TEST_F(DiplomacyWindowTest, CountryRowsOfferWhatTheHooksAllowToTheFavouredDevice) {
   Modifier(-2);

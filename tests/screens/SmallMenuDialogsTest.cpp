@@ -15,6 +15,7 @@
 #include "screens/MainMenuFixture.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "state/Player.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 
 namespace menus_test {
@@ -180,7 +181,8 @@ TEST_P(OnlineLimitTest, TooManyOnlineGamesRaiseTheLimitAndKeepTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnlineLimitTest,
-                         ::testing::Values(LimitCase{19, false}, LimitCase{20, false}, LimitCase{21, true}));
+                         ::testing::Values(LimitCase{19, false}, LimitCase{20, false}, LimitCase{21, true}),
+                         [](const auto& info) { return test_support::PlainNames(info.param.games, "Games"); });
 
 // --- Rename and copy ----------------------------------------------------------------------------
 

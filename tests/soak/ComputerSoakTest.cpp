@@ -61,6 +61,7 @@ struct SoakCase {
 std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
   return EnumName(info.param.title) + "_Seed" + std::to_string(info.param.seed);
 }
+void PrintTo(const SoakCase& c, std::ostream* out) { *out << EnumName(c.title) << " seed " << c.seed; }
 
 class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInterface<SoakCase> {
  protected:

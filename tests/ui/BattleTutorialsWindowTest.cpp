@@ -76,6 +76,8 @@ struct Lesson {
   K first;
   K action;
 };
+// gtest would print the lesson's bytes, the address of its name among them.
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
 
 class BattleLessonWindowTest : public BattleTutorialsWindowTest, public ::testing::WithParamInterface<Lesson> {};
 

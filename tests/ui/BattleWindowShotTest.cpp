@@ -3,87 +3,32 @@
 // not met, and the join-battle dialog after its roll.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
+#include <string>
 
-#include "channels/LossChoice.h"
 #include "forces/LandForce.h"
-#include "forces/LandForceGroup.h"
-#include "hud/HUDFixture.h"
 #include "hud/dialogs/BattleEntryDialogs.h"
 #include "hud/dialogs/DecisionWidgets.h"
-#include "infra/GameEvent.h"
-#include "infra/LocalizeManager.h"
-#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
-#include "operations/LossGameEvent.h"
-#include "scenes/HUDScene.h"
 #include "screens/decisions/BattleViewController.h"
 #include "screens/decisions/LossChoiceViewController.h"
-#include "sequence/RuntimeGameEvent.h"
-#include "support/FixtureGame.h"
-#include "support/RecordingViews.h"
 #include "support/TestSupport.h"
+#include "ui/GameWindowFixture.h"
 #include "ui/WindowEvents.h"
 #include "units/Leader.h"
-#include "view/MapWindowFixture.h"
-#include "view/counters/CounterTemplates.h"
 
 namespace {
 
-using hud_test::ScriptedSequence;
-
-// The battle step of the fixture game, whose loss checklist is the list it is given.
-class BattleStep : public hud_test::ScriptedSegment {
- public:
-  using ScriptedSegment::ScriptedSegment;
-  GameEntityRulesList RuleSet() override { return rows; }
-  GameEntityRulesList rows;
-};
-
-class BattleWindowShotTest : public view_test::MapWindowFixture {
+class BattleWindowShotTest : public game_window_test::GameWindowFixture {
  protected:
-  void SetUp() override {
-    MapWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    sequence = std::make_shared<ScriptedSequence>(&calls);
-    sequence->SetScenario(GD::scenario());
-    sequence->year = 1805;
-    sequence->month = 6;
-    segment = std::make_shared<BattleStep>(&calls);
-    segment->title = "Land combat";
-    sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    forces = test_support::PlaceFixtureForces(*map);
-    window_events::Step(2);
-  }
-  void TearDown() override {
-    if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
-    SceneViews::ResetForTests();
-    MapWindowFixture::TearDown();
-  }
+  void BeforeGame() override { stepTitle = "Land combat"; }
   void Shot(const std::string& name) { window_events::ReferenceShot(*window, "battle/" + name, 3); }
   void ClickOn(const UIElement* element) {
     ASSERT_GT(element->drawnWidth, 0);
     window_events::Click(window->Window(), element->drawnX + element->drawnWidth / 2,
                          element->drawnY + element->drawnHeight / 2);
     window_events::Step(2);
-  }
-  // A free land hex next to the hex.
-  int FreeNeighbour(int hex) const {
-    auto cell = map->HexWithNumber(hex);
-    for (int d = 0; d < 6 && cell; ++d) {
-      auto next = cell->GetNeighbor(d);
-      bool land = next && !next->HasTerrain(TerrainType::Hidden) &&
-                  (next->HasTerrain(TerrainType::Clear) || next->HasTerrain(TerrainType::Forest));
-      if (land && GD::RegisteredForcesAtHex(next->hexNumber).empty()) return next->hexNumber;
-    }
-    return -1;
   }
   std::shared_ptr<LandForce> Army(int hex, NationType nation, int infantry, bool leader) {
     auto force = std::make_shared<LandForce>();
@@ -103,13 +48,6 @@ class BattleWindowShotTest : public view_test::MapWindowFixture {
     GD::SetCurrentLandBattle(battle);
     return battle;
   }
-
-  std::vector<std::string> calls;
-  std::shared_ptr<ScriptedSequence> sequence;
-  std::shared_ptr<BattleStep> segment;
-  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
-  HUDManager* hud = nullptr;
-  std::vector<std::shared_ptr<LandForce>> forces;
 };
 
 TEST_F(BattleWindowShotTest, APlayerFightsAFieldBattleRoundWithTheMouse) {
@@ -159,19 +97,7 @@ TEST_F(BattleWindowShotTest, AnAssaultOffersTheSiegeButton) {
 TEST_F(BattleWindowShotTest, TheLossWindowShowsARowNotMetInRed) {
   auto battle = FieldBattle();
   ASSERT_NE(battle, nullptr);
-  auto defenders = std::make_shared<LandForceGroup>(battle->CommittedForces(battle->defenderSide()));
-  segment->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::LossSteps,
-                                                         L::Str("CombatLoss_Steps") + " (1)", false, 1)};
-  auto loss = GE::GetOrCreate<LossGameEvent>();
-  loss->Clear();
-  loss->SetForces(defenders);
-  loss->SetLandBattle(battle);
-  loss->lossToTake = 1;
-  auto request = std::make_shared<LossChoiceRequest>();
-  request->forces = defenders;
-  request->globalRules = true;
-  request->mayCancel = false;
-  hud->ShowLossChoice(request);
+  ShowOneStepLoss(battle);
   auto* screen = hud->GetWindow<LossChoiceViewController>();
   ASSERT_NE(screen, nullptr);
   window_events::Step(3);

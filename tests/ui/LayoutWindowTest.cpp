@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "channels/LossChoice.h"
 #include "channels/OrganizeForceGameEvent.h"
 #include "forces/LandForce.h"
-#include "forces/LandForceGroup.h"
 #include "forces/NavalForce.h"
 #include "help/RulePageViewController.h"
 #include "hud/HUDContextMenu.h"
 #include "hud/HUDFixture.h"
-#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
@@ -38,13 +35,12 @@
 #include "screens/production/ProductionViewController.h"
 #include "screens/victory/VictoryViewController.h"
 #include "support/FixtureGame.h"
+#include "ui/GameWindowFixture.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
-#include "view/MapWindowFixture.h"
-#include "view/counters/CounterTemplates.h"
 
 namespace menu_window_test {
 namespace {
@@ -54,6 +50,7 @@ struct WindowSize {
 };
 
 std::string SizeName(const WindowSize& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << SizeName(size); }
 
 // Walks the screens from the main menu into a game and its windows, and gathers what the layout
 // check finds on each.
@@ -375,20 +372,10 @@ class ForcesScenario : public test_support::TestScenario {
   }
 };
 
-// The battle step, whose loss checklist is one row.
-class BattleStep : public hud_test::ScriptedSegment {
- public:
-  using ScriptedSegment::ScriptedSegment;
-  GameEntityRulesList RuleSet() override { return rows; }
-  GameEntityRulesList rows;
-};
-
-class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
+class GamesWindowsLayoutWindowTest : public game_window_test::GameWindowFixture,
                                      public ::testing::WithParamInterface<WindowSize> {
  protected:
-  void SetUp() override {
-    MapWindowFixture::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
+  void BeforeGame() override {
     SDL_SetWindowSize(window->Window(), GetParam().width, GetParam().height);
     window_events::Step(3);
     scenario = std::make_shared<ForcesScenario>();
@@ -397,41 +384,28 @@ class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
     auto france = GD::GetNation(NationType::FR);
     france->isMajor = true;
     france->side = SideType::ProFrench;
-    sequence = std::make_shared<hud_test::ScriptedSequence>(&calls);
-    sequence->SetScenario(scenario);
-    sequence->year = 1805;
-    sequence->month = 6;
-    battleStep = std::make_shared<BattleStep>(&calls);
-    battleStep->title = "Land combat";
-    sequence->segment = battleStep;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    forces = test_support::PlaceFixtureForces(*map);
+    stepTitle = "Land combat";
+  }
+  void AfterForcesPlaced() override {
     for (auto type : {LandUnitType::I, LandUnitType::I, LandUnitType::C, LandUnitType::L})
       GD::AddToForcePool(LandUnit::BuildLandUnit(NationType::FR, type));
     GD::ApplyTempLossAndForcePool();
-    window_events::Step(3);
+  }
+  void SetUp() override {
+    GameWindowFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    window_events::Step(1);
     int width = 0, height = 0;
     SDL_GetWindowSize(window->Window(), &width, &height);
     ASSERT_EQ(std::make_pair(width, height), std::make_pair(GetParam().width, GetParam().height));
   }
   void TearDown() override {
-    if (auto loss = GE::Get<LossGameEvent>()) loss->Clear();
-    if (auto channel = GE::Get<OrganizeForceGameEvent>()) {
-      channel->ClearForces();
-      channel->ClearPort();
-    }
     if (!seen.empty()) {
       std::printf("%zu faults over %zu windows:", faults.size(), seen.size());
       for (const auto& fault : faults) std::printf("\n  %s", fault.c_str());
       std::printf("\n");
     }
-    SceneViews::ResetForTests();
-    MapWindowFixture::TearDown();
+    GameWindowFixture::TearDown();
   }
   // The faults of the frame shown now, under the window's name, with its picture.
   void Look(const std::string& screen) {
@@ -450,17 +424,6 @@ class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
     hud->HideAllWindows();
     window_events::Step(2);
   }
-  // A free clear or forest hex next to the hex.
-  int FreeNeighbour(int hex) const {
-    auto cell = map->HexWithNumber(hex);
-    for (int d = 0; d < 6 && cell; ++d) {
-      auto next = cell->GetNeighbor(d);
-      bool land = next && !next->HasTerrain(TerrainType::Hidden) &&
-                  (next->HasTerrain(TerrainType::Clear) || next->HasTerrain(TerrainType::Forest));
-      if (land && GD::RegisteredForcesAtHex(next->hexNumber).empty()) return next->hexNumber;
-    }
-    return -1;
-  }
   std::shared_ptr<LandForce> Army(int hex, NationType nation, int infantry) {
     auto force = std::make_shared<LandForce>();
     for (int i = 0; i < infantry; ++i) force->AddLandUnit(LandUnit::BuildLandUnit(nation, LandUnitType::I));
@@ -473,13 +436,8 @@ class GamesWindowsLayoutWindowTest : public view_test::MapWindowFixture,
     return GD::SetNewNavalForceInPlayInHex(fleet, hex);
   }
 
-  std::vector<std::string> calls, seen, faults;
+  std::vector<std::string> seen, faults;
   std::shared_ptr<ForcesScenario> scenario;
-  std::shared_ptr<hud_test::ScriptedSequence> sequence;
-  std::shared_ptr<BattleStep> battleStep;
-  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
-  HUDManager* hud = nullptr;
-  std::vector<std::shared_ptr<LandForce>> forces;
 };
 
 // Faults the walk over the game's windows finds today and that wait for their mend, as above.
@@ -527,7 +485,7 @@ TEST_P(GamesWindowsLayoutWindowTest, EveryWindowOfTheGameIsLaidOutSoundly) {
   ASSERT_TRUE(hud->GetSubWindow<ReinforcementNotificationSubWindow>()->isVisible());
   Look("the placement notice");
   Close();
-  sequence->segment = battleStep;
+  sequence->segment = segment;
 
   GD::shared()->nickName = "Campagne de 1805";
   hud->ShowRenameDuplicateWindow();
@@ -552,23 +510,11 @@ TEST_P(GamesWindowsLayoutWindowTest, EveryWindowOfTheGameIsLaidOutSoundly) {
   Look("a battle's table");
   Close();
 
-  auto defenders = std::make_shared<LandForceGroup>(battle->CommittedForces(battle->defenderSide()));
-  battleStep->rows = {std::make_shared<GameEntityRulesData>(GameEntityRulesType::LossSteps,
-                                                            L::Str("CombatLoss_Steps") + " (1)", false, 1)};
-  auto loss = GE::GetOrCreate<LossGameEvent>();
-  loss->Clear();
-  loss->SetForces(defenders);
-  loss->SetLandBattle(battle);
-  loss->lossToTake = 1;
-  auto request = std::make_shared<LossChoiceRequest>();
-  request->forces = defenders;
-  request->globalRules = true;
-  request->mayCancel = false;
-  hud->ShowLossChoice(request);
+  ShowOneStepLoss(battle);
   ASSERT_EQ(hud->CurrentWindow(), hud->GetWindow<LossChoiceViewController>());
   Look("the loss choice");
   Close();
-  loss->Clear();
+  GE::Get<LossGameEvent>()->Clear();
 
   int brest = map->GetHexFromName("Brest");
   ASSERT_GT(brest, 0);

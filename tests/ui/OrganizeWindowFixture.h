@@ -3,55 +3,20 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "channels/OrganizeForceGameEvent.h"
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/LandForce.h"
-#include "hud/HUDFixture.h"
 #include "infra/GameEvent.h"
-#include "scenes/HUDScene.h"
-#include "sequence/RuntimeGameEvent.h"
-#include "support/FixtureGame.h"
 #include "support/InterfaceFakes.h"
-#include "support/RecordingViews.h"
-#include "ui/WindowEvents.h"
+#include "ui/GameWindowFixture.h"
 #include "units/LandUnit.h"
-#include "view/MapWindowFixture.h"
-#include "view/counters/CounterTemplates.h"
 
 namespace organize_window_test {
 
-class OrganizeWindowFixture : public view_test::MapWindowFixture {
+class OrganizeWindowFixture : public game_window_test::GameWindowFixture {
  protected:
-  void SetUp() override {
-    MapWindowFixture::SetUp();
-    if (IsSkipped()) return;
-    sequence = std::make_shared<hud_test::ScriptedSequence>(&calls);
-    sequence->SetScenario(GD::scenario());
-    sequence->year = 1805;
-    sequence->month = 6;
-    segment = std::make_shared<hud_test::ScriptedSegment>(&calls);
-    sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
-    forces = test_support::PlaceFixtureForces(*map);
-    channel = GE::GetOrCreate<OrganizeForceGameEvent>();
-    window_events::Step(2);
-  }
-  void TearDown() override {
-    if (channel) {
-      channel->ClearForces();
-      channel->ClearPort();
-    }
-    SceneViews::ResetForTests();
-    MapWindowFixture::TearDown();
-  }
+  void AfterForcesPlaced() override { channel = GE::GetOrCreate<OrganizeForceGameEvent>(); }
 
   // A second force of two cavalry units in the first force's hex, both counters of the hex picked
   // on the map, and the channel set to merge them: the window shown next merges the two.
@@ -71,12 +36,6 @@ class OrganizeWindowFixture : public view_test::MapWindowFixture {
   }
 
   std::shared_ptr<interface_fakes::CellView> pickedCell;
-  std::vector<std::string> calls;
-  std::shared_ptr<hud_test::ScriptedSequence> sequence;
-  std::shared_ptr<hud_test::ScriptedSegment> segment;
-  std::shared_ptr<test_support::RecordingMapView> mapView = std::make_shared<test_support::RecordingMapView>();
-  HUDManager* hud = nullptr;
-  std::vector<std::shared_ptr<LandForce>> forces;
   std::shared_ptr<OrganizeForceGameEvent> channel;
 };
 

@@ -30,6 +30,7 @@
 #include "view/HexMetrics.h"
 #include "view/MapCamera.h"
 #include "view/MapWindowFixture.h"
+#include "view/MovementScene.h"
 #include "view/counters/CounterTemplates.h"
 #include "widgets/TooltipManager.h"
 
@@ -129,21 +130,10 @@ class MapTooltipWindowTest : public view_test::MapWindowFixture {
   void SetUp() override {
     MapWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CounterTemplates::Register();
-    sequence = std::make_shared<GameSequence>();
-    sequence->year = 1805;
-    sequence->month = 9;
-    auto segment = std::make_shared<MovementSegment>();
-    segment->side = SideType::ProFrench;
-    sequence->segments[1] = segment;
-    sequence->segmentNumber = 1;
-    GameData::Instance()->gameSequence = sequence;
-    scene = GameScene::Build();
-    scene.camera->SetEnabled(false);
+    scene = view_test::BuildMovementScene(map, sequence);
     tooltips = engine::SceneObject::Create("Tooltips");
     tooltips->AddComponent<TooltipManager>();
     view = scene.mapView;
-    view->SetMap(map);
     forces = test_support::PlaceFixtureForces(*map);
     view->Create();
     for (int i = 0; i < 200 && !view->hexCellsCreated(); ++i) window_events::Step();

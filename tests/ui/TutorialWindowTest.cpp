@@ -148,6 +148,8 @@ struct Lesson {
   S title;
   const char* name;
 };
+// gtest would print the lesson's bytes, the address of its name among them.
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
 
 // The pointer on a lesson's Next: its tooltip leaves the step's text and buttons readable. Next is
 // reached by Tab and given by Return, as by a click.

@@ -19,6 +19,7 @@
 #include "view/HexGridViewFixture.h"
 #include "view/MapCamera.h"
 #include "view/MapWindowFixture.h"
+#include "view/MovementScene.h"
 #include "view/SetSortingLayer.h"
 
 namespace view_test {
@@ -38,29 +39,17 @@ class MapInputWindowTest : public MapWindowFixture {
   void SetUp() override {
     MapWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CounterTemplates::Register();
     auto scenario = std::make_shared<MapViewScenario>();
     scenario->startYear = 1805;
     scenario->aiSide = SideType::AntiFrench;
     GD::shared()->scenario = scenario;
     Nation::ResetAlignmentAsOnMap();
-    sequence = std::make_shared<GameSequence>();
-    sequence->year = 1805;
-    sequence->month = 9;
-    auto segment = std::make_shared<MovementSegment>();
-    segment->side = SideType::ProFrench;
-    sequence->segments[1] = segment;
-    sequence->segmentNumber = 1;
-    GameData::Instance()->gameSequence = sequence;
-    scene = GameScene::Build();
+    // The camera is placed by the test and by the map's own centring.
+    scene = BuildMovementScene(map, sequence);
     // The scene draws its own map: the fixture's would draw every name a second time, under the
     // plates the scene gives the names of the places counters stand on.
     backdrop->Object()->SetActive(false);
-    // The camera is placed by the test and by the map's own centring; its pointer panning and
-    // edge scrolling would fight the scripted pointer.
-    scene.camera->SetEnabled(false);
     view = scene.mapView;
-    view->SetMap(map);
     forces = test_support::PlaceFixtureForces(*map);
     view->Create();
     for (int i = 0; i < 200 && !view->hexCellsCreated(); ++i) Steps(1);

@@ -5,6 +5,7 @@
 #include "forces/MoveOption.h"
 #include "infra/LogUtil.h"
 #include "persistence/UserData.h"
+#include "support/TestNames.h"
 #include "view/Arrow.h"
 #include "view/ArrowPath.h"
 #include "view/CameraManager.h"
@@ -34,7 +35,8 @@ TEST_P(FadeTest, AnOverlayFadesInAndOutAtTheEndsOfItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, FadeTest,
                          ::testing::Values(FadeCase{0.2f, 0}, FadeCase{0.3f, 0}, FadeCase{0.35f, 0.5f},
-                                           FadeCase{0.5f, 1}, FadeCase{0.75f, 0.5f}, FadeCase{0.8f, 0}));
+                                           FadeCase{0.5f, 1}, FadeCase{0.75f, 0.5f}, FadeCase{0.8f, 0}),
+                         [](const auto& info) { return test_support::PlainNames("Zoom", info.param.zoom); });
 
 TEST(FadeRangesTest, ARangeFromZeroHasNoFadeInAndOneToOneNoFadeOut) {
   EXPECT_FLOAT_EQ(MapOverlay::OpacityFor(0, 0, 0.8f, 0.1f), 1);

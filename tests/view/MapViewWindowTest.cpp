@@ -21,6 +21,7 @@
 #include "view/MapInputHud.h"
 #include "view/MapNameChecks.h"
 #include "view/MapWindowFixture.h"
+#include "view/MovementScene.h"
 #include "view/counters/MapPiece.h"
 #include "view/counters/PortsView.h"
 
@@ -32,28 +33,17 @@ class MapViewWindowTest : public MapWindowFixture {
   void SetUp() override {
     MapWindowFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CounterTemplates::Register();
     scenario = std::make_shared<MapViewScenario>();
     scenario->startYear = 1805;
     GD::shared()->scenario = scenario;
     Nation::ResetAlignmentAsOnMap();
-    sequence = std::make_shared<GameSequence>();
-    sequence->year = 1805;
-    sequence->month = 9;
-    auto segment = std::make_shared<MovementSegment>();
-    segment->side = SideType::ProFrench;
-    sequence->segments[1] = segment;
-    sequence->segmentNumber = 1;
-    GameData::Instance()->gameSequence = sequence;
-    scene = GameScene::Build();
+    // The shots are taken from fixed heights: the map camera, whose panning and zooming its own
+    // window test drives, stands aside.
+    scene = BuildMovementScene(map, sequence);
     // The scene draws its own map: the fixture's would draw every name a second time, under the
     // plates the scene gives the names of the places counters stand on.
     backdrop->Object()->SetActive(false);
-    // The shots are taken from fixed heights: the map camera, whose panning and zooming its own
-    // window test drives, stands aside.
-    scene.camera->SetEnabled(false);
     view = scene.mapView;
-    view->SetMap(map);
   }
   void TearDown() override {
     forces.clear();

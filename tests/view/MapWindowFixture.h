@@ -28,6 +28,9 @@ class MapWindowFixture : public test_support::GameStateTest {
   void SetUp() override {
     GameStateTest::SetUp();
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test runs the tests under Xvfb";
+    // The engine's camera outlives a test: each starts from the camera a new program has, not
+    // from where the test before it left the map.
+    engine::MainCamera() = engine::Camera{};
     auto backend = engine::SdlBackend::Open("Pellmoor", 1280, 800);
     ASSERT_NE(backend, nullptr);
     window = backend.get();

@@ -7,6 +7,7 @@
 #include "map/MapTestSupport.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "support/TestNames.h"
 #include "support/TestScenario.h"
 #include "widgets/LinkHandlers.h"
 
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, UrlHandlerTest,
                          ::testing::Values(UrlCase{"https://example.org/rules", true},
                                            UrlCase{"HTTP://example.org", true}, UrlCase{"file:///etc/passwd", false},
                                            UrlCase{"javascript:alert(1)", false}, UrlCase{"/usr/bin/xterm", false},
-                                           UrlCase{"https://", false}));
+                                           UrlCase{"https://", false}),
+                         [](const auto& info) { return test_support::PlainName(info.param.url); });
 
 TEST_F(LinkHandlersTest, AClickBesideTheLinkOrWithoutAddressOpensNothing) {
   auto* link = engine::SceneObject::Create("link")->AddComponent<GoToURLHandler>();

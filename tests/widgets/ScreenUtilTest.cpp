@@ -5,6 +5,7 @@
 
 #include "engine/Screen.h"
 #include "persistence/UserData.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 #include "widgets/InterfaceLayer.h"
 #include "widgets/ScreenUtil.h"
@@ -63,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, DeviceTypeTest,
                              DeviceCase{1920, 1080, 96, DeviceScreenType::Tablet, 1.1f},
                              // No known density: only the shape counts.
                              DeviceCase{3000, 1000, 0, DeviceScreenType::Phone, 1.33f},
-                             DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}));
+                             DeviceCase{800, 0, 0, DeviceScreenType::Tablet, 1.1f}),
+                         [](const auto& info) {
+                           const DeviceCase& c = info.param;
+                           return test_support::PlainName(c.width) + "x" + test_support::PlainName(c.height) + "_" +
+                                  test_support::PlainName(c.dpi) + "dpi";
+                         });
 
 TEST_F(ScreenUtilTest, DesktopKeepsFullSizeCountersAndFonts) {
   EXPECT_FALSE(ScreenUtil::IsMobile());

@@ -4,6 +4,7 @@
 #include "engine/headless/Headless.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 #include "widgets/UISafeArea.h"
 
@@ -58,7 +59,8 @@ TEST_P(SafeAreaBehaviorTest, AFullScreenPanelMovesByItsBehaviour) {
 INSTANTIATE_TEST_SUITE_P(Behaviours, SafeAreaBehaviorTest,
                          ::testing::Values(BehaviorCase{SafeAreaBehavior::Translate, {0.12f, 0.08f}, {0.12f, 0.08f}},
                                            BehaviorCase{SafeAreaBehavior::Shrink, {0.12f, 0.12f}, {0.0f, -0.04f}},
-                                           BehaviorCase{SafeAreaBehavior::Expand, {0.0f, -0.04f}, {0.12f, 0.12f}}));
+                                           BehaviorCase{SafeAreaBehavior::Expand, {0.0f, -0.04f}, {0.12f, 0.12f}}),
+                         [](const auto& info) { return test_support::PlainName(info.param.behavior); });
 
 TEST_F(UISafeAreaTest, NoneBehaviourAndPanelsAlreadyInsideChangeNothing) {
   UISafeArea fitter;
