@@ -69,7 +69,16 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
   struct Played {
     std::string document;
     std::uint64_t stream = 0;
+    int months = 0;
+    int segments = 0;
   };
+
+  // With PELLMOOR_SOAK_TRACE=1 the straight game writes its document before every segment too, and
+  // the game read back names the first segment at which the two part. Off by default: a straight
+  // game that never writes itself also shows a write that draws a number or changes the game.
+  static bool Tracing() { return EnvNumber("PELLMOOR_SOAK_TRACE", 0) == 1; }
+  std::vector<std::size_t> straightTrace;
+  std::string parted;
 
   // Plays the game with both sides to the computer. The failures name the scenario, the seed and
   // the segment.
@@ -87,10 +96,13 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
     runtime->SendBeginGame();
     const int startMonths = MonthsPlayed();
     int lastStarted = -1;
+    std::size_t trace = 0;
+    int segments = 0;
     for (int frame = 0; frame < 200000; ++frame) {
       auto sequence = GD::GameSequence();
       if (runtime->gameEnded() || (!full && MonthsPlayed() - startMonths >= kCIMonths))
-        return {WithForcesNumberedInOrder(GD::shared()->ToXML(false)), RandomSource::ForTests::Fingerprint()};
+        return {WithForcesNumberedInOrder(GD::shared()->ToXML(false)), RandomSource::ForTests::Fingerprint(),
+                MonthsPlayed() - startMonths, segments};
       if (sequence->scheduledSegmentsCount() == 0) {
         // Delayed calls get their frame; then a segment must be queued again.
         engine::Headless::Step(1);
@@ -101,6 +113,18 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
         continue;
       }
       const int queued = sequence->segmentNumber;
+      if (Tracing() && queued != lastStarted) {
+        const std::string at = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
+                               std::to_string(queued);
+        if (!reload) {
+          straightTrace.push_back(std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false))));
+        } else if (parted.empty()) {
+          const std::size_t index = trace++;
+          const std::size_t hash = std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false)));
+          if (index >= straightTrace.size() || straightTrace[index] != hash)
+            parted = " (first parted before " + at + ", the " + std::to_string(index + 1) + "th segment)";
+        }
+      }
       if (reload && queued != lastStarted) {
         std::string written;
         const std::string after = WithForcesNumberedInOrder(SaveAndReload(&written));
@@ -117,6 +141,7 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
         }
       }
       engine::Headless::Step(1);
+      if (queued != lastStarted) ++segments;
       lastStarted = queued;
       if (HasFatalFailure()) return {};
     }
@@ -158,9 +183,11 @@ TEST_P(ComputerSoakTest, AGameReadBackBeforeEverySegmentEndsAsTheStraightOne) {
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(straight.document.empty());
   EXPECT_TRUE(reloaded.document == straight.document)
-      << EnumName(title) << " seed " << seed
-      << ": the reloaded game and the straight one part:" << FirstDifference(straight.document, reloaded.document);
+      << EnumName(title) << " seed " << seed << ": the reloaded game and the straight one part" << parted << ":"
+      << FirstDifference(straight.document, reloaded.document);
   EXPECT_EQ(reloaded.stream, straight.stream) << "the reloads drew no number and both games drew alike";
+  // How far a long run went, for its log.
+  if (full) std::printf("%d months, %d segments\n", straight.months, straight.segments);
 }
 
 std::vector<SoakCase> Cases() {
@@ -174,6 +201,56 @@ std::vector<SoakCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerScenarios, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// A game read back writes the document it was read from, to the byte, once its forces are numbered
+// in order; read back again, it writes the very same bytes, numbering and all. Checked at segments
+// of every phase of the opening months.
+class RewriteSoakTest : public ScenarioHarness, public ::testing::WithParamInterface<ScenarioTitle> {};
+
+TEST_P(RewriteSoakTest, AGameReadBackTwiceWritesTheSameBytes) {
+  const ScenarioTitle title = GetParam();
+  test_support::SeedRandom(5);
+  auto scenario = Start(title);
+  ASSERT_NE(scenario, nullptr);
+  scenario->gameType = GameType::SoloAI;
+  scenario->aiSide = SideType::Both;
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  runtime->SendBeginGame();
+  const int startMonths = ComputerSoakTest::MonthsPlayed();
+  int lastStarted = -1;
+  int checked = 0;
+  for (int frame = 0; frame < 20000 && !runtime->gameEnded(); ++frame) {
+    auto sequence = GD::GameSequence();
+    if (ComputerSoakTest::MonthsPlayed() - startMonths >= 2) break;
+    if (sequence->scheduledSegmentsCount() == 0) {
+      engine::Headless::Step(1);
+      continue;
+    }
+    const int queued = sequence->segmentNumber;
+    // Every third segment, so that each kind of segment of both sides comes round.
+    if (queued != lastStarted && frame % 3 == 0) {
+      const std::string where = EnumName(title) + " " + std::to_string(sequence->year) + "-" +
+                                std::to_string(sequence->month) + " segment " + std::to_string(queued);
+      std::string first;
+      const std::string second = SaveAndReload(&first);
+      const std::string third = SaveAndReload();
+      ASSERT_FALSE(second.empty()) << where;
+      ASSERT_TRUE(WithForcesNumberedInOrder(second) == WithForcesNumberedInOrder(first))
+          << where
+          << ComputerSoakTest::FirstDifference(WithForcesNumberedInOrder(first), WithForcesNumberedInOrder(second));
+      ASSERT_TRUE(third == second) << where << ComputerSoakTest::FirstDifference(second, third);
+      ++checked;
+    }
+    engine::Headless::Step(1);
+    lastStarted = queued;
+  }
+  EXPECT_GT(checked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, RewriteSoakTest,
+                         ::testing::Values(ScenarioTitle::Egypt, ScenarioTitle::Austerlitz, ScenarioTitle::Russia,
+                                           ScenarioTitle::NapoleonApogee, ScenarioTitle::TheGrandCampaign),
+                         [](const ::testing::TestParamInfo<ScenarioTitle>& info) { return EnumName(info.param); });
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:
