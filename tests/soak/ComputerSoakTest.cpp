@@ -9,7 +9,10 @@
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
-// plays from May 1812 the same way, to April 1813 with PELLMOOR_SOAK_FULL=1.
+// plays from May 1812 the same way, to April 1813 with PELLMOOR_SOAK_FULL=1. A long run may read
+// the campaigns back before every segment (PELLMOOR_SOAK_EVERY_SEGMENT=1) and play them with
+// another seed (PELLMOOR_SOAK_CAMPAIGN_SEED=N); PELLMOOR_SOAK_TRACE=1 names the first segment at
+// which two games part.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -346,7 +349,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
           return "";
         }
       }
-      if (reload && queued == kMonthStart && queued != lastStarted) {
+      if (reload && (queued == kMonthStart || EverySegment()) && queued != lastStarted) {
         const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         const std::string after = WithForcesNumberedInOrder(SaveAndReload());
         if (after != before) {
@@ -366,6 +369,11 @@ class GrandCampaignSoakTest : public ScenarioHarness {
     auto sequence = GD::GameSequence();
     return sequence->year * 12 + sequence->month;
   }
+
+  // A long run may read the campaign back before every segment rather than every month
+  // (PELLMOOR_SOAK_EVERY_SEGMENT=1), and play another seed (PELLMOOR_SOAK_CAMPAIGN_SEED=N).
+  static bool EverySegment() { return EnvNumber("PELLMOOR_SOAK_EVERY_SEGMENT", 0) == 1; }
+  static int CampaignSeed(int fallback) { return EnvNumber("PELLMOOR_SOAK_CAMPAIGN_SEED", fallback); }
 };
 
 // By default the first two months, which bring round every segment of both sides and the first
@@ -375,14 +383,14 @@ int GrandCampaignMonths() {
 }
 
 TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEveryMonth) {
-  EXPECT_FALSE(PlayMonths(7, GrandCampaignMonths(), true).empty());
+  EXPECT_FALSE(PlayMonths(CampaignSeed(7), GrandCampaignMonths(), true).empty());
 }
 
 // The whole campaign, read back every month, to its end: outside the default run (the CTest label
 // grand_campaign_end, in the Long configuration: ctest -C Long -L grand_campaign_end).
 TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string end = Play(7, 12 * 11, true, true);
+  const std::string end = Play(CampaignSeed(7), 12 * 11, true, true);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   EXPECT_FALSE(end.empty());
   std::printf("The campaign ended in %s after %lld s\n", end.c_str(), static_cast<long long>(seconds.count()));
@@ -393,10 +401,10 @@ TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
 TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
   // One month by default: the two games played side by side stay within the run's time.
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? GrandCampaignMonths() : 1;
-  const std::string reloaded = PlayMonths(7, months, true);
+  const std::string reloaded = PlayMonths(CampaignSeed(7), months, true);
   ASSERT_FALSE(HasFailure());
   Restart();
-  const std::string straight = PlayMonths(7, months, false);
+  const std::string straight = PlayMonths(CampaignSeed(7), months, false);
   ASSERT_FALSE(HasFailure());
   EXPECT_FALSE(reloaded.empty());
   EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
@@ -410,11 +418,11 @@ class FinalGlorySoakTest : public GrandCampaignSoakTest {};
 
 TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOfTheSameSeed) {
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_FINAL_MONTHS", 2);
-  const std::string reloaded = PlayMonths(11, months, true, ScenarioTitle::FinalGlory);
+  const std::string reloaded = PlayMonths(CampaignSeed(11), months, true, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(reloaded.empty());
   Restart();
-  const std::string straight = PlayMonths(11, months, false, ScenarioTitle::FinalGlory);
+  const std::string straight = PlayMonths(CampaignSeed(11), months, false, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
                                     << ComputerSoakTest::FirstDifference(straight, reloaded);
