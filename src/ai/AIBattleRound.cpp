@@ -254,6 +254,8 @@ void AIBattleManager::JoinBattle(LandBattle& battle) {
       } else if (!options.empty() && options.front()) {
         force->previousHexNumber = force->hexNumber();
         force->SetHexNumber(options.front()->hex);
+        // It leaves its entrenchment behind, as a person's force joining does.
+        force->CheckEntrenchment();
         ForceDisplayManager::Synchronize(force, true);
       }
     }

@@ -239,7 +239,9 @@ const std::vector<std::uint8_t>* AISupplyManagerSingleton::NearField(NationType 
 
 bool AISupplyManagerSingleton::IsDepotRestart(int hex, NationType nat) const {
   for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
-    if (!force) continue;
+    // A stack emptied during the phase stays registered until it is cleaned up, but no save holds
+    // it: it is no depot, so that a game read back spreads supply as the one played on.
+    if (!force || force->Count() < 1) continue;
     auto path = force->supplyPath.find(nat);
     if (path == force->supplyPath.end() || path->second.empty()) continue;
     bool throughDepot = std::any_of(path->second.begin(), path->second.end(), [&](int step) {

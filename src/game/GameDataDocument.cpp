@@ -154,7 +154,9 @@ std::string GameData::ToXML(bool updateAppVersion) const {
   if (inTable(navalBattles, currentNavalBattle)) text += Attribute("cnb", std::to_string(currentNavalBattle->number));
   text += ">\n";
 
-  if (scenario && scenario->MayUnitsBeCaptured()) text += GetCapturedLandUnitsXML();
+  // A leader is taken in battle even where units are not: his captivity keeps him, or a generic
+  // leader of his name, out of play, in a game read back as in one played on.
+  if (scenario && (scenario->MayUnitsBeCaptured() || capturedLandUnits->Count() > 0)) text += GetCapturedLandUnitsXML();
   auto header = GameHeader();
   if (header && header->gameType == GameType::Online) text += header->ToXML();
   if (IsAIGame() && !IsMultiPlayerGame()) text += AI::ToXML();

@@ -96,6 +96,8 @@ void BattleEntryAttempts::MoveJoiningForceTo(const std::shared_ptr<LandForce>& f
   if (!force) return;
   force->previousHexNumber = force->hexNumber();
   force->SetHexNumber(hex);
+  // It leaves its entrenchment behind: a withdrawal back to that hex finds none, as a save holds none.
+  force->CheckEntrenchment();
   force->CheckSupplyAndPropagate();
   Redraw(force);
   MakeFinalForUndo();

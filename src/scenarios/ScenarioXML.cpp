@@ -149,6 +149,9 @@ bool ScenarioXMLParser::Parse(const pugi::xml_node& element) {
   s.allianceDRMUnlimitedCache = BoundedNumber(element, "aDRMc", std::numeric_limits<int>::min(),
                                               std::numeric_limits<int>::max(), Scenario::ALLIANCE_NOCACHE);
 
+  // The points written are all the scenario holds: an emptied table (the alliance rules start
+  // again) reads back empty, not as the zeros a new scenario starts with.
+  if (element.attribute("aVP")) s.allianceVP.clear();
   for (const auto& entry : BoundedEntries(element, "aVP", MAXNAMELIST)) {
     auto pair = KeyAndValue(entry);
     if (!pair || pair->first.empty() || pair->second.empty()) continue;

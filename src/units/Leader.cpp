@@ -81,7 +81,13 @@ NationType Leader::GetNationType(LeaderName name) {
     return T::PR;
   if (name == N::Colli) return T::Pm;
   if (name == N::Kosciuszko) return T::Po;
-  if (name == N::Poniatowski) return GD::GetNation(T::Po)->IsUnformed() ? T::FR : T::Po;
+  if (name == N::Poniatowski) {
+    // Looked up, not registered: a prisoner read before the game's nations must not add Poland
+    // ahead of them. A Poland not registered is not unformed, as a new one would be.
+    const auto& nations = GD::RegisteredNations();
+    auto poland = nations.find(T::Po);
+    return poland != nations.end() && poland->second && poland->second->IsUnformed() ? T::FR : T::Po;
+  }
   if (OneOf(name, {N::Bagration, N::Barclay, N::Bennigsen, N::Buxhowden, N::Constantine, N::Docturov, N::Dolgorukov,
                    N::Kakhovski, N::Kreczetnikow, N::Kutuzov, N::Tormasov, N::Tormazov, N::Wittgenstein}))
     return T::RU;

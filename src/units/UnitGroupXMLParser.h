@@ -18,6 +18,8 @@ class UnitGroupXMLParser : public XMLParser {
  public:
   // The most units one element may build; a larger quantity is cut to it.
   static constexpr int kMaxQuantity = 100;
+  // Far more movement points than any unit spends in a turn.
+  static constexpr int kMaxMovementAllowanceUsed = 99999;
 
   std::shared_ptr<Group> units = std::make_shared<Group>();
 
@@ -37,10 +39,12 @@ class UnitGroupXMLParser : public XMLParser {
     return kMaxQuantity;
   }
 
-  // The movement points spent, `mau`, for every unit read, when the element writes them.
+  // The movement points spent, `mau`, for every unit read, when the element writes them. A unit
+  // whose move has ended stands at 99 and may spend on from there (a forced march, a retreat), so
+  // the bound only keeps damage out.
   void ReadMovementAllowanceUsed(const pugi::xml_node& element) const {
     if (xml_attribute::Text(element, "mau").empty()) return;
-    int used = xml_attribute::LoggedNumber(element, element.name(), "mau", 0, 0, 99);
+    int used = xml_attribute::LoggedNumber(element, element.name(), "mau", 0, 0, kMaxMovementAllowanceUsed);
     for (const auto& unit : *units) unit->movementAllowanceUsed = used;
   }
 };

@@ -152,14 +152,23 @@ TEST_F(AISupplyModelTest, AnImmobileDepotFedThroughTheSourceRestartsTheCount) {
     LandUnitType unit;
     bool pathThroughSource;
     bool restarts;
+    // The stack lost its units in the phase and is still registered: a save does not hold it.
+    bool emptied = false;
   };
   for (const Case& c : {Case{"infantry depot fed by the source", LandUnitType::I, true, true},
                         Case{"a stack that may move", LandUnitType::C, true, false},
-                        Case{"fed from elsewhere", LandUnitType::I, false, false}}) {
+                        Case{"fed from elsewhere", LandUnitType::I, false, false},
+                        Case{"an emptied stack", LandUnitType::I, true, false, true}}) {
     Supply().Reset();
     Supply().side = SideType::ProFrench;
     GD::RemoveAllForcesAndTheirUnits();
     auto force = Place(depot, NationType::FR, {c.unit});
+    if (c.emptied) {
+      force->RemoveLandUnits([](const LandUnitPtr&) { return true; });
+      ASSERT_EQ(force->Count(), 0);
+      ASSERT_FALSE(force->MayLandMove(true));
+      ASSERT_EQ(GD::RegisteredForcesAtHex(depot).size(), 1u);
+    }
     force->SetSupplyPath(c.pathThroughSource ? std::vector<int>{depot, kCentre} : std::vector<int>{depot, 101},
                          NationType::FR);
     Supply().ExpandSupplyFrom(kCentre, NationType::FR, false, 0);

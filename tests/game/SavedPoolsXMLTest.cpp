@@ -84,6 +84,29 @@ TEST_F(SavedPoolsXMLTest, PoolsAndPrisonersWrittenAndReadBackAreEqual) {
             1);
 }
 
+// A scenario without rules for captured units still sees leaders taken in battle; the save keeps
+// them, so that a generic leader taken is not handed out again in a game read back. Without
+// prisoners such a save writes no element, as before.
+TEST_F(SavedPoolsXMLTest, ALeaderTakenWhereUnitsAreNotCapturedIsSaved) {
+  ASSERT_FALSE(GD::scenario()->MayUnitsBeCaptured());
+  EXPECT_EQ(Game()->ToXML(false).find("<Captured>"), std::string::npos);
+
+  GD::CaptureLandUnit(std::make_shared<Leader>(LeaderName::Lambda_FR_A));
+  const std::string document = Game()->ToXML(false);
+  const std::size_t from = document.find("<Captured>");
+  ASSERT_NE(from, std::string::npos);
+  const std::size_t to = document.find("</Captured>", from);
+  ASSERT_NE(to, std::string::npos);
+  const std::string element = document.substr(from, to + std::string("</Captured>").size() - from);
+
+  Game()->capturedLandUnits = std::make_shared<LandUnitGroup>();
+  ASSERT_TRUE(Game()->ParseCaptured(Element(element)));
+  ASSERT_EQ(Game()->capturedLandUnits->Count(), 1);
+  auto leader = AsLeader(Game()->capturedLandUnits->First());
+  ASSERT_NE(leader, nullptr);
+  EXPECT_EQ(leader->leaderName, LeaderName::Lambda_FR_A);
+}
+
 TEST_F(SavedPoolsXMLTest, APoolReadReplacesTheOneBefore) {
   Game()->landForcePool->Add(LandUnit::BuildLandUnits(N::RU, LandUnitType::I, 4));
   ASSERT_TRUE(Game()->ParseLandForcePool(Element("<LandForcePool><LU t=\"C\" n=\"FR\" q=\"2\" /></LandForcePool>")));

@@ -91,6 +91,21 @@ TEST_F(BattleEntryAttemptsTest, ASuccessfulJoinWithOneHexToReachMovesThereAtOnce
   EXPECT_TRUE(outcome.optionsToPick.empty());
 }
 
+// A force that marches into the battle leaves its entrenchment behind: withdrawn to its hex again,
+// it is not entrenched there, in a game played on as in one read back (a save keeps only a current
+// entrenchment).
+TEST_F(BattleEntryAttemptsTest, AForceJoiningElsewhereLeavesItsEntrenchmentBehind) {
+  auto joiner = Led(504, 3);
+  joiner->Entrench(504);
+  ASSERT_TRUE(joiner->IsEntrenched());
+  auto outcome = BattleEntryAttempts::ApplyJoinBattle(joiner, battle, 6);
+  ASSERT_TRUE(outcome.success);
+  ASSERT_EQ(joiner->hexNumber(), 505);
+  joiner->SetHexNumber(504);
+  joiner->CheckEntrenchment();
+  EXPECT_FALSE(joiner->IsEntrenched());
+}
+
 TEST_F(BattleEntryAttemptsTest, AFailedJoinElsewhereIsLoggedForBothSidesAndChangesNoForce) {
   auto joiner = Led(504, 0);
   auto outcome = BattleEntryAttempts::ApplyJoinBattle(joiner, battle, 4);

@@ -53,6 +53,24 @@ TEST_F(ScenarioXMLTest, APlainSoloScenarioWritesItsTitleAndGameTypeWithTwoBlanks
             "<Scenario title=\"Help\" gameType=\"Solo\" aVP=\"ProFrench ; 0 -- AntiFrench ; 0 -- \"  >\n</Scenario>\n");
 }
 
+// The alliance points read back are those written, no more: a table emptied when the alliance
+// rules start again stays empty, and one side's points do not bring the other's zero before them.
+// A save without the attribute keeps the zeros a new scenario starts with.
+TEST_F(ScenarioXMLTest, AlliancePointsReadBackAsWrittenAndNoMore) {
+  auto emptied = ReadAttribute("aVP", "");
+  ASSERT_NE(emptied, nullptr);
+  EXPECT_TRUE(emptied->allianceVP.empty());
+
+  auto oneSide = ReadAttribute("aVP", "AntiFrench ; 3 -- ");
+  ASSERT_NE(oneSide, nullptr);
+  EXPECT_EQ(oneSide->allianceVP, (tsl::ordered_map<SideType, int>{{SideType::AntiFrench, 3}}));
+
+  auto none = Read("<Scenario title=\"Help\" />");
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->allianceVP, Scenario::Create<Scenario>()->allianceVP);
+  EXPECT_FALSE(none->allianceVP.empty());
+}
+
 TEST_F(ScenarioXMLTest, EachAttributeIsWrittenInItsOrderOnlyWhenItsConditionHolds) {
   struct Case {
     std::string name;

@@ -9,7 +9,10 @@
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
-// plays from May 1812 the same way, to April 1813 with PELLMOOR_SOAK_FULL=1.
+// plays from May 1812 the same way, to April 1813 with PELLMOOR_SOAK_FULL=1. A long run may read
+// the campaigns back before every segment (PELLMOOR_SOAK_EVERY_SEGMENT=1) and play them with
+// another seed (PELLMOOR_SOAK_CAMPAIGN_SEED=N); PELLMOOR_SOAK_TRACE=1 names the first segment at
+// which two games part.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -70,7 +73,16 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
   struct Played {
     std::string document;
     std::uint64_t stream = 0;
+    int months = 0;
+    int segments = 0;
   };
+
+  // With PELLMOOR_SOAK_TRACE=1 the straight game writes its document before every segment too, and
+  // the game read back names the first segment at which the two part. Off by default: a straight
+  // game that never writes itself also shows a write that draws a number or changes the game.
+  static bool Tracing() { return EnvNumber("PELLMOOR_SOAK_TRACE", 0) == 1; }
+  std::vector<std::size_t> straightTrace;
+  std::string parted;
 
   // Plays the game with both sides to the computer. The failures name the scenario, the seed and
   // the segment.
@@ -88,10 +100,13 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
     runtime->SendBeginGame();
     const int startMonths = MonthsPlayed();
     int lastStarted = -1;
+    std::size_t trace = 0;
+    int segments = 0;
     for (int frame = 0; frame < 200000; ++frame) {
       auto sequence = GD::GameSequence();
       if (runtime->gameEnded() || (!full && MonthsPlayed() - startMonths >= kCIMonths))
-        return {WithForcesNumberedInOrder(GD::shared()->ToXML(false)), RandomSource::ForTests::Fingerprint()};
+        return {WithForcesNumberedInOrder(GD::shared()->ToXML(false)), RandomSource::ForTests::Fingerprint(),
+                MonthsPlayed() - startMonths, segments};
       if (sequence->scheduledSegmentsCount() == 0) {
         // Delayed calls get their frame; then a segment must be queued again.
         engine::Headless::Step(1);
@@ -102,6 +117,18 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
         continue;
       }
       const int queued = sequence->segmentNumber;
+      if (Tracing() && queued != lastStarted) {
+        const std::string at = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
+                               std::to_string(queued);
+        if (!reload) {
+          straightTrace.push_back(std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false))));
+        } else if (parted.empty()) {
+          const std::size_t index = trace++;
+          const std::size_t hash = std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false)));
+          if (index >= straightTrace.size() || straightTrace[index] != hash)
+            parted = " (first parted before " + at + ", the " + std::to_string(index + 1) + "th segment)";
+        }
+      }
       if (reload && queued != lastStarted) {
         std::string written;
         const std::string after = WithForcesNumberedInOrder(SaveAndReload(&written));
@@ -118,6 +145,7 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
         }
       }
       engine::Headless::Step(1);
+      if (queued != lastStarted) ++segments;
       lastStarted = queued;
       if (HasFatalFailure()) return {};
     }
@@ -159,9 +187,11 @@ TEST_P(ComputerSoakTest, AGameReadBackBeforeEverySegmentEndsAsTheStraightOne) {
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(straight.document.empty());
   EXPECT_TRUE(reloaded.document == straight.document)
-      << EnumName(title) << " seed " << seed
-      << ": the reloaded game and the straight one part:" << FirstDifference(straight.document, reloaded.document);
+      << EnumName(title) << " seed " << seed << ": the reloaded game and the straight one part" << parted << ":"
+      << FirstDifference(straight.document, reloaded.document);
   EXPECT_EQ(reloaded.stream, straight.stream) << "the reloads drew no number and both games drew alike";
+  // How far a long run went, for its log.
+  if (full) std::printf("%d months, %d segments\n", straight.months, straight.segments);
 }
 
 std::vector<SoakCase> Cases() {
@@ -175,6 +205,56 @@ std::vector<SoakCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerScenarios, ComputerSoakTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// A game read back writes the document it was read from, to the byte, once its forces are numbered
+// in order; read back again, it writes the very same bytes, numbering and all. Checked at segments
+// of every phase of the opening months.
+class RewriteSoakTest : public ScenarioHarness, public ::testing::WithParamInterface<ScenarioTitle> {};
+
+TEST_P(RewriteSoakTest, AGameReadBackTwiceWritesTheSameBytes) {
+  const ScenarioTitle title = GetParam();
+  test_support::SeedRandom(5);
+  auto scenario = Start(title);
+  ASSERT_NE(scenario, nullptr);
+  scenario->gameType = GameType::SoloAI;
+  scenario->aiSide = SideType::Both;
+  auto runtime = GE::GetOrCreate<RuntimeGameEvent>();
+  runtime->SendBeginGame();
+  const int startMonths = ComputerSoakTest::MonthsPlayed();
+  int lastStarted = -1;
+  int checked = 0;
+  for (int frame = 0; frame < 20000 && !runtime->gameEnded(); ++frame) {
+    auto sequence = GD::GameSequence();
+    if (ComputerSoakTest::MonthsPlayed() - startMonths >= 2) break;
+    if (sequence->scheduledSegmentsCount() == 0) {
+      engine::Headless::Step(1);
+      continue;
+    }
+    const int queued = sequence->segmentNumber;
+    // Every third segment, so that each kind of segment of both sides comes round.
+    if (queued != lastStarted && frame % 3 == 0) {
+      const std::string where = EnumName(title) + " " + std::to_string(sequence->year) + "-" +
+                                std::to_string(sequence->month) + " segment " + std::to_string(queued);
+      std::string first;
+      const std::string second = SaveAndReload(&first);
+      const std::string third = SaveAndReload();
+      ASSERT_FALSE(second.empty()) << where;
+      ASSERT_TRUE(WithForcesNumberedInOrder(second) == WithForcesNumberedInOrder(first))
+          << where
+          << ComputerSoakTest::FirstDifference(WithForcesNumberedInOrder(first), WithForcesNumberedInOrder(second));
+      ASSERT_TRUE(third == second) << where << ComputerSoakTest::FirstDifference(second, third);
+      ++checked;
+    }
+    engine::Headless::Step(1);
+    lastStarted = queued;
+  }
+  EXPECT_GT(checked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, RewriteSoakTest,
+                         ::testing::Values(ScenarioTitle::Egypt, ScenarioTitle::Austerlitz, ScenarioTitle::Russia,
+                                           ScenarioTitle::NapoleonApogee, ScenarioTitle::TheGrandCampaign),
+                         [](const ::testing::TestParamInfo<ScenarioTitle>& info) { return EnumName(info.param); });
 
 class GrandCampaignSoakTest : public ScenarioHarness {
  protected:
@@ -270,7 +350,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
           return "";
         }
       }
-      if (reload && queued == kMonthStart && queued != lastStarted) {
+      if (reload && (queued == kMonthStart || EverySegment()) && queued != lastStarted) {
         const std::string before = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         const std::string after = WithForcesNumberedInOrder(SaveAndReload());
         if (after != before) {
@@ -290,6 +370,11 @@ class GrandCampaignSoakTest : public ScenarioHarness {
     auto sequence = GD::GameSequence();
     return sequence->year * 12 + sequence->month;
   }
+
+  // A long run may read the campaign back before every segment rather than every month
+  // (PELLMOOR_SOAK_EVERY_SEGMENT=1), and play another seed (PELLMOOR_SOAK_CAMPAIGN_SEED=N).
+  static bool EverySegment() { return EnvNumber("PELLMOOR_SOAK_EVERY_SEGMENT", 0) == 1; }
+  static int CampaignSeed(int fallback) { return EnvNumber("PELLMOOR_SOAK_CAMPAIGN_SEED", fallback); }
 };
 
 // By default the first two months, which bring round every segment of both sides and the first
@@ -299,14 +384,14 @@ int GrandCampaignMonths() {
 }
 
 TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEveryMonth) {
-  EXPECT_FALSE(PlayMonths(7, GrandCampaignMonths(), true).empty());
+  EXPECT_FALSE(PlayMonths(CampaignSeed(7), GrandCampaignMonths(), true).empty());
 }
 
 // The whole campaign, read back every month, to its end: outside the default run (the CTest label
 // grand_campaign_end, in the Long configuration: ctest -C Long -L grand_campaign_end).
 TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string end = Play(7, 12 * 11, true, true);
+  const std::string end = Play(CampaignSeed(7), 12 * 11, true, true);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   EXPECT_FALSE(end.empty());
   std::printf("The campaign ended in %s after %lld s\n", end.c_str(), static_cast<long long>(seconds.count()));
@@ -317,10 +402,10 @@ TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
 TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameOfTheSameSeed) {
   // One month by default: the two games played side by side stay within the run's time.
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? GrandCampaignMonths() : 1;
-  const std::string reloaded = PlayMonths(7, months, true);
+  const std::string reloaded = PlayMonths(CampaignSeed(7), months, true);
   ASSERT_FALSE(HasFailure());
   Restart();
-  const std::string straight = PlayMonths(7, months, false);
+  const std::string straight = PlayMonths(CampaignSeed(7), months, false);
   ASSERT_FALSE(HasFailure());
   EXPECT_FALSE(reloaded.empty());
   EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
@@ -334,11 +419,11 @@ class FinalGlorySoakTest : public GrandCampaignSoakTest {};
 
 TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOfTheSameSeed) {
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_FINAL_MONTHS", 2);
-  const std::string reloaded = PlayMonths(11, months, true, ScenarioTitle::FinalGlory);
+  const std::string reloaded = PlayMonths(CampaignSeed(11), months, true, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(reloaded.empty());
   Restart();
-  const std::string straight = PlayMonths(11, months, false, ScenarioTitle::FinalGlory);
+  const std::string straight = PlayMonths(CampaignSeed(11), months, false, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
                                     << ComputerSoakTest::FirstDifference(straight, reloaded);

@@ -128,6 +128,23 @@ TEST_F(LandUnitXmlTest, ReaderBoundsQuantitiesAndFallsBackOnUnknownNames) {
   EXPECT_EQ(unknown->First()->movementAllowanceUsed, 0);
 }
 
+// A unit whose move has ended stands at 99 points spent and may spend on (a forced march, a
+// retreat); read back, it has spent as many, and a damaged value is held within the bound.
+TEST_F(LandUnitXmlTest, PointsSpentBeyondAnEndedMoveReadBackAsWritten) {
+  auto units = LandUnit::BuildLandUnits(N::FR, LandUnitType::I, 1);
+  units->First()->EndMove();
+  units->First()->ExpandMovementAllowance(3);
+  auto read = Read(units->ToXML());
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Count(), 1);
+  EXPECT_EQ(read->First()->movementAllowanceUsed, 102);
+  EXPECT_EQ(read->ToXML(), units->ToXML());
+
+  auto damaged = Read("<LU t=\"I\" mau=\"2000000000\" />");
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->First()->movementAllowanceUsed, 99999);
+}
+
 TEST_F(LandUnitXmlTest, LeadersAreBuiltByNameWithTheirState) {
   auto units =
       Read("<LU t=\"Leader\" n=\"AU\" on=\"EN\" ef=\"RU\" ln=\"Davout\" s=\"Captured\" mi=\"2\" hf=\"x\" ll=\"9\" />");

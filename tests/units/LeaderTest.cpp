@@ -54,6 +54,14 @@ TEST_F(LeaderTest, PoniatowskiServesFranceWhilePolandIsUnformed) {
   EXPECT_EQ(Make(L::Poniatowski)->nationType(), N::Po);
 }
 
+// A saved game's prisoners are read before its nations: building Poniatowski then must not
+// register Poland ahead of them, which would write the nations in another order.
+TEST_F(LeaderTest, PoniatowskiBuiltBeforeThereIsAPolandRegistersNone) {
+  ASSERT_FALSE(GD::RegisteredNations().contains(N::Po));
+  EXPECT_EQ(Make(L::Poniatowski)->nationType(), N::Po);
+  EXPECT_FALSE(GD::RegisteredNations().contains(N::Po));
+}
+
 TEST_F(LeaderTest, RedeployedLeaderLeadsWithNothing) {
   auto leader = Make(L::Massena);
   leader->SetStatus(LeaderStatus::Redeployed);
