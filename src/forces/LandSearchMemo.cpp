@@ -1,6 +1,8 @@
 // The answers kept for the length of one land search.
 #include "forces/LandSearchMemo.h"
 
+#include <cstdint>
+
 #include "forces/LandForce.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
@@ -71,4 +73,31 @@ bool LandSearchMemo::HoldsNeutralUnits(int hex, int index) {
 
 bool LandSearchMemo::HoldsForces(int hex, int index) {
   return KeptPerCell(forces_, index, CellCount(), [&] { return !GD::RegisteredForcesAtHex(hex).empty(); });
+}
+
+bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type) {
+  auto slotOf = [](const std::vector<SupplyAnswer>& table, const LandForce* key, NationType nation) {
+    const std::size_t mask = table.size() - 1;
+    // Forces are aligned: the low bits of their address tell nothing.
+    const std::uint64_t mixed =
+        ((std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) >> 4) ^ (std::uint64_t(nation) << 48)) *
+        0x9E3779B97F4A7C15ull;
+    std::size_t at = std::size_t(mixed >> 32) & mask;
+    while (table[at].force && (table[at].force != key || table[at].type != nation)) at = (at + 1) & mask;
+    return at;
+  };
+  if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(512);
+  std::size_t at = slotOf(suppliedWithoutPath_, &force, type);
+  if (suppliedWithoutPath_[at].force) return suppliedWithoutPath_[at].supplied;
+  const bool supplied = force.IsSuppliedWithoutPath(type);
+  if (2 * (suppliedCount_ + 1) > suppliedWithoutPath_.size()) {
+    std::vector<SupplyAnswer> grown(2 * suppliedWithoutPath_.size());
+    for (const SupplyAnswer& kept : suppliedWithoutPath_)
+      if (kept.force) grown[slotOf(grown, kept.force, kept.type)] = kept;
+    suppliedWithoutPath_.swap(grown);
+    at = slotOf(suppliedWithoutPath_, &force, type);
+  }
+  suppliedWithoutPath_[at] = {&force, type, supplied};
+  ++suppliedCount_;
+  return supplied;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "infra/Color.h"
 #include "map/HexGrid.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -75,6 +76,16 @@ class LandSearchMemo {
   // The same for a hex whose array index the caller knows.
   bool HoldsNeutralUnits(int hex, int index);
   bool HoldsForces(int hex, int index);
+  // Whether the force is in supply in the nation's colour whatever its path
+  // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
+  // scenario rule changes while a search or a check runs.
+  bool SuppliedWithoutPath(const LandForce& force, NationType type);
+
+  // Which of these forces hold live combat steps of which nation colour (by colour, then force),
+  // as a supply check found them for the loop it runs over the same forces; empty until then.
+  std::vector<const LandForce*> stepHolders;
+  std::vector<::Color> stepColors;
+  std::vector<char> holdsSteps;
 
  private:
   std::shared_ptr<HexGrid> grid_;
@@ -86,6 +97,14 @@ class LandSearchMemo {
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;
   std::vector<signed char> forces_;
+  // Open addressing by force and nation, grown to stay at most half full; a null force is free.
+  struct SupplyAnswer {
+    const LandForce* force = nullptr;
+    NationType type = NationType::Undefined;
+    bool supplied = false;
+  };
+  std::vector<SupplyAnswer> suppliedWithoutPath_;
+  std::size_t suppliedCount_ = 0;
   bool stepsPrepared_ = false;
   bool weatherKnown_ = false;
   bool frozen_ = false;

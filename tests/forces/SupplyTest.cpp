@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "forces/ForcesFixture.h"
+#include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
 #include "state/SceneViews.h"
@@ -368,6 +371,20 @@ TEST_F(SupplyTest, AChainRegisteredFromItsFarEndIsSuppliedLinkByLinkOverLaterPas
   EXPECT_EQ(PathOf(*strandedBeside), std::vector<int>{});
   EXPECT_EQ(stranded->supplyOrder.at(NationType::FR), -1);
   EXPECT_EQ(newly.Count(), 3);
+}
+
+TEST(SupplySlotRanksTest, EachDrawIsAPermutationAndEveryOrderOfTheSlotsComesUp) {
+  RandomSource::ForTests::Seed(7);
+  std::set<std::array<int, 7>> seen;
+  for (int draw = 0; draw < 100000; ++draw) {
+    const std::array<int, 7> ranks = LandForce::DrawSupplySlotRanks();
+    std::array<int, 7> sorted = ranks;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));
+    seen.insert(ranks);
+  }
+  RandomSource::ForTests::Reset();
+  EXPECT_EQ(seen.size(), 5040u);
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
