@@ -31,7 +31,15 @@ bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
 
 // LandForce::IsFullySupplied with the memo's answers of supply without a path; a force class with
 // its own supply answers is asked them.
-bool FullySupplied(const LandForce& force, LandSearchMemo& memo) {
+// The major nation of a colour, from the check's list of colours where it is one of them.
+NationType MajorOf(const ::Color& color, const std::vector<::Color>& colors, const std::vector<NationType>& types) {
+  for (std::size_t c = 0; c < colors.size(); ++c)
+    if (colors[c] == color) return types[c];
+  return Nation::MajorNationTypeFromColor(color);
+}
+
+bool FullySupplied(const LandForce& force, LandSearchMemo& memo, const std::vector<::Color>& checkColors,
+                   const std::vector<NationType>& checkTypes) {
   if (typeid(force) != typeid(LandForce) || !force.LandUnits) return force.IsFullySupplied();
   const auto& facts = force.LandUnits->Facts();
   if (facts.supplyUnits > 0) return true;
@@ -44,7 +52,7 @@ bool FullySupplied(const LandForce& force, LandSearchMemo& memo) {
   std::copy(facts.combatColors.begin(), facts.combatColors.end(), colors.begin());
   int supplied = 0;
   for (std::size_t c = 0; c < count; ++c) {
-    const NationType type = Nation::MajorNationTypeFromColor(colors[c]);
+    const NationType type = MajorOf(colors[c], checkColors, checkTypes);
     if (force.HasSupplyPath(type) || memo.SuppliedWithoutPath(force, type))
       supplied += force.CombatSteps(colors[c], false);
   }
@@ -134,13 +142,17 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
   std::vector<bool> wasFullySupplied;
-  for (const auto& force : scope) wasFullySupplied.push_back(FullySupplied(*force, memo));
+  for (const auto& force : scope) wasFullySupplied.push_back(FullySupplied(*force, memo, colors, types));
 
   ResetEnemyCache();
   for (const auto& force : scope) {
     force->ResetSupply();
-    for (const auto& color : force->CombatStepsColors()) {
-      NationType type = Nation::MajorNationTypeFromColor(color);
+    if (!force->LandUnits) continue;
+    // By position, each colour copied: the writes below leave the facts alone, but a nation asked
+    // for may be registered.
+    for (std::size_t c = 0; c < force->LandUnits->Facts().combatColors.size(); ++c) {
+      const ::Color color = force->LandUnits->Facts().combatColors[c];
+      NationType type = MajorOf(color, colors, types);
       force->supplyPath[type] = {};
       force->useLimitedsupplySource[type] = false;
     }
@@ -151,12 +163,12 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
-      if (!FullySupplied(*force, memo))
+      if (!FullySupplied(*force, memo, colors, types))
         for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true, memo);
   }
   // Only a counter whose supply mark changed is redrawn.
   for (int i = 0; i < scope.Count(); ++i)
-    if (FullySupplied(*scope[i], memo) != wasFullySupplied[std::size_t(i)])
+    if (FullySupplied(*scope[i], memo, colors, types) != wasFullySupplied[std::size_t(i)])
       ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
