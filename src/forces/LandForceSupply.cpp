@@ -22,6 +22,7 @@
 #include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ObservedMap.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
 
@@ -373,6 +374,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   const Scenario* scenario = GD::CurrentScenario();
   HexGrid* grid = memo.Map().get();
   if (!scenario || !grid) return;
+  // The city-source hook asks for the map at every hex the trace meets.
+  const observed_map::Pin pin(grid);
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range =
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
