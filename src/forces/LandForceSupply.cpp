@@ -13,6 +13,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/ScratchLease.h"
 #include "map/HexCell.h"
@@ -215,7 +216,14 @@ void LandForce::AppendSupplyPath(int hex, NationType type) {
 }
 
 void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type) {
-  for (int hex : hexes) AppendSupplyPath(hex, type);
+  // No hex to add leaves the table without an entry for the nation.
+  if (hexes.empty()) return;
+  auto& path = supplyPath[type];
+  // A path appended to itself gains nothing.
+  if (&path == &hexes) return;
+  path.reserve(path.size() + hexes.size());
+  for (int hex : hexes)
+    if (std::find(path.begin(), path.end(), hex) == path.end()) path.push_back(hex);
 }
 
 void LandForce::ResetSupply(NationType type) {
@@ -365,6 +373,30 @@ class NeutralAnswers {
   std::vector<std::pair<NationType, bool>> answers_;
 };
 
+// HexGrid::ASupplyDepot with the memo's answers of supply without a path: the same forces, the
+// same draw, and no list built for the few a hex holds.
+const LandForce* DepotOn(int hex, NationType type, LandSearchMemo& memo) {
+  constexpr std::size_t kFew = 16;
+  std::array<const LandForce*, kFew> few{};
+  std::vector<const LandForce*> more;
+  std::size_t count = 0;
+  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
+    if (force->Count() == 0 || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) ||
+        force->IsBesieged())
+      continue;
+    if (count == kFew) more.assign(few.begin(), few.end());
+    if (count < kFew) {
+      few[count] = force.get();
+    } else {
+      more.push_back(force.get());
+    }
+    ++count;
+  }
+  if (count == 0) return nullptr;
+  const std::size_t drawn = std::size_t(DiceUtil::DX(int(count)) - 1);
+  return count <= kFew ? few[drawn] : more[drawn];
+}
+
 }  // namespace
 
 void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
@@ -381,7 +413,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
   const bool loopKnows = note && note->loopKnows;
   if (loopKnows ? note->suppliedWithoutPath || HasSupplyPath(type) : !IsOutOfSupply(type)) return;
-  int steps = CombatSteps(color, true);
+  // The loop traces only the forces it found holding live steps of the colour; the count itself
+  // serves limited supply alone.
+  const int steps = loopKnows && !limitedSupply ? 1 : CombatSteps(color, true);
   if (steps == 0) {
     supplyPath.erase(type);
     return;
@@ -455,7 +489,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     trace.NewPass();
     for (const auto& [h, hIndex] : frontier) {
       if (found) break;
-      if (EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
+      // A hex no force stands on holds no enemy: the memo knows it per cell, the enemy table would
+      // ask the registry.
+      if (memo.HoldsForces(h, hIndex) && EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
       if (memo.HoldsNeutralUnits(h, hIndex)) continue;
       candidates.clear();
       // The order of the candidates decides which source or depot is found first.
@@ -529,7 +565,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           }
         } else if (trace.Source(step.index,
                                 [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
-                   !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies)) {
+                   !(memo.HoldsForces(a, step.index) &&
+                     EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies))) {
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
@@ -537,7 +574,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           if (note) note->depotCells.push_back(step.index);
           if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true, &memo)) {
             // The depot stands on another hex: its path is not this force's own.
-            if (auto depot = grid->ASupplyDepot(a, type)) {
+            if (const LandForce* depot = DepotOn(a, type, memo)) {
               auto path = depot->supplyPath.find(type);
               if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
             }

@@ -71,7 +71,7 @@ bool LandSearchMemo::HoldsNeutralUnits(int hex, int index) {
   return KeptPerCell(neutralUnits_, index, CellCount(), [&] { return grid_->HexContainsNeutralUnits(hex); });
 }
 
-bool LandSearchMemo::HoldsForces(int hex, int index) {
+bool LandSearchMemo::AskHoldsForces(int hex, int index) {
   return KeptPerCell(forces_, index, CellCount(), [&] { return !GD::RegisteredForcesAtHex(hex).empty(); });
 }
 

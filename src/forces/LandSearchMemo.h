@@ -75,7 +75,12 @@ class LandSearchMemo {
   bool HoldsForces(int hex) { return HoldsForces(hex, IndexOf(hex)); }
   // The same for a hex whose array index the caller knows.
   bool HoldsNeutralUnits(int hex, int index);
-  bool HoldsForces(int hex, int index);
+  // Kept in the header: a trace asks it of nearly every hex it meets.
+  bool HoldsForces(int hex, int index) {
+    if (index >= 0 && std::size_t(index) < forces_.size() && forces_[std::size_t(index)] != 0)
+      return forces_[std::size_t(index)] == 2;
+    return AskHoldsForces(hex, index);
+  }
   // Whether the force is in supply in the nation's colour whatever its path
   // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
   // scenario rule changes while a search or a check runs.
@@ -94,6 +99,7 @@ class LandSearchMemo {
   FewAnswers<const LandForce*, SideType, 16> sides_;
   FewAnswers<const LandForce*, NationType, 2> nations_;
   void KnowWeather();
+  bool AskHoldsForces(int hex, int index);
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;
   std::vector<signed char> forces_;

@@ -10,6 +10,7 @@
 #include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
+#include "state/ObservedMap.h"
 #include "state/SceneViews.h"
 #include "support/RecordingViews.h"
 
@@ -327,6 +328,26 @@ TEST_F(SupplyTest, TheSupplyCachesBelongToTheGameAndEmptyWithANewOne) {
   LandForce::usedSupplyPoints()["FR4424"] = 2;
   GameData::ResetForTests();
   EXPECT_TRUE(LandForce::usedSupplyPoints().empty());
+}
+
+// The trace lends its map to the city-source hook: a pin must nest and give the game's map back,
+// or a hook asked later would read a map the game no longer plays on.
+TEST_F(SupplyTest, APinnedMapIsLentWhileItsPinLivesAndTheGamesMapIsBackAfter) {
+  ASSERT_EQ(observed_map::Get(), GD::map().get());
+  HexGrid other;
+  {
+    const observed_map::Pin outer(&other);
+    EXPECT_EQ(observed_map::Get(), &other);
+    {
+      const observed_map::Pin inner(europe.get());
+      EXPECT_EQ(observed_map::Get(), europe.get());
+    }
+    EXPECT_EQ(observed_map::Get(), &other);
+  }
+  EXPECT_EQ(observed_map::Get(), GD::map().get());
+  French(kParis, 3);
+  LandForce::GlobalSupplyCheck();
+  EXPECT_EQ(observed_map::Get(), GD::map().get());
 }
 
 TEST_F(SupplyTest, AnArrivalSuppliesTheForcesAroundItAndThePropagationStopsWhenNobodyIsNew) {
