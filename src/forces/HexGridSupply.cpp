@@ -37,9 +37,10 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   // Most hexes a trace reaches hold no force: the registry's own list spares building a group.
   const auto& standing = GD::RegisteredForcesAtHex(hex);
   if (standing.empty()) return false;
-  const SideType side = force.GetSide();
-  auto isFriend = [side](const std::shared_ptr<LandForce>& other) {
-    return other->Count() > 0 && other->side() == side;
+  // The memo knows every side a check asks, many times over.
+  const SideType side = memo ? memo->SideOf(force) : force.GetSide();
+  auto isFriend = [side, memo](const std::shared_ptr<LandForce>& other) {
+    return other->Count() > 0 && (memo ? memo->SideOf(*other) : other->side()) == side;
   };
   int steps = 0;
   for (const auto& other : standing) {

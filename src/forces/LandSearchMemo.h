@@ -96,7 +96,14 @@ class LandSearchMemo {
   std::shared_ptr<HexGrid> grid_;
   FewAnswers<int, std::shared_ptr<Nation>, 16> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
-  FewAnswers<const LandForce*, SideType, 16> sides_;
+  // Open addressing by force, grown to stay at most half full: a check asks the side of every
+  // force it meets, many times over. A null force is free.
+  struct SideAnswer {
+    const LandForce* force = nullptr;
+    SideType side = SideType::None;
+  };
+  std::vector<SideAnswer> sides_;
+  std::size_t sideCount_ = 0;
   FewAnswers<const LandForce*, NationType, 2> nations_;
   void KnowWeather();
   bool AskHoldsForces(int hex, int index);
