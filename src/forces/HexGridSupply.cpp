@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "forces/LandForce.h"
+#include "forces/LandSearchMemo.h"
 #include "infra/DiceUtil.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
@@ -29,20 +30,25 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
 }
 
 bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color, NationType type,
-                                     bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const {
+                                     bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
+                                     LandSearchMemo* memo) const {
   if (DrawsOnLimitedSource(force, type)) return false;
   if (hex == force.hexNumber()) return false;
   // Most hexes a trace reaches hold no force: the registry's own list spares building a group.
   const auto& standing = GD::RegisteredForcesAtHex(hex);
   if (standing.empty()) return false;
-  const SideType side = force.GetSide();
-  auto isFriend = [side](const std::shared_ptr<LandForce>& other) {
-    return other->Count() > 0 && other->side() == side;
+  // The memo knows every side a check asks, many times over.
+  const SideType side = memo ? memo->SideOf(force) : force.GetSide();
+  auto isFriend = [side, memo](const std::shared_ptr<LandForce>& other) {
+    return other->Count() > 0 && (memo ? memo->SideOf(*other) : other->side()) == side;
   };
   int steps = 0;
   for (const auto& other : standing) {
     if (!isFriend(other)) continue;
-    if (other->IsBesieged() || other->IsOutOfSupply(type)) continue;
+    if (other->IsBesieged()) continue;
+    if (!other->HasSupplyPath(type) &&
+        !(memo ? memo->SuppliedWithoutPath(*other, type) : other->IsSuppliedWithoutPath(type)))
+      continue;
     // A force supplied through the asker would hand the asker's own supply back to it.
     if (PathHolds(*other, type, force.hexNumber()) || DrawsOnLimitedSource(*other, type)) continue;
     if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other->battleNumber == force.battleNumber)

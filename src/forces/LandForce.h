@@ -3,6 +3,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -279,6 +280,10 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // The supply points drawn from each limited source ("FR2516"-style keys) until the next reset,
   // and the enemy forces per hex, side and test; both belong to the current game.
   static tsl::ordered_map<std::string, int>& usedSupplyPoints();
+  // The order in which a trace tries the six neighbour slots and the force's own hex (slot 6):
+  // the rank of each slot, a permutation drawn uniformly with one shuffle draw. A trace draws it
+  // once and reads every hex's candidates in that order.
+  static std::array<int, 7> DrawSupplySlotRanks();
   static void ResetEnemyCache();
   static void ResetLimitedSupplySourceCache();
 
@@ -617,6 +622,11 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // without searching.
   struct SupplyTraceNote {
     bool failureHolds = false;
+    // Set by the loop when it knows them, so that the trace need not ask again: whether the force
+    // is in supply whatever its path, and whether the scenario supplies it.
+    bool loopKnows = false;
+    bool suppliedWithoutPath = false;
+    bool automatic = false;
     // Set by the trace: it searched everything and found nothing.
     bool failed = false;
     // The array indices of the hexes holding forces that the failed search tested as depots; -1

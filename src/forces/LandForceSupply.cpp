@@ -13,6 +13,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/ScratchLease.h"
 #include "map/HexCell.h"
@@ -22,6 +23,7 @@
 #include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ObservedMap.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
 
@@ -43,15 +45,21 @@ class EnemyCache {
       return &others_.try_emplace(std::make_tuple(hex, side, test), static_cast<signed char>(-1)).first->second;
     std::size_t at = (std::size_t(hex) * kSides + std::size_t(s)) * kTests + std::size_t(test);
     if (at >= answers_.size()) answers_.resize(at + 1, -1);
+    // An entry asked while unknown is about to be answered.
+    if (answers_[at] < 0) touched_.push_back(at);
     return &answers_[at];
   }
+  // Only the entries answered since the last clear are wiped: a check answers a few hundred of a
+  // table that spans the map.
   void clear() {
-    std::fill(answers_.begin(), answers_.end(), static_cast<signed char>(-1));
+    for (std::size_t at : touched_) answers_[at] = -1;
+    touched_.clear();
     others_.clear();
   }
 
  private:
   std::vector<signed char> answers_;
+  std::vector<std::size_t> touched_;
   std::map<std::tuple<int, SideType, EnemyTest>, signed char> others_;
 };
 
@@ -81,7 +89,10 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
   signed char* known = cache.Find(hex, side, test);
   if (*known >= 0) return *known != 0;
   bool any = false;
-  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false)) {
+  const SideType enemySide = Side::Opposite(side);
+  // The registry's own list, filtered as LandForce::ForcesInHex does, spares building a group.
+  for (const auto& enemy : GD::RegisteredForcesAtHex(hex)) {
+    if (enemy->Count() == 0 || enemy->side() != enemySide) continue;
     bool counts = test == EnemyTest::OutsideCity ? !enemy->inCity : !enemy->InBesiegedPosition();
     if (counts) {
       any = true;
@@ -96,6 +107,22 @@ bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
 }  // namespace
 
 tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
+
+std::array<int, 7> LandForce::DrawSupplySlotRanks() {
+  // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
+  // permutation once.
+  int code = ListExtensions::RngRange(0, 5040);
+  std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+  std::array<int, 7> ranks{};
+  for (int rank = 0; rank < 7; ++rank) {
+    const int base = 7 - rank;
+    const int pick = code % base;
+    code /= base;
+    ranks[std::size_t(left[std::size_t(pick)])] = rank;
+    left[std::size_t(pick)] = left[std::size_t(base - 1)];
+  }
+  return ranks;
+}
 
 void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
 
@@ -148,9 +175,13 @@ bool LandForce::IsOutOfSupply(const ::Color& color) const {
 }
 
 int LandForce::SuppliedCombatSteps() const {
+  if (!LandUnits) return 0;
   int steps = 0;
-  for (const auto& color : CombatStepsColors())
+  // By position, and each colour copied: asking about supply may bring the facts up to date.
+  for (std::size_t c = 0; c < LandUnits->Facts().combatColors.size(); ++c) {
+    const ::Color color = LandUnits->Facts().combatColors[c];
     if (!IsOutOfSupply(color)) steps += CombatSteps(color, false);
+  }
   return steps;
 }
 
@@ -185,7 +216,14 @@ void LandForce::AppendSupplyPath(int hex, NationType type) {
 }
 
 void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type) {
-  for (int hex : hexes) AppendSupplyPath(hex, type);
+  // No hex to add leaves the table without an entry for the nation.
+  if (hexes.empty()) return;
+  auto& path = supplyPath[type];
+  // A path appended to itself gains nothing.
+  if (&path == &hexes) return;
+  path.reserve(path.size() + hexes.size());
+  for (int hex : hexes)
+    if (std::find(path.begin(), path.end(), hex) == path.end()) path.push_back(hex);
 }
 
 void LandForce::ResetSupply(NationType type) {
@@ -335,6 +373,30 @@ class NeutralAnswers {
   std::vector<std::pair<NationType, bool>> answers_;
 };
 
+// HexGrid::ASupplyDepot with the memo's answers of supply without a path: the same forces, the
+// same draw, and no list built for the few a hex holds.
+const LandForce* DepotOn(int hex, NationType type, LandSearchMemo& memo) {
+  constexpr std::size_t kFew = 16;
+  std::array<const LandForce*, kFew> few{};
+  std::vector<const LandForce*> more;
+  std::size_t count = 0;
+  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
+    if (force->Count() == 0 || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) ||
+        force->IsBesieged())
+      continue;
+    if (count == kFew) more.assign(few.begin(), few.end());
+    if (count < kFew) {
+      few[count] = force.get();
+    } else {
+      more.push_back(force.get());
+    }
+    ++count;
+  }
+  if (count == 0) return nullptr;
+  const std::size_t drawn = std::size_t(DiceUtil::DX(int(count)) - 1);
+  return count <= kFew ? few[drawn] : more[drawn];
+}
+
 }  // namespace
 
 void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
@@ -344,11 +406,16 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   const Scenario* scenario = GD::CurrentScenario();
   HexGrid* grid = memo.Map().get();
   if (!scenario || !grid) return;
+  // The city-source hook asks for the map at every hex the trace meets.
+  const observed_map::Pin pin(grid);
   NationType type = Nation::MajorNationTypeFromColor(color);
   int range =
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
-  if (!IsOutOfSupply(type)) return;
-  int steps = CombatSteps(color, true);
+  const bool loopKnows = note && note->loopKnows;
+  if (loopKnows ? note->suppliedWithoutPath || HasSupplyPath(type) : !IsOutOfSupply(type)) return;
+  // The loop traces only the forces it found holding live steps of the colour; the count itself
+  // serves limited supply alone.
+  const int steps = loopKnows && !limitedSupply ? 1 : CombatSteps(color, true);
   if (steps == 0) {
     supplyPath.erase(type);
     return;
@@ -356,18 +423,23 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   ResetSupply(type);
   if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
-  if (hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color) ||
+  if ((loopKnows ? note->automatic : hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color)) ||
       hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)) {
     AppendSupplyPath(own, type);
     return;
   }
 
+  // One draw per search, whether it searches or not, so that a search spared by its note leaves
+  // the later draws where a full one would.
+  const std::array<int, 7> ranks = DrawSupplySlotRanks();
   if (note && note->failureHolds && !limitedSupply) {
     supplyPath[type] = {};
     note->failed = true;
     return;
   }
   if (note) note->depotCells.clear();
+  std::array<int, 7> slotOfRank{};
+  for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
 
   const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
@@ -385,7 +457,16 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   const bool ownCellExists = ownIndex >= 0;
   // A force class with its own entry rules is asked them neighbour by neighbour.
   const bool ownRules = typeid(*this) == typeid(LandForce);
-  const NationType nationality = memo.NationTypeOf(*this);
+  // The force's own nation, asked only at a neutral border.
+  NationType nationality = NationType::Undefined;
+  bool nationalityKnown = false;
+  auto ownNation = [&] {
+    if (!nationalityKnown) {
+      nationality = nationType();
+      nationalityKnown = true;
+    }
+    return nationality;
+  };
   NeutralAnswers mayEnter;
   NeutralAnswers closedNeutral;
   // Whether the line may never pass through a hex of that neutral nation, whatever its cost.
@@ -408,7 +489,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     trace.NewPass();
     for (const auto& [h, hIndex] : frontier) {
       if (found) break;
-      if (EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
+      // A hex no force stands on holds no enemy: the memo knows it per cell, the enemy table would
+      // ask the registry.
+      if (memo.HoldsForces(h, hIndex) && EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
       if (memo.HoldsNeutralUnits(h, hIndex)) continue;
       candidates.clear();
       // The order of the candidates decides which source or depot is found first.
@@ -421,7 +504,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
           for (const auto& step : memo.StepsOfIndex(hIndex)) {
             const NationType neutral = step.neutralOwner;
-            if (neutral != NationType::Undefined && neutral != nationality && !mayEnter.Get(neutral, [&] {
+            if (neutral != NationType::Undefined && neutral != ownNation() && !mayEnter.Get(neutral, [&] {
                   return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
                 }))
               continue;
@@ -434,17 +517,24 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           bySlot[6] = {own, ownIndex, 0, closed(own), 6};
           present[6] = true;
         }
-        for (int slot = 0; slot < 7; ++slot)
+        for (int slot : slotOfRank)
           if (present[std::size_t(slot)]) candidates.push_back(bySlot[std::size_t(slot)]);
-        ListExtensions::Shuffle(candidates);
       } else {
-        if (range >= 1)
-          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo))
-            candidates.push_back({a, memo.IndexOf(a), a == own ? 0 : memo.LandMoveCost(a, h), closed(a), 0});
+        if (range >= 1) {
+          const std::array<int, 6>& around = grid->NeighborIndices(hIndex);
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
+            const int index = memo.IndexOf(a);
+            const auto at = std::find(around.begin(), around.end(), index);
+            const int slot = index >= 0 && at != around.end() ? int(at - around.begin()) : 6;
+            candidates.push_back({a, index, a == own ? 0 : memo.LandMoveCost(a, h), closed(a), slot});
+          }
+        }
         if (limitedSupply && h == own && ownCellExists &&
             std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
           candidates.push_back({own, ownIndex, 0, closed(own), 6});
-        ListExtensions::Shuffle(candidates);
+        std::stable_sort(candidates.begin(), candidates.end(), [&ranks](const auto& x, const auto& y) {
+          return ranks[std::size_t(x.slot)] < ranks[std::size_t(y.slot)];
+        });
       }
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
@@ -475,15 +565,16 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           }
         } else if (trace.Source(step.index,
                                 [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
-                   !EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies)) {
+                   !(memo.HoldsForces(a, step.index) &&
+                     EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies))) {
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
         } else if (memo.HoldsForces(a, step.index)) {
           if (note) note->depotCells.push_back(step.index);
-          if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true)) {
+          if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true, &memo)) {
             // The depot stands on another hex: its path is not this force's own.
-            if (auto depot = grid->ASupplyDepot(a, type)) {
+            if (const LandForce* depot = DepotOn(a, type, memo)) {
               auto path = depot->supplyPath.find(type);
               if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
             }

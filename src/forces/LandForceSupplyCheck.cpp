@@ -1,9 +1,11 @@
 // The supply check: re-tracing a scope of land forces pass after pass, finding the forces a change
 // may affect, and propagating newly supplied forces.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,36 @@ bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.Com
 bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
   const Scenario* scenario = GD::CurrentScenario();
   return scenario && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, color);
+}
+
+// LandForce::IsFullySupplied with the memo's answers of supply without a path; a force class with
+// its own supply answers is asked them.
+// The major nation of a colour, from the check's list of colours where it is one of them.
+NationType MajorOf(const ::Color& color, const std::vector<::Color>& colors, const std::vector<NationType>& types) {
+  for (std::size_t c = 0; c < colors.size(); ++c)
+    if (colors[c] == color) return types[c];
+  return Nation::MajorNationTypeFromColor(color);
+}
+
+bool FullySupplied(const LandForce& force, LandSearchMemo& memo, const std::vector<::Color>& checkColors,
+                   const std::vector<NationType>& checkTypes) {
+  if (typeid(force) != typeid(LandForce) || !force.LandUnits) return force.IsFullySupplied();
+  const auto& facts = force.LandUnits->Facts();
+  if (facts.supplyUnits > 0) return true;
+  // The colours copied first: asking about supply may bring the facts up to date. A force wears
+  // a few colours at most.
+  constexpr std::size_t kFew = 4;
+  if (facts.combatColors.size() > kFew) return force.IsFullySupplied();
+  std::array<::Color, kFew> colors;
+  const std::size_t count = facts.combatColors.size();
+  std::copy(facts.combatColors.begin(), facts.combatColors.end(), colors.begin());
+  int supplied = 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    const NationType type = MajorOf(colors[c], checkColors, checkTypes);
+    if (force.HasSupplyPath(type) || memo.SuppliedWithoutPath(force, type))
+      supplied += force.CombatSteps(colors[c], false);
+  }
+  return supplied == force.CombatSteps(false);
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
@@ -57,6 +89,8 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
 struct LoopTables {
   std::vector<char> supplied;
   std::vector<char> automatic;
+  std::vector<char> out;
+  std::vector<const LandForce*> sorted;
   std::vector<int> failedAt;
   std::vector<int> gainedAt;
   std::vector<std::pair<int, std::size_t>> selected;
@@ -85,28 +119,40 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
   std::vector<char> counted = HoldingByColour(forcesInPlay, colors);
+  // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
+  // and no unit changes while it runs.
+  LandSearchMemo memo;
+  memo.stepHolders.clear();
+  for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
+  memo.stepColors = colors;
+  memo.holdsSteps = counted;
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
       if (counted[c * forcesInPlay.size() + i])
         counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
+  auto outOfSupply = [&memo](const LandForce& force, NationType type) {
+    return !force.HasSupplyPath(type) && !memo.SuppliedWithoutPath(force, type);
+  };
   std::vector<char> wasOut(counted.size());
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
       wasOut[c * forcesInPlay.size() + i] =
-          counted[c * forcesInPlay.size() + i] && forcesInPlay[i]->IsOutOfSupply(types[c]);
+          counted[c * forcesInPlay.size() + i] && outOfSupply(*forcesInPlay[i], types[c]);
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
   std::vector<bool> wasFullySupplied;
-  for (const auto& force : scope) wasFullySupplied.push_back(force->IsFullySupplied());
+  for (const auto& force : scope) wasFullySupplied.push_back(FullySupplied(*force, memo, colors, types));
 
-  // One memo for the whole check: no owner of a hex and no side of a force changes while it runs.
-  LandSearchMemo memo;
   ResetEnemyCache();
   for (const auto& force : scope) {
     force->ResetSupply();
-    for (const auto& color : force->CombatStepsColors()) {
-      NationType type = Nation::MajorNationTypeFromColor(color);
+    if (!force->LandUnits) continue;
+    // By position, each colour copied: the writes below leave the facts alone, but a nation asked
+    // for may be registered.
+    for (std::size_t c = 0; c < force->LandUnits->Facts().combatColors.size(); ++c) {
+      const ::Color color = force->LandUnits->Facts().combatColors[c];
+      NationType type = MajorOf(color, colors, types);
       force->supplyPath[type] = {};
       force->useLimitedsupplySource[type] = false;
     }
@@ -117,19 +163,19 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
     for (const auto& force : scope)
-      if (!force->IsFullySupplied())
+      if (!FullySupplied(*force, memo, colors, types))
         for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true, memo);
   }
   // Only a counter whose supply mark changed is redrawn.
   for (int i = 0; i < scope.Count(); ++i)
-    if (scope[i]->IsFullySupplied() != wasFullySupplied[std::size_t(i)])
+    if (FullySupplied(*scope[i], memo, colors, types) != wasFullySupplied[std::size_t(i)])
       ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
       const auto& force = forcesInPlay[i];
       // Out before implies counted.
-      if (!wasOut[c * forcesInPlay.size() + i] || force->IsOutOfSupply(types[c])) continue;
+      if (!wasOut[c * forcesInPlay.size() + i] || outOfSupply(*force, types[c])) continue;
       if (!result.Contains(force)) result.Add(force);
     }
   LogUtil::LogMessage("Global supply check end");
@@ -152,9 +198,19 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   };
   const std::vector<LandForcePtr>& scope = forceScope.Items();
   const std::vector<::Color> colors = Nation::NationsColors();
-  const std::vector<char> holding = HoldingByColour(scope, colors);
+  // The check over every force in play has found the holders already.
+  const bool known = memo.stepHolders.size() == scope.size() && memo.stepColors == colors &&
+                     std::equal(scope.begin(), scope.end(), memo.stepHolders.begin(),
+                                [](const LandForcePtr& force, const LandForce* held) { return force.get() == held; });
+  const std::vector<char> holding = known ? memo.holdsSteps : HoldingByColour(scope, colors);
   ScratchLease<LoopScratch<SupplyTraceNote>> lease;
   LoopTables& tables = lease.get().tables;
+  // Only a force's own trace changes its path, so the loop keeps whether each force is out of
+  // supply; a force listed twice in the scope is asked each time instead.
+  tables.sorted.clear();
+  for (const auto& force : scope) tables.sorted.push_back(force.get());
+  std::sort(tables.sorted.begin(), tables.sorted.end());
+  const bool listedOnce = std::adjacent_find(tables.sorted.begin(), tables.sorted.end()) == tables.sorted.end();
   std::vector<SupplyTraceNote>& notes = lease.get().notes;
   if (notes.size() < scope.size()) notes.resize(scope.size());
   for (std::size_t c = 0; c < colors.size(); ++c) {
@@ -170,10 +226,15 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     automatic.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i) {
       if (!holds[i]) continue;
-      supplied[i] = scope[i]->IsSuppliedWithoutPath(type);
+      supplied[i] = memo.SuppliedWithoutPath(*scope[i], type);
       automatic[i] = AutomaticallySupplied(*scope[i], color);
     }
-    auto outOfSupply = [&](std::size_t i) { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
+    auto asked = [&](std::size_t i) -> char { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
+    std::vector<char>& out = tables.out;
+    out.assign(scope.size(), 0);
+    for (std::size_t i = 0; i < scope.size(); ++i)
+      if (holds[i]) out[i] = asked(i);
+    auto outOfSupply = [&](std::size_t i) { return listedOnce ? out[i] != 0 : asked(i) != 0; };
     // A failed search tests every hex within reach, and what it meets there changes during the
     // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
     // tested has gained one. The forces supplied so far count the changes; each hex keeps the
@@ -205,8 +266,12 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         if (holds[i]) force->supplyOrder[type] = pass;
         SupplyTraceNote& note = notes[i];
         note.failureHolds = failedAt[i] >= 0 && unchangedSince(note.depotCells, failedAt[i]);
+        note.loopKnows = true;
+        note.suppliedWithoutPath = supplied[i] != 0;
+        note.automatic = automatic[i] != 0;
         const bool wasOut = outOfSupply(i);
         force->SupplyCheckInternal(color, false, memo, &note);
+        out[i] = asked(i);
         force->supplyOrder[type] = force->SupplyOrder(type);
         if (!note.failed) {
           failedAt[i] = -1;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "infra/Color.h"
 #include "map/HexGrid.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -74,18 +75,49 @@ class LandSearchMemo {
   bool HoldsForces(int hex) { return HoldsForces(hex, IndexOf(hex)); }
   // The same for a hex whose array index the caller knows.
   bool HoldsNeutralUnits(int hex, int index);
-  bool HoldsForces(int hex, int index);
+  // Kept in the header: a trace asks it of nearly every hex it meets.
+  bool HoldsForces(int hex, int index) {
+    if (index >= 0 && std::size_t(index) < forces_.size() && forces_[std::size_t(index)] != 0)
+      return forces_[std::size_t(index)] == 2;
+    return AskHoldsForces(hex, index);
+  }
+  // Whether the force is in supply in the nation's colour whatever its path
+  // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
+  // scenario rule changes while a search or a check runs.
+  bool SuppliedWithoutPath(const LandForce& force, NationType type);
+
+  // Which of these forces hold live combat steps of which nation colour (by colour, then force),
+  // as a supply check found them for the loop it runs over the same forces; empty until then.
+  std::vector<const LandForce*> stepHolders;
+  std::vector<::Color> stepColors;
+  std::vector<char> holdsSteps;
 
  private:
   std::shared_ptr<HexGrid> grid_;
   FewAnswers<int, std::shared_ptr<Nation>, 16> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
-  FewAnswers<const LandForce*, SideType, 16> sides_;
+  // Open addressing by force, grown to stay at most half full: a check asks the side of every
+  // force it meets, many times over. A null force is free.
+  struct SideAnswer {
+    const LandForce* force = nullptr;
+    SideType side = SideType::None;
+  };
+  std::vector<SideAnswer> sides_;
+  std::size_t sideCount_ = 0;
   FewAnswers<const LandForce*, NationType, 2> nations_;
   void KnowWeather();
+  bool AskHoldsForces(int hex, int index);
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;
   std::vector<signed char> forces_;
+  // Open addressing by force and nation, grown to stay at most half full; a null force is free.
+  struct SupplyAnswer {
+    const LandForce* force = nullptr;
+    NationType type = NationType::Undefined;
+    bool supplied = false;
+  };
+  std::vector<SupplyAnswer> suppliedWithoutPath_;
+  std::size_t suppliedCount_ = 0;
   bool stepsPrepared_ = false;
   bool weatherKnown_ = false;
   bool frozen_ = false;

@@ -15,6 +15,7 @@
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "sequence/GameSequence.h"
+#include "state/ObservedMap.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
 #include "units/Leader.h"
@@ -26,6 +27,15 @@ Scenario* GD::CurrentScenario() { return shared()->scenario.get(); }
 void GD::OnBeginGame() { shared()->OnBeginGame(); }
 void GD::SetScenario(std::shared_ptr<Scenario> scenario) { shared()->scenario = std::move(scenario); }
 std::shared_ptr<HexGrid> GD::map() { return shared()->GetMap(); }
+
+namespace {
+HexGrid* pinnedMap = nullptr;
+}  // namespace
+
+// The map stays alive: the game's view or its kept copy holds it.
+HexGrid* observed_map::Get() { return pinnedMap ? pinnedMap : GD::shared()->GetMap().get(); }
+observed_map::Pin::Pin(HexGrid* grid) : previous_(pinnedMap) { pinnedMap = grid; }
+observed_map::Pin::~Pin() { pinnedMap = previous_; }
 std::shared_ptr<IMapView> GD::mapView() { return shared()->mapView(); }
 std::shared_ptr<IHud> GD::hud() { return shared()->hud(); }
 std::shared_ptr<GameSequence> GD::GameSequence() { return shared()->GameSequence(); }

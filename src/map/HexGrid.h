@@ -31,6 +31,7 @@
 
 class GameEntity;
 class LandForce;
+class LandSearchMemo;
 class LandUnit;
 class ForcedMarchingMoveOption;
 class LandUnitGroup;
@@ -410,9 +411,11 @@ class HexGrid {
   bool IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color,
                               bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const;
   // The same, for a trace that knows the colour's major nation already (`majorType` is that of
-  // `color`): it spares asking the nation registry per hex.
+  // `color`): it spares asking the nation registry per hex; with a memo, the forces' supply
+  // without a path is asked of it.
   bool IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color, NationType majorType,
-                              bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder) const;
+                              bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
+                              LandSearchMemo* memo = nullptr) const;
   // One force drawn at random among the unbesieged forces on the hex supplied in the colour; null
   // when there is none.
   std::shared_ptr<LandForce> ASupplyDepot(int hex, const Color& color) const;

@@ -15,6 +15,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ObservedMap.h"
 #include "state/Side.h"
 #include "units/Leader.h"
 #include "units/NavalUnit.h"
@@ -97,7 +98,7 @@ bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Co
 }
 
 bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const {
-  auto grid = GD::map();
+  const HexGrid* grid = observed_map::Get();
   if (!grid) return false;
   // Asked for every hex a supply trace meets: the city test comes first, on the cell itself.
   const HexCell* cell = grid->CellWithNumber(hex);

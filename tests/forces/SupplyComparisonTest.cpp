@@ -1,10 +1,11 @@
 // The global supply check against a plain reference trace, over seeded random positions on the map
 // of Europe: the same paths, orders and limited-source draws with the same dice. The reference, as
 // the check, searches again for a force whose earlier search failed only when some force supplied
-// since stands on a hex that search tested; without that rule it supplies the same forces.
+// since stands on a hex that search tested; without that rule it traces the same tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -92,6 +93,14 @@ bool Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
     force.AppendSupplyPath(own, type);
     return false;
   }
+  // One order of the neighbour slots (6 for the force's own hex) for the whole search, drawn
+  // whether it searches or not.
+  const std::array<int, 7> ranks = LandForce::DrawSupplySlotRanks();
+  auto slotOf = [&](int h, int a) {
+    const std::array<int, 6>& around = grid->NeighborIndices(grid->IndexOfHex(h));
+    const auto at = std::find(around.begin(), around.end(), grid->IndexOfHex(a));
+    return a != h && at != around.end() ? int(at - around.begin()) : 6;
+  };
   if (failureHolds) {
     force.supplyPath[type] = {};
     return true;
@@ -113,8 +122,11 @@ bool Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
       HexCellGroup candidates;
       if (range >= 1) candidates = force.AdjacentLandHexes(own, h, true, false, memo);
       if (limited && h == own) candidates.Add(grid->HexWithNumber(own));
-      candidates.Shuffle();
-      for (int a : candidates.Hexes()) {
+      std::vector<int> ordered = candidates.Hexes();
+      std::stable_sort(ordered.begin(), ordered.end(), [&](int x, int y) {
+        return ranks[std::size_t(slotOf(h, x))] < ranks[std::size_t(slotOf(h, y))];
+      });
+      for (int a : ordered) {
         if (found) break;
         int cost = a == own ? 0 : best[h] + memo.LandMoveCost(a, h);
         if (cost > range || grid->OwningSide(a) == SideType::NotInPlay) continue;
@@ -177,7 +189,9 @@ bool Trace(LandForce& force, const ::Color& color, bool limited, LandSearchMemo&
 
 bool Holds(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
 
-void GlobalCheck(bool searchAgainOnlyAfterAChange = true) {
+// The number of searches spared.
+int GlobalCheck(bool searchAgainOnlyAfterAChange = true) {
+  int spared = 0;
   auto scenario = GD::scenario();
   LandForceGroup scope = GD::GetForces(false);
   LandSearchMemo memo;
@@ -218,6 +232,7 @@ void GlobalCheck(bool searchAgainOnlyAfterAChange = true) {
         const bool wasOut = force->IsOutOfSupply(color);
         std::vector<int> tested;
         const bool failed = Trace(*force, color, false, memo, holds, &tested);
+        if (holds && failed) ++spared;
         force->supplyOrder[type] = force->SupplyOrder(type);
         if (!failed)
           failures.erase(force.get());
@@ -236,6 +251,7 @@ void GlobalCheck(bool searchAgainOnlyAfterAChange = true) {
     for (const auto& force : scope)
       if (!force->IsFullySupplied())
         for (const auto& color : force->CombatStepsColors()) Trace(*force, color, true, memo);
+  return spared;
 }
 
 }  // namespace reference
@@ -316,15 +332,6 @@ class SupplyComparisonTest : public forces_test::ForcesTest {
     }
   }
 
-  // Whether each force is supplied in each nation, whatever the line.
-  static std::string Supplied() {
-    std::string text;
-    for (const auto& force : GD::GetForces(false))
-      text += std::to_string(force->number) + (force->IsSupplied(NationType::FR) ? "F" : "-") +
-              (force->IsSupplied(NationType::AU) ? "A" : "-") + " ";
-    return text;
-  }
-
   std::shared_ptr<LimitedScenario> limits;
   std::shared_ptr<HexGrid> europe;
 };
@@ -357,29 +364,28 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
   EXPECT_GT(chained, 20);
 }
 
-// Sparing a search whose failure holds changes which draws later searches meet, never who is
-// supplied: limited sources aside, whose draws decide who gets the points.
-TEST_F(SupplyComparisonTest, SparingTheSearchesWhoseFailureHoldsSuppliesTheSameForces) {
+// A spared search draws its order of the slots as a full one does, and a failed search draws
+// nothing else: sparing the searches whose failure holds changes neither the tables nor the dice,
+// limited sources included.
+TEST_F(SupplyComparisonTest, SparingTheSearchesWhoseFailureHoldsTracesTheSameTablesWithTheSameDice) {
   int spared = 0;
   for (unsigned trial = 0; trial < 24; ++trial) {
-    if (trial % 3 == 2) continue;
     SCOPED_TRACE("trial " + std::to_string(trial));
     PlaceTrial(trial);
 
     Forget();
     RandomSource::ForTests::Seed(trial);
-    reference::GlobalCheck(false);
-    const std::string everySearch = Supplied();
+    EXPECT_EQ(reference::GlobalCheck(false), 0);
+    const std::string everySearch = Tables();
     const std::uint64_t drawsOfEverySearch = RandomSource::ForTests::Fingerprint();
 
     Forget();
     RandomSource::ForTests::Seed(trial);
-    reference::GlobalCheck(true);
-    EXPECT_EQ(Supplied(), everySearch);
-    if (RandomSource::ForTests::Fingerprint() != drawsOfEverySearch) ++spared;
+    spared += reference::GlobalCheck(true);
+    EXPECT_EQ(Tables(), everySearch);
+    EXPECT_EQ(RandomSource::ForTests::Fingerprint(), drawsOfEverySearch);
   }
-  // Some searches were spared, or the two checks would draw alike.
-  EXPECT_GT(spared, 4);
+  EXPECT_GT(spared, 20);
 }
 
 }  // namespace

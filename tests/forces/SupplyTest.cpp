@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "forces/ForcesFixture.h"
+#include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
+#include "state/ObservedMap.h"
 #include "state/SceneViews.h"
 #include "support/RecordingViews.h"
 
@@ -326,6 +330,26 @@ TEST_F(SupplyTest, TheSupplyCachesBelongToTheGameAndEmptyWithANewOne) {
   EXPECT_TRUE(LandForce::usedSupplyPoints().empty());
 }
 
+// The trace lends its map to the city-source hook: a pin must nest and give the game's map back,
+// or a hook asked later would read a map the game no longer plays on.
+TEST_F(SupplyTest, APinnedMapIsLentWhileItsPinLivesAndTheGamesMapIsBackAfter) {
+  ASSERT_EQ(observed_map::Get(), GD::map().get());
+  HexGrid other;
+  {
+    const observed_map::Pin outer(&other);
+    EXPECT_EQ(observed_map::Get(), &other);
+    {
+      const observed_map::Pin inner(europe.get());
+      EXPECT_EQ(observed_map::Get(), europe.get());
+    }
+    EXPECT_EQ(observed_map::Get(), &other);
+  }
+  EXPECT_EQ(observed_map::Get(), GD::map().get());
+  French(kParis, 3);
+  LandForce::GlobalSupplyCheck();
+  EXPECT_EQ(observed_map::Get(), GD::map().get());
+}
+
 TEST_F(SupplyTest, AnArrivalSuppliesTheForcesAroundItAndThePropagationStopsWhenNobodyIsNew) {
   auto b = French(2511, 2);
   LandForce::GlobalSupplyCheck();
@@ -368,6 +392,20 @@ TEST_F(SupplyTest, AChainRegisteredFromItsFarEndIsSuppliedLinkByLinkOverLaterPas
   EXPECT_EQ(PathOf(*strandedBeside), std::vector<int>{});
   EXPECT_EQ(stranded->supplyOrder.at(NationType::FR), -1);
   EXPECT_EQ(newly.Count(), 3);
+}
+
+TEST(SupplySlotRanksTest, EachDrawIsAPermutationAndEveryOrderOfTheSlotsComesUp) {
+  RandomSource::ForTests::Seed(7);
+  std::set<std::array<int, 7>> seen;
+  for (int draw = 0; draw < 100000; ++draw) {
+    const std::array<int, 7> ranks = LandForce::DrawSupplySlotRanks();
+    std::array<int, 7> sorted = ranks;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));
+    seen.insert(ranks);
+  }
+  RandomSource::ForTests::Reset();
+  EXPECT_EQ(seen.size(), 5040u);
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
