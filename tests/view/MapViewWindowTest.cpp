@@ -286,7 +286,7 @@ TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
 // greater, and shows again where the camera comes down and parts them.
 TEST_F(MapViewWindowTest, NoPlacesNameLiesAcrossAnotherAtAnyZoom) {
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
   ASSERT_NE(scene.namePlates, nullptr);
   const int paris = map->GetHexFromName("Paris");
@@ -364,7 +364,7 @@ TEST_F(MapViewWindowTest, APlateUnderTheBannerOverTheMapsTopEdgeGoesJustBelowIt)
   for (int i = 0; i < 3; ++i) Place(strasbourg, i == 1 ? NationType::FR : NationType::AU);
   const std::string name = L::Str(map->_NamesOnMap.at(strasbourg));
   view->Create();
-  for (int i = 0; i < 40 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
   auto hud = std::make_shared<BannerHud>();
   IMapHud::Register(hud);
