@@ -20,6 +20,7 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "support/RecordingViews.h"
 #include "support/TestSupport.h"
+#include "ui/HudGame.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -70,12 +71,7 @@ class DecisionScreensShotTest : public view_test::MapWindowFixture {
     sequence->month = 6;
     segment = std::make_shared<ScriptedSegment>(&calls);
     sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud = window_test::BeginTheGameUnderTheHud(sequence, mapView, map);
     window_events::Step(2);
     for (int hex : map->CityHexes())
       if (cities.size() < 2) cities.push_back(hex);

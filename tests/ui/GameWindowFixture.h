@@ -22,6 +22,7 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/HudGame.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
@@ -50,12 +51,7 @@ class GameWindowFixture : public view_test::MapWindowFixture {
     segment = std::make_shared<GameStep>(&calls);
     segment->title = stepTitle;
     sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud = window_test::BeginTheGameUnderTheHud(sequence, mapView, map);
     forces = test_support::PlaceFixtureForces(*map);
     AfterForcesPlaced();
     window_events::Step(2);

@@ -15,6 +15,7 @@
 #include "state/Nation.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/HudGame.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
 #include "units/NavalUnit.h"
@@ -60,12 +61,7 @@ class ProductionWindowShotTest : public view_test::MapWindowFixture {
     sequence->segmentNumber = 1540;
     sequence->segment = std::make_shared<ProductionSegment>(SideType::ProFrench);
     ProductionSegment::SetDieRoll(4);
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud = window_test::BeginTheGameUnderTheHud(sequence, mapView, map);
     test_support::PlaceFixtureForces(*map);
     using U = LandUnitType;
     for (auto [nation, type, count] : std::vector<std::tuple<NationType, U, int>>{{NationType::FR, U::I, 4},

@@ -23,6 +23,7 @@
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
 #include "ui/DrawnTooltip.h"
+#include "ui/HudGame.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/LandUnit.h"
@@ -85,12 +86,7 @@ class ReinforcementWindowShotTest : public view_test::MapWindowFixture {
     sequence->segmentNumber = 1550;
     step = std::make_shared<ReinforcementSegment>(SideType::ProFrench);
     sequence->segment = step;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud = window_test::BeginTheGameUnderTheHud(sequence, mapView, map);
     test_support::PlaceFixtureForces(*map);
     window_events::Step(2);
   }

@@ -14,6 +14,7 @@
 #include "state/Nation.h"
 #include "support/FixtureGame.h"
 #include "support/RecordingViews.h"
+#include "ui/HudGame.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
 #include "view/counters/CounterTemplates.h"
@@ -52,12 +53,7 @@ class SmallDialogsShotTest : public view_test::MapWindowFixture {
     sequence->SetScenario(scenario);
     segment = std::make_shared<ScriptedSegment>(&calls);
     sequence->segment = segment;
-    GD::shared()->gameSequence = sequence;
-    mapView->SetMap(map);
-    SceneViews::SetMapView(mapView);
-    CounterTemplates::Register();
-    hud = HUDScene::Build();
-    GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
+    hud = window_test::BeginTheGameUnderTheHud(sequence, mapView, map);
     test_support::PlaceFixtureForces(*map);
     window_events::Step(2);
   }
