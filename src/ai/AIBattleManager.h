@@ -11,9 +11,9 @@
 
 #include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
-#include "ai/AIKeyHash.h"
 #include "forces/LandForceGroup.h"
 #include "map/HexGrid.h"
+#include "map/HexPairHash.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -25,7 +25,7 @@ class SimulatedLandBattle;
 // A hex and a side: the hexes a force of that side standing there may attack are the same for all.
 struct HexSideHash {
   std::size_t operator()(const std::pair<int, SideType>& key) const noexcept {
-    return AIHexPairHash{}({key.first, int(key.second)});
+    return HexPairHash{}({key.first, int(key.second)});
   }
 };
 
@@ -49,7 +49,7 @@ class AIBattleManagerSingleton {
   tsl::ordered_map<std::shared_ptr<Leader>, double> leaderScores;
   tsl::ordered_map<int, int> infantryStepsPerHex;
   tsl::ordered_map<int, std::vector<std::shared_ptr<Leader>>> reinforcementLeadersPerHex;
-  tsl::ordered_map<std::pair<int, int>, LandForceGroup, AIHexPairHash> potentialAttackDefenseHexes;
+  tsl::ordered_map<std::pair<int, int>, LandForceGroup, HexPairHash> potentialAttackDefenseHexes;
   tsl::ordered_map<int, LandForceGroup> potentialAttackedHexes;
   tsl::ordered_map<std::shared_ptr<LandForce>, std::shared_ptr<SimulatedLandBattle>> bestBattlePerEnemyForce;
   tsl::ordered_map<SideType, tsl::ordered_map<std::shared_ptr<LandForce>, double>> bestAttackScorePerEnemyForce;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "ai/AIKeyHash.h"
 #include "forces/LandForceGroup.h"
+#include "map/HexPairHash.h"
 #include "map/HexesAround.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
@@ -34,7 +34,7 @@ using HedgehogList = std::vector<std::shared_ptr<Hedgehog>>;
 using HexNation = std::pair<int, NationType>;
 struct HexNationHash {
   std::size_t operator()(const HexNation& key) const noexcept {
-    return AIMixedHash((std::uint64_t(std::uint32_t(key.first)) << 8) ^ std::uint64_t(key.second));
+    return MixedHash((std::uint64_t(std::uint32_t(key.first)) << 8) ^ std::uint64_t(key.second));
   }
 };
 // A hex, a leadership and a nation: leaders alike in these score alike at an attack.
@@ -46,8 +46,8 @@ struct LeaderScoreKey {
 };
 struct LeaderScoreKeyHash {
   std::size_t operator()(const LeaderScoreKey& key) const noexcept {
-    return AIMixedHash((std::uint64_t(std::uint32_t(key.hex)) << 16) ^
-                       (std::uint64_t(std::uint32_t(key.leadership)) << 8) ^ std::uint64_t(key.nation));
+    return MixedHash((std::uint64_t(std::uint32_t(key.hex)) << 16) ^
+                     (std::uint64_t(std::uint32_t(key.leadership)) << 8) ^ std::uint64_t(key.nation));
   }
 };
 // A leader move combination of the minor stage: hex to the leaders sent there.

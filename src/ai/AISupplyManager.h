@@ -12,7 +12,7 @@
 
 #include "ai/AIFlatOrderedMap.h"
 #include "ai/AIForceSupplyType.h"
-#include "ai/AIKeyHash.h"
+#include "map/HexPairHash.h"
 #include "state/NationType.h"
 #include "state/SideType.h"
 
@@ -24,7 +24,7 @@ class Nation;
 
 struct NationDepthHash {
   std::size_t operator()(const std::pair<NationType, int>& key) const {
-    return AIMixedHash((std::uint64_t(key.first) << 32) | std::uint32_t(key.second));
+    return MixedHash((std::uint64_t(key.first) << 32) | std::uint32_t(key.second));
   }
 };
 

@@ -24,6 +24,7 @@
 #include "map/HexCellGroup.h"
 #include "map/HexConnection.h"
 #include "map/HexGridTypes.h"
+#include "map/HexPairHash.h"
 #include "map/HexTerrain.h"
 #include "map/HexesAround.h"
 #include "state/NationType.h"
@@ -40,12 +41,6 @@ class Nation;
 class Port;
 class Scenario;
 class SeaArea;
-
-struct HexPairHash {
-  std::size_t operator()(const std::pair<int, int>& pair) const noexcept {
-    return std::hash<std::uint64_t>{}((std::uint64_t(std::uint32_t(pair.first)) << 32) | std::uint32_t(pair.second));
-  }
-};
 
 class HexGrid;
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ai/AIBattleManager.h"
-#include "ai/AIKeyHash.h"
 #include "ai/AIMoveManager.h"
 #include "ai/AISupplyManager.h"
+#include "map/HexPairHash.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(AIKeyHashTest, KeysThatDifferOnlyInTheirHexSpreadOverTheBuckets) {
        [&] {
          std::vector<std::pair<int, int>> keys;
          for (int hex : hexes) keys.emplace_back(hex, 2530);
-         return BucketsReached(keys, AIHexPairHash{});
+         return BucketsReached(keys, HexPairHash{});
        }},
       {"nation and depth",
        [&] {
