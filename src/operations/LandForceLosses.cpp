@@ -445,6 +445,17 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   const Nation* own = nullptr;
   int nationOrder = 0;
   bool beforeOutOfSupply = false;
+  // The same object twice in one force is a corrupt stack; it joins the pool once.
+  // An open-addressed table of the addresses met, of at least twice as many places as units.
+  int bits = 4;
+  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
+  auto& addresses = scratch.addresses;
+  if (addresses.size() != std::size_t(1) << bits || ++scratch.stamp == 0) {
+    addresses.assign(std::size_t(1) << bits, {});
+    scratch.stamp = 1;
+  }
+  const std::uint32_t stamp = scratch.stamp;
+  const std::size_t mask = (std::size_t(1) << bits) - 1;
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
     LandUnit* unit = units[i].get();
@@ -453,10 +464,21 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.cavalry = unit->IsCavalry();
     const NationType nation = unit->nationType();
     fact.frenchGuardInfantry = fact.type == LandUnitType::GI && nation == NationType::FR;
-    fact.first = int(i);
     fact.places = 0;
     fact.inPool = false;
     fact.step = AsCombat(unit);
+    {
+      const auto address = reinterpret_cast<std::uintptr_t>(unit);
+      std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+      while (addresses[slot].stamp == stamp && addresses[slot].unit != unit) slot = (slot + 1) & mask;
+      if (addresses[slot].stamp == stamp) {
+        fact.first = addresses[slot].entry;
+      } else {
+        fact.first = int(i);
+        addresses[slot] = {unit, int(i), stamp};
+      }
+      if (fact.step) ++facts[std::size_t(fact.first)].places;
+    }
     fact.worth = 0;
     if (!fact.step) {
       fact.color = {};
@@ -520,28 +542,6 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     else
       scratch.runs.push_back({int(scratch.steps.size()) - 1, 1, fact.displayOrder});
     before = &fact;
-  }
-  // The same object twice in one force is a corrupt stack; it joins the pool once.
-  // An open-addressed table of the addresses met, of at least twice as many places as units.
-  int bits = 4;
-  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
-  auto& addresses = scratch.addresses;
-  if (addresses.size() != std::size_t(1) << bits || ++scratch.stamp == 0) {
-    addresses.assign(std::size_t(1) << bits, {});
-    scratch.stamp = 1;
-  }
-  const std::uint32_t stamp = scratch.stamp;
-  const std::size_t mask = (std::size_t(1) << bits) - 1;
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    LossUnitFacts& fact = facts[i];
-    const auto address = reinterpret_cast<std::uintptr_t>(fact.unit);
-    std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    while (addresses[slot].stamp == stamp && addresses[slot].unit != fact.unit) slot = (slot + 1) & mask;
-    if (addresses[slot].stamp == stamp)
-      fact.first = addresses[slot].entry;
-    else
-      addresses[slot] = {fact.unit, int(i), stamp};
-    if (fact.step) ++facts[std::size_t(fact.first)].places;
   }
 }
 
