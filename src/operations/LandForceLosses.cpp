@@ -618,9 +618,9 @@ void BuildLossStacks(LossSearchScratch& scratch) {
 // stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
 // brought in by their rows, each unit once. A pool already picked for the same loss, battle
 // morale and rows is kept.
-void PickLossPool(const LandForce& force, int lossTotake, bool combat, LossSearchScratch& scratch) {
+void PickLossPool(const LandForce& force, int lossTotake, bool combat, const LossGameEvent* loss,
+                  LossSearchScratch& scratch) {
   auto& facts = scratch.facts;
-  auto loss = GE::Get<LossGameEvent>();
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
   // The force's own morale (Morale (false)) from the morale of its steps read already.
   const auto& atMorale = scratch.atMorale;
@@ -756,7 +756,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, *lease);
+  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -765,7 +765,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, *lease);
+  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -781,9 +781,10 @@ void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
 }
 
 // The loss channel holds rows; the force's marks are cleared.
-bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const GameEntityRulesList& rules,
+bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const LossGameEvent& loss,
                     LossSearchScratch& scratch) {
-  PickLossPool(force, lossTotake, combat, scratch);
+  PickLossPool(force, lossTotake, combat, &loss, scratch);
+  const GameEntityRulesList& rules = *loss.rules();
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
   CountedLossRows rows(nullptr);
@@ -830,23 +831,22 @@ bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const G
   return chosen;
 }
 
-// The loss channel's rows, when it holds any, with the force set on it as the one losing.
-std::shared_ptr<GameEntityRulesList> LossRowsFor(const LandForce& force) {
+// The loss channel when it holds rows, with the force set on it as the one losing.
+std::shared_ptr<LossGameEvent> LossChannelFor(const LandForce& force) {
   auto loss = GE::Get<LossGameEvent>();
   if (!loss || !loss->rules() || loss->rules()->empty()) return nullptr;
-  std::shared_ptr<GameEntityRulesList> rules = loss->rules();
   loss->SetForces(std::make_shared<LandForceGroup>(force.landForceGroup()));
-  return rules;
+  return loss;
 }
 
 }  // namespace
 
 bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
-  const auto rules = LossRowsFor(*this);
-  if (!rules) return false;
+  const auto loss = LossChannelFor(*this);
+  if (!loss) return false;
   ScratchLease lease;
   PrepareLossSearch(*this, *lease);
-  return SearchPrepared(*this, lossTotake, combat, *rules, *lease);
+  return SearchPrepared(*this, lossTotake, combat, *loss, *lease);
 }
 
 struct LandForceLossSearch::Prepared {
@@ -860,10 +860,10 @@ LandForceLossSearch::LandForceLossSearch(LandForce& force) : _Force(force), _Pre
 LandForceLossSearch::~LandForceLossSearch() = default;
 
 bool LandForceLossSearch::Mark(int lossTotake, bool combat) {
-  const auto rules = LossRowsFor(_Force);
-  if (!rules) return false;
+  const auto loss = LossChannelFor(_Force);
+  if (!loss) return false;
   _Force.LandUnits->MarkAllUnitsAsDestroyed(false);
-  return SearchPrepared(_Force, lossTotake, combat, *rules, *_Prepared->lease);
+  return SearchPrepared(_Force, lossTotake, combat, *loss, *_Prepared->lease);
 }
 
 int LandForce::CheckAttrition(int dieRoll) {
