@@ -322,10 +322,10 @@ void Run(benchmark::State& state, bool battleRows) {
 }
 
 void BM_PreComputeLosses_StepsOnly(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_PreComputeLosses_StepsOnly)->DenseRange(6, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreComputeLosses_StepsOnly)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_PreComputeLosses_GuardAndCharge(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_PreComputeLosses_GuardAndCharge)->DenseRange(6, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreComputeLosses_GuardAndCharge)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
 
 // The marks the search leaves, as places in the candidate pool.
 std::vector<int> MarkedInPool(const std::vector<LandUnitPtr>& pool) {
