@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forces/LossesFixture.h"
@@ -306,6 +307,41 @@ TEST_F(LossSearchComparisonTest, DroppingTheChargeRowTakesTheChargingCavalryOutO
     test_support::SeedRandom(seed);
     ASSERT_TRUE(search.Mark(1, true));
     EXPECT_EQ(MarkedPlaces(*force), fresh) << "seed " << seed;
+  }
+}
+
+TEST_F(LossSearchComparisonTest, ASearchReadOnceAnswersAsAFreshSearchWhateverLossOrBattleItIsAskedFor) {
+  // Stacks of two colours and two arms: the loss limits each stack, and a battle limits the stacks
+  // of another morale than its own.
+  std::vector<LandUnitPtr> units;
+  for (auto [nation, type, count] :
+       {std::tuple{NationType::FR, LandUnitType::I, 4}, std::tuple{NationType::FR, LandUnitType::C, 3},
+        std::tuple{NationType::AU, LandUnitType::I, 3}, std::tuple{NationType::FR, LandUnitType::GI, 2}})
+    for (int i = 0; i < count; ++i) units.push_back(LandUnit::BuildLandUnit(nation, type));
+  auto force = Place(503, units);
+  struct Ask {
+    int loss;
+    bool combat;
+    bool inBattle;
+  };
+  const std::vector<Ask> asks{{1, false, false}, {3, false, false}, {3, true, false},  {3, true, true},
+                              {2, true, true},   {5, true, true},   {5, false, false}, {1, false, false}};
+  SetRows({Row(GameEntityRulesType::LossSteps, 1)}, 1);
+  LandForceLossSearch search(*force);
+  const auto battle = GuardBattle();
+  for (std::size_t i = 0; i < asks.size(); ++i) {
+    const Ask& ask = asks[i];
+    const std::string label = "ask " + std::to_string(i);
+    SetRows({Row(GameEntityRulesType::LossSteps, ask.loss)}, ask.loss);
+    event->SetLandBattle(ask.inBattle ? battle : nullptr);
+    test_support::SeedRandom(i + 1);
+    const bool fresh = force->PreComputeLosses(ask.loss, ask.combat);
+    const std::vector<int> freshMarks = MarkedPlaces(*force);
+    const int freshDraw = DiceUtil::DX(1000000);
+    test_support::SeedRandom(i + 1);
+    EXPECT_EQ(search.Mark(ask.loss, ask.combat), fresh) << label;
+    EXPECT_EQ(MarkedPlaces(*force), freshMarks) << label;
+    EXPECT_EQ(DiceUtil::DX(1000000), freshDraw) << label;
   }
 }
 
