@@ -82,9 +82,7 @@ struct LossUnitFacts {
   // Null for a unit that is no combat step; the rest below is read for steps only.
   const CombatLandUnit* step = nullptr;
   LandUnitType type = LandUnitType::None;
-  // What the cavalry-charge and Guard rows bring in, read of every unit.
   bool cavalry = false;
-  bool frenchGuardInfantry = false;
   ::Color color{};
   int morale = 0;
   bool major = false;
@@ -251,6 +249,9 @@ struct LossSearchScratch {
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
+  // The entries of the cavalry and of the French Guard infantry, in the force's order.
+  std::vector<int> cavalry;
+  std::vector<int> frenchGuardInfantry;
   // Runs of steps, one after another in the force, of one look and display order: they stand
   // together in display order and in one loss stack.
   struct StepRun {
@@ -433,6 +434,8 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& atMorale = scratch.atMorale;
   atMorale.fill(0);
   scratch.steps.clear();
+  scratch.cavalry.clear();
+  scratch.frenchGuardInfantry.clear();
   scratch.runs.clear();
   scratch.pool.clear();
   scratch.poolKey.reset();
@@ -463,7 +466,9 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.type = unit->type();
     fact.cavalry = unit->IsCavalry();
     const NationType nation = unit->nationType();
-    fact.frenchGuardInfantry = fact.type == LandUnitType::GI && nation == NationType::FR;
+    // What the cavalry-charge and Guard rows bring in, read of every unit.
+    if (fact.cavalry) scratch.cavalry.push_back(int(i));
+    if (fact.type == LandUnitType::GI && nation == NationType::FR) scratch.frenchGuardInfantry.push_back(int(i));
     fact.places = 0;
     fact.inPool = false;
     fact.step = AsCombat(unit);
@@ -682,11 +687,9 @@ void PickLossPool(const LandForce& force, int lossTotake, bool combat, const Los
     }
   }
   if (key.charge)
-    for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].cavalry) addUnique(int(i));
+    for (int entry : scratch.cavalry) addUnique(entry);
   if (key.guard)
-    for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].frenchGuardInfantry) addUnique(int(i));
+    for (int entry : scratch.frenchGuardInfantry) addUnique(entry);
 
   // The loss order: steps first, cheaper first, then by display order; ties keep pool order.
   SortStablyByKey(
