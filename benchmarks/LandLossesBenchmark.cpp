@@ -3,7 +3,8 @@
 // beside two flat references: one walks the same combinations over plain arrays with running counts,
 // given the candidates ready-made ("ratio"); the other starts, as the search must, from the force's
 // units, reads what the rules ask of each into plain arrays, cuts the loss stacks, orders the
-// candidates and walks them ("ratio_from_units").
+// candidates and walks them ("ratio_from_units"). The search over units read once is timed beside
+// the first, and the reading beside the second's reading.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "infra/Combinations.h"
 #include "infra/GameEvent.h"
 #include "operations/LandBattle.h"
+#include "operations/LandForceLosses.h"
 #include "operations/LossGameEvent.h"
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
@@ -144,6 +146,12 @@ class FlatLossesFromUnits : public FlatLosses {
       : FlatLosses(loss, battleRows), army_(army), battle_(battle) {}
 
   std::vector<int> Choose() {
+    Prepare();
+    return Walk();
+  }
+
+  // Everything before the walk: the units read, the stacks cut and the candidates ordered.
+  void Prepare() {
     const auto& units = army_.landUnits()->Items();
     const std::size_t n = units.size();
     unit_.assign(n, {});
@@ -224,7 +232,6 @@ class FlatLossesFromUnits : public FlatLosses {
       guard_.push_back(unit.step && unit.guard);
       cavalry_.push_back(unit.cavalry);
     }
-    return Walk();
   }
 
  private:
@@ -315,10 +322,63 @@ void Run(benchmark::State& state, bool battleRows) {
 }
 
 void BM_PreComputeLosses_StepsOnly(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_PreComputeLosses_StepsOnly)->DenseRange(6, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreComputeLosses_StepsOnly)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_PreComputeLosses_GuardAndCharge(benchmark::State& state) { Run(state, true); }
-BENCHMARK(BM_PreComputeLosses_GuardAndCharge)->DenseRange(6, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreComputeLosses_GuardAndCharge)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
+
+// The marks the search leaves, as places in the candidate pool.
+std::vector<int> MarkedInPool(const std::vector<LandUnitPtr>& pool) {
+  std::vector<int> marked;
+  for (int i = 0; i < int(pool.size()); ++i)
+    if (pool[std::size_t(i)]->isDestroyed()) marked.push_back(i);
+  return marked;
+}
+
+// The search asked again over units read once, as the battle's rows are tried one fewer at a
+// time: the same work as the flat reference given its candidates ("ratio"), beside it.
+void RunPrepared(benchmark::State& state, bool battleRows) {
+  auto& game = Game();
+  const int loss = int(state.range(0));
+  SetRows(game, loss, battleRows);
+  FlatLosses flat(*game.army, loss, battleRows);
+  const auto pool = game.army->LossCandidatePool(loss, true)->ToList();
+  LandForceLossSearch search(*game.army);
+  if (!search.Mark(loss, true) || MarkedInPool(pool) != flat.Choose()) {
+    state.SkipWithError("the search read once chooses other units than the flat reference");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(search.Mark(loss, true));
+  state.counters["ratio"] = TimeRatio([&] { benchmark::DoNotOptimize(search.Mark(loss, true)); },
+                                      [&] { benchmark::DoNotOptimize(flat.Choose().data()); });
+}
+
+void BM_PreparedLossSearch_StepsOnly(benchmark::State& state) { RunPrepared(state, false); }
+BENCHMARK(BM_PreparedLossSearch_StepsOnly)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_PreparedLossSearch_GuardAndCharge(benchmark::State& state) { RunPrepared(state, true); }
+BENCHMARK(BM_PreparedLossSearch_GuardAndCharge)->DenseRange(6, 12, 2)->Unit(benchmark::kMicrosecond);
+
+// Reading the force's units for the search, beside the flat reference reading them, cutting the
+// stacks and ordering the candidates for one loss ("ratio_from_units"); the search then picks
+// its pool on its first call.
+void BM_PrepareLossSearch(benchmark::State& state) {
+  auto& game = Game();
+  const int loss = int(state.range(0));
+  SetRows(game, loss, true);
+  FlatLossesFromUnits fromUnits(*game.army, game.battle.get(), loss, true);
+  for (auto _ : state) {
+    LandForceLossSearch search(*game.army);
+    benchmark::DoNotOptimize(&search);
+  }
+  state.counters["ratio_from_units"] = TimeRatio(
+      [&] {
+        LandForceLossSearch search(*game.army);
+        benchmark::DoNotOptimize(&search);
+      },
+      [&] { fromUnits.Prepare(); });
+}
+BENCHMARK(BM_PrepareLossSearch)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_FlatLossesReference(benchmark::State& state) {
   auto& game = Game();

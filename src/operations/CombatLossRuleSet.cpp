@@ -7,6 +7,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "operations/LandBattle.h"
+#include "operations/LandForceLosses.h"
 #include "operations/LossGameEvent.h"
 #include "sequence/Segment.h"
 #include "units/LandUnitGroup.h"
@@ -70,10 +71,12 @@ std::shared_ptr<GameEntityRulesList> CombatLossSegment::RuleSet(SideType side) {
     rules->push_back(
         Row(GameEntityRulesType::CombatLossColor, WithFigure("CombatLoss_Color", leader->DisplayedName()), n));
 
+  // Only the rows change from one try to the next, so the units are read once.
   auto holder = LossHolder(forces);
+  LandForceLossSearch search(*holder);
   while (!rules->empty()) {
     loss->SetRules(rules);
-    if (holder->PreComputeLosses(loss->lossToTake, true)) break;
+    if (search.Mark(loss->lossToTake, true)) break;
     rules->pop_back();
   }
   ruleSetCache[key] = rules;

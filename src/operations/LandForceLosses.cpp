@@ -1,5 +1,7 @@
 // Land forces: step counters, the loss proposal that searches the cheapest valid combination of
 // units, and the attrition roll.
+#include "operations/LandForceLosses.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -80,9 +82,7 @@ struct LossUnitFacts {
   // Null for a unit that is no combat step; the rest below is read for steps only.
   const CombatLandUnit* step = nullptr;
   LandUnitType type = LandUnitType::None;
-  // What the cavalry-charge and Guard rows bring in, read of every unit.
   bool cavalry = false;
-  bool frenchGuardInfantry = false;
   ::Color color{};
   int morale = 0;
   bool major = false;
@@ -220,6 +220,17 @@ class MoraleOfKinds {
   std::size_t _Last = 0;
 };
 
+// What a candidate pool depends on besides the facts of the units.
+struct LossPoolKey {
+  int loss = 0;
+  bool combat = false;
+  const LandBattle* battle = nullptr;
+  int morale = 0;
+  bool charge = false;
+  bool guard = false;
+  bool operator==(const LossPoolKey&) const = default;
+};
+
 // Space the searches reuse, so that a search allocates nothing once the space has grown to the
 // largest force seen.
 struct LossSearchScratch {
@@ -238,6 +249,9 @@ struct LossSearchScratch {
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
+  // The entries of the cavalry and of the French Guard infantry, in the force's order.
+  std::vector<int> cavalry;
+  std::vector<int> frenchGuardInfantry;
   // Runs of steps, one after another in the force, of one look and display order: they stand
   // together in display order and in one loss stack.
   struct StepRun {
@@ -253,8 +267,10 @@ struct LossSearchScratch {
   std::vector<int> stackHead;
   std::vector<int> stackTail;
   std::vector<int> runNext;
-  // The pool as entries of facts, in loss order, with the sort keys.
+  // The pool as entries of facts, in loss order, and what it was picked for: none since the facts
+  // were read.
   std::vector<int> pool;
+  std::optional<LossPoolKey> poolKey;
   KeySortScratch sorting;
   std::vector<LandLossCounts> shares;
   std::vector<int> worths;
@@ -418,7 +434,11 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& atMorale = scratch.atMorale;
   atMorale.fill(0);
   scratch.steps.clear();
+  scratch.cavalry.clear();
+  scratch.frenchGuardInfantry.clear();
   scratch.runs.clear();
+  scratch.pool.clear();
+  scratch.poolKey.reset();
   // Steps of one kind mostly stand one after another: a step of the kind of the step before it
   // shares its nation, its nation's display order and, in play, its morale (the answer the memo
   // of kinds gives); one of the same colour, morale and arm as well shares its loss value.
@@ -428,6 +448,17 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   const Nation* own = nullptr;
   int nationOrder = 0;
   bool beforeOutOfSupply = false;
+  // The same object twice in one force is a corrupt stack; it joins the pool once.
+  // An open-addressed table of the addresses met, of at least twice as many places as units.
+  int bits = 4;
+  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
+  auto& addresses = scratch.addresses;
+  if (addresses.size() != std::size_t(1) << bits || ++scratch.stamp == 0) {
+    addresses.assign(std::size_t(1) << bits, {});
+    scratch.stamp = 1;
+  }
+  const std::uint32_t stamp = scratch.stamp;
+  const std::size_t mask = (std::size_t(1) << bits) - 1;
   for (std::size_t i = 0; i < units.size(); ++i) {
     LossUnitFacts& fact = facts[i];
     LandUnit* unit = units[i].get();
@@ -435,11 +466,24 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
     fact.type = unit->type();
     fact.cavalry = unit->IsCavalry();
     const NationType nation = unit->nationType();
-    fact.frenchGuardInfantry = fact.type == LandUnitType::GI && nation == NationType::FR;
-    fact.first = int(i);
+    // What the cavalry-charge and Guard rows bring in, read of every unit.
+    if (fact.cavalry) scratch.cavalry.push_back(int(i));
+    if (fact.type == LandUnitType::GI && nation == NationType::FR) scratch.frenchGuardInfantry.push_back(int(i));
     fact.places = 0;
     fact.inPool = false;
     fact.step = AsCombat(unit);
+    {
+      const auto address = reinterpret_cast<std::uintptr_t>(unit);
+      std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+      while (addresses[slot].stamp == stamp && addresses[slot].unit != unit) slot = (slot + 1) & mask;
+      if (addresses[slot].stamp == stamp) {
+        fact.first = addresses[slot].entry;
+      } else {
+        fact.first = int(i);
+        addresses[slot] = {unit, int(i), stamp};
+      }
+      if (fact.step) ++facts[std::size_t(fact.first)].places;
+    }
     fact.worth = 0;
     if (!fact.step) {
       fact.color = {};
@@ -504,59 +548,14 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
       scratch.runs.push_back({int(scratch.steps.size()) - 1, 1, fact.displayOrder});
     before = &fact;
   }
-  // The same object twice in one force is a corrupt stack; it joins the pool once.
-  // An open-addressed table of the addresses met, of at least twice as many places as units.
-  int bits = 4;
-  while ((std::size_t(1) << bits) < 2 * facts.size()) ++bits;
-  auto& addresses = scratch.addresses;
-  if (addresses.size() != std::size_t(1) << bits || ++scratch.stamp == 0) {
-    addresses.assign(std::size_t(1) << bits, {});
-    scratch.stamp = 1;
-  }
-  const std::uint32_t stamp = scratch.stamp;
-  const std::size_t mask = (std::size_t(1) << bits) - 1;
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    LossUnitFacts& fact = facts[i];
-    const auto address = reinterpret_cast<std::uintptr_t>(fact.unit);
-    std::size_t slot = std::size_t((std::uint64_t(address >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    while (addresses[slot].stamp == stamp && addresses[slot].unit != fact.unit) slot = (slot + 1) & mask;
-    if (addresses[slot].stamp == stamp)
-      fact.first = addresses[slot].entry;
-    else
-      addresses[slot] = {fact.unit, int(i), stamp};
-    if (fact.step) ++facts[std::size_t(fact.first)].places;
-  }
 }
 
-// The candidate pool as entries of scratch.facts, in loss order, into scratch.pool: the loss
-// stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
-// brought in by their rows, each unit once.
-void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSearchScratch& scratch) {
-  auto& facts = scratch.facts;
-  auto loss = GE::Get<LossGameEvent>();
-  const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
-  // The force's own morale (Morale (false)) from the morale of its steps read already.
-  const auto& atMorale = scratch.atMorale;
-  int morale = 0;
-  if (battle)
-    morale = battle->Morale(force.side(), true);
-  else if (auto committed = force.CommittedBattle())
-    morale = committed->Morale(force.side(), false);
-  else
-    morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
-
-  int ofMorale = 0;
-  if (morale >= 0 && morale <= CombatLandUnit::kMaxMorale)
-    ofMorale = atMorale[std::size_t(morale)];
-  else
-    for (int entry : scratch.steps) ofMorale += facts[std::size_t(entry)].morale == morale;
-  const int b = std::min(lossTotake, ofMorale);
-  const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
-
-  // The loss stacks: a step joins the first stack whose first step has its type, colour, morale
-  // and major-nation standing; a step of no type joins the first stack, and any step the first
-  // stack of one. The steps of a run are alike and stand together in display order, so a run
-  // joins a stack whole.
+// The loss stacks of the steps read: a step joins the first stack whose first step has its type,
+// colour, morale and major-nation standing; a step of no type joins the first stack, and any step
+// the first stack of one. The steps of a run are alike and stand together in display order, so a
+// run joins a stack whole. Nothing here depends on the loss or the rows.
+void BuildLossStacks(LossSearchScratch& scratch) {
+  const auto& facts = scratch.facts;
   const auto& runs = scratch.runs;
   const auto& steps = scratch.steps;
   auto& byDisplay = scratch.byDisplay;
@@ -618,7 +617,50 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
       runNext[std::size_t(stackTail[stack])] = run;
     stackTail[stack] = run;
   }
+}
 
+// The candidate pool as entries of scratch.facts, in loss order, into scratch.pool: the loss
+// stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
+// brought in by their rows, each unit once. A pool already picked for the same loss, battle
+// morale and rows is kept.
+void PickLossPool(const LandForce& force, int lossTotake, bool combat, const LossGameEvent* loss,
+                  LossSearchScratch& scratch) {
+  auto& facts = scratch.facts;
+  const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
+  // The force's own morale (Morale (false)) from the morale of its steps read already.
+  const auto& atMorale = scratch.atMorale;
+  int morale = 0;
+  if (battle)
+    morale = battle->Morale(force.side(), true);
+  else if (auto committed = force.CommittedBattle())
+    morale = committed->Morale(force.side(), false);
+  else
+    morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
+
+  int ofMorale = 0;
+  if (morale >= 0 && morale <= CombatLandUnit::kMaxMorale)
+    ofMorale = atMorale[std::size_t(morale)];
+  else
+    for (int entry : scratch.steps) ofMorale += facts[std::size_t(entry)].morale == morale;
+  const int b = std::min(lossTotake, ofMorale);
+  const int other = combat ? lossTotake - int(std::ceil(0.5 * b)) : lossTotake;
+
+  const LossPoolKey key{lossTotake,
+                        combat,
+                        battle.get(),
+                        morale,
+                        loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge),
+                        loss && loss->HasRule(GameEntityRulesType::CombatLossGuard)};
+  if (scratch.poolKey && *scratch.poolKey == key) return;
+  scratch.poolKey = key;
+  for (int entry : scratch.pool) facts[std::size_t(entry)].inPool = false;
+  const auto& runs = scratch.runs;
+  const auto& steps = scratch.steps;
+  const auto& stackHead = scratch.stackHead;
+  const auto& runNext = scratch.runNext;
+  auto firstOf = [&](int run) -> const LossUnitFacts& {
+    return facts[std::size_t(steps[std::size_t(runs[std::size_t(run)].begin)])];
+  };
   auto& pool = scratch.pool;
   pool.clear();
   auto addUnique = [&facts, &pool](int entry) {
@@ -629,7 +671,7 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
   };
   // A stack never gives more units than the loss: its units are interchangeable, so more would
   // only multiply equal combinations.
-  for (std::size_t s = 0; s < firsts.size(); ++s) {
+  for (std::size_t s = 0; s < stackHead.size(); ++s) {
     int size = 0;
     int limit = lossTotake;
     for (int run = stackHead[s]; run >= 0; run = runNext[std::size_t(run)]) {
@@ -644,12 +686,10 @@ void BuildLossPool(const LandForce& force, int lossTotake, bool combat, LossSear
       kept -= taken;
     }
   }
-  if (loss && loss->HasRule(GameEntityRulesType::CombatLossCavalryCharge))
-    for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].cavalry) addUnique(int(i));
-  if (loss && loss->HasRule(GameEntityRulesType::CombatLossGuard))
-    for (std::size_t i = 0; i < facts.size(); ++i)
-      if (facts[i].frenchGuardInfantry) addUnique(int(i));
+  if (key.charge)
+    for (int entry : scratch.cavalry) addUnique(entry);
+  if (key.guard)
+    for (int entry : scratch.frenchGuardInfantry) addUnique(entry);
 
   // The loss order: steps first, cheaper first, then by display order; ties keep pool order.
   SortStablyByKey(
@@ -718,7 +758,8 @@ std::shared_ptr<::LandUnitGroup> PoolAsGroup(const LandForce& force, const LossS
 std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bool combat) const {
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
-  BuildLossPool(*this, lossTotake, combat, *lease);
+  BuildLossStacks(*lease);
+  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -726,28 +767,31 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
                                                               const LossValueTable& values) const {
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
-  BuildLossPool(*this, lossTotake, combat, *lease);
+  BuildLossStacks(*lease);
+  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
-bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
-  auto loss = GE::Get<LossGameEvent>();
-  if (!loss || !loss->rules() || loss->rules()->empty()) return false;
-  const std::shared_ptr<GameEntityRulesList> rules = loss->rules();
-  loss->SetForces(std::make_shared<LandForceGroup>(landForceGroup()));
-  EnsureUnits();
-  LandUnits->MarkAllUnitsAsDestroyed(false);
-  ScratchLease lease;
-  LossSearchScratch& scratch = *lease;
-  // Every fact of a unit, its loss value against this force among them, is read once, so that
-  // every combination is judged on the same keys.
-  ReadLossFacts(*this, InPlayItself(*this), nullptr, true, scratch);
-  BuildLossPool(*this, lossTotake, combat, scratch);
+namespace {
 
+// Every fact of a unit, its loss value against this force among them, is read once, with no unit
+// marked, so that every combination is judged on the same keys.
+void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
+  if (!force.LandUnits) force.LandUnits = std::make_shared<::LandUnitGroup>();
+  force.LandUnits->MarkAllUnitsAsDestroyed(false);
+  ReadLossFacts(force, InPlayItself(force), nullptr, true, scratch);
+  BuildLossStacks(scratch);
+}
+
+// The loss channel holds rows; the force's marks are cleared.
+bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const LossGameEvent& loss,
+                    LossSearchScratch& scratch) {
+  PickLossPool(force, lossTotake, combat, &loss, scratch);
+  const GameEntityRulesList& rules = *loss.rules();
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
   CountedLossRows rows(nullptr);
-  for (const auto& row : *rules)
+  for (const auto& row : rules)
     if (row) rows.Add(*row);
   auto& shares = scratch.shares;
   auto& worths = scratch.worths;
@@ -788,6 +832,41 @@ bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
     }
   rows.Record(marked);
   return chosen;
+}
+
+// The loss channel when it holds rows, with the force set on it as the one losing.
+std::shared_ptr<LossGameEvent> LossChannelFor(const LandForce& force) {
+  auto loss = GE::Get<LossGameEvent>();
+  if (!loss || !loss->rules() || loss->rules()->empty()) return nullptr;
+  loss->SetForces(std::make_shared<LandForceGroup>(force.landForceGroup()));
+  return loss;
+}
+
+}  // namespace
+
+bool LandForce::PreComputeLosses(int lossTotake, bool combat) {
+  const auto loss = LossChannelFor(*this);
+  if (!loss) return false;
+  ScratchLease lease;
+  PrepareLossSearch(*this, *lease);
+  return SearchPrepared(*this, lossTotake, combat, *loss, *lease);
+}
+
+struct LandForceLossSearch::Prepared {
+  ScratchLease lease;
+};
+
+LandForceLossSearch::LandForceLossSearch(LandForce& force) : _Force(force), _Prepared(std::make_unique<Prepared>()) {
+  PrepareLossSearch(_Force, *_Prepared->lease);
+}
+
+LandForceLossSearch::~LandForceLossSearch() = default;
+
+bool LandForceLossSearch::Mark(int lossTotake, bool combat) {
+  const auto loss = LossChannelFor(_Force);
+  if (!loss) return false;
+  _Force.LandUnits->MarkAllUnitsAsDestroyed(false);
+  return SearchPrepared(_Force, lossTotake, combat, *loss, *_Prepared->lease);
 }
 
 int LandForce::CheckAttrition(int dieRoll) {

@@ -8,10 +8,12 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forces/LossesFixture.h"
 #include "infra/DiceUtil.h"
+#include "operations/LandForceLosses.h"
 #include "operations/LossRulesEntity.h"
 #include "support/TestSupport.h"
 #include "units/Leader.h"
@@ -239,6 +241,108 @@ TEST_F(LossSearchComparisonTest, AUnitStandingTwiceCountsTwiceBesideStepsJustLik
   test_support::SeedRandom(3);
   ASSERT_TRUE(force->PreComputeLosses(2, false));
   EXPECT_EQ(MarkedPlaces(*force), validated);
+}
+
+TEST_F(LossSearchComparisonTest, ASearchReadOnceAndAskedAsRowsFallAwayAnswersAsAFreshSearchEachTime) {
+  // As a battle's rows are tried: all of them, then one fewer from the last at a time, down to the
+  // steps alone. Dropping the charge and Guard rows takes their units out of the pool.
+  std::mt19937 generator(20261230);
+  int asks = 0, changed = 0;
+  for (int trialNumber = 0; trialNumber < 24; ++trialNumber) {
+    Trial trial = Draw(generator);
+    trial.rowSet = RowSet::Everything;
+    if (trialNumber % 4 == 3) trial.units.push_back(trial.units.front());
+    SetSegment<MovementSegment>(1570, SideType::ProFrench);
+    auto force = trial.supplied ? SuppliedAt(503, trial.units) : Place(503, trial.units);
+    SetUpRows(trial);
+    const auto rows = event->rules();
+    LandForceLossSearch search(*force);
+    std::vector<int> poolBefore;
+    while (!rows->empty()) {
+      const std::string label = "trial " + std::to_string(trialNumber) + ", loss " + std::to_string(trial.loss) + ", " +
+                                std::to_string(rows->size()) + " rows";
+      test_support::SeedRandom(std::uint64_t(trialNumber) * 31 + rows->size());
+      const bool fresh = force->PreComputeLosses(trial.loss, trial.combat);
+      const std::vector<int> freshMarks = MarkedPlaces(*force);
+      const int freshDraw = DiceUtil::DX(1000000);
+      std::vector<bool> freshRows;
+      for (const auto& row : *rows) freshRows.push_back(row->isValid);
+
+      test_support::SeedRandom(std::uint64_t(trialNumber) * 31 + rows->size());
+      EXPECT_EQ(search.Mark(trial.loss, trial.combat), fresh) << label;
+      EXPECT_EQ(MarkedPlaces(*force), freshMarks) << label;
+      EXPECT_EQ(DiceUtil::DX(1000000), freshDraw) << label;
+      std::vector<bool> searchRows;
+      for (const auto& row : *rows) searchRows.push_back(row->isValid);
+      EXPECT_EQ(searchRows, freshRows) << label;
+
+      const auto pool = force->LossCandidatePool(trial.loss, trial.combat)->Count();
+      if (!poolBefore.empty() && int(pool) != poolBefore.back()) ++changed;
+      poolBefore.push_back(int(pool));
+      ++asks;
+      rows->pop_back();
+    }
+    GD::RemoveForceFromPlay(force);
+  }
+  EXPECT_GE(asks, 100);
+  // The pool changed under the search in several trials.
+  EXPECT_GE(changed, 5);
+}
+
+TEST_F(LossSearchComparisonTest, DroppingTheChargeRowTakesTheChargingCavalryOutOfASearchReadOnce) {
+  // Three cavalry alike, a loss of one: the charge row brings all three into the pool, the steps
+  // row alone one of them, so the draw among equals differs.
+  std::vector<LandUnitPtr> units;
+  for (int i = 0; i < 3; ++i) units.push_back(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
+  auto force = Place(503, units);
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SetRows({Row(GameEntityRulesType::LossSteps, 1), Row(GameEntityRulesType::CombatLossCavalryCharge, 1)}, 1);
+    LandForceLossSearch search(*force);
+    ASSERT_TRUE(search.Mark(1, true));
+    event->rules()->pop_back();
+    test_support::SeedRandom(seed);
+    ASSERT_TRUE(force->PreComputeLosses(1, true));
+    const std::vector<int> fresh = MarkedPlaces(*force);
+    EXPECT_EQ(fresh, (std::vector<int>{0}));
+    test_support::SeedRandom(seed);
+    ASSERT_TRUE(search.Mark(1, true));
+    EXPECT_EQ(MarkedPlaces(*force), fresh) << "seed " << seed;
+  }
+}
+
+TEST_F(LossSearchComparisonTest, ASearchReadOnceAnswersAsAFreshSearchWhateverLossOrBattleItIsAskedFor) {
+  // Stacks of two colours and two arms: the loss limits each stack, and a battle limits the stacks
+  // of another morale than its own.
+  std::vector<LandUnitPtr> units;
+  for (auto [nation, type, count] :
+       {std::tuple{NationType::FR, LandUnitType::I, 4}, std::tuple{NationType::FR, LandUnitType::C, 3},
+        std::tuple{NationType::AU, LandUnitType::I, 3}, std::tuple{NationType::FR, LandUnitType::GI, 2}})
+    for (int i = 0; i < count; ++i) units.push_back(LandUnit::BuildLandUnit(nation, type));
+  auto force = Place(503, units);
+  struct Ask {
+    int loss;
+    bool combat;
+    bool inBattle;
+  };
+  const std::vector<Ask> asks{{1, false, false}, {3, false, false}, {3, true, false},  {3, true, true},
+                              {2, true, true},   {5, true, true},   {5, false, false}, {1, false, false}};
+  SetRows({Row(GameEntityRulesType::LossSteps, 1)}, 1);
+  LandForceLossSearch search(*force);
+  const auto battle = GuardBattle();
+  for (std::size_t i = 0; i < asks.size(); ++i) {
+    const Ask& ask = asks[i];
+    const std::string label = "ask " + std::to_string(i);
+    SetRows({Row(GameEntityRulesType::LossSteps, ask.loss)}, ask.loss);
+    event->SetLandBattle(ask.inBattle ? battle : nullptr);
+    test_support::SeedRandom(i + 1);
+    const bool fresh = force->PreComputeLosses(ask.loss, ask.combat);
+    const std::vector<int> freshMarks = MarkedPlaces(*force);
+    const int freshDraw = DiceUtil::DX(1000000);
+    test_support::SeedRandom(i + 1);
+    EXPECT_EQ(search.Mark(ask.loss, ask.combat), fresh) << label;
+    EXPECT_EQ(MarkedPlaces(*force), freshMarks) << label;
+    EXPECT_EQ(DiceUtil::DX(1000000), freshDraw) << label;
+  }
 }
 
 // A scenario whose morale hook the test sets, counting how often it is asked.
