@@ -165,6 +165,8 @@ TEST_F(FinalGloryEventsTest, WarsawsFallRedrawsTheTerritoriesAsAGameReadBackDraw
   ASSERT_TRUE(campaign->HasEvent(TheFinalGlory::POLAND_CONQUERED));
   const std::vector<std::string> played = answers();
   EXPECT_EQ(EnumName(Map()->OwningNation(warsaw)->nationType()), EnumName(N::PR));
+  for (int hex : Nation_Poland::WesternGalicia().Hexes())
+    EXPECT_EQ(EnumName(Map()->OwningNation(hex)->nationType()), EnumName(N::AU)) << hex;
   EXPECT_TRUE(std::none_of(played.begin(), played.end(),
                            [](const std::string& row) { return row.find(" Po") != std::string::npos; }));
   SaveAndReload();
