@@ -299,10 +299,19 @@ class GrandCampaignSoakTest : public ScenarioHarness {
     return "";
   }
 
+  // With PELLMOOR_SOAK_TRACE=1 the first game played keeps a hash of its document before every
+  // segment, and the second names the first segment at which the two part.
+  std::vector<std::size_t> firstTrace;
+  int gamesPlayed = 0;
+  std::string parted;
+
   // With untilTheEnd, plays on until the game ends, and an end is no failure.
   std::string Play(int seed, int months, bool reload, bool untilTheEnd,
                    ScenarioTitle title = ScenarioTitle::TheGrandCampaign) {
     std::set<std::string> keys;
+    const bool tracing = EnvNumber("PELLMOOR_SOAK_TRACE", 0) == 1;
+    const bool recording = ++gamesPlayed == 1;
+    std::size_t traced = 0;
     test_support::SeedRandom(std::uint32_t(seed));
     auto scenario = Start(title);
     if (!scenario) {
@@ -359,6 +368,16 @@ class GrandCampaignSoakTest : public ScenarioHarness {
           return "";
         }
       }
+      if (tracing && queued != lastStarted) {
+        const std::size_t hash = std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false)));
+        if (recording) {
+          firstTrace.push_back(hash);
+        } else if (parted.empty()) {
+          const std::size_t index = traced++;
+          if (index >= firstTrace.size() || firstTrace[index] != hash)
+            parted = " (first parted before " + where + ", the " + std::to_string(index + 1) + "th segment)";
+        }
+      }
       engine::Headless::Step(1);
       lastStarted = queued;
       if (HasFatalFailure()) return "";
@@ -408,7 +427,7 @@ TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameO
   const std::string straight = PlayMonths(CampaignSeed(7), months, false);
   ASSERT_FALSE(HasFailure());
   EXPECT_FALSE(reloaded.empty());
-  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
+  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part" << parted << ":"
                                     << ComputerSoakTest::FirstDifference(straight, reloaded);
 }
 
@@ -425,7 +444,7 @@ TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOf
   Restart();
   const std::string straight = PlayMonths(CampaignSeed(11), months, false, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
-  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part:"
+  EXPECT_TRUE(reloaded == straight) << "the reloaded game and the straight one part" << parted << ":"
                                     << ComputerSoakTest::FirstDifference(straight, reloaded);
 }
 

@@ -285,7 +285,11 @@ void TheFinalGlory::BeforeNextSegment() {
           break;
         }
   if (side == AFR) grid->GlobalControlCheck();
-  if (HeldByAllies("Warsaw")) RecordOnce(POLAND_CONQUERED);
+  // The territories are built from the key: once Warsaw falls, the duchy's hexes go back to Prussia
+  // and Western Galicia to Austria at once, as a game read back builds them.
+  if (HeldByAllies("Warsaw") && RecordOnce(POLAND_CONQUERED))
+    for (NationType type : {NationType::Po, PR, AU})
+      if (auto nation = GD::GetNation(type)) nation->ResetTerritory();
   bool lowCountries = false;
   if (HeldByAllies("Amsterdam")) lowCountries |= RecordOnce(NAPOLEONATBAY_AMSTERDAM);
   if (HeldByAllies("Brussels")) lowCountries |= RecordOnce(NAPOLEONATBAY_BRUSSELS);

@@ -11,6 +11,7 @@
 #include "eventlog/LogEventManager.h"
 #include "game/Nations.h"
 #include "infra/LogUtil.h"
+#include "map/HexGrid.h"
 #include "scenario/VictoryCondition.h"
 #include "scenarios/campaigns/final/FinalGloryFixture.h"
 #include "scenarios/later/LaterWarOrderOfBattle.h"
@@ -134,6 +135,42 @@ TEST_F(FinalGloryEventsTest, TheKeysRecordTheTurnOnceAndNeverMove) {
   ASSERT_TRUE(AtSegment<MovementSegment>(PFR));
   campaign->BeforeNextSegment();
   EXPECT_EQ(campaign->events[std::string(TheFinalGlory::NAPOLEONATBAY_FRANCE)], std::to_string(april));
+}
+
+// The supply trace asks each hex's owner and whose home it is. Once Warsaw falls, the duchy and
+// Western Galicia answer at once as a game read back builds them from the key: Prussian and
+// Austrian, Polish nowhere.
+TEST_F(FinalGloryEventsTest, WarsawsFallRedrawsTheTerritoriesAsAGameReadBackDrawsThem) {
+  At(1812, 8);
+  ASSERT_TRUE(AtSegment<MovementSegment>(PFR));
+  // The duchy with Western Galicia, while Poland holds them.
+  const std::vector<int> duchy = Nation_Poland::GrandDuchyOfWarsaw().Hexes();
+  ASSERT_FALSE(duchy.empty());
+  auto answers = [&duchy] {
+    const ::Color prussian = GD::GetNation(N::PR)->color();
+    const ::Color austrian = GD::GetNation(N::AU)->color();
+    std::vector<std::string> rows;
+    for (int hex : duchy) {
+      auto owner = Map()->OwningNation(hex);
+      rows.push_back(std::to_string(hex) + " " + (owner ? EnumName(owner->nationType()) : std::string("-")) +
+                     (Nation::HomeTerritoryByColorContains(prussian, hex) ? " PR home" : "") +
+                     (Nation::HomeTerritoryByColorContains(austrian, hex) ? " AU home" : ""));
+    }
+    return rows;
+  };
+  const int warsaw = Hex("Warsaw");
+  ASSERT_EQ(EnumName(Map()->OwningNation(warsaw)->nationType()), EnumName(N::Po));
+  Control("Warsaw", AFR);
+  campaign->BeforeNextSegment();
+  ASSERT_TRUE(campaign->HasEvent(TheFinalGlory::POLAND_CONQUERED));
+  const std::vector<std::string> played = answers();
+  EXPECT_EQ(EnumName(Map()->OwningNation(warsaw)->nationType()), EnumName(N::PR));
+  for (int hex : Nation_Poland::WesternGalicia().Hexes())
+    EXPECT_EQ(EnumName(Map()->OwningNation(hex)->nationType()), EnumName(N::AU)) << hex;
+  EXPECT_TRUE(std::none_of(played.begin(), played.end(),
+                           [](const std::string& row) { return row.find(" Po") != std::string::npos; }));
+  SaveAndReload();
+  EXPECT_EQ(answers(), played);
 }
 
 TEST_F(FinalGloryEventsTest, AmsterdamAndAntwerpInOneSegmentRecordBothAndBringEnglandAndHollandInOnce) {
