@@ -22,8 +22,9 @@ namespace {
 
 // A frame's items, the renderer's vertex buffers and the driver's bins are megabytes made and freed
 // again in every frame that draws the map. By default the C library hands large freed blocks back to
-// the system at once, and every page of them is faulted in anew in the next such frame: 1,000 to
-// 2,000 faults in the first frames in view, a few milliseconds of a frame. Kept, they are reused.
+// the system at once, and every page of them is faulted in anew in the next such frame. Kept, they
+// are reused: about a third fewer faults in the first frame in view (the rest are the driver's own)
+// and most of them gone from the frames after it.
 void KeepFreedMemoryForTheNextFrames() {
 #if defined(__GLIBC__)
   constexpr int kLargestBlockFromTheHeap = 32 << 20;
