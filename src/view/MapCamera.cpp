@@ -74,18 +74,35 @@ void MapCamera::Start() { SetProfil(ScreenUtil::IsMobile() ? "Mobile" : "2D"); }
 void MapCamera::OnEnable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Add(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Add(this, &MapCamera::UpdateMapFrame);
-  GE::GetOrCreate<ScenarioLoadEvent>()->onMapGridInitiated.Add(this, &MapCamera::OnMapCreated);
-  GE::GetOrCreate<ScenarioLoadEvent>()->onMapCreated.Add(this, &MapCamera::SettleHeight);
+  ListenToTheLiveRequest(true);
 }
 
 void MapCamera::OnDisable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Remove(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Remove(this, &MapCamera::UpdateMapFrame);
-  GE::GetOrCreate<ScenarioLoadEvent>()->onMapGridInitiated.Remove(this, &MapCamera::OnMapCreated);
-  GE::GetOrCreate<ScenarioLoadEvent>()->onMapCreated.Remove(this, &MapCamera::SettleHeight);
+  StopListening();
+}
+
+void MapCamera::ListenToTheLiveRequest(bool makeOne) {
+  auto live = makeOne ? GE::GetOrCreate<ScenarioLoadEvent>() : GE::Get<ScenarioLoadEvent>();
+  if (!live || live == heardRequest_.lock()) return;
+  StopListening();
+  live->onMapGridInitiated.Add(this, &MapCamera::OnMapCreated);
+  live->onMapCreated.Add(this, &MapCamera::SettleHeight);
+  heardRequest_ = live;
+}
+
+void MapCamera::StopListening() {
+  if (auto heard = heardRequest_.lock()) {
+    heard->onMapGridInitiated.Remove(this, &MapCamera::OnMapCreated);
+    heard->onMapCreated.Remove(this, &MapCamera::SettleHeight);
+  }
+  heardRequest_.reset();
 }
 
 void MapCamera::LateUpdate() {
+  // Looked at every frame, the request is never made here: it comes from the windows that start games.
+  ListenToTheLiveRequest(false);
   Vector2 size = ScreenSize();
   if (size.x != lastScreenWidth || size.y != lastScreenHeight) {
     lastScreenWidth = size.x;

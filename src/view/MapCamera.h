@@ -14,6 +14,8 @@
 #include "infra/Vector.h"
 #include "widgets/InputManager.h"
 
+class ScenarioLoadEvent;
+
 // The tunable values of the map camera; a new profile holds the values given here.
 struct MapCameraProfil {
   std::string profilName;
@@ -196,6 +198,11 @@ class MapCamera : public engine::Component {
   // camera's glide towards it would otherwise come in the first frames in view, with every label of
   // the map made anew in each of them.
   void SettleHeight();
+  // The windows that start or load a game put a request of their own in place of the one there was
+  // when the camera was enabled: the camera listens to the live one, or it would never hear of the
+  // map it is to show.
+  void ListenToTheLiveRequest(bool makeOne);
+  void StopListening();
   void UpdateHeight();
   void UpdateAngle();
   void UpdateMove();
@@ -213,6 +220,7 @@ class MapCamera : public engine::Component {
   void FitHighestHeight();
 
   engine::Camera* _Camera;
+  std::weak_ptr<ScenarioLoadEvent> heardRequest_;
   MapCameraProfil _CurrentProfil;
   // The highest height of the profile chosen; the live one rises above it when the map needs it.
   float profilHighest_ = 0;

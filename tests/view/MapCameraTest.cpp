@@ -212,6 +212,24 @@ TEST_F(MapCameraTest, AMapJustMadeIsSeenFromTheEndOfTheGlideToItsZoom) {
   EXPECT_EQ(camera->position().y, 50);
 }
 
+// The new-game window puts a request of its own in place of the one there was when the camera was
+// enabled; the map that request makes is seen settled all the same.
+TEST_F(MapCameraTest, AMapMadeForARequestPutInPlaceOfTheFirstIsSeenSettled) {
+  camera->currentProfil().zoomPos = 0;
+  GE::Remove<ScenarioLoadEvent>();
+  auto request = GE::GetOrCreate<ScenarioLoadEvent>();
+  // The end of the frame, as the engine runs it.
+  camera->LateUpdate();
+  Place({30, 100, -40});
+  request->SendMapCreated();
+  EXPECT_EQ(camera->position().y, 50);
+  // Disabled, the camera hears no request.
+  Place({30, 100, -40});
+  object->SetActive(false);
+  request->SendMapCreated();
+  EXPECT_EQ(camera->position().y, 100);
+}
+
 TEST_F(MapCameraTest, APointerDragPansOnlyWhenAFrameMovesTheGroundAUnitOrMore) {
   camera->currentProfil().zoomPos = 0;
   Place({0, 50, 0});
