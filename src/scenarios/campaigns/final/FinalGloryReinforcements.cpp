@@ -93,12 +93,13 @@ class Schedule {
     if (auto replacement = campaign.ScheduleReplacement(AFR, ym, nation, type, quantity, std::move(where), offset))
       list.push_back(replacement);
   }
-  // A named leader who may join an arriving stack: he is on no map force, has not been killed and is
-  // no prisoner. A wounded leader may come early with the stack, which ends his wound, but not in the
-  // month his own return brings him: he would stand on the map twice.
+  // A named leader who may join an arriving stack: he has not been killed and is nowhere in play (on
+  // the map, a prisoner, in the pool, or among the units sent away that come back by themselves). A
+  // wounded leader may come early with the stack, which ends his wound, but not in the month his own
+  // return brings him.
   bool Free(LeaderName leader) const {
-    if (GD::FindLeader(leader) || GD::IsLeaderKilled(leader)) return false;
-    if (GD::GetCapturedLandUnits([leader](const LandUnitPtr& unit) { return IsNamed(unit, leader); })->Count() > 0)
+    if (GD::IsLeaderKilled(leader)) return false;
+    if (GD::GetLandUnitsEverywhere([leader](const LandUnitPtr& unit) { return IsNamed(unit, leader); })->Count() > 0)
       return false;
     auto sequence = GD::GameSequence();
     const int offset = sequence ? sequence->MonthOffset(ym) : 0;

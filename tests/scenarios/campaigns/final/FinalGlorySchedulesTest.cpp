@@ -178,9 +178,9 @@ TEST_F(FinalGlorySchedulesTest, LeadersJoinTheirStacksOnlyWhenFreeAndAlive) {
   EXPECT_EQ(bayonne(), "Scheduled ProFrench [11 FR I, 2 FR C] at Bayonne");
 }
 
-// A prisoner stays in captivity; a wounded leader whose return falls in the stack's month comes by
-// that return alone. Either way the month brings him once at most.
-TEST_F(FinalGlorySchedulesTest, APrisonerOrALeaderBackFromHisWoundThatMonthJoinsNoStack) {
+// A prisoner stays in captivity; a leader sent away comes back by his own return, and so does a
+// wounded one whose return falls in the stack's month. Either way he comes once at most.
+TEST_F(FinalGlorySchedulesTest, APrisonerOrALeaderComingBackByHimselfJoinsNoStack) {
   struct Case {
     LeaderName leader;
     int year;
@@ -216,6 +216,17 @@ TEST_F(FinalGlorySchedulesTest, APrisonerOrALeaderBackFromHisWoundThatMonthJoins
     EXPECT_EQ(arrivals(c.leader, c.year, c.month), 1);
     EXPECT_TRUE(Has(Schedule(c.year, c.month), c.stackWithout));
     GD::RemoveInjuredLeader(c.leader);
+    // Sent away to come back in that month or the next, he comes with neither stack but by himself.
+    for (int later : {0, 1}) {
+      SCOPED_TRACE(later);
+      const YearMonth back = GD::GameSequence()->GetYearMonth(offset + later);
+      auto alone = std::make_shared<LandUnitGroup>();
+      alone->Add(std::make_shared<Leader>(c.leader));
+      GD::AddDynamicLandReinforcement(back, alone);
+      EXPECT_TRUE(Has(Schedule(c.year, c.month), c.stackWithout));
+      EXPECT_EQ(arrivals(c.leader, c.year, c.month) + (later ? arrivals(c.leader, back.year, back.month) : 0), 1);
+      GD::RemoveLandDynamicReinforcement(back, alone);
+    }
     // Held by the enemy, he comes nowhere.
     GD::CaptureLandUnit(std::make_shared<Leader>(c.leader));
     EXPECT_EQ(arrivals(c.leader, c.year, c.month), 0);
