@@ -98,7 +98,7 @@ class Schedule {
   // wounded leader may come early with the stack, which ends his wound, but not in the month his own
   // return brings him.
   bool Free(LeaderName leader) const {
-    if (GD::IsLeaderKilled(leader)) return false;
+    if (GD::IsLeaderKilled(leader) || GD::FindLeader(leader)) return false;
     if (GD::GetLandUnitsEverywhere([leader](const LandUnitPtr& unit) { return IsNamed(unit, leader); })->Count() > 0)
       return false;
     auto sequence = GD::GameSequence();
