@@ -19,6 +19,7 @@
 #include "state/Nation.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
 namespace {
 
@@ -40,8 +41,10 @@ bool IsFrenchColoured(NationType type) {
   return nation && Nation::SameColor(nation->color(), early_scenario::NationColor(FR));
 }
 
-// A named leader who may join an arriving stack: he is on no map force and has not been killed.
-bool Free(LeaderName leader) { return !GD::FindLeader(leader) && !GD::IsLeaderKilled(leader); }
+bool IsNamed(const LandUnitPtr& unit, LeaderName name) {
+  auto leader = AsLeader(unit.get());
+  return leader && leader->leaderName == name;
+}
 
 int PartisansOnMap() {
   int count = 0;
@@ -89,6 +92,20 @@ class Schedule {
   void Replacement(NationType nation, U type, int quantity, std::shared_ptr<MapLocation> where, int offset) {
     if (auto replacement = campaign.ScheduleReplacement(AFR, ym, nation, type, quantity, std::move(where), offset))
       list.push_back(replacement);
+  }
+  // A named leader who may join an arriving stack: he has not been killed and is nowhere in play (on
+  // the map, a prisoner, in the pool, or among the units sent away that come back by themselves). A
+  // wounded leader may come early with the stack, which ends his wound, but not in the month his own
+  // return brings him.
+  bool Free(LeaderName leader) const {
+    if (GD::IsLeaderKilled(leader) || GD::FindLeader(leader)) return false;
+    if (GD::GetLandUnitsEverywhere([leader](const LandUnitPtr& unit) { return IsNamed(unit, leader); })->Count() > 0)
+      return false;
+    auto sequence = GD::GameSequence();
+    const int offset = sequence ? sequence->MonthOffset(ym) : 0;
+    for (const auto& injured : GD::InjuredLeaders())
+      if (injured && injured->leaderName == leader && injured->monthsInjury == offset) return false;
+    return true;
   }
   static std::shared_ptr<MapLocation> City(const char* city) {
     return std::make_shared<MapLocationHexes>(std::string(city));
@@ -147,7 +164,7 @@ void March1813(Schedule& s) {
       ->side = AFR;
   s.At({P::Lambda_AU_B, {2, AU, U::I}, P::Hiller, {2, AU, U::L}, {1, AU, U::C}}, "Leoben", AFR);
   std::vector<StackEntry> bohemia{{10, AU, U::I}, P::Lambda_AU_C, {2, AU, U::C}, P::Lambda_AU_D};
-  if (Free(P::Schwarzenberg)) bohemia.emplace_back(P::Schwarzenberg);
+  if (s.Free(P::Schwarzenberg)) bohemia.emplace_back(P::Schwarzenberg);
   s.At(bohemia, "Prague", AFR);
   s.At({P::BernadotteSW, {5, NationType::Sw, U::I}, {1, NationType::Sw, U::C}}, "Stralsund", AFR);
 }
@@ -161,7 +178,7 @@ void Germany1813(Schedule& s, bool prussiaAllied) {
   switch (month) {
     case 4: {
       std::vector<StackEntry> army{P::Marmont, {18, FR, U::I}, P::Soult, {2, FR, U::GI}, {1, FR, U::GC}};
-      if (Free(P::Napoleon)) army.emplace_back(P::Napoleon);
+      if (s.Free(P::Napoleon)) army.emplace_back(P::Napoleon);
       s.At(army, "Mainz");
       break;
     }
@@ -204,7 +221,7 @@ void Germany1813(Schedule& s, bool prussiaAllied) {
 void January1814(Schedule& s) {
   s.At({{8, FR, U::I}, P::Joseph}, "Paris");
   std::vector<StackEntry> bayonne{{11, FR, U::I}, {2, FR, U::C}};
-  if (Free(P::Soult)) bayonne.emplace_back(P::Soult);
+  if (s.Free(P::Soult)) bayonne.emplace_back(P::Soult);
   s.At(bayonne, "Bayonne");
   s.Add({{7, FR, U::I}, {1, FR, U::C}}, std::make_shared<MapLocationHexes>(std::vector<int>{1216, 1218, 1317, 1318}));
   s.At({P::Cuesta, {5, SP, U::I}, P::Lambda_EN, {4, EN, U::I}, {1, SP, U::C}}, "Barcelona");

@@ -178,6 +178,62 @@ TEST_F(FinalGlorySchedulesTest, LeadersJoinTheirStacksOnlyWhenFreeAndAlive) {
   EXPECT_EQ(bayonne(), "Scheduled ProFrench [11 FR I, 2 FR C] at Bayonne");
 }
 
+// A prisoner stays in captivity; a leader sent away comes back by his own return, and so does a
+// wounded one whose return falls in the stack's month. Either way he comes once at most.
+TEST_F(FinalGlorySchedulesTest, APrisonerOrALeaderComingBackByHimselfJoinsNoStack) {
+  struct Case {
+    LeaderName leader;
+    int year;
+    int month;
+    std::string stackWithout;
+  };
+  const std::vector<Case> cases{
+      {LeaderName::Napoleon, 1813, 4, "Scheduled ProFrench [Marmont, 18 FR I, Soult, 2 FR GI, 1 FR GC] at Mainz"},
+      {LeaderName::Schwarzenberg, 1813, 3,
+       "Scheduled AntiFrench [10 AU I, Lambda_AU_C, 2 AU C, Lambda_AU_D] at Prague"},
+      {LeaderName::Soult, 1814, 1, "Scheduled ProFrench [11 FR I, 2 FR C] at Bayonne"}};
+  auto arrivals = [&](LeaderName name, int year, int month) {
+    int count = 0;
+    for (const auto& reinforcement : campaign->TurnReinforcement({year, month}))
+      for (const auto& stack : reinforcement->stacks)
+        for (const auto& unit : stack->ToList())
+          if (auto leader = AsLeader(unit); leader && leader->leaderName == name) ++count;
+    return count;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.leader));
+    auto offMap = [&] {
+      if (GD::FindLeader(c.leader)) TakeOff(c.leader);
+    };
+    offMap();
+    const int offset = GD::GameSequence()->MonthOffset(c.year, c.month);
+    // Wounded until a later month, he may still come with the stack.
+    GD::InjureLeader(c.leader, offset + 1);
+    EXPECT_EQ(arrivals(c.leader, c.year, c.month), 1);
+    EXPECT_FALSE(Has(Schedule(c.year, c.month), c.stackWithout));
+    // Back from his wound in that very month, he comes by his return and not with the stack too.
+    GD::InjureLeader(c.leader, offset);
+    EXPECT_EQ(arrivals(c.leader, c.year, c.month), 1);
+    EXPECT_TRUE(Has(Schedule(c.year, c.month), c.stackWithout));
+    GD::RemoveInjuredLeader(c.leader);
+    // Sent away to come back in that month or the next, he comes with neither stack but by himself.
+    for (int later : {0, 1}) {
+      SCOPED_TRACE(later);
+      const YearMonth back = GD::GameSequence()->GetYearMonth(offset + later);
+      auto alone = std::make_shared<LandUnitGroup>();
+      alone->Add(std::make_shared<Leader>(c.leader));
+      GD::AddDynamicLandReinforcement(back, alone);
+      EXPECT_TRUE(Has(Schedule(c.year, c.month), c.stackWithout));
+      EXPECT_EQ(arrivals(c.leader, c.year, c.month) + (later ? arrivals(c.leader, back.year, back.month) : 0), 1);
+      GD::RemoveLandDynamicReinforcement(back, alone);
+    }
+    // Held by the enemy, he comes nowhere.
+    GD::CaptureLandUnit(std::make_shared<Leader>(c.leader));
+    EXPECT_EQ(arrivals(c.leader, c.year, c.month), 0);
+    EXPECT_TRUE(Has(Schedule(c.year, c.month), c.stackWithout));
+  }
+}
+
 TEST_F(FinalGlorySchedulesTest, SoultLeavesInJune1813UnderTheOptionWhileOnTheMap) {
   const std::string removal = "Removal ProFrench [Soult] at none";
   auto soult = Place(Hex("Mainz"), N::FR, 1);
