@@ -10,12 +10,6 @@
 
 namespace {
 
-bool PathHolds(const LandForce& force, NationType type, int hex) {
-  auto found = force.supplyPath.find(type);
-  return found != force.supplyPath.end() &&
-         std::find(found->second.begin(), found->second.end(), hex) != found->second.end();
-}
-
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
   auto found = force.useLimitedsupplySource.find(type);
   return found != force.useLimitedsupplySource.end() && found->second;
@@ -46,11 +40,15 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   for (const auto& other : standing) {
     if (!isFriend(other)) continue;
     if (other->IsBesieged()) continue;
-    if (!other->HasSupplyPath(type) &&
-        !(memo ? memo->SuppliedWithoutPath(*other, type) : other->IsSuppliedWithoutPath(type)))
-      continue;
+    // One look-up of the path answers both whether it supplies and whether it runs through the
+    // asker.
+    const auto path = other->supplyPath.find(type);
+    const bool hasPath = path != other->supplyPath.end() && !path->second.empty();
+    if (!hasPath && !(memo ? memo->SuppliedWithoutPath(*other, type) : other->IsSuppliedWithoutPath(type))) continue;
     // A force supplied through the asker would hand the asker's own supply back to it.
-    if (PathHolds(*other, type, force.hexNumber()) || DrawsOnLimitedSource(*other, type)) continue;
+    if ((hasPath && std::find(path->second.begin(), path->second.end(), force.hexNumber()) != path->second.end()) ||
+        DrawsOnLimitedSource(*other, type))
+      continue;
     if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other->battleNumber == force.battleNumber)
       continue;
     steps += other->CombatSteps(color, true);

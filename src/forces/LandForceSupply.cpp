@@ -18,6 +18,7 @@
 #include "infra/ScratchLease.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
+#include "map/HexGridCitySources.h"
 #include "scenario/MovementHooks.h"
 #include "scenario/ScenarioHooks.h"
 #include "scenario/SupplyHooks.h"
@@ -288,7 +289,7 @@ class TraceScratch {
     next.clear();
   }
   // The best cost known of the cell, or null; a hex without a cell is kept in `outside`.
-  int* Cost(int index, int hex) {
+  [[gnu::always_inline]] int* Cost(int index, int hex) {
     if (index < 0 || std::size_t(index) >= costs_.size()) {
       for (auto& [reached, cost] : outside)
         if (reached == hex) return &cost;
@@ -296,7 +297,7 @@ class TraceScratch {
     }
     return costStamps_[std::size_t(index)] == stamp_ ? &costs_[std::size_t(index)] : nullptr;
   }
-  void SetCost(int index, int hex, int cost) {
+  [[gnu::always_inline]] void SetCost(int index, int hex, int cost) {
     if (index < 0 || std::size_t(index) >= costs_.size()) {
       outside.emplace_back(hex, cost);
       return;
@@ -324,7 +325,7 @@ class TraceScratch {
       pass_ = 1;
     }
   }
-  void AddToNext(int hex, int index) {
+  [[gnu::always_inline]] void AddToNext(int hex, int index) {
     next.emplace_back(hex, index);
     if (index < 0 || std::size_t(index) >= nextCounts_.size()) return;
     if (nextStamps_[std::size_t(index)] != pass_) {
@@ -423,8 +424,24 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   ResetSupply(type);
   if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
+  const int ownIndex = memo.IndexOf(own);
+  const SideType side = GetSide();
+  // Whether the city under the force supplies it, shared by the forces of the side on that hex where
+  // the scenario's rule allows.
+  auto ownCitySource = [&] {
+    signed char* shared =
+        ownIndex >= 0 && ownIndex < memo.CellCount() ? memo.CitySources(side, isDummy, color, true) : nullptr;
+    if (!shared) return hooks::Supply(scenario)->IsCitySupplySource(own, *this, color);
+    signed char& known = shared[std::size_t(ownIndex)];
+    if (known == 0)
+      known = city_sources::HoldsSupplyCity(grid->CellWithNumber(own)) &&
+                      hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)
+                  ? 2
+                  : 1;
+    return known == 2;
+  };
   if ((loopKnows ? note->automatic : hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color)) ||
-      hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)) {
+      ownCitySource()) {
     AppendSupplyPath(own, type);
     return;
   }
@@ -441,13 +458,11 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   std::array<int, 7> slotOfRank{};
   for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
 
-  const SideType side = GetSide();
   EnemyCache& enemies = Caches().enemyForcesPerHexSide;
   ScratchLease<TraceScratch> lease;
   TraceScratch& trace = lease.get();
   trace.Begin(memo.CellCount());
   // The best cost of each hex reached so far, by array index.
-  const int ownIndex = memo.IndexOf(own);
   trace.SetCost(ownIndex, own, 0);
   // The frontiers hold (hex, array index).
   std::vector<std::pair<int, int>>& frontier = trace.frontier;
@@ -483,6 +498,19 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     const auto& owner = memo.OwningNation(a);
     return owner && owner->IsNeutral() && closedByNeutral(owner->nationType());
   };
+  // Off the force's own hex the answer is the same for every force of the side where the
+  // scenario's rule says so.
+  signed char* sharedSources = memo.CitySources(side, isDummy, color);
+  const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
+  auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
+    auto ask = [&] { return hooks::Supply(scenario)->IsCitySupplySource(step.hex, *this, color); };
+    if (!sharedSources || step.index < 0 || std::size_t(step.index) >= cells || step.hex == own)
+      return trace.Source(step.index, ask);
+    // The rule that shares its answers is the default one, which asks first for a city on the hex.
+    signed char& known = sharedSources[std::size_t(step.index)];
+    if (known == 0) known = city_sources::HoldsSupplyCity(grid->CellWithNumber(step.hex)) && ask() ? 2 : 1;
+    return known == 2;
+  };
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();
@@ -492,61 +520,20 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       // A hex no force stands on holds no enemy: the memo knows it per cell, the enemy table would
       // ask the registry.
       if (memo.HoldsForces(h, hIndex) && EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
-      if (memo.HoldsNeutralUnits(h, hIndex)) continue;
-      candidates.clear();
-      // The order of the candidates decides which source or depot is found first.
-      if (ownRules) {
-        // The map's part of "may the force enter" is shared by every force of the check; what is
-        // left to ask of this force concerns neutral owners and its own hex.
-        std::array<SupplyCandidate, 7> bySlot;
-        std::array<bool, 7> present{};
-        bool ownListed = false;
-        if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
-          for (const auto& step : memo.StepsOfIndex(hIndex)) {
-            const NationType neutral = step.neutralOwner;
-            if (neutral != NationType::Undefined && neutral != ownNation() && !mayEnter.Get(neutral, [&] {
-                  return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
-                }))
-              continue;
-            bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.hex == own ? 0 : step.costFrom,
-                                              neutral != NationType::Undefined && closedByNeutral(neutral), step.slot};
-            present[std::size_t(step.slot)] = true;
-            ownListed = ownListed || step.hex == own;
-          }
-        if (limitedSupply && h == own && ownCellExists && !ownListed) {
-          bySlot[6] = {own, ownIndex, 0, closed(own), 6};
-          present[6] = true;
-        }
-        for (int slot : slotOfRank)
-          if (present[std::size_t(slot)]) candidates.push_back(bySlot[std::size_t(slot)]);
-      } else {
-        if (range >= 1) {
-          const std::array<int, 6>& around = grid->NeighborIndices(hIndex);
-          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
-            const int index = memo.IndexOf(a);
-            const auto at = std::find(around.begin(), around.end(), index);
-            const int slot = index >= 0 && at != around.end() ? int(at - around.begin()) : 6;
-            candidates.push_back({a, index, a == own ? 0 : memo.LandMoveCost(a, h), closed(a), slot});
-          }
-        }
-        if (limitedSupply && h == own && ownCellExists &&
-            std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
-          candidates.push_back({own, ownIndex, 0, closed(own), 6});
-        std::stable_sort(candidates.begin(), candidates.end(), [&ranks](const auto& x, const auto& y) {
-          return ranks[std::size_t(x.slot)] < ranks[std::size_t(y.slot)];
-        });
-      }
+      // Only a cell of a neutral owner can hold neutral units, which its steps tell at once.
+      const HexGrid::LandSteps& hSteps = memo.StepsOfIndex(hIndex);
+      if ((hIndex < 0 || hSteps.neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
       const int base = fromCost ? *fromCost : 0;
       if (!fromCost) trace.SetCost(hIndex, h, 0);
       // The hex leaves the next frontier once some candidate was within range and open.
       bool expanded = false;
-      for (const auto& step : candidates) {
-        if (found) break;
+      // Inlined at both of its calls: it runs for every candidate of every hex expanded.
+      auto visit = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
         const int a = step.hex;
         int cost = a == own ? 0 : base + step.cost;
-        if (cost > range || step.closed) continue;
+        if (cost > range || step.closed) return;
         expanded = true;
         if (limitedSupply) {
           std::string key = HexGrid::LimitedSupplySourceKey(color, a);
@@ -563,10 +550,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (trace.Source(step.index,
-                                [&] { return hooks::Supply(scenario)->IsCitySupplySource(a, *this, color); }) &&
-                   !(memo.HoldsForces(a, step.index) &&
-                     EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies))) {
+        } else if (citySource(step) && !(memo.HoldsForces(a, step.index) &&
+                                         EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies))) {
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
@@ -591,6 +576,61 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             trace.SetCost(step.index, a, cost);
           }
           if (!found) trace.AddToNext(a, step.index);
+        }
+      };
+      // The order of the candidates decides which source or depot is found first.
+      if (ownRules) {
+        // The map's part of "may the force enter" is shared by every force of the check; what is
+        // left to ask of this force concerns neutral owners and its own hex. The steps are copied:
+        // the rules asked on the way may prepare the map's steps again.
+        const HexGrid::LandSteps around = hSteps;
+        std::array<const HexGrid::LandStep*, 6> atSlot{};
+        std::array<bool, 6> closedAt{};
+        bool ownListed = false;
+        if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
+          for (const auto& step : around) {
+            const NationType neutral = step.neutralOwner;
+            if (neutral != NationType::Undefined && neutral != ownNation() && !mayEnter.Get(neutral, [&] {
+                  return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
+                }))
+              continue;
+            atSlot[std::size_t(step.slot)] = &step;
+            closedAt[std::size_t(step.slot)] = neutral != NationType::Undefined && closedByNeutral(neutral);
+            ownListed = ownListed || step.hex == own;
+          }
+        // A limited source may stand on the force's own hex: it comes as a seventh slot.
+        const bool ownExtra = limitedSupply && h == own && ownCellExists && !ownListed;
+        const bool ownExtraClosed = ownExtra && closed(own);
+        for (int slot : slotOfRank) {
+          if (found) break;
+          if (slot == 6) {
+            if (ownExtra) visit({own, ownIndex, 0, ownExtraClosed, 6});
+            continue;
+          }
+          const HexGrid::LandStep* step = atSlot[std::size_t(slot)];
+          if (step)
+            visit({step->hex, step->to, step->hex == own ? 0 : step->costFrom, closedAt[std::size_t(slot)], slot});
+        }
+      } else {
+        candidates.clear();
+        if (range >= 1) {
+          const std::array<int, 6>& around = grid->NeighborIndices(hIndex);
+          for (int a : AdjacentLandHexesAsInt(own, h, true, false, memo)) {
+            const int index = memo.IndexOf(a);
+            const auto at = std::find(around.begin(), around.end(), index);
+            const int slot = index >= 0 && at != around.end() ? int(at - around.begin()) : 6;
+            candidates.push_back({a, index, a == own ? 0 : memo.LandMoveCost(a, h), closed(a), slot});
+          }
+        }
+        if (limitedSupply && h == own && ownCellExists &&
+            std::none_of(candidates.begin(), candidates.end(), [own](const auto& step) { return step.hex == own; }))
+          candidates.push_back({own, ownIndex, 0, closed(own), 6});
+        std::stable_sort(candidates.begin(), candidates.end(), [&ranks](const auto& x, const auto& y) {
+          return ranks[std::size_t(x.slot)] < ranks[std::size_t(y.slot)];
+        });
+        for (const auto& step : candidates) {
+          if (found) break;
+          visit(step);
         }
       }
       if (expanded) trace.RemoveFromNext(h, hIndex);

@@ -38,25 +38,80 @@ NationType MajorOf(const ::Color& color, const std::vector<::Color>& colors, con
   return Nation::MajorNationTypeFromColor(color);
 }
 
-bool FullySupplied(const LandForce& force, LandSearchMemo& memo, const std::vector<::Color>& checkColors,
-                   const std::vector<NationType>& checkTypes) {
-  if (typeid(force) != typeid(LandForce) || !force.LandUnits) return force.IsFullySupplied();
+// What FullySupplied reads of a force that no trace changes, read once per check: the major
+// nation and the steps of each colour it wears, and its steps in all.
+struct SupplyShape {
+  // A force class with its own supply answers, or one wearing more colours than kept, is asked.
+  bool asked = true;
+  bool supplyUnits = false;
+  std::size_t count = 0;
+  static constexpr std::size_t kFew = 4;
+  std::array<NationType, kFew> types{};
+  std::array<int, kFew> steps{};
+  int total = 0;
+};
+
+SupplyShape ShapeOf(const LandForce& force, const std::vector<::Color>& checkColors,
+                    const std::vector<NationType>& checkTypes) {
+  SupplyShape shape;
+  if (typeid(force) != typeid(LandForce) || !force.LandUnits) return shape;
   const auto& facts = force.LandUnits->Facts();
-  if (facts.supplyUnits > 0) return true;
-  // The colours copied first: asking about supply may bring the facts up to date. A force wears
-  // a few colours at most.
-  constexpr std::size_t kFew = 4;
-  if (facts.combatColors.size() > kFew) return force.IsFullySupplied();
-  std::array<::Color, kFew> colors;
-  const std::size_t count = facts.combatColors.size();
-  std::copy(facts.combatColors.begin(), facts.combatColors.end(), colors.begin());
-  int supplied = 0;
-  for (std::size_t c = 0; c < count; ++c) {
-    const NationType type = MajorOf(colors[c], checkColors, checkTypes);
-    if (force.HasSupplyPath(type) || memo.SuppliedWithoutPath(force, type))
-      supplied += force.CombatSteps(colors[c], false);
+  shape.asked = false;
+  if (facts.supplyUnits > 0) {
+    shape.supplyUnits = true;
+    return shape;
   }
-  return supplied == force.CombatSteps(false);
+  if (facts.combatColors.size() > SupplyShape::kFew) {
+    shape.asked = true;
+    return shape;
+  }
+  // The colours copied first: asking about steps may bring the facts up to date.
+  std::array<::Color, SupplyShape::kFew> colors;
+  shape.count = facts.combatColors.size();
+  std::copy(facts.combatColors.begin(), facts.combatColors.end(), colors.begin());
+  for (std::size_t c = 0; c < shape.count; ++c) {
+    shape.types[c] = MajorOf(colors[c], checkColors, checkTypes);
+    shape.steps[c] = force.CombatSteps(colors[c], false);
+  }
+  shape.total = force.CombatSteps(false);
+  return shape;
+}
+
+bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchMemo& memo) {
+  if (shape.asked) return force.IsFullySupplied();
+  if (shape.supplyUnits) return true;
+  int supplied = 0;
+  for (std::size_t c = 0; c < shape.count; ++c)
+    if (force.HasSupplyPath(shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
+      supplied += shape.steps[c];
+  return supplied == shape.total;
+}
+
+// Whether the force's path and limited-source tables hold the keys a check writes for its colours,
+// in that order: then emptying them in place leaves the tables, key order included, as clearing
+// and writing them again would.
+bool KeepsKeysOf(const LandForce& force, const SupplyShape& shape) {
+  if (shape.asked || shape.supplyUnits || !force.LandUnits || shape.count == 0) return false;
+  std::array<NationType, SupplyShape::kFew> keys{};
+  std::size_t count = 0;
+  for (std::size_t c = 0; c < shape.count; ++c)
+    if (std::find(keys.begin(), keys.begin() + count, shape.types[c]) == keys.begin() + count)
+      keys[count++] = shape.types[c];
+  if (force.supplyPath.size() != count || force.useLimitedsupplySource.size() != count) return false;
+  std::size_t at = 0;
+  for (const auto& [type, path] : force.supplyPath)
+    if (type != keys[at++]) return false;
+  at = 0;
+  for (const auto& [type, used] : force.useLimitedsupplySource)
+    if (type != keys[at++]) return false;
+  return true;
+}
+
+void EmptyInPlace(LandForce& force) {
+  for (auto it = force.supplyPath.begin(); it != force.supplyPath.end(); ++it) it.value().clear();
+  for (auto it = force.useLimitedsupplySource.begin(); it != force.useLimitedsupplySource.end(); ++it)
+    it.value() = false;
+  force.supplyOrder.clear();
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
@@ -94,6 +149,8 @@ struct LoopTables {
   std::vector<int> failedAt;
   std::vector<int> gainedAt;
   std::vector<std::pair<int, std::size_t>> selected;
+  std::vector<NationType> majors;
+  std::vector<char> majorKnown;
 };
 
 // The loop's tables and the notes of its traces, lent together.
@@ -141,11 +198,21 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
-  std::vector<bool> wasFullySupplied;
-  for (const auto& force : scope) wasFullySupplied.push_back(FullySupplied(*force, memo, colors, types));
+  std::vector<SupplyShape> shapes;
+  shapes.reserve(std::size_t(scope.Count()));
+  for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+  std::vector<char> wasFullySupplied;
+  wasFullySupplied.reserve(shapes.size());
+  for (int i = 0; i < scope.Count(); ++i)
+    wasFullySupplied.push_back(FullySupplied(*scope[i], shapes[std::size_t(i)], memo) ? 1 : 0);
 
   ResetEnemyCache();
-  for (const auto& force : scope) {
+  for (int i = 0; i < scope.Count(); ++i) {
+    const auto& force = scope[i];
+    if (KeepsKeysOf(*force, shapes[std::size_t(i)])) {
+      EmptyInPlace(*force);
+      continue;
+    }
     force->ResetSupply();
     if (!force->LandUnits) continue;
     // By position, each colour copied: the writes below leave the facts alone, but a nation asked
@@ -162,13 +229,13 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   const Scenario* scenario = GD::CurrentScenario();
   if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     LogUtil::LogMessage("last chance with supply units");
-    for (const auto& force : scope)
-      if (!FullySupplied(*force, memo, colors, types))
-        for (const auto& color : force->CombatStepsColors()) force->SupplyCheckInternal(color, true, memo);
+    for (int i = 0; i < scope.Count(); ++i)
+      if (!FullySupplied(*scope[i], shapes[std::size_t(i)], memo))
+        for (const auto& color : scope[i]->CombatStepsColors()) scope[i]->SupplyCheckInternal(color, true, memo);
   }
   // Only a counter whose supply mark changed is redrawn.
   for (int i = 0; i < scope.Count(); ++i)
-    if (FullySupplied(*scope[i], memo, colors, types) != wasFullySupplied[std::size_t(i)])
+    if (FullySupplied(*scope[i], shapes[std::size_t(i)], memo) != (wasFullySupplied[std::size_t(i)] != 0))
       ForceDisplayManager::Synchronize(scope[i], true);
 
   for (std::size_t c = 0; c < colors.size(); ++c)
@@ -213,6 +280,17 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   const bool listedOnce = std::adjacent_find(tables.sorted.begin(), tables.sorted.end()) == tables.sorted.end();
   std::vector<SupplyTraceNote>& notes = lease.get().notes;
   if (notes.size() < scope.size()) notes.resize(scope.size());
+  // The major nation whose order ranks each force, asked once per force: no force changes its
+  // units during the check.
+  tables.majors.resize(scope.size());
+  tables.majorKnown.assign(scope.size(), 0);
+  auto rankingMajor = [&](std::size_t i) {
+    if (!tables.majorKnown[i]) {
+      tables.majors[i] = majorOf(scope[i]->nationType());
+      tables.majorKnown[i] = 1;
+    }
+    return tables.majors[i];
+  };
   for (std::size_t c = 0; c < colors.size(); ++c) {
     const ::Color& color = colors[c];
     const char* holds = holding.data() + c * scope.size();
@@ -258,7 +336,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       selected.clear();
       for (std::size_t i = 0; i < scope.size(); ++i)
         if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
-          selected.emplace_back(scope[i]->SupplyOrder(majorOf(scope[i]->nationType())), i);
+          selected.emplace_back(scope[i]->SupplyOrder(rankingMajor(i)), i);
       std::stable_sort(selected.begin(), selected.end(),
                        [](const auto& a, const auto& b) { return a.first > b.first; });
       for (const auto& [order, i] : selected) {

@@ -1,6 +1,7 @@
 // The answers kept for the length of one land search.
 #include "forces/LandSearchMemo.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "forces/LandForce.h"
@@ -9,6 +10,7 @@
 #include "map/HexTerrain.h"
 #include "scenario/MapHooks.h"
 #include "scenario/ScenarioHooks.h"
+#include "scenario/SupplyHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
 
@@ -125,4 +127,18 @@ bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type
   suppliedWithoutPath_[at] = {&force, type, supplied};
   ++suppliedCount_;
   return supplied;
+}
+
+signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn) {
+  if (citySourcesShared_ == 0) {
+    const Scenario* scenario = GD::CurrentScenario();
+    citySourcesShared_ = grid_ && scenario && hooks::Supply(scenario)->CitySourceReadsOnlyHexSideAndColour() ? 2 : 1;
+  }
+  if (citySourcesShared_ != 2) return nullptr;
+  for (CitySourceAnswers& kept : citySources_)
+    if (kept.side == side && kept.dummy == dummy && kept.color == color && kept.standingOn == standingOn)
+      return kept.cells.data();
+  citySources_.push_back(
+      {side, dummy, color, standingOn, std::vector<signed char>(std::size_t(std::max(1, CellCount())), 0)});
+  return citySources_.back().cells.data();
 }

@@ -85,6 +85,10 @@ class LandSearchMemo {
   // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
   // scenario rule changes while a search or a check runs.
   bool SuppliedWithoutPath(const LandForce& force, NationType type);
+  // Per cell, whether its city supplies forces of the side (dummy or not) in the colour while they
+  // stand elsewhere, or while they stand on it: 0 unknown, 1 no, 2 yes. Null where the scenario's
+  // rule reads more of a force, or without a map.
+  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false);
 
   // Which of these forces hold live combat steps of which nation colour (by colour, then force),
   // as a supply check found them for the loop it runs over the same forces; empty until then.
@@ -118,6 +122,17 @@ class LandSearchMemo {
   };
   std::vector<SupplyAnswer> suppliedWithoutPath_;
   std::size_t suppliedCount_ = 0;
+  struct CitySourceAnswers {
+    SideType side = SideType::None;
+    bool dummy = false;
+    ::Color color;
+    bool standingOn = false;
+    std::vector<signed char> cells;
+  };
+  // A check asks for a colour or two of each side.
+  std::vector<CitySourceAnswers> citySources_;
+  // 0 not asked, 1 not shareable, 2 shareable.
+  signed char citySourcesShared_ = 0;
   bool stepsPrepared_ = false;
   bool weatherKnown_ = false;
   bool frozen_ = false;

@@ -65,6 +65,7 @@ class Scenario : public std::enable_shared_from_this<Scenario>,
   int AllianceMajorPowers(SideType side) const final;
   void SplitForcesAfterAlignmentChange(Nation& nation) final;
   std::string ToXML() const final;
+  bool CitySourceReadsOnlyHexSideAndColour() const override { return KeepsDefaultCitySource(*this); }
 };
 
 // The base of every historical scenario and campaign; it adds no rule.

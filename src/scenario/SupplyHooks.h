@@ -1,6 +1,8 @@
 // The scenario's hooks of supply sources, supply traces and attrition.
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "infra/Color.h"
@@ -48,6 +50,11 @@ class SupplyHooks : public virtual ScenarioCore {
   bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color) const;
   virtual bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const;
   virtual bool IsCitySupplySource(int hex, NationType nationType) const;
+  // Whether the city-source rule is the default one above, which reads of the force only its side,
+  // whether it is a dummy and whether it stands on the hex: a supply check then asks it once per
+  // hex, side and colour instead of once per force, and never off a major city or capital
+  // (city_sources::HoldsSupplyCity). A class says so through KeepsDefaultCitySource.
+  virtual bool CitySourceReadsOnlyHexSideAndColour() const { return false; }
   // The city hexes that supply the nation, within maxDistanceByAir of one of its forces with
   // combat units; in map order. The computer's supply model starts from them.
   std::vector<int> MainSupplySources(NationType nationType, int maxDistanceByAir) const;
@@ -57,4 +64,24 @@ class SupplyHooks : public virtual ScenarioCore {
   virtual bool UseOfLimitedSupplyUnits() const { return false; }
   // Whether a limited source supplies within a range, or only the force standing on it.
   virtual bool LimitedSupplyUnitsInland() const { return false; }
+
+ protected:
+  // For CitySourceReadsOnlyHexSideAndColour in the body of a class C that keeps the rule above:
+  // it does not compile where C overrides the rule, and a subclass of C, which may override it,
+  // answers false until it says so itself.
+  template <class C>
+  static bool KeepsDefaultCitySource(const C& self);
 };
+
+namespace supply_hooks_detail {
+// The class that declares the city-source rule a class C sees.
+template <class C>
+C* RuleOwner(bool (C::*)(int, const LandForce&, const ::Color&, int) const);
+}  // namespace supply_hooks_detail
+
+template <class C>
+bool SupplyHooks::KeepsDefaultCitySource(const C& self) {
+  static_assert(std::is_same_v<decltype(supply_hooks_detail::RuleOwner(&C::IsCitySupplySource)), SupplyHooks*>,
+                "only a class that keeps the default city-source rule may share its answers");
+  return typeid(self) == typeid(C);
+}

@@ -10,6 +10,7 @@
 #include "infra/DiceUtil.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "map/HexGridCitySources.h"
 #include "operations/LandBattle.h"
 #include "scenario/Scenario.h"
 #include "sequence/GameSequence.h"
@@ -101,8 +102,7 @@ bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Co
   const HexGrid* grid = observed_map::Get();
   if (!grid) return false;
   // Asked for every hex a supply trace meets: the city test comes first, on the cell itself.
-  const HexCell* cell = grid->CellWithNumber(hex);
-  if (!cell || (!cell->HasTerrain(TerrainType::MajorCity) && !cell->HasTerrain(TerrainType::Capital))) return false;
+  if (!city_sources::HoldsSupplyCity(grid->CellWithNumber(hex))) return false;
   SideType side = force.GetSide();
   // A dummy force asks about the city itself, whoever holds it.
   if (!force.isDummy && grid->ControllingSide(hex) != side) return false;

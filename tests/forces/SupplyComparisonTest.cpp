@@ -23,13 +23,24 @@
 
 namespace {
 
-// Limited sources are switched on per trial.
+// Limited sources are switched on per trial, and so is one answer of the city rule per hex, side
+// and colour, which its default rule allows.
 class LimitedScenario : public forces_test::MovementScenario {
  public:
   bool UseOfLimitedSupplyUnits() const override { return limited; }
   bool LimitedSupplyUnitsInland() const override { return inland; }
+  bool CitySourceReadsOnlyHexSideAndColour() const override { return shared && KeepsDefaultCitySource(*this); }
   bool limited = false;
   bool inland = false;
+  bool shared = true;
+};
+
+// A city rule that reads the force as well: only a force of an even number draws on the city.
+class PickyScenario : public LimitedScenario {
+ public:
+  bool IsCitySupplySource(int hex, const LandForce& force, const ::Color& color, int forceHex) const override {
+    return force.number % 2 == 0 && LimitedScenario::IsCitySupplySource(hex, force, color, forceHex);
+  }
 };
 
 // The trace written the plain way: one breadth-first search per force, asking the game for every
@@ -313,6 +324,7 @@ class SupplyComparisonTest : public forces_test::ForcesTest {
     for (int hex : land) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
     limits->limited = trial % 3 == 2;
     limits->inland = trial % 6 == 5;
+    limits->shared = trial % 4 != 3;
 
     std::mt19937 draw(1000 + trial);
     // Around the capitals, where lines are short enough to be traced, and anywhere else.
@@ -353,6 +365,12 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
     LandForce::GlobalSupplyCheck();
     EXPECT_EQ(Tables(), expected);
 
+    // Checked again over the tables the first check left, as every check after the first is.
+    LandForce::ResetLimitedSupplySourceCache();
+    RandomSource::ForTests::Seed(trial);
+    LandForce::GlobalSupplyCheck();
+    EXPECT_EQ(Tables(), expected);
+
     for (const auto& force : GD::GetForces(false)) {
       if (!force->IsOutOfSupply(NationType::FR) || !force->IsOutOfSupply(NationType::AU)) ++supplied;
       for (const auto& [type, path] : force->supplyPath)
@@ -362,6 +380,33 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
   // The positions must exercise the trace, not only its early exits.
   EXPECT_GT(supplied, 100);
   EXPECT_GT(chained, 20);
+}
+
+// A subclass whose city rule reads more than the hex, side and colour does not inherit the sharing
+// of its base: every force asks for itself and the check still traces what the plain search does.
+TEST_F(SupplyComparisonTest, ACityRuleThatReadsTheForceIsAskedForEachForce) {
+  EXPECT_TRUE(limits->CitySourceReadsOnlyHexSideAndColour());
+  auto picky = UseScenario<PickyScenario>();
+  limits = picky;
+  EXPECT_FALSE(picky->CitySourceReadsOnlyHexSideAndColour());
+  int supplied = 0;
+  for (unsigned trial = 0; trial < 8; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PlaceTrial(trial);
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    reference::GlobalCheck();
+    std::string expected = Tables();
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    LandForce::GlobalSupplyCheck();
+    EXPECT_EQ(Tables(), expected);
+    for (const auto& force : GD::GetForces(false))
+      if (!force->IsOutOfSupply(NationType::FR) || !force->IsOutOfSupply(NationType::AU)) ++supplied;
+  }
+  EXPECT_GT(supplied, 20);
 }
 
 // A spared search draws its order of the slots as a full one does, and a failed search draws
