@@ -7,13 +7,14 @@ So the cases of a suite run together, a batch of at most --batch-size cases in o
 only a case known to be costly (its name in the costs file with at least --alone-seconds) keeps a
 CTest test of its own, so that the long cases still spread over the cores.
 
-Names stay plain and stable: a costly case under its gtest name ("Suite.Case", a typed test's
-type in "<>"), a suite that fits one batch under the suite's name ("Suite"), a longer suite in
-even parts ("Suite.part1", "Suite.part2", ...). A disabled case stays a disabled test of its own.
+Names stay plain, stable and unique: a costly case under its gtest name ("Suite.Case", a typed
+test's type in "<>"), a suite that fits one batch under its program's folder and the suite's name
+("map/Suite": two programs may hold suites of one name), a longer suite in even parts
+("map/Suite.part1", "map/Suite.part2", ...). A disabled case stays a disabled test of its own.
 
   register_test_batches.py --program <test program> [--emulator <runner>] --listing <file>
-      --costs <tests/ctest-costs.txt> --out <ctest file> --label <label> --working-dir <dir>
-      [--environment NAME=VALUE ...] [--processors N]
+      --costs <tests/ctest-costs.txt> --out <ctest file> --label <label> --group <program's folder>
+      --working-dir <dir> [--environment NAME=VALUE ...] [--processors N]
 
 With --program, the program lists its cases into the listing file first; without it, the listing
 written before is read again (the costs file changed, the program did not).
@@ -74,7 +75,7 @@ def bracket(text):
     return f"[{'=' * level}[{text}]{'=' * level}]"
 
 
-def plan(cases, costs, alone_seconds, batch_size):
+def plan(cases, costs, alone_seconds, batch_size, group):
     """The CTest tests: (name, gtest filter, disabled, alone), in the program's order of cases."""
     tests = []
     batches = {}  # a suite's CTest name -> its batched gtest names, in order
@@ -84,7 +85,7 @@ def plan(cases, costs, alone_seconds, batch_size):
         else:
             if suite not in batches:
                 batches[suite] = []
-                tests.append((suite, batches[suite], False, False))
+                tests.append((f"{group}/{suite}", batches[suite], False, False))
             batches[suite].append(gtest_name)
     planned = []
     for name, members, disabled, alone in tests:
@@ -110,6 +111,7 @@ def main():
     parser.add_argument("--costs", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--label", required=True)
+    parser.add_argument("--group", required=True)
     parser.add_argument("--working-dir", required=True)
     parser.add_argument("--environment", action="append", default=[])
     parser.add_argument("--processors", type=int, default=0)
@@ -134,7 +136,7 @@ def main():
     cases = parse_listing(text)
     if not cases:
         sys.exit(f"register_test_batches: {program} lists no cases")
-    tests = plan(cases, read_costs(args.costs), args.alone_seconds, args.batch_size)
+    tests = plan(cases, read_costs(args.costs), args.alone_seconds, args.batch_size, args.group)
 
     properties = f"WORKING_DIRECTORY {bracket(args.working_dir)} LABELS {bracket(args.label)}"
     if args.environment:
