@@ -14,6 +14,7 @@
 #include "forces/LandForceGroup.h"
 #include "forces/MoveOption.h"
 #include "map/SupplyTestMap.h"
+#include "scenario/ComputerOpponent.h"
 #include "support/FakeComputerMovement.h"
 #include "units/LandUnitGroup.h"
 
@@ -35,7 +36,10 @@ class AISupplyQueriesTest : public SupplyMapTest {
   void TearDown() override {
     Supply().Reset();
     AIMoveManagerSingleton::Instance().Reset();
+    // A game started here installed its computer opponent in both places; one left in either would
+    // serve the next test's games instead of the one those start.
     ComputerMovement::Install(nullptr);
+    ComputerOpponent::Install(nullptr);
     SupplyMapTest::TearDown();
   }
 

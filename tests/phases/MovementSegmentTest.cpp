@@ -24,6 +24,8 @@ class MovementSegmentTest : public TurnTest {
  protected:
   void SetUp() override {
     TurnTest::SetUp();
+    // The computer opponent a game started before this test installed serves every later game.
+    ComputerMovement::Install(nullptr);
     GD::GetNation(NationType::FR)->side = SideType::ProFrench;
     GD::GetNation(NationType::Sw)->side = SideType::Neutral;
     sequence->segmentNumber = 1570;

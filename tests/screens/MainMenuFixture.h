@@ -18,6 +18,8 @@
 #include "hud/HUDManager.h"
 #include "infra/AssetManager.h"
 #include "infra/GameEvent.h"
+#include "infra/PrefabManager.h"
+#include "infra/SceneLoadManager.h"
 #include "infra/SoundBundle.h"
 #include "online/CloudServices.h"
 #include "persistence/UserData.h"
@@ -59,7 +61,11 @@ class MainMenuTest : public test_support::GameStateTest {
     MainMenu::ForTests::SetReadProbe(nullptr);
     GM::myTurnGames.clear();
     engine::Engine::ResetForTests();
+    // The menu's Quit tells the scene's managers that the program ends, and from then on they
+    // make nothing, not even a counter, for the next test of the process.
     AssetManager::ResetForTests();
+    PrefabManager::ResetForTests();
+    SceneLoadManager::ResetForTests();
     SoundManager::ResetForTests();
     SoundBundle::ResetForTests();
     UIKeyShortcuts::ResetForTests();
