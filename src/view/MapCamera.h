@@ -14,6 +14,8 @@
 #include "infra/Vector.h"
 #include "widgets/InputManager.h"
 
+class ScenarioLoadEvent;
+
 // The tunable values of the map camera; a new profile holds the values given here.
 struct MapCameraProfil {
   std::string profilName;
@@ -192,6 +194,9 @@ class MapCamera : public engine::Component {
 
  private:
   void OnMapCreated();
+  // The map's two load callbacks, on the loading channel in place; `create` makes one where none is.
+  void ListenToLoading(bool create);
+  void StopListeningToLoading();
   // A map just made (under the loading screen) is first seen from the height its zoom asks: the
   // camera's glide towards it would otherwise come in the first frames in view, with every label of
   // the map made anew in each of them.
@@ -229,6 +234,7 @@ class MapCamera : public engine::Component {
   Vector2 _RatioZoomMin_X{1, 1}, _RatioZoomMax_X{1, 1}, _RatioZoomMin_Z{1, 1}, _RatioZoomMax_Z{1, 1};
   Vector2 _LastClickedMousePosition, _LastSavedMousePosition;
   std::weak_ptr<IMapPieceDragState> dragState_;
+  std::weak_ptr<ScenarioLoadEvent> loadChannel_;
   InputManager::ZoomDirection pinch_ = InputManager::ZoomDirection::None;
   double now_ = 0;
   float dt_ = 0;
