@@ -163,7 +163,15 @@ class HexCellLabel : public HexCellComponent {
   bool circleShown = false, dashShown = false;
   std::string distanceText;
   float dashAngle = 0;
+  // Where the number stands from the hex's centre, how many map units high, and the least pixels it is drawn at.
+  static constexpr engine::Vec3 numberOffset{0, 0, -7.4f};
+  static constexpr float numberUnits = 2.2f;
+  static constexpr float numberSmallestPixels = 11.0f;
   void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
+
+ private:
+  // How far down the screen the number goes to stand clear below its place's name.
+  float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own
