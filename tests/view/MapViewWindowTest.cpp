@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ class MapViewWindowTest : public MapWindowFixture {
     engine::MainCamera().position = {c.x, height, c.z};
   }
   HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
+  // The camera over the hex at heights from 55 to 185, straight down and then tilted as the game's
+  // camera tilts at each height on this window; `look` is called once each view is drawn.
+  void LookFromEveryHeightAndTilt(int hex, const std::string& place,
+                                  const std::function<void(bool tilted, float height)>& look) {
+    for (bool tilted : {false, true})
+      for (float height = 55; height <= 185; height += 10) {
+        SCOPED_TRACE(place + (tilted ? " tilted " : " straight down ") + std::to_string(int(height)));
+        LookAt(hex, height);
+        if (tilted) engine::MainCamera().pitch = 60 + 30 * std::clamp((height - 50) / (700 - 50), 0.0f, 1.0f);
+        Steps(1);
+        look(tilted, height);
+      }
+  }
   std::shared_ptr<LandForce> Place(int hex, NationType nation, int infantry = 2, int cavalry = 1) {
     auto force = std::make_shared<LandForce>();
     for (int i = 0; i < infantry + cavalry; ++i)
@@ -461,10 +475,6 @@ TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCa
   }
 }
 
-// The camera's pitch at a height, as the map camera tilts it between its lowest and highest heights
-// on this window.
-float GamePitch(float height) { return 60 + 30 * std::clamp((height - 50) / (700 - 50), 0.0f, 1.0f); }
-
 // The glyphs of two texts of a frame come no nearer than `gap` pixels.
 bool Apart(const engine::DrawItem& a, const engine::DrawItem& b, float gap) {
   for (const auto& g : map_names::GlyphBoxes(a))
@@ -482,27 +492,22 @@ TEST_F(MapViewWindowTest, EveryHexNumberStandsClearOfThePlacesNamesAtEveryHeight
   for (const char* place : {"Paris", "Strasbourg", "Leghorn", "Frankfurt"}) {
     const int hex = map->GetHexFromName(place);
     ASSERT_GT(hex, 0) << place;
-    for (bool tilted : {false, true})
-      for (float height = 55; height <= 185; height += 10) {
-        SCOPED_TRACE(std::string(place) + (tilted ? " tilted " : " straight down ") + std::to_string(int(height)));
-        LookAt(hex, height);
-        if (tilted) engine::MainCamera().pitch = GamePitch(height);
-        Steps(1);
-        if (tilted && height == 95 && std::string(place) == "Frankfurt") Shoot("hexnumbers_tilted.png");
-        auto items = engine::CollectFrame(engine::MainCamera());
-        // The number goes below the name, not away: the place's own is drawn as long as numbers show.
-        if (!tilted && height <= 135) {
-          EXPECT_TRUE(map_names::HexNumberDrawn(items, hex));
-        }
-        for (const auto& name : items) {
-          if (name.kind != engine::DrawItemKind::Text || !map_names::IsPlaceName(name)) continue;
-          for (const auto& number : items) {
-            if (number.kind == engine::DrawItemKind::Text && number.objectName == "Label") {
-              EXPECT_TRUE(Apart(name, number, 0)) << name.text << " lies over the hex number " << number.text;
-            }
+    LookFromEveryHeightAndTilt(hex, place, [&](bool tilted, float height) {
+      if (tilted && height == 95 && std::string(place) == "Frankfurt") Shoot("hexnumbers_tilted.png");
+      auto items = engine::CollectFrame(engine::MainCamera());
+      // The number goes below the name, not away: the place's own is drawn as long as numbers show.
+      if (!tilted && height <= 135) {
+        EXPECT_TRUE(map_names::HexNumberDrawn(items, hex));
+      }
+      for (const auto& name : items) {
+        if (name.kind != engine::DrawItemKind::Text || !map_names::IsPlaceName(name)) continue;
+        for (const auto& number : items) {
+          if (number.kind == engine::DrawItemKind::Text && number.objectName == "Label") {
+            EXPECT_TRUE(Apart(name, number, 0)) << name.text << " lies over the hex number " << number.text;
           }
         }
       }
+    });
   }
 }
 
@@ -518,23 +523,18 @@ TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
     ASSERT_GT(hex, 0) << port;
     const std::string name = L::Str(port);
     int both = 0;
-    for (bool tilted : {false, true})
-      for (float height = 55; height <= 185; height += 10) {
-        SCOPED_TRACE(std::string(port) + (tilted ? " tilted " : " straight down ") + std::to_string(int(height)));
-        LookAt(hex, height);
-        if (tilted) engine::MainCamera().pitch = GamePitch(height);
-        Steps(1);
-        if (!tilted && height == 95 && std::string(port) == "Leghorn") Shoot("portnames_leghorn.png");
-        if (!tilted && height == 95 && std::string(port) == "Boulogne") Shoot("portnames_boulogne.png");
-        auto items = engine::CollectFrame(engine::MainCamera());
-        const engine::DrawItem *onCoast = nullptr, *onBox = nullptr;
-        for (const auto& item : items)
-          if (item.kind == engine::DrawItemKind::Text && item.text == name)
-            (map_names::IsPlaceName(item) ? onCoast : onBox) = &item;
-        if (!onCoast || !onBox) continue;
-        ++both;
-        EXPECT_TRUE(Apart(*onCoast, *onBox, 2)) << "the box's name touches " << name;
-      }
+    LookFromEveryHeightAndTilt(hex, port, [&](bool tilted, float height) {
+      if (!tilted && height == 95 && std::string(port) == "Leghorn") Shoot("portnames_leghorn.png");
+      if (!tilted && height == 95 && std::string(port) == "Boulogne") Shoot("portnames_boulogne.png");
+      auto items = engine::CollectFrame(engine::MainCamera());
+      const engine::DrawItem *onCoast = nullptr, *onBox = nullptr;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.text == name)
+          (map_names::IsPlaceName(item) ? onCoast : onBox) = &item;
+      if (!onCoast || !onBox) return;
+      ++both;
+      EXPECT_TRUE(Apart(*onCoast, *onBox, 2)) << "the box's name touches " << name;
+    });
     EXPECT_GT(both, 0) << port << ": the two names never showed together";
   }
 }
