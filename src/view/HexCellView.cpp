@@ -364,6 +364,22 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
             NumberDropBelowName(camera, centre + numberOffset, ppu));
 }
 
+std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Camera& camera) const {
+  const float ppu = PixelsPerUnit(camera);
+  const float pixels = std::min(numberUnits * ppu, 64.0f);
+  engine::FontSource* font = engine::Fonts();
+  if (!numberShown || !Enabled() || !Object() || !Object()->ActiveInHierarchy() || text.empty() ||
+      numberUnits * ppu < numberSmallestPixels || !font)
+    return std::nullopt;
+  const Vec3 at = WorldPosition() + numberOffset;
+  auto screen = camera.WorldToScreenPoint(at);
+  if (!screen) return std::nullopt;
+  std::vector<engine::GlyphQuad> quads;
+  engine::Vec2 size = font->Layout(text, pixels, false, false, quads);
+  const float y = float(camera.height) - screen->y + NumberDropBelowName(camera, at, ppu);
+  return MapBackdrop::ScreenBox{screen->x - size.x / 2, y - size.y / 2, screen->x + size.x / 2, y + size.y / 2};
+}
+
 float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3& at, float ppu) const {
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,

@@ -511,7 +511,8 @@ TEST_F(MapViewWindowTest, EveryHexNumberStandsClearOfThePlacesNamesAtEveryHeight
   }
 }
 
-// The box's name over its northern edge came beside the port's own name on the coast.
+// The box's name over its northern edge came beside the port's own name on the coast, and over the
+// number of the port's hex.
 TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
   view->Create();
   for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
@@ -534,6 +535,10 @@ TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
       if (!onCoast || !onBox) return;
       ++both;
       EXPECT_TRUE(Apart(*onCoast, *onBox, 2)) << "the box's name touches " << name;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.objectName == "Label" && item.text == std::to_string(hex)) {
+          EXPECT_TRUE(Apart(item, *onBox, 0)) << "the box's name lies over the hex number " << item.text;
+        }
     });
     EXPECT_GT(both, 0) << port << ": the two names never showed together";
   }
