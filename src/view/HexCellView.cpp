@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "engine/SceneObjectExtensions.h"
@@ -36,6 +37,7 @@
 #include "view/CameraManager.h"
 #include "view/HexGridView.h"
 #include "view/HexMetrics.h"
+#include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
@@ -96,9 +98,10 @@ void HexRing(Mesh& mesh, float inner, float outer, Rgba color) {
 }
 
 // A text of `units` map units high at the point, or nothing where it would be too small to read.
+// `dropPixels` moves it down the screen.
 void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
              const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
-             float smallestPixels = 9.0f) {
+             float smallestPixels = 9.0f, float dropPixels = 0) {
   if (text.empty()) return;
   float pixels = units * pixelsPerUnit;
   if (pixels < smallestPixels) return;
@@ -107,7 +110,7 @@ void MapText(const engine::Renderer& source, const engine::Camera& camera, engin
   engine::DrawItem item;
   item.kind = engine::DrawItemKind::Text;
   item.text = text;
-  item.at = {screen->x, float(camera.height) - screen->y};
+  item.at = {screen->x, float(camera.height) - screen->y + dropPixels};
   item.pixelSize = std::min(pixels, 64.0f);
   item.color = color;
   item.halo = halo;
@@ -356,8 +359,45 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
   if (numberShown)
-    MapText(*this, camera, frame, centre + Vec3{0, 0, -7.4f}, text, 2.2f, ppu, ToRgba(color),
-            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, 11.0f);
+    MapText(*this, camera, frame, centre + numberOffset, text, numberUnits, ppu, ToRgba(color),
+            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels,
+            NumberDropBelowName(camera, centre + numberOffset, ppu));
+}
+
+std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Camera& camera) const {
+  const float ppu = PixelsPerUnit(camera);
+  const float pixels = std::min(numberUnits * ppu, 64.0f);
+  engine::FontSource* font = engine::Fonts();
+  if (!numberShown || !Enabled() || !Object() || !Object()->ActiveInHierarchy() || text.empty() ||
+      numberUnits * ppu < numberSmallestPixels || !font)
+    return std::nullopt;
+  const Vec3 at = WorldPosition() + numberOffset;
+  auto screen = camera.WorldToScreenPoint(at);
+  if (!screen) return std::nullopt;
+  std::vector<engine::GlyphQuad> quads;
+  engine::Vec2 size = font->Layout(text, pixels, false, false, quads);
+  const float y = float(camera.height) - screen->y + NumberDropBelowName(camera, at, ppu);
+  return MapBackdrop::ScreenBox{screen->x - size.x / 2, y - size.y / 2, screen->x + size.x / 2, y + size.y / 2};
+}
+
+float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3& at, float ppu) const {
+  // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
+  // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
+  // which then goes just below it.
+  const float pixels = std::min(numberUnits * ppu, 64.0f);
+  engine::FontSource* font = engine::Fonts();
+  HexCellView* cell = Cell();
+  if (text.empty() || pixels < numberSmallestPixels || !font || !cell) return 0;
+  auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+  MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
+  auto name = backdrop ? backdrop->NameBox(cell->hexNumber(), camera) : std::nullopt;
+  auto screen = name ? camera.WorldToScreenPoint(at) : std::nullopt;
+  if (!screen) return 0;
+  std::vector<engine::GlyphQuad> quads;
+  engine::Vec2 size = font->Layout(text, pixels, false, false, quads);
+  const float x = screen->x, top = float(camera.height) - screen->y - size.y / 2;
+  if (x + size.x / 2 <= name->x0 || x - size.x / 2 >= name->x1 || top >= name->y1 || top + size.y <= name->y0) return 0;
+  return name->y1 - top;
 }
 
 // ---- the view ----

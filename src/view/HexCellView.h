@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "state/LandUnitType.h"
 #include "state/SideType.h"
 #include "view/HexMesh.h"
+#include "view/MapBackdrop.h"
 #include "view/counters/MapPieceContainer.h"
 #include "widgets/Tooltips.h"
 
@@ -163,7 +165,17 @@ class HexCellLabel : public HexCellComponent {
   bool circleShown = false, dashShown = false;
   std::string distanceText;
   float dashAngle = 0;
+  // Where the number stands from the hex's centre, how many map units high, and the least pixels it is drawn at.
+  static constexpr engine::Vec3 numberOffset{0, 0, -7.4f};
+  static constexpr float numberUnits = 2.2f;
+  static constexpr float numberSmallestPixels = 11.0f;
   void Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const override;
+  // Where the number is drawn, in the window's pixels from its top-left corner; none while it is not.
+  std::optional<MapBackdrop::ScreenBox> NumberBox(const engine::Camera& camera) const;
+
+ private:
+  // How far down the screen the number goes to stand clear below its place's name.
+  float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own

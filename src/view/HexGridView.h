@@ -85,6 +85,7 @@ class HexGridView : public engine::Component,
   std::shared_ptr<HexGridView> Shared() const { return self_; }
   // The drawn map under the cells; its territory layer follows the loads.
   void SetBackdrop(MapBackdrop* backdrop) { backdrop_ = backdrop; }
+  MapBackdrop* backdrop() const { return backdrop_; }
   // The picture overlays (winter layers) and the move-path arrows over the map.
   void SetOverlays(MapOverlayManager* overlays);
   void SetArrowPaths(MapPieceArrowPaths* arrows);

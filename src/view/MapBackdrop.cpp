@@ -824,6 +824,21 @@ engine::TextRenderer* MapBackdrop::NameLabel(int hex) const {
   return found == placeLabels_.end() ? nullptr : found->second;
 }
 
+std::optional<MapBackdrop::ScreenBox> MapBackdrop::NameBox(int hex, const engine::Camera& camera) const {
+  const engine::TextRenderer* label = NameLabel(hex);
+  engine::FontSource* font = engine::Fonts();
+  if (!label || !font || label->text.empty() || !label->Enabled() || !label->Object() ||
+      !label->Object()->ActiveInHierarchy())
+    return std::nullopt;
+  auto at = camera.WorldToScreenPoint(label->position);
+  if (!at) return std::nullopt;
+  std::vector<engine::GlyphQuad> quads;
+  engine::Vec2 size = font->Layout(label->text, label->pixelSize, label->bold, label->italic, quads);
+  // The names stand below their anchor, centred on it.
+  const float x = at->x + label->pixelOffset.x, y = float(camera.height) - at->y + label->pixelOffset.y;
+  return ScreenBox{x - size.x / 2, y, x + size.x / 2, y + size.y};
+}
+
 void MapBackdrop::FollowCamera(const engine::Camera& camera) {
   // Names grow a little as the camera comes down, so that they keep their weight beside the marks.
   float height = std::max(camera.position.y, 1.0f);

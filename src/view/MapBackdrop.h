@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,12 @@ class MapBackdrop : public engine::Component {
   engine::SceneObject* seaNames() const { return seaNames_; }
   // The label of the place named on that hex; null for a hex of no name.
   engine::TextRenderer* NameLabel(int hex) const;
+  // Where the font lays out the place's name on that hex, in the window's pixels from its top-left
+  // corner; none while the name is not shown. The marks that stand near a name keep clear of it.
+  struct ScreenBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  std::optional<ScreenBox> NameBox(int hex, const engine::Camera& camera) const;
 
   // The colours the map is drawn in.
   static engine::Rgba SeaColor();

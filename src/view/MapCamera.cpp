@@ -74,35 +74,40 @@ void MapCamera::Start() { SetProfil(ScreenUtil::IsMobile() ? "Mobile" : "2D"); }
 void MapCamera::OnEnable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Add(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Add(this, &MapCamera::UpdateMapFrame);
-  ListenToTheLiveRequest(true);
+  ListenToLoading(true);
+}
+
+void MapCamera::ListenToLoading(bool create) {
+  // A new loading channel is put in place for every game chosen, after the camera was enabled: the
+  // camera moves its two callbacks to the channel in place, or it never hears of a map after the first.
+  std::shared_ptr<ScenarioLoadEvent> channel;
+  if (!GE::TryGet(channel)) {
+    if (!create) return;
+    channel = GE::GetOrCreate<ScenarioLoadEvent>();
+  }
+  if (channel == loadChannel_.lock()) return;
+  StopListeningToLoading();
+  channel->onMapGridInitiated.Add(this, &MapCamera::OnMapCreated);
+  channel->onMapCreated.Add(this, &MapCamera::SettleHeight);
+  loadChannel_ = channel;
+}
+
+void MapCamera::StopListeningToLoading() {
+  if (auto heard = loadChannel_.lock()) {
+    heard->onMapGridInitiated.Remove(this, &MapCamera::OnMapCreated);
+    heard->onMapCreated.Remove(this, &MapCamera::SettleHeight);
+  }
+  loadChannel_.reset();
 }
 
 void MapCamera::OnDisable() {
   GE::GetOrCreate<HUDGameEvent>()->onHUDCommandPanelEnabled.Remove(this, &MapCamera::UpdateMapFrame);
   GE::GetOrCreate<OptionGameEvent>()->onResolutionChanged.Remove(this, &MapCamera::UpdateMapFrame);
-  StopListening();
-}
-
-void MapCamera::ListenToTheLiveRequest(bool makeOne) {
-  auto live = makeOne ? GE::GetOrCreate<ScenarioLoadEvent>() : GE::Get<ScenarioLoadEvent>();
-  if (!live || live == heardRequest_.lock()) return;
-  StopListening();
-  live->onMapGridInitiated.Add(this, &MapCamera::OnMapCreated);
-  live->onMapCreated.Add(this, &MapCamera::SettleHeight);
-  heardRequest_ = live;
-}
-
-void MapCamera::StopListening() {
-  if (auto heard = heardRequest_.lock()) {
-    heard->onMapGridInitiated.Remove(this, &MapCamera::OnMapCreated);
-    heard->onMapCreated.Remove(this, &MapCamera::SettleHeight);
-  }
-  heardRequest_.reset();
+  StopListeningToLoading();
 }
 
 void MapCamera::LateUpdate() {
-  // Looked at every frame, the request is never made here: it comes from the windows that start games.
-  ListenToTheLiveRequest(false);
+  ListenToLoading(false);
   Vector2 size = ScreenSize();
   if (size.x != lastScreenWidth || size.y != lastScreenHeight) {
     lastScreenWidth = size.x;
@@ -114,6 +119,9 @@ void MapCamera::LateUpdate() {
 }
 
 void MapCamera::OnMapCreated() {
+  // The game scene outlives its games: a new map is seen from the platform's profile and its zoom,
+  // as the first one was, not from where the last game left the camera.
+  SetProfil(ScreenUtil::IsMobile() ? "Mobile" : "2D");
   auto map = GD::map();
   if (map && map->mapCameraProfilType != MapCameraProfilType::None) SetProfil(EnumName(map->mapCameraProfilType));
 }

@@ -194,15 +194,13 @@ class MapCamera : public engine::Component {
 
  private:
   void OnMapCreated();
+  // The map's two load callbacks, on the loading channel in place; `create` makes one where none is.
+  void ListenToLoading(bool create);
+  void StopListeningToLoading();
   // A map just made (under the loading screen) is first seen from the height its zoom asks: the
   // camera's glide towards it would otherwise come in the first frames in view, with every label of
   // the map made anew in each of them.
   void SettleHeight();
-  // The windows that start or load a game put a request of their own in place of the one there was
-  // when the camera was enabled: the camera listens to the live one, or it would never hear of the
-  // map it is to show.
-  void ListenToTheLiveRequest(bool makeOne);
-  void StopListening();
   void UpdateHeight();
   void UpdateAngle();
   void UpdateMove();
@@ -220,7 +218,6 @@ class MapCamera : public engine::Component {
   void FitHighestHeight();
 
   engine::Camera* _Camera;
-  std::weak_ptr<ScenarioLoadEvent> heardRequest_;
   MapCameraProfil _CurrentProfil;
   // The highest height of the profile chosen; the live one rises above it when the map needs it.
   float profilHighest_ = 0;
@@ -237,6 +234,7 @@ class MapCamera : public engine::Component {
   Vector2 _RatioZoomMin_X{1, 1}, _RatioZoomMax_X{1, 1}, _RatioZoomMin_Z{1, 1}, _RatioZoomMax_Z{1, 1};
   Vector2 _LastClickedMousePosition, _LastSavedMousePosition;
   std::weak_ptr<IMapPieceDragState> dragState_;
+  std::weak_ptr<ScenarioLoadEvent> loadChannel_;
   InputManager::ZoomDirection pinch_ = InputManager::ZoomDirection::None;
   double now_ = 0;
   float dt_ = 0;

@@ -3,12 +3,19 @@
 // the map; the frames are timed by a clock of their own, so that a held key moves as far on any machine.
 #include <imgui.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "map/HexGrid.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "view/CameraManager.h"
 #include "view/HexGridView.h"
 #include "view/MapCamera.h"
+#include "view/MapInputHud.h"
+#include "view/MapNameChecks.h"
+#include "widgets/IHudOperations.h"
 
 namespace {
 
@@ -183,6 +190,152 @@ TEST_F(MapCameraInGameWindowTest, TheArrowsAndTheLettersPanTheMapAndATextFieldKe
   window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
   Step(2);
   EXPECT_FALSE(dialog->isVisible());
+}
+
+// Held to the map's north-west corner at every zoom, the top row stands below the step banner and the
+// left column right of the command panel: every counter and name there can be brought clear of them.
+TEST_F(MapCameraInGameWindowTest, AtEveryZoomTheTopRowAndTheLeftColumnComeClearOfTheBannerAndThePanel) {
+  StartTheGrandCampaign();
+  if (HasFatalFailure()) return;
+  auto hud = IHudOperations::Registered();
+  ASSERT_NE(hud, nullptr);
+  auto map = GD::map();
+  float top = -1e9f, left = 1e9f;
+  for (int i = 0; i < map->hexCount(); ++i)
+    if (auto cell = map->Item(i)) {
+      Vector3 p = cell->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+      top = std::max(top, p.z), left = std::min(left, p.x);
+    }
+  for (float zoom : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+    SCOPED_TRACE(zoom);
+    camera->currentProfil().zoomPos = zoom;
+    frameSeconds = 0.5;
+    Step(12);
+    Hold(SDL_SCANCODE_W, 40);
+    Hold(SDL_SCANCODE_A, 40);
+    frameSeconds = 1.0 / 60.0;
+    Step(2);
+    CameraShot("8_north_west_" + std::to_string(int(zoom * 100)) + ".png");
+    auto banner = IMapHud::Registered()->BannerOverMap();
+    ASSERT_TRUE(banner) << "no banner over the map";
+    const map_names::Box bannerBox{banner->x0, banner->y0, banner->x1, banner->y1};
+    const map_names::Box panelBox{0, 0, hud->CommandPanelWidth(), Height()};
+    // The hexes' own corners: the north one of the top row, the west one of the left column.
+    const auto& eye = engine::MainCamera();
+    for (int i = 0; i < map->hexCount(); ++i) {
+      auto cell = map->Item(i);
+      if (!cell) continue;
+      Vector3 p = cell->coordinates.ToViewPos(map->hexOffsetType, map->topology);
+      if (p.z > top - 1) {
+        auto north = eye.WorldToScreenPoint({p.x, 0, p.z + 10});
+        if (north && north->x > banner->x0 && north->x < banner->x1) {
+          EXPECT_GE(Height() - north->y, banner->y1) << "hex " << cell->hexNumber << " stays above the banner's foot";
+        }
+      }
+      if (p.x < left + 1) {
+        auto west = eye.WorldToScreenPoint({p.x - HexGrid::HexWidth() / 2, 0, p.z});
+        if (west && Height() - west->y > 0 && Height() - west->y < Height()) {
+          EXPECT_GE(west->x, panelBox.x1) << "hex " << cell->hexNumber << " stays left of the panel's edge";
+        }
+      }
+    }
+    // What stands on those hexes: the names and the counters' tiles.
+    for (const auto& item : engine::CollectFrame(eye)) {
+      std::vector<map_names::Box> boxes;
+      if (item.kind == engine::DrawItemKind::Text && map_names::IsPlaceName(item)) {
+        boxes = map_names::GlyphBoxes(item);
+      } else if (item.kind == engine::DrawItemKind::Mesh && item.mesh && item.mesh->name == "Counter" &&
+                 !item.points.empty()) {
+        map_names::Box tile{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto& q : item.points)
+          tile = {std::min(tile.x0, q.x), std::min(tile.y0, q.y), std::max(tile.x1, q.x), std::max(tile.y1, q.y)};
+        boxes.push_back(tile);
+      }
+      for (const auto& box : boxes) {
+        EXPECT_FALSE(box.Meets(bannerBox)) << "'" << item.text << "' " << item.objectName << " under the banner";
+        EXPECT_FALSE(box.Meets(panelBox)) << "'" << item.text << "' " << item.objectName << " under the panel";
+        if (box.Meets(bannerBox) || box.Meets(panelBox)) break;
+      }
+    }
+  }
+}
+
+// A second game begun with the pointer resting over the interface is seen from its own camera: the
+// height and pitch of its own zoom, not those the first game was left at.
+TEST_F(MapCameraInGameWindowTest, ASecondGameBegunWithThePointerOverAWindowStartsFromItsOwnCamera) {
+  StartTheGrandCampaign();
+  if (HasFatalFailure()) return;
+  frameSeconds = 0.5;
+  camera->FullZoomOut();
+  Step(12);
+  frameSeconds = 1.0 / 60.0;
+  const float farPitch = engine::MainCamera().pitch, farHeight = engine::MainCamera().position.y;
+  ASSERT_GT(farPitch, 80);
+  CameraShot("9_first_game_far.png");
+  OpenInGameMenu();
+  if (HasFatalFailure()) return;
+  Act(InGameMenuButton("QuitToMenu"), false);
+  for (int i = 0; i < 200 && !scene.mainMenu->isVisible(); ++i) Step();
+  ASSERT_TRUE(scene.mainMenu->isVisible());
+  Step(3);
+
+  // The second game by keyboard, the pointer resting all the while where the command panel will
+  // stand: over the menu's windows, the loading screen and then the panel.
+  const int restX = int(HUDCommandPanel::baseWidth / 2), restY = int(Height() / 2);
+  ASSERT_NE(ChooseInNewGame(ScenarioTitle::Marengo), nullptr);
+  Act(ButtonOf(scene.newGame->_ButtonGameMode), false);
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->isVisible());
+  Rest(restX, restY);
+  Act(scene.gameMode->buttonSolo.Get(), false);
+  Step(2);
+  UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
+  ASSERT_TRUE(side->Object()->ActiveSelf());
+  Act(side->_Button.Get(), false);
+  int framesOffTheInterface = 0;
+  for (int i = 0; i < 400 && !Begun(); ++i) {
+    Step();
+    if (!engine::Input::PointerOverInterface()) ++framesOffTheInterface;
+  }
+  ASSERT_TRUE(Begun());
+  ASSERT_EQ(GD::scenario()->title, ScenarioTitle::Marengo);
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    if (!engine::Input::PointerOverInterface()) ++framesOffTheInterface;
+  }
+  ASSERT_EQ(framesOffTheInterface, 0) << "the pointer is meant to rest over the interface all the while";
+  camera = CM::main();
+  ASSERT_NE(camera, nullptr);
+  // The zoom a game starts from is the profile's, as the first game's was.
+  MapCameraProfil fresh;
+  for (const auto& named : MapCamera::DefaultProfils())
+    if (named.assetName == "2D") fresh = named.profil;
+  const auto& own = camera->currentProfil();
+  EXPECT_EQ(own.zoomPos, fresh.zoomPos) << "the first game was left at zoom 1";
+  const float height = own.zoomPerspMin + own.zoomPos * (own.zoomPerspMax - own.zoomPerspMin);
+  const float t = std::clamp((height - own.zoomPerspMin) / (own.zoomPerspMax - own.zoomPerspMin), 0.0f, 1.0f);
+  EXPECT_NEAR(engine::MainCamera().position.y, height, 0.5f) << "the first game's height was " << farHeight;
+  EXPECT_NEAR(engine::MainCamera().pitch, own.angleZoomMin + (own.angleZoomMax - own.angleZoomMin) * t, 0.1f)
+      << "the first game's pitch was " << farPitch;
+  // Its opening windows closed by keyboard, the pointer still over the panel: the new map shows.
+  for (int i = 0; i < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++i) Step();
+  for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  Step(5);
+  ASSERT_TRUE(engine::Input::PointerOverInterface()) << "the pointer is meant to rest over the interface";
+  CameraShot("10_second_game_pointer_over_the_panel.png");
+  EXPECT_NEAR(engine::MainCamera().position.y, height, 0.5f);
+  // And it looks at the new map, not past its edge.
+  view = dynamic_cast<HexGridView*>(GD::mapView().get());
+  ASSERT_NE(view, nullptr);
+  MapRect limits = view->CameraLimits();
+  Vector3 centre = GroundAt(Width() / 2, Height() / 2);
+  EXPECT_GE(centre.x, limits.xMin);
+  EXPECT_LE(centre.x, limits.xMin + limits.width);
+  EXPECT_GE(centre.z, limits.yMin);
+  EXPECT_LE(centre.z, limits.yMin + limits.height);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ class MapViewWindowTest : public MapWindowFixture {
     engine::MainCamera().position = {c.x, height, c.z};
   }
   HexCellView* Cell(int hex) { return dynamic_cast<HexCellView*>(view->GetOrCreateHexCellView(hex).get()); }
+  // The camera over the hex at heights from 55 to 185, straight down and then tilted as the game's
+  // camera tilts at each height on this window; `look` is called once each view is drawn.
+  void LookFromEveryHeightAndTilt(int hex, const std::string& place,
+                                  const std::function<void(bool tilted, float height)>& look) {
+    for (bool tilted : {false, true})
+      for (float height = 55; height <= 185; height += 10) {
+        SCOPED_TRACE(place + (tilted ? " tilted " : " straight down ") + std::to_string(int(height)));
+        LookAt(hex, height);
+        if (tilted) engine::MainCamera().pitch = 60 + 30 * std::clamp((height - 50) / (700 - 50), 0.0f, 1.0f);
+        Steps(1);
+        look(tilted, height);
+      }
+  }
   std::shared_ptr<LandForce> Place(int hex, NationType nation, int infantry = 2, int cavalry = 1) {
     auto force = std::make_shared<LandForce>();
     for (int i = 0; i < infantry + cavalry; ++i)
@@ -458,6 +472,75 @@ TEST_F(MapViewWindowTest, TheFiguresAlongACountersFootStandApartAtTheZoomsTheyCa
       }
       EXPECT_LE(strengthBox.x1 - strengthBox.x0, tile * 0.4f) << "the strength keeps to its place";
     }
+  }
+}
+
+// The glyphs of two texts of a frame come no nearer than `gap` pixels.
+bool Apart(const engine::DrawItem& a, const engine::DrawItem& b, float gap) {
+  for (const auto& g : map_names::GlyphBoxes(a))
+    for (const auto& h : map_names::GlyphBoxes(b))
+      if (map_names::Box{g.x0 - gap, g.y0 - gap, g.x1 + gap, g.y1 + gap}.Meets(h)) return false;
+  return true;
+}
+
+// A place's name is written in pixels of a fixed size and the hex number in map units: high up, and
+// far up a tilted view, the name reached down over its hex's number.
+TEST_F(MapViewWindowTest, EveryHexNumberStandsClearOfThePlacesNamesAtEveryHeightAndTilt) {
+  view->Create();
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  for (const char* place : {"Paris", "Strasbourg", "Leghorn", "Frankfurt"}) {
+    const int hex = map->GetHexFromName(place);
+    ASSERT_GT(hex, 0) << place;
+    LookFromEveryHeightAndTilt(hex, place, [&](bool tilted, float height) {
+      if (tilted && height == 95 && std::string(place) == "Frankfurt") Shoot("hexnumbers_tilted.png");
+      auto items = engine::CollectFrame(engine::MainCamera());
+      // The number goes below the name, not away: the place's own is drawn as long as numbers show.
+      if (!tilted && height <= 135) {
+        EXPECT_TRUE(map_names::HexNumberDrawn(items, hex));
+      }
+      for (const auto& name : items) {
+        if (name.kind != engine::DrawItemKind::Text || !map_names::IsPlaceName(name)) continue;
+        for (const auto& number : items) {
+          if (number.kind == engine::DrawItemKind::Text && number.objectName == "Label") {
+            EXPECT_TRUE(Apart(name, number, 0)) << name.text << " lies over the hex number " << number.text;
+          }
+        }
+      }
+    });
+  }
+}
+
+// The box's name over its northern edge came beside the port's own name on the coast, and over the
+// number of the port's hex.
+TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
+  view->Create();
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  scene.ports->Create(*map);
+  ASSERT_FALSE(scene.ports->cells().empty());
+  for (const char* port : {"Leghorn", "Boulogne", "Genoa", "Portsmouth"}) {
+    const int hex = map->GetHexFromName(port);
+    ASSERT_GT(hex, 0) << port;
+    const std::string name = L::Str(port);
+    int both = 0;
+    LookFromEveryHeightAndTilt(hex, port, [&](bool tilted, float height) {
+      if (!tilted && height == 95 && std::string(port) == "Leghorn") Shoot("portnames_leghorn.png");
+      if (!tilted && height == 95 && std::string(port) == "Boulogne") Shoot("portnames_boulogne.png");
+      auto items = engine::CollectFrame(engine::MainCamera());
+      const engine::DrawItem *onCoast = nullptr, *onBox = nullptr;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.text == name)
+          (map_names::IsPlaceName(item) ? onCoast : onBox) = &item;
+      if (!onCoast || !onBox) return;
+      ++both;
+      EXPECT_TRUE(Apart(*onCoast, *onBox, 2)) << "the box's name touches " << name;
+      for (const auto& item : items)
+        if (item.kind == engine::DrawItemKind::Text && item.objectName == "Label" && item.text == std::to_string(hex)) {
+          EXPECT_TRUE(Apart(item, *onBox, 0)) << "the box's name lies over the hex number " << item.text;
+        }
+    });
+    EXPECT_GT(both, 0) << port << ": the two names never showed together";
   }
 }
 

@@ -1,17 +1,22 @@
 // The port and sea-area boxes: their pile of fleet counters, their square, their tooltip and their clicks.
 #include "view/counters/NavalAreaCellView.h"
 
+#include <vector>
+
 #include "channels/SelectedMapPieceGameEvent.h"
 #include "forces/NavalForce.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PathData.h"
+#include "map/HexCell.h"
 #include "map/HexGrid.h"
 #include "map/Port.h"
 #include "state/GD.h"
 #include "view/CameraManager.h"
+#include "view/HexCellView.h"
 #include "view/HexGridView.h"
+#include "view/MapBackdrop.h"
 #include "view/MapCamera.h"
 #include "view/MapInputHud.h"
 #include "view/counters/MapPiece.h"
@@ -214,7 +219,38 @@ void PortCellView::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   item.color = ToRgba({0.10f, 0.08f, 0.06f, 1});
   item.halo = ToRgba({1.0f, 0.98f, 0.92f, 0.85f});
   item.anchor = engine::TextAnchor::Bottom;
+  // Where the port's own name on the coast, or its hex's number, lies just over the box, the box's
+  // name goes under it.
+  auto south = camera.WorldToScreenPoint(centre + engine::Vec3{0, 0, -size / 2});
+  if (south && NearItsPlace(camera, item)) {
+    engine::DrawItem under = item;
+    under.at.y = float(camera.height) - south->y + 2;
+    under.anchor = engine::TextAnchor::Top;
+    if (!NearItsPlace(camera, under)) item = std::move(under);
+  }
   frame.AddItem(*this, std::move(item));
+}
+
+bool PortCellView::NearItsPlace(const engine::Camera& camera, const engine::DrawItem& label) const {
+  // The two names' halos reach a pixel or two beyond their glyphs: they keep that much apart.
+  constexpr float kGap = 3;
+  engine::FontSource* font = engine::Fonts();
+  auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+  MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
+  if (!font) return false;
+  std::vector<engine::GlyphQuad> quads;
+  engine::Vec2 size = font->Layout(label.text, label.pixelSize, label.bold, label.italic, quads);
+  const float x0 = label.at.x - size.x / 2, x1 = label.at.x + size.x / 2;
+  const float y0 = label.anchor == engine::TextAnchor::Bottom ? label.at.y - size.y : label.at.y, y1 = y0 + size.y;
+  auto near = [&](const std::optional<MapBackdrop::ScreenBox>& box) {
+    return box && x0 < box->x1 + kGap && box->x0 - kGap < x1 && y0 < box->y1 + kGap && box->y0 - kGap < y1;
+  };
+  if (backdrop && near(backdrop->NameBox(hexNumber(), camera))) return true;
+  // The number of the port's hex, which stands low in that hex, over the box's edge.
+  auto map = grid ? grid->map() : nullptr;
+  auto cell = map ? map->HexWithNumber(hexNumber()) : nullptr;
+  auto* view = cell && cell->HasView() ? dynamic_cast<HexCellView*>(cell->GetOrCreateView().get()) : nullptr;
+  return view && view->label() && near(view->label()->NumberBox(camera));
 }
 
 Color PortCellView::FrameColor() const { return {0.86f, 0.66f, 0.25f, 1}; }

@@ -94,6 +94,9 @@ class PortCellView : public NavalAreaCellView {
   Color GroundColor() const override;
 
  private:
+  // Whether the label would lie on or beside the name the map gives the port's own place, or the
+  // number of its hex.
+  bool NearItsPlace(const engine::Camera& camera, const engine::DrawItem& label) const;
   std::shared_ptr<Port> _Port;
 };
 
