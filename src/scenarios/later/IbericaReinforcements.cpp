@@ -3,6 +3,7 @@
 // unit's move.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
@@ -61,10 +62,6 @@ std::shared_ptr<LandUnitGroup> ProductionUnits(NationType nation, int count) {
   if (count > 0)
     if (auto units = LandUnit::BuildLandUnits(nation, U::Production, count)) group->Add(units);
   return group;
-}
-
-void IfAlive(std::vector<StackEntry>& entries, LeaderName leader) {
-  if (!GD::IsLeaderKilled(leader)) entries.emplace_back(leader);
 }
 
 // The units of the nation and type in play, destroyed ones left out.
@@ -190,7 +187,23 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
   auto list = HistoricalScenario::TurnReinforcement(ym);
   const auto S = ReinforcementType::Scheduled;
   const auto R = ReinforcementType::Removal;
+  // A killed leader is in no entry. The month being played settles the others from where they stand:
+  // an arrival brings a leader only when he is nowhere in play, and a departure takes him only from
+  // the map, as a departure that finds no counter of his charges his side another unit of its
+  // choosing. Months ahead name every leader still alive, for the window that shows them.
+  auto sequence = GD::GameSequence();
+  const bool settled = !sequence || sequence->MonthOffset(ym) <= 0;
+  auto named = [&](LeaderName leader, ReinforcementType type) {
+    if (Leader::IsUnNamed(leader)) return true;
+    if (GD::IsLeaderKilled(leader)) return false;
+    if (!settled) return true;
+    return type == R ? GD::FindLeader(leader) != nullptr : later_war::NowhereInPlay(leader, ym);
+  };
   auto add = [&](std::vector<StackEntry> entries, std::shared_ptr<MapLocation> where, ReinforcementType type) {
+    std::erase_if(entries, [&](const StackEntry& entry) {
+      return entry.leader != LeaderName::None && !named(entry.leader, type);
+    });
+    if (entries.empty()) return;
     list.push_back(
         Reinforcement::Schedule(ym.year, ym.month, {later_war::BuildEntries(entries)}, std::move(where), type));
   };
@@ -213,7 +226,7 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
       break;
     case 180807:
       add({L_::Joseph}, french(), S);
-      if (!GD::IsLeaderKilled(L_::Murat)) add({L_::Murat}, removal(), R);
+      add({L_::Murat}, removal(), R);
       break;
     case 180808:
       add({{1, FR, U::I}, {1, Na, U::I}}, frenchWithText(), S);
@@ -240,17 +253,14 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
       break;
     case 180901:
       add({{1, FR, U::I}, {1, Po, U::I}, StackEntry(1, SP, U::I).OwnedBy(FR)}, frenchWithText(), S);
-      if (!GD::IsLeaderKilled(L_::Napoleon)) add({L_::Napoleon}, removal(), R);
+      add({L_::Napoleon}, removal(), R);
       break;
     case 180902:
       add({{1, FR, U::GC}, {1, FR, U::GI}}, removal(), R);
       break;
     case 180903: {
       add({L_::Lambda_FR_D}, frenchWithText(), S);
-      std::vector<StackEntry> leaving{StackEntry(1, Pt, U::I).OwnedBy(FR)};
-      IfAlive(leaving, L_::Bessieres);
-      IfAlive(leaving, L_::Lannes);
-      add(leaving, removal(), R);
+      add({StackEntry(1, Pt, U::I).OwnedBy(FR), L_::Bessieres, L_::Lannes}, removal(), R);
       break;
     }
     case 180904:
@@ -280,11 +290,7 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
       add({{1, FR, U::I}, {1, Na, U::I}}, frenchWithText(), S);
       break;
     case 181204: {
-      std::vector<StackEntry> leaving{{3, FR, U::I}, StackEntry(2, Minor, U::I).OwnedBy(FR)};
-      IfAlive(leaving, L_::Bessieres);
-      IfAlive(leaving, L_::Ney);
-      IfAlive(leaving, L_::Victor);
-      add(leaving, removal(), R);
+      add({{3, FR, U::I}, StackEntry(2, Minor, U::I).OwnedBy(FR), L_::Bessieres, L_::Ney, L_::Victor}, removal(), R);
       add({{1, EN, U::I}, {1, EN, U::K}, {1, EN, U::C}}, english(), S);
       break;
     }
@@ -292,9 +298,7 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
       add({{3, FR, U::I}}, frenchWithText(), S);
       break;
     case 181302: {
-      std::vector<StackEntry> leaving{{3, FR, U::I}, {1, FR, U::C}};
-      IfAlive(leaving, L_::Soult);
-      add(leaving, removal(), R);
+      add({{3, FR, U::I}, {1, FR, U::C}, L_::Soult}, removal(), R);
       break;
     }
     case 181307:
@@ -302,8 +306,7 @@ std::vector<std::shared_ptr<Reinforcement>> IbericaScenario::TurnReinforcement(c
       break;
     case 181312: {
       // Every Rhenish and Swiss unit still on the map goes home with this departure.
-      std::vector<StackEntry> leaving{{3, FR, U::I}, {1, FR, U::C}};
-      IfAlive(leaving, L_::Soult);
+      std::vector<StackEntry> leaving{{3, FR, U::I}, {1, FR, U::C}, L_::Soult};
       for (NationType nation : {Rc, Sz})
         for (LandUnitType type : LandUnit::NonTokenLandUnitTypes())
           if (int count = UnitsInPlay(nation, type); count > 0) leaving.emplace_back(count, nation, type);

@@ -5,6 +5,7 @@
 #include "forces/LandForceGroup.h"
 #include "infra/LogUtil.h"
 #include "map/HexGrid.h"
+#include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -78,6 +79,20 @@ std::vector<std::shared_ptr<LandForce>> PlaceRows(const std::vector<OrderRow>& r
 std::vector<std::shared_ptr<LandForce>> ForcesInPlay(bool keepEmptyForces) {
   LandForceGroup forces = GD::GetForces(keepEmptyForces);
   return forces.ToList();
+}
+
+bool NowhereInPlay(LeaderName leader, const YearMonth& ym) {
+  if (GD::IsLeaderKilled(leader) || GD::FindLeader(leader)) return false;
+  auto named = [leader](const LandUnitPtr& unit) {
+    auto held = AsLeader(unit.get());
+    return held && held->leaderName == leader;
+  };
+  if (auto everywhere = GD::GetLandUnitsEverywhere(named); everywhere && everywhere->Count() > 0) return false;
+  auto sequence = GD::GameSequence();
+  const int offset = sequence ? sequence->MonthOffset(ym) : 0;
+  for (const auto& injured : GD::InjuredLeaders())
+    if (injured && injured->leaderName == leader && injured->monthsInjury == offset) return false;
+  return true;
 }
 
 }  // namespace later_war

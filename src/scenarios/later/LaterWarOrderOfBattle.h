@@ -14,6 +14,7 @@
 
 class LandForce;
 class LandUnitGroup;
+struct YearMonth;
 
 namespace later_war {
 
@@ -57,5 +58,11 @@ std::vector<std::shared_ptr<LandForce>> PlaceRows(const std::vector<OrderRow>& r
 // The land forces in play as owned pointers: a rule may destroy, clean up or add forces while it
 // walks them without leaving a dangling one behind.
 std::vector<std::shared_ptr<LandForce>> ForcesInPlay(bool keepEmptyForces);
+
+// A named leader whom a schedule may bring in that month: he has not been killed and is nowhere in
+// play (on the map, a prisoner, in the pool, or among the units sent away that come back by
+// themselves). A wounded leader may come early, which ends his wound, but not in the month his own
+// return brings him.
+bool NowhereInPlay(LeaderName leader, const YearMonth& ym);
 
 }  // namespace later_war

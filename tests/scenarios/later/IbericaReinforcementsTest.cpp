@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forces/LandForce.h"
@@ -16,6 +18,7 @@
 #include "support/TestSupport.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
+#include "units/Leader.h"
 
 namespace {
 
@@ -46,6 +49,57 @@ class IbericaReinforcementsTest : public early_test::EarlyScenarioTest {
   }
   static bool Contains(const std::vector<int>& hexes, int hex) {
     return std::find(hexes.begin(), hexes.end(), hex) != hexes.end();
+  }
+  // The leader's counter leaves the map, not as a loss; nothing when he is not on it.
+  static void TakeOff(LeaderName name) {
+    auto leader = GD::FindLeader(name);
+    if (!leader) return;
+    auto force = leader->FindForce();
+    ASSERT_NE(force, nullptr);
+    force->RemoveLandUnit(leader);
+    leader->Destroy(false);
+    force->CleanUp(true);
+    ASSERT_EQ(GD::FindLeader(name), nullptr);
+  }
+  static bool IsNamed(const LandUnitPtr& unit, LeaderName name) {
+    auto leader = AsLeader(unit);
+    return leader && leader->leaderName == name;
+  }
+  static int Named(const LandUnitGroup* stack, LeaderName name) {
+    int count = 0;
+    if (stack)
+      for (const auto& unit : stack->ToList()) count += IsNamed(unit, name) ? 1 : 0;
+    return count;
+  }
+  static std::shared_ptr<LandUnitGroup> Alone(LeaderName name) {
+    auto group = std::make_shared<LandUnitGroup>();
+    group->Add(LandUnitPtr(std::make_shared<Leader>(name)));
+    return group;
+  }
+  static void NoLongerComing(LeaderName name, const YearMonth& ym) {
+    GD::RemoveLandDynamicReinforcement(ym, [name](const LandUnitPtr& unit) { return IsNamed(unit, name); });
+  }
+  // Where a leader may be off the map but in play, each with the way back to nowhere.
+  struct Whereabouts {
+    const char* what;
+    std::function<void(LeaderName)> put;
+    std::function<void(LeaderName)> undo;
+  };
+  static std::vector<Whereabouts> Elsewhere() {
+    auto next = [] { return GD::GameSequence()->GetYearMonth(1); };
+    return {
+        {"a prisoner", [](LeaderName name) { GD::CaptureLandUnit(std::make_shared<Leader>(name)); },
+         [](LeaderName name) { GD::FreeLeader(name, false); }},
+        {"in the pool",
+         [](LeaderName name) {
+           GD::AddToForcePool(LandUnitPtr(std::make_shared<Leader>(name)));
+           GD::ApplyTempLossAndForcePool();
+         },
+         [](LeaderName name) { GD::RemoveFromForcePool(name); }},
+        {"coming back by himself next month",
+         [=](LeaderName name) { GD::AddDynamicLandReinforcement(next(), Alone(name)); },
+         [=](LeaderName name) { NoLongerComing(name, next()); }},
+    };
   }
   std::shared_ptr<IbericaScenario> war;
 };
@@ -91,6 +145,92 @@ TEST_F(IbericaReinforcementsTest, LeadersAlreadyKilledAreLeftOut) {
   EXPECT_EQ(Entries({1808, 7}), (std::vector<std::string>{"Scheduled [Joseph]", "Production [1 FR Production]"}));
   EXPECT_EQ(Entries({1809, 3})[1], "Removal [1 Pt I, Lannes]");
   EXPECT_EQ(Entries({1812, 4})[0], "Removal [3 FR I, 2 Minor I, Ney, Victor]");
+}
+
+// In the month itself a leader comes once at most: not while he is anywhere else in play, nor when
+// his own return from a wound brings him, nor when dead.
+TEST_F(IbericaReinforcementsTest, AnArrivalBringsALeaderOnlyWhenHeIsNowhereInPlay) {
+  struct Case {
+    LeaderName leader;
+    YearMonth ym;
+  };
+  auto arrivals = [&](LeaderName name, const YearMonth& ym) {
+    int count = 0;
+    for (const auto& entry : war->TurnReinforcement(ym))
+      if (entry->type != ReinforcementType::Removal)
+        for (const auto& stack : entry->stacks) count += Named(stack.get(), name);
+    return count;
+  };
+  for (const Case& c : std::vector<Case>{
+           {LeaderName::Bessieres, {1810, 1}}, {LeaderName::Soult, {1813, 7}}, {LeaderName::Joseph, {1808, 7}}}) {
+    SCOPED_TRACE(EnumName(c.leader));
+    SetMonth(c.ym.year, c.ym.month);
+    TakeOff(c.leader);
+    EXPECT_EQ(arrivals(c.leader, c.ym), 1) << "nowhere";
+    auto force = Place(Hex("Madrid"), N::FR, 1);
+    force->AddLandUnit(std::make_shared<Leader>(c.leader));
+    ASSERT_NE(GD::FindLeader(c.leader), nullptr);
+    EXPECT_EQ(arrivals(c.leader, c.ym), 0) << "on the map";
+    GD::RemoveForceFromPlay(force);
+    for (const auto& place : Elsewhere()) {
+      place.put(c.leader);
+      EXPECT_EQ(arrivals(c.leader, c.ym), 0) << place.what;
+      place.undo(c.leader);
+    }
+    GD::InjureLeader(c.leader, 0);
+    EXPECT_EQ(arrivals(c.leader, c.ym), 1) << "back from his wound this month";
+    GD::InjureLeader(c.leader, 1);
+    EXPECT_EQ(arrivals(c.leader, c.ym), 1) << "wounded until later, he comes early with the stack";
+    GD::RemoveInjuredLeader(c.leader);
+    GD::KillLeader(c.leader);
+    EXPECT_EQ(arrivals(c.leader, c.ym), 0) << "killed";
+  }
+}
+
+// A departure that names a leader without a counter on the map makes his side give up a unit of
+// its choosing in his stead; in the month itself only a leader standing there is named.
+TEST_F(IbericaReinforcementsTest, ADepartureTakesALeaderOnlyFromTheMap) {
+  struct Case {
+    LeaderName leader;
+    YearMonth ym;
+  };
+  // How many of the month's departures name him, and how many units of their side's choosing the
+  // departures ask for beyond what they name.
+  auto departures = [&](LeaderName name, const YearMonth& ym) {
+    std::pair<int, int> seen{0, 0};
+    for (const auto& entry : war->TurnReinforcement(ym)) {
+      if (entry->type != ReinforcementType::Removal || entry->stacks.empty()) continue;
+      seen.first += Named(entry->stacks[0].get(), name);
+      if (auto part = entry->SplitRemovalReinforcement(); part && !part->stacks.empty() && part->stacks[0])
+        for (const auto& unit : part->stacks[0]->ToList())
+          if (unit->type() == U::None) ++seen.second;
+    }
+    return seen;
+  };
+  // The French-owned Portuguese of March 1809 stand on the map, so that only the leaders matter.
+  auto portuguese = Place(Hex("Lisbon"), N::Pt, 1);
+  portuguese->GetLandUnits()[0]->owningNationType = N::FR;
+  for (const Case& c : std::vector<Case>{
+           {LeaderName::Murat, {1808, 7}}, {LeaderName::Bessieres, {1809, 3}}, {LeaderName::Soult, {1813, 2}}}) {
+    SCOPED_TRACE(EnumName(c.leader));
+    SetMonth(c.ym.year, c.ym.month);
+    TakeOff(c.leader);
+    auto force = Place(Hex("Madrid"), N::FR, 1);
+    auto leader = std::make_shared<Leader>(c.leader);
+    force->AddLandUnit(leader);
+    EXPECT_EQ(departures(c.leader, c.ym), std::make_pair(1, 0)) << "on the map";
+    TakeOff(c.leader);
+    GD::RemoveForceFromPlay(force);
+    EXPECT_EQ(departures(c.leader, c.ym), std::make_pair(0, 0)) << "nowhere";
+    GD::InjureLeader(c.leader, 2);
+    EXPECT_EQ(departures(c.leader, c.ym), std::make_pair(0, 0)) << "wounded";
+    GD::RemoveInjuredLeader(c.leader);
+    for (const auto& place : Elsewhere()) {
+      place.put(c.leader);
+      EXPECT_EQ(departures(c.leader, c.ym), std::make_pair(0, 0)) << place.what;
+      place.undo(c.leader);
+    }
+  }
 }
 
 TEST_F(IbericaReinforcementsTest, TheDepartureOfDecember1813CountsTheRhenishAndSwissOnTheMap) {

@@ -41,11 +41,6 @@ bool IsFrenchColoured(NationType type) {
   return nation && Nation::SameColor(nation->color(), early_scenario::NationColor(FR));
 }
 
-bool IsNamed(const LandUnitPtr& unit, LeaderName name) {
-  auto leader = AsLeader(unit.get());
-  return leader && leader->leaderName == name;
-}
-
 int PartisansOnMap() {
   int count = 0;
   for (const auto& force : later_war::ForcesInPlay(false))
@@ -93,20 +88,8 @@ class Schedule {
     if (auto replacement = campaign.ScheduleReplacement(AFR, ym, nation, type, quantity, std::move(where), offset))
       list.push_back(replacement);
   }
-  // A named leader who may join an arriving stack: he has not been killed and is nowhere in play (on
-  // the map, a prisoner, in the pool, or among the units sent away that come back by themselves). A
-  // wounded leader may come early with the stack, which ends his wound, but not in the month his own
-  // return brings him.
-  bool Free(LeaderName leader) const {
-    if (GD::IsLeaderKilled(leader) || GD::FindLeader(leader)) return false;
-    if (GD::GetLandUnitsEverywhere([leader](const LandUnitPtr& unit) { return IsNamed(unit, leader); })->Count() > 0)
-      return false;
-    auto sequence = GD::GameSequence();
-    const int offset = sequence ? sequence->MonthOffset(ym) : 0;
-    for (const auto& injured : GD::InjuredLeaders())
-      if (injured && injured->leaderName == leader && injured->monthsInjury == offset) return false;
-    return true;
-  }
+  // A named leader who may join an arriving stack.
+  bool Free(LeaderName leader) const { return later_war::NowhereInPlay(leader, ym); }
   static std::shared_ptr<MapLocation> City(const char* city) {
     return std::make_shared<MapLocationHexes>(std::string(city));
   }
