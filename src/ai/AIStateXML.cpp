@@ -337,18 +337,23 @@ class Reader {
     std::vector<int> numbers;
     int dropped = 0;
     std::string_view first;
-    while (!text.empty()) {
-      const std::size_t comma = text.find(Constants::Separator3);
-      const std::string_view piece = text.substr(0, comma);
-      text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    static_assert(Constants::Separator3.size() == 1);
+    constexpr char kComma = Constants::Separator3.front();
+    // A number is read where its piece starts; only a piece that is no number is looked for its end.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
       if (!budget_.Take()) break;
       int number = 0;
-      auto read = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-      if (read.ec != std::errc() || read.ptr != piece.data() + piece.size()) {
-        if (dropped++ == 0) first = piece;
+      auto read = std::from_chars(at, end, number);
+      if (read.ec == std::errc() && (read.ptr == end || *read.ptr == kComma)) {
+        numbers.push_back(number);
+        at = read.ptr == end ? end : read.ptr + 1;
         continue;
       }
-      numbers.push_back(number);
+      const char* comma = std::find(at, end, kComma);
+      if (dropped++ == 0) first = std::string_view(at, std::size_t(comma - at));
+      at = comma == end ? end : comma + 1;
     }
     if (dropped > 0)
       Log(tag, std::string(name) + " " + Shown(first) + " is not a number; dropped" +
