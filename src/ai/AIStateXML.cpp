@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -49,42 +50,99 @@ constexpr int MAXDISTANCE = 999999;
 // Every move status flag set at once.
 constexpr int ALLMOVESTATUS = 16383;
 
-std::string Attribute(std::string_view name, std::string_view value) {
-  return std::string(name) + "=\"" + XmlEscape(value) + "\" ";
+// Room for one number of the element and the separator after it.
+constexpr std::size_t kNumberRoom = 12;
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
-// Numbers need no escaping; the element is written at every save, so its many numbers are appended
-// in place.
+char* PutNumber(char* out, int value) { return std::to_chars(out, out + kNumberRoom, value).ptr; }
+
+char* PutNumbers(char* out, const std::vector<int>& numbers) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i) out = Put(out, Constants::Separator3);
+    out = PutNumber(out, numbers[i]);
+  }
+  return out;
+}
+
+// The element is written at every save and is mostly numbers, which need no escaping: they are
+// formatted straight into the text, a whole list in room made once.
 void AppendNumber(std::string& text, int value) {
-  char buffer[16];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, written.ptr);
+  char buffer[kNumberRoom];
+  text.append(buffer, PutNumber(buffer, value));
 }
 
 void AppendNumbers(std::string& text, const std::vector<int>& numbers) {
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i) text += Constants::Separator3;
-    AppendNumber(text, numbers[i]);
-  }
+  const std::size_t start = text.size();
+  text.resize(start + numbers.size() * kNumberRoom);
+  char* end = PutNumbers(text.data() + start, numbers);
+  text.resize(std::size_t(end - text.data()));
 }
+
+void Open(std::string& text, std::string_view name) {
+  text += name;
+  text += "=\"";
+}
+
+void Close(std::string& text) { text += "\" "; }
 
 void AppendAttribute(std::string& text, std::string_view name, int value) {
-  text.append(name);
-  text += "=\"";
+  Open(text, name);
   AppendNumber(text, value);
-  text += "\" ";
+  Close(text);
 }
 
-std::string Attribute(std::string_view name, int value) {
-  std::string text;
-  AppendAttribute(text, name, value);
-  return text;
+void AppendAttribute(std::string& text, std::string_view name, std::string_view value) {
+  Open(text, name);
+  text += XmlEscape(value);
+  Close(text);
 }
 
-std::string Numbers(const std::vector<int>& numbers) {
-  std::string text;
+// For a text of numbers and separators, which holds nothing to escape.
+void AppendPlainAttribute(std::string& text, std::string_view name, std::string_view value) {
+  Open(text, name);
+  text += value;
+  Close(text);
+}
+
+void AppendNumbersAttribute(std::string& text, std::string_view name, const std::vector<int>& numbers) {
+  Open(text, name);
   AppendNumbers(text, numbers);
-  return text;
+  Close(text);
+}
+
+void AppendTag(std::string& text, std::string_view tag) {
+  text += '<';
+  text += tag;
+  text += ' ';
+}
+
+// "key ; value -- " of a list of pairs.
+void AppendPair(std::string& text, int key, std::string_view value) {
+  AppendNumber(text, key);
+  text += Constants::Separator2;
+  text += value;
+  text += Constants::Separator;
+}
+
+// One move option with its path, in room made once.
+void AppendOption(std::string& text, const MoveOption& option) {
+  const auto& path = option.HexPath();
+  const std::size_t start = text.size();
+  text.resize(start + 32 + (3 + path.size()) * kNumberRoom);
+  char* out = Put(text.data() + start, "<O h=\"");
+  out = PutNumber(out, option.hex);
+  out = Put(out, "\" d=\"");
+  out = PutNumber(out, option.distance);
+  out = Put(out, "\" st=\"");
+  out = PutNumber(out, int(option.status));
+  out = Put(out, "\" p=\"");
+  out = PutNumbers(out, path);
+  out = Put(out, "\" />\n");
+  text.resize(std::size_t(out - text.data()));
 }
 
 // Names forces by their place in the saved list of land forces. A force that has left play (merged
@@ -93,31 +151,43 @@ std::string Numbers(const std::vector<int>& numbers) {
 class Writer {
  public:
   explicit Writer(const std::vector<std::shared_ptr<LandForce>>& saved) {
+    ordinals_.reserve(saved.size());
+    placed_.reserve(saved.size());
     for (const auto& force : saved)
       if (force) {
         const int ordinal = int(ordinals_.size()) + 1;
         ordinals_.emplace(force.get(), ordinal);
-        Place(*force, ordinal);
+        placed_.emplace_back(force.get(), ordinal);
       }
   }
 
   // The forces out of play with their units; a unit that also stands in a force written before it
-  // (one in play, or an earlier one out of play) is named there, as the very same unit.
-  std::string GoneXML() {
-    std::string text;
+  // (one in play, or an earlier one out of play) is named there, as the very same unit. Only a
+  // save with such forces needs to know where the units stand.
+  void AppendGone(std::string& text) {
+    if (gone_.empty()) return;
+    for (const auto& [force, ordinal] : placed_) Place(*force, ordinal);
     for (std::size_t i = 0; i < gone_.size(); ++i) {
       const auto& force = gone_[i];
       const int ordinal = KnownOrdinal(force.get());
-      std::vector<std::string> places;
-      for (const auto& unit : force->GetLandUnits()) {
-        auto found = unitPlaces_.find(unit.get());
-        places.push_back(found == unitPlaces_.end() ? std::string("-") : found->second);
+      text += "<Gone u=\"";
+      const auto units = force->GetLandUnits();
+      for (std::size_t u = 0; u < units.size(); ++u) {
+        if (u) text += Constants::Separator3;
+        auto found = unitPlaces_.find(units[u].get());
+        if (found == unitPlaces_.end()) {
+          text += '-';
+          continue;
+        }
+        AppendNumber(text, found->second.first);
+        text += '.';
+        AppendNumber(text, int(found->second.second));
       }
+      text += "\" >\n";
       Place(*force, ordinal);
-      text += "<Gone " + Attribute("u", separated_text::JoinCompositeKey(places)) + ">\n" +
-              land_force_xml::ToXML(*force) + "</Gone>\n";
+      land_force_xml::AppendXML(*force, text);
+      text += "</Gone>\n";
     }
-    return text;
   }
 
   // 0 for none; a force out of play gets the next place after the forces in play.
@@ -135,53 +205,73 @@ class Writer {
     return found == ordinals_.end() ? 0 : found->second;
   }
 
-  std::string Forces(const LandForceGroup& group) {
-    std::vector<int> numbers;
+  // Gives the forces out of play of the group their places, writing nothing.
+  void Name(const LandForceGroup& group) {
+    for (const auto& force : group) Ordinal(force);
+  }
+
+  void AppendForces(std::string& text, const LandForceGroup& group) {
+    bool first = true;
     for (const auto& force : group)
-      if (int ordinal = Ordinal(force)) numbers.push_back(ordinal);
-    return Numbers(numbers);
+      if (int ordinal = Ordinal(force)) {
+        if (!first) text += Constants::Separator3;
+        first = false;
+        AppendNumber(text, ordinal);
+      }
+  }
+
+  void AppendForcesAttribute(std::string& text, std::string_view name, const LandForceGroup& group) {
+    Open(text, name);
+    AppendForces(text, group);
+    Close(text);
   }
 
   // "hex ; forces -- " for each hex of the group.
-  std::string Support(const SimulatedLandBattle::SupportGroup& support) {
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& [hex, group] : support) pairs.emplace_back(std::to_string(hex), Forces(group));
-    return separated_text::JoinPairs(pairs);
+  void AppendSupport(std::string& text, std::string_view name, const SimulatedLandBattle::SupportGroup& support) {
+    Open(text, name);
+    for (const auto& [hex, group] : support) {
+      AppendNumber(text, hex);
+      text += Constants::Separator2;
+      AppendForces(text, group);
+      text += Constants::Separator;
+    }
+    Close(text);
   }
 
-  std::string Attack(const char* tag, const SimulatedLandBattle& battle) {
-    std::string text = std::string("<") + tag + " ";
-    text += Attribute("ah", battle.attackHexNumber);
-    text += Attribute("dh", battle.defenseHexNumber);
-    text += Attribute("as", EnumName(battle.attackerSide));
-    text += Attribute("a", Forces(battle.attackingForces));
-    text += Attribute("d", Forces(battle.defendingForces));
-    if (!battle.attackingSupportGroup.empty()) text += Attribute("asg", Support(battle.attackingSupportGroup));
-    if (!battle.defendingSupportGroup.empty()) text += Attribute("dsg", Support(battle.defendingSupportGroup));
+  void AppendAttack(std::string& text, const char* tag, const SimulatedLandBattle& battle) {
+    AppendTag(text, tag);
+    AppendAttribute(text, "ah", battle.attackHexNumber);
+    AppendAttribute(text, "dh", battle.defenseHexNumber);
+    AppendAttribute(text, "as", EnumName(battle.attackerSide));
+    AppendForcesAttribute(text, "a", battle.attackingForces);
+    AppendForcesAttribute(text, "d", battle.defendingForces);
+    if (!battle.attackingSupportGroup.empty()) AppendSupport(text, "asg", battle.attackingSupportGroup);
+    if (!battle.defendingSupportGroup.empty()) AppendSupport(text, "dsg", battle.defendingSupportGroup);
     if (!battle.attackingSupply.empty()) {
       std::vector<std::pair<std::string, std::string>> plan;
       for (const auto& [nation, type] : battle.attackingSupply) plan.emplace_back(EnumName(nation), EnumName(type));
-      text += Attribute("sup", separated_text::JoinPairs(plan));
+      AppendAttribute(text, "sup", separated_text::JoinPairs(plan));
     }
-    if (battle.attackingLeader) text += Attribute("aln", EnumName(battle.attackingLeader->leaderName));
-    if (battle.defendingLeader) text += Attribute("dln", EnumName(battle.defendingLeader->leaderName));
-    text += Attribute("sc", number_text::FormatDouble(battle.computedScore));
-    if (battle.isAssault) text += Attribute("asl", "YES");
-    if (battle.isApproximative) text += Attribute("ap", "YES");
-    return text + "/>\n";
+    if (battle.attackingLeader) AppendAttribute(text, "aln", EnumName(battle.attackingLeader->leaderName));
+    if (battle.defendingLeader) AppendAttribute(text, "dln", EnumName(battle.defendingLeader->leaderName));
+    AppendPlainAttribute(text, "sc", number_text::FormatDouble(battle.computedScore));
+    if (battle.isAssault) AppendPlainAttribute(text, "asl", "YES");
+    if (battle.isApproximative) AppendPlainAttribute(text, "ap", "YES");
+    text += "/>\n";
   }
 
  private:
   void Place(const LandForce& force, int ordinal) {
     const auto units = force.GetLandUnits();
-    for (std::size_t i = 0; i < units.size(); ++i)
-      unitPlaces_.emplace(units[i].get(), std::to_string(ordinal) + "." + std::to_string(i));
+    for (std::size_t i = 0; i < units.size(); ++i) unitPlaces_.emplace(units[i].get(), std::make_pair(ordinal, i));
   }
 
   std::unordered_map<const LandForce*, int> ordinals_;
+  // The forces in play with their places, whose units a force out of play may share.
+  std::vector<std::pair<const LandForce*, int>> placed_;
   std::vector<std::shared_ptr<LandForce>> gone_;
-  // Where each unit written so far stands: "force.index".
-  std::unordered_map<const LandUnit*, std::string> unitPlaces_;
+  // Where each unit written so far stands: its force's place and its index there.
+  std::unordered_map<const LandUnit*, std::pair<int, std::size_t>> unitPlaces_;
 };
 
 // Reads what the writer wrote, within bounds: hexes of the map, forces of the document.
@@ -247,18 +337,23 @@ class Reader {
     std::vector<int> numbers;
     int dropped = 0;
     std::string_view first;
-    while (!text.empty()) {
-      const std::size_t comma = text.find(Constants::Separator3);
-      const std::string_view piece = text.substr(0, comma);
-      text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    static_assert(Constants::Separator3.size() == 1);
+    constexpr char kComma = Constants::Separator3.front();
+    // A number is read where its piece starts; only a piece that is no number is looked for its end.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
       if (!budget_.Take()) break;
       int number = 0;
-      auto read = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-      if (read.ec != std::errc() || read.ptr != piece.data() + piece.size()) {
-        if (dropped++ == 0) first = piece;
+      auto read = std::from_chars(at, end, number);
+      if (read.ec == std::errc() && (read.ptr == end || *read.ptr == kComma)) {
+        numbers.push_back(number);
+        at = read.ptr == end ? end : read.ptr + 1;
         continue;
       }
-      numbers.push_back(number);
+      const char* comma = std::find(at, end, kComma);
+      if (dropped++ == 0) first = std::string_view(at, std::size_t(comma - at));
+      at = comma == end ? end : comma + 1;
     }
     if (dropped > 0)
       Log(tag, std::string(name) + " " + Shown(first) + " is not a number; dropped" +
@@ -421,14 +516,18 @@ bool Is(const pugi::xml_node& element, std::string_view tag) { return std::strin
 
 // --- The move worker: planned attacks, committed forces, move options, garrisons, hedgehogs.
 
-std::string MoveWorkerXML(Writer& writer) {
+void AppendMoveWorker(Writer& writer, std::string& text) {
   auto& worker = AIMoveManagerSingleton::Instance();
-  std::string text;
   for (const auto& battle : worker.landAttacks)
-    if (battle) text += writer.Attack("Attack", *battle);
-  if (worker.committedForcesToBattle.Count() > 0 || worker.enemyCommittedForcesToBattle.Count() > 0)
-    text += "<Committed " + Attribute("f", writer.Forces(worker.committedForcesToBattle)) +
-            Attribute("e", writer.Forces(worker.enemyCommittedForcesToBattle)) + "/>\n";
+    if (battle) writer.AppendAttack(text, "Attack", *battle);
+  if (worker.committedForcesToBattle.Count() > 0 || worker.enemyCommittedForcesToBattle.Count() > 0) {
+    // The enemy's forces out of play are named first, as saves have always named them.
+    writer.Name(worker.enemyCommittedForcesToBattle);
+    AppendTag(text, "Committed");
+    writer.AppendForcesAttribute(text, "f", worker.committedForcesToBattle);
+    writer.AppendForcesAttribute(text, "e", worker.enemyCommittedForcesToBattle);
+    text += "/>\n";
+  }
   // Forces that shared one list when it was made keep sharing it: a path added for one is seen by all.
   std::unordered_map<const MoveOptionList*, int> lists;
   for (const auto& [force, options] : worker.moveHexesPerForce) {
@@ -438,26 +537,19 @@ std::string MoveWorkerXML(Writer& writer) {
     const bool first = options && known == lists.end();
     const int id = !options ? 0 : first ? int(lists.size()) + 1 : known->second;
     if (first) lists.emplace(options.get(), id);
-    text += "<MoveOptions " + Attribute("f", ordinal) + Attribute("l", id);
+    AppendTag(text, "MoveOptions");
+    AppendAttribute(text, "f", ordinal);
+    AppendAttribute(text, "l", id);
     if (!first) {
       text += "/>\n";
       continue;
     }
     text += ">\n";
-    for (const auto& option : *options) {
-      if (!option) continue;
-      text += "<O ";
-      AppendAttribute(text, "h", option->hex);
-      AppendAttribute(text, "d", option->distance);
-      AppendAttribute(text, "st", int(option->status));
-      text += "p=\"";
-      AppendNumbers(text, option->HexPath());
-      text += "\" />\n";
-    }
+    for (const auto& option : *options)
+      if (option) AppendOption(text, *option);
     text += "</MoveOptions>\n";
   }
   text += ai_cache_xml::HedgehogsXML("Hedgehog", worker.hedgehogs);
-  return text;
 }
 
 void ReadMoveOptions(const pugi::xml_node& element, Reader& reader, std::unordered_map<int, MoveOptionListPtr>& lists) {
@@ -487,32 +579,64 @@ void ReadMoveOptions(const pugi::xml_node& element, Reader& reader, std::unorder
 
 // --- The battle worker: the attack survey and the scores it keeps.
 
-std::string BattleWorkerXML(Writer& writer) {
+// Gives the forces out of play that the battle worker's tables hold their places: saves have
+// always numbered these before those of the move worker, whose tables are written first.
+void NameBattleWorkerForces(Writer& writer) {
   auto& worker = AIBattleManagerSingleton::Instance();
-  std::string text;
-  for (const auto& [hexes, group] : worker.potentialAttackDefenseHexes)
-    text += "<AttackFrom " + Attribute("x", hexes.first) + Attribute("y", hexes.second) +
-            Attribute("f", writer.Forces(group)) + "/>\n";
-  for (const auto& [hex, group] : worker.potentialAttackedHexes)
-    text += "<Attacked " + Attribute("y", hex) + Attribute("f", writer.Forces(group)) + "/>\n";
-  for (const auto& [hex, groups] : worker.threatenedHexes)
-    text += "<Threatened " + Attribute("h", hex) + Attribute("a", writer.Forces(groups.first)) +
-            Attribute("d", writer.Forces(groups.second)) + "/>\n";
-  for (const auto& [key, hexes] : worker.attackableHexesCache)
-    text += "<Attackable " + Attribute("h", key.first) + Attribute("s", EnumName(key.second)) +
-            Attribute("y", Numbers(hexes)) + "/>\n";
+  for (const auto& [hexes, group] : worker.potentialAttackDefenseHexes) writer.Name(group);
+  for (const auto& [hex, group] : worker.potentialAttackedHexes) writer.Name(group);
+  for (const auto& [hex, groups] : worker.threatenedHexes) {
+    writer.Name(groups.second);
+    writer.Name(groups.first);
+  }
+}
+
+void AppendBattleWorker(Writer& writer, std::string& text) {
+  auto& worker = AIBattleManagerSingleton::Instance();
+  for (const auto& [hexes, group] : worker.potentialAttackDefenseHexes) {
+    AppendTag(text, "AttackFrom");
+    AppendAttribute(text, "x", hexes.first);
+    AppendAttribute(text, "y", hexes.second);
+    writer.AppendForcesAttribute(text, "f", group);
+    text += "/>\n";
+  }
+  for (const auto& [hex, group] : worker.potentialAttackedHexes) {
+    AppendTag(text, "Attacked");
+    AppendAttribute(text, "y", hex);
+    writer.AppendForcesAttribute(text, "f", group);
+    text += "/>\n";
+  }
+  for (const auto& [hex, groups] : worker.threatenedHexes) {
+    AppendTag(text, "Threatened");
+    AppendAttribute(text, "h", hex);
+    writer.AppendForcesAttribute(text, "a", groups.first);
+    writer.AppendForcesAttribute(text, "d", groups.second);
+    text += "/>\n";
+  }
+  for (const auto& [key, hexes] : worker.attackableHexesCache) {
+    AppendTag(text, "Attackable");
+    AppendAttribute(text, "h", key.first);
+    AppendAttribute(text, "s", EnumName(key.second));
+    AppendNumbersAttribute(text, "y", hexes);
+    text += "/>\n";
+  }
   // A side surveyed without a score still says that a survey was made.
   for (const auto& [side, scores] : worker.bestAttackScorePerEnemyForce) {
-    std::vector<std::pair<std::string, std::string>> pairs;
+    AppendTag(text, "Scores");
+    AppendAttribute(text, "s", EnumName(side));
+    Open(text, "v");
     for (const auto& [force, score] : scores)
       // The placeholders of empty hexes are keys no later search asks again.
-      if (int ordinal = writer.KnownOrdinal(force.get()))
-        pairs.emplace_back(std::to_string(ordinal), number_text::FormatDouble(score));
-    text += "<Scores " + Attribute("s", EnumName(side)) + Attribute("v", separated_text::JoinPairs(pairs)) + "/>\n";
+      if (int ordinal = writer.KnownOrdinal(force.get())) AppendPair(text, ordinal, number_text::FormatDouble(score));
+    Close(text);
+    text += "/>\n";
   }
-  for (const auto& [hex, score] : worker.threatScorePerHex)
-    text += "<Threat " + Attribute("h", hex) + Attribute("v", number_text::FormatDouble(score)) + "/>\n";
-  return text;
+  for (const auto& [hex, score] : worker.threatScorePerHex) {
+    AppendTag(text, "Threat");
+    AppendAttribute(text, "h", hex);
+    AppendPlainAttribute(text, "v", number_text::FormatDouble(score));
+    text += "/>\n";
+  }
 }
 
 void ReadScores(const pugi::xml_node& element, Reader& reader) {
@@ -530,19 +654,24 @@ void ReadScores(const pugi::xml_node& element, Reader& reader) {
 
 // --- The supply worker: its model of the side's supply as last built and updated.
 
-std::string HexListAttribute(const std::shared_ptr<std::vector<int>>& list) {
-  return list ? Attribute("h", Numbers(*list)) : std::string();
+void AppendHexList(std::string& text, const std::shared_ptr<std::vector<int>>& list) {
+  if (list) AppendNumbersAttribute(text, "h", *list);
 }
 
-std::string SupplyWorkerXML() {
+void AppendSupplyWorker(std::string& text) {
   auto& worker = AISupplyManagerSingleton::Instance();
-  if (!worker.IsBuilt()) return "";
-  std::string text = "<Supply " + Attribute("s", EnumName(worker.side));
-  if (worker.HasVirtualMaps()) text += Attribute("v", "YES");
+  if (!worker.IsBuilt()) return;
+  AppendTag(text, "Supply");
+  AppendAttribute(text, "s", EnumName(worker.side));
+  if (worker.HasVirtualMaps()) AppendPlainAttribute(text, "v", "YES");
   text += ">\n";
   auto perNation = [&text](const char* tag, const AISupplyManagerSingleton::PerNation& table) {
-    for (const auto& [nation, list] : table)
-      text += std::string("<") + tag + " " + Attribute("n", EnumName(nation)) + HexListAttribute(list) + "/>\n";
+    for (const auto& [nation, list] : table) {
+      AppendTag(text, tag);
+      AppendAttribute(text, "n", EnumName(nation));
+      AppendHexList(text, list);
+      text += "/>\n";
+    }
   };
   perNation("Sources", worker.mainSupplySourcesPerNationType);
   perNation("Supplied", worker.mainSuppliedHexesPerNationType);
@@ -551,24 +680,37 @@ std::string SupplyWorkerXML() {
   auto virtualAreas = [&text](const char* tag, const AISupplyManagerSingleton::PerNationAnd& table,
                               const AISupplyManagerSingleton::PerNation& main) {
     for (const auto& [key, list] : table) {
-      text += std::string("<") + tag + " " + Attribute("n", EnumName(key.first)) + Attribute("d", key.second);
+      AppendTag(text, tag);
+      AppendAttribute(text, "n", EnumName(key.first));
+      AppendAttribute(text, "d", key.second);
       auto same = main.find(key.first);
-      text += list && same != main.end() && same->second == list ? Attribute("m", "YES") : HexListAttribute(list);
+      if (list && same != main.end() && same->second == list)
+        AppendPlainAttribute(text, "m", "YES");
+      else
+        AppendHexList(text, list);
       text += "/>\n";
     }
   };
   virtualAreas("Virtual", worker.virtualSuppliedHexesPerNationType, worker.mainSuppliedHexesPerNationType);
   virtualAreas("VirtualRing", worker.virtualSuppliedHexesPerNationType_OuterRing,
                worker.mainSuppliedHexesPerNationType_OuterRing);
-  for (const auto& [key, list] : worker.directSupplyingHexes)
-    text +=
-        "<Direct " + Attribute("n", EnumName(key.first)) + Attribute("x", key.second) + HexListAttribute(list) + "/>\n";
+  for (const auto& [key, list] : worker.directSupplyingHexes) {
+    AppendTag(text, "Direct");
+    AppendAttribute(text, "n", EnumName(key.first));
+    AppendAttribute(text, "x", key.second);
+    AppendHexList(text, list);
+    text += "/>\n";
+  }
   perNation("Depots", worker.supplyDepotCache);
-  for (const auto& [key, value] : worker.supplyDepotValueCache)
-    text += "<DepotValue " + Attribute("n", EnumName(key.first)) + Attribute("x", key.second) + Attribute("v", value) +
-            "/>\n";
+  for (const auto& [key, value] : worker.supplyDepotValueCache) {
+    AppendTag(text, "DepotValue");
+    AppendAttribute(text, "n", EnumName(key.first));
+    AppendAttribute(text, "x", key.second);
+    AppendAttribute(text, "v", value);
+    text += "/>\n";
+  }
   perNation("ForceHexes", worker.forceHexes);
-  return text + "</Supply>\n";
+  text += "</Supply>\n";
 }
 
 void ReadSupply(const pugi::xml_node& element, Reader& reader) {
@@ -618,29 +760,48 @@ std::string AIStateXML::ToXML(const std::vector<std::shared_ptr<LandForce>>& sav
   Writer writer(savedForces);
   auto& moves = AIMoveManagerSingleton::Instance();
   auto& battles = AIBattleManagerSingleton::Instance();
-  std::string text = "<AIState ";
-  text += Attribute("s", EnumName(moves.side));
-  text += Attribute("r", AIMoveManager::round);
-  if (battles.globalThreatScore != 0) text += Attribute("gts", number_text::FormatDouble(battles.globalThreatScore));
-  if (!moves.garrisonNeeds.empty()) {
-    std::vector<std::pair<std::string, std::string>> needs;
-    for (const auto& [hex, steps] : moves.garrisonNeeds) needs.emplace_back(std::to_string(hex), std::to_string(steps));
-    text += Attribute("gn", separated_text::JoinPairs(needs));
-  }
-  // The hexes the attack rounds attack from and on, which the leaders' step reads.
-  if (!moves.landAttackHexes.empty()) text += Attribute("lah", Numbers(moves.landAttackHexes));
-  if (!moves.landAttackedHexes.empty()) text += Attribute("ldh", Numbers(moves.landAttackedHexes));
-  auto sequence = GD::GameSequence();
-  if (auto recorded = moves.moveSegment.lock(); recorded && sequence && recorded == sequence->CurrentSegment())
-    text += Attribute("ms", "YES");
-  text += ">\n";
   // The tables name the forces out of play as they go; these are written first, so that a reader
   // knows every force before it is named.
-  std::string tables = MoveWorkerXML(writer) + BattleWorkerXML(writer) + SupplyWorkerXML();
+  std::string tables;
+  NameBattleWorkerForces(writer);
+  AppendMoveWorker(writer, tables);
+  AppendBattleWorker(writer, tables);
+  AppendSupplyWorker(tables);
   if (auto scenario = GD::scenario())
-    if (const std::string caches = scenario->AICachesToXML(); !caches.empty())
-      tables += "<ScenarioCaches>\n" + caches + "</ScenarioCaches>\n";
-  return text + writer.GoneXML() + tables + "</AIState>\n";
+    if (const std::string caches = scenario->AICachesToXML(); !caches.empty()) {
+      tables += "<ScenarioCaches>\n";
+      tables += caches;
+      tables += "</ScenarioCaches>\n";
+    }
+
+  std::string text;
+  text.reserve(tables.size() + 4096);
+  AppendTag(text, "AIState");
+  AppendAttribute(text, "s", EnumName(moves.side));
+  AppendAttribute(text, "r", AIMoveManager::round);
+  if (battles.globalThreatScore != 0)
+    AppendPlainAttribute(text, "gts", number_text::FormatDouble(battles.globalThreatScore));
+  if (!moves.garrisonNeeds.empty()) {
+    Open(text, "gn");
+    for (const auto& [hex, steps] : moves.garrisonNeeds) {
+      AppendNumber(text, hex);
+      text += Constants::Separator2;
+      AppendNumber(text, steps);
+      text += Constants::Separator;
+    }
+    Close(text);
+  }
+  // The hexes the attack rounds attack from and on, which the leaders' step reads.
+  if (!moves.landAttackHexes.empty()) AppendNumbersAttribute(text, "lah", moves.landAttackHexes);
+  if (!moves.landAttackedHexes.empty()) AppendNumbersAttribute(text, "ldh", moves.landAttackedHexes);
+  auto sequence = GD::GameSequence();
+  if (auto recorded = moves.moveSegment.lock(); recorded && sequence && recorded == sequence->CurrentSegment())
+    AppendPlainAttribute(text, "ms", "YES");
+  text += ">\n";
+  writer.AppendGone(text);
+  text += tables;
+  text += "</AIState>\n";
+  return text;
 }
 
 bool AIStateXML::Parse(const pugi::xml_node& element, const std::vector<std::shared_ptr<LandForce>>& readForces) {

@@ -151,6 +151,37 @@ TEST_F(AIStateXMLTest, TheTablesReadBackAsWrittenAndNameTheVeryForcesUnitsAndLis
       << "depth 0 of the virtual areas is the main area itself";
 }
 
+// Forces out of play take the places earlier saves gave them: those of the battle worker's tables
+// first (a threat's defenders before its attackers), then the move worker's (the enemy's committed
+// forces before the computer's own), though the move worker's tables are written first.
+TEST_F(AIStateXMLTest, ForcesOutOfPlayArePlacedAsEarlierSavesPlacedThem) {
+  auto outOfPlay = [&](int number) {
+    auto force = std::make_shared<LandForce>();
+    force->number = number;
+    force->SetHexNumber(munich);
+    force->AddLandUnits(LandUnit::BuildLandUnits(NationType::AU, U::I, 1));
+    return force;
+  };
+  auto& moves = Worker();
+  moves.committedForcesToBattle = LandForceGroup(outOfPlay(901));
+  moves.enemyCommittedForcesToBattle = LandForceGroup(outOfPlay(902));
+  AIBattleManagerSingleton::Instance().threatenedHexes[munich] = {LandForceGroup(outOfPlay(903)),
+                                                                  LandForceGroup(outOfPlay(904))};
+  const std::string text = AIStateXML::ToXML(Saved());
+
+  std::vector<std::string> written;
+  for (auto at = text.find("<LF n=\""); at != std::string::npos; at = text.find("<LF n=\"", at + 1))
+    written.push_back(text.substr(at + 7, 3));
+  EXPECT_EQ(written, (std::vector<std::string>{"904", "903", "902", "901"}));
+  EXPECT_NE(text.find("<Committed f=\"7\" e=\"6\" />\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("<Threatened h=\"" + std::to_string(munich) + "\" a=\"5\" d=\"4\" />\n"), std::string::npos)
+      << text;
+
+  AIComputerOpponent::StartGame();
+  ASSERT_TRUE(Read(text, Saved()));
+  EXPECT_EQ(AIStateXML::ToXML(Saved()), text);
+}
+
 TEST_F(AIStateXMLTest, EmptyWorkersWriteAnElementThatReadsBackEmpty) {
   const std::string text = AIStateXML::ToXML(Saved());
   EXPECT_EQ(text, "<AIState s=\"None\" r=\"0\" >\n</AIState>\n");
