@@ -6,10 +6,6 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/PlatformLog.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
@@ -18,32 +14,11 @@
 
 namespace engine {
 
-namespace {
-
-// A frame's items, the renderer's vertex buffers and the driver's bins are megabytes made and freed
-// again in every frame that draws the map. By default the C library hands large freed blocks back to
-// the system at once, and every page of them is faulted in anew in the next such frame. Kept, they
-// are reused: about a third fewer faults in the first frame in view (the rest are the driver's own)
-// and most of them gone from the frames after it.
-void KeepFreedMemoryForTheNextFrames() {
-#if defined(__GLIBC__)
-  constexpr int kLargestBlockFromTheHeap = 32 << 20;
-  constexpr int kFreeTopKept = 128 << 20;
-  constexpr int kHeapGrowth = 16 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargestBlockFromTheHeap);
-  mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
-  mallopt(M_TOP_PAD, kHeapGrowth);
-#endif
-}
-
-}  // namespace
-
 std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width, int height) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     PlatformLog::Error(std::string("SDL could not start: ") + SDL_GetError());
     return nullptr;
   }
-  KeepFreedMemoryForTheNextFrames();
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
