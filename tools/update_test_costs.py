@@ -13,22 +13,10 @@ import re
 import subprocess
 import sys
 
+from register_test_batches import read_costs
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 COSTS = os.path.join(HERE, "..", "tests", "ctest-costs.txt")
-
-
-def read(path):
-    costs = {}
-    if not os.path.exists(path):
-        return costs
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.strip() == "---":
-                break
-            parts = line.split()
-            if len(parts) == 3 and parts[0] not in costs:
-                costs[parts[0]] = float(parts[2])
-    return costs
 
 
 def main():
@@ -37,8 +25,8 @@ def main():
     tree = sys.argv[1]
     listing = subprocess.run(["ctest", "-N", "--test-dir", tree], capture_output=True, text=True, check=True).stdout
     names = [m.group(1) for m in re.finditer(r"^ *Test +#\d+: (\S+)", listing, re.MULTILINE)]
-    measured = read(os.path.join(tree, "Testing", "Temporary", "CTestCostData.txt"))
-    earlier = read(COSTS)
+    measured = read_costs(os.path.join(tree, "Testing", "Temporary", "CTestCostData.txt"))
+    earlier = read_costs(COSTS)
     rows = []
     for name in names:
         cost = measured.get(name, earlier.get(name))
