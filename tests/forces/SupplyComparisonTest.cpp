@@ -307,6 +307,20 @@ class SupplyComparisonTest : public forces_test::ForcesTest {
     LandForce::ResetLimitedSupplySourceCache();
   }
 
+  // The global check's tables after a check from nothing, which must be the plain search's.
+  static std::string ExpectTheCheckTracesAsThePlainSearch(unsigned trial) {
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    reference::GlobalCheck();
+    std::string expected = Tables();
+
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    LandForce::GlobalSupplyCheck();
+    EXPECT_EQ(Tables(), expected);
+    return expected;
+  }
+
   // Forces of both nations, mostly in their own half and some deep in the other, often sharing
   // hexes so that depots, enemy blocks and chains all occur; every third trial draws on limited
   // sources.
@@ -354,16 +368,7 @@ TEST_F(SupplyComparisonTest, TheGlobalCheckTracesWhatThePlainSearchTracesOnRando
   for (unsigned trial = 0; trial < 24; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     PlaceTrial(trial);
-
-    Forget();
-    RandomSource::ForTests::Seed(trial);
-    reference::GlobalCheck();
-    std::string expected = Tables();
-
-    Forget();
-    RandomSource::ForTests::Seed(trial);
-    LandForce::GlobalSupplyCheck();
-    EXPECT_EQ(Tables(), expected);
+    std::string expected = ExpectTheCheckTracesAsThePlainSearch(trial);
 
     // Checked again over the tables the first check left, as every check after the first is.
     LandForce::ResetLimitedSupplySourceCache();
@@ -393,16 +398,7 @@ TEST_F(SupplyComparisonTest, ACityRuleThatReadsTheForceIsAskedForEachForce) {
   for (unsigned trial = 0; trial < 8; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     PlaceTrial(trial);
-
-    Forget();
-    RandomSource::ForTests::Seed(trial);
-    reference::GlobalCheck();
-    std::string expected = Tables();
-
-    Forget();
-    RandomSource::ForTests::Seed(trial);
-    LandForce::GlobalSupplyCheck();
-    EXPECT_EQ(Tables(), expected);
+    ExpectTheCheckTracesAsThePlainSearch(trial);
     for (const auto& force : GD::GetForces(false))
       if (!force->IsOutOfSupply(NationType::FR) || !force->IsOutOfSupply(NationType::AU)) ++supplied;
   }
