@@ -365,39 +365,44 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
 }
 
 std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Camera& camera) const {
+  if (!numberShown || !Enabled() || !Object() || !Object()->ActiveInHierarchy()) return std::nullopt;
   const float ppu = PixelsPerUnit(camera);
-  const float pixels = std::min(numberUnits * ppu, 64.0f);
-  engine::FontSource* font = engine::Fonts();
-  if (!numberShown || !Enabled() || !Object() || !Object()->ActiveInHierarchy() || text.empty() ||
-      numberUnits * ppu < numberSmallestPixels || !font)
-    return std::nullopt;
   const Vec3 at = WorldPosition() + numberOffset;
+  auto box = LaidOutNumber(camera, at, ppu);
+  if (!box) return std::nullopt;
+  const float drop = NumberDropBelowName(camera, at, ppu);
+  box->y0 += drop;
+  box->y1 += drop;
+  return box;
+}
+
+std::optional<MapBackdrop::ScreenBox> HexCellLabel::LaidOutNumber(const engine::Camera& camera, const Vec3& at,
+                                                                  float ppu) const {
+  engine::FontSource* font = engine::Fonts();
+  if (text.empty() || numberUnits * ppu < numberSmallestPixels || !font) return std::nullopt;
   auto screen = camera.WorldToScreenPoint(at);
   if (!screen) return std::nullopt;
-  std::vector<engine::GlyphQuad> quads;
-  engine::Vec2 size = font->Layout(text, pixels, false, false, quads);
-  const float y = float(camera.height) - screen->y + NumberDropBelowName(camera, at, ppu);
-  return MapBackdrop::ScreenBox{screen->x - size.x / 2, y - size.y / 2, screen->x + size.x / 2, y + size.y / 2};
+  // The glyphs are not kept, only the size: one list serves every number of the frame.
+  static std::vector<engine::GlyphQuad> quads;
+  quads.clear();
+  engine::Vec2 size = font->Layout(text, std::min(numberUnits * ppu, 64.0f), false, false, quads);
+  const float x = screen->x, y = float(camera.height) - screen->y;
+  return MapBackdrop::ScreenBox{x - size.x / 2, y - size.y / 2, x + size.x / 2, y + size.y / 2};
 }
 
 float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3& at, float ppu) const {
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
-  // which then goes just below it.
-  const float pixels = std::min(numberUnits * ppu, 64.0f);
-  engine::FontSource* font = engine::Fonts();
+  // which then goes just below it. Most hexes have no name, so the name is asked for first.
   HexCellView* cell = Cell();
-  if (text.empty() || pixels < numberSmallestPixels || !font || !cell) return 0;
+  if (!cell) return 0;
   auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
   auto name = backdrop ? backdrop->NameBox(cell->hexNumber(), camera) : std::nullopt;
-  auto screen = name ? camera.WorldToScreenPoint(at) : std::nullopt;
-  if (!screen) return 0;
-  std::vector<engine::GlyphQuad> quads;
-  engine::Vec2 size = font->Layout(text, pixels, false, false, quads);
-  const float x = screen->x, top = float(camera.height) - screen->y - size.y / 2;
-  if (x + size.x / 2 <= name->x0 || x - size.x / 2 >= name->x1 || top >= name->y1 || top + size.y <= name->y0) return 0;
-  return name->y1 - top;
+  auto number = name ? LaidOutNumber(camera, at, ppu) : std::nullopt;
+  if (!number) return 0;
+  if (number->x1 <= name->x0 || number->x0 >= name->x1 || number->y0 >= name->y1 || number->y1 <= name->y0) return 0;
+  return name->y1 - number->y0;
 }
 
 // ---- the view ----

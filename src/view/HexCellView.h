@@ -174,6 +174,9 @@ class HexCellLabel : public HexCellComponent {
   std::optional<MapBackdrop::ScreenBox> NumberBox(const engine::Camera& camera) const;
 
  private:
+  // Where the font lays the number out at that point, before any drop; none where it is not drawn.
+  std::optional<MapBackdrop::ScreenBox> LaidOutNumber(const engine::Camera& camera, const engine::Vec3& at,
+                                                      float ppu) const;
   // How far down the screen the number goes to stand clear below its place's name.
   float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu) const;
 };
