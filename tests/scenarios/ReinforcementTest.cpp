@@ -103,6 +103,28 @@ TEST_F(ReinforcementTest, SplittingARemovalShortOnTheMapListsTheMapUnitAndTakesT
   EXPECT_TRUE(placeholder->isDestroyed());
 }
 
+TEST_F(ReinforcementTest, ARemovalOfALeaderOffTheMapTakesNothingInHisPlaceAndOneOnTheMapGoesAsBefore) {
+  reinf->forcePool = true;
+  FillPool(LandUnitType::I, 2);
+  auto massena = std::make_shared<Leader>(LeaderName::Massena);
+  auto army = Place(303, Join({massena}, Units(LandUnitType::I, 2)));
+  // Ney is wounded, so no counter of him stands anywhere on the map.
+  GD::InjureLeader(LeaderName::Ney, 2);
+  auto removal =
+      Removal({Group({std::make_shared<Leader>(LeaderName::Ney), std::make_shared<Leader>(LeaderName::Massena)})});
+
+  EXPECT_EQ(removal->SplitRemovalReinforcement(), nullptr);
+  ASSERT_EQ(removal->stacks[0]->Count(), 1);
+  EXPECT_EQ(removal->stacks[0]->First(), massena);
+  EXPECT_EQ(InPool(LandUnitType::I), 2);
+
+  EXPECT_EQ(removal->PlaceAutomaticallyOnMap(), nullptr);
+  EXPECT_TRUE(massena->isDestroyed());
+  EXPECT_EQ(Marked(*army), 1);
+  EXPECT_EQ(InPool(LandUnitType::I), 2);
+  EXPECT_EQ(GD::InjuredLeaders().size(), 1u);
+}
+
 TEST_F(ReinforcementTest, ANavalRemovalOfShipsWithNoLikeShipOnTheMapIsDroppedFromBothParts) {
   auto ship = NavalUnit::BuildNavalUnit(NavalUnitType::S);
   ship->SetNationType(NationType::FR);
