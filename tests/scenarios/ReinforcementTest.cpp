@@ -152,6 +152,33 @@ TEST_F(ReinforcementTest, UnnamedLeadersBeyondTheNationsPoolAreDroppedCountingFr
   EXPECT_EQ(early->stacks[0]->Count(), 0);
 }
 
+TEST_F(ReinforcementTest, AnUnnamedLeaderAlreadyInPlayComesAsAFreeCounterOfHisLeadershipLeftToNoOtherRecord) {
+  using N = LeaderName;
+  auto leader = [](LeaderName name) -> LandUnitPtr { return std::make_shared<Leader>(name); };
+  // In play: A and C (leadership 1) and F (0) on the map, B (1) a prisoner.
+  Place(1110, Join({leader(N::Lambda_FR_A), leader(N::Lambda_FR_C)}, Units(LandUnitType::I, 1)));
+  Place(505, Join({leader(N::Lambda_FR_F)}, Units(LandUnitType::I, 1)));
+  GD::CaptureLandUnit(leader(N::Lambda_FR_B));
+  // Walked from the last: D is free and kept; both alternatives naming C take E, the last free
+  // counter of leadership 1; F takes G; the earlier D, now taken, takes H, as G is spoken for.
+  auto firstD = Arrival({Group({leader(N::Lambda_FR_D)})}, {303});
+  auto f = Arrival({Group({leader(N::Lambda_FR_F)})}, {303});
+  auto c = Arrival({Group({leader(N::Lambda_FR_C)}), Group({leader(N::Lambda_FR_C)})}, {303});
+  auto lastD = Arrival({Group({leader(N::Lambda_FR_D)})}, {303});
+
+  Scenario::CleanReinforcementForUnavailabaleLambdaLeaders({firstD, f, c, lastD}, nullptr);
+
+  auto name = [](const std::shared_ptr<Reinforcement>& r, std::size_t stack) {
+    return r->stacks[stack]->Count() == 1 ? std::static_pointer_cast<Leader>(r->stacks[stack]->First())->leaderName
+                                          : N::None;
+  };
+  EXPECT_EQ(name(lastD, 0), N::Lambda_FR_D);
+  EXPECT_EQ(name(c, 0), N::Lambda_FR_E);
+  EXPECT_EQ(name(c, 1), N::Lambda_FR_E);
+  EXPECT_EQ(name(f, 0), N::Lambda_FR_G);
+  EXPECT_EQ(name(firstD, 0), N::Lambda_FR_H);
+}
+
 TEST_F(ReinforcementTest, ReplacementsAreProjectedFromThePoolMonthByMonth) {
   reinf->forcePool = true;
   FillPool(LandUnitType::I, 5);
