@@ -125,6 +125,21 @@ TEST_F(ReinforcementTest, ARemovalOfALeaderOffTheMapTakesNothingInHisPlaceAndOne
   EXPECT_EQ(GD::InjuredLeaders().size(), 1u);
 }
 
+// The war's leader is like any Russian leader of his printed leadership 2; the map holds one of 0.
+TEST_F(ReinforcementTest, AForeignWarAskingALeaderLikeNoneOnTheMapTakesNoUnitInHisPlace) {
+  reinf->forcePool = true;
+  auto infantry = LandUnit::BuildLandUnit(NationType::RU, LandUnitType::I);
+  Place(1110, {std::make_shared<Leader>(LeaderName::Lambda_RU_A), infantry});
+  auto war = Reinforcement::Schedule(1805, 6,
+                                     {Group({std::make_shared<Leader>(LeaderName::ForeignWar_RU),
+                                             LandUnit::BuildLandUnit(NationType::RU, LandUnitType::I)})},
+                                     std::make_shared<MapLocationRemoval>(), ReinforcementType::ForeignWar);
+
+  EXPECT_EQ(war->SplitRemovalReinforcement(), nullptr);
+  ASSERT_EQ(war->stacks[0]->Count(), 1);
+  EXPECT_EQ(war->stacks[0]->First(), infantry);
+}
+
 TEST_F(ReinforcementTest, ANavalRemovalOfShipsWithNoLikeShipOnTheMapIsDroppedFromBothParts) {
   auto ship = NavalUnit::BuildNavalUnit(NavalUnitType::S);
   ship->SetNationType(NationType::FR);
