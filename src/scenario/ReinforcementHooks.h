@@ -93,8 +93,9 @@ class ReinforcementHooks : public virtual ScenarioCore {
   // The first major nation in play that may lend production to the group; Undefined when none.
   NationType MajorNationTypeWhichMayLendProductionToAMinorGroup(MinorNationGroupType minorGroup) const;
   bool MayNationLendProduction(NationType nationType) const;
-  // Drops the unnamed leaders a nation has no more of, counting from the last reinforcement back;
-  // a null count starts from nothing, a shared one carries the use across several months.
+  // Drops the unnamed leaders a nation has no more of, counting from the last reinforcement back,
+  // and gives one naming a counter already in play a free counter instead; a null count starts
+  // from nothing, a shared one carries the use across several months.
   static void CleanReinforcementForUnavailabaleLambdaLeaders(
       const std::vector<std::shared_ptr<Reinforcement>>& reinforcements,
       std::map<NationType, int>* unnamedLeadersPerNation);

@@ -153,7 +153,9 @@ Reinforcement::Ptr Reinforcement::SplitRemovalReinforcement() {
       continue;
     }
     if (likes) kept.push_back(likes);
-    if (!forcePool || surplus >= 0) continue;
+    // A leader stands only for himself: when he is not on the map (a prisoner, wounded, dead, or a
+    // foreign war's leader with no like one standing), the removal takes nothing in his place.
+    if (!forcePool || surplus >= 0 || g->First()->IsLeaderUnit()) continue;
     int owedFromPool = -surplus;
     reinforcement_support::TakeFromForcePool(*g, owedFromPool, [&](const std::shared_ptr<LandUnit>& placeholder) {
       chosen->Add(placeholder);

@@ -103,6 +103,43 @@ TEST_F(ReinforcementTest, SplittingARemovalShortOnTheMapListsTheMapUnitAndTakesT
   EXPECT_TRUE(placeholder->isDestroyed());
 }
 
+TEST_F(ReinforcementTest, ARemovalOfALeaderOffTheMapTakesNothingInHisPlaceAndOneOnTheMapGoesAsBefore) {
+  reinf->forcePool = true;
+  FillPool(LandUnitType::I, 2);
+  auto massena = std::make_shared<Leader>(LeaderName::Massena);
+  auto army = Place(303, Join({massena}, Units(LandUnitType::I, 2)));
+  // Ney is wounded, so no counter of him stands anywhere on the map.
+  GD::InjureLeader(LeaderName::Ney, 2);
+  auto removal =
+      Removal({Group({std::make_shared<Leader>(LeaderName::Ney), std::make_shared<Leader>(LeaderName::Massena)})});
+
+  EXPECT_EQ(removal->SplitRemovalReinforcement(), nullptr);
+  ASSERT_EQ(removal->stacks[0]->Count(), 1);
+  EXPECT_EQ(removal->stacks[0]->First(), massena);
+  EXPECT_EQ(InPool(LandUnitType::I), 2);
+
+  EXPECT_EQ(removal->PlaceAutomaticallyOnMap(), nullptr);
+  EXPECT_TRUE(massena->isDestroyed());
+  EXPECT_EQ(Marked(*army), 1);
+  EXPECT_EQ(InPool(LandUnitType::I), 2);
+  EXPECT_EQ(GD::InjuredLeaders().size(), 1u);
+}
+
+// The war's leader is like any Russian leader of his printed leadership 2; the map holds one of 0.
+TEST_F(ReinforcementTest, AForeignWarAskingALeaderLikeNoneOnTheMapTakesNoUnitInHisPlace) {
+  reinf->forcePool = true;
+  auto infantry = LandUnit::BuildLandUnit(NationType::RU, LandUnitType::I);
+  Place(1110, {std::make_shared<Leader>(LeaderName::Lambda_RU_A), infantry});
+  auto war = Reinforcement::Schedule(1805, 6,
+                                     {Group({std::make_shared<Leader>(LeaderName::ForeignWar_RU),
+                                             LandUnit::BuildLandUnit(NationType::RU, LandUnitType::I)})},
+                                     std::make_shared<MapLocationRemoval>(), ReinforcementType::ForeignWar);
+
+  EXPECT_EQ(war->SplitRemovalReinforcement(), nullptr);
+  ASSERT_EQ(war->stacks[0]->Count(), 1);
+  EXPECT_EQ(war->stacks[0]->First(), infantry);
+}
+
 TEST_F(ReinforcementTest, ANavalRemovalOfShipsWithNoLikeShipOnTheMapIsDroppedFromBothParts) {
   auto ship = NavalUnit::BuildNavalUnit(NavalUnitType::S);
   ship->SetNationType(NationType::FR);
@@ -128,6 +165,33 @@ TEST_F(ReinforcementTest, UnnamedLeadersBeyondTheNationsPoolAreDroppedCountingFr
 
   EXPECT_EQ(late->stacks[0]->Count(), 2);
   EXPECT_EQ(early->stacks[0]->Count(), 0);
+}
+
+TEST_F(ReinforcementTest, AnUnnamedLeaderAlreadyInPlayComesAsAFreeCounterOfHisLeadershipLeftToNoOtherRecord) {
+  using N = LeaderName;
+  auto leader = [](LeaderName name) -> LandUnitPtr { return std::make_shared<Leader>(name); };
+  // In play: A and C (leadership 1) and F (0) on the map, B (1) a prisoner.
+  Place(1110, Join({leader(N::Lambda_FR_A), leader(N::Lambda_FR_C)}, Units(LandUnitType::I, 1)));
+  Place(505, Join({leader(N::Lambda_FR_F)}, Units(LandUnitType::I, 1)));
+  GD::CaptureLandUnit(leader(N::Lambda_FR_B));
+  // Walked from the last: D is free and kept; both alternatives naming C take E, the last free
+  // counter of leadership 1; F takes G; the earlier D, now taken, takes H, as G is spoken for.
+  auto firstD = Arrival({Group({leader(N::Lambda_FR_D)})}, {303});
+  auto f = Arrival({Group({leader(N::Lambda_FR_F)})}, {303});
+  auto c = Arrival({Group({leader(N::Lambda_FR_C)}), Group({leader(N::Lambda_FR_C)})}, {303});
+  auto lastD = Arrival({Group({leader(N::Lambda_FR_D)})}, {303});
+
+  Scenario::CleanReinforcementForUnavailabaleLambdaLeaders({firstD, f, c, lastD}, nullptr);
+
+  auto name = [](const std::shared_ptr<Reinforcement>& r, std::size_t stack) {
+    return r->stacks[stack]->Count() == 1 ? std::static_pointer_cast<Leader>(r->stacks[stack]->First())->leaderName
+                                          : N::None;
+  };
+  EXPECT_EQ(name(lastD, 0), N::Lambda_FR_D);
+  EXPECT_EQ(name(c, 0), N::Lambda_FR_E);
+  EXPECT_EQ(name(c, 1), N::Lambda_FR_E);
+  EXPECT_EQ(name(f, 0), N::Lambda_FR_G);
+  EXPECT_EQ(name(firstD, 0), N::Lambda_FR_H);
 }
 
 TEST_F(ReinforcementTest, ReplacementsAreProjectedFromThePoolMonthByMonth) {
