@@ -11,6 +11,7 @@
 #include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ScenarioSlot.h"
 #include "units/Leader.h"
 
 LandUnitGroup::LandUnitGroup(const std::vector<std::shared_ptr<Leader>>& units) {
@@ -207,12 +208,20 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts(bool& readsLeadership) c
   return facts;
 }
 
+namespace {
+// GD::CurrentScenario without asking for the game on every read.
+const Scenario* ObservedScenario() {
+  const auto* slot = scenario_slot::current;
+  return slot ? slot->get() : GD::CurrentScenario();
+}
+}  // namespace
+
 // A new game builds a new registry, which moves the registry's version: the game object itself
 // need not be compared.
 const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
   const FactsCache& cache = factsCache_;
   if (cache.valid && cache.unitsStamp == units_.Stamp() && cache.factsVersion == ModelFacts::Version() &&
-      cache.registryVersion == Nation::OwnershipVersion() && cache.scenario == GD::CurrentScenario() &&
+      cache.registryVersion == Nation::OwnershipVersion() && cache.scenario == ObservedScenario() &&
       (!cache.readsLeadership || LeadershipUnchanged()))
     return cache.facts;
   return RecomputeFacts();
@@ -229,7 +238,7 @@ const LandUnitGroup::DerivedFacts& LandUnitGroup::RecomputeFacts() const {
   cache.valid = false;
   cache.facts = ComputeFacts(cache.readsLeadership);
   // The keys are taken after the work, which may have registered a nation it asked for.
-  cache.scenario = GD::CurrentScenario();
+  cache.scenario = ObservedScenario();
   cache.factsVersion = ModelFacts::Version();
   cache.registryVersion = Nation::OwnershipVersion();
   cache.unitsStamp = units_.Stamp();
