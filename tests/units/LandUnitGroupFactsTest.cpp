@@ -100,6 +100,16 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
   auto austrian = Ordered(Unit(T::I, N::AU), 3);
   auto supply = Unit(T::Supply, N::EN);
   auto bavarian = Unit(T::I, N::Ba);
+  // Every unit a step adds or names is built here: building one moves the watched facts, which
+  // would hide a writer that forgets the list's stamp.
+  auto extraEnglish = Unit(T::I, N::EN);
+  auto austrianGroup = LandUnit::BuildLandUnits(N::AU, T::I, 1);
+  auto russianCavalry = Unit(T::C, N::RU);
+  auto likeRussianCavalry = Unit(T::C, N::RU);
+  auto likeFrench = LandUnit::BuildLandUnits(N::FR, T::I, 1);
+  auto secondBavarian = Unit(T::I, N::Ba);
+  auto russianInfantry = LandUnit::BuildLandUnits(N::RU, T::I, 2);
+  auto frenchCavalry = LandUnit::BuildLandUnits(N::FR, T::C, 2);
   std::shared_ptr<GameData> oldGame;
 
   // Each step changes at least one kept fact, so that a writer whose change goes unseen fails.
@@ -112,14 +122,14 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
          InstallScenario();
          morale->morale[L::Ney] = 5;
        }},
-      {"a unit added", [&] { group->Add(Unit(T::I, N::EN)); }},
+      {"a unit added", [&] { group->Add(extraEnglish); }},
       {"a group added", [&] { group->Add(russians); }},
       {"a list added", [&] { group->Add(std::vector<LandUnitPtr>{supply}); }},
       {"units like one added", [&] { group->Add(french, 2); }},
       {"a unit inserted", [&] { group->AddAtIndex(austrian, 1); }},
       {"a unit added once", [&] { group->AddUnique(bavarian); }},
-      {"a group added once", [&] { group->AddUnique(LandUnit::BuildLandUnits(N::AU, T::I, 1)); }},
-      {"joined by the operator", [&] { group = group + Unit(T::C, N::RU); }},
+      {"a group added once", [&] { group->AddUnique(austrianGroup); }},
+      {"joined by the operator", [&] { group = group + russianCavalry; }},
       {"sorted by display order", [&] { group->SortByDisplayOrder(); }},
       {"sorted by a comparer",
        [&] {
@@ -135,9 +145,9 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
       {"shuffled", [&] { group->Shuffle(); }},
       {"a unit removed", [&] { group->Remove(supply); }},
       {"a unit removed by object", [&] { group->RemoveUnit(austrian, false); }},
-      {"a similar unit removed", [&] { group->RemoveUnit(Unit(T::C, N::RU), true); }},
+      {"a similar unit removed", [&] { group->RemoveUnit(likeRussianCavalry, true); }},
       {"a group's units removed", [&] { group->Remove(russians); }},
-      {"units removed by likeness", [&] { group->RemoveGroup(LandUnit::BuildLandUnits(N::FR, T::I, 1)); }},
+      {"units removed by likeness", [&] { group->RemoveGroup(likeFrench); }},
       {"removed by the operator", [&] { group = group - bavarian; }},
       {"a position removed", [&] { group->RemoveAt(0); }},
       {"units removed by a test",
@@ -153,7 +163,7 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
          GD::GetNation(N::EN)->counterBackgroundColor = ::Color{1, 0, 1, 1};
        }},
       {"a nation's side changed", [&] { GD::GetNation(N::EN)->side = SideType::ProFrench; }},
-      {"a Bavarian step joins", [&] { group->Add(Unit(T::I, N::Ba)); }},
+      {"a Bavarian step joins", [&] { group->Add(secondBavarian); }},
       {"the scenario's patron of the minor changes with the scenario object",
        [&] {
          InstallScenario();
@@ -181,7 +191,7 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
       {"the last units from a position removed", [&] { group->RemoveLastItemsFromIndex(group->Count() - 2); }},
       {"units removed at random", [&] { group->RemoveUnitsAtRandom(1); }},
       {"a unit removed at random in place", [&] { group->RemoveItemsAtRandom(1); }},
-      {"the units of another group copied in", [&] { *group = *LandUnit::BuildLandUnits(N::RU, T::I, 2); }},
+      {"the units of another group copied in", [&] { *group = *russianInfantry; }},
       {"a new game",
        [&] {
          oldGame = GD::shared();
@@ -192,7 +202,7 @@ TEST_F(LandUnitGroupFactsTest, KeptFactsEqualAFreshComputationAfterEveryWriter) 
          Major(N::RU, SideType::AntiFrench, {0, 1, 0, 1}, 4);
        }},
       {"everything removed", [&] { group->RemoveAll(); }},
-      {"units back", [&] { group->Add(LandUnit::BuildLandUnits(N::FR, T::C, 2)); }},
+      {"units back", [&] { group->Add(frenchCavalry); }},
       {"emptied", [&] { group->Empty(); }},
   };
 
