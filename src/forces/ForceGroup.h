@@ -24,8 +24,8 @@ class ForceGroup : public UnitGroup<T, G> {
   using UnitGroup<T, G>::UnitGroup;
   using UnitGroup<T, G>::Remove;
 
-  std::vector<std::shared_ptr<T>>& ToList() { return this->units_; }
-  const std::vector<std::shared_ptr<T>>& ToList() const { return this->units_; }
+  std::vector<std::shared_ptr<T>>& ToList() { return this->units_.Edit(); }
+  const std::vector<std::shared_ptr<T>>& ToList() const { return this->units_.get(); }
   // Appends; null and duplicates are accepted.
   void Add(std::shared_ptr<T> item) { this->units_.push_back(std::move(item)); }
   void Add(const ForceGroup& other) {

@@ -277,7 +277,8 @@ int LandForceGroup::CompareBySP::Compare(const LandForcePtr& a, const LandForceP
 LandForceGroup& LandForceGroup::SortBySPDesc() {
   if (!compareBySPDesc) compareBySPDesc = std::make_shared<CompareBySPDesc>();
   auto comparer = compareBySPDesc;
-  std::sort(units_.begin(), units_.end(),
+  auto& forces = units_.Edit();
+  std::sort(forces.begin(), forces.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }
@@ -285,7 +286,8 @@ LandForceGroup& LandForceGroup::SortBySPDesc() {
 LandForceGroup& LandForceGroup::SortBySP() {
   if (!compareBySP) compareBySP = std::make_shared<CompareBySP>();
   auto comparer = compareBySP;
-  std::sort(units_.begin(), units_.end(),
+  auto& forces = units_.Edit();
+  std::sort(forces.begin(), forces.end(),
             [&comparer](const LandForcePtr& a, const LandForcePtr& b) { return comparer->Compare(a, b) < 0; });
   return *this;
 }

@@ -39,6 +39,7 @@
 #include "sequence/Segment.h"
 #include "state/AI.h"
 #include "state/Nation.h"
+#include "state/ScenarioSlot.h"
 #include "state/SceneViews.h"
 #include "units/LandUnitGroup.h"
 #include "units/Leader.h"
@@ -78,11 +79,17 @@ GameData::~GameData() { Nation::BumpOwnershipVersion(); }
 
 const std::shared_ptr<GameData>& GameData::Instance() {
   auto& instance = SharedInstance();
-  if (!instance) instance = std::make_shared<GameData>();
+  if (!instance) {
+    instance = std::make_shared<GameData>();
+    scenario_slot::current = &instance->scenario;
+  }
   return instance;
 }
 
-void GameData::ResetForTests() { SharedInstance().reset(); }
+void GameData::ResetForTests() {
+  scenario_slot::current = nullptr;
+  SharedInstance().reset();
+}
 
 std::shared_ptr<IMapView> GameData::mapView() {
   if (_Map.expired()) _Map = SceneViews::MapView();

@@ -204,8 +204,8 @@ bool GroupOfUnits<T, G>::Equal(const GroupPtr& a, const GroupPtr& b) {
 template <class T, class G>
 void GroupOfUnits<T, G>::Sort(const std::function<int(const Ptr&, const Ptr&)>& comparer) {
   if (!comparer) return;
-  std::stable_sort(this->units_.begin(), this->units_.end(),
-                   [&comparer](const Ptr& a, const Ptr& b) { return comparer(a, b) < 0; });
+  auto& units = this->units_.Edit();
+  std::stable_sort(units.begin(), units.end(), [&comparer](const Ptr& a, const Ptr& b) { return comparer(a, b) < 0; });
 }
 
 template <class T, class G>
@@ -213,13 +213,14 @@ G& GroupOfUnits<T, G>::SortByDisplayOrder() {
   std::vector<std::pair<int, Ptr>> keyed;
   for (const auto& unit : this->units_) keyed.emplace_back(unit->DisplayOrder(), unit);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) this->units_[i] = keyed[i].second;
+  auto& units = this->units_.Edit();
+  for (std::size_t i = 0; i < keyed.size(); ++i) units[i] = keyed[i].second;
   return Self();
 }
 
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::All() const {
-  auto sorted = std::make_shared<G>(this->units_);
+  auto sorted = std::make_shared<G>(this->units_.get());
   sorted->SortByDisplayOrder();
   return sorted;
 }
@@ -361,7 +362,7 @@ void GroupOfUnits<T, G>::SelectSubGroup(int quantity, std::vector<GroupPtr>& sel
 template <class T, class G>
 typename GroupOfUnits<T, G>::GroupPtr GroupOfUnits<T, G>::SubGroup(int nbOfUnits,
                                                                    std::vector<Ptr>& alreadySelected) const {
-  return TakeSubGroup<G>(this->units_, nbOfUnits, alreadySelected);
+  return TakeSubGroup<G>(this->units_.get(), nbOfUnits, alreadySelected);
 }
 
 template <class T, class G>
@@ -419,7 +420,7 @@ template <class T, class G>
 void GroupOfUnits<T, G>::AppendXML(std::string& text) const {
   // A reader builds at most kMaxQuantity units per element, so a larger stack takes several.
   constexpr int most = UnitGroupXMLParser<G>::kMaxQuantity;
-  const auto& units = this->units_;
+  const auto& units = this->units_.get();
   std::size_t i = 0;
   while (i < units.size()) {
     const Ptr& first = units[i];

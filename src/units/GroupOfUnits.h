@@ -34,7 +34,7 @@ class GroupOfUnits : public GameEntity, public UnitGroup<T, G> {
 
   // A new group of clones of the units, in the group's order.
   GroupPtr Clone() const;
-  std::vector<Ptr> ToList() const { return this->units_; }
+  std::vector<Ptr> ToList() const { return this->units_.get(); }
 
   // Reading.
   Ptr First() const { return (*this)[0]; }

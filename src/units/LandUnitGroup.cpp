@@ -11,6 +11,7 @@
 #include "scenario/ScenarioHooks.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ScenarioSlot.h"
 #include "units/Leader.h"
 
 LandUnitGroup::LandUnitGroup(const std::vector<std::shared_ptr<Leader>>& units) {
@@ -95,6 +96,18 @@ int LandUnitGroup::NbLeaders() const { return int(std::count_if(units_.begin(), 
 // Nation, side, colours and leaders.
 
 namespace {
+bool HoldsSeveralLeaders(const std::vector<LandUnitPtr>& units) {
+  const LandUnit* first = nullptr;
+  for (const auto& unit : units) {
+    if (!unit->IsLeaderUnit()) continue;
+    if (!first)
+      first = unit.get();
+    else if (unit.get() != first)
+      return true;
+  }
+  return false;
+}
+
 // The nation an empty group answers; one object shared by every call, never registered.
 const std::shared_ptr<Nation>& PlaceholderNation() {
   static const std::shared_ptr<Nation> placeholder = std::make_shared<Nation>();
@@ -103,7 +116,8 @@ const std::shared_ptr<Nation>& PlaceholderNation() {
 
 }  // namespace
 
-std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
+std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation(bool& readsLeadership) const {
+  readsLeadership = false;
   std::vector<NationType> neutrals;
   for (const auto& unit : units_) {
     if (!unit->nation()->IsNeutral() || unit->expeditionaryForce != NationType::Undefined) continue;
@@ -121,6 +135,9 @@ std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
   int bestCount = 0;
   bool leaderKnown = false;
   std::shared_ptr<Leader> leader;
+  // With one leader object the best is that one whatever his leadership; with more, a tie broken
+  // after the last outright win leaves the answer to their leadership.
+  const bool severalLeaders = HoldsSeveralLeaders(units_);
   for (const auto& major : Nation::MajorNationsInPlay()) {
     ::Color majorColor = major->color();
     int count = int(std::count_if(combatColors.begin(), combatColors.end(), [&majorColor](const ::Color& color) {
@@ -129,7 +146,9 @@ std::shared_ptr<Nation> LandUnitGroup::ComputeMainNation() const {
     if (count > bestCount) {
       candidate = major;
       bestCount = count;
+      readsLeadership = false;
     } else if (count == bestCount) {
+      readsLeadership = readsLeadership || severalLeaders;
       if (!leaderKnown) {
         leader = BestLeader();
         leaderKnown = true;
@@ -161,8 +180,13 @@ std::vector<::Color> ColorsOf(const std::vector<LandUnitPtr>& units, const std::
 }  // namespace
 
 LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
+  bool readsLeadership = false;
+  return ComputeFacts(readsLeadership);
+}
+
+LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts(bool& readsLeadership) const {
   DerivedFacts facts;
-  facts.mainNation = ComputeMainNation();
+  facts.mainNation = ComputeMainNation(readsLeadership);
   for (const auto& unit : units_) {
     if (facts.expeditionaryForce == NationType::Undefined && unit->expeditionaryForce != NationType::Undefined)
       facts.expeditionaryForce = unit->expeditionaryForce;
@@ -184,35 +208,44 @@ LandUnitGroup::DerivedFacts LandUnitGroup::ComputeFacts() const {
   return facts;
 }
 
-bool LandUnitGroup::FactsAreCurrent() const {
+namespace {
+// GD::CurrentScenario without asking for the game on every read.
+const Scenario* ObservedScenario() {
+  const auto* slot = scenario_slot::current;
+  return slot ? slot->get() : GD::CurrentScenario();
+}
+}  // namespace
+
+// A new game builds a new registry, which moves the registry's version: the game object itself
+// need not be compared.
+const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
   const FactsCache& cache = factsCache_;
-  if (!cache.valid || cache.factsVersion != ModelFacts::Version() ||
-      cache.registryVersion != Nation::OwnershipVersion() || cache.game != GD::shared().get() ||
-      cache.scenario != GD::CurrentScenario() || cache.units.size() != units_.size())
-    return false;
-  for (std::size_t i = 0; i < units_.size(); ++i)
-    if (cache.units[i] != units_[i].get()) return false;
-  for (const auto& [leader, leadership] : cache.leadership)
+  if (cache.valid && cache.unitsStamp == units_.Stamp() && cache.factsVersion == ModelFacts::Version() &&
+      cache.registryVersion == Nation::OwnershipVersion() && cache.scenario == ObservedScenario() &&
+      (!cache.readsLeadership || LeadershipUnchanged()))
+    return cache.facts;
+  return RecomputeFacts();
+}
+
+bool LandUnitGroup::LeadershipUnchanged() const {
+  for (const auto& [leader, leadership] : factsCache_.leadership)
     if (leader->LeaderShip() != leadership) return false;
   return true;
 }
 
-const LandUnitGroup::DerivedFacts& LandUnitGroup::Facts() const {
-  if (FactsAreCurrent()) return factsCache_.facts;
+const LandUnitGroup::DerivedFacts& LandUnitGroup::RecomputeFacts() const {
   FactsCache& cache = factsCache_;
   cache.valid = false;
-  cache.facts = ComputeFacts();
+  cache.facts = ComputeFacts(cache.readsLeadership);
   // The keys are taken after the work, which may have registered a nation it asked for.
-  cache.game = GD::shared().get();
-  cache.scenario = GD::CurrentScenario();
+  cache.scenario = ObservedScenario();
   cache.factsVersion = ModelFacts::Version();
   cache.registryVersion = Nation::OwnershipVersion();
-  cache.units.clear();
+  cache.unitsStamp = units_.Stamp();
   cache.leadership.clear();
-  for (const auto& unit : units_) {
-    cache.units.push_back(unit.get());
-    if (auto leader = AsLeader(unit.get())) cache.leadership.emplace_back(leader, leader->LeaderShip());
-  }
+  if (cache.readsLeadership)
+    for (const auto& unit : units_)
+      if (auto leader = AsLeader(unit.get())) cache.leadership.emplace_back(leader, leader->LeaderShip());
   cache.valid = true;
   return cache.facts;
 }

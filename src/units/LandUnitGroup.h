@@ -71,11 +71,13 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   NationType ExpeditionaryForce() const { return Facts().expeditionaryForce; }
   void RemoveExpeditionaryForce();
 
-  // What a force asks of its units over and over. The answers are kept until a unit joins or
-  // leaves, a leader's leadership changes, or a watched fact of the model moves (a unit's nation,
-  // owner or expeditionary nation, a nation's side, conqueror, standing or colour, the scenario's
-  // events, the nation registry): the writers of those move a counter, so a read compares a few
-  // numbers and the unit list instead of asking every nation again.
+  // What a force asks of its units over and over. The answers are kept until the unit list's
+  // stamp moves (every writer of the list moves it), a watched fact of the model moves (a unit's
+  // nation, owner or expeditionary nation, a nation's side, conqueror, standing or colour, the
+  // scenario's events), the nation registry moves (a new game moves it too) or the scenario object
+  // changes: a read compares four numbers. Leadership is read only where a tie between major powers
+  // is broken by the best of two or more leaders; a scenario may derive it from anything, so only
+  // those groups compare their leaders' leadership as well.
   struct DerivedFacts {
     std::shared_ptr<Nation> mainNation;
     NationType expeditionaryForce = NationType::Undefined;
@@ -132,7 +134,7 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
   using CompareLandUnitByName = CompareBydisplayOrder;
 
  private:
-  // What the kept facts were worked out from, compared on each call; a copied group works its
+  // What the kept facts were worked out from, compared on each read; a copied group works its
   // facts out afresh rather than copy the keys along.
   struct FactsCache {
     FactsCache() = default;
@@ -142,17 +144,20 @@ class LandUnitGroup : public GroupOfUnits<LandUnit, LandUnitGroup> {
       return *this;
     }
     bool valid = false;
-    const void* game = nullptr;
-    const void* scenario = nullptr;
+    // Whether the answers depend on which leader leads, and so on the leadership below.
+    bool readsLeadership = false;
+    std::uint64_t unitsStamp = 0;
     std::uint64_t factsVersion = 0;
     std::uint64_t registryVersion = 0;
-    std::vector<const LandUnit*> units;
-    // The leaders of the group with their leadership, which a scenario may derive from anything.
+    const void* scenario = nullptr;
     std::vector<std::pair<const Leader*, int>> leadership;
     DerivedFacts facts;
   };
-  std::shared_ptr<Nation> ComputeMainNation() const;
-  bool FactsAreCurrent() const;
+  // The main nation; readsLeadership tells whether the best leader decided it.
+  std::shared_ptr<Nation> ComputeMainNation(bool& readsLeadership) const;
+  DerivedFacts ComputeFacts(bool& readsLeadership) const;
+  const DerivedFacts& RecomputeFacts() const;
+  bool LeadershipUnchanged() const;
   mutable FactsCache factsCache_;
 };
 

@@ -109,7 +109,8 @@ LandUnitGroup& LandUnitGroup::SortByLossValue(const std::function<int(const Comb
     keyed.emplace_back(key, unit);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) units_[i] = keyed[i].second;
+  auto& units = units_.Edit();
+  for (std::size_t i = 0; i < keyed.size(); ++i) units[i] = keyed[i].second;
   return *this;
 }
 

@@ -26,7 +26,8 @@ NavalUnitGroup& NavalUnitGroup::SortByLossValue() {
   std::vector<std::pair<std::pair<int, int>, NavalUnitPtr>> keyed;
   for (const auto& unit : units_) keyed.push_back({{unit->LossValue(), unit->DisplayOrder()}, unit});
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) units_[i] = keyed[i].second;
+  auto& units = units_.Edit();
+  for (std::size_t i = 0; i < keyed.size(); ++i) units[i] = keyed[i].second;
   return *this;
 }
 

@@ -2,12 +2,95 @@
 // naval force groups.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
+
+// The items of a group with a stamp that every change of the list takes anew: answers derived
+// from the list keep the stamp they were worked out at and are current while it has not moved.
+// Only reading is open; each writer below moves the stamp, and Edit hands out the list itself for
+// a change made in place (a sort), moving the stamp before the change. Stamps are drawn from one
+// counter, so no two lists, nor one list before and after an assignment, ever share one.
+template <class Item>
+class StampedList {
+ public:
+  using List = std::vector<Item>;
+  using const_iterator = typename List::const_iterator;
+  using value_type = Item;
+
+  StampedList() = default;
+  explicit StampedList(List items) : items_(std::move(items)) {}
+  StampedList(const StampedList& other) : items_(other.items_) {}
+  StampedList(StampedList&& other) noexcept : items_(std::move(other.items_)) { other.Moved(); }
+  StampedList& operator=(const StampedList& other) {
+    items_ = other.items_;
+    Moved();
+    return *this;
+  }
+  StampedList& operator=(StampedList&& other) noexcept {
+    items_ = std::move(other.items_);
+    Moved();
+    other.Moved();
+    return *this;
+  }
+
+  std::uint64_t Stamp() const { return stamp_; }
+  const List& get() const { return items_; }
+  operator const List&() const { return items_; }  // NOLINT: reads like the plain list
+
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  const Item& operator[](std::size_t index) const { return items_[index]; }
+  const Item& front() const { return items_.front(); }
+  const Item& back() const { return items_.back(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  auto rbegin() const { return items_.rbegin(); }
+  auto rend() const { return items_.rend(); }
+
+  void push_back(Item item) {
+    Moved();
+    items_.push_back(std::move(item));
+  }
+  template <class... Args>
+  void insert(const_iterator at, Args&&... args) {
+    Moved();
+    items_.insert(at, std::forward<Args>(args)...);
+  }
+  void erase(const_iterator at) {
+    Moved();
+    items_.erase(at);
+  }
+  void erase(const_iterator first, const_iterator last) {
+    Moved();
+    items_.erase(first, last);
+  }
+  void resize(std::size_t count) {
+    Moved();
+    items_.resize(count);
+  }
+  void clear() {
+    Moved();
+    items_.clear();
+  }
+  void reserve(std::size_t count) { items_.reserve(count); }
+  // For a change in place; the caller keeps no reference past the change.
+  List& Edit() {
+    Moved();
+    return items_;
+  }
+
+ private:
+  void Moved() { stamp_ = ++lastStamp_; }
+
+  static inline std::uint64_t lastStamp_ = 0;
+  List items_;
+  std::uint64_t stamp_ = ++lastStamp_;
+};
 
 // A group holds shared references to objects the game state owns; the same object may stand twice
 // and order is kept by every operation. G is the group type built on it, which filters answer.
@@ -31,7 +114,7 @@ class UnitGroup {
   std::shared_ptr<T> Item(int index) const { return (*this)[index]; }
   int Count() const { return int(units_.size()); }
   // The group's own list, for walks that keep none of it.
-  const std::vector<std::shared_ptr<T>>& Items() const { return units_; }
+  const std::vector<std::shared_ptr<T>>& Items() const { return units_.get(); }
   int count() const { return Count(); }
   // The very object is in the group.
   bool Contains(const std::shared_ptr<T>& item) const { return Contains(item.get()); }
@@ -60,9 +143,9 @@ class UnitGroup {
         if (predicate(units_[std::size_t(i)])) units_.erase(units_.begin() + i);
     return static_cast<G&>(*this);
   }
-  void Shuffle() { ListExtensions::Shuffle(units_); }
+  void Shuffle() { ListExtensions::Shuffle(units_.Edit()); }
   // One item at random (DX of the count); null for an empty group.
-  std::shared_ptr<T> RandomItem() const { return DiceUtil::RandomItemFromCollection(units_); }
+  std::shared_ptr<T> RandomItem() const { return DiceUtil::RandomItemFromCollection(units_.get()); }
 
   auto begin() const { return units_.begin(); }
   auto end() const { return units_.end(); }
@@ -90,5 +173,5 @@ class UnitGroup {
     return total;
   }
 
-  std::vector<std::shared_ptr<T>> units_;
+  StampedList<std::shared_ptr<T>> units_;
 };
