@@ -21,6 +21,7 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/Watched.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
@@ -184,13 +185,13 @@ struct StackFirst {
 // Every morale hook answers from the step's class, nation, type and the nation holding it, the
 // nation's standing (its conqueror), the scenario's own state, and the force holding the step (its
 // hex, its leaders): within one search of a force in play that force is the same for every step,
-// so steps alike in the rest share one answer. Nothing is kept from one search to the next: moves
-// and leaders joining or leaving change the answers without telling anyone.
+// so steps alike in the rest share one answer. Moves and leaders joining or leaving change the
+// answers without telling anyone: a reading kept for the next search asks each kind again.
 class MoraleOfKinds {
  public:
   void Clear() { _Kinds.clear(); }
   int Of(const CombatLandUnit& step) {
-    const Kind key{&typeid(step), step.nationType(), step.type(), step.owningNationType.get(), 0};
+    const Kind key{&typeid(step), step.nationType(), step.type(), step.owningNationType.get(), &step, 0};
     // Steps of one kind mostly stand one after another.
     if (_Last < _Kinds.size() && _Kinds[_Last].Same(key)) return _Kinds[_Last].morale;
     for (std::size_t k = 0; k < _Kinds.size(); ++k)
@@ -202,6 +203,13 @@ class MoraleOfKinds {
     _Kinds.push_back(key);
     return _Kinds.back().morale = step.Morale();
   }
+  // Whether the hook, asked again for the first step of each kind in the order the reading asked
+  // it, gives every kind the morale it gave then.
+  bool AnswerAsBefore() const {
+    for (const Kind& kind : _Kinds)
+      if (kind.first->Morale() != kind.morale) return false;
+    return true;
+  }
 
  private:
   struct Kind {
@@ -209,6 +217,7 @@ class MoraleOfKinds {
     NationType nation;
     LandUnitType type;
     NationType holder;
+    const CombatLandUnit* first;
     int morale;
     // Classes told apart by the address of their type's record: one class seen through two
     // records only asks the hook twice.
@@ -246,6 +255,19 @@ struct LossSearchScratch {
   std::vector<Address> addresses;
   std::uint32_t stamp = 0;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
+  // The part of display order each effective nation of the steps gave.
+  std::vector<std::pair<NationType, int>> nationOrders;
+  // What the facts were read under, when they were read for a search of a force in play and may
+  // serve the next such search (KeptReadingIsCurrent): the watched facts and the nations' registry,
+  // the game and its scenario, and each unit's stamp.
+  struct KeptKeys {
+    std::uint64_t facts = 0;
+    std::uint64_t registry = 0;
+    const GameData* game = nullptr;
+    const Scenario* scenario = nullptr;
+  };
+  std::optional<KeptKeys> kept;
+  std::vector<std::uint64_t> stamps;
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
@@ -424,6 +446,8 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& facts = scratch.facts;
   facts.resize(units.size());
   scratch.outOfSupplyByColor.clear();
+  scratch.nationOrders.clear();
+  scratch.kept.reset();
   const bool valuesAgainstForce = worths || (inPlay && !given);
   NationLookups nations;
   // The steps of a force not in play itself may stand in different forces in play, which the
@@ -502,7 +526,12 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
                           beforeHolder == holder;
     if (!sameKind) {
       own = &nations.Of(nation);
-      nationOrder = nations.DisplayOrderOf(step.EffectiveNationType());
+      const NationType effective = step.EffectiveNationType();
+      nationOrder = nations.DisplayOrderOf(effective);
+      auto& orders = scratch.nationOrders;
+      if (std::none_of(orders.begin(), orders.end(),
+                       [effective](const auto& known) { return known.first == effective; }))
+        orders.emplace_back(effective, nationOrder);
       beforeClass = stepClass;
       beforeNation = nation;
       beforeHolder = holder;
@@ -623,7 +652,7 @@ void BuildLossStacks(LossSearchScratch& scratch) {
 // stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
 // brought in by their rows, each unit once. A pool already picked for the same loss, battle
 // morale and rows is kept.
-void PickLossPool(const LandForce& force, int lossTotake, bool combat, const LossGameEvent* loss,
+void PickLossPool(const LandForce& force, SideType side, int lossTotake, bool combat, const LossGameEvent* loss,
                   LossSearchScratch& scratch) {
   auto& facts = scratch.facts;
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
@@ -631,9 +660,9 @@ void PickLossPool(const LandForce& force, int lossTotake, bool combat, const Los
   const auto& atMorale = scratch.atMorale;
   int morale = 0;
   if (battle)
-    morale = battle->Morale(force.side(), true);
+    morale = battle->Morale(side, true);
   else if (auto committed = force.CommittedBattle())
-    morale = committed->Morale(force.side(), false);
+    morale = committed->Morale(side, false);
   else
     morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
 
@@ -759,7 +788,7 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  PickLossPool(*this, side(), lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -768,29 +797,77 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  PickLossPool(*this, side(), lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
 namespace {
 
+LossSearchScratch::KeptKeys CurrentKeptKeys() {
+  return {ModelFacts::Version(), Nation::OwnershipVersion(), GD::shared().get(), GD::CurrentScenario()};
+}
+
+// Whether the facts the scratch holds, read for a search of a force in play, are what reading the
+// force's units now would give. What they were read from, and how each part is known unchanged:
+// - the units, their places and their classes, kinds and types: the same objects in the same
+//   places, each with the stamp it had (a new unit, even one made where a dropped one stood, has
+//   another), which also moves with each write of a unit's display order;
+// - the units' nations, owners and colours, the nations' standing and sides: the watched facts and
+//   the registry of nations, in the same game and scenario;
+// - each kind's morale (the scenario's hooks read its state, the force's hex and leaders), each
+//   effective nation's part of display order (a nation's display order is written freely) and the
+//   force's supply of each colour: asked again, as the reading asked them.
+// The marks are cleared before a reading and before this check, and the reading sees none.
+bool KeptReadingIsCurrent(const LandForce& force, const LossSearchScratch& scratch) {
+  if (!scratch.kept) return false;
+  const LossSearchScratch::KeptKeys now = CurrentKeptKeys();
+  const LossSearchScratch::KeptKeys& kept = *scratch.kept;
+  if (now.facts != kept.facts || now.registry != kept.registry || now.game != kept.game ||
+      now.scenario != kept.scenario)
+    return false;
+  const auto& units = force.landUnits()->Items();
+  const auto& facts = scratch.facts;
+  if (units.size() != facts.size()) return false;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    if (units[i].get() != facts[i].unit || units[i]->ReadingStamp() != scratch.stamps[i]) return false;
+  if (!scratch.morales.AnswerAsBefore()) return false;
+  for (const auto& [effective, order] : scratch.nationOrders)
+    if (LandUnit::NationDisplayOrder(effective) != order) return false;
+  for (const auto& [color, outOfSupply] : scratch.outOfSupplyByColor)
+    if (force.IsOutOfSupply(color) != outOfSupply) return false;
+  return true;
+}
+
 // Every fact of a unit, its loss value against this force among them, is read once, with no unit
-// marked, so that every combination is judged on the same keys.
+// marked, so that every combination is judged on the same keys. The reading of a force in play is
+// kept for the next search while it stays current; its pool too, while the next search asks for
+// the same loss, battle morale and rows.
 void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
   if (!force.LandUnits) force.LandUnits = std::make_shared<::LandUnitGroup>();
   force.LandUnits->MarkAllUnitsAsDestroyed(false);
-  ReadLossFacts(force, InPlayItself(force), nullptr, true, scratch);
+  const bool inPlay = InPlayItself(force);
+  if (inPlay && KeptReadingIsCurrent(force, scratch)) return;
+  // The keys are taken before the reading: a hook that changed a fact while it was read leaves a
+  // reading the next search does not take.
+  const LossSearchScratch::KeptKeys keys = CurrentKeptKeys();
+  auto& stamps = scratch.stamps;
+  stamps.clear();
+  for (const auto& unit : force.LandUnits->Items()) stamps.push_back(unit->ReadingStamp());
+  ReadLossFacts(force, inPlay, nullptr, true, scratch);
   BuildLossStacks(scratch);
+  if (inPlay) scratch.kept = keys;
 }
 
 // The loss channel holds rows; the force's marks are cleared.
 bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const LossGameEvent& loss,
                     LossSearchScratch& scratch) {
-  PickLossPool(force, lossTotake, combat, &loss, scratch);
+  // The force is the channel's first force, whose side the rows read.
+  const SideType side = force.side();
+  PickLossPool(force, side, lossTotake, combat, &loss, scratch);
   const GameEntityRulesList& rules = *loss.rules();
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
-  CountedLossRows rows(nullptr);
+  CountedLossRows rows(loss, side);
   for (const auto& row : rules)
     if (row) rows.Add(*row);
   auto& shares = scratch.shares;

@@ -12,6 +12,7 @@ class CombatLandUnit;
 class LandBattle;
 class LandForceGroup;
 class LandUnit;
+class LossGameEvent;
 class NavalBattle;
 class NavalForceGroup;
 
@@ -61,6 +62,8 @@ class CountedLossRows {
  public:
   // Bound to the handler's groups, else the channel's; the rows come with Add.
   explicit CountedLossRows(const ILossRulesHandler* handler);
+  // Bound to that channel's groups, with the side of its first land force known to the caller.
+  CountedLossRows(const LossGameEvent& loss, SideType side);
   // The row is judged with the others from now on and written by Record; it must outlive this.
   void Add(GameEntityRulesData& row);
 
@@ -86,6 +89,8 @@ class CountedLossRows {
   };
 
   static bool Holds(const Bound& bound, const LandLossCounts& counts);
+  // What the rows read of the channel besides the forces, once the side is known.
+  void BindBattles(const LossGameEvent* loss);
 
   SideType _Side = SideType::None;
   int _LossToTake = 0;
