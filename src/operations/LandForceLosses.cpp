@@ -174,6 +174,21 @@ void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scr
   items.swap(out);
 }
 
+// The side of a force, read when first asked: it is derived from all its units, and only battles
+// ask for it.
+class ForceSide {
+ public:
+  explicit ForceSide(const LandForce& force) : _Force(force) {}
+  SideType Get() {
+    if (!_Side) _Side = _Force.side();
+    return *_Side;
+  }
+
+ private:
+  const LandForce& _Force;
+  std::optional<SideType> _Side;
+};
+
 struct StackFirst {
   LandUnitType type;
   ::Color color;
@@ -294,8 +309,12 @@ struct LossSearchScratch {
   std::vector<int> pool;
   std::optional<LossPoolKey> poolKey;
   KeySortScratch sorting;
+  // Each pool entry's share of the counts and its worth, and what they were taken for: the pool
+  // picked that many times since the scratch was made, and the rows' binding.
   std::vector<LandLossCounts> shares;
   std::vector<int> worths;
+  std::uint64_t poolsPicked = 0;
+  std::optional<std::pair<std::uint64_t, CountedLossRows::StepBinding>> sharesKey;
   // The walk: the positions of the combination, the equal cheapest ones kept (k positions each,
   // one after the other) and the one chosen.
   std::vector<int> at;
@@ -652,7 +671,7 @@ void BuildLossStacks(LossSearchScratch& scratch) {
 // stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
 // brought in by their rows, each unit once. A pool already picked for the same loss, battle
 // morale and rows is kept.
-void PickLossPool(const LandForce& force, SideType side, int lossTotake, bool combat, const LossGameEvent* loss,
+void PickLossPool(const LandForce& force, ForceSide& side, int lossTotake, bool combat, const LossGameEvent* loss,
                   LossSearchScratch& scratch) {
   auto& facts = scratch.facts;
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
@@ -660,9 +679,9 @@ void PickLossPool(const LandForce& force, SideType side, int lossTotake, bool co
   const auto& atMorale = scratch.atMorale;
   int morale = 0;
   if (battle)
-    morale = battle->Morale(side, true);
+    morale = battle->Morale(side.Get(), true);
   else if (auto committed = force.CommittedBattle())
-    morale = committed->Morale(side, false);
+    morale = committed->Morale(side.Get(), false);
   else
     morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
 
@@ -682,6 +701,7 @@ void PickLossPool(const LandForce& force, SideType side, int lossTotake, bool co
                         loss && loss->HasRule(GameEntityRulesType::CombatLossGuard)};
   if (scratch.poolKey && *scratch.poolKey == key) return;
   scratch.poolKey = key;
+  ++scratch.poolsPicked;
   for (int entry : scratch.pool) facts[std::size_t(entry)].inPool = false;
   const auto& runs = scratch.runs;
   const auto& steps = scratch.steps;
@@ -788,7 +808,8 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, side(), lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  ForceSide side(*this);
+  PickLossPool(*this, side, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -797,7 +818,8 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, side(), lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  ForceSide side(*this);
+  PickLossPool(*this, side, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -861,31 +883,36 @@ void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
 // The loss channel holds rows; the force's marks are cleared.
 bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const LossGameEvent& loss,
                     LossSearchScratch& scratch) {
-  // The force is the channel's first force, whose side the rows read.
-  const SideType side = force.side();
+  // The force is the channel's first force, whose side a battle's rows read.
+  ForceSide side(force);
   PickLossPool(force, side, lossTotake, combat, &loss, scratch);
   const GameEntityRulesList& rules = *loss.rules();
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
-  CountedLossRows rows(loss, side);
+  CountedLossRows rows(loss, loss.landBattle() || loss.navalBattle() ? side.Get() : SideType::None);
   for (const auto& row : rules)
     if (row) rows.Add(*row);
   auto& shares = scratch.shares;
   auto& worths = scratch.worths;
-  shares.clear();
-  worths.clear();
+  const std::pair<std::uint64_t, CountedLossRows::StepBinding> sharesKey{scratch.poolsPicked, rows.Binding()};
+  const bool sharesKept = scratch.sharesKey && *scratch.sharesKey == sharesKey;
+  scratch.sharesKey = sharesKey;
   // A step of the look and the places of the entry before it shares its counts.
-  const LossUnitFacts* before = nullptr;
-  for (int entry : scratch.pool) {
-    const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
-    if (!fact.step)
-      shares.push_back(LandLossCounts{});
-    else if (before && before->look == fact.look && before->places == fact.places)
-      shares.push_back(shares.back());
-    else
-      shares.push_back(rows.Of(*fact.step, fact.color, fact.morale, fact.places));
-    worths.push_back(fact.step ? fact.worth : 0);
-    before = fact.step ? &fact : nullptr;
+  if (!sharesKept) {
+    shares.clear();
+    worths.clear();
+    const LossUnitFacts* before = nullptr;
+    for (int entry : scratch.pool) {
+      const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
+      if (!fact.step)
+        shares.push_back(LandLossCounts{});
+      else if (before && before->look == fact.look && before->places == fact.places)
+        shares.push_back(shares.back());
+      else
+        shares.push_back(rows.Of(*fact.step, fact.color, fact.morale, fact.places));
+      worths.push_back(fact.step ? fact.worth : 0);
+      before = fact.step ? &fact : nullptr;
+    }
   }
   LandLossCounts counts;
   int worth = 0;
@@ -911,11 +938,31 @@ bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const L
   return chosen;
 }
 
+// A group of the force alone for the loss channel. Every search sets the channel's forces, and a
+// group made anew each time cost three allocations: the group comes back to the thread's spare
+// when its last holder drops it, emptied, so that the spare keeps no force alive.
+std::shared_ptr<LandForceGroup> ChannelGroupOf(const LandForce& force) {
+  struct Spare {
+    std::unique_ptr<LandForceGroup> group;
+  };
+  static thread_local const std::shared_ptr<Spare> spare = std::make_shared<Spare>();
+  std::unique_ptr<LandForceGroup> group = spare->group ? std::move(spare->group) : std::make_unique<LandForceGroup>();
+  group->Add(force.Self());
+  return {group.release(), [home = std::weak_ptr<Spare>(spare)](LandForceGroup* used) {
+            used->Clear();
+            auto back = home.lock();
+            if (back && !back->group)
+              back->group.reset(used);
+            else
+              delete used;
+          }};
+}
+
 // The loss channel when it holds rows, with the force set on it as the one losing.
 std::shared_ptr<LossGameEvent> LossChannelFor(const LandForce& force) {
   auto loss = GE::Get<LossGameEvent>();
   if (!loss || !loss->rules() || loss->rules()->empty()) return nullptr;
-  loss->SetForces(std::make_shared<LandForceGroup>(force.landForceGroup()));
+  loss->SetForces(ChannelGroupOf(force));
   return loss;
 }
 
