@@ -602,7 +602,7 @@ const std::vector<KeptReadingCase> kKeptReadingCases{
      1,
      false,
      [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
-       // The light infantry freed, the new step of its class is most often made in its memory.
+       // The light infantry freed, the new step of its class may be made in its memory.
        force.RemoveLandUnit(units[1]);
        units[1].reset();
        units[1] = LandUnit::BuildLandUnit(NT::FR, UT::I);
