@@ -839,7 +839,8 @@ LossSearchScratch::KeptKeys CurrentKeptKeys() {
 // - each kind's morale (the scenario's hooks read its state, the force's hex and leaders), each
 //   effective nation's part of display order (a nation's display order is written freely) and the
 //   force's supply of each colour: asked again, as the reading asked them.
-// The marks are cleared before a reading and before this check, and the reading sees none.
+// The marks are cleared before a reading and before this check, and the reading sees none. The
+// units were found the same, with the same stamps, as they were cleared.
 bool KeptReadingIsCurrent(const LandForce& force, const LossSearchScratch& scratch) {
   if (!scratch.kept) return false;
   const LossSearchScratch::KeptKeys now = CurrentKeptKeys();
@@ -847,11 +848,6 @@ bool KeptReadingIsCurrent(const LandForce& force, const LossSearchScratch& scrat
   if (now.facts != kept.facts || now.registry != kept.registry || now.game != kept.game ||
       now.scenario != kept.scenario)
     return false;
-  const auto& units = force.landUnits()->Items();
-  const auto& facts = scratch.facts;
-  if (units.size() != facts.size()) return false;
-  for (std::size_t i = 0; i < units.size(); ++i)
-    if (units[i].get() != facts[i].unit || units[i]->ReadingStamp() != scratch.stamps[i]) return false;
   if (!scratch.morales.AnswerAsBefore()) return false;
   for (const auto& [effective, order] : scratch.nationOrders)
     if (LandUnit::NationDisplayOrder(effective) != order) return false;
@@ -866,15 +862,24 @@ bool KeptReadingIsCurrent(const LandForce& force, const LossSearchScratch& scrat
 // the same loss, battle morale and rows.
 void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
   if (!force.LandUnits) force.LandUnits = std::make_shared<::LandUnitGroup>();
-  force.LandUnits->MarkAllUnitsAsDestroyed(false);
+  const auto& units = force.LandUnits->Items();
+  // One pass clears the marks, compares the units with those of the kept reading and takes their
+  // stamps for a new one, before it is read.
+  auto& stamps = scratch.stamps;
+  bool sameUnits = scratch.kept && units.size() == scratch.facts.size() && units.size() == stamps.size();
+  stamps.resize(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    LandUnit& unit = *units[i];
+    unit.DestroyWithoutRecordingLoss(false);
+    const std::uint64_t stamp = unit.ReadingStamp();
+    sameUnits = sameUnits && &unit == scratch.facts[i].unit && stamp == stamps[i];
+    stamps[i] = stamp;
+  }
   const bool inPlay = InPlayItself(force);
-  if (inPlay && KeptReadingIsCurrent(force, scratch)) return;
+  if (inPlay && sameUnits && KeptReadingIsCurrent(force, scratch)) return;
   // The keys are taken before the reading: a hook that changed a fact while it was read leaves a
   // reading the next search does not take.
   const LossSearchScratch::KeptKeys keys = CurrentKeptKeys();
-  auto& stamps = scratch.stamps;
-  stamps.clear();
-  for (const auto& unit : force.LandUnits->Items()) stamps.push_back(unit->ReadingStamp());
   ReadLossFacts(force, inPlay, nullptr, true, scratch);
   BuildLossStacks(scratch);
   if (inPlay) scratch.kept = keys;
