@@ -25,6 +25,7 @@
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
+#include "scenario/BattleHooks.h"
 #include "scenario/ScenarioHooks.h"
 #include "scenario/SupplyHooks.h"
 #include "state/GD.h"
@@ -219,10 +220,15 @@ class MoraleOfKinds {
     return _Kinds.back().morale = step.Morale();
   }
   // Whether the hook, asked again for the first step of each kind in the order the reading asked
-  // it, gives every kind the morale it gave then.
+  // it, gives every kind the morale it gave then. The scenario is looked up once for all kinds, and
+  // each step asked as CombatLandUnit::DefaultMorale asks: each look-up copies a shared pointer.
   bool AnswerAsBefore() const {
-    for (const Kind& kind : _Kinds)
-      if (kind.first->Morale() != kind.morale) return false;
+    const std::shared_ptr<Scenario> scenario = GD::scenario();
+    const BattleHooks* battles = scenario ? hooks::Battles(scenario) : nullptr;
+    for (const Kind& kind : _Kinds) {
+      const int morale = battles ? battles->CombatLandUnitDefaultMorale(*kind.first) : kind.first->BaseMorale();
+      if (morale != kind.morale) return false;
+    }
     return true;
   }
 
