@@ -21,9 +21,11 @@
 #include "infra/GameEvent.h"
 #include "infra/LocalizeManager.h"
 #include "infra/LogUtil.h"
+#include "infra/Watched.h"
 #include "operations/LandBattle.h"
 #include "operations/LossGameEvent.h"
 #include "operations/LossRulesEntity.h"
+#include "scenario/BattleHooks.h"
 #include "scenario/ScenarioHooks.h"
 #include "scenario/SupplyHooks.h"
 #include "state/GD.h"
@@ -173,6 +175,21 @@ void SortStablyByKey(std::vector<int>& items, KeyOf&& keyOf, KeySortScratch& scr
   items.swap(out);
 }
 
+// The side of a force, read when first asked: it is derived from all its units, and only battles
+// ask for it.
+class ForceSide {
+ public:
+  explicit ForceSide(const LandForce& force) : _Force(force) {}
+  SideType Get() {
+    if (!_Side) _Side = _Force.side();
+    return *_Side;
+  }
+
+ private:
+  const LandForce& _Force;
+  std::optional<SideType> _Side;
+};
+
 struct StackFirst {
   LandUnitType type;
   ::Color color;
@@ -184,13 +201,13 @@ struct StackFirst {
 // Every morale hook answers from the step's class, nation, type and the nation holding it, the
 // nation's standing (its conqueror), the scenario's own state, and the force holding the step (its
 // hex, its leaders): within one search of a force in play that force is the same for every step,
-// so steps alike in the rest share one answer. Nothing is kept from one search to the next: moves
-// and leaders joining or leaving change the answers without telling anyone.
+// so steps alike in the rest share one answer. Moves and leaders joining or leaving change the
+// answers without telling anyone: a reading kept for the next search asks each kind again.
 class MoraleOfKinds {
  public:
   void Clear() { _Kinds.clear(); }
   int Of(const CombatLandUnit& step) {
-    const Kind key{&typeid(step), step.nationType(), step.type(), step.owningNationType.get(), 0};
+    const Kind key{&typeid(step), step.nationType(), step.type(), step.owningNationType.get(), &step, 0};
     // Steps of one kind mostly stand one after another.
     if (_Last < _Kinds.size() && _Kinds[_Last].Same(key)) return _Kinds[_Last].morale;
     for (std::size_t k = 0; k < _Kinds.size(); ++k)
@@ -202,6 +219,18 @@ class MoraleOfKinds {
     _Kinds.push_back(key);
     return _Kinds.back().morale = step.Morale();
   }
+  // Whether the hook, asked again for the first step of each kind in the order the reading asked
+  // it, gives every kind the morale it gave then. The scenario is looked up once for all kinds, and
+  // each step asked as CombatLandUnit::DefaultMorale asks: each look-up copies a shared pointer.
+  bool AnswerAsBefore() const {
+    const std::shared_ptr<Scenario> scenario = GD::scenario();
+    const BattleHooks* battles = scenario ? hooks::Battles(scenario) : nullptr;
+    for (const Kind& kind : _Kinds) {
+      const int morale = battles ? battles->CombatLandUnitDefaultMorale(*kind.first) : kind.first->BaseMorale();
+      if (morale != kind.morale) return false;
+    }
+    return true;
+  }
 
  private:
   struct Kind {
@@ -209,6 +238,7 @@ class MoraleOfKinds {
     NationType nation;
     LandUnitType type;
     NationType holder;
+    const CombatLandUnit* first;
     int morale;
     // Classes told apart by the address of their type's record: one class seen through two
     // records only asks the hook twice.
@@ -246,6 +276,19 @@ struct LossSearchScratch {
   std::vector<Address> addresses;
   std::uint32_t stamp = 0;
   std::vector<std::pair<::Color, bool>> outOfSupplyByColor;
+  // The part of display order each effective nation of the steps gave.
+  std::vector<std::pair<NationType, int>> nationOrders;
+  // What the facts were read under, when they were read for a search of a force in play and may
+  // serve the next such search (KeptReadingIsCurrent): the watched facts and the nations' registry,
+  // the game and its scenario, and each unit's stamp.
+  struct KeptKeys {
+    std::uint64_t facts = 0;
+    std::uint64_t registry = 0;
+    const GameData* game = nullptr;
+    const Scenario* scenario = nullptr;
+  };
+  std::optional<KeptKeys> kept;
+  std::vector<std::uint64_t> stamps;
   // The steps at each morale, and the steps in the force's order.
   std::array<int, CombatLandUnit::kMaxMorale + 1> atMorale{};
   std::vector<int> steps;
@@ -272,8 +315,12 @@ struct LossSearchScratch {
   std::vector<int> pool;
   std::optional<LossPoolKey> poolKey;
   KeySortScratch sorting;
+  // Each pool entry's share of the counts and its worth, and what they were taken for: the pool
+  // picked that many times since the scratch was made, and the rows' binding.
   std::vector<LandLossCounts> shares;
   std::vector<int> worths;
+  std::uint64_t poolsPicked = 0;
+  std::optional<std::pair<std::uint64_t, CountedLossRows::StepBinding>> sharesKey;
   // The walk: the positions of the combination, the equal cheapest ones kept (k positions each,
   // one after the other) and the one chosen.
   std::vector<int> at;
@@ -424,6 +471,8 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
   auto& facts = scratch.facts;
   facts.resize(units.size());
   scratch.outOfSupplyByColor.clear();
+  scratch.nationOrders.clear();
+  scratch.kept.reset();
   const bool valuesAgainstForce = worths || (inPlay && !given);
   NationLookups nations;
   // The steps of a force not in play itself may stand in different forces in play, which the
@@ -502,7 +551,12 @@ void ReadLossFacts(const LandForce& force, bool inPlay, const LandForce::LossVal
                           beforeHolder == holder;
     if (!sameKind) {
       own = &nations.Of(nation);
-      nationOrder = nations.DisplayOrderOf(step.EffectiveNationType());
+      const NationType effective = step.EffectiveNationType();
+      nationOrder = nations.DisplayOrderOf(effective);
+      auto& orders = scratch.nationOrders;
+      if (std::none_of(orders.begin(), orders.end(),
+                       [effective](const auto& known) { return known.first == effective; }))
+        orders.emplace_back(effective, nationOrder);
       beforeClass = stepClass;
       beforeNation = nation;
       beforeHolder = holder;
@@ -623,7 +677,7 @@ void BuildLossStacks(LossSearchScratch& scratch) {
 // stacks cut in display order, each giving at most its limit of units, then the cavalry and Guard
 // brought in by their rows, each unit once. A pool already picked for the same loss, battle
 // morale and rows is kept.
-void PickLossPool(const LandForce& force, int lossTotake, bool combat, const LossGameEvent* loss,
+void PickLossPool(const LandForce& force, ForceSide& side, int lossTotake, bool combat, const LossGameEvent* loss,
                   LossSearchScratch& scratch) {
   auto& facts = scratch.facts;
   const std::shared_ptr<LandBattle> battle = loss ? loss->landBattle() : nullptr;
@@ -631,9 +685,9 @@ void PickLossPool(const LandForce& force, int lossTotake, bool combat, const Los
   const auto& atMorale = scratch.atMorale;
   int morale = 0;
   if (battle)
-    morale = battle->Morale(force.side(), true);
+    morale = battle->Morale(side.Get(), true);
   else if (auto committed = force.CommittedBattle())
-    morale = committed->Morale(force.side(), false);
+    morale = committed->Morale(side.Get(), false);
   else
     morale = LandForceGroup::Morale(atMorale, force.DemoralizedLevel(), false);
 
@@ -653,6 +707,7 @@ void PickLossPool(const LandForce& force, int lossTotake, bool combat, const Los
                         loss && loss->HasRule(GameEntityRulesType::CombatLossGuard)};
   if (scratch.poolKey && *scratch.poolKey == key) return;
   scratch.poolKey = key;
+  ++scratch.poolsPicked;
   for (int entry : scratch.pool) facts[std::size_t(entry)].inPool = false;
   const auto& runs = scratch.runs;
   const auto& steps = scratch.steps;
@@ -759,7 +814,8 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), nullptr, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  ForceSide side(*this);
+  PickLossPool(*this, side, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
@@ -768,47 +824,106 @@ std::shared_ptr<::LandUnitGroup> LandForce::LossCandidatePool(int lossTotake, bo
   ScratchLease lease;
   ReadLossFacts(*this, InPlayItself(*this), &values, false, *lease);
   BuildLossStacks(*lease);
-  PickLossPool(*this, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
+  ForceSide side(*this);
+  PickLossPool(*this, side, lossTotake, combat, GE::Get<LossGameEvent>().get(), *lease);
   return PoolAsGroup(*this, *lease);
 }
 
 namespace {
 
+LossSearchScratch::KeptKeys CurrentKeptKeys() {
+  return {ModelFacts::Version(), Nation::OwnershipVersion(), GD::shared().get(), GD::CurrentScenario()};
+}
+
+// Whether the facts the scratch holds, read for a search of a force in play, are what reading the
+// force's units now would give. What they were read from, and how each part is known unchanged:
+// - the units, their places and their classes, kinds and types: the same objects in the same
+//   places, each with the stamp it had (a new unit, even one made where a dropped one stood, has
+//   another), which also moves with each write of a unit's display order;
+// - the units' nations, owners and colours, the nations' standing and sides: the watched facts and
+//   the registry of nations, in the same game and scenario;
+// - each kind's morale (the scenario's hooks read its state, the force's hex and leaders), each
+//   effective nation's part of display order (a nation's display order is written freely) and the
+//   force's supply of each colour: asked again, as the reading asked them.
+// The marks are cleared before a reading and before this check, and the reading sees none. The
+// units were found the same, with the same stamps, as they were cleared.
+bool KeptReadingIsCurrent(const LandForce& force, const LossSearchScratch& scratch) {
+  if (!scratch.kept) return false;
+  const LossSearchScratch::KeptKeys now = CurrentKeptKeys();
+  const LossSearchScratch::KeptKeys& kept = *scratch.kept;
+  if (now.facts != kept.facts || now.registry != kept.registry || now.game != kept.game ||
+      now.scenario != kept.scenario)
+    return false;
+  if (!scratch.morales.AnswerAsBefore()) return false;
+  for (const auto& [effective, order] : scratch.nationOrders)
+    if (LandUnit::NationDisplayOrder(effective) != order) return false;
+  for (const auto& [color, outOfSupply] : scratch.outOfSupplyByColor)
+    if (force.IsOutOfSupply(color) != outOfSupply) return false;
+  return true;
+}
+
 // Every fact of a unit, its loss value against this force among them, is read once, with no unit
-// marked, so that every combination is judged on the same keys.
+// marked, so that every combination is judged on the same keys. The reading of a force in play is
+// kept for the next search while it stays current; its pool too, while the next search asks for
+// the same loss, battle morale and rows.
 void PrepareLossSearch(LandForce& force, LossSearchScratch& scratch) {
   if (!force.LandUnits) force.LandUnits = std::make_shared<::LandUnitGroup>();
-  force.LandUnits->MarkAllUnitsAsDestroyed(false);
-  ReadLossFacts(force, InPlayItself(force), nullptr, true, scratch);
+  const auto& units = force.LandUnits->Items();
+  // One pass clears the marks, compares the units with those of the kept reading and takes their
+  // stamps for a new one, before it is read.
+  auto& stamps = scratch.stamps;
+  bool sameUnits = scratch.kept && units.size() == scratch.facts.size() && units.size() == stamps.size();
+  stamps.resize(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    LandUnit& unit = *units[i];
+    unit.DestroyWithoutRecordingLoss(false);
+    const std::uint64_t stamp = unit.ReadingStamp();
+    sameUnits = sameUnits && &unit == scratch.facts[i].unit && stamp == stamps[i];
+    stamps[i] = stamp;
+  }
+  const bool inPlay = InPlayItself(force);
+  if (inPlay && sameUnits && KeptReadingIsCurrent(force, scratch)) return;
+  // The keys are taken before the reading: a hook that changed a fact while it was read leaves a
+  // reading the next search does not take.
+  const LossSearchScratch::KeptKeys keys = CurrentKeptKeys();
+  ReadLossFacts(force, inPlay, nullptr, true, scratch);
   BuildLossStacks(scratch);
+  if (inPlay) scratch.kept = keys;
 }
 
 // The loss channel holds rows; the force's marks are cleared.
 bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const LossGameEvent& loss,
                     LossSearchScratch& scratch) {
-  PickLossPool(force, lossTotake, combat, &loss, scratch);
+  // The force is the channel's first force, whose side a battle's rows read.
+  ForceSide side(force);
+  PickLossPool(force, side, lossTotake, combat, &loss, scratch);
   const GameEntityRulesList& rules = *loss.rules();
   // The rows read only the marks of this search's units; each unit's share of the counts is taken
   // once, and the counts follow the units entering and leaving the combination.
-  CountedLossRows rows(nullptr);
+  CountedLossRows rows(loss, loss.landBattle() || loss.navalBattle() ? side.Get() : SideType::None);
   for (const auto& row : rules)
     if (row) rows.Add(*row);
   auto& shares = scratch.shares;
   auto& worths = scratch.worths;
-  shares.clear();
-  worths.clear();
+  const std::pair<std::uint64_t, CountedLossRows::StepBinding> sharesKey{scratch.poolsPicked, rows.Binding()};
+  const bool sharesKept = scratch.sharesKey && *scratch.sharesKey == sharesKey;
+  scratch.sharesKey = sharesKey;
   // A step of the look and the places of the entry before it shares its counts.
-  const LossUnitFacts* before = nullptr;
-  for (int entry : scratch.pool) {
-    const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
-    if (!fact.step)
-      shares.push_back(LandLossCounts{});
-    else if (before && before->look == fact.look && before->places == fact.places)
-      shares.push_back(shares.back());
-    else
-      shares.push_back(rows.Of(*fact.step, fact.color, fact.morale, fact.places));
-    worths.push_back(fact.step ? fact.worth : 0);
-    before = fact.step ? &fact : nullptr;
+  if (!sharesKept) {
+    shares.clear();
+    worths.clear();
+    const LossUnitFacts* before = nullptr;
+    for (int entry : scratch.pool) {
+      const LossUnitFacts& fact = scratch.facts[std::size_t(entry)];
+      if (!fact.step)
+        shares.push_back(LandLossCounts{});
+      else if (before && before->look == fact.look && before->places == fact.places)
+        shares.push_back(shares.back());
+      else
+        shares.push_back(rows.Of(*fact.step, fact.color, fact.morale, fact.places));
+      worths.push_back(fact.step ? fact.worth : 0);
+      before = fact.step ? &fact : nullptr;
+    }
   }
   LandLossCounts counts;
   int worth = 0;
@@ -834,11 +949,31 @@ bool SearchPrepared(const LandForce& force, int lossTotake, bool combat, const L
   return chosen;
 }
 
+// A group of the force alone for the loss channel. Every search sets the channel's forces, and a
+// group made anew each time cost three allocations: the group comes back to the thread's spare
+// when its last holder drops it, emptied, so that the spare keeps no force alive.
+std::shared_ptr<LandForceGroup> ChannelGroupOf(const LandForce& force) {
+  struct Spare {
+    std::unique_ptr<LandForceGroup> group;
+  };
+  static thread_local const std::shared_ptr<Spare> spare = std::make_shared<Spare>();
+  std::unique_ptr<LandForceGroup> group = spare->group ? std::move(spare->group) : std::make_unique<LandForceGroup>();
+  group->Add(force.Self());
+  return {group.release(), [home = std::weak_ptr<Spare>(spare)](LandForceGroup* used) {
+            used->Clear();
+            auto back = home.lock();
+            if (back && !back->group)
+              back->group.reset(used);
+            else
+              delete used;
+          }};
+}
+
 // The loss channel when it holds rows, with the force set on it as the one losing.
 std::shared_ptr<LossGameEvent> LossChannelFor(const LandForce& force) {
   auto loss = GE::Get<LossGameEvent>();
   if (!loss || !loss->rules() || loss->rules()->empty()) return nullptr;
-  loss->SetForces(std::make_shared<LandForceGroup>(force.landForceGroup()));
+  loss->SetForces(ChannelGroupOf(force));
   return loss;
 }
 

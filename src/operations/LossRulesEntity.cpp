@@ -136,11 +136,20 @@ CountedLossRows::CountedLossRows(const ILossRulesHandler* handler) {
     _Side = (*_LandForces)[0]->side();
   else if (_NavalForces && (*_NavalForces)[0])
     _Side = (*_NavalForces)[0]->side();
+  BindBattles(loss.get());
+  if (handler && handler->lossToTake() >= 0) _LossToTake = handler->lossToTake();
+}
 
+CountedLossRows::CountedLossRows(const LossGameEvent& loss, SideType side)
+    : _Side(side), _LandForces(loss.forces()), _NavalForces(loss.navalForces()) {
+  if (_NavalForces && _NavalForces->Count() == 0) _NavalForces = nullptr;
+  BindBattles(&loss);
+}
+
+void CountedLossRows::BindBattles(const LossGameEvent* loss) {
   _LandBattle = loss ? loss->landBattle() : nullptr;
   _NavalBattle = loss ? loss->navalBattle() : nullptr;
   _LossToTake = loss ? loss->lossToTake : 0;
-  if (handler && handler->lossToTake() >= 0) _LossToTake = handler->lossToTake();
   if (_LandBattle) {
     if (auto leader = _LandBattle->Leader(_Side)) {
       _HasLeaderColor = true;

@@ -12,6 +12,7 @@ class CombatLandUnit;
 class LandBattle;
 class LandForceGroup;
 class LandUnit;
+class LossGameEvent;
 class NavalBattle;
 class NavalForceGroup;
 
@@ -61,6 +62,9 @@ class CountedLossRows {
  public:
   // Bound to the handler's groups, else the channel's; the rows come with Add.
   explicit CountedLossRows(const ILossRulesHandler* handler);
+  // Bound to that channel's groups, with the side of its first land force known to the caller; only
+  // a battle's rows read it.
+  CountedLossRows(const LossGameEvent& loss, SideType side);
   // The row is judged with the others from now on and written by Record; it must outlive this.
   void Add(GameEntityRulesData& row);
 
@@ -70,6 +74,16 @@ class CountedLossRows {
   // The same for a combat unit of the bound forces whose colour and morale were read already,
   // standing in that many places there.
   LandLossCounts Of(const CombatLandUnit& step, const ::Color& color, int morale, int places) const;
+  // What the counts of one step depend on besides the step itself: rows of equal bindings give
+  // every step the same counts.
+  struct StepBinding {
+    bool hasLeaderColor = false;
+    ::Color leaderColor{};
+    bool hasMorale = false;
+    int morale = 0;
+    bool operator==(const StepBinding&) const = default;
+  };
+  StepBinding Binding() const { return {_HasLeaderColor, _LeaderColor, _HasMorale, _Morale}; }
   // The counts of the units marked now.
   LandLossCounts Marked() const;
   // Every row holds for those counts.
@@ -86,6 +100,8 @@ class CountedLossRows {
   };
 
   static bool Holds(const Bound& bound, const LandLossCounts& counts);
+  // What the rows read of the channel besides the forces, once the side is known.
+  void BindBattles(const LossGameEvent* loss);
 
   SideType _Side = SideType::None;
   int _LossToTake = 0;

@@ -33,6 +33,34 @@ PELLMOOR_FLAG_NAMES(LandUnitKind, None, Combat, Cavalry, Infantry, Token, Supply
                     Leader);
 PELLMOOR_FLAG_OPERATORS(LandUnitKind)
 
+// A field of a unit whose every assignment takes a new number from one sequence that all units
+// share, and so does the field of every new unit: a reading of units kept beside their numbers is
+// current while each number stands, and a unit made where a dropped one stood never passes for it.
+// The model is changed from one thread.
+template <class T>
+class StampedField {
+ public:
+  StampedField() : stamp_(Next()) {}
+  explicit StampedField(const T& value) : value_(value), stamp_(Next()) {}
+  StampedField(const StampedField& other) : value_(other.value_), stamp_(Next()) {}
+  StampedField& operator=(const StampedField& other) { return *this = other.value_; }
+  StampedField& operator=(const T& value) {
+    value_ = value;
+    stamp_ = Next();
+    return *this;
+  }
+
+  operator const T&() const { return value_; }  // NOLINT: reads like the plain field
+  const T& get() const { return value_; }
+  std::uint64_t stamp() const { return stamp_; }
+
+ private:
+  static std::uint64_t Next() { return ++sequence_; }
+  static inline std::uint64_t sequence_ = 0;
+  T value_{};
+  std::uint64_t stamp_;
+};
+
 // A unit knows its nation but not its hex or force: its force is found by searching the forces in
 // play for this very object. The members that walk the forces (FindForce, the loss value in a
 // force, InHomeCountry, RemoveFromMap, the likeness searches over the map, and Leader's Redeploy
@@ -161,10 +189,16 @@ class LandUnit : public GameEntity, public std::enable_shared_from_this<LandUnit
   std::string ToXML(int quantity) const;
   void AppendXML(std::string& text, int quantity) const;
 
+  // What a reading of the unit kept between loss searches checks besides the watched facts
+  // (infra/Watched.h): it moves with every write of a field the reading sees that no counter
+  // watches, and differs between any two units ever made. The class, kind and type are set once,
+  // by the constructors.
+  std::uint64_t ReadingStamp() const { return displayOrder.stamp(); }
+
   bool moved = false;
   int movementAllowanceUsed = 0;
   bool mayBeTransportedBySea = true;
-  int displayOrder = 0;
+  StampedField<int> displayOrder{0};
   bool destroyed = false;
   // A placeholder step whose counter hides its details.
   bool isDummy = false;

@@ -477,3 +477,224 @@ TEST_F(MoraleHookLossTest, AnswersAreNotKeptFromOneSearchToTheNext) {
 
 }  // namespace
 }  // namespace forces_test
+
+namespace forces_test {
+namespace {
+
+// What the search saw: the units it marked, and the next draw after it.
+struct SearchOutcome {
+  bool found = false;
+  std::vector<const LandUnit*> marked;
+  int nextDraw = 0;
+  bool operator==(const SearchOutcome&) const = default;
+};
+
+class KeptLossReadingTest;
+
+struct KeptReadingCase {
+  const char* name;
+  std::vector<std::tuple<NationType, LandUnitType>> army;
+  int loss;
+  // The force is placed supplied in France's colour, or out of supply.
+  bool supplied;
+  // The write, given the force, its units and the units the search marked before it.
+  std::function<void(KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&)>
+      write;
+  // What the game holds before the force is placed, when it is more than the fixture's.
+  std::function<void(KeptLossReadingTest&)> prepare = {};
+};
+
+// The units a search of a force in play reads are read again only when something they were read
+// from changed: each writer of what the reading holds is followed by a search that must answer as
+// the search that marks every combination and validates every row, and as something else than
+// before the write, so that a reading kept past the write would be caught.
+class KeptLossReadingTest : public MoraleHookLossTest, public ::testing::WithParamInterface<KeptReadingCase> {
+ public:
+  using MoraleHookLossTest::austria;
+  using MoraleHookLossTest::france;
+  using MoraleHookLossTest::scenario;
+
+  SearchOutcome Search(LandForce& force, int loss) {
+    test_support::SeedRandom(11);
+    SearchOutcome outcome;
+    outcome.found = force.PreComputeLosses(loss, false);
+    outcome.marked = MarkedUnits(force);
+    outcome.nextDraw = DiceUtil::DX(1000000);
+    return outcome;
+  }
+
+  SearchOutcome Validated(LandForce& force, int loss) {
+    force.landUnits()->MarkAllUnitsAsDestroyed(false);
+    test_support::SeedRandom(11);
+    SearchOutcome outcome;
+    outcome.found = MarkedAndValidated(force, loss, false);
+    outcome.marked = MarkedUnits(force);
+    outcome.nextDraw = DiceUtil::DX(1000000);
+    return outcome;
+  }
+
+  static std::vector<const LandUnit*> MarkedUnits(const LandForce& force) {
+    std::vector<const LandUnit*> marked;
+    for (const auto& unit : force.GetLandUnits())
+      if (unit->isDestroyed()) marked.push_back(unit.get());
+    return marked;
+  }
+
+  // The nation of the first unit of the army that the search did not mark.
+  static std::shared_ptr<Nation> NationNotTaken(const std::vector<LandUnitPtr>& units,
+                                                const std::vector<const LandUnit*>& taken) {
+    for (const auto& unit : units)
+      if (std::find(taken.begin(), taken.end(), unit.get()) == taken.end()) return unit->nation();
+    return nullptr;
+  }
+};
+
+TEST_P(KeptLossReadingTest, ASearchAfterTheWriteAnswersAsAFreshOne) {
+  const KeptReadingCase& writer = GetParam();
+  if (writer.prepare) writer.prepare(*this);
+  std::vector<LandUnitPtr> units;
+  for (auto [nation, type] : writer.army) units.push_back(LandUnit::BuildLandUnit(nation, type));
+  auto force = writer.supplied ? SuppliedAt(503, units) : Place(503, units);
+  SetRows({Row(GameEntityRulesType::LossSteps, writer.loss)}, writer.loss);
+  // Twice, so that the second search runs over the reading the first one kept.
+  Search(*force, writer.loss);
+  const SearchOutcome before = Search(*force, writer.loss);
+  ASSERT_TRUE(before.found);
+
+  writer.write(*this, *force, units, before.marked);
+  const SearchOutcome kept = Search(*force, writer.loss);
+  const SearchOutcome fresh = Validated(*force, writer.loss);
+  EXPECT_EQ(kept, fresh);
+  EXPECT_NE(fresh, before);
+  // Rows and marks stay as the search left them for a search that reads nothing new.
+  const SearchOutcome again = Search(*force, writer.loss);
+  EXPECT_EQ(again, fresh);
+}
+
+using NT = NationType;
+using UT = LandUnitType;
+
+const std::vector<KeptReadingCase> kKeptReadingCases{
+    {"AStepJoinsTheForce",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&) {
+       force.AddLandUnit(LandUnit::BuildLandUnit(NT::FR, UT::L));
+     }},
+    {"AStepLeavesTheForce",
+     {{NT::FR, UT::I}, {NT::FR, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       force.RemoveLandUnit(units[1]);
+     }},
+    {"TheForcesUnitsChangePlaces",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       force.RemoveLandUnit(units[0]);
+       force.AddLandUnit(units[0]);
+     }},
+    {"ANewStepStandsWhereADroppedOneStood",
+     {{NT::FR, UT::I}, {NT::FR, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       // The light infantry freed, the new step of its class may be made in its memory.
+       force.RemoveLandUnit(units[1]);
+       units[1].reset();
+       units[1] = LandUnit::BuildLandUnit(NT::FR, UT::I);
+       force.AddLandUnit(units[1]);
+     }},
+    {"AStepsDisplayOrderIsWritten",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       units[2]->displayOrder = 5;
+     }},
+    {"AStepsDefaultsAreSetAgain",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       units[2]->SetDefaultValues();
+     }},
+    {"AStepsNationChanges",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       units[1]->SetNationType(NT::AU);
+     }},
+    {"AStepIsHeldByAnotherNation",
+     {{NT::FR, UT::I}, {NT::FR, UT::I}},
+     1,
+     true,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>&) {
+       units[1]->owningNationType = NT::AU;
+     }},
+    {"ANationsDisplayOrderIsWritten",
+     {{NT::FR, UT::L}, {NT::AU, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest& test, LandForce&, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&) {
+       std::swap(test.france->displayOrder, test.austria->displayOrder);
+     }},
+    {"ANationsStandingChanges",
+     {{NT::FR, UT::L}, {NT::AU, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>& taken) {
+       KeptLossReadingTest::NationNotTaken(units, taken)->isMajor = false;
+     }},
+    {"ANationLeavesTheWar",
+     {{NT::FR, UT::L}, {NT::AU, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce&, std::vector<LandUnitPtr>& units, const std::vector<const LandUnit*>& taken) {
+       KeptLossReadingTest::NationNotTaken(units, taken)->side = SideType::Neutral;
+     }},
+    {"ANationsColourChanges",
+     {{NT::FR, UT::L}, {NT::FR, UT::L}, {NT::AU, UT::L}},
+     1,
+     true,
+     // Worn in France's colour, the Austrian step is supplied and stacks with the French ones after
+     // them; in a colour of its own it is out of supply, so the cheapest step.
+     [](KeptLossReadingTest& test, LandForce&, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&) {
+       test.austria->counterBackgroundColor = ::Color{0.2f, 0.3f, 0.9f, 1};
+     },
+     [](KeptLossReadingTest& test) {
+       test.austria->counterBackgroundColor = test.france->counterBackgroundColor.get();
+     }},
+    {"ANationIsConquered",
+     {{NT::FR, UT::I}, {NT::AU, UT::I}},
+     1,
+     false,
+     [](KeptLossReadingTest& test, LandForce&, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&) {
+       test.france->conqueringNationType = NT::EN;
+     }},
+    {"TheScenariosMoraleHookAnswersOtherwise",
+     {{NT::FR, UT::I}, {NT::FR, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest& test, LandForce&, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>&) {
+       test.scenario->hook = [](const CombatLandUnit& unit) { return unit.type() == UT::L ? 3 : unit.BaseMorale(); };
+     }},
+    {"TheSupplyOfAColourChanges",
+     {{NT::FR, UT::L}, {NT::AU, UT::L}},
+     1,
+     false,
+     [](KeptLossReadingTest&, LandForce& force, std::vector<LandUnitPtr>&, const std::vector<const LandUnit*>& taken) {
+       // The step taken becomes the dearer one.
+       force.SetSupplyPath({503}, taken.front()->nationType());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writers, KeptLossReadingTest, ::testing::ValuesIn(kKeptReadingCases),
+                         [](const ::testing::TestParamInfo<KeptReadingCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace forces_test
