@@ -103,7 +103,81 @@ bool LandSearchMemo::HoldsNeutralUnits(int hex, int index) {
 }
 
 bool LandSearchMemo::AskHoldsForces(int hex, int index) {
-  return KeptPerCell(forces_, index, CellCount(), [&] { return !GD::RegisteredForcesAtHex(hex).empty(); });
+  if (index < 0 || index >= CellCount()) return !GD::RegisteredForcesAtHex(hex).empty();
+  ReadStanding(hex, index);
+  return forces_[std::size_t(index)] == 2;
+}
+
+void LandSearchMemo::ReadStanding(int hex, std::vector<StandingForce>& into) {
+  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
+    StandingForce& kept = into.emplace_back();
+    kept.force = force.get();
+    kept.live = force->Count() > 0;
+    // The side of an empty force is never asked.
+    if (kept.live) kept.side = SideOf(*force);
+    kept.inCity = force->inCity;
+    kept.besiegedPosition = force->InBesiegedPosition();
+    // LandForce::IsBesieged, its position read once.
+    kept.besieged = kept.live && force->siegeValue > 0 && kept.besiegedPosition;
+  }
+}
+
+void LandSearchMemo::KnowCellsWithForces() {
+  const std::size_t cells = std::size_t(CellCount());
+  // Only the cell of a registered force can have forces registered on it: the registry lists a
+  // force on its hex. The rest are known empty at once; those are read when asked.
+  forces_.assign(cells, 1);
+  standingAt_.assign(cells, {0, 0});
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force) continue;
+    const int index = IndexOf(force->hexNumber());
+    if (index >= 0 && std::size_t(index) < cells) forces_[std::size_t(index)] = 0;
+  }
+}
+
+void LandSearchMemo::ReadStanding(int hex, int index) {
+  if (forces_.size() != std::size_t(CellCount())) KnowCellsWithForces();
+  if (forces_[std::size_t(index)] != 0) return;
+  const std::size_t first = standing_.size();
+  ReadStanding(hex, standing_);
+  standingAt_[std::size_t(index)] = {std::uint32_t(first), std::uint32_t(standing_.size() - first)};
+  forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
+}
+
+LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
+  if (index < 0 || index >= CellCount()) {
+    // A hex without a cell is read again each time.
+    outside_.clear();
+    ReadStanding(hex, outside_);
+    return {outside_.data(), outside_.data() + outside_.size()};
+  }
+  ReadStanding(hex, index);
+  const auto [first, count] = standingAt_[std::size_t(index)];
+  return {standing_.data() + first, standing_.data() + first + count};
+}
+
+bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType type) {
+  if (standing.withoutPathOf != type || type == NationType::Undefined) {
+    standing.withoutPath = SuppliedWithoutPath(*standing.force, type);
+    standing.withoutPathOf = type;
+  }
+  return standing.withoutPath;
+}
+
+bool LandSearchMemo::SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+  for (const StandingForce& standing : StandingOn(hex, index))
+    if (standing.live && standing.side == side && !(outsideCity ? standing.inCity : standing.besiegedPosition))
+      return true;
+  return false;
+}
+
+int LandSearchMemo::LiveSteps(StandingForce& standing, const ::Color& color) {
+  if (!standing.stepsKnown || !(standing.stepsColor == color)) {
+    standing.steps = standing.force->CombatSteps(color, true);
+    standing.stepsColor = color;
+    standing.stepsKnown = true;
+  }
+  return standing.steps;
 }
 
 bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type) {
@@ -135,10 +209,63 @@ signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Colo
     citySourcesShared_ = grid_ && scenario && hooks::Supply(scenario)->CitySourceReadsOnlyHexSideAndColour() ? 2 : 1;
   }
   if (citySourcesShared_ != 2) return nullptr;
-  for (CitySourceAnswers& kept : citySources_)
-    if (kept.side == side && kept.dummy == dummy && kept.color == color && kept.standingOn == standingOn)
-      return kept.cells.data();
+  auto matches = [&](const CitySourceAnswers& kept) {
+    return kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color;
+  };
+  if (lastCitySource_ < citySources_.size() && matches(citySources_[lastCitySource_]))
+    return citySources_[lastCitySource_].cells.data();
+  for (std::size_t at = 0; at < citySources_.size(); ++at)
+    if (matches(citySources_[at])) {
+      lastCitySource_ = at;
+      return citySources_[at].cells.data();
+    }
   citySources_.push_back(
       {side, dummy, color, standingOn, std::vector<signed char>(std::size_t(std::max(1, CellCount())), 0)});
+  lastCitySource_ = citySources_.size() - 1;
   return citySources_.back().cells.data();
+}
+
+namespace {
+// Per cell of one map, whether an all-sea side joins its hex to some hex; made again when the map's
+// steps are (their stamp moves with every change of the hex sides) or for another map.
+struct AllSeaLinks {
+  std::weak_ptr<HexGrid> grid;
+  const HexGrid* object = nullptr;
+  std::uint64_t stamp = 0;
+  std::vector<char> linked;
+};
+}  // namespace
+
+bool LandSearchMemo::AllSeaLinked(int index) {
+  if (!grid_ || index < 0 || index >= CellCount()) return true;
+  if (allSeaLinked_.size() != std::size_t(CellCount())) {
+    static AllSeaLinks links;
+    const std::uint64_t stamp = StepsOfIndex(index).stamp;
+    // The same map still alive: a new one at the old address has a new control block.
+    const bool sameMap =
+        links.object == grid_.get() && !links.grid.owner_before(grid_) && !grid_.owner_before(links.grid);
+    if (!sameMap || links.stamp != stamp || links.linked.size() != std::size_t(CellCount())) {
+      links.grid = grid_;
+      links.object = grid_.get();
+      links.stamp = stamp;
+      links.linked.assign(std::size_t(CellCount()), 0);
+      for (const HexConnection& connection : grid_->GetHexConnections()) {
+        if (!HasAllFlags(connection.type, HexSideType::AllSea)) continue;
+        for (int hex : {connection.hexNumber1, connection.hexNumber2}) {
+          const int at = IndexOf(hex);
+          if (at >= 0 && std::size_t(at) < links.linked.size()) links.linked[std::size_t(at)] = 1;
+        }
+      }
+    }
+    // Copied: a search of another map may make the table again while this memo lives.
+    allSeaLinked_ = links.linked;
+  }
+  return allSeaLinked_[std::size_t(index)] != 0;
+}
+
+NationType LandSearchMemo::MajorNationTypeOf(const ::Color& color) {
+  for (const auto& [known, type] : majorTypes_)
+    if (known == color) return type;
+  majorTypes_.emplace_back(color, Nation::MajorNationTypeFromColor(color));
+  return majorTypes_.back().second;
 }
