@@ -26,7 +26,7 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
 
 bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType side, const Color& color,
                             NationType type, bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
-                            LandSearchMemo& memo) {
+                            LandSearchMemo& memo, const int* askerOrder) {
   const LandSearchMemo::StandingForces standing = memo.StandingOn(hex, index);
   // Most hexes a trace reaches hold no force.
   if (standing.empty()) return false;
@@ -49,9 +49,8 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
     steps += memo.LiveSteps(entry, color);
   }
   if (steps < 1) return false;
-  auto stored = force.supplyOrder.find(type);
-  if (stored == force.supplyOrder.end()) return true;
-  int order = stored->second;
+  if (!askerOrder) return true;
+  const int order = *askerOrder;
   int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
   for (const LandSearchMemo::StandingForce& entry : standing) {
     if (!isFriend(entry)) continue;
@@ -70,8 +69,10 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   // reads the forces of each hex once.
   std::optional<LandSearchMemo> alone;
   LandSearchMemo& known = memo ? *memo : alone.emplace();
+  auto stored = force.supplyOrder.find(type);
   return ConfirmedSupplyDepotOn(hex, known.IndexOf(hex), force, known.SideOf(force), color, type,
-                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known);
+                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known,
+                                stored == force.supplyOrder.end() ? nullptr : &stored->second);
 }
 
 std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {

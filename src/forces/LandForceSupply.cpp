@@ -222,10 +222,12 @@ class TraceScratch {
       costStamps_.assign(std::size_t(cells), 0);
       nextCounts_.assign(std::size_t(cells), 0);
       nextStamps_.assign(std::size_t(cells), 0);
+      refusedStamps_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
       std::fill(costStamps_.begin(), costStamps_.end(), 0u);
+      std::fill(refusedStamps_.begin(), refusedStamps_.end(), 0u);
       stamp_ = 1;
     }
     NewPass();
@@ -260,6 +262,14 @@ class TraceScratch {
       stamps_[std::size_t(index)] = stamp_;
     }
     return sources_[std::size_t(index)] != 0;
+  }
+
+  // Whether the cell was tested as a depot and refused in this trace; a hex without a cell never is.
+  bool Refused(int index) const {
+    return index >= 0 && std::size_t(index) < refusedStamps_.size() && refusedStamps_[std::size_t(index)] == stamp_;
+  }
+  void Refuse(int index) {
+    if (index >= 0 && std::size_t(index) < refusedStamps_.size()) refusedStamps_[std::size_t(index)] = stamp_;
   }
 
   // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
@@ -300,6 +310,7 @@ class TraceScratch {
   std::vector<std::uint32_t> costStamps_;
   std::vector<int> nextCounts_;
   std::vector<std::uint32_t> nextStamps_;
+  std::vector<std::uint32_t> refusedStamps_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -366,17 +377,28 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     supplyPath.erase(type);
     return;
   }
-  ResetSupply(type);
+  // ResetSupply(type), but for the order when the loop writes it again after the trace and it is
+  // the table's last key: taking it out and putting it back would leave the keys as they are, and
+  // the trace reads no order of its own (the depot test is told it has none).
+  if (loopKnows && !supplyOrder.empty() && std::prev(supplyOrder.end())->first == type) {
+    supplyPath[type].clear();
+    useLimitedsupplySource[type] = false;
+  } else {
+    ResetSupply(type);
+  }
   if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
   const int ownIndex = memo.IndexOf(own);
   const SideType side = memo.SideOf(*this);
   // Whether the city under the force supplies it, shared by the forces of the side on that hex where
   // the scenario's rule allows.
+  // Whether the answer for the force's own hex is the shared one, which no trace changes.
+  bool ownSourceShared = false;
   auto ownCitySource = [&] {
     signed char* shared =
         ownIndex >= 0 && ownIndex < memo.CellCount() ? memo.CitySources(side, isDummy, color, true) : nullptr;
     if (!shared) return hooks::Supply(scenario)->IsCitySupplySource(own, *this, color);
+    ownSourceShared = true;
     signed char& known = shared[std::size_t(ownIndex)];
     if (known == 0)
       known = city_sources::HoldsSupplyCity(grid->CellWithNumber(own)) &&
@@ -451,6 +473,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
   auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
     auto ask = [&] { return hooks::Supply(scenario)->IsCitySupplySource(step.hex, *this, color); };
+    // The search runs only when the city under the force does not supply it.
+    if (step.hex == own && ownSourceShared) return false;
     if (!sharedSources || step.index < 0 || std::size_t(step.index) >= cells || step.hex == own)
       return trace.Source(step.index, ask);
     // The rule that shares its answers is the default one, which asks first for a city on the hex.
@@ -502,10 +526,13 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (memo.HoldsForces(a, step.index)) {
+        } else if (memo.HoldsForces(a, step.index) && !trace.Refused(step.index)) {
+          // A hex refused as a depot stays refused for the rest of the trace: what the test reads,
+          // the other forces' paths and orders and the memo's answers, changes only between
+          // traces.
           if (note) note->depotCells.push_back(step.index);
-          // The trace emptied the force's limited-source mark of the nation when it began.
-          if (a != own && ConfirmedSupplyDepotOn(a, step.index, *this, side, color, type, false, true, memo)) {
+          // The trace emptied the force's limited-source mark and order of the nation when it began.
+          if (a != own && ConfirmedSupplyDepotOn(a, step.index, *this, side, color, type, false, true, memo, nullptr)) {
             // The depot stands on another hex: its path is not this force's own.
             if (const LandForce* depot = DepotOn(a, step.index, type, memo)) {
               auto path = depot->supplyPath.find(type);
@@ -514,6 +541,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             AppendSupplyPath(a, type);
             cost = 0;
             found = true;
+          } else {
+            trace.Refuse(step.index);
           }
         }
         int* known = trace.Cost(step.index, a);

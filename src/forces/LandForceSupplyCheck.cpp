@@ -121,13 +121,18 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
-// colours tell at once.
-std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors) {
+// colours tell at once. The memo given learns each force's side from the same reading.
+std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
+                                  LandSearchMemo* memo = nullptr) {
   std::vector<char> holds(colors.size() * forces.size(), 0);
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const LandForce& force = *forces[i];
     if (!force.LandUnits) continue;
-    const std::vector<::Color>& worn = force.LandUnits->Facts().combatColors;
+    const auto& facts = force.LandUnits->Facts();
+    // LandForce::GetSide from the facts read here; a force class may answer otherwise.
+    if (memo && typeid(force) == typeid(LandForce))
+      memo->KnowSide(force, force.Count() < 1 ? SideType::None : facts.side);
+    const std::vector<::Color>& worn = facts.combatColors;
     for (std::size_t c = 0; c < colors.size(); ++c) {
       const bool wearing = std::any_of(worn.begin(), worn.end(),
                                        [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
@@ -148,6 +153,9 @@ struct LoopTables {
   std::vector<const LandForce*> sorted;
   std::vector<int> failedAt;
   std::vector<int> gainedAt;
+  // The cells of gainedAt set since it was last all 0: emptying them spares clearing the map's
+  // every cell for each colour.
+  std::vector<int> gainedCells;
   std::vector<std::pair<int, std::size_t>> selected;
   std::vector<NationType> majors;
   std::vector<char> majorKnown;
@@ -175,10 +183,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
-  std::vector<char> counted = HoldingByColour(forcesInPlay, colors);
   // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
   // and no unit changes while it runs.
   LandSearchMemo memo;
+  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, &memo);
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;
@@ -320,7 +328,13 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<int>& failedAt = tables.failedAt;
     std::vector<int>& gainedAt = tables.gainedAt;
     failedAt.assign(scope.size(), -1);
-    gainedAt.assign(std::size_t(std::max(0, memo.CellCount())), 0);
+    const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
+    if (gainedAt.size() != cells) {
+      gainedAt.assign(cells, 0);
+    } else {
+      for (int cell : tables.gainedCells) gainedAt[std::size_t(cell)] = 0;
+    }
+    tables.gainedCells.clear();
     int gainedOutside = 0;
     int gains = 0;
     auto unchangedSince = [&](const std::vector<int>& cells, int since) {
@@ -359,7 +373,12 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         if (wasOut && !outOfSupply(i)) {
           ++gains;
           const int cell = memo.IndexOf(force->hexNumber());
-          (cell < 0 || std::size_t(cell) >= gainedAt.size() ? gainedOutside : gainedAt[std::size_t(cell)]) = gains;
+          if (cell < 0 || std::size_t(cell) >= gainedAt.size()) {
+            gainedOutside = gains;
+          } else {
+            gainedAt[std::size_t(cell)] = gains;
+            tables.gainedCells.push_back(cell);
+          }
         }
       }
       int count = 0;

@@ -30,27 +30,39 @@ std::size_t FirstSlot(const LandForce* key, std::uint64_t salt, std::size_t mask
 }
 }  // namespace
 
+namespace {
+// The slot of the force in a side table: its own, or the free one where it belongs.
+template <class Answer>
+std::size_t SideSlotOf(const std::vector<Answer>& table, const LandForce* key) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t at = FirstSlot(key, 0, mask);
+  while (table[at].force && table[at].force != key) at = (at + 1) & mask;
+  return at;
+}
+}  // namespace
+
 SideType LandSearchMemo::SideOf(const LandForce& force) {
-  auto slotOf = [](const std::vector<SideAnswer>& table, const LandForce* key) {
-    const std::size_t mask = table.size() - 1;
-    std::size_t at = FirstSlot(key, 0, mask);
-    while (table[at].force && table[at].force != key) at = (at + 1) & mask;
-    return at;
-  };
   if (sides_.empty()) sides_.resize(64);
-  std::size_t at = slotOf(sides_, &force);
+  const std::size_t at = SideSlotOf(sides_, &force);
   if (sides_[at].force) return sides_[at].side;
   const SideType side = force.side();
+  KnowSide(force, side);
+  return side;
+}
+
+void LandSearchMemo::KnowSide(const LandForce& force, SideType side) {
+  if (sides_.empty()) sides_.resize(64);
+  std::size_t at = SideSlotOf(sides_, &force);
+  if (sides_[at].force) return;
   if (2 * (sideCount_ + 1) > sides_.size()) {
     std::vector<SideAnswer> grown(2 * sides_.size());
     for (const SideAnswer& kept : sides_)
-      if (kept.force) grown[slotOf(grown, kept.force)] = kept;
+      if (kept.force) grown[SideSlotOf(grown, kept.force)] = kept;
     sides_.swap(grown);
-    at = slotOf(sides_, &force);
+    at = SideSlotOf(sides_, &force);
   }
   sides_[at] = {&force, side};
   ++sideCount_;
-  return side;
 }
 
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {

@@ -58,6 +58,8 @@ class LandSearchMemo {
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
   SideType SideOf(const LandForce& force);
+  // Tells the memo the side of the force (LandForce::side()) before it is asked.
+  void KnowSide(const LandForce& force, SideType side);
   NationType NationTypeOf(const LandForce& force);
   // The land move cost between neighbours in the season and weather of the search.
   int LandMoveCost(int fromHex, int toHex);
@@ -194,7 +196,8 @@ class LandSearchMemo {
 };
 
 // HexGrid::IsConfirmedSupplyDepot with the memo's forces of the hex, for an asker of that side that
-// stands on another hex and draws on no limited source of the nation.
+// stands on another hex and draws on no limited source of the nation, whose supply order of the
+// nation is askerOrder (null for none).
 bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType side, const ::Color& color,
                             NationType type, bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
-                            LandSearchMemo& memo);
+                            LandSearchMemo& memo, const int* askerOrder);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandSearchMemo.h"
 #include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
@@ -227,6 +228,28 @@ TEST_F(SupplyTest, SupplyTableWritersAndReadOuts) {
   EXPECT_TRUE(force->supplyPath.contains(NationType::FR));
 }
 
+// The loop writes the order of the nation it traces again after each trace: wherever the key stood
+// among the force's other orders, it ends last, and saved games list the keys in that order.
+TEST_F(SupplyTest, TheTracedNationsOrderEndsLastAmongTheOrdersTheForceKeeps) {
+  for (bool frenchFirst : {true, false}) {
+    SCOPED_TRACE(frenchFirst ? "the French order first" : "the French order last");
+    auto force = French(2514, 2);
+    if (frenchFirst) force->SetSupplyOrder(5, NationType::FR);
+    force->SetSupplyOrder(7, NationType::AU);
+    if (!frenchFirst) force->SetSupplyOrder(5, NationType::FR);
+    LandForceGroup alone;
+    alone.Add(force);
+    LandForce::SupplyLoopCheck(alone);
+    std::vector<NationType> keys;
+    for (const auto& [type, order] : force->supplyOrder) keys.push_back(type);
+    EXPECT_EQ(keys, (std::vector<NationType>{NationType::AU, NationType::FR}));
+    EXPECT_EQ(force->supplyOrder.at(NationType::FR), 0);
+    EXPECT_EQ(force->supplyOrder.at(NationType::AU), 7);
+    EXPECT_EQ(PathOf(*force), (std::vector<int>{kParis}));
+    GD::RemoveForceFromPlay(force);
+  }
+}
+
 TEST_F(SupplyTest, StepsOfAColourWithoutALineAreOutOfSupplyBesideSuppliedOnes) {
   auto force = Place(kParis, Join(Units(LandUnitType::I, 2), Units(LandUnitType::I, 1, NationType::AU)));
   LandForce::GlobalSupplyCheck();
@@ -406,6 +429,30 @@ TEST(SupplySlotRanksTest, EachDrawIsAPermutationAndEveryOrderOfTheSlotsComesUp) 
   }
   RandomSource::ForTests::Reset();
   EXPECT_EQ(seen.size(), 5040u);
+}
+
+// The trace looks up an all-sea side out of the force's hex only where the memo's table says the
+// hex has one; the table must follow sides laid between checks, far pairs included.
+TEST_F(SupplyTest, AnAllSeaSideLaidBetweenChecksIsSeenFromBothItsHexes) {
+  const int inland = 2514;
+  const int far = 2914;
+  {
+    LandSearchMemo before;
+    EXPECT_FALSE(before.AllSeaLinked(before.IndexOf(inland)));
+    EXPECT_FALSE(before.AllSeaLinked(before.IndexOf(far)));
+  }
+  europe->AddHexConnection(inland, far, HexSideType::River);
+  {
+    LandSearchMemo river;
+    EXPECT_FALSE(river.AllSeaLinked(river.IndexOf(inland)));
+  }
+  europe->AddHexConnection(inland, far, HexSideType::AllSea);
+  LandSearchMemo after;
+  EXPECT_TRUE(after.AllSeaLinked(after.IndexOf(inland)));
+  EXPECT_TRUE(after.AllSeaLinked(after.IndexOf(far)));
+  EXPECT_FALSE(after.AllSeaLinked(after.IndexOf(kParis)));
+  // A hex without a cell is always looked up.
+  EXPECT_TRUE(after.AllSeaLinked(-1));
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
