@@ -70,7 +70,9 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   std::optional<LandSearchMemo> alone;
   LandSearchMemo& known = memo ? *memo : alone.emplace();
   auto stored = force.supplyOrder.find(type);
-  return ConfirmedSupplyDepotOn(hex, known.IndexOf(hex), force, known.SideOf(force), color, type,
+  // Alone, the hex is read as a hex without a cell: the memo's tables of the map would cost more
+  // than the one reading.
+  return ConfirmedSupplyDepotOn(hex, memo ? memo->IndexOf(hex) : -1, force, known.SideOf(force), color, type,
                                 ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known,
                                 stored == force.supplyOrder.end() ? nullptr : &stored->second);
 }

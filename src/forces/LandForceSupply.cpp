@@ -87,25 +87,43 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   return LandUnits ? LandUnits->CombatSteps(color, ignoreDestroyed) : 0;
 }
 
-bool LandForce::IsSuppliedWithoutPath(NationType type) const {
-  if (LandUnits) {
+namespace {
+
+// LandForce::IsSuppliedWithoutPath, the nations looked up by `nationOf` (GD::GetNation).
+template <class NationOf>
+bool SuppliedWithoutPathOf(const LandForce& force, NationType type, NationOf&& nationOf) {
+  if (force.LandUnits) {
     // Read once: every supply check asks this of every force, often several times.
-    const auto& facts = LandUnits->Facts();
+    const auto& facts = force.LandUnits->Facts();
     if (facts.supplyUnits > 0) return true;
     const bool expeditionary = facts.expeditionaryForce != NationType::Undefined;
     if (facts.combatNationTypes.size() == 1) {
-      auto single = GD::GetNation(facts.combatNationTypes.front());
+      const std::shared_ptr<Nation>& single = nationOf(facts.combatNationTypes.front());
       if (single && single->IsNeutral() && !expeditionary) return true;
     }
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
     if (type != NationType::Undefined &&
-        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, nationOf(type)->color()))
       return true;
-    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
+    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && force.hasMovedBySea) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool LandForce::IsSuppliedWithoutPath(NationType type) const {
+  return SuppliedWithoutPathOf(
+      *this, type, [](NationType nation) -> const std::shared_ptr<Nation>& { return GD::GetNation(nation); });
+}
+
+// Kept beside the rule it follows; the memo asks it once per force and nation.
+bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType type) {
+  return SuppliedWithoutPathOf(force, type, [this](NationType nation) -> const std::shared_ptr<Nation>& {
+    return nationsAsked_.Get(nation, [nation] { return GD::GetNation(nation); });
+  });
 }
 
 bool LandForce::HasSupplyPath(NationType type) const {

@@ -186,7 +186,9 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
   // and no unit changes while it runs.
   LandSearchMemo memo;
-  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, &memo);
+  // A check of every force asks the side of nearly all; one of a few forces, of a handful.
+  const bool allInScope = scope.Count() >= inPlay.Count();
+  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;

@@ -135,21 +135,34 @@ void LandSearchMemo::ReadStanding(int hex, std::vector<StandingForce>& into) {
 }
 
 void LandSearchMemo::KnowCellsWithForces() {
-  const std::size_t cells = std::size_t(CellCount());
   // Only the cell of a registered force can have forces registered on it: the registry lists a
-  // force on its hex. The rest are known empty at once; those are read when asked.
-  forces_.assign(cells, 1);
-  standingAt_.assign(cells, {0, 0});
+  // force on its hex. The cells not read yet are marked 3 where one stands, then every other
+  // unread one is known empty.
+  const std::size_t cells = forces_.size();
   for (const auto& [number, force] : GD::RegisteredForces()) {
     if (!force) continue;
     const int index = IndexOf(force->hexNumber());
-    if (index >= 0 && std::size_t(index) < cells) forces_[std::size_t(index)] = 0;
+    if (index >= 0 && std::size_t(index) < cells && forces_[std::size_t(index)] == 0) forces_[std::size_t(index)] = 3;
   }
+  for (signed char& known : forces_) known = known == 0 ? 1 : known == 3 ? 0 : known;
 }
 
 void LandSearchMemo::ReadStanding(int hex, int index) {
-  if (forces_.size() != std::size_t(CellCount())) KnowCellsWithForces();
+  const std::size_t cells = std::size_t(CellCount());
+  if (forces_.size() != cells) {
+    forces_.assign(cells, 0);
+    // Read only where forces_ says the cell was read.
+    standingAt_.reset(new StandingSpan[cells]);
+    registryReads_ = 0;
+  }
   if (forces_[std::size_t(index)] != 0) return;
+  // A search that meets many cells learns at once which cells no force stands on; one that meets
+  // a few asks the registry of each.
+  constexpr int kReadsBeforeSweep = 32;
+  if (++registryReads_ == kReadsBeforeSweep) {
+    KnowCellsWithForces();
+    if (forces_[std::size_t(index)] != 0) return;
+  }
   const std::size_t first = standing_.size();
   ReadStanding(hex, standing_);
   standingAt_[std::size_t(index)] = {std::uint32_t(first), std::uint32_t(standing_.size() - first)};
@@ -164,8 +177,9 @@ LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
     return {outside_.data(), outside_.data() + outside_.size()};
   }
   ReadStanding(hex, index);
-  const auto [first, count] = standingAt_[std::size_t(index)];
-  return {standing_.data() + first, standing_.data() + first + count};
+  if (forces_[std::size_t(index)] != 2) return {};
+  const StandingSpan span = standingAt_[std::size_t(index)];
+  return {standing_.data() + span.first, standing_.data() + span.first + span.count};
 }
 
 bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType type) {
@@ -202,7 +216,7 @@ bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type
   if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(512);
   std::size_t at = slotOf(suppliedWithoutPath_, &force, type);
   if (suppliedWithoutPath_[at].force) return suppliedWithoutPath_[at].supplied;
-  const bool supplied = force.IsSuppliedWithoutPath(type);
+  const bool supplied = AskSuppliedWithoutPath(force, type);
   if (2 * (suppliedCount_ + 1) > suppliedWithoutPath_.size()) {
     std::vector<SupplyAnswer> grown(2 * suppliedWithoutPath_.size());
     for (const SupplyAnswer& kept : suppliedWithoutPath_)

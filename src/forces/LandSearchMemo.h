@@ -159,8 +159,13 @@ class LandSearchMemo {
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;
   std::vector<signed char> forces_;
-  // Per array index known in forces_, where the cell's standing forces begin and how many.
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> standingAt_;
+  // Per array index read into forces_ (2), where the cell's standing forces begin and how many.
+  struct StandingSpan {
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  std::unique_ptr<StandingSpan[]> standingAt_;
+  int registryReads_ = 0;
   std::vector<StandingForce> standing_;
   std::vector<StandingForce> outside_;
   void ReadStanding(int hex, std::vector<StandingForce>& into);
@@ -174,6 +179,9 @@ class LandSearchMemo {
   };
   std::vector<SupplyAnswer> suppliedWithoutPath_;
   std::size_t suppliedCount_ = 0;
+  // LandForce::IsSuppliedWithoutPath with the nations of nationsAsked_ (LandForceSupply.cpp).
+  bool AskSuppliedWithoutPath(const LandForce& force, NationType type);
+  FewAnswers<NationType, std::shared_ptr<Nation>, 8> nationsAsked_;
   struct CitySourceAnswers {
     SideType side = SideType::None;
     bool dummy = false;

@@ -455,6 +455,32 @@ TEST_F(SupplyTest, AnAllSeaSideLaidBetweenChecksIsSeenFromBothItsHexes) {
   EXPECT_TRUE(after.AllSeaLinked(-1));
 }
 
+// A memo asks the registry of each hex it meets until it has met a few dozen, then learns at once
+// which hexes no force stands on: its answers match the registry's either way.
+TEST_F(SupplyTest, TheMemoKnowsWhichHexesHoldForcesBeforeAndAfterItLearnsThemAll) {
+  auto first = French(2514, 1);
+  French(2511, 2);
+  auto enemy = Austrian(2515, 1);
+  enemy->inCity = true;
+  LandSearchMemo memo;
+  ASSERT_TRUE(memo.HoldsForces(2514));
+  int holding = 0;
+  for (int hex : europe->AllOnMapHexes()) {
+    const bool registered = !GD::RegisteredForcesAtHex(hex).empty();
+    EXPECT_EQ(memo.HoldsForces(hex), registered) << hex;
+    holding += registered ? 1 : 0;
+  }
+  EXPECT_EQ(holding, 3);
+  const LandSearchMemo::StandingForces standing = memo.StandingOn(2514, memo.IndexOf(2514));
+  ASSERT_EQ(standing.end() - standing.begin(), 1);
+  EXPECT_EQ(standing.begin()->force, first.get());
+  EXPECT_EQ(standing.begin()->side, first->side());
+  EXPECT_TRUE(standing.begin()->live);
+  EXPECT_TRUE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), false));
+  EXPECT_FALSE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), true));
+  EXPECT_TRUE(memo.StandingOn(kParis, memo.IndexOf(kParis)).empty());
+}
+
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
 // within one pass of the nearest-force search.
 class NearestForcesGridTest : public forces_test::ForcesTest {};
