@@ -593,7 +593,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
               closedAt[std::size_t(step.slot)] = closedByNeutral(neutral);
             }
             atSlot[std::size_t(step.slot)] = &step;
-            ownListed = ownListed || step.hex == own;
+            // Only a limited source may stand on the force's own hex.
+            if (limitedSupply) ownListed = ownListed || step.hex == own;
           }
         // A limited source may stand on the force's own hex: it comes as a seventh slot.
         const bool ownExtra = limitedSupply && h == own && ownCellExists && !ownListed;
