@@ -121,17 +121,27 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
-// colours tell at once. The memo given learns each force's side from the same reading.
+// colours tell at once. The memo given learns each force's side from the same reading, and its
+// nation (stepNations, by force).
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
                                   LandSearchMemo* memo = nullptr) {
   std::vector<char> holds(colors.size() * forces.size(), 0);
+  if (memo) memo->stepNations.assign(forces.size(), NationType::Undefined);
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const LandForce& force = *forces[i];
+    // LandForce::GetSide and nationType from the facts read here; a force class may answer
+    // otherwise.
+    const bool plain = typeid(force) == typeid(LandForce);
+    if (memo && (!plain || !force.LandUnits)) memo->stepNations[i] = force.nationType();
     if (!force.LandUnits) continue;
     const auto& facts = force.LandUnits->Facts();
-    // LandForce::GetSide from the facts read here; a force class may answer otherwise.
-    if (memo && typeid(force) == typeid(LandForce))
-      memo->KnowSide(force, force.Count() < 1 ? SideType::None : facts.side);
+    if (memo && plain) {
+      const bool empty = force.Count() < 1;
+      memo->KnowSide(force, empty ? SideType::None : facts.side);
+      memo->stepNations[i] = empty              ? NationType::Undefined
+                             : facts.mainNation ? facts.mainNation->nationType()
+                                                : force.nationType();
+    }
     const std::vector<::Color>& worn = facts.combatColors;
     for (std::size_t c = 0; c < colors.size(); ++c) {
       const bool wearing = std::any_of(worn.begin(), worn.end(),
@@ -189,6 +199,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
   std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
+  if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;
@@ -296,7 +307,8 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   tables.majorKnown.assign(scope.size(), 0);
   auto rankingMajor = [&](std::size_t i) {
     if (!tables.majorKnown[i]) {
-      tables.majors[i] = majorOf(scope[i]->nationType());
+      tables.majors[i] =
+          majorOf(known && memo.stepNations.size() == scope.size() ? memo.stepNations[i] : scope[i]->nationType());
       tables.majorKnown[i] = 1;
     }
     return tables.majors[i];

@@ -140,6 +140,8 @@ class LandSearchMemo {
   std::vector<const LandForce*> stepHolders;
   std::vector<::Color> stepColors;
   std::vector<char> holdsSteps;
+  // The nation of each of them (LandForce::nationType), when the check read it; else empty.
+  std::vector<NationType> stepNations;
 
  private:
   std::shared_ptr<HexGrid> grid_;
