@@ -1,5 +1,6 @@
 // The supply depots of the map model: which hexes pass supply on to a force, and which force does.
 #include <algorithm>
+#include <optional>
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
@@ -23,47 +24,57 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
                                 ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder);
 }
 
+bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType side, const Color& color,
+                            NationType type, bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
+                            LandSearchMemo& memo, const int* askerOrder) {
+  const LandSearchMemo::StandingForces standing = memo.StandingOn(hex, index);
+  // Most hexes a trace reaches hold no force.
+  if (standing.empty()) return false;
+  auto isFriend = [side](const LandSearchMemo::StandingForce& other) { return other.live && other.side == side; };
+  int steps = 0;
+  for (LandSearchMemo::StandingForce& entry : standing) {
+    if (!isFriend(entry) || entry.besieged) continue;
+    const LandForce& other = *entry.force;
+    // One look-up of the path answers both whether it supplies and whether it runs through the
+    // asker.
+    const auto path = other.supplyPath.find(type);
+    const bool hasPath = path != other.supplyPath.end() && !path->second.empty();
+    if (!hasPath && !memo.SuppliedWithoutPath(entry, type)) continue;
+    // A force supplied through the asker would hand the asker's own supply back to it.
+    if ((hasPath && std::find(path->second.begin(), path->second.end(), force.hexNumber()) != path->second.end()) ||
+        DrawsOnLimitedSource(other, type))
+      continue;
+    if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other.battleNumber == force.battleNumber)
+      continue;
+    steps += memo.LiveSteps(entry, color);
+  }
+  if (steps < 1) return false;
+  if (!askerOrder) return true;
+  const int order = *askerOrder;
+  int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
+  for (const LandSearchMemo::StandingForce& entry : standing) {
+    if (!isFriend(entry)) continue;
+    auto theirs = entry.force->supplyOrder.find(type);
+    if (theirs != entry.force->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
+  }
+  return false;
+}
+
 bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Color& color, NationType type,
                                      bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
                                      LandSearchMemo* memo) const {
   if (DrawsOnLimitedSource(force, type)) return false;
   if (hex == force.hexNumber()) return false;
-  // Most hexes a trace reaches hold no force: the registry's own list spares building a group.
-  const auto& standing = GD::RegisteredForcesAtHex(hex);
-  if (standing.empty()) return false;
-  // The memo knows every side a check asks, many times over.
-  const SideType side = memo ? memo->SideOf(force) : force.GetSide();
-  auto isFriend = [side, memo](const std::shared_ptr<LandForce>& other) {
-    return other->Count() > 0 && (memo ? memo->SideOf(*other) : other->side()) == side;
-  };
-  int steps = 0;
-  for (const auto& other : standing) {
-    if (!isFriend(other)) continue;
-    if (other->IsBesieged()) continue;
-    // One look-up of the path answers both whether it supplies and whether it runs through the
-    // asker.
-    const auto path = other->supplyPath.find(type);
-    const bool hasPath = path != other->supplyPath.end() && !path->second.empty();
-    if (!hasPath && !(memo ? memo->SuppliedWithoutPath(*other, type) : other->IsSuppliedWithoutPath(type))) continue;
-    // A force supplied through the asker would hand the asker's own supply back to it.
-    if ((hasPath && std::find(path->second.begin(), path->second.end(), force.hexNumber()) != path->second.end()) ||
-        DrawsOnLimitedSource(*other, type))
-      continue;
-    if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other->battleNumber == force.battleNumber)
-      continue;
-    steps += other->CombatSteps(color, true);
-  }
-  if (steps < 1) return false;
+  // Asked on its own, the test reads everything afresh; a trace hands the memo of its check, which
+  // reads the forces of each hex once.
+  std::optional<LandSearchMemo> alone;
+  LandSearchMemo& known = memo ? *memo : alone.emplace();
   auto stored = force.supplyOrder.find(type);
-  if (stored == force.supplyOrder.end()) return true;
-  int order = stored->second;
-  int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
-  for (const auto& other : standing) {
-    if (!isFriend(other)) continue;
-    auto theirs = other->supplyOrder.find(type);
-    if (theirs != other->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
-  }
-  return false;
+  // Alone, the hex is read as a hex without a cell: the memo's tables of the map would cost more
+  // than the one reading.
+  return ConfirmedSupplyDepotOn(hex, memo ? memo->IndexOf(hex) : -1, force, known.SideOf(force), color, type,
+                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known,
+                                stored == force.supplyOrder.end() ? nullptr : &stored->second);
 }
 
 std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {

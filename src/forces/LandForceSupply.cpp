@@ -1,11 +1,9 @@
 // Land supply: the supply read-outs of a force, the writers of its supply tables, the trace of one
-// colour and the two supply caches of the current game.
+// colour and the limited-source cache of the current game.
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -30,46 +28,11 @@
 
 namespace {
 
-// The enemy tests that read the cache; each keeps entries of its own.
-enum class EnemyTest { OutsideCity, NotInBesiegedPosition };
-
-// The answers of EnemyOnHex for the hexes of the map, by hex number, side and test: -1 unknown.
-// A hex number outside the table (negative, or beyond any map) keeps its answer in a map.
-class EnemyCache {
- public:
-  static constexpr int kSides = 12;
-  static constexpr int kTests = 2;
-  static constexpr int kMaxHex = 1 << 16;
-  signed char* Find(int hex, SideType side, EnemyTest test) {
-    int s = int(side);
-    if (hex < 0 || hex >= kMaxHex || s < 0 || s >= kSides)
-      return &others_.try_emplace(std::make_tuple(hex, side, test), static_cast<signed char>(-1)).first->second;
-    std::size_t at = (std::size_t(hex) * kSides + std::size_t(s)) * kTests + std::size_t(test);
-    if (at >= answers_.size()) answers_.resize(at + 1, -1);
-    // An entry asked while unknown is about to be answered.
-    if (answers_[at] < 0) touched_.push_back(at);
-    return &answers_[at];
-  }
-  // Only the entries answered since the last clear are wiped: a check answers a few hundred of a
-  // table that spans the map.
-  void clear() {
-    for (std::size_t at : touched_) answers_[at] = -1;
-    touched_.clear();
-    others_.clear();
-  }
-
- private:
-  std::vector<signed char> answers_;
-  std::vector<std::size_t> touched_;
-  std::map<std::tuple<int, SideType, EnemyTest>, signed char> others_;
-};
-
 // The caches follow the game-state object: a new one (tests, a fresh game state) starts them empty.
 struct SupplyCaches {
   std::weak_ptr<GameData> game;
   const GameData* gameObject = nullptr;
   tsl::ordered_map<std::string, int> usedSupplyPoints;
-  EnemyCache enemyForcesPerHexSide;
 };
 
 SupplyCaches& Caches() {
@@ -82,27 +45,6 @@ SupplyCaches& Caches() {
     caches.gameObject = game.get();
   }
   return caches;
-}
-
-// Whether forces of the side opposite to `side` that pass the test stand on the hex. A trace
-// hands the cache it took once.
-bool EnemyOnHex(int hex, SideType side, EnemyTest test, EnemyCache& cache) {
-  signed char* known = cache.Find(hex, side, test);
-  if (*known >= 0) return *known != 0;
-  bool any = false;
-  const SideType enemySide = Side::Opposite(side);
-  // The registry's own list, filtered as LandForce::ForcesInHex does, spares building a group.
-  for (const auto& enemy : GD::RegisteredForcesAtHex(hex)) {
-    if (enemy->Count() == 0 || enemy->side() != enemySide) continue;
-    bool counts = test == EnemyTest::OutsideCity ? !enemy->inCity : !enemy->InBesiegedPosition();
-    if (counts) {
-      any = true;
-      break;
-    }
-  }
-  // The search above may have filled other entries and moved the table.
-  *cache.Find(hex, side, test) = any ? 1 : 0;
-  return any;
 }
 
 }  // namespace
@@ -125,7 +67,9 @@ std::array<int, 7> LandForce::DrawSupplySlotRanks() {
   return ranks;
 }
 
-void LandForce::ResetEnemyCache() { Caches().enemyForcesPerHexSide.clear(); }
+// A trace reads the enemies on each hex through the memo of its search, made afresh for every
+// search: nothing about them is kept between searches that a change of the game would leave wrong.
+void LandForce::ResetEnemyCache() {}
 
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
 
@@ -143,25 +87,43 @@ int LandForce::CombatSteps(const ::Color& color, bool ignoreDestroyed) const {
   return LandUnits ? LandUnits->CombatSteps(color, ignoreDestroyed) : 0;
 }
 
-bool LandForce::IsSuppliedWithoutPath(NationType type) const {
-  if (LandUnits) {
+namespace {
+
+// LandForce::IsSuppliedWithoutPath, the nations looked up by `nationOf` (GD::GetNation).
+template <class NationOf>
+bool SuppliedWithoutPathOf(const LandForce& force, NationType type, NationOf&& nationOf) {
+  if (force.LandUnits) {
     // Read once: every supply check asks this of every force, often several times.
-    const auto& facts = LandUnits->Facts();
+    const auto& facts = force.LandUnits->Facts();
     if (facts.supplyUnits > 0) return true;
     const bool expeditionary = facts.expeditionaryForce != NationType::Undefined;
     if (facts.combatNationTypes.size() == 1) {
-      auto single = GD::GetNation(facts.combatNationTypes.front());
+      const std::shared_ptr<Nation>& single = nationOf(facts.combatNationTypes.front());
       if (single && single->IsNeutral() && !expeditionary) return true;
     }
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
     if (type != NationType::Undefined &&
-        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, GD::GetNation(type)->color()))
+        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, nationOf(type)->color()))
       return true;
-    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && hasMovedBySea) return true;
+    if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && force.hasMovedBySea) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool LandForce::IsSuppliedWithoutPath(NationType type) const {
+  return SuppliedWithoutPathOf(
+      *this, type, [](NationType nation) -> const std::shared_ptr<Nation>& { return GD::GetNation(nation); });
+}
+
+// Kept beside the rule it follows; the memo asks it once per force and nation.
+bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType type) {
+  return SuppliedWithoutPathOf(force, type, [this](NationType nation) -> const std::shared_ptr<Nation>& {
+    return nationsAsked_.Get(nation, [nation] { return GD::GetNation(nation); });
+  });
 }
 
 bool LandForce::HasSupplyPath(NationType type) const {
@@ -228,7 +190,8 @@ void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type)
 }
 
 void LandForce::ResetSupply(NationType type) {
-  supplyPath[type] = {};
+  // Emptied in place: the next trace of the colour writes a path again.
+  supplyPath[type].clear();
   supplyOrder.erase(type);
   useLimitedsupplySource[type] = false;
 }
@@ -277,10 +240,12 @@ class TraceScratch {
       costStamps_.assign(std::size_t(cells), 0);
       nextCounts_.assign(std::size_t(cells), 0);
       nextStamps_.assign(std::size_t(cells), 0);
+      refusedStamps_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
       std::fill(costStamps_.begin(), costStamps_.end(), 0u);
+      std::fill(refusedStamps_.begin(), refusedStamps_.end(), 0u);
       stamp_ = 1;
     }
     NewPass();
@@ -315,6 +280,14 @@ class TraceScratch {
       stamps_[std::size_t(index)] = stamp_;
     }
     return sources_[std::size_t(index)] != 0;
+  }
+
+  // Whether the cell was tested as a depot and refused in this trace; a hex without a cell never is.
+  bool Refused(int index) const {
+    return index >= 0 && std::size_t(index) < refusedStamps_.size() && refusedStamps_[std::size_t(index)] == stamp_;
+  }
+  void Refuse(int index) {
+    if (index >= 0 && std::size_t(index) < refusedStamps_.size()) refusedStamps_[std::size_t(index)] = stamp_;
   }
 
   // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
@@ -355,6 +328,7 @@ class TraceScratch {
   std::vector<std::uint32_t> costStamps_;
   std::vector<int> nextCounts_;
   std::vector<std::uint32_t> nextStamps_;
+  std::vector<std::uint32_t> refusedStamps_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -376,20 +350,20 @@ class NeutralAnswers {
 
 // HexGrid::ASupplyDepot with the memo's answers of supply without a path: the same forces, the
 // same draw, and no list built for the few a hex holds.
-const LandForce* DepotOn(int hex, NationType type, LandSearchMemo& memo) {
+const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& memo) {
   constexpr std::size_t kFew = 16;
   std::array<const LandForce*, kFew> few{};
   std::vector<const LandForce*> more;
   std::size_t count = 0;
-  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
-    if (force->Count() == 0 || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) ||
-        force->IsBesieged())
+  for (const LandSearchMemo::StandingForce& standing : memo.StandingOn(hex, index)) {
+    const LandForce* force = standing.force;
+    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) || standing.besieged)
       continue;
     if (count == kFew) more.assign(few.begin(), few.end());
     if (count < kFew) {
-      few[count] = force.get();
+      few[count] = force;
     } else {
-      more.push_back(force.get());
+      more.push_back(force);
     }
     ++count;
   }
@@ -409,7 +383,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   if (!scenario || !grid) return;
   // The city-source hook asks for the map at every hex the trace meets.
   const observed_map::Pin pin(grid);
-  NationType type = Nation::MajorNationTypeFromColor(color);
+  NationType type = memo.MajorNationTypeOf(color);
   int range =
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
   const bool loopKnows = note && note->loopKnows;
@@ -421,17 +395,28 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     supplyPath.erase(type);
     return;
   }
-  ResetSupply(type);
+  // ResetSupply(type), but for the order when the loop writes it again after the trace and it is
+  // the table's last key: taking it out and putting it back would leave the keys as they are, and
+  // the trace reads no order of its own (the depot test is told it has none).
+  if (loopKnows && !supplyOrder.empty() && std::prev(supplyOrder.end())->first == type) {
+    supplyPath[type].clear();
+    useLimitedsupplySource[type] = false;
+  } else {
+    ResetSupply(type);
+  }
   if (limitedSupply && !hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) return;
   const int own = hexNumber();
   const int ownIndex = memo.IndexOf(own);
-  const SideType side = GetSide();
+  const SideType side = memo.SideOf(*this);
   // Whether the city under the force supplies it, shared by the forces of the side on that hex where
   // the scenario's rule allows.
+  // Whether the answer for the force's own hex is the shared one, which no trace changes.
+  bool ownSourceShared = false;
   auto ownCitySource = [&] {
     signed char* shared =
         ownIndex >= 0 && ownIndex < memo.CellCount() ? memo.CitySources(side, isDummy, color, true) : nullptr;
     if (!shared) return hooks::Supply(scenario)->IsCitySupplySource(own, *this, color);
+    ownSourceShared = true;
     signed char& known = shared[std::size_t(ownIndex)];
     if (known == 0)
       known = city_sources::HoldsSupplyCity(grid->CellWithNumber(own)) &&
@@ -458,7 +443,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   std::array<int, 7> slotOfRank{};
   for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
 
-  EnemyCache& enemies = Caches().enemyForcesPerHexSide;
+  const SideType enemySide = Side::Opposite(side);
   ScratchLease<TraceScratch> lease;
   TraceScratch& trace = lease.get();
   trace.Begin(memo.CellCount());
@@ -470,6 +455,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   std::vector<SupplyCandidate>& candidates = trace.candidates;
   frontier.emplace_back(own, ownIndex);
   const bool ownCellExists = ownIndex >= 0;
+  // Without an all-sea side out of the force's own hex, no hex meets one with it.
+  const bool ownSeaLinked = memo.AllSeaLinked(ownIndex);
   // A force class with its own entry rules is asked them neighbour by neighbour.
   const bool ownRules = typeid(*this) == typeid(LandForce);
   // The force's own nation, asked only at a neutral border.
@@ -504,6 +491,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
   auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
     auto ask = [&] { return hooks::Supply(scenario)->IsCitySupplySource(step.hex, *this, color); };
+    // The search runs only when the city under the force does not supply it.
+    if (step.hex == own && ownSourceShared) return false;
     if (!sharedSources || step.index < 0 || std::size_t(step.index) >= cells || step.hex == own)
       return trace.Source(step.index, ask);
     // The rule that shares its answers is the default one, which asks first for a city on the hex.
@@ -519,7 +508,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       if (found) break;
       // A hex no force stands on holds no enemy: the memo knows it per cell, the enemy table would
       // ask the registry.
-      if (memo.HoldsForces(h, hIndex) && EnemyOnHex(h, side, EnemyTest::OutsideCity, enemies)) continue;
+      if (memo.HoldsForces(h, hIndex) && memo.SideStandsOn(h, hIndex, enemySide, true)) continue;
       // Only a cell of a neutral owner can hold neutral units, which its steps tell at once.
       const HexGrid::LandSteps& hSteps = memo.StepsOfIndex(hIndex);
       if ((hIndex < 0 || hSteps.neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
@@ -550,22 +539,28 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             used[key] += steps;
             found = true;
           }
-        } else if (citySource(step) && !(memo.HoldsForces(a, step.index) &&
-                                         EnemyOnHex(a, side, EnemyTest::NotInBesiegedPosition, enemies))) {
+        } else if (citySource(step) &&
+                   !(memo.HoldsForces(a, step.index) && memo.SideStandsOn(a, step.index, enemySide, false))) {
           AppendSupplyPath(a, type);
           cost = 0;
           found = true;
-        } else if (memo.HoldsForces(a, step.index)) {
+        } else if (memo.HoldsForces(a, step.index) && !trace.Refused(step.index)) {
+          // A hex refused as a depot stays refused for the rest of the trace: what the test reads,
+          // the other forces' paths and orders and the memo's answers, changes only between
+          // traces.
           if (note) note->depotCells.push_back(step.index);
-          if (grid->IsConfirmedSupplyDepot(a, *this, color, type, false, true, &memo)) {
+          // The trace emptied the force's limited-source mark and order of the nation when it began.
+          if (a != own && ConfirmedSupplyDepotOn(a, step.index, *this, side, color, type, false, true, memo, nullptr)) {
             // The depot stands on another hex: its path is not this force's own.
-            if (const LandForce* depot = DepotOn(a, type, memo)) {
+            if (const LandForce* depot = DepotOn(a, step.index, type, memo)) {
               auto path = depot->supplyPath.find(type);
               if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
             }
             AppendSupplyPath(a, type);
             cost = 0;
             found = true;
+          } else {
+            trace.Refuse(step.index);
           }
         }
         int* known = trace.Cost(step.index, a);
@@ -587,16 +582,19 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         std::array<const HexGrid::LandStep*, 6> atSlot{};
         std::array<bool, 6> closedAt{};
         bool ownListed = false;
-        if (range >= 1 && !grid->IsHexConnection(own, h, HexSideType::AllSea))
+        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
           for (const auto& step : around) {
             const NationType neutral = step.neutralOwner;
-            if (neutral != NationType::Undefined && neutral != ownNation() && !mayEnter.Get(neutral, [&] {
-                  return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
-                }))
-              continue;
+            if (neutral != NationType::Undefined) {
+              if (neutral != ownNation() && !mayEnter.Get(neutral, [&] {
+                    return hooks::Movement(scenario)->ForceMayEnterNeutralNation(*this, neutral);
+                  }))
+                continue;
+              closedAt[std::size_t(step.slot)] = closedByNeutral(neutral);
+            }
             atSlot[std::size_t(step.slot)] = &step;
-            closedAt[std::size_t(step.slot)] = neutral != NationType::Undefined && closedByNeutral(neutral);
-            ownListed = ownListed || step.hex == own;
+            // Only a limited source may stand on the force's own hex.
+            if (limitedSupply) ownListed = ownListed || step.hex == own;
           }
         // A limited source may stand on the force's own hex: it comes as a seventh slot.
         const bool ownExtra = limitedSupply && h == own && ownCellExists && !ownListed;

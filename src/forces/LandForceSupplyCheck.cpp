@@ -121,13 +121,28 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
-// colours tell at once.
-std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors) {
+// colours tell at once. The memo given learns each force's side from the same reading, and its
+// nation (stepNations, by force).
+std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
+                                  LandSearchMemo* memo = nullptr) {
   std::vector<char> holds(colors.size() * forces.size(), 0);
+  if (memo) memo->stepNations.assign(forces.size(), NationType::Undefined);
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const LandForce& force = *forces[i];
+    // LandForce::GetSide and nationType from the facts read here; a force class may answer
+    // otherwise.
+    const bool plain = typeid(force) == typeid(LandForce);
+    if (memo && (!plain || !force.LandUnits)) memo->stepNations[i] = force.nationType();
     if (!force.LandUnits) continue;
-    const std::vector<::Color>& worn = force.LandUnits->Facts().combatColors;
+    const auto& facts = force.LandUnits->Facts();
+    if (memo && plain) {
+      const bool empty = force.Count() < 1;
+      memo->KnowSide(force, empty ? SideType::None : facts.side);
+      memo->stepNations[i] = empty              ? NationType::Undefined
+                             : facts.mainNation ? facts.mainNation->nationType()
+                                                : force.nationType();
+    }
+    const std::vector<::Color>& worn = facts.combatColors;
     for (std::size_t c = 0; c < colors.size(); ++c) {
       const bool wearing = std::any_of(worn.begin(), worn.end(),
                                        [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
@@ -148,6 +163,9 @@ struct LoopTables {
   std::vector<const LandForce*> sorted;
   std::vector<int> failedAt;
   std::vector<int> gainedAt;
+  // The cells of gainedAt set since it was last all 0: emptying them spares clearing the map's
+  // every cell for each colour.
+  std::vector<int> gainedCells;
   std::vector<std::pair<int, std::size_t>> selected;
   std::vector<NationType> majors;
   std::vector<char> majorKnown;
@@ -175,10 +193,13 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
-  std::vector<char> counted = HoldingByColour(forcesInPlay, colors);
   // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
   // and no unit changes while it runs.
   LandSearchMemo memo;
+  // A check of every force asks the side of nearly all; one of a few forces, of a handful.
+  const bool allInScope = scope.Count() >= inPlay.Count();
+  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
+  if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;
@@ -286,7 +307,8 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   tables.majorKnown.assign(scope.size(), 0);
   auto rankingMajor = [&](std::size_t i) {
     if (!tables.majorKnown[i]) {
-      tables.majors[i] = majorOf(scope[i]->nationType());
+      tables.majors[i] =
+          majorOf(known && memo.stepNations.size() == scope.size() ? memo.stepNations[i] : scope[i]->nationType());
       tables.majorKnown[i] = 1;
     }
     return tables.majors[i];
@@ -320,7 +342,13 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<int>& failedAt = tables.failedAt;
     std::vector<int>& gainedAt = tables.gainedAt;
     failedAt.assign(scope.size(), -1);
-    gainedAt.assign(std::size_t(std::max(0, memo.CellCount())), 0);
+    const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
+    if (gainedAt.size() != cells) {
+      gainedAt.assign(cells, 0);
+    } else {
+      for (int cell : tables.gainedCells) gainedAt[std::size_t(cell)] = 0;
+    }
+    tables.gainedCells.clear();
     int gainedOutside = 0;
     int gains = 0;
     auto unchangedSince = [&](const std::vector<int>& cells, int since) {
@@ -359,7 +387,12 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         if (wasOut && !outOfSupply(i)) {
           ++gains;
           const int cell = memo.IndexOf(force->hexNumber());
-          (cell < 0 || std::size_t(cell) >= gainedAt.size() ? gainedOutside : gainedAt[std::size_t(cell)]) = gains;
+          if (cell < 0 || std::size_t(cell) >= gainedAt.size()) {
+            gainedOutside = gains;
+          } else {
+            gainedAt[std::size_t(cell)] = gains;
+            tables.gainedCells.push_back(cell);
+          }
         }
       }
       int count = 0;

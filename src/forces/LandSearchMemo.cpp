@@ -30,27 +30,39 @@ std::size_t FirstSlot(const LandForce* key, std::uint64_t salt, std::size_t mask
 }
 }  // namespace
 
+namespace {
+// The slot of the force in a side table: its own, or the free one where it belongs.
+template <class Answer>
+std::size_t SideSlotOf(const std::vector<Answer>& table, const LandForce* key) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t at = FirstSlot(key, 0, mask);
+  while (table[at].force && table[at].force != key) at = (at + 1) & mask;
+  return at;
+}
+}  // namespace
+
 SideType LandSearchMemo::SideOf(const LandForce& force) {
-  auto slotOf = [](const std::vector<SideAnswer>& table, const LandForce* key) {
-    const std::size_t mask = table.size() - 1;
-    std::size_t at = FirstSlot(key, 0, mask);
-    while (table[at].force && table[at].force != key) at = (at + 1) & mask;
-    return at;
-  };
   if (sides_.empty()) sides_.resize(64);
-  std::size_t at = slotOf(sides_, &force);
+  const std::size_t at = SideSlotOf(sides_, &force);
   if (sides_[at].force) return sides_[at].side;
   const SideType side = force.side();
+  KnowSide(force, side);
+  return side;
+}
+
+void LandSearchMemo::KnowSide(const LandForce& force, SideType side) {
+  if (sides_.empty()) sides_.resize(64);
+  std::size_t at = SideSlotOf(sides_, &force);
+  if (sides_[at].force) return;
   if (2 * (sideCount_ + 1) > sides_.size()) {
     std::vector<SideAnswer> grown(2 * sides_.size());
     for (const SideAnswer& kept : sides_)
-      if (kept.force) grown[slotOf(grown, kept.force)] = kept;
+      if (kept.force) grown[SideSlotOf(grown, kept.force)] = kept;
     sides_.swap(grown);
-    at = slotOf(sides_, &force);
+    at = SideSlotOf(sides_, &force);
   }
   sides_[at] = {&force, side};
   ++sideCount_;
-  return side;
 }
 
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
@@ -103,7 +115,95 @@ bool LandSearchMemo::HoldsNeutralUnits(int hex, int index) {
 }
 
 bool LandSearchMemo::AskHoldsForces(int hex, int index) {
-  return KeptPerCell(forces_, index, CellCount(), [&] { return !GD::RegisteredForcesAtHex(hex).empty(); });
+  if (index < 0 || index >= CellCount()) return !GD::RegisteredForcesAtHex(hex).empty();
+  ReadStanding(hex, index);
+  return forces_[std::size_t(index)] == 2;
+}
+
+void LandSearchMemo::ReadStanding(int hex, std::vector<StandingForce>& into) {
+  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
+    StandingForce& kept = into.emplace_back();
+    kept.force = force.get();
+    kept.live = force->Count() > 0;
+    // The side of an empty force is never asked.
+    if (kept.live) kept.side = SideOf(*force);
+    kept.inCity = force->inCity;
+    kept.besiegedPosition = force->InBesiegedPosition();
+    // LandForce::IsBesieged, its position read once.
+    kept.besieged = kept.live && force->siegeValue > 0 && kept.besiegedPosition;
+  }
+}
+
+void LandSearchMemo::KnowCellsWithForces() {
+  // Only the cell of a registered force can have forces registered on it: the registry lists a
+  // force on its hex. The cells not read yet are marked 3 where one stands, then every other
+  // unread one is known empty.
+  const std::size_t cells = forces_.size();
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force) continue;
+    const int index = IndexOf(force->hexNumber());
+    if (index >= 0 && std::size_t(index) < cells && forces_[std::size_t(index)] == 0) forces_[std::size_t(index)] = 3;
+  }
+  for (signed char& known : forces_) known = known == 0 ? 1 : known == 3 ? 0 : known;
+}
+
+void LandSearchMemo::ReadStanding(int hex, int index) {
+  const std::size_t cells = std::size_t(CellCount());
+  if (forces_.size() != cells) {
+    forces_.assign(cells, 0);
+    // Read only where forces_ says the cell was read.
+    standingAt_.reset(new StandingSpan[cells]);
+    registryReads_ = 0;
+  }
+  if (forces_[std::size_t(index)] != 0) return;
+  // A search that meets many cells learns at once which cells no force stands on; one that meets
+  // a few asks the registry of each.
+  constexpr int kReadsBeforeSweep = 32;
+  if (++registryReads_ == kReadsBeforeSweep) {
+    KnowCellsWithForces();
+    if (forces_[std::size_t(index)] != 0) return;
+  }
+  const std::size_t first = standing_.size();
+  ReadStanding(hex, standing_);
+  standingAt_[std::size_t(index)] = {std::uint32_t(first), std::uint32_t(standing_.size() - first)};
+  forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
+}
+
+LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
+  if (index < 0 || index >= CellCount()) {
+    // A hex without a cell is read again each time.
+    outside_.clear();
+    ReadStanding(hex, outside_);
+    return {outside_.data(), outside_.data() + outside_.size()};
+  }
+  ReadStanding(hex, index);
+  if (forces_[std::size_t(index)] != 2) return {};
+  const StandingSpan span = standingAt_[std::size_t(index)];
+  return {standing_.data() + span.first, standing_.data() + span.first + span.count};
+}
+
+bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType type) {
+  if (standing.withoutPathOf != type || type == NationType::Undefined) {
+    standing.withoutPath = SuppliedWithoutPath(*standing.force, type);
+    standing.withoutPathOf = type;
+  }
+  return standing.withoutPath;
+}
+
+bool LandSearchMemo::SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+  for (const StandingForce& standing : StandingOn(hex, index))
+    if (standing.live && standing.side == side && !(outsideCity ? standing.inCity : standing.besiegedPosition))
+      return true;
+  return false;
+}
+
+int LandSearchMemo::LiveSteps(StandingForce& standing, const ::Color& color) {
+  if (!standing.stepsKnown || !(standing.stepsColor == color)) {
+    standing.steps = standing.force->CombatSteps(color, true);
+    standing.stepsColor = color;
+    standing.stepsKnown = true;
+  }
+  return standing.steps;
 }
 
 bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type) {
@@ -116,7 +216,7 @@ bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type
   if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(512);
   std::size_t at = slotOf(suppliedWithoutPath_, &force, type);
   if (suppliedWithoutPath_[at].force) return suppliedWithoutPath_[at].supplied;
-  const bool supplied = force.IsSuppliedWithoutPath(type);
+  const bool supplied = AskSuppliedWithoutPath(force, type);
   if (2 * (suppliedCount_ + 1) > suppliedWithoutPath_.size()) {
     std::vector<SupplyAnswer> grown(2 * suppliedWithoutPath_.size());
     for (const SupplyAnswer& kept : suppliedWithoutPath_)
@@ -135,10 +235,63 @@ signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Colo
     citySourcesShared_ = grid_ && scenario && hooks::Supply(scenario)->CitySourceReadsOnlyHexSideAndColour() ? 2 : 1;
   }
   if (citySourcesShared_ != 2) return nullptr;
-  for (CitySourceAnswers& kept : citySources_)
-    if (kept.side == side && kept.dummy == dummy && kept.color == color && kept.standingOn == standingOn)
-      return kept.cells.data();
+  auto matches = [&](const CitySourceAnswers& kept) {
+    return kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color;
+  };
+  if (lastCitySource_ < citySources_.size() && matches(citySources_[lastCitySource_]))
+    return citySources_[lastCitySource_].cells.data();
+  for (std::size_t at = 0; at < citySources_.size(); ++at)
+    if (matches(citySources_[at])) {
+      lastCitySource_ = at;
+      return citySources_[at].cells.data();
+    }
   citySources_.push_back(
       {side, dummy, color, standingOn, std::vector<signed char>(std::size_t(std::max(1, CellCount())), 0)});
+  lastCitySource_ = citySources_.size() - 1;
   return citySources_.back().cells.data();
+}
+
+namespace {
+// Per cell of one map, whether an all-sea side joins its hex to some hex; made again when the map's
+// steps are (their stamp moves with every change of the hex sides) or for another map.
+struct AllSeaLinks {
+  std::weak_ptr<HexGrid> grid;
+  const HexGrid* object = nullptr;
+  std::uint64_t stamp = 0;
+  std::vector<char> linked;
+};
+}  // namespace
+
+bool LandSearchMemo::AllSeaLinked(int index) {
+  if (!grid_ || index < 0 || index >= CellCount()) return true;
+  if (allSeaLinked_.size() != std::size_t(CellCount())) {
+    static AllSeaLinks links;
+    const std::uint64_t stamp = StepsOfIndex(index).stamp;
+    // The same map still alive: a new one at the old address has a new control block.
+    const bool sameMap =
+        links.object == grid_.get() && !links.grid.owner_before(grid_) && !grid_.owner_before(links.grid);
+    if (!sameMap || links.stamp != stamp || links.linked.size() != std::size_t(CellCount())) {
+      links.grid = grid_;
+      links.object = grid_.get();
+      links.stamp = stamp;
+      links.linked.assign(std::size_t(CellCount()), 0);
+      for (const HexConnection& connection : grid_->GetHexConnections()) {
+        if (!HasAllFlags(connection.type, HexSideType::AllSea)) continue;
+        for (int hex : {connection.hexNumber1, connection.hexNumber2}) {
+          const int at = IndexOf(hex);
+          if (at >= 0 && std::size_t(at) < links.linked.size()) links.linked[std::size_t(at)] = 1;
+        }
+      }
+    }
+    // Copied: a search of another map may make the table again while this memo lives.
+    allSeaLinked_ = links.linked;
+  }
+  return allSeaLinked_[std::size_t(index)] != 0;
+}
+
+NationType LandSearchMemo::MajorNationTypeOf(const ::Color& color) {
+  for (const auto& [known, type] : majorTypes_)
+    if (known == color) return type;
+  majorTypes_.emplace_back(color, Nation::MajorNationTypeFromColor(color));
+  return majorTypes_.back().second;
 }

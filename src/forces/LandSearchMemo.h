@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -57,6 +58,8 @@ class LandSearchMemo {
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
   SideType SideOf(const LandForce& force);
+  // Tells the memo the side of the force (LandForce::side()) before it is asked.
+  void KnowSide(const LandForce& force, SideType side);
   NationType NationTypeOf(const LandForce& force);
   // The land move cost between neighbours in the season and weather of the search.
   int LandMoveCost(int fromHex, int toHex);
@@ -69,6 +72,13 @@ class LandSearchMemo {
   // The array index of the hex's cell; -1 for none.
   int IndexOf(int hex) const { return grid_ ? grid_->IndexOfHex(hex) : -1; }
   int CellCount() const { return grid_ ? grid_->hexCount() : 0; }
+  // Whether an all-sea side joins the hex of the cell at that index to some hex, itself included
+  // (HexGrid::IsHexConnection with AllSea); true for an index without a cell. Without one, no
+  // pair of hexes with this one in it has such a side. The table is kept with the map's steps.
+  bool AllSeaLinked(int index);
+  // Nation::MajorNationTypeFromColor, asked once per colour: no nation changes colour while a
+  // search or a check runs.
+  NationType MajorNationTypeOf(const ::Color& color);
   // Whether the hex holds neutral units (HexGrid::HexContainsNeutralUnits) and whether any force
   // is registered on it, asked once per hex: no force moves while a search or a check runs.
   bool HoldsNeutralUnits(int hex) { return HoldsNeutralUnits(hex, IndexOf(hex)); }
@@ -81,6 +91,41 @@ class LandSearchMemo {
       return forces_[std::size_t(index)] == 2;
     return AskHoldsForces(hex, index);
   }
+  // A force registered on a hex, with what no trace changes read once: its side, whether it holds
+  // units, stands in a city, in a besieged position, is besieged; on request, the live combat
+  // steps of the colour and the supply without a path of the nation last asked.
+  struct StandingForce {
+    const LandForce* force = nullptr;
+    SideType side = SideType::None;
+    bool live = false;
+    bool inCity = false;
+    bool besiegedPosition = false;
+    bool besieged = false;
+    bool stepsKnown = false;
+    ::Color stepsColor;
+    int steps = 0;
+    NationType withoutPathOf = NationType::Undefined;
+    bool withoutPath = false;
+  };
+  struct StandingForces {
+    StandingForce* first = nullptr;
+    StandingForce* last = nullptr;
+    StandingForce* begin() const { return first; }
+    StandingForce* end() const { return last; }
+    bool empty() const { return first == last; }
+  };
+  // The forces registered on the hex of the cell at that index (GD::RegisteredForcesAtHex) in
+  // registry order, read once per memo (for a hex without a cell, on every call); valid until the
+  // next call.
+  StandingForces StandingOn(int hex, int index);
+  // LandForce::CombatSteps(color, true) of a standing force, kept for one colour at a time.
+  int LiveSteps(StandingForce& standing, const ::Color& color);
+  // SuppliedWithoutPath of a standing force, kept for one nation at a time.
+  bool SuppliedWithoutPath(StandingForce& standing, NationType type);
+  // Whether forces of the side stand on the hex outside their city, or (outsideCity false) not
+  // in a besieged position.
+  bool SideStandsOn(int hex, int index, SideType side, bool outsideCity);
+
   // Whether the force is in supply in the nation's colour whatever its path
   // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
   // scenario rule changes while a search or a check runs.
@@ -95,6 +140,8 @@ class LandSearchMemo {
   std::vector<const LandForce*> stepHolders;
   std::vector<::Color> stepColors;
   std::vector<char> holdsSteps;
+  // The nation of each of them (LandForce::nationType), when the check read it; else empty.
+  std::vector<NationType> stepNations;
 
  private:
   std::shared_ptr<HexGrid> grid_;
@@ -114,6 +161,18 @@ class LandSearchMemo {
   // Per array index: 0 unknown, 1 no, 2 yes.
   std::vector<signed char> neutralUnits_;
   std::vector<signed char> forces_;
+  // Per array index read into forces_ (2), where the cell's standing forces begin and how many.
+  struct StandingSpan {
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  std::unique_ptr<StandingSpan[]> standingAt_;
+  int registryReads_ = 0;
+  std::vector<StandingForce> standing_;
+  std::vector<StandingForce> outside_;
+  void ReadStanding(int hex, std::vector<StandingForce>& into);
+  void ReadStanding(int hex, int index);
+  void KnowCellsWithForces();
   // Open addressing by force and nation, grown to stay at most half full; a null force is free.
   struct SupplyAnswer {
     const LandForce* force = nullptr;
@@ -122,6 +181,9 @@ class LandSearchMemo {
   };
   std::vector<SupplyAnswer> suppliedWithoutPath_;
   std::size_t suppliedCount_ = 0;
+  // LandForce::IsSuppliedWithoutPath with the nations of nationsAsked_ (LandForceSupply.cpp).
+  bool AskSuppliedWithoutPath(const LandForce& force, NationType type);
+  FewAnswers<NationType, std::shared_ptr<Nation>, 8> nationsAsked_;
   struct CitySourceAnswers {
     SideType side = SideType::None;
     bool dummy = false;
@@ -131,6 +193,10 @@ class LandSearchMemo {
   };
   // A check asks for a colour or two of each side.
   std::vector<CitySourceAnswers> citySources_;
+  // The entry of citySources_ asked last: a trace asks the same one again and again.
+  std::size_t lastCitySource_ = 0;
+  std::vector<std::pair<::Color, NationType>> majorTypes_;
+  std::vector<char> allSeaLinked_;
   // 0 not asked, 1 not shareable, 2 shareable.
   signed char citySourcesShared_ = 0;
   bool stepsPrepared_ = false;
@@ -138,3 +204,10 @@ class LandSearchMemo {
   bool frozen_ = false;
   bool flood_ = false;
 };
+
+// HexGrid::IsConfirmedSupplyDepot with the memo's forces of the hex, for an asker of that side that
+// stands on another hex and draws on no limited source of the nation, whose supply order of the
+// nation is askerOrder (null for none).
+bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType side, const ::Color& color,
+                            NationType type, bool ignoreWithdrawingforcesFromSameBattle, bool useMaxmimumSupplyOrder,
+                            LandSearchMemo& memo, const int* askerOrder);

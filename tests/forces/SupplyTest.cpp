@@ -7,6 +7,7 @@
 #include <set>
 
 #include "forces/ForcesFixture.h"
+#include "forces/LandSearchMemo.h"
 #include "infra/RandomSource.h"
 #include "map/HexGrid.h"
 #include "map/HexTerrain.h"
@@ -227,6 +228,28 @@ TEST_F(SupplyTest, SupplyTableWritersAndReadOuts) {
   EXPECT_TRUE(force->supplyPath.contains(NationType::FR));
 }
 
+// The loop writes the order of the nation it traces again after each trace: wherever the key stood
+// among the force's other orders, it ends last, and saved games list the keys in that order.
+TEST_F(SupplyTest, TheTracedNationsOrderEndsLastAmongTheOrdersTheForceKeeps) {
+  for (bool frenchFirst : {true, false}) {
+    SCOPED_TRACE(frenchFirst ? "the French order first" : "the French order last");
+    auto force = French(2514, 2);
+    if (frenchFirst) force->SetSupplyOrder(5, NationType::FR);
+    force->SetSupplyOrder(7, NationType::AU);
+    if (!frenchFirst) force->SetSupplyOrder(5, NationType::FR);
+    LandForceGroup alone;
+    alone.Add(force);
+    LandForce::SupplyLoopCheck(alone);
+    std::vector<NationType> keys;
+    for (const auto& [type, order] : force->supplyOrder) keys.push_back(type);
+    EXPECT_EQ(keys, (std::vector<NationType>{NationType::AU, NationType::FR}));
+    EXPECT_EQ(force->supplyOrder.at(NationType::FR), 0);
+    EXPECT_EQ(force->supplyOrder.at(NationType::AU), 7);
+    EXPECT_EQ(PathOf(*force), (std::vector<int>{kParis}));
+    GD::RemoveForceFromPlay(force);
+  }
+}
+
 TEST_F(SupplyTest, StepsOfAColourWithoutALineAreOutOfSupplyBesideSuppliedOnes) {
   auto force = Place(kParis, Join(Units(LandUnitType::I, 2), Units(LandUnitType::I, 1, NationType::AU)));
   LandForce::GlobalSupplyCheck();
@@ -406,6 +429,56 @@ TEST(SupplySlotRanksTest, EachDrawIsAPermutationAndEveryOrderOfTheSlotsComesUp) 
   }
   RandomSource::ForTests::Reset();
   EXPECT_EQ(seen.size(), 5040u);
+}
+
+// The trace looks up an all-sea side out of the force's hex only where the memo's table says the
+// hex has one; the table must follow sides laid between checks, far pairs included.
+TEST_F(SupplyTest, AnAllSeaSideLaidBetweenChecksIsSeenFromBothItsHexes) {
+  const int inland = 2514;
+  const int far = 2914;
+  {
+    LandSearchMemo before;
+    EXPECT_FALSE(before.AllSeaLinked(before.IndexOf(inland)));
+    EXPECT_FALSE(before.AllSeaLinked(before.IndexOf(far)));
+  }
+  europe->AddHexConnection(inland, far, HexSideType::River);
+  {
+    LandSearchMemo river;
+    EXPECT_FALSE(river.AllSeaLinked(river.IndexOf(inland)));
+  }
+  europe->AddHexConnection(inland, far, HexSideType::AllSea);
+  LandSearchMemo after;
+  EXPECT_TRUE(after.AllSeaLinked(after.IndexOf(inland)));
+  EXPECT_TRUE(after.AllSeaLinked(after.IndexOf(far)));
+  EXPECT_FALSE(after.AllSeaLinked(after.IndexOf(kParis)));
+  // A hex without a cell is always looked up.
+  EXPECT_TRUE(after.AllSeaLinked(-1));
+}
+
+// A memo asks the registry of each hex it meets until it has met a few dozen, then learns at once
+// which hexes no force stands on: its answers match the registry's either way.
+TEST_F(SupplyTest, TheMemoKnowsWhichHexesHoldForcesBeforeAndAfterItLearnsThemAll) {
+  auto first = French(2514, 1);
+  French(2511, 2);
+  auto enemy = Austrian(2515, 1);
+  enemy->inCity = true;
+  LandSearchMemo memo;
+  ASSERT_TRUE(memo.HoldsForces(2514));
+  int holding = 0;
+  for (int hex : europe->AllOnMapHexes()) {
+    const bool registered = !GD::RegisteredForcesAtHex(hex).empty();
+    EXPECT_EQ(memo.HoldsForces(hex), registered) << hex;
+    holding += registered ? 1 : 0;
+  }
+  EXPECT_EQ(holding, 3);
+  const LandSearchMemo::StandingForces standing = memo.StandingOn(2514, memo.IndexOf(2514));
+  ASSERT_EQ(standing.end() - standing.begin(), 1);
+  EXPECT_EQ(standing.begin()->force, first.get());
+  EXPECT_EQ(standing.begin()->side, first->side());
+  EXPECT_TRUE(standing.begin()->live);
+  EXPECT_TRUE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), false));
+  EXPECT_FALSE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), true));
+  EXPECT_TRUE(memo.StandingOn(kParis, memo.IndexOf(kParis)).empty());
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
