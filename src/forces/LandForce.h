@@ -284,7 +284,6 @@ class LandForce : public Force, public std::enable_shared_from_this<LandForce> {
   // the rank of each slot, a permutation drawn uniformly with one shuffle draw. A trace draws it
   // once and reads every hex's candidates in that order.
   static std::array<int, 7> DrawSupplySlotRanks();
-  static void ResetEnemyCache();
   static void ResetLimitedSupplySourceCache();
 
   // The supply check (LandForceSupplyCheck.cpp). Each returns the forces that were out of supply

@@ -67,10 +67,6 @@ std::array<int, 7> LandForce::DrawSupplySlotRanks() {
   return ranks;
 }
 
-// A trace reads the enemies on each hex through the memo of its search, made afresh for every
-// search: nothing about them is kept between searches that a change of the game would leave wrong.
-void LandForce::ResetEnemyCache() {}
-
 void LandForce::ResetLimitedSupplySourceCache() { Caches().usedSupplyPoints.clear(); }
 
 int LandForce::SupplyPoints() const { return LandUnits ? LandUnits->Facts().supplyUnits : 0; }

@@ -227,7 +227,6 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   for (int i = 0; i < scope.Count(); ++i)
     wasFullySupplied.push_back(FullySupplied(*scope[i], shapes[std::size_t(i)], memo) ? 1 : 0);
 
-  ResetEnemyCache();
   for (int i = 0; i < scope.Count(); ++i) {
     const auto& force = scope[i];
     if (KeepsKeysOf(*force, shapes[std::size_t(i)])) {

@@ -184,7 +184,6 @@ void GameData::InitGameData() {
   NavalCombatLossSegment::ResetCache();
   // The naval move controller holds the fleet of a retreat under way, which belongs to this game only.
   NavalMoveManagerSingleton::InstallIntoFacade();
-  LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
   // A queued segment of the game left behind must never run in the next one.
   if (gameSequence) gameSequence->ResetScheduling();

@@ -143,7 +143,6 @@ void GameData::RestoreForcesFromLastSnapshot() {
 
 void GameData::AfterLandForcesRestored() {
   // The caches hold the forces and supply answers of the forces just taken out of play.
-  LandForce::ResetEnemyCache();
   LandForce::ResetLimitedSupplySourceCache();
   MoveManager::ForgetForces();
   if (auto forcedMarch = GE::Get<LandMoveGameEvent>()) forcedMarch->Reset();

@@ -220,7 +220,6 @@ std::vector<std::shared_ptr<MoveOption>> LandForce::WithdrawalOptions() {
   if (InBesiegedPosition()) return {OkOption(hexNumber(), 0)};
   if (withDrawalOptionsCache) return *withDrawalOptionsCache;
   LogUtil::LogMessage("Calcul Withdrawal options from hex " + std::to_string(hexNumber()));
-  ResetEnemyCache();
   ResetNearestSupplySourceCache();
   Options options;
   for (int range = 1; range <= kWithdrawalMaximumRange && options.empty(); ++range) options = WithdrawalOptions(range);
