@@ -128,7 +128,7 @@ void CityNamePlates::FindStanding(HexGridView& view, MapBackdrop& backdrop) {
                    [](const Standing& a, const Standing& b) { return a.hex < b.hex; });
   if (PortsView* ports = ports_.Get())
     for (const auto& [name, box] : ports->cells()) {
-      if (!box || !box->IsLive()) continue;
+      if (!box || !box->IsLive() || !box->Shown()) continue;
       engine::Vec3 c = box->WorldPosition();
       float half = box->size / 2;
       portBoxes_.push_back({c.x - half, c.z - half, c.x + half, c.z + half});

@@ -182,10 +182,13 @@ void HexCellComponent::Show(bool state) {
 }
 
 float HexCellComponent::PixelsPerUnit(const engine::Camera& camera) const {
-  // Every cell asks this each frame, so it is the distance to the eye rather than a projection.
-  Vec3 d = WorldPosition() - camera.position;
-  float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  return distance > 1e-3f ? camera.FocalLength() / distance : 0;
+  // The depth along the view, as the hexes are projected: the distance to the eye made the marks
+  // and numbers towards the screen's sides and far up a tilted view smaller than their hexes, and
+  // left the numbers out there a row or more before they were too small to read.
+  const float pitch = camera.pitch * std::numbers::pi_v<float> / 180.0f;
+  const Vec3 d = WorldPosition() - camera.position;
+  const float depth = -d.y * std::sin(pitch) + d.z * std::cos(pitch);
+  return depth > 1e-3f ? camera.FocalLength() / depth : 0;
 }
 
 void HexCellComponentHex::SetColor(const Color& color) {

@@ -43,7 +43,7 @@ class HexCellComponent : public engine::Renderer {
 
  protected:
   HexCellView* Cell() const;
-  // How many pixels one map unit spans at the mark, from its distance to the eye.
+  // How many pixels one map unit spans at the mark, from its depth along the view.
   float PixelsPerUnit(const engine::Camera& camera) const;
 
  private:

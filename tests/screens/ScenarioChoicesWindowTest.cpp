@@ -125,6 +125,32 @@ TEST_F(ScenarioChoicesTest, TogglingAnOptionChangesTheRequestAndValidatingRememb
             (std::vector<OptionType>{OptionType::Austerlitz_Shorter}));
 }
 
+// Every game chosen puts a request of its own in place of the one before: the window kept from the
+// first game hears the one in place when shown again, and one put in place while it is shown.
+TEST_F(ScenarioChoicesTest, TheWindowHearsTheRequestOfEachGameChosenNotTheFirstOnesOnly) {
+  Request({SideType::ProFrench});
+  ShowOptions();
+  ASSERT_EQ(RowsIn(options->_ListRootFirstSide).size(), 1u);
+  options->Hide(false);
+  Step();
+
+  // A second game chosen: its request changes while the window shows it.
+  Request({SideType::ProFrench, SideType::ProFrench});
+  ShowOptions();
+  ASSERT_EQ(RowsIn(options->_ListRootFirstSide).size(), 2u);
+  auto changed = std::make_shared<FavouringScenario>();
+  changed->favoured = {SideType::ProFrench, SideType::ProFrench, SideType::ProFrench};
+  auto request = GE::Get<ScenarioLoadEvent>();
+  request->SetScenario(changed, false);
+  request->SendUpdate();
+  EXPECT_EQ(RowsIn(options->_ListRootFirstSide).size(), 3u) << "the update of the second game's request";
+
+  // Another saved game looked at while the window is open puts its request in place at once.
+  Request({SideType::ProFrench});
+  Step();
+  EXPECT_EQ(RowsIn(options->_ListRootFirstSide).size(), 1u) << "the request put in place while shown";
+}
+
 TEST_F(ScenarioChoicesTest, OptionsDrawnAtRandomShowEveryRowAsMayBeChosenAndOff) {
   auto scenario = Request({SideType::ProFrench, SideType::AntiFrench});
   scenario->optionsAtRandom = true;

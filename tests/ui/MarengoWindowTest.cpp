@@ -26,6 +26,7 @@
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/UILoadGameEntity.h"
 #include "sequence/Segment.h"
+#include "state/SceneViews.h"
 #include "state/Side.h"
 #include "support/TestSupport.h"
 #include "ui/MainMenuWindowFixture.h"
@@ -33,6 +34,7 @@
 #include "view/HexGridView.h"
 #include "view/counters/CounterSymbolParts.h"
 #include "view/counters/MapPiece.h"
+#include "view/counters/PortsView.h"
 
 namespace menu_window_test {
 namespace {
@@ -395,6 +397,39 @@ TEST_F(MarengoWindowTest, APersonPlaysMarengoFromTheMenuByInputAlone) {
   EXPECT_EQ(loaded->hexNumber(), forceHex);
   EXPECT_EQ(loaded->CombatSteps(false), stepsKept);
   MarengoShot("13_loaded.png");
+}
+
+// Marengo's map of Europe prints no port or sea-area boxes: the game keeps the boxes for fleets, but
+// none is drawn by Genoa, nor found under the pointer where it lies, nor pushes a name aside.
+TEST_F(MarengoWindowTest, MarengosMapDrawsNoPortOrSeaBoxes) {
+  StartAGame(false, "");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(GD::scenario()->title, ScenarioTitle::Marengo);
+  for (int i = 0; i < 600 && GD::GameSequence()->scheduledSegmentsCount() > 0; ++i) Step();
+  for (int i = 0; i < 6 && (scene.hud->CurrentWindow() || scene.hud->CurrentSubWindow()); ++i) {
+    window_events::Key(window->Window(), SDL_SCANCODE_ESCAPE);
+    Step(2);
+  }
+  auto grid = GD::map();
+  ASSERT_FALSE(grid->displayPortBoxes);
+  auto* ports = dynamic_cast<PortsView*>(SceneViews::PortsView().get());
+  ASSERT_NE(ports, nullptr);
+  PortCellView* genoa = ports->Cell("Genoa");
+  ASSERT_NE(genoa, nullptr) << "the game makes the boxes of every map";
+  Map()->CenterOnHex(grid->GetHexFromName("Genoa"));
+  Step(10);
+  // The box lies a little south of its port, in the lower part of the window.
+  auto box = Pixel(genoa->WorldPosition());
+  ASSERT_TRUE(box);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window->Window(), &w, &h);
+  ASSERT_TRUE(box->x > w / 5 && box->x < w * 4 / 5 && box->y > h / 4 && box->y < h * 9 / 10) << box->x << "," << box->y;
+  window_events::ReferenceShot(*window, "marengo/genoa_without_boxes.png");
+  int boxes = 0;
+  for (const auto& item : engine::CollectFrame(engine::MainCamera()))
+    if (item.mesh && item.mesh->name == "NavalAreaBox") ++boxes;
+  EXPECT_EQ(boxes, 0);
+  EXPECT_TRUE(ports->TargetMapPieceContainers(genoa->WorldPosition()).empty());
 }
 
 }  // namespace

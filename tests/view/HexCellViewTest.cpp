@@ -2,6 +2,11 @@
 // rows of its tooltip, its label and its highlight under the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Drawing.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "view/HexGridViewFixture.h"
@@ -237,6 +242,52 @@ TEST_F(HexCellViewTest, TheLabelIsBlackInWinterAndWhiteInSummer) {
   sequence->month = 6;
   Cell(hex)->SetLabel("2516");
   EXPECT_EQ(Cell(hex)->label()->color, (Color{1, 1, 1, 1}));
+}
+
+// A hex number is drawn at the size its hex is projected at, across a straight-down view and up a
+// tilted one, and wherever that size can be read: the distance to the eye drew them smaller towards
+// the sides and left out rows far up a tilted view that were still large enough.
+TEST_F(HexCellViewTest, AHexNumberIsDrawnAtTheSizeItsHexIsProjectedAt) {
+  const int frankfurt = Hex("Frankfurt");
+  const engine::Vec3 over = Cell(frankfurt)->WorldPosition();
+  for (float pitch : {90.0f, 62.0f}) {
+    SCOPED_TRACE(pitch);
+    engine::Camera camera;
+    camera.width = 1280;
+    camera.height = 800;
+    camera.pitch = pitch;
+    camera.position = {over.x, 95, over.z};
+    int drawn = 0, readableRows = 0, lastRow = -1;
+    for (int row = frankfurt / 100 - 2; row <= frankfurt / 100 + 16; ++row)
+      for (int column = frankfurt % 100 - 9; column <= frankfurt % 100 + 9; ++column) {
+        const int hex = row * 100 + column;
+        if (!GD::map()->HexWithNumber(hex)) continue;
+        HexCellView* cell = Cell(hex);
+        cell->SetLabel(std::to_string(hex));
+        const engine::Vec3 at = cell->WorldPosition() + HexCellLabel::numberOffset;
+        auto screen = camera.WorldToScreenPoint(at);
+        if (!screen || screen->x < 0 || screen->x > 1280 || screen->y < 0 || screen->y > 800) continue;
+        // One map unit across at the hex's centre, as the hex is drawn there.
+        auto centre = camera.WorldToScreenPoint(cell->WorldPosition());
+        auto beside = camera.WorldToScreenPoint(cell->WorldPosition() + engine::Vec3{1, 0, 0});
+        ASSERT_TRUE(centre && beside);
+        const float projected = HexCellLabel::numberUnits * (beside->x - centre->x);
+        engine::FrameBuilder frame(camera);
+        cell->label()->Emit(camera, frame);
+        const std::vector<engine::DrawItem> items = frame.Finish();
+        auto number = std::find_if(items.begin(), items.end(), [&](const engine::DrawItem& item) {
+          return item.kind == engine::DrawItemKind::Text && item.text == std::to_string(hex);
+        });
+        SCOPED_TRACE(hex);
+        ASSERT_EQ(number != items.end(), projected >= HexCellLabel::numberSmallestPixels) << projected;
+        if (number == items.end()) continue;
+        EXPECT_NEAR(number->pixelSize, std::min(projected, 64.0f), 0.05f);
+        ++drawn;
+        if (row != lastRow) ++readableRows, lastRow = row;
+      }
+    EXPECT_GT(drawn, 20);
+    EXPECT_GT(readableRows, 3);
+  }
 }
 
 TEST_F(HexCellViewTest, ThePointerFocusesAHexAndADraggedCounterKeepsOnlyItsReach) {

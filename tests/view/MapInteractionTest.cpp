@@ -76,6 +76,8 @@ class MapInteractionTest : public HexGridViewTest {
 // every port's box must lie off its own port, not a map's width away.
 TEST_F(MapInteractionTest, EuropePortBoxesLieNextToTheirPorts) {
   UseEurope();
+  // As the campaigns' maps of Europe print them.
+  GD::map()->displayPortBoxes = true;
   ports->Create(*GD::map());
   seas->Create(*GD::map());
   int checked = 0;
@@ -200,6 +202,50 @@ TEST_F(MapInteractionTest, OverlappingBoxesGiveTheFirstCreated) {
   ASSERT_EQ(under.size(), 1u);
   EXPECT_EQ(under.front(), ports->Cell("First"));
   EXPECT_EQ(ports->TargetMapPieceContainers({110, 0, 50}).front(), ports->Cell("Second"));
+}
+
+// The plain map of Europe prints no boxes, Marengo's among its scenarios: an empty box there is
+// neither drawn nor found under the pointer; one holding a fleet is both, as every box is on a map
+// that prints them.
+TEST_F(MapInteractionTest, OnlyAMapThatPrintsTheBoxesShowsTheEmptyOnes) {
+  UseEurope();
+  auto grid = GD::map();
+  ASSERT_FALSE(grid->displayPortBoxes);
+  ports->Create(*grid);
+  std::shared_ptr<Port> port;
+  for (const auto& candidate : grid->ports)
+    if (!port && candidate->hexNumber() > 0) port = candidate;
+  ASSERT_NE(port, nullptr);
+  PortCellView* box = ports->Cell(port->name);
+  ASSERT_NE(box, nullptr);
+  const engine::Vec3 at = box->WorldPosition();
+  auto drawn = [&] {
+    engine::Camera camera;
+    camera.position = {at.x, 60, at.z};
+    engine::FrameBuilder frame(camera);
+    box->Emit(camera, frame);
+    std::vector<engine::DrawItem> items = frame.Finish();
+    return std::any_of(items.begin(), items.end(), [](const engine::DrawItem& i) {
+      return i.kind == engine::DrawItemKind::Mesh && i.mesh && i.mesh->name == "NavalAreaBox";
+    });
+  };
+  for (bool fleet : {false, true}) {
+    if (fleet) {
+      // A fleet in a port its enemy holds stands in the port's box.
+      grid->SetControl(port->hexNumber(), "AntiFrench");
+      NavalForceDisplayManager::Synchronize(FleetAt(port->hexNumber()));
+      ASSERT_TRUE(box->ContainsNavalForces());
+    }
+    for (bool printed : {true, false}) {
+      SCOPED_TRACE(std::string(fleet ? "a fleet in the box" : "an empty box") +
+                   (printed ? ", printed" : ", not printed"));
+      grid->displayPortBoxes = printed;
+      const bool shown = printed || fleet;
+      EXPECT_EQ(box->Shown(), shown);
+      EXPECT_EQ(drawn(), shown);
+      EXPECT_EQ(ports->TargetMapPieceContainers(at).size(), shown ? 1u : 0u);
+    }
+  }
 }
 
 TEST_F(MapInteractionTest, FleetMovedFromASeaBoxToAHexIsDetachedNotDestroyed) {

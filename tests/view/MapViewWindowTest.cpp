@@ -267,7 +267,9 @@ TEST_F(MapViewWindowTest, APortsPlateKeepsClearOfThePortsNameOverItsBox) {
   view->Create();
   for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
-  // The boxes of the map's ports, as a game's loading puts them beside their coasts.
+  // The boxes of the map's ports, as a game's loading puts them beside their coasts on a map that
+  // prints them.
+  map->displayPortBoxes = true;
   scene.ports->Create(*map);
   ASSERT_FALSE(scene.ports->cells().empty());
   for (float height : {75.0f, 100.0f, 120.0f}) {
@@ -517,6 +519,8 @@ TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
   view->Create();
   for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
   ASSERT_TRUE(view->hexCellsCreated());
+  // As the campaigns' maps print the boxes.
+  map->displayPortBoxes = true;
   scene.ports->Create(*map);
   ASSERT_FALSE(scene.ports->cells().empty());
   for (const char* port : {"Leghorn", "Boulogne", "Genoa", "Portsmouth"}) {

@@ -87,7 +87,7 @@ void ScenarioOptionEntry::OnToggle(bool state) {
 // --- What both sub-windows share.
 
 void ScenarioChoicesSubWindow::OnDestroy() {
-  UnsubscribeFromRequest();
+  StopFollowingRequest();
   rowTemplate = nullptr;
   SubWindowViewController::OnDestroy();
 }
@@ -129,17 +129,29 @@ ScenarioOptionEntry* ScenarioChoicesSubWindow::GetOrCreateFirstAvailable(engine:
   return rowTemplate ? rowTemplate(column) : nullptr;
 }
 
-void ScenarioChoicesSubWindow::SubscribeToRequest() {
-  if (subscribed_) return;
-  subscribed_ = true;
-  GE::GetOrCreate<ScenarioLoadEvent>()->onUpdate.Add(this, &ScenarioChoicesSubWindow::Refill);
+bool ScenarioChoicesSubWindow::FollowRequest() {
+  std::shared_ptr<ScenarioLoadEvent> request;
+  if (!GE::TryGet(request) || request == heard_.lock()) return false;
+  StopFollowingRequest();
+  request->onUpdate.Add(this, &ScenarioChoicesSubWindow::Refill);
+  heard_ = request;
+  return true;
 }
 
-void ScenarioChoicesSubWindow::UnsubscribeFromRequest() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  // The request may have been replaced since: every request this window may have heard is asked.
-  if (auto request = GE::Get<ScenarioLoadEvent>()) request->onUpdate.Remove(this, &ScenarioChoicesSubWindow::Refill);
+void ScenarioChoicesSubWindow::StopFollowingRequest() {
+  if (auto heard = heard_.lock()) heard->onUpdate.Remove(this, &ScenarioChoicesSubWindow::Refill);
+  heard_.reset();
+}
+
+void ScenarioChoicesSubWindow::OnEnable() {
+  FollowRequest();
+  SubWindowViewController::OnEnable();
+}
+
+void ScenarioChoicesSubWindow::OnDisable() { StopFollowingRequest(); }
+
+void ScenarioChoicesSubWindow::Update() {
+  if (FollowRequest()) Refill();
 }
 
 void ScenarioChoicesSubWindow::SaveOnlineChoices(bool withRandom, const std::string& failureText) {
@@ -165,7 +177,6 @@ void ScenarioChoicesSubWindow::SaveOnlineChoices(bool withRandom, const std::str
 // --- Options.
 
 void ScenarioOptionViewController::Start() {
-  SubscribeToRequest();
   if (_ButtonOK)
     if (auto* button = _ButtonOK->GetComponent<UIButton>())
       BindClick(button, this, &ScenarioOptionViewController::OnValidateButton);
@@ -262,8 +273,6 @@ void ScenarioOptionViewController::OnValidateButton() {
 }
 
 // --- Modules.
-
-void ScenarioModuleViewController::Start() { SubscribeToRequest(); }
 
 void ScenarioModuleViewController::OnDestroy() { ScenarioChoicesSubWindow::OnDestroy(); }
 

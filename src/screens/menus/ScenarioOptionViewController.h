@@ -14,6 +14,7 @@
 class Option;
 class SavedGameSummary;
 class Scenario;
+class ScenarioLoadEvent;
 class Toggle;
 class UIImage;
 class UITextLabel;
@@ -53,6 +54,9 @@ class ScenarioOptionEntry : public engine::Component {
 // What the option and module sub-windows share.
 class ScenarioChoicesSubWindow : public SubWindowViewController {
  public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
 
   // The running scenario during a game, else the scenario-load request's.
@@ -70,11 +74,14 @@ class ScenarioChoicesSubWindow : public SubWindowViewController {
  protected:
   // A changed request refills the rows.
   void Refill() { OnEnableView(); }
-  void SubscribeToRequest();
-  void UnsubscribeFromRequest();
 
  private:
-  bool subscribed_ = false;
+  // Each game chosen, each saved game looked at, puts a new request in place of the one before:
+  // the shown window hears the one in place, and refills from one put in place while it is shown.
+  // True when it moved to another request.
+  bool FollowRequest();
+  void StopFollowingRequest();
+  std::weak_ptr<ScenarioLoadEvent> heard_;
 };
 
 class ScenarioOptionViewController : public ScenarioChoicesSubWindow {
@@ -96,7 +103,6 @@ class ScenarioOptionViewController : public ScenarioChoicesSubWindow {
 
 class ScenarioModuleViewController : public ScenarioChoicesSubWindow {
  public:
-  void Start() override;
   void OnEnableView() override;
   void OnDestroy() override;
   void FillModules();

@@ -108,6 +108,11 @@ bool NavalAreaCellView::ContainsNavalForces() const {
   return pile && !pile->GetAll<MapPieceNavalForce>().value_or(std::vector<MapPieceNavalForce*>{}).empty();
 }
 
+bool NavalAreaCellView::Shown() const {
+  auto grid = GD::map();
+  return !grid || grid->displayPortBoxes || ContainsNavalForces();
+}
+
 void NavalAreaCellView::ShowNavalForce(bool state) {
   if (MapPieceStack* pile = stack())
     for (auto* piece : pile->GetAll<MapPieceNavalForce>().value_or(std::vector<MapPieceNavalForce*>{}))
@@ -168,6 +173,7 @@ void NavalAreaCellView::OnPointerEnter() {
 }
 
 void NavalAreaCellView::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
+  if (!Shown()) return;
   if (!mesh_ || meshSize_ != size) {
     // A ground square inside a frame one tenth of the side wide.
     mesh_ = std::make_shared<engine::Mesh>();
@@ -200,8 +206,8 @@ void PortCellView::SetPort(std::shared_ptr<Port> port) {
 int PortCellView::hexNumber() const { return _Port ? _Port->hexNumber() : -1; }
 
 void PortCellView::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
+  if (!_Port || !Shown()) return NavalAreaCellView::Emit(camera, frame);
   NavalAreaCellView::Emit(camera, frame);
-  if (!_Port) return;
   engine::Vec3 centre = WorldPosition();
   // Over the northern edge, between the box and its port on the coast.
   auto west = camera.WorldToScreenPoint(centre + engine::Vec3{-size / 2, 0, size / 2});

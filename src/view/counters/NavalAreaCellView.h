@@ -50,6 +50,10 @@ class NavalAreaCellView : public engine::Renderer, public IMapPieceContainer {
   MapPieceNavalForce* GetFirst(const std::shared_ptr<NavalForce>& force) const;
   MapPiece* GetTop() const;
   bool ContainsNavalForces() const;
+  // Only a map that prints the boxes shows them all; on another the box is drawn, found under the
+  // pointer and kept clear of only while it holds a fleet, which is then never left on open water
+  // without its frame.
+  bool Shown() const;
   void ShowNavalForce(bool state);
 
   // The tooltip: entry 1 tells how to open the fleets' details while the box shows fleets.

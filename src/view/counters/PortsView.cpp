@@ -16,7 +16,7 @@ namespace {
 template <class Cells>
 std::vector<IMapPieceContainer*> FirstBoxUnder(const Cells& cells, const engine::Vec3& hitPoint) {
   for (const auto& [key, box] : cells)
-    if (box && box->IsPointInside(hitPoint.x, hitPoint.z)) return {box};
+    if (box && box->IsPointInside(hitPoint.x, hitPoint.z) && box->Shown()) return {box};
   return {};
 }
 
