@@ -5,7 +5,8 @@
 // fails with the scenario, the seed and the segment.
 //
 // By default each game plays two months, seeds 1 to 3. PELLMOOR_SOAK_FULL=1 plays every game to
-// its end; PELLMOOR_SOAK_SEEDS=N plays seeds 1 to N.
+// its end; PELLMOOR_SOAK_SEEDS=N plays seeds 1 to N, and PELLMOOR_SOAK_FIRST_SEED=M starts them at M
+// instead of 1 (a long run may take a range of new seeds).
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
@@ -200,7 +201,8 @@ std::vector<SoakCase> Cases() {
        {ScenarioTitle::TheItalianCampaign, ScenarioTitle::Marengo, ScenarioTitle::Austerlitz, ScenarioTitle::Egypt,
         ScenarioTitle::EgyptNaval, ScenarioTitle::Kosciuszko, ScenarioTitle::LaMarseillaise, ScenarioTitle::Waterloo,
         ScenarioTitle::NapoleonAtBay, ScenarioTitle::Wagram, ScenarioTitle::NapoleonApogee, ScenarioTitle::Russia})
-    for (int seed = 1; seed <= EnvNumber("PELLMOOR_SOAK_SEEDS", 3); ++seed) cases.push_back({title, seed});
+    for (int seed = EnvNumber("PELLMOOR_SOAK_FIRST_SEED", 1); seed <= EnvNumber("PELLMOOR_SOAK_SEEDS", 3); ++seed)
+      cases.push_back({title, seed});
   return cases;
 }
 
