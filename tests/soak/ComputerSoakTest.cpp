@@ -308,11 +308,12 @@ class GrandCampaignSoakTest : public ScenarioHarness {
   int gamesPlayed = 0;
   std::string parted;
   // How far the last game went, for a long run's log: where it ended, if it did.
+  int monthsPlayed = 0;
   int segmentsPlayed = 0;
   int reloads = 0;
   std::string endedIn;
-  void PrintHowFar(int months) const {
-    std::printf("%d months, %d segments, %d reloads%s\n", months, segmentsPlayed, reloads,
+  void PrintHowFar() const {
+    std::printf("%d months, %d segments, %d reloads%s\n", monthsPlayed, segmentsPlayed, reloads,
                 endedIn.empty() ? "" : (", ended in " + endedIn).c_str());
   }
 
@@ -338,6 +339,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
     int month = start;
     int framesThisMonth = 0;
     int lastStarted = -1;
+    monthsPlayed = 0;
     segmentsPlayed = 0;
     reloads = 0;
     endedIn.clear();
@@ -348,6 +350,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
       if (runtime->gameEnded()) {
         if (untilTheEnd) {
           endedIn = where;
+          monthsPlayed = MonthsPlayed() - start;
           return WithForcesNumberedInOrder(GD::shared()->ToXML(false));
         }
         ADD_FAILURE() << "the campaign ended in " << where;
@@ -402,6 +405,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
       lastStarted = queued;
       if (HasFatalFailure()) return "";
     }
+    monthsPlayed = MonthsPlayed() - start;
     return WithForcesNumberedInOrder(GD::shared()->ToXML(false));
   }
 
@@ -445,7 +449,7 @@ TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameO
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? GrandCampaignMonths() : 1;
   const std::string reloaded = PlayMonths(CampaignSeed(7), months, true);
   ASSERT_FALSE(HasFailure());
-  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar(months);
+  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar();
   Restart();
   const std::string straight = PlayMonths(CampaignSeed(7), months, false);
   ASSERT_FALSE(HasFailure());
@@ -464,7 +468,7 @@ TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOf
   const std::string reloaded = PlayMonths(CampaignSeed(11), months, true, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(reloaded.empty());
-  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar(months);
+  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar();
   Restart();
   const std::string straight = PlayMonths(CampaignSeed(11), months, false, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
