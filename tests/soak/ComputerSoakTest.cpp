@@ -5,7 +5,8 @@
 // fails with the scenario, the seed and the segment.
 //
 // By default each game plays two months, seeds 1 to 3. PELLMOOR_SOAK_FULL=1 plays every game to
-// its end; PELLMOOR_SOAK_SEEDS=N plays seeds 1 to N.
+// its end; PELLMOOR_SOAK_SEEDS=N plays seeds 1 to N, and PELLMOOR_SOAK_FIRST_SEED=M starts them at M
+// instead of 1 (a long run may take a range of new seeds).
 //
 // The grand campaign plays from September 1805, saved and read back at the start of every month:
 // two months by default, the year to August 1806 with PELLMOOR_SOAK_FULL=1. The final campaign
@@ -200,7 +201,8 @@ std::vector<SoakCase> Cases() {
        {ScenarioTitle::TheItalianCampaign, ScenarioTitle::Marengo, ScenarioTitle::Austerlitz, ScenarioTitle::Egypt,
         ScenarioTitle::EgyptNaval, ScenarioTitle::Kosciuszko, ScenarioTitle::LaMarseillaise, ScenarioTitle::Waterloo,
         ScenarioTitle::NapoleonAtBay, ScenarioTitle::Wagram, ScenarioTitle::NapoleonApogee, ScenarioTitle::Russia})
-    for (int seed = 1; seed <= EnvNumber("PELLMOOR_SOAK_SEEDS", 3); ++seed) cases.push_back({title, seed});
+    for (int seed = EnvNumber("PELLMOOR_SOAK_FIRST_SEED", 1); seed <= EnvNumber("PELLMOOR_SOAK_SEEDS", 3); ++seed)
+      cases.push_back({title, seed});
   return cases;
 }
 
@@ -264,9 +266,10 @@ class GrandCampaignSoakTest : public ScenarioHarness {
   static constexpr int kMonthStart = 1100;
 
   // Plays the campaign with the computer on both sides for the months; the document the game then
-  // writes, its forces numbered in order. Failures name the month and the segment.
+  // writes, its forces numbered in order. Failures name the month and the segment. A campaign ends
+  // in no first year, but a long run of more months may reach its end.
   std::string PlayMonths(int seed, int months, bool reload, ScenarioTitle title = ScenarioTitle::TheGrandCampaign) {
-    return Play(seed, months, reload, false, title);
+    return Play(seed, months, reload, months > 12, title);
   }
 
   // Every named leader stands in one place only (the map, the pool, captivity, the injured or the
@@ -304,8 +307,18 @@ class GrandCampaignSoakTest : public ScenarioHarness {
   std::vector<std::size_t> firstTrace;
   int gamesPlayed = 0;
   std::string parted;
+  // How far the last game went, for a long run's log: where it ended, if it did.
+  int monthsPlayed = 0;
+  int segmentsPlayed = 0;
+  int reloads = 0;
+  std::string endedIn;
+  void PrintHowFar() const {
+    std::printf("%d months, %d segments, %d reloads%s\n", monthsPlayed, segmentsPlayed, reloads,
+                endedIn.empty() ? "" : (", ended in " + endedIn).c_str());
+  }
 
-  // With untilTheEnd, plays on until the game ends, and an end is no failure.
+  // With untilTheEnd, plays on until the game ends, and an end is no failure: the game's document
+  // then is the answer, and endedIn names the segment.
   std::string Play(int seed, int months, bool reload, bool untilTheEnd,
                    ScenarioTitle title = ScenarioTitle::TheGrandCampaign) {
     std::set<std::string> keys;
@@ -326,12 +339,20 @@ class GrandCampaignSoakTest : public ScenarioHarness {
     int month = start;
     int framesThisMonth = 0;
     int lastStarted = -1;
+    monthsPlayed = 0;
+    segmentsPlayed = 0;
+    reloads = 0;
+    endedIn.clear();
     while (MonthsPlayed() - start < months) {
       auto sequence = GD::GameSequence();
       const std::string where = std::to_string(sequence->year) + "-" + std::to_string(sequence->month) + " segment " +
                                 std::to_string(sequence->segmentNumber);
       if (runtime->gameEnded()) {
-        if (untilTheEnd) return where;
+        if (untilTheEnd) {
+          endedIn = where;
+          monthsPlayed = MonthsPlayed() - start;
+          return WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+        }
         ADD_FAILURE() << "the campaign ended in " << where;
         return "";
       }
@@ -367,6 +388,7 @@ class GrandCampaignSoakTest : public ScenarioHarness {
                         << ComputerSoakTest::FirstDifference(before, after);
           return "";
         }
+        ++reloads;
       }
       if (tracing && queued != lastStarted) {
         const std::size_t hash = std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false)));
@@ -379,9 +401,11 @@ class GrandCampaignSoakTest : public ScenarioHarness {
         }
       }
       engine::Headless::Step(1);
+      if (queued != lastStarted) ++segmentsPlayed;
       lastStarted = queued;
       if (HasFatalFailure()) return "";
     }
+    monthsPlayed = MonthsPlayed() - start;
     return WithForcesNumberedInOrder(GD::shared()->ToXML(false));
   }
 
@@ -397,9 +421,10 @@ class GrandCampaignSoakTest : public ScenarioHarness {
 };
 
 // By default the first two months, which bring round every segment of both sides and the first
-// battles on the Danube; PELLMOOR_SOAK_FULL=1 plays the whole year.
+// battles on the Danube; PELLMOOR_SOAK_FULL=1 plays the whole year, and a long run may ask for
+// other months (PELLMOOR_SOAK_GRAND_MONTHS=N, up to the campaign's end).
 int GrandCampaignMonths() {
-  return EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_GRAND_MONTHS", 2);
+  return EnvNumber("PELLMOOR_SOAK_GRAND_MONTHS", EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : 2);
 }
 
 TEST_F(GrandCampaignSoakTest, TheComputerPlaysTheCampaignsFirstYearReadBackEveryMonth) {
@@ -413,7 +438,8 @@ TEST_F(GrandCampaignSoakTest, DISABLED_TheComputerPlaysTheCampaignToItsEnd) {
   const std::string end = Play(CampaignSeed(7), 12 * 11, true, true);
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   EXPECT_FALSE(end.empty());
-  std::printf("The campaign ended in %s after %lld s\n", end.c_str(), static_cast<long long>(seconds.count()));
+  std::printf("The campaign %s after %lld s\n", endedIn.empty() ? "did not end" : ("ended in " + endedIn).c_str(),
+              static_cast<long long>(seconds.count()));
 }
 
 // A save keeps the order of every force's units, which decides the steps the computer detaches
@@ -423,6 +449,7 @@ TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameO
   const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? GrandCampaignMonths() : 1;
   const std::string reloaded = PlayMonths(CampaignSeed(7), months, true);
   ASSERT_FALSE(HasFailure());
+  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar();
   Restart();
   const std::string straight = PlayMonths(CampaignSeed(7), months, false);
   ASSERT_FALSE(HasFailure());
@@ -433,14 +460,15 @@ TEST_F(GrandCampaignSoakTest, AGameReadBackEveryMonthEndsTheYearAsAStraightGameO
 
 // The final campaign from its set-up of May 1812 the same way; by default its first months,
 // PELLMOOR_SOAK_FULL=1 the year to April 1813, through the satellites' desertion of December 1812
-// and the change of rules of March 1813.
+// and the change of rules of March 1813; PELLMOOR_SOAK_FINAL_MONTHS=N other months, to the end.
 class FinalGlorySoakTest : public GrandCampaignSoakTest {};
 
 TEST_F(FinalGlorySoakTest, AGameReadBackEveryMonthEndsItsMonthsAsAStraightGameOfTheSameSeed) {
-  const int months = EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : EnvNumber("PELLMOOR_SOAK_FINAL_MONTHS", 2);
+  const int months = EnvNumber("PELLMOOR_SOAK_FINAL_MONTHS", EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1 ? 12 : 2);
   const std::string reloaded = PlayMonths(CampaignSeed(11), months, true, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
   ASSERT_FALSE(reloaded.empty());
+  if (EnvNumber("PELLMOOR_SOAK_FULL", 0) == 1) PrintHowFar();
   Restart();
   const std::string straight = PlayMonths(CampaignSeed(11), months, false, ScenarioTitle::FinalGlory);
   ASSERT_FALSE(HasFailure());
