@@ -51,7 +51,9 @@ struct MapViewGame {
       GD::SetNewNavalForceInPlay(fleet);
     }
     view->Create();
-    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    // The cells, counters and marks are made a slice of time a frame: on a loaded host they take many
+    // more frames, and a map left half made would draw fewer counters than the figures are for.
+    for (int i = 0; i < 400 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
     // The names of the places counters stand on, as the game scene gives them.
     plates = engine::SceneObject::Create("City name plates", root.get())->AddComponent<CityNamePlates>();
     plates->SetSources(view, backdrop);
@@ -96,6 +98,10 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   SoftwareScreen screen;
   if (!screen.drawer) {
     state.SkipWithError("no software renderer");
+    return;
+  }
+  if (!game.view->hexCellsCreated()) {
+    state.SkipWithError("the map was not made");
     return;
   }
   // Over the middle of the map, where the counters stand thickest.
