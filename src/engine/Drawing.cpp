@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -174,7 +175,7 @@ Camera& MainCamera() {
 }
 
 void MeshRenderer::Emit(const Camera&, FrameBuilder& frame) const {
-  if (mesh) frame.AddMesh(*this, mesh, position);
+  if (mesh) frame.AddMesh(*this, mesh, position, &kept_);
 }
 
 void SpriteRenderer::Emit(const Camera&, FrameBuilder& frame) const {
@@ -224,33 +225,27 @@ void FrameBuilder::Stamp(const Renderer& source, DrawItem& item) const {
   if (source.Object()) item.objectName = source.Object()->Name();
 }
 
-void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset) {
-  DrawItem item;
-  item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
-  item.mesh = mesh;
-  item.texture = mesh->texture;
-  const std::size_t count = mesh->vertices.size();
-  item.points.resize(count);
-  item.colors = mesh->colors;
-  item.colors.resize(count, Rgba{255, 255, 255, 255});
-  if (mesh->texture) {
-    item.uvs = mesh->uvs;
-    item.uvs.resize(count);
-  }
+namespace {
+
+// The points of the mesh's vertices moved by offset, and its triangles in front of the camera that touch the
+// viewport.
+void ProjectMesh(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float w, float h,
+                 std::vector<Vec2>& points, std::vector<int>& indices) {
+  const std::size_t count = mesh.vertices.size();
+  points.assign(count, Vec2{});
+  indices.clear();
   // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
   // Kept between the many meshes of a frame.
   thread_local std::vector<std::uint8_t> outside;
   outside.assign(count, 0);
-  const float w = float(camera_.width), h = float(camera_.height);
-  const Camera::Projection project = camera_.Projector();
   for (std::size_t i = 0; i < count; ++i) {
-    auto screen = project(mesh->vertices[i] + offset);
+    auto screen = project(mesh.vertices[i] + offset);
     if (!screen) {
       outside[i] = 16;
       continue;
     }
     Vec2 raster{screen->x, h - screen->y};
-    item.points[i] = raster;
+    points[i] = raster;
     std::uint8_t code = 0;
     if (raster.x < 0) code |= 1;
     if (raster.x > w) code |= 2;
@@ -258,18 +253,71 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
     if (raster.y > h) code |= 8;
     outside[i] = code;
   }
-  item.indices.reserve(mesh->indices.size());
-  for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
-    int a = mesh->indices[t], b = mesh->indices[t + 1], c = mesh->indices[t + 2];
+  indices.reserve(mesh.indices.size());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
     if (a < 0 || b < 0 || c < 0 || std::size_t(a) >= count || std::size_t(b) >= count || std::size_t(c) >= count)
       continue;
     std::uint8_t ca = outside[std::size_t(a)], cb = outside[std::size_t(b)], cc = outside[std::size_t(c)];
     if ((ca | cb | cc) & 16) continue;
     if (ca & cb & cc) continue;
-    item.indices.push_back(a);
-    item.indices.push_back(b);
-    item.indices.push_back(c);
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
   }
+}
+
+// Byte for byte, which is stricter than comparing the values and much quicker for a map's meshes.
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
+                             float height, std::vector<Vec2>& points, std::vector<int>& indices) {
+  const bool sameSource = SameBytes(mesh.vertices, vertices_) && SameBytes(mesh.indices, sourceIndices_);
+  if (sameSource && offset == offset_ && project == projection_ && width == width_ && height == height_) {
+    points = points_;
+    indices = indices_;
+    ++reused_;
+    return;
+  }
+  ProjectMesh(mesh, offset, project, width, height, points, indices);
+  ++projected_;
+  // A moving camera changes the points only: the source is copied again only when it changed.
+  if (!sameSource) {
+    vertices_ = mesh.vertices;
+    sourceIndices_ = mesh.indices;
+  }
+  offset_ = offset;
+  projection_ = project;
+  width_ = width;
+  height_ = height;
+  points_ = points;
+  indices_ = indices;
+}
+
+void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
+                           KeptProjection* kept) {
+  DrawItem item;
+  item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
+  item.mesh = mesh;
+  item.texture = mesh->texture;
+  const std::size_t count = mesh->vertices.size();
+  item.colors = mesh->colors;
+  item.colors.resize(count, Rgba{255, 255, 255, 255});
+  if (mesh->texture) {
+    item.uvs = mesh->uvs;
+    item.uvs.resize(count);
+  }
+  const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
+  if (kept)
+    kept->Project(*mesh, offset, project, w, h, item.points, item.indices);
+  else
+    ProjectMesh(*mesh, offset, project, w, h, item.points, item.indices);
   if (item.indices.empty()) return;
   AddItem(source, std::move(item));
 }

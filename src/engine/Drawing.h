@@ -106,6 +106,7 @@ class Camera {
     Vec3 position, up, forward;
     float focal = 1, centreX = 0, centreY = 0;
     std::optional<Vec3> operator()(const Vec3& point) const;
+    bool operator==(const Projection&) const = default;
   };
   Projection Projector() const;
 
@@ -131,10 +132,39 @@ class Renderer : public Component {
   virtual void Emit(const Camera& camera, FrameBuilder& frame) const = 0;
 };
 
+// A mesh's projected points and visible triangles as a frame last found them, with the vertices, triangles
+// and view they came from: a still camera over a mesh that stayed as it was gives the same points again,
+// and a frame copies them instead of projecting the mesh anew. The source is compared by its contents,
+// so a mesh changed in place is projected again.
+class KeptProjection {
+ public:
+  // Sets the points and triangles of the mesh moved by offset, seen through the projection onto a viewport
+  // of that size.
+  void Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width, float height,
+               std::vector<Vec2>& points, std::vector<int>& indices);
+  // How many times the points were kept and how many times worked out.
+  std::size_t reused() const { return reused_; }
+  std::size_t projected() const { return projected_; }
+
+ private:
+  std::vector<Vec3> vertices_;
+  std::vector<int> sourceIndices_;
+  Vec3 offset_;
+  Camera::Projection projection_;
+  float width_ = -1, height_ = -1;
+  std::vector<Vec2> points_;
+  std::vector<int> indices_;
+  std::size_t reused_ = 0, projected_ = 0;
+};
+
 class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<const Mesh> mesh;
   void Emit(const Camera& camera, FrameBuilder& frame) const override;
+  const KeptProjection& keptProjection() const { return kept_; }
+
+ private:
+  mutable KeptProjection kept_;
 };
 
 // A picture lying flat on the map plane, centred on the position.
@@ -194,7 +224,9 @@ class FrameBuilder {
   explicit FrameBuilder(const Camera& camera) : camera_(camera) {}
   // Projects the mesh, moved by offset, keeping the triangles that are in front of the camera and touch
   // the viewport.
-  void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset);
+  // With a kept projection, the points are taken from it while the mesh and the view stay the same.
+  void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
+               KeptProjection* kept = nullptr);
   void AddItem(const Renderer& source, DrawItem item);
   std::vector<DrawItem> Finish();
 

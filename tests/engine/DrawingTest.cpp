@@ -223,6 +223,61 @@ TEST_F(DrawingTest, EachChangeOfTheTreeBetweenFramesShowsInTheNextFrame) {
   }
 }
 
+// A mesh renderer keeps its projection between frames: after any change the frame shows what a projection
+// made anew shows, and only a frame in which nothing it was made from changed takes the kept points.
+TEST_F(DrawingTest, AKeptProjectionShowsEachChangeOfTheMeshTheRendererOrTheCamera) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::MeshRenderer& renderer, Mesh& mesh, Camera& camera)> apply;
+    bool reused;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&, auto&) {}, true},
+      {"a colour changed in place",
+       [](auto&, Mesh& mesh, auto&) {
+         mesh.colors[1] = {1, 2, 3, 255};
+       },
+       true},
+      {"a vertex moved in place", [](auto&, Mesh& mesh, auto&) { mesh.vertices[2].x += 3; }, false},
+      {"a triangle turned in place", [](auto&, Mesh& mesh, auto&) { std::swap(mesh.indices[4], mesh.indices[5]); },
+       false},
+      {"a triangle added in place", [](auto&, Mesh& mesh, auto&) { mesh.AddTriangle(1, 2, 3); }, false},
+      {"a mesh put in its place", [](engine::MeshRenderer& r, auto&, auto&) { r.mesh = Square(20, 5, 8, {}); }, false},
+      {"the renderer moved", [](engine::MeshRenderer& r, auto&, auto&) { r.position.z += 1; }, false},
+      {"the camera panned", [](auto&, auto&, Camera& camera) { camera.position.x += 0.5f; }, false},
+      {"the camera tilted", [](auto&, auto&, Camera& camera) { camera.pitch = 70; }, false},
+      {"the viewport grew", [](auto&, auto&, Camera& camera) { camera.width = 1600; }, false},
+      {"the camera turned away", [](auto&, auto&, Camera& camera) { camera.position.x = 4000; }, false},
+  };
+  for (const Case& c : cases) {
+    engine::MainCamera() = At({0, 100, 0}, 90);
+    auto root = engine::SceneObject::Create("Map");
+    auto mesh = Square(0, 0, 5, {10, 20, 30, 255});
+    // Half of it reaches off the screen's left edge, so that the kept triangles are a choice.
+    for (const auto& v : Square(-80, 0, 6, {})->vertices) mesh->AddVertex(v, {40, 50, 60, 255});
+    mesh->AddTriangle(4, 5, 6);
+    mesh->AddTriangle(4, 6, 7);
+    auto* renderer = Add(root.get(), "kept", mesh, "Map", 0);
+    ASSERT_EQ(engine::CollectFrame(engine::MainCamera()).size(), 1u) << c.change;
+    ASSERT_EQ(renderer->keptProjection().projected(), 1u);
+    c.apply(*renderer, *mesh, engine::MainCamera());
+    const std::vector<DrawItem> items = engine::CollectFrame(engine::MainCamera());
+    engine::FrameBuilder fresh(engine::MainCamera());
+    fresh.AddMesh(*renderer, renderer->mesh, renderer->position);
+    const std::vector<DrawItem> expected = fresh.Finish();
+    ASSERT_EQ(items.size(), expected.size()) << c.change;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i].points, expected[i].points) << c.change;
+      EXPECT_EQ(items[i].indices, expected[i].indices) << c.change;
+      EXPECT_EQ(items[i].colors, expected[i].colors) << c.change;
+    }
+    EXPECT_EQ(renderer->keptProjection().reused(), c.reused ? 1u : 0u) << c.change;
+    EXPECT_EQ(renderer->keptProjection().projected(), c.reused ? 1u : 2u) << c.change;
+    root->Destroy();
+  }
+  engine::MainCamera() = At({0, 100, 0}, 90);
+}
+
 TEST_F(DrawingTest, TheHeadlessBackEndRecordsEachFrameWithTheScreenSizedCamera) {
   auto root = engine::SceneObject::Create("Map");
   Add(root.get(), "terrain", Square(0, 0, 5, {10, 20, 30, 255}), "Map", 0);
