@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <memory>
+#include <vector>
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Drawing.h"
@@ -111,8 +112,11 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   engine::MainCamera().pitch = pitch;
   game.backdrop->FollowCamera(engine::MainCamera());
   game.plates->Update();
-  // The first frame makes the pictures of the labels, which later frames reuse.
-  screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+  // The first frame makes the pictures of the labels, which later frames reuse. As in the game's back end,
+  // each frame's items are made in the room of the last one's.
+  std::vector<engine::DrawItem> items;
+  engine::CollectFrame(engine::MainCamera(), items);
+  screen.drawer->Draw(items);
   float step = height / 1000;
   for (auto _ : state) {
     if (panning) {
@@ -123,7 +127,8 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
     game.plates->Update();
     SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
     SDL_RenderClear(screen.renderer);
-    screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+    engine::CollectFrame(engine::MainCamera(), items);
+    screen.drawer->Draw(items);
     SDL_RenderFlush(screen.renderer);
     benchmark::ClobberMemory();
   }

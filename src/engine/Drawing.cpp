@@ -2,6 +2,7 @@
 #include "engine/Drawing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -275,51 +276,116 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
+std::uint64_t NewKeptId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
-                             float height, std::vector<Vec2>& points, std::vector<int>& indices) {
+                             float height, DrawItem& item) {
+  const std::size_t count = mesh.vertices.size();
+  item.colors = mesh.colors;
+  item.colors.resize(count, Rgba{255, 255, 255, 255});
+  if (mesh.texture) {
+    item.uvs = mesh.uvs;
+    item.uvs.resize(count);
+  }
   const bool sameSource = SameBytes(mesh.vertices, vertices_) && SameBytes(mesh.indices, sourceIndices_);
-  if (sameSource && offset == offset_ && project == projection_ && width == width_ && height == height_) {
-    points = points_;
-    indices = indices_;
+  const bool sameView = offset == offset_ && project == projection_ && width == width_ && height == height_;
+  const bool sameLook = SameBytes(item.colors, colors_) && SameBytes(item.uvs, uvs_);
+  if (sameSource && sameView) {
+    item.points = points_;
+    item.indices = indices_;
     ++reused_;
-    return;
+  } else {
+    ProjectMesh(mesh, offset, project, width, height, item.points, item.indices);
+    ++projected_;
+    // A moving camera changes the points only: the source is copied again only when it changed.
+    if (!sameSource) {
+      vertices_ = mesh.vertices;
+      sourceIndices_ = mesh.indices;
+    }
+    offset_ = offset;
+    projection_ = project;
+    width_ = width;
+    height_ = height;
+    points_ = item.points;
+    indices_ = item.indices;
   }
-  ProjectMesh(mesh, offset, project, width, height, points, indices);
-  ++projected_;
-  // A moving camera changes the points only: the source is copied again only when it changed.
-  if (!sameSource) {
-    vertices_ = mesh.vertices;
-    sourceIndices_ = mesh.indices;
+  if (!sameLook) {
+    colors_ = item.colors;
+    uvs_ = item.uvs;
   }
-  offset_ = offset;
-  projection_ = project;
-  width_ = width;
-  height_ = height;
-  points_ = points;
-  indices_ = indices;
+  // Every kept state of every mesh has an id of its own.
+  if (id_ == 0 || !sameSource || !sameView || !sameLook) id_ = NewKeptId();
+  item.keptId = id_;
 }
 
 void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
                            KeptProjection* kept) {
-  DrawItem item;
+  DrawItem item = Spare();
   item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
   item.mesh = mesh;
   item.texture = mesh->texture;
-  const std::size_t count = mesh->vertices.size();
-  item.colors = mesh->colors;
-  item.colors.resize(count, Rgba{255, 255, 255, 255});
-  if (mesh->texture) {
-    item.uvs = mesh->uvs;
-    item.uvs.resize(count);
-  }
   const float w = float(camera_.width), h = float(camera_.height);
   const Camera::Projection project = camera_.Projector();
-  if (kept)
-    kept->Project(*mesh, offset, project, w, h, item.points, item.indices);
-  else
+  if (kept) {
+    kept->Project(*mesh, offset, project, w, h, item);
+  } else {
+    const std::size_t count = mesh->vertices.size();
+    item.colors = mesh->colors;
+    item.colors.resize(count, Rgba{255, 255, 255, 255});
+    if (mesh->texture) {
+      item.uvs = mesh->uvs;
+      item.uvs.resize(count);
+    }
     ProjectMesh(*mesh, offset, project, w, h, item.points, item.indices);
-  if (item.indices.empty()) return;
+  }
+  if (item.indices.empty()) {
+    spare_.push_back(std::move(item));
+    return;
+  }
   AddItem(source, std::move(item));
+}
+
+DrawItem FrameBuilder::Spare() {
+  if (spare_.empty()) return DrawItem{};
+  DrawItem item = std::move(spare_.back());
+  spare_.pop_back();
+  // Emptied, with the room of its lists and strings kept.
+  item.kind = DrawItemKind::Mesh;
+  item.layer = item.order = 0;
+  item.objectName.clear();
+  item.points.clear();
+  item.colors.clear();
+  item.uvs.clear();
+  item.indices.clear();
+  item.texture.reset();
+  item.mesh.reset();
+  item.keptId = 0;
+  item.text.clear();
+  item.at = {};
+  item.pixelSize = 0;
+  item.color = item.halo = Rgba{};
+  item.bold = item.italic = false;
+  item.anchor = TextAnchor::Center;
+  return item;
+}
+
+void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
+  DrawItem copy = Spare();
+  copy = item;
+  AddItem(source, std::move(copy));
+}
+
+void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
+  items_.reserve(items_.size() + items.size());
+  if (spare_.empty()) {
+    spare_ = std::move(items);
+  } else {
+    for (DrawItem& item : items) spare_.push_back(std::move(item));
+  }
+  items.clear();
 }
 
 void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
@@ -336,9 +402,15 @@ std::vector<DrawItem> FrameBuilder::Finish() {
     return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
   });
   std::vector<DrawItem> sorted;
+  // The list of the items handed back holds as many as the last frame: it takes them again.
+  if (spare_.capacity() >= items_.size()) {
+    sorted.swap(spare_);
+    sorted.clear();
+  }
   sorted.reserve(items_.size());
   for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
   items_.clear();
+  spare_.clear();
   return sorted;
 }
 
@@ -346,6 +418,13 @@ std::vector<DrawItem> CollectFrame(const Camera& camera) {
   FrameBuilder frame(camera);
   for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
   return frame.Finish();
+}
+
+void CollectFrame(const Camera& camera, std::vector<DrawItem>& items) {
+  FrameBuilder frame(camera);
+  frame.Recycle(std::move(items));
+  for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
+  items = frame.Finish();
 }
 
 FontSource* Fonts() { return FontSlot().get(); }
