@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <memory>
+#include <vector>
 
 #include "channels/ScenarioLoadEvent.h"
 #include "engine/Drawing.h"
@@ -51,7 +52,9 @@ struct MapViewGame {
       GD::SetNewNavalForceInPlay(fleet);
     }
     view->Create();
-    for (int i = 0; i < 40 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    // The cells, counters and marks are made a slice of time a frame: on a loaded host they take many
+    // more frames, and a map left half made would draw fewer counters than the figures are for.
+    for (int i = 0; i < 400 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
     // The names of the places counters stand on, as the game scene gives them.
     plates = engine::SceneObject::Create("City name plates", root.get())->AddComponent<CityNamePlates>();
     plates->SetSources(view, backdrop);
@@ -98,6 +101,10 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
     state.SkipWithError("no software renderer");
     return;
   }
+  if (!game.view->hexCellsCreated()) {
+    state.SkipWithError("the map was not made");
+    return;
+  }
   // Over the middle of the map, where the counters stand thickest.
   auto paris = GD::map()->HexWithNumber(GD::map()->GetHexFromName("Paris"));
   Vector3 at = paris->coordinates.ToViewPos(GD::map()->hexOffsetType, GD::map()->topology);
@@ -105,8 +112,11 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   engine::MainCamera().pitch = pitch;
   game.backdrop->FollowCamera(engine::MainCamera());
   game.plates->Update();
-  // The first frame makes the pictures of the labels, which later frames reuse.
-  screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+  // The first frame makes the pictures of the labels, which later frames reuse. As in the game's back end,
+  // each frame's items are made in the room of the last one's.
+  std::vector<engine::DrawItem> items;
+  engine::CollectFrame(engine::MainCamera(), items);
+  screen.drawer->Draw(items);
   float step = height / 1000;
   for (auto _ : state) {
     if (panning) {
@@ -117,7 +127,8 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
     game.plates->Update();
     SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
     SDL_RenderClear(screen.renderer);
-    screen.drawer->Draw(engine::CollectFrame(engine::MainCamera()));
+    engine::CollectFrame(engine::MainCamera(), items);
+    screen.drawer->Draw(items);
     SDL_RenderFlush(screen.renderer);
     benchmark::ClobberMemory();
   }

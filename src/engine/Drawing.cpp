@@ -2,7 +2,9 @@
 #include "engine/Drawing.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -174,7 +176,7 @@ Camera& MainCamera() {
 }
 
 void MeshRenderer::Emit(const Camera&, FrameBuilder& frame) const {
-  if (mesh) frame.AddMesh(*this, mesh, position);
+  if (mesh) frame.AddMesh(*this, mesh, position, &kept_);
 }
 
 void SpriteRenderer::Emit(const Camera&, FrameBuilder& frame) const {
@@ -224,33 +226,27 @@ void FrameBuilder::Stamp(const Renderer& source, DrawItem& item) const {
   if (source.Object()) item.objectName = source.Object()->Name();
 }
 
-void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset) {
-  DrawItem item;
-  item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
-  item.mesh = mesh;
-  item.texture = mesh->texture;
-  const std::size_t count = mesh->vertices.size();
-  item.points.resize(count);
-  item.colors = mesh->colors;
-  item.colors.resize(count, Rgba{255, 255, 255, 255});
-  if (mesh->texture) {
-    item.uvs = mesh->uvs;
-    item.uvs.resize(count);
-  }
+namespace {
+
+// The points of the mesh's vertices moved by offset, and its triangles in front of the camera that touch the
+// viewport.
+void ProjectMesh(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float w, float h,
+                 std::vector<Vec2>& points, std::vector<int>& indices) {
+  const std::size_t count = mesh.vertices.size();
+  points.assign(count, Vec2{});
+  indices.clear();
   // 0 in front and inside, else bits of the sides it lies beyond (1 left, 2 right, 4 top, 8 bottom), 16 behind.
   // Kept between the many meshes of a frame.
   thread_local std::vector<std::uint8_t> outside;
   outside.assign(count, 0);
-  const float w = float(camera_.width), h = float(camera_.height);
-  const Camera::Projection project = camera_.Projector();
   for (std::size_t i = 0; i < count; ++i) {
-    auto screen = project(mesh->vertices[i] + offset);
+    auto screen = project(mesh.vertices[i] + offset);
     if (!screen) {
       outside[i] = 16;
       continue;
     }
     Vec2 raster{screen->x, h - screen->y};
-    item.points[i] = raster;
+    points[i] = raster;
     std::uint8_t code = 0;
     if (raster.x < 0) code |= 1;
     if (raster.x > w) code |= 2;
@@ -258,20 +254,138 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
     if (raster.y > h) code |= 8;
     outside[i] = code;
   }
-  item.indices.reserve(mesh->indices.size());
-  for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
-    int a = mesh->indices[t], b = mesh->indices[t + 1], c = mesh->indices[t + 2];
+  indices.reserve(mesh.indices.size());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
     if (a < 0 || b < 0 || c < 0 || std::size_t(a) >= count || std::size_t(b) >= count || std::size_t(c) >= count)
       continue;
     std::uint8_t ca = outside[std::size_t(a)], cb = outside[std::size_t(b)], cc = outside[std::size_t(c)];
     if ((ca | cb | cc) & 16) continue;
     if (ca & cb & cc) continue;
-    item.indices.push_back(a);
-    item.indices.push_back(b);
-    item.indices.push_back(c);
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
   }
-  if (item.indices.empty()) return;
+}
+
+// Byte for byte, which is stricter than comparing the values and much quicker for a map's meshes.
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+std::uint64_t NewKeptId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
+                             float height, DrawItem& item) {
+  const std::size_t count = mesh.vertices.size();
+  item.colors = mesh.colors;
+  item.colors.resize(count, Rgba{255, 255, 255, 255});
+  if (mesh.texture) {
+    item.uvs = mesh.uvs;
+    item.uvs.resize(count);
+  }
+  const bool sameSource = SameBytes(mesh.vertices, vertices_) && SameBytes(mesh.indices, sourceIndices_);
+  const bool sameView = offset == offset_ && project == projection_ && width == width_ && height == height_;
+  const bool sameLook = SameBytes(item.colors, colors_) && SameBytes(item.uvs, uvs_);
+  if (sameSource && sameView) {
+    item.points = points_;
+    item.indices = indices_;
+    ++reused_;
+  } else {
+    ProjectMesh(mesh, offset, project, width, height, item.points, item.indices);
+    ++projected_;
+    // A moving camera changes the points only: the source is copied again only when it changed.
+    if (!sameSource) {
+      vertices_ = mesh.vertices;
+      sourceIndices_ = mesh.indices;
+    }
+    offset_ = offset;
+    projection_ = project;
+    width_ = width;
+    height_ = height;
+    points_ = item.points;
+    indices_ = item.indices;
+  }
+  if (!sameLook) {
+    colors_ = item.colors;
+    uvs_ = item.uvs;
+  }
+  // Every kept state of every mesh has an id of its own.
+  if (id_ == 0 || !sameSource || !sameView || !sameLook) id_ = NewKeptId();
+  item.keptId = id_;
+}
+
+void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
+                           KeptProjection* kept) {
+  DrawItem item = Spare();
+  item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
+  item.mesh = mesh;
+  item.texture = mesh->texture;
+  const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
+  if (kept) {
+    kept->Project(*mesh, offset, project, w, h, item);
+  } else {
+    const std::size_t count = mesh->vertices.size();
+    item.colors = mesh->colors;
+    item.colors.resize(count, Rgba{255, 255, 255, 255});
+    if (mesh->texture) {
+      item.uvs = mesh->uvs;
+      item.uvs.resize(count);
+    }
+    ProjectMesh(*mesh, offset, project, w, h, item.points, item.indices);
+  }
+  if (item.indices.empty()) {
+    spare_.push_back(std::move(item));
+    return;
+  }
   AddItem(source, std::move(item));
+}
+
+DrawItem FrameBuilder::Spare() {
+  if (spare_.empty()) return DrawItem{};
+  DrawItem item = std::move(spare_.back());
+  spare_.pop_back();
+  // Emptied, with the room of its lists and strings kept.
+  item.kind = DrawItemKind::Mesh;
+  item.layer = item.order = 0;
+  item.objectName.clear();
+  item.points.clear();
+  item.colors.clear();
+  item.uvs.clear();
+  item.indices.clear();
+  item.texture.reset();
+  item.mesh.reset();
+  item.keptId = 0;
+  item.text.clear();
+  item.at = {};
+  item.pixelSize = 0;
+  item.color = item.halo = Rgba{};
+  item.bold = item.italic = false;
+  item.anchor = TextAnchor::Center;
+  return item;
+}
+
+void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
+  DrawItem copy = Spare();
+  copy = item;
+  AddItem(source, std::move(copy));
+}
+
+void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
+  items_.reserve(items_.size() + items.size());
+  if (spare_.empty()) {
+    spare_ = std::move(items);
+  } else {
+    for (DrawItem& item : items) spare_.push_back(std::move(item));
+  }
+  items.clear();
 }
 
 void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
@@ -288,9 +402,15 @@ std::vector<DrawItem> FrameBuilder::Finish() {
     return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
   });
   std::vector<DrawItem> sorted;
+  // The list of the items handed back holds as many as the last frame: it takes them again.
+  if (spare_.capacity() >= items_.size()) {
+    sorted.swap(spare_);
+    sorted.clear();
+  }
   sorted.reserve(items_.size());
   for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
   items_.clear();
+  spare_.clear();
   return sorted;
 }
 
@@ -298,6 +418,13 @@ std::vector<DrawItem> CollectFrame(const Camera& camera) {
   FrameBuilder frame(camera);
   for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
   return frame.Finish();
+}
+
+void CollectFrame(const Camera& camera, std::vector<DrawItem>& items) {
+  FrameBuilder frame(camera);
+  frame.Recycle(std::move(items));
+  for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
+  items = frame.Finish();
 }
 
 FontSource* Fonts() { return FontSlot().get(); }

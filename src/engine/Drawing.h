@@ -106,6 +106,7 @@ class Camera {
     Vec3 position, up, forward;
     float focal = 1, centreX = 0, centreY = 0;
     std::optional<Vec3> operator()(const Vec3& point) const;
+    bool operator==(const Projection&) const = default;
   };
   Projection Projector() const;
 
@@ -119,6 +120,7 @@ Camera& MainCamera();
 enum class TextAnchor { Center, Left, Right, Top, Bottom };
 
 class FrameBuilder;
+struct DrawItem;
 
 // What a scene object draws; it draws while it is live. The position is in the map plane's frame.
 class Renderer : public Component {
@@ -131,10 +133,42 @@ class Renderer : public Component {
   virtual void Emit(const Camera& camera, FrameBuilder& frame) const = 0;
 };
 
+// A mesh's projected points and visible triangles as a frame last found them, with the vertices, triangles
+// and view they came from: a still camera over a mesh that stayed as it was gives the same points again,
+// and a frame copies them instead of projecting the mesh anew. The source is compared by its contents,
+// so a mesh changed in place is projected again.
+class KeptProjection {
+ public:
+  // Sets the item's points, colours, texture coordinates and triangles for the mesh moved by offset, seen
+  // through the projection onto a viewport of that size, and the id of what it holds.
+  void Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width, float height,
+               DrawItem& item);
+  // How many times the points were kept and how many times worked out.
+  std::size_t reused() const { return reused_; }
+  std::size_t projected() const { return projected_; }
+
+ private:
+  std::vector<Vec3> vertices_;
+  std::vector<int> sourceIndices_;
+  std::vector<Rgba> colors_;
+  std::vector<Vec2> uvs_;
+  Vec3 offset_;
+  Camera::Projection projection_;
+  float width_ = -1, height_ = -1;
+  std::vector<Vec2> points_;
+  std::vector<int> indices_;
+  std::uint64_t id_ = 0;
+  std::size_t reused_ = 0, projected_ = 0;
+};
+
 class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<const Mesh> mesh;
   void Emit(const Camera& camera, FrameBuilder& frame) const override;
+  const KeptProjection& keptProjection() const { return kept_; }
+
+ private:
+  mutable KeptProjection kept_;
 };
 
 // A picture lying flat on the map plane, centred on the position.
@@ -178,6 +212,9 @@ struct DrawItem {
   std::vector<int> indices;
   std::shared_ptr<Texture> texture;
   std::shared_ptr<const Mesh> mesh;
+  // Items of one id hold the same points, colours, texture coordinates and triangles, kept by the builder
+  // from an earlier frame; 0 when not known.
+  std::uint64_t keptId = 0;
   // Text.
   std::string text;
   Vec2 at;
@@ -193,20 +230,35 @@ class FrameBuilder {
  public:
   explicit FrameBuilder(const Camera& camera) : camera_(camera) {}
   // Projects the mesh, moved by offset, keeping the triangles that are in front of the camera and touch
-  // the viewport.
-  void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset);
+  // the viewport. With a kept projection, the points are taken from it while the mesh and the view stay
+  // the same.
+  void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
+               KeptProjection* kept = nullptr);
   void AddItem(const Renderer& source, DrawItem item);
+  // Adds a copy of the item, made in the room of an item handed back.
+  void AddCopy(const Renderer& source, const DrawItem& item);
+  // Items of an earlier frame, whose room the next items are made in: a still frame then asks for no
+  // memory.
+  void Recycle(std::vector<DrawItem>&& items);
   std::vector<DrawItem> Finish();
 
  private:
+  // An item with the room of one handed back, if any is left.
+  DrawItem Spare();
   void Stamp(const Renderer& source, DrawItem& item) const;
   const Camera& camera_;
   std::vector<DrawItem> items_;
+  std::vector<DrawItem> spare_;
 };
 
 // The items of every live renderer under the engine's roots, in tree order, stably sorted by sorting
 // layer and order.
 std::vector<DrawItem> CollectFrame(const Camera& camera);
+// The same into the items of an earlier frame, made in their room.
+void CollectFrame(const Camera& camera, std::vector<DrawItem>& items);
+
+// An id for KeptProjection and for others that hand out the same items again, never given before.
+std::uint64_t NewKeptId();
 
 // The glyphs of the game's font, for back ends that draw text themselves.
 struct GlyphQuad {

@@ -223,6 +223,118 @@ TEST_F(DrawingTest, EachChangeOfTheTreeBetweenFramesShowsInTheNextFrame) {
   }
 }
 
+// A mesh renderer keeps its projection between frames: after any change the frame shows what a projection
+// made anew shows, and only a frame in which nothing it was made from changed takes the kept points.
+TEST_F(DrawingTest, AKeptProjectionShowsEachChangeOfTheMeshTheRendererOrTheCamera) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::MeshRenderer& renderer, Mesh& mesh, Camera& camera)> apply;
+    bool reused;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&, auto&) {}, true},
+      {"a colour changed in place",
+       [](auto&, Mesh& mesh, auto&) {
+         mesh.colors[1] = {1, 2, 3, 255};
+       },
+       true},
+      {"a vertex moved in place", [](auto&, Mesh& mesh, auto&) { mesh.vertices[2].x += 3; }, false},
+      {"a triangle turned in place", [](auto&, Mesh& mesh, auto&) { std::swap(mesh.indices[4], mesh.indices[5]); },
+       false},
+      {"a triangle added in place", [](auto&, Mesh& mesh, auto&) { mesh.AddTriangle(1, 2, 3); }, false},
+      {"a mesh put in its place", [](engine::MeshRenderer& r, auto&, auto&) { r.mesh = Square(20, 5, 8, {}); }, false},
+      {"the renderer moved", [](engine::MeshRenderer& r, auto&, auto&) { r.position.z += 1; }, false},
+      {"the camera panned", [](auto&, auto&, Camera& camera) { camera.position.x += 0.5f; }, false},
+      {"the camera tilted", [](auto&, auto&, Camera& camera) { camera.pitch = 70; }, false},
+      {"the viewport grew", [](auto&, auto&, Camera& camera) { camera.width = 1600; }, false},
+      {"the camera turned away", [](auto&, auto&, Camera& camera) { camera.position.x = 4000; }, false},
+  };
+  for (const Case& c : cases) {
+    engine::MainCamera() = At({0, 100, 0}, 90);
+    auto root = engine::SceneObject::Create("Map");
+    auto mesh = Square(0, 0, 5, {10, 20, 30, 255});
+    // Half of it reaches off the screen's left edge, so that the kept triangles are a choice.
+    for (const auto& v : Square(-80, 0, 6, {})->vertices) mesh->AddVertex(v, {40, 50, 60, 255});
+    mesh->AddTriangle(4, 5, 6);
+    mesh->AddTriangle(4, 6, 7);
+    auto* renderer = Add(root.get(), "kept", mesh, "Map", 0);
+    const std::vector<DrawItem> first = engine::CollectFrame(engine::MainCamera());
+    ASSERT_EQ(first.size(), 1u) << c.change;
+    ASSERT_EQ(renderer->keptProjection().projected(), 1u);
+    c.apply(*renderer, *mesh, engine::MainCamera());
+    const std::vector<DrawItem> items = engine::CollectFrame(engine::MainCamera());
+    engine::FrameBuilder fresh(engine::MainCamera());
+    fresh.AddMesh(*renderer, renderer->mesh, renderer->position);
+    const std::vector<DrawItem> expected = fresh.Finish();
+    ASSERT_EQ(items.size(), expected.size()) << c.change;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i].points, expected[i].points) << c.change;
+      EXPECT_EQ(items[i].indices, expected[i].indices) << c.change;
+      EXPECT_EQ(items[i].colors, expected[i].colors) << c.change;
+    }
+    // The id of what the frame holds stays only while all of it stays.
+    if (!items.empty()) {
+      EXPECT_EQ(items[0].keptId == first[0].keptId, c.change == std::string("nothing")) << c.change;
+    }
+    EXPECT_EQ(renderer->keptProjection().reused(), c.reused ? 1u : 0u) << c.change;
+    EXPECT_EQ(renderer->keptProjection().projected(), c.reused ? 1u : 2u) << c.change;
+    root->Destroy();
+  }
+  engine::MainCamera() = At({0, 100, 0}, 90);
+}
+
+// A frame collected into the items of an earlier one is the frame collected anew, whatever the earlier
+// one held: nothing of an item whose room is taken again is left over.
+TEST_F(DrawingTest, AFrameMadeInTheRoomOfAnEarlierOneIsTheFrameMadeAnew) {
+  auto same = [](const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.layer == b.layer && a.order == b.order && a.objectName == b.objectName &&
+           a.points == b.points && a.colors == b.colors && a.uvs == b.uvs && a.indices == b.indices &&
+           a.texture == b.texture && a.mesh == b.mesh && a.keptId == b.keptId && a.text == b.text && a.at == b.at &&
+           a.pixelSize == b.pixelSize && a.color == b.color && a.halo == b.halo && a.bold == b.bold &&
+           a.italic == b.italic && a.anchor == b.anchor;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(engine::SceneObject& root, engine::MeshRenderer& big, engine::TextRenderer& text)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&, auto&) {}},
+      {"a mesh gone", [](auto&, auto& big, auto&) { big.Object()->Destroy(); }},
+      {"a mesh added",
+       [](auto& root, auto&, auto&) {
+         Add(&root, "added", Square(-20, 10, 3, {9, 9, 9, 255}), "Map", 2);
+       }},
+      {"a text gone", [](auto&, auto&, auto& text) { text.SetEnabled(false); }},
+      {"a text changed",
+       [](auto&, auto&, auto& text) {
+         text.text = "Another and much longer line";
+         text.bold = true;
+       }},
+      {"the layers turned", [](auto&, auto& big, auto&) { big.sortingLayerName = "Foreground"; }},
+      {"the camera panned", [](auto&, auto&, auto&) { engine::MainCamera().position.x += 7; }},
+  };
+  for (const Case& c : cases) {
+    engine::MainCamera() = At({0, 100, 0}, 90);
+    auto root = engine::SceneObject::Create("Map");
+    auto* big = Add(root.get(), "a long name for the big square, beyond any short string",
+                    Square(0, 0, 30, {1, 2, 3, 255}), "Map", 0);
+    Add(root.get(), "small", Square(10, 10, 2, {4, 5, 6, 128}), "Counters", 1);
+    auto* text = engine::SceneObject::Create("label", root.get())->AddComponent<engine::TextRenderer>();
+    text->text = "Paris";
+    text->sortingLayerName = "Counters";
+    std::vector<DrawItem> items;
+    engine::CollectFrame(engine::MainCamera(), items);
+    ASSERT_EQ(items.size(), 3u) << c.change;
+    c.apply(*root, *big, *text);
+    engine::CollectFrame(engine::MainCamera(), items);
+    const std::vector<DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
+    ASSERT_EQ(items.size(), fresh.size()) << c.change;
+    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(same(items[i], fresh[i])) << c.change << " item " << i;
+    root->Destroy();
+  }
+  engine::MainCamera() = At({0, 100, 0}, 90);
+}
+
 TEST_F(DrawingTest, TheHeadlessBackEndRecordsEachFrameWithTheScreenSizedCamera) {
   auto root = engine::SceneObject::Create("Map");
   Add(root.get(), "terrain", Square(0, 0, 5, {10, 20, 30, 255}), "Map", 0);

@@ -342,4 +342,48 @@ TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsO
   }
 }
 
+// A mesh drawn through its kept projection is known to the drawer by the kept state's id: unchanged, its
+// pixels are put back; recoloured in place, it is drawn again in its new colour.
+TEST_F(SoftwareDrawingTest, AKeptMeshIsPutBackWhileItStaysAndDrawnAnewOnceRecolouredInPlace) {
+  engine::SdlItemDrawer drawer(renderer, surface);
+  engine::Camera camera;
+  camera.position = {0, 100, 0};
+  camera.pitch = 90;
+  camera.width = 64;
+  camera.height = 48;
+  const Rgba green{0, 200, 0, 255}, red{200, 0, 0, 255};
+  auto mesh = std::make_shared<engine::Mesh>();
+  for (engine::Vec3 corner : {engine::Vec3{-20, 0, 20}, {20, 0, 20}, {20, 0, -20}, {-20, 0, -20}})
+    mesh->AddVertex(corner, green);
+  mesh->AddTriangle(0, 1, 2);
+  mesh->AddTriangle(0, 2, 3);
+  engine::MeshRenderer source;
+  engine::KeptProjection kept;
+  struct Frame {
+    bool recolour;
+    std::size_t putBack;
+    Rgba centre;
+  };
+  const Frame frames[] = {{false, 0, green}, {false, 0, green}, {false, 1, green},
+                          {true, 0, red},    {false, 0, red},   {false, 1, red}};
+  int index = 0;
+  for (const Frame& frame : frames) {
+    if (frame.recolour) std::fill(mesh->colors.begin(), mesh->colors.end(), red);
+    engine::FrameBuilder builder(camera);
+    builder.AddMesh(source, mesh, {}, &kept);
+    const std::vector<DrawItem> items = builder.Finish();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NE(items[0].keptId, 0u);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawer.Draw(items);
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(drawer.ItemsPutBack(), frame.putBack) << "frame " << index;
+    EXPECT_EQ(At(32, 24), frame.centre) << "frame " << index;
+    EXPECT_EQ(At(2, 2), (Rgba{0, 0, 0, 255})) << "frame " << index;
+    ++index;
+  }
+  EXPECT_EQ(kept.projected(), 1u);
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
 }
 
 SdlBackend::~SdlBackend() {
+  // The last frame's items hold pictures: they go while the video is still up.
+  frame_.clear();
   drawer_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -88,8 +90,11 @@ void SdlBackend::Draw() {
   }
   // The map's items first, so that the interface windows lie over them.
   Engine& engine = Engine::Instance();
+  // Under a covering window the last map's items are let go: a new game's loading holds no meshes of the old.
+  if (engine.WorldCovered()) frame_.clear();
   if (!engine.WorldCovered()) {
-    drawer_->Draw(CollectFrame(camera));
+    CollectFrame(camera, frame_);
+    drawer_->Draw(frame_);
     labelsMade_ = coveredDrawDue_ = false;
     coveredDrawnUpTo_ = 0;
   } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {

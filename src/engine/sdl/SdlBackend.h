@@ -54,6 +54,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlItemDrawer> drawer_;
+  // The map's items of the last frame drawn in view, whose room the next frame's items are made in.
+  std::vector<DrawItem> frame_;
   std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
   int nextListener_ = 1;
   std::string screenshotPath_;

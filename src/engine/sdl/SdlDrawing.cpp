@@ -124,10 +124,17 @@ std::uint64_t Fingerprint(const DrawItem& item) {
     print.Add(std::uint64_t(item.bold) | std::uint64_t(item.italic) << 1 | std::uint64_t(item.anchor) << 2);
     return print.Value();
   }
-  print.Add(item.points);
-  print.Add(item.colors);
-  print.Add(item.uvs);
-  print.Add(item.indices);
+  // What the builder kept from an earlier frame is known by its id, and a map's large meshes are not read
+  // through again.
+  if (item.keptId != 0) {
+    print.Add(0x4B455054ull);
+    print.Add(item.keptId);
+  } else {
+    print.Add(item.points);
+    print.Add(item.colors);
+    print.Add(item.uvs);
+    print.Add(item.indices);
+  }
   print.Add(std::uint64_t(reinterpret_cast<std::uintptr_t>(item.texture.get())));
   print.Add(std::uint64_t(item.mesh && item.mesh->unordered));
   return print.Value();

@@ -215,12 +215,14 @@ void MapPieceLayer::Emit(const engine::Camera& camera, engine::FrameBuilder& fra
       Replay(face.calls, canvas);
     }
     face.items = own.Finish();
+    // Handed out unchanged until the face is drawn again: the drawer knows them by their ids.
+    for (engine::DrawItem& item : face.items) item.keptId = engine::NewKeptId();
     face.camera = camera;
     face.centre = centre;
     face.toolkit = toolkit;
     face.drawn = true;
   }
-  for (const engine::DrawItem& item : face.items) frame.AddItem(*this, item);
+  for (const engine::DrawItem& item : face.items) frame.AddCopy(*this, item);
 }
 
 void MapPiece::Awake() {
