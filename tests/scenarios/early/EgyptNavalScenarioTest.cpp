@@ -14,6 +14,7 @@
 #include "scenarios/VictoryConditions.h"
 #include "scenarios/early/EgyptFixture.h"
 #include "scenarios/early/EgyptNavalScenario.h"
+#include "state/GameType.h"
 #include "support/TestSupport.h"
 #include "units/Admiral.h"
 #include "units/NavalUnit.h"
@@ -63,6 +64,15 @@ TEST_F(EgyptNavalScenarioTest, SetUpPutsTheArmyAndFleetAtToulonAndNelsonAtSea) {
   EXPECT_EQ(fleets[1]->navalInterceptionMinRatio, NavalRatioType::R1vs2);
   EXPECT_TRUE(scenario->IsUsingCampaignNavalRules());
   EXPECT_TRUE(scenario->DoubleTransportCapacity());
+}
+
+// The computer has no naval play, so it cannot carry the army from Toulon: the voyage is offered
+// to players only, unlike the land scenario of Egypt.
+TEST_F(EgyptNavalScenarioTest, TheVoyageIsOfferedToPlayersOnly) {
+  EXPECT_TRUE(scenario->IsCompatibleWithGameType(GameType::Solo));
+  EXPECT_TRUE(scenario->IsCompatibleWithGameType(GameType::Online));
+  EXPECT_FALSE(scenario->IsCompatibleWithGameType(GameType::SoloAI));
+  EXPECT_FALSE(scenario->IsCompatibleWithGameType(GameType::HotSeat));
 }
 
 TEST_F(EgyptNavalScenarioTest, TextsJoinTheNavalScenariosOwnToThoseOfEgypt) {
