@@ -254,7 +254,8 @@ TEST_F(DrawingTest, AKeptProjectionShowsEachChangeOfTheMeshTheRendererOrTheCamer
     auto root = engine::SceneObject::Create("Map");
     auto mesh = Square(0, 0, 5, {10, 20, 30, 255});
     // Half of it reaches off the screen's left edge, so that the kept triangles are a choice.
-    for (const auto& v : Square(-80, 0, 6, {})->vertices) mesh->AddVertex(v, {40, 50, 60, 255});
+    const auto offScreen = Square(-80, 0, 6, {});
+    for (const auto& v : offScreen->vertices) mesh->AddVertex(v, {40, 50, 60, 255});
     mesh->AddTriangle(4, 5, 6);
     mesh->AddTriangle(4, 6, 7);
     auto* renderer = Add(root.get(), "kept", mesh, "Map", 0);
