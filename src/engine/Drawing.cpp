@@ -268,6 +268,17 @@ void ProjectMesh(const Mesh& mesh, const Vec3& offset, const Camera::Projection&
   }
 }
 
+// The mesh's colours and texture coordinates, one per vertex, white and zero where the mesh gives none.
+void CopyLook(const Mesh& mesh, DrawItem& item) {
+  const std::size_t count = mesh.vertices.size();
+  item.colors = mesh.colors;
+  item.colors.resize(count, Rgba{255, 255, 255, 255});
+  if (mesh.texture) {
+    item.uvs = mesh.uvs;
+    item.uvs.resize(count);
+  }
+}
+
 // Byte for byte, which is stricter than comparing the values and much quicker for a map's meshes.
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
@@ -283,13 +294,7 @@ std::uint64_t NewKeptId() {
 
 void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
                              float height, DrawItem& item) {
-  const std::size_t count = mesh.vertices.size();
-  item.colors = mesh.colors;
-  item.colors.resize(count, Rgba{255, 255, 255, 255});
-  if (mesh.texture) {
-    item.uvs = mesh.uvs;
-    item.uvs.resize(count);
-  }
+  CopyLook(mesh, item);
   const bool sameSource = SameBytes(mesh.vertices, vertices_) && SameBytes(mesh.indices, sourceIndices_);
   const bool sameView = offset == offset_ && project == projection_ && width == width_ && height == height_;
   const bool sameLook = SameBytes(item.colors, colors_) && SameBytes(item.uvs, uvs_);
@@ -332,13 +337,7 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
   if (kept) {
     kept->Project(*mesh, offset, project, w, h, item);
   } else {
-    const std::size_t count = mesh->vertices.size();
-    item.colors = mesh->colors;
-    item.colors.resize(count, Rgba{255, 255, 255, 255});
-    if (mesh->texture) {
-      item.uvs = mesh->uvs;
-      item.uvs.resize(count);
-    }
+    CopyLook(*mesh, item);
     ProjectMesh(*mesh, offset, project, w, h, item.points, item.indices);
   }
   if (item.indices.empty()) {

@@ -174,12 +174,12 @@ LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
     // A hex without a cell is read again each time.
     outside_.clear();
     ReadStanding(hex, outside_);
-    return {outside_.data(), outside_.data() + outside_.size()};
+    return outside_;
   }
   ReadStanding(hex, index);
   if (forces_[std::size_t(index)] != 2) return {};
   const StandingSpan span = standingAt_[std::size_t(index)];
-  return {standing_.data() + span.first, standing_.data() + span.first + span.count};
+  return StandingForces(standing_).subspan(span.first, span.count);
 }
 
 bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType type) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,13 +108,7 @@ class LandSearchMemo {
     NationType withoutPathOf = NationType::Undefined;
     bool withoutPath = false;
   };
-  struct StandingForces {
-    StandingForce* first = nullptr;
-    StandingForce* last = nullptr;
-    StandingForce* begin() const { return first; }
-    StandingForce* end() const { return last; }
-    bool empty() const { return first == last; }
-  };
+  using StandingForces = std::span<StandingForce>;
   // The forces registered on the hex of the cell at that index (GD::RegisteredForcesAtHex) in
   // registry order, read once per memo (for a hex without a cell, on every call); valid until the
   // next call.
