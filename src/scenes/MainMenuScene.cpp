@@ -227,8 +227,10 @@ HistoricalScenariosViewController* BuildNewGame(SceneObject* windows) {
 
   auto sides = SceneObject::Create("_Sides", details.get());
   sides->AddComponent<UIHorizontalLayout>()->spacing = 12;
+  // At most three show at once, and three must fit beside the list on a 1280-wide screen with the
+  // region's scroll bar.
   for (const char* name : {"Side0", "Side1", "Side2", "Side3"}) {
-    auto* button = Button(sides.get(), name, nullptr, {230, 64});
+    auto* button = Button(sides.get(), name, nullptr, {220, 64});
     button->Object()->AddComponent<UIButtonStartScenario>()->_Button = button;
   }
   auto* user = OnlineScreens::BuildUserPanel(details.get());

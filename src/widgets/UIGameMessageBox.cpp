@@ -61,6 +61,17 @@ UIGameMessageBox* UIGameMessageBox::Build(engine::SceneObject* parent) {
   messageBox->_TitleBg = titleBg->GetHandle();
   messageBox->_Message = messageText;
   messageBox->_Icon = iconImage;
+  // Escape answers the box as its cancel button does; a box with only the confirm button is
+  // dismissed by it, as the other windows are by Escape. Left to the HUD, the key would open the
+  // game's menu under the box.
+  engine::Handle<engine::SceneObject> alive = box->GetHandle();
+  panel->onEscape = [messageBox, alive] {
+    if (!alive) return;
+    if (messageBox->_OnCancelAction)
+      messageBox->OnCancel();
+    else
+      messageBox->OnValidate();
+  };
   box->SetActive(false);
   return messageBox;
 }

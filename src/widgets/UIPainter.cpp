@@ -525,6 +525,14 @@ void UIButton::Paint(UIPaintContext& context) {
     float scaledSize = size * scale.y;
     RichLayout drawn =
         scale.y == 1 ? caption : RichText::Layout("<b>" + this->caption + "</b>", scaledSize, 0, Metrics());
+    // A caption wider than the room beside the picture is set smaller, rather than run over the
+    // picture and past the button's edge.
+    constexpr float kCaptionMargin = 6;
+    float room = b.x - textLeft - 2 * kCaptionMargin;
+    if (drawn.width > room && room > 0) {
+      scaledSize *= room / drawn.width;
+      drawn = RichText::Layout("<b>" + this->caption + "</b>", scaledSize, 0, Metrics());
+    }
     float x = textLeft + (b.x - textLeft - drawn.width) / 2;
     float y = centre.y - drawn.height / 2;
     DrawRichText(list, drawn, x, y, kText, interactable_ ? 1.0f : 0.5f);

@@ -125,6 +125,39 @@ TEST_F(HUDWindowTest, EscapeClosesWhatIsOpenThenOpensTheInGameMenuOverItsBackdro
   EXPECT_FALSE(menu->isVisible());
 }
 
+// The box over the map takes Escape before the HUD: the banner's message goes, and no game menu opens
+// under it; the next press, with nothing open, opens the menu as before.
+TEST_F(HUDWindowTest, EscapeDismissesTheBannersMessageWithoutOpeningTheGameMenuUnderIt) {
+  UIButton* info = hud->_StepIndicator->Object()->FindChild("Row")->FindChild("Info")->GetComponent<UIButton>();
+  ClickOn(info);
+  Step(2);
+  ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+  auto* menu = hud->GetSubWindow<InGameMenuViewController>();
+  Key(SDL_SCANCODE_ESCAPE);
+  Step(2);
+  EXPECT_FALSE(hud->_GameMessageBox->isVisible());
+  EXPECT_FALSE(menu && menu->isVisible()) << "the game menu opened under the message";
+
+  Key(SDL_SCANCODE_ESCAPE);
+  menu = hud->GetSubWindow<InGameMenuViewController>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+}
+
+// A question with a cancel button is answered No by Escape: the phase does not end.
+TEST_F(HUDWindowTest, EscapeAnswersTheConfirmationOfTheSegmentAsItsCancelButtonDoes) {
+  segment->confirm = true;
+  ClickOn(ButtonOf(Panel()->GetCommandPanelButton<CommandPanelNextPhase>()));
+  ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+  Step(2);
+  Key(SDL_SCANCODE_ESCAPE);
+  Step(2);
+  EXPECT_FALSE(hud->_GameMessageBox->isVisible());
+  EXPECT_TRUE(calls.empty()) << "Escape ended the phase: " << calls.front();
+  auto* menu = hud->GetSubWindow<InGameMenuViewController>();
+  EXPECT_FALSE(menu && menu->isVisible()) << "the game menu opened under the question";
+}
+
 TEST_F(HUDWindowTest, TheConfirmationOfTheSegmentIsAnsweredByMouse) {
   segment->confirm = true;
   ClickOn(ButtonOf(Panel()->GetCommandPanelButton<CommandPanelNextPhase>()));

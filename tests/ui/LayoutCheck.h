@@ -64,6 +64,43 @@ inline std::string NameOf(const ImGuiWindow* window) {
   return name.substr(0, name.find("##"));
 }
 
+// The boxes of the glyphs the last frame drew with their middle in the area: one a triangle, two a
+// glyph, in the order they were drawn.
+inline std::vector<Box> GlyphsIn(const Box& area) {
+  std::vector<Box> glyphs;
+  ImGuiContext* context = ImGui::GetCurrentContext();
+  if (!context) return glyphs;
+  const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  const ImVec2 white = atlas->TexUvWhitePixel;
+  Box lines{-1, -1, -1, -1};
+  if (const ImFontAtlasCustomRect* rect = atlas->PackIdLines >= 0 ? &atlas->CustomRects[atlas->PackIdLines] : nullptr)
+    lines = {float(rect->X) * atlas->TexUvScale.x, float(rect->Y) * atlas->TexUvScale.y,
+             float(rect->X + rect->Width) * atlas->TexUvScale.x, float(rect->Y + rect->Height) * atlas->TexUvScale.y};
+  for (ImGuiWindow* window : context->Windows) {
+    if (!window->WasActive || window->Hidden || !window->DrawList) continue;
+    const ImDrawList* list = window->DrawList;
+    for (const ImDrawCmd& command : list->CmdBuffer) {
+      if (command.UserCallback || command.ElemCount == 0 || command.TextureId != atlas->TexID) continue;
+      for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
+        Box shape{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+        bool glyph = false;
+        for (unsigned k = 0; k < 3; ++k) {
+          const ImDrawVert& vertex =
+              list->VtxBuffer[int(command.VtxOffset + list->IdxBuffer[int(command.IdxOffset + i + k)])];
+          shape.x0 = std::min(shape.x0, vertex.pos.x), shape.x1 = std::max(shape.x1, vertex.pos.x);
+          shape.y0 = std::min(shape.y0, vertex.pos.y), shape.y1 = std::max(shape.y1, vertex.pos.y);
+          bool line =
+              vertex.uv.x >= lines.x0 && vertex.uv.x <= lines.x1 && vertex.uv.y >= lines.y0 && vertex.uv.y <= lines.y1;
+          if (!line && (vertex.uv.x != white.x || vertex.uv.y != white.y) && (vertex.col & IM_COL32_A_MASK) != 0)
+            glyph = true;
+        }
+        if (glyph && area.contains((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2)) glyphs.push_back(shape);
+      }
+    }
+  }
+  return glyphs;
+}
+
 // The faults of the last drawn frame, one line each; empty when the layout is sound.
 inline std::vector<std::string> Faults() {
   std::vector<std::string> faults;

@@ -4,7 +4,9 @@
 #include <imgui.h>
 
 #include "engine/Screen.h"
+#include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "ui/WindowControls.h"
 
 namespace {
 
@@ -13,6 +15,73 @@ using menu_window_test::MainMenuWindowTest;
 TEST_F(MainMenuWindowTest, APersonPlaysFromTheMenuToTheGameAndBackByMouse) { PlayTheRoad(true, "mouse_"); }
 
 TEST_F(MainMenuWindowTest, APersonPlaysFromTheMenuToTheGameAndBackByKeyboardAlone) { PlayTheRoad(false, ""); }
+
+// Against the computer, each side's start button shows whole at the usual sizes of a screen, and holds
+// its caption between its flag and its right edge with room to spare: the longest side's name was set
+// over the flag and against the edge, and at 1280 x 720 the last button ran under the scroll bar.
+class StartButtonsWindowTest : public MainMenuWindowTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    MainMenuWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_SetWindowSize(window->Window(), GetParam().first, GetParam().second);
+    Step(5);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->Window(), &width, &height);
+    ASSERT_EQ(std::make_pair(width, height), GetParam());
+  }
+};
+
+TEST_P(StartButtonsWindowTest, TheStartButtonsShowWholeWithTheirCaptionsClearOfTheFlagAndTheEdge) {
+  ASSERT_TRUE(scene.mainMenu->isVisible());
+  Act(ButtonOf(scene.mainMenu->_NewGameButton), true);
+  Step(2);
+  auto rows = scene.newGame->Rows();
+  ASSERT_GE(rows.size(), 4u);
+  Act(rows[3]->_Image.Get(), true);
+  Step(2);
+  ASSERT_TRUE(rows[3]->_Scenario->IsCompatibleWithGameType(GameType::SoloAI));
+  Act(ButtonOf(scene.newGame->_ButtonGameMode), true);
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->isVisible());
+  Act(scene.gameMode->buttonAI.Get(), true);
+  Step(4);
+  ASSERT_FALSE(scene.gameMode->isVisible());
+  Shot("start_buttons_" + std::to_string(GetParam().first) + ".png");
+  // The flag stands 8 units in from the left edge and is 32 wide; its own letters lie on it.
+  constexpr float kFlagLeft = 8, kFlagSide = 32, kRoom = 4;
+  int captions = 0;
+  for (const auto& handle : scene.newGame->_Sides) {
+    UIButtonStartScenario* side = handle.Get();
+    if (!side || !side->Object()->ActiveSelf()) continue;
+    UIButton* button = side->_Button.Get();
+    ASSERT_GT(button->drawnWidth, 0);
+    SCOPED_TRACE(button->caption);
+    const UINavigation::Entry* entry = window_events::Reachable(button);
+    ASSERT_NE(entry, nullptr) << "the keyboard cannot reach the button";
+    EXPECT_GE(entry->shownX1, entry->x1 - 0.5f) << "the button's right edge is cut";
+    EXPECT_LE(entry->shownX0, entry->x0 + 0.5f) << "the button's left edge is cut";
+    const float left = button->drawnX, right = button->drawnX + button->drawnWidth;
+    const float flagRight = left + kFlagLeft + kFlagSide;
+    int glyphs = 0;
+    for (const auto& glyph :
+         layout_check::GlyphsIn({left, button->drawnY, right, button->drawnY + button->drawnHeight})) {
+      if (glyph.x1 <= flagRight) continue;
+      ++glyphs;
+      EXPECT_GE(glyph.x0, flagRight + kRoom) << "a letter on the flag at " << layout_check::Describe(glyph);
+      EXPECT_LE(glyph.x1, right - kRoom) << "a letter at the edge at " << layout_check::Describe(glyph);
+    }
+    EXPECT_GT(glyphs, 0) << "no caption drawn";
+    ++captions;
+  }
+  EXPECT_EQ(captions, 3) << "the French, the Coalition and a random side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartButtonsWindowTest,
+                         testing::Values(std::make_pair(1920, 1080), std::make_pair(1280, 720)),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 // The menu of a game whose translations have a French column, on a display with a few modes; the
 // window starts at 1280 x 800 in a window and follows the settings from then on.
