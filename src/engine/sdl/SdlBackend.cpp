@@ -91,11 +91,7 @@ void SdlBackend::Draw() {
   // The map's items first, so that the interface windows lie over them.
   Engine& engine = Engine::Instance();
   // Under a covering window the last map's items are let go: a new game's loading holds no meshes of the old.
-  if (engine.WorldCovered())
-    frame_.clear();
-  else if (frame_.empty())
-    // The first frame in view makes its items in the room of those the hidden map was drawn from.
-    frame_.swap(coveredItems_);
+  if (engine.WorldCovered()) frame_.clear();
   // Only a hidden map being made keeps its items, for its drawing under the window.
   if (!engine.WorldCovered() || !engine.PrepareCoveredWorld()) coveredItems_.clear();
   if (!engine.WorldCovered()) {
