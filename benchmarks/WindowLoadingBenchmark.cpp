@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "channels/ScenarioLoadEvent.h"
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/Folders.h"
@@ -69,10 +70,14 @@ double IdleSeconds() {
   return seconds > 0 ? seconds : 5.0;
 }
 
-// What a span of frames cost.
+// What a span of frames cost. The frame of the most main-thread work is also placed: its number in
+// the span and the loading screen's step and the load's progress (in percent) as it began, which name
+// the loading's step that made it.
 struct Span {
   double wall = 0, processCpu = 0, mainCpu = 0, longestFrame = 0, longestFrameMainCpu = 0;
   long frames = 0, drawn = 0;
+  long longestFrameIndex = -1, longestFrameStep = -1;
+  double longestFrameProgress = -1;
   bool reached = false;
 };
 
@@ -126,6 +131,7 @@ class Game {
 
   // Frames as the game's loop makes them, until `done` holds after a frame or `limit` seconds pass.
   Span Run(double limit, const std::function<bool()>& done) {
+    const LoadingScreenViewController* loadingScreen = scene.loading;
     auto& engine = engine::Engine::Instance();
     Span span;
     double wall = Wall(), process = ProcessCpu(), main = MainCpu();
@@ -142,10 +148,18 @@ class Game {
           heartbeat = true;
       }
       if (Wall() - wall >= limit) break;
+      const auto request = GE::Get<ScenarioLoadEvent>();
+      const double progress = request ? 100.0 * request->progress() : -1;
+      const long step = loadingScreen ? long(loadingScreen->step) : -1;
       double at = Wall(), atCpu = MainCpu();
       if (!engine.Step(heartbeat)) break;
       span.longestFrame = std::max(span.longestFrame, Wall() - at);
-      span.longestFrameMainCpu = std::max(span.longestFrameMainCpu, MainCpu() - atCpu);
+      if (MainCpu() - atCpu > span.longestFrameMainCpu) {
+        span.longestFrameMainCpu = MainCpu() - atCpu;
+        span.longestFrameIndex = engine.FrameCount() - first - 1;
+        span.longestFrameStep = step;
+        span.longestFrameProgress = progress;
+      }
       if (done()) {
         span.reached = true;
         break;
@@ -360,6 +374,9 @@ void BM_StartToTheMapThenIdle(benchmark::State& state) {
   state.counters["load_main_cpu_ms"] = 1e3 * loading.mainCpu;
   state.counters["longest_frame_ms"] = 1e3 * loading.longestFrame;
   state.counters["longest_frame_main_cpu_ms"] = 1e3 * loading.longestFrameMainCpu;
+  state.counters["longest_frame_index"] = double(loading.longestFrameIndex);
+  state.counters["longest_frame_loading_step"] = double(loading.longestFrameStep);
+  state.counters["longest_frame_progress_pct"] = loading.longestFrameProgress;
   // What the first frames on the map cost, once it takes input: the player waits on them too.
   state.counters["after_longest_frame_main_cpu_ms"] = 1e3 * settling.longestFrameMainCpu;
   state.counters["load_frames"] = double(loading.frames);

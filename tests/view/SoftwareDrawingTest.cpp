@@ -294,6 +294,26 @@ TEST_F(SoftwareDrawingTest, ItemsDrawnInPartsLeaveThePictureOfOneDrawing) {
     for (int x = 0; x < 64; ++x, ++i) ASSERT_EQ(At(x, y), expected[std::size_t(i)]) << x << "," << y;
 }
 
+// A single item may cost a frame's time alone (the first use of a way of drawing): out of time, each
+// call draws one item more and no further, so that the frame ends right after such an item.
+TEST_F(SoftwareDrawingTest, OutOfTimeTheDrawingInPartsStopsAfterEachItem) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 20; ++i) {
+    const float x = float(i % 5) * 10, y = float(i / 5) * 10;
+    const Rgba c{200, std::uint8_t(10 * i), 40, 255};
+    items.push_back(Triangles({{x, y}, {x + 8, y}, {x + 8, y + 8}, {x, y + 8}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3}));
+  }
+  engine::SdlItemDrawer drawer(renderer, surface);
+  for (std::size_t first = 0; first < items.size(); ++first) {
+    ASSERT_EQ(drawer.DrawSome(items, first, 0), first + 1);
+    // The item is on the surface when the call returns: its work was done within the call.
+    const int x = int(first % 5) * 10 + 4, y = int(first / 5) * 10 + 4;
+    const Rgba at = At(x, y);
+    EXPECT_EQ(at.r, 200) << first;
+    EXPECT_EQ(at.g, std::uint8_t(10 * first)) << first;
+  }
+}
+
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {
   engine::SdlItemDrawer drawer(renderer, surface);
   auto square = [](float x0, float y0, float x1, float y1, Rgba c) {

@@ -92,6 +92,8 @@ void SdlBackend::Draw() {
   Engine& engine = Engine::Instance();
   // Under a covering window the last map's items are let go: a new game's loading holds no meshes of the old.
   if (engine.WorldCovered()) frame_.clear();
+  // Only a hidden map being made keeps its items, for its drawing under the window.
+  if (!engine.WorldCovered() || !engine.PrepareCoveredWorld()) coveredItems_.clear();
   if (!engine.WorldCovered()) {
     CollectFrame(camera, frame_);
     drawer_->Draw(frame_);
@@ -102,18 +104,18 @@ void SdlBackend::Draw() {
     // made, the next frame draws the map under the covering window: the renderer's first use of
     // what the map needs (a software driver compiles its drawing code then) is not left to the
     // first frame in view.
-    auto items = CollectFrame(camera);
     if (coveredDrawDue_) {
       // Drawn a part a frame, so that no frame of the loading is long.
-      coveredDrawnUpTo_ = drawer_->DrawSome(items, coveredDrawnUpTo_, kFrameBudget - engine.FrameWorkSeconds());
-      if (coveredDrawnUpTo_ >= items.size()) {
+      coveredDrawnUpTo_ = drawer_->DrawSome(coveredItems_, coveredDrawnUpTo_, kFrameBudget - engine.FrameWorkSeconds());
+      if (coveredDrawnUpTo_ >= coveredItems_.size()) {
         coveredDrawDue_ = labelsMade_ = false;
         coveredDrawnUpTo_ = 0;
       }
     } else {
+      CollectFrame(camera, coveredItems_);
       // Drawn once its labels are all made, whether that took one frame or many.
       const std::size_t before = drawer_->CachedLabels();
-      const bool all = drawer_->Prepare(items, kFrameBudget - engine.FrameWorkSeconds());
+      const bool all = drawer_->Prepare(coveredItems_, kFrameBudget - engine.FrameWorkSeconds());
       labelsMade_ = labelsMade_ || drawer_->CachedLabels() != before;
       coveredDrawDue_ = all && labelsMade_;
     }

@@ -66,6 +66,9 @@ class SdlBackend : public Backend {
   bool labelsMade_ = false, coveredDrawDue_ = false;
   // The items of that drawing drawn so far.
   std::size_t coveredDrawnUpTo_ = 0;
+  // The hidden map's items as the frame that made its labels found them: the drawing under the window
+  // goes on through them over its frames instead of collecting the map again each frame.
+  std::vector<DrawItem> coveredItems_;
   bool WriteScreenshot(const std::string& path);
 };
 

@@ -283,8 +283,9 @@ std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::siz
   const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   ++frame_;
   if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return items.size();
-  // The renderer does its work when its batch is flushed: the time is looked at after each flush.
-  constexpr std::size_t kItemsPerFlush = 16;
+  // The renderer does its work when its batch is flushed, and the first use of a way of drawing
+  // (a software driver compiles its code then) may cost a frame's budget alone: each item is
+  // flushed by itself and the time looked at after it, so that the frame ends after such an item.
   std::size_t at = first;
   while (at < items.size()) {
     const DrawItem& item = items[at++];
@@ -292,12 +293,9 @@ std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::siz
       DrawText(item);
     else
       DrawMesh(item);
-    if ((at - first) % kItemsPerFlush == 0) {
-      SDL_RenderFlush(renderer_);
-      if (Clock::now() >= until) break;
-    }
+    SDL_RenderFlush(renderer_);
+    if (Clock::now() >= until) break;
   }
-  SDL_RenderFlush(renderer_);
   return at;
 }
 

@@ -35,8 +35,8 @@ class SdlItemDrawer {
   // Makes the pictures of the items' labels that are not made yet, without drawing anything, until
   // `seconds` have passed; answers whether every label of the items is made.
   bool Prepare(const std::vector<DrawItem>& items, double seconds);
-  // Draws the items from `first` on, handing them to the renderer a few at a time, until `seconds` have
-  // passed (at least a few are drawn); answers the index of the first item left undrawn, the items'
+  // Draws the items from `first` on, handing them to the renderer one at a time, until `seconds` have
+  // passed (at least one is drawn); answers the index of the first item left undrawn, the items'
   // count once all are drawn. A picture drawn so over frames is not kept for the next frame.
   std::size_t DrawSome(const std::vector<DrawItem>& items, std::size_t first, double seconds);
   // Forgets the textures made for pictures and labels (a new renderer, pictures or font reloaded).
