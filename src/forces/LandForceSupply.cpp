@@ -11,6 +11,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/SupplyTables.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/ScratchLease.h"
@@ -51,19 +52,47 @@ SupplyCaches& Caches() {
 
 tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
 
+namespace {
+
+// The trace's order of slots for each draw below 7!, and the rank of each slot, worked out once: a
+// trace reads both for every hex it expands.
+struct SlotOrder {
+  std::array<std::int8_t, 7> ranks;
+  std::array<std::int8_t, 7> slotOfRank;
+};
+constexpr int kSlotOrders = 5040;
+
+const SlotOrder& SlotOrderOf(int code) {
+  static const std::vector<SlotOrder> orders = [] {
+    std::vector<SlotOrder> made(kSlotOrders);
+    for (int drawn = 0; drawn < kSlotOrders; ++drawn) {
+      // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
+      // permutation once.
+      int code = drawn;
+      std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+      SlotOrder& order = made[std::size_t(drawn)];
+      for (int rank = 0; rank < 7; ++rank) {
+        const int base = 7 - rank;
+        const int pick = code % base;
+        code /= base;
+        order.ranks[std::size_t(left[std::size_t(pick)])] = std::int8_t(rank);
+        order.slotOfRank[std::size_t(rank)] = std::int8_t(left[std::size_t(pick)]);
+        left[std::size_t(pick)] = left[std::size_t(base - 1)];
+      }
+    }
+    return made;
+  }();
+  return orders[std::size_t(code)];
+}
+
+const SlotOrder& DrawSlotOrder() { return SlotOrderOf(ListExtensions::RngRange(0, kSlotOrders)); }
+
+}  // namespace
+
 std::array<int, 7> LandForce::DrawSupplySlotRanks() {
-  // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
-  // permutation once.
-  int code = ListExtensions::RngRange(0, 5040);
-  std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+  const SlotOrder& order = DrawSlotOrder();
   std::array<int, 7> ranks{};
-  for (int rank = 0; rank < 7; ++rank) {
-    const int base = 7 - rank;
-    const int pick = code % base;
-    code /= base;
-    ranks[std::size_t(left[std::size_t(pick)])] = rank;
-    left[std::size_t(pick)] = left[std::size_t(base - 1)];
-  }
+  for (std::size_t slot = 0; slot < 7; ++slot) ranks[slot] = order.ranks[slot];
   return ranks;
 }
 
@@ -170,14 +199,14 @@ bool LandForce::ActAsSupplyDepot() const {
 }
 
 void LandForce::AppendSupplyPath(int hex, NationType type) {
-  auto& path = supplyPath[type];
+  auto& path = EntryOf(supplyPath, type);
   if (std::find(path.begin(), path.end(), hex) == path.end()) path.push_back(hex);
 }
 
 void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type) {
   // No hex to add leaves the table without an entry for the nation.
   if (hexes.empty()) return;
-  auto& path = supplyPath[type];
+  auto& path = EntryOf(supplyPath, type);
   // A path appended to itself gains nothing.
   if (&path == &hexes) return;
   path.reserve(path.size() + hexes.size());
@@ -187,9 +216,9 @@ void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type)
 
 void LandForce::ResetSupply(NationType type) {
   // Emptied in place: the next trace of the colour writes a path again.
-  supplyPath[type].clear();
+  EntryOf(supplyPath, type).clear();
   supplyOrder.erase(type);
-  useLimitedsupplySource[type] = false;
+  EntryOf(useLimitedsupplySource, type) = false;
 }
 
 void LandForce::RemoveSupplyForLoneLeader() {
@@ -228,8 +257,26 @@ struct SupplyCandidate {
 // trace allocates nothing; the answers hold while their stamp is the trace's.
 class TraceScratch {
  public:
+  // The steps out of a cell by slot, copied from the map once per memo: the rules a trace asks may
+  // prepare the map's steps again, and a copy per expanded hex costs more than the expansion.
+  struct FlatStep {
+    int hex;
+    int index;
+    int costFrom;
+  };
+  struct FlatCell {
+    std::array<FlatStep, 6> bySlot;
+    // Bit s: a step leaves by slot s.
+    std::uint8_t present;
+    // No step enters a hex of a neutral owner, so no rule of the force is asked on the way.
+    bool plain;
+    bool neutralCell;
+  };
+
   void Begin(int cells) {
     if (sources_.size() != std::size_t(cells)) {
+      flatCells_.assign(std::size_t(cells), FlatCell{});
+      flatSerials_.assign(std::size_t(cells), 0);
       sources_.assign(std::size_t(cells), 0);
       stamps_.assign(std::size_t(cells), 0);
       costs_.assign(std::size_t(cells), 0);
@@ -311,6 +358,12 @@ class TraceScratch {
     if (counted) nextCounts_[std::size_t(index)] = 0;
   }
 
+  // The flat steps of a cell with an array index below the count given to Begin.
+  [[gnu::always_inline]] const FlatCell& CellOf(int index, LandSearchMemo& memo) {
+    if (flatSerials_[std::size_t(index)] != memo.Serial()) Fill(index, memo);
+    return flatCells_[std::size_t(index)];
+  }
+
   std::vector<std::pair<int, int>> outside;
   std::vector<std::pair<int, int>> frontier;
   std::vector<std::pair<int, int>> next;
@@ -325,6 +378,21 @@ class TraceScratch {
   std::vector<int> nextCounts_;
   std::vector<std::uint32_t> nextStamps_;
   std::vector<std::uint32_t> refusedStamps_;
+  std::vector<FlatCell> flatCells_;
+  std::vector<std::uint64_t> flatSerials_;
+  void Fill(int index, LandSearchMemo& memo) {
+    const HexGrid::LandSteps& steps = memo.StepsOfIndex(index);
+    FlatCell& cell = flatCells_[std::size_t(index)];
+    cell.present = 0;
+    cell.plain = true;
+    cell.neutralCell = steps.neutralCell;
+    for (const HexGrid::LandStep& step : steps) {
+      if (step.neutralOwner != NationType::Undefined) cell.plain = false;
+      cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
+      cell.present = std::uint8_t(cell.present | (1u << step.slot));
+    }
+    flatSerials_[std::size_t(index)] = memo.Serial();
+  }
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -395,8 +463,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // the table's last key: taking it out and putting it back would leave the keys as they are, and
   // the trace reads no order of its own (the depot test is told it has none).
   if (loopKnows && !supplyOrder.empty() && std::prev(supplyOrder.end())->first == type) {
-    supplyPath[type].clear();
-    useLimitedsupplySource[type] = false;
+    EntryOf(supplyPath, type).clear();
+    EntryOf(useLimitedsupplySource, type) = false;
   } else {
     ResetSupply(type);
   }
@@ -429,15 +497,15 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
 
   // One draw per search, whether it searches or not, so that a search spared by its note leaves
   // the later draws where a full one would.
-  const std::array<int, 7> ranks = DrawSupplySlotRanks();
+  const SlotOrder& order = DrawSlotOrder();
   if (note && note->failureHolds && !limitedSupply) {
-    supplyPath[type] = {};
+    EntryOf(supplyPath, type) = {};
     note->failed = true;
     return;
   }
   if (note) note->depotCells.clear();
-  std::array<int, 7> slotOfRank{};
-  for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
+  const std::array<std::int8_t, 7>& ranks = order.ranks;
+  const std::array<std::int8_t, 7>& slotOfRank = order.slotOfRank;
 
   const SideType enemySide = Side::Opposite(side);
   ScratchLease<TraceScratch> lease;
@@ -506,8 +574,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       // ask the registry.
       if (memo.HoldsForces(h, hIndex) && memo.SideStandsOn(h, hIndex, enemySide, true)) continue;
       // Only a cell of a neutral owner can hold neutral units, which its steps tell at once.
-      const HexGrid::LandSteps& hSteps = memo.StepsOfIndex(hIndex);
-      if ((hIndex < 0 || hSteps.neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
+      const TraceScratch::FlatCell* flat =
+          hIndex >= 0 && std::size_t(hIndex) < cells ? &trace.CellOf(hIndex, memo) : nullptr;
+      if ((!flat || flat->neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
       const int base = fromCost ? *fromCost : 0;
@@ -570,11 +639,21 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         }
       };
       // The order of the candidates decides which source or depot is found first.
-      if (ownRules) {
+      if (ownRules && flat && flat->plain && !limitedSupply) {
+        // No neutral owner to ask about and no limited source on the force's own hex: the steps
+        // are visited as the map gives them.
+        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
+          for (int slot : slotOfRank) {
+            if (found) break;
+            if (slot == 6 || !((flat->present >> slot) & 1u)) continue;
+            const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
+            visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot});
+          }
+      } else if (ownRules) {
         // The map's part of "may the force enter" is shared by every force of the check; what is
         // left to ask of this force concerns neutral owners and its own hex. The steps are copied:
         // the rules asked on the way may prepare the map's steps again.
-        const HexGrid::LandSteps around = hSteps;
+        const HexGrid::LandSteps around = memo.StepsOfIndex(hIndex);
         std::array<const HexGrid::LandStep*, 6> atSlot{};
         std::array<bool, 6> closedAt{};
         bool ownListed = false;
@@ -632,7 +711,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     std::swap(frontier, next);
   }
   if (!found) {
-    supplyPath[type] = {};
+    EntryOf(supplyPath, type) = {};
     if (note) note->failed = true;
   }
 }

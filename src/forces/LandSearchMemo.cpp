@@ -14,7 +14,11 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 
-LandSearchMemo::LandSearchMemo() : grid_(GD::map()) {}
+namespace {
+std::uint64_t lastSerial = 0;
+}  // namespace
+
+LandSearchMemo::LandSearchMemo() : serial_(++lastSerial), grid_(GD::map()) {}
 
 const std::shared_ptr<Nation>& LandSearchMemo::OwningNation(int hex) {
   return owners_.Get(hex, [&] { return grid_ ? grid_->OwningNation(hex) : nullptr; });
@@ -238,16 +242,16 @@ signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Colo
   auto matches = [&](const CitySourceAnswers& kept) {
     return kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color;
   };
-  if (lastCitySource_ < citySources_.size() && matches(citySources_[lastCitySource_]))
-    return citySources_[lastCitySource_].cells.data();
+  std::size_t& last = lastCitySource_[standingOn ? 1 : 0];
+  if (last < citySources_.size() && matches(citySources_[last])) return citySources_[last].cells.data();
   for (std::size_t at = 0; at < citySources_.size(); ++at)
     if (matches(citySources_[at])) {
-      lastCitySource_ = at;
+      last = at;
       return citySources_[at].cells.data();
     }
   citySources_.push_back(
       {side, dummy, color, standingOn, std::vector<signed char>(std::size_t(std::max(1, CellCount())), 0)});
-  lastCitySource_ = citySources_.size() - 1;
+  last = citySources_.size() - 1;
   return citySources_.back().cells.data();
 }
 

@@ -55,6 +55,9 @@ class LandSearchMemo {
   LandSearchMemo(const LandSearchMemo&) = delete;
   LandSearchMemo& operator=(const LandSearchMemo&) = delete;
 
+  // Distinct for every memo made in the program's run: a table kept past a memo tells by it
+  // whether it was filled for this one.
+  std::uint64_t Serial() const { return serial_; }
   // The game's map when the memo was made; null without one.
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
@@ -139,6 +142,7 @@ class LandSearchMemo {
   std::vector<NationType> stepNations;
 
  private:
+  std::uint64_t serial_;
   std::shared_ptr<HexGrid> grid_;
   FewAnswers<int, std::shared_ptr<Nation>, 16> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
@@ -188,8 +192,9 @@ class LandSearchMemo {
   };
   // A check asks for a colour or two of each side.
   std::vector<CitySourceAnswers> citySources_;
-  // The entry of citySources_ asked last: a trace asks the same one again and again.
-  std::size_t lastCitySource_ = 0;
+  // The entries of citySources_ asked last, for a force's own hex and for the others: a trace asks
+  // one of each, and the traces of a colour the same ones again and again.
+  std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
   std::vector<char> allSeaLinked_;
   // 0 not asked, 1 not shareable, 2 shareable.
