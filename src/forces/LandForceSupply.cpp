@@ -59,6 +59,8 @@ namespace {
 struct SlotOrder {
   std::array<std::int8_t, 7> ranks;
   std::array<std::int8_t, 7> slotOfRank;
+  // slotOfRank without the seventh slot, which only a limited source on the force's own hex takes.
+  std::array<std::int8_t, 6> neighbourSlots;
 };
 constexpr int kSlotOrders = 5040;
 
@@ -79,6 +81,9 @@ const SlotOrder& SlotOrderOf(int code) {
         order.slotOfRank[std::size_t(rank)] = std::int8_t(left[std::size_t(pick)]);
         left[std::size_t(pick)] = left[std::size_t(base - 1)];
       }
+      std::size_t next = 0;
+      for (std::int8_t slot : order.slotOfRank)
+        if (slot != 6) order.neighbourSlots[next++] = slot;
     }
     return made;
   }();
@@ -257,8 +262,9 @@ struct SupplyCandidate {
 // trace allocates nothing; the answers hold while their stamp is the trace's.
 class TraceScratch {
  public:
-  // The steps out of a cell by slot, copied from the map once per memo: the rules a trace asks may
-  // prepare the map's steps again, and a copy per expanded hex costs more than the expansion.
+  // The steps out of a cell by slot, copied from the map's steps once for each stamp of them: the
+  // rules a trace asks may prepare the map's steps again, and a copy per expanded hex costs more
+  // than the expansion.
   struct FlatStep {
     int hex;
     int index;
@@ -276,7 +282,7 @@ class TraceScratch {
   void Begin(int cells) {
     if (sources_.size() != std::size_t(cells)) {
       flatCells_.assign(std::size_t(cells), FlatCell{});
-      flatSerials_.assign(std::size_t(cells), 0);
+      flatGenerations_.assign(std::size_t(cells), 0);
       sources_.assign(std::size_t(cells), 0);
       stamps_.assign(std::size_t(cells), 0);
       costs_.assign(std::size_t(cells), 0);
@@ -358,9 +364,26 @@ class TraceScratch {
     if (counted) nextCounts_[std::size_t(index)] = 0;
   }
 
+  // Keeps the flat steps copied so far while the memo's map and the stamp of its steps are those
+  // they were copied from; once per memo, after Begin.
+  void KnowMap(LandSearchMemo& memo) {
+    if (checkedSerial_ == memo.Serial()) return;
+    checkedSerial_ = memo.Serial();
+    const std::shared_ptr<HexGrid>& grid = memo.Map();
+    const std::uint64_t stamp = memo.StepsStamp();
+    // The same map still alive: a new one at the old address has a new control block.
+    const bool sameMap = flatObject_ && flatObject_ == grid.get() && !flatGrid_.owner_before(grid) &&
+                         !grid.owner_before(flatGrid_);
+    if (!sameMap || stamp != flatStamp_) {
+      flatGrid_ = grid;
+      flatObject_ = grid.get();
+      flatStamp_ = stamp;
+      ++flatGeneration_;
+    }
+  }
   // The flat steps of a cell with an array index below the count given to Begin.
   [[gnu::always_inline]] const FlatCell& CellOf(int index, LandSearchMemo& memo) {
-    if (flatSerials_[std::size_t(index)] != memo.Serial()) Fill(index, memo);
+    if (flatGenerations_[std::size_t(index)] != flatGeneration_) Fill(index, memo);
     return flatCells_[std::size_t(index)];
   }
 
@@ -379,7 +402,13 @@ class TraceScratch {
   std::vector<std::uint32_t> nextStamps_;
   std::vector<std::uint32_t> refusedStamps_;
   std::vector<FlatCell> flatCells_;
-  std::vector<std::uint64_t> flatSerials_;
+  // Per cell, the generation its flat steps were copied in; 0 never is one.
+  std::vector<std::uint64_t> flatGenerations_;
+  std::uint64_t flatGeneration_ = 0;
+  std::weak_ptr<HexGrid> flatGrid_;
+  const HexGrid* flatObject_ = nullptr;
+  std::uint64_t flatStamp_ = 0;
+  std::uint64_t checkedSerial_ = 0;
   void Fill(int index, LandSearchMemo& memo) {
     const HexGrid::LandSteps& steps = memo.StepsOfIndex(index);
     FlatCell& cell = flatCells_[std::size_t(index)];
@@ -391,7 +420,7 @@ class TraceScratch {
       cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
       cell.present = std::uint8_t(cell.present | (1u << step.slot));
     }
-    flatSerials_[std::size_t(index)] = memo.Serial();
+    flatGenerations_[std::size_t(index)] = flatGeneration_;
   }
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
@@ -511,6 +540,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   ScratchLease<TraceScratch> lease;
   TraceScratch& trace = lease.get();
   trace.Begin(memo.CellCount());
+  trace.KnowMap(memo);
   // The best cost of each hex reached so far, by array index.
   trace.SetCost(ownIndex, own, 0);
   // The frontiers hold (hex, array index).
@@ -553,7 +583,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // scenario's rule says so.
   signed char* sharedSources = memo.CitySources(side, isDummy, color);
   const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
-  auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
+  auto askCitySource = [&](const SupplyCandidate& step) __attribute__((noinline)) {
     auto ask = [&] { return hooks::Supply(scenario)->IsCitySupplySource(step.hex, *this, color); };
     // The search runs only when the city under the force does not supply it.
     if (step.hex == own && ownSourceShared) return false;
@@ -563,6 +593,14 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     signed char& known = sharedSources[std::size_t(step.index)];
     if (known == 0) known = city_sources::HoldsSupplyCity(grid->CellWithNumber(step.hex)) && ask() ? 2 : 1;
     return known == 2;
+  };
+  // Most candidates meet a cell whose shared answer an earlier trace of the check has found.
+  auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
+    if (sharedSources && step.hex != own && step.index >= 0 && std::size_t(step.index) < cells) {
+      const signed char known = sharedSources[std::size_t(step.index)];
+      if (known != 0) return known == 2;
+    }
+    return askCitySource(step);
   };
   bool found = false;
   while (!found && !frontier.empty()) {
@@ -643,9 +681,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         // No neutral owner to ask about and no limited source on the force's own hex: the steps
         // are visited as the map gives them.
         if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
-          for (int slot : slotOfRank) {
+          for (int slot : order.neighbourSlots) {
             if (found) break;
-            if (slot == 6 || !((flat->present >> slot) & 1u)) continue;
+            if (!((flat->present >> slot) & 1u)) continue;
             const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
             visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot});
           }

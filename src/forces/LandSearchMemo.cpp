@@ -100,6 +100,12 @@ const HexGrid::LandSteps& LandSearchMemo::StepsOfIndex(int index) {
 
 const HexGrid::LandSteps& LandSearchMemo::StepsOf(int hex) { return StepsOfIndex(IndexOf(hex)); }
 
+std::uint64_t LandSearchMemo::StepsStamp() {
+  // A cell's steps bear the stamp they were made under, made again when it has moved.
+  if (!grid_ || CellCount() == 0) return 0;
+  return StepsOfIndex(0).stamp;
+}
+
 namespace {
 template <class Ask>
 bool KeptPerCell(std::vector<signed char>& kept, int index, int cells, Ask ask) {

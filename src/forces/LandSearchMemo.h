@@ -73,6 +73,9 @@ class LandSearchMemo {
   // first request of the memo; none for a hex without a cell.
   const HexGrid::LandSteps& StepsOf(int hex);
   const HexGrid::LandSteps& StepsOfIndex(int index);
+  // The stamp of the map's steps once they are current (HexGrid::LandSteps::stamp): steps copied
+  // under one stamp hold while it stays. 0 without a cell.
+  std::uint64_t StepsStamp();
   // The array index of the hex's cell; -1 for none.
   int IndexOf(int hex) const { return grid_ ? grid_->IndexOfHex(hex) : -1; }
   int CellCount() const { return grid_ ? grid_->hexCount() : 0; }
