@@ -372,8 +372,8 @@ class TraceScratch {
     const std::shared_ptr<HexGrid>& grid = memo.Map();
     const std::uint64_t stamp = memo.StepsStamp();
     // The same map still alive: a new one at the old address has a new control block.
-    const bool sameMap = flatObject_ && flatObject_ == grid.get() && !flatGrid_.owner_before(grid) &&
-                         !grid.owner_before(flatGrid_);
+    const bool sameMap =
+        flatObject_ && flatObject_ == grid.get() && !flatGrid_.owner_before(grid) && !grid.owner_before(flatGrid_);
     if (!sameMap || stamp != flatStamp_) {
       flatGrid_ = grid;
       flatObject_ = grid.get();
