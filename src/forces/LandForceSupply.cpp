@@ -256,6 +256,8 @@ struct SupplyCandidate {
   int cost;
   bool closed;
   int slot;
+  // False when the hex holds no city that the default city rule could name a source.
+  bool mayHoldCity = true;
 };
 
 // The buffers of a trace and the answers it asked of each cell, kept between traces so that a
@@ -272,8 +274,9 @@ class TraceScratch {
   };
   struct FlatCell {
     std::array<FlatStep, 6> bySlot;
-    // Bit s: a step leaves by slot s.
+    // Bit s: a step leaves by slot s; the hex it enters holds a major city or a capital.
     std::uint8_t present;
+    std::uint8_t cities;
     // No step enters a hex of a neutral owner, so no rule of the force is asked on the way.
     bool plain;
     bool neutralCell;
@@ -413,12 +416,15 @@ class TraceScratch {
     const HexGrid::LandSteps& steps = memo.StepsOfIndex(index);
     FlatCell& cell = flatCells_[std::size_t(index)];
     cell.present = 0;
+    cell.cities = 0;
     cell.plain = true;
     cell.neutralCell = steps.neutralCell;
     for (const HexGrid::LandStep& step : steps) {
       if (step.neutralOwner != NationType::Undefined) cell.plain = false;
       cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
       cell.present = std::uint8_t(cell.present | (1u << step.slot));
+      if (city_sources::HoldsSupplyCity(memo.Map()->CellWithNumber(step.hex)))
+        cell.cities = std::uint8_t(cell.cities | (1u << step.slot));
     }
     flatGenerations_[std::size_t(index)] = flatGeneration_;
   }
@@ -597,6 +603,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // Most candidates meet a cell whose shared answer an earlier trace of the check has found.
   auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
     if (sharedSources && step.hex != own && step.index >= 0 && std::size_t(step.index) < cells) {
+      if (!step.mayHoldCity) return false;
       const signed char known = sharedSources[std::size_t(step.index)];
       if (known != 0) return known == 2;
     }
@@ -685,7 +692,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             if (found) break;
             if (!((flat->present >> slot) & 1u)) continue;
             const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
-            visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot});
+            visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot,
+                   ((flat->cities >> slot) & 1u) != 0});
           }
       } else if (ownRules) {
         // The map's part of "may the force enter" is shared by every force of the check; what is

@@ -199,6 +199,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LandSearchMemo memo;
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
+  if (allInScope) memo.ExpectForces(forcesInPlay.size());
   std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();

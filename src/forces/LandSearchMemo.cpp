@@ -69,6 +69,17 @@ void LandSearchMemo::KnowSide(const LandForce& force, SideType side) {
   ++sideCount_;
 }
 
+void LandSearchMemo::ExpectForces(std::size_t count) {
+  // At most half full: a side per force, and supply without a path for a nation or two of each.
+  auto slotsFor = [](std::size_t answers) {
+    std::size_t slots = 64;
+    while (slots < 2 * answers + 2) slots *= 2;
+    return slots;
+  };
+  if (sides_.empty()) sides_.resize(slotsFor(count));
+  if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(std::max<std::size_t>(512, slotsFor(2 * count)));
+}
+
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
   return nations_.Get(&force, [&] { return force.nationType(); });
 }
