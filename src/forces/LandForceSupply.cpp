@@ -64,31 +64,33 @@ struct SlotOrder {
 };
 constexpr int kSlotOrders = 5040;
 
-const SlotOrder& SlotOrderOf(int code) {
-  static const std::vector<SlotOrder> orders = [] {
-    std::vector<SlotOrder> made(kSlotOrders);
-    for (int drawn = 0; drawn < kSlotOrders; ++drawn) {
-      // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
-      // permutation once.
-      int code = drawn;
-      std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
-      SlotOrder& order = made[std::size_t(drawn)];
-      for (int rank = 0; rank < 7; ++rank) {
-        const int base = 7 - rank;
-        const int pick = code % base;
-        code /= base;
-        order.ranks[std::size_t(left[std::size_t(pick)])] = std::int8_t(rank);
-        order.slotOfRank[std::size_t(rank)] = std::int8_t(left[std::size_t(pick)]);
-        left[std::size_t(pick)] = left[std::size_t(base - 1)];
-      }
-      std::size_t next = 0;
-      for (std::int8_t slot : order.slotOfRank)
-        if (slot != 6) order.neighbourSlots[next++] = slot;
+// Made by the compiler: a program that traces supply once pays nothing for the table.
+constexpr std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
+  std::array<SlotOrder, kSlotOrders> made{};
+  for (int drawn = 0; drawn < kSlotOrders; ++drawn) {
+    // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
+    // permutation once.
+    int code = drawn;
+    std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+    SlotOrder& order = made[std::size_t(drawn)];
+    for (int rank = 0; rank < 7; ++rank) {
+      const int base = 7 - rank;
+      const int pick = code % base;
+      code /= base;
+      order.ranks[std::size_t(left[std::size_t(pick)])] = std::int8_t(rank);
+      order.slotOfRank[std::size_t(rank)] = std::int8_t(left[std::size_t(pick)]);
+      left[std::size_t(pick)] = left[std::size_t(base - 1)];
     }
-    return made;
-  }();
-  return orders[std::size_t(code)];
+    std::size_t next = 0;
+    for (std::int8_t slot : order.slotOfRank)
+      if (slot != 6) order.neighbourSlots[next++] = slot;
+  }
+  return made;
 }
+
+constexpr std::array<SlotOrder, kSlotOrders> kOrders = MakeSlotOrders();
+
+const SlotOrder& SlotOrderOf(int code) { return kOrders[std::size_t(code)]; }
 
 const SlotOrder& DrawSlotOrder() { return SlotOrderOf(ListExtensions::RngRange(0, kSlotOrders)); }
 
