@@ -11,6 +11,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/SupplyTables.h"
 #include "infra/DiceUtil.h"
 #include "infra/ListExtensions.h"
 #include "infra/ScratchLease.h"
@@ -51,19 +52,54 @@ SupplyCaches& Caches() {
 
 tsl::ordered_map<std::string, int>& LandForce::usedSupplyPoints() { return Caches().usedSupplyPoints; }
 
-std::array<int, 7> LandForce::DrawSupplySlotRanks() {
-  // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
-  // permutation once.
-  int code = ListExtensions::RngRange(0, 5040);
-  std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
-  std::array<int, 7> ranks{};
-  for (int rank = 0; rank < 7; ++rank) {
-    const int base = 7 - rank;
-    const int pick = code % base;
-    code /= base;
-    ranks[std::size_t(left[std::size_t(pick)])] = rank;
-    left[std::size_t(pick)] = left[std::size_t(base - 1)];
+namespace {
+
+// The trace's order of slots for each draw below 7!, and the rank of each slot, worked out once: a
+// trace reads both for every hex it expands.
+struct SlotOrder {
+  std::array<std::int8_t, 7> ranks;
+  std::array<std::int8_t, 7> slotOfRank;
+  // slotOfRank without the seventh slot, which only a limited source on the force's own hex takes.
+  std::array<std::int8_t, 6> neighbourSlots;
+};
+constexpr int kSlotOrders = 5040;
+
+// Made by the compiler: a program that traces supply once pays nothing for the table.
+constexpr std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
+  std::array<SlotOrder, kSlotOrders> made{};
+  for (int drawn = 0; drawn < kSlotOrders; ++drawn) {
+    // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
+    // permutation once.
+    int code = drawn;
+    std::array<int, 7> left{0, 1, 2, 3, 4, 5, 6};
+    SlotOrder& order = made[std::size_t(drawn)];
+    for (int rank = 0; rank < 7; ++rank) {
+      const int base = 7 - rank;
+      const int pick = code % base;
+      code /= base;
+      order.ranks[std::size_t(left[std::size_t(pick)])] = std::int8_t(rank);
+      order.slotOfRank[std::size_t(rank)] = std::int8_t(left[std::size_t(pick)]);
+      left[std::size_t(pick)] = left[std::size_t(base - 1)];
+    }
+    std::size_t next = 0;
+    for (std::int8_t slot : order.slotOfRank)
+      if (slot != 6) order.neighbourSlots[next++] = slot;
   }
+  return made;
+}
+
+constexpr std::array<SlotOrder, kSlotOrders> kOrders = MakeSlotOrders();
+
+const SlotOrder& SlotOrderOf(int code) { return kOrders[std::size_t(code)]; }
+
+const SlotOrder& DrawSlotOrder() { return SlotOrderOf(ListExtensions::RngRange(0, kSlotOrders)); }
+
+}  // namespace
+
+std::array<int, 7> LandForce::DrawSupplySlotRanks() {
+  const SlotOrder& order = DrawSlotOrder();
+  std::array<int, 7> ranks{};
+  for (std::size_t slot = 0; slot < 7; ++slot) ranks[slot] = order.ranks[slot];
   return ranks;
 }
 
@@ -170,14 +206,14 @@ bool LandForce::ActAsSupplyDepot() const {
 }
 
 void LandForce::AppendSupplyPath(int hex, NationType type) {
-  auto& path = supplyPath[type];
+  auto& path = EntryOf(supplyPath, type);
   if (std::find(path.begin(), path.end(), hex) == path.end()) path.push_back(hex);
 }
 
 void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type) {
   // No hex to add leaves the table without an entry for the nation.
   if (hexes.empty()) return;
-  auto& path = supplyPath[type];
+  auto& path = EntryOf(supplyPath, type);
   // A path appended to itself gains nothing.
   if (&path == &hexes) return;
   path.reserve(path.size() + hexes.size());
@@ -187,9 +223,9 @@ void LandForce::AppendSupplyPath(const std::vector<int>& hexes, NationType type)
 
 void LandForce::ResetSupply(NationType type) {
   // Emptied in place: the next trace of the colour writes a path again.
-  supplyPath[type].clear();
+  EntryOf(supplyPath, type).clear();
   supplyOrder.erase(type);
-  useLimitedsupplySource[type] = false;
+  EntryOf(useLimitedsupplySource, type) = false;
 }
 
 void LandForce::RemoveSupplyForLoneLeader() {
@@ -222,14 +258,36 @@ struct SupplyCandidate {
   int cost;
   bool closed;
   int slot;
+  // False when the hex holds no city that the default city rule could name a source.
+  bool mayHoldCity = true;
 };
 
 // The buffers of a trace and the answers it asked of each cell, kept between traces so that a
 // trace allocates nothing; the answers hold while their stamp is the trace's.
 class TraceScratch {
  public:
+  // The steps out of a cell by slot, copied from the map's steps once for each stamp of them: the
+  // rules a trace asks may prepare the map's steps again, and a copy per expanded hex costs more
+  // than the expansion.
+  struct FlatStep {
+    int hex;
+    int index;
+    int costFrom;
+  };
+  struct FlatCell {
+    std::array<FlatStep, 6> bySlot;
+    // Bit s: a step leaves by slot s; the hex it enters holds a major city or a capital.
+    std::uint8_t present;
+    std::uint8_t cities;
+    // No step enters a hex of a neutral owner, so no rule of the force is asked on the way.
+    bool plain;
+    bool neutralCell;
+  };
+
   void Begin(int cells) {
     if (sources_.size() != std::size_t(cells)) {
+      flatCells_.assign(std::size_t(cells), FlatCell{});
+      flatGenerations_.assign(std::size_t(cells), 0);
       sources_.assign(std::size_t(cells), 0);
       stamps_.assign(std::size_t(cells), 0);
       costs_.assign(std::size_t(cells), 0);
@@ -311,6 +369,29 @@ class TraceScratch {
     if (counted) nextCounts_[std::size_t(index)] = 0;
   }
 
+  // Keeps the flat steps copied so far while the memo's map and the stamp of its steps are those
+  // they were copied from; once per memo, after Begin.
+  void KnowMap(LandSearchMemo& memo) {
+    if (checkedSerial_ == memo.Serial()) return;
+    checkedSerial_ = memo.Serial();
+    const std::shared_ptr<HexGrid>& grid = memo.Map();
+    const std::uint64_t stamp = memo.StepsStamp();
+    // The same map still alive: a new one at the old address has a new control block.
+    const bool sameMap =
+        flatObject_ && flatObject_ == grid.get() && !flatGrid_.owner_before(grid) && !grid.owner_before(flatGrid_);
+    if (!sameMap || stamp != flatStamp_) {
+      flatGrid_ = grid;
+      flatObject_ = grid.get();
+      flatStamp_ = stamp;
+      ++flatGeneration_;
+    }
+  }
+  // The flat steps of a cell with an array index below the count given to Begin.
+  [[gnu::always_inline]] const FlatCell& CellOf(int index, LandSearchMemo& memo) {
+    if (flatGenerations_[std::size_t(index)] != flatGeneration_) Fill(index, memo);
+    return flatCells_[std::size_t(index)];
+  }
+
   std::vector<std::pair<int, int>> outside;
   std::vector<std::pair<int, int>> frontier;
   std::vector<std::pair<int, int>> next;
@@ -325,6 +406,30 @@ class TraceScratch {
   std::vector<int> nextCounts_;
   std::vector<std::uint32_t> nextStamps_;
   std::vector<std::uint32_t> refusedStamps_;
+  std::vector<FlatCell> flatCells_;
+  // Per cell, the generation its flat steps were copied in; 0 never is one.
+  std::vector<std::uint64_t> flatGenerations_;
+  std::uint64_t flatGeneration_ = 0;
+  std::weak_ptr<HexGrid> flatGrid_;
+  const HexGrid* flatObject_ = nullptr;
+  std::uint64_t flatStamp_ = 0;
+  std::uint64_t checkedSerial_ = 0;
+  void Fill(int index, LandSearchMemo& memo) {
+    const HexGrid::LandSteps& steps = memo.StepsOfIndex(index);
+    FlatCell& cell = flatCells_[std::size_t(index)];
+    cell.present = 0;
+    cell.cities = 0;
+    cell.plain = true;
+    cell.neutralCell = steps.neutralCell;
+    for (const HexGrid::LandStep& step : steps) {
+      if (step.neutralOwner != NationType::Undefined) cell.plain = false;
+      cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
+      cell.present = std::uint8_t(cell.present | (1u << step.slot));
+      if (city_sources::HoldsSupplyCity(memo.Map()->CellWithNumber(step.hex)))
+        cell.cities = std::uint8_t(cell.cities | (1u << step.slot));
+    }
+    flatGenerations_[std::size_t(index)] = flatGeneration_;
+  }
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -395,8 +500,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // the table's last key: taking it out and putting it back would leave the keys as they are, and
   // the trace reads no order of its own (the depot test is told it has none).
   if (loopKnows && !supplyOrder.empty() && std::prev(supplyOrder.end())->first == type) {
-    supplyPath[type].clear();
-    useLimitedsupplySource[type] = false;
+    EntryOf(supplyPath, type).clear();
+    EntryOf(useLimitedsupplySource, type) = false;
   } else {
     ResetSupply(type);
   }
@@ -429,20 +534,21 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
 
   // One draw per search, whether it searches or not, so that a search spared by its note leaves
   // the later draws where a full one would.
-  const std::array<int, 7> ranks = DrawSupplySlotRanks();
+  const SlotOrder& order = DrawSlotOrder();
   if (note && note->failureHolds && !limitedSupply) {
-    supplyPath[type] = {};
+    EntryOf(supplyPath, type) = {};
     note->failed = true;
     return;
   }
   if (note) note->depotCells.clear();
-  std::array<int, 7> slotOfRank{};
-  for (int slot = 0; slot < 7; ++slot) slotOfRank[std::size_t(ranks[std::size_t(slot)])] = slot;
+  const std::array<std::int8_t, 7>& ranks = order.ranks;
+  const std::array<std::int8_t, 7>& slotOfRank = order.slotOfRank;
 
   const SideType enemySide = Side::Opposite(side);
   ScratchLease<TraceScratch> lease;
   TraceScratch& trace = lease.get();
   trace.Begin(memo.CellCount());
+  trace.KnowMap(memo);
   // The best cost of each hex reached so far, by array index.
   trace.SetCost(ownIndex, own, 0);
   // The frontiers hold (hex, array index).
@@ -485,7 +591,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // scenario's rule says so.
   signed char* sharedSources = memo.CitySources(side, isDummy, color);
   const std::size_t cells = std::size_t(std::max(0, memo.CellCount()));
-  auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
+  auto askCitySource = [&](const SupplyCandidate& step) __attribute__((noinline)) {
     auto ask = [&] { return hooks::Supply(scenario)->IsCitySupplySource(step.hex, *this, color); };
     // The search runs only when the city under the force does not supply it.
     if (step.hex == own && ownSourceShared) return false;
@@ -495,6 +601,15 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     signed char& known = sharedSources[std::size_t(step.index)];
     if (known == 0) known = city_sources::HoldsSupplyCity(grid->CellWithNumber(step.hex)) && ask() ? 2 : 1;
     return known == 2;
+  };
+  // Most candidates meet a cell whose shared answer an earlier trace of the check has found.
+  auto citySource = [&](const SupplyCandidate& step) __attribute__((always_inline)) {
+    if (sharedSources && step.hex != own && step.index >= 0 && std::size_t(step.index) < cells) {
+      if (!step.mayHoldCity) return false;
+      const signed char known = sharedSources[std::size_t(step.index)];
+      if (known != 0) return known == 2;
+    }
+    return askCitySource(step);
   };
   bool found = false;
   while (!found && !frontier.empty()) {
@@ -506,8 +621,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       // ask the registry.
       if (memo.HoldsForces(h, hIndex) && memo.SideStandsOn(h, hIndex, enemySide, true)) continue;
       // Only a cell of a neutral owner can hold neutral units, which its steps tell at once.
-      const HexGrid::LandSteps& hSteps = memo.StepsOfIndex(hIndex);
-      if ((hIndex < 0 || hSteps.neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
+      const TraceScratch::FlatCell* flat =
+          hIndex >= 0 && std::size_t(hIndex) < cells ? &trace.CellOf(hIndex, memo) : nullptr;
+      if ((!flat || flat->neutralCell) && memo.HoldsNeutralUnits(h, hIndex)) continue;
       // Unknown costs count as 0, as a search that meets a hex first through here does.
       const int* fromCost = trace.Cost(hIndex, h);
       const int base = fromCost ? *fromCost : 0;
@@ -570,11 +686,22 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
         }
       };
       // The order of the candidates decides which source or depot is found first.
-      if (ownRules) {
+      if (ownRules && flat && flat->plain && !limitedSupply) {
+        // No neutral owner to ask about and no limited source on the force's own hex: the steps
+        // are visited as the map gives them.
+        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
+          for (int slot : order.neighbourSlots) {
+            if (found) break;
+            if (!((flat->present >> slot) & 1u)) continue;
+            const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
+            visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot,
+                   ((flat->cities >> slot) & 1u) != 0});
+          }
+      } else if (ownRules) {
         // The map's part of "may the force enter" is shared by every force of the check; what is
         // left to ask of this force concerns neutral owners and its own hex. The steps are copied:
         // the rules asked on the way may prepare the map's steps again.
-        const HexGrid::LandSteps around = hSteps;
+        const HexGrid::LandSteps around = memo.StepsOfIndex(hIndex);
         std::array<const HexGrid::LandStep*, 6> atSlot{};
         std::array<bool, 6> closedAt{};
         bool ownListed = false;
@@ -632,7 +759,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     std::swap(frontier, next);
   }
   if (!found) {
-    supplyPath[type] = {};
+    EntryOf(supplyPath, type) = {};
     if (note) note->failed = true;
   }
 }

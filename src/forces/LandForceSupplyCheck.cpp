@@ -11,6 +11,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/SupplyTables.h"
 #include "infra/LogUtil.h"
 #include "infra/ScratchLease.h"
 #include "map/HexGrid.h"
@@ -198,6 +199,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LandSearchMemo memo;
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
+  if (allInScope) memo.ExpectForces(forcesInPlay.size());
   std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
@@ -368,7 +370,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
                        [](const auto& a, const auto& b) { return a.first > b.first; });
       for (const auto& [order, i] : selected) {
         const auto& force = scope[i];
-        if (holds[i]) force->supplyOrder[type] = pass;
+        if (holds[i]) EntryOf(force->supplyOrder, type) = pass;
         SupplyTraceNote& note = notes[i];
         note.failureHolds = failedAt[i] >= 0 && unchangedSince(note.depotCells, failedAt[i]);
         note.loopKnows = true;
@@ -377,7 +379,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         const bool wasOut = outOfSupply(i);
         force->SupplyCheckInternal(color, false, memo, &note);
         out[i] = asked(i);
-        force->supplyOrder[type] = force->SupplyOrder(type);
+        EntryOf(force->supplyOrder, type) = force->SupplyOrder(type);
         if (!note.failed) {
           failedAt[i] = -1;
         } else if (!note.failureHolds) {

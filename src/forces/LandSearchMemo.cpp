@@ -14,7 +14,11 @@
 #include "state/GD.h"
 #include "state/Nation.h"
 
-LandSearchMemo::LandSearchMemo() : grid_(GD::map()) {}
+namespace {
+std::uint64_t lastSerial = 0;
+}  // namespace
+
+LandSearchMemo::LandSearchMemo() : serial_(++lastSerial), grid_(GD::map()) {}
 
 const std::shared_ptr<Nation>& LandSearchMemo::OwningNation(int hex) {
   return owners_.Get(hex, [&] { return grid_ ? grid_->OwningNation(hex) : nullptr; });
@@ -65,6 +69,17 @@ void LandSearchMemo::KnowSide(const LandForce& force, SideType side) {
   ++sideCount_;
 }
 
+void LandSearchMemo::ExpectForces(std::size_t count) {
+  // At most half full: a side per force, and supply without a path for a nation or two of each.
+  auto slotsFor = [](std::size_t answers) {
+    std::size_t slots = 64;
+    while (slots < 2 * answers + 2) slots *= 2;
+    return slots;
+  };
+  if (sides_.empty()) sides_.resize(slotsFor(count));
+  if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(std::max<std::size_t>(512, slotsFor(2 * count)));
+}
+
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
   return nations_.Get(&force, [&] { return force.nationType(); });
 }
@@ -95,6 +110,12 @@ const HexGrid::LandSteps& LandSearchMemo::StepsOfIndex(int index) {
 }
 
 const HexGrid::LandSteps& LandSearchMemo::StepsOf(int hex) { return StepsOfIndex(IndexOf(hex)); }
+
+std::uint64_t LandSearchMemo::StepsStamp() {
+  // A cell's steps bear the stamp they were made under, made again when it has moved.
+  if (!grid_ || CellCount() == 0) return 0;
+  return StepsOfIndex(0).stamp;
+}
 
 namespace {
 template <class Ask>
@@ -238,16 +259,16 @@ signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Colo
   auto matches = [&](const CitySourceAnswers& kept) {
     return kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color;
   };
-  if (lastCitySource_ < citySources_.size() && matches(citySources_[lastCitySource_]))
-    return citySources_[lastCitySource_].cells.data();
+  std::size_t& last = lastCitySource_[standingOn ? 1 : 0];
+  if (last < citySources_.size() && matches(citySources_[last])) return citySources_[last].cells.data();
   for (std::size_t at = 0; at < citySources_.size(); ++at)
     if (matches(citySources_[at])) {
-      lastCitySource_ = at;
+      last = at;
       return citySources_[at].cells.data();
     }
   citySources_.push_back(
       {side, dummy, color, standingOn, std::vector<signed char>(std::size_t(std::max(1, CellCount())), 0)});
-  lastCitySource_ = citySources_.size() - 1;
+  last = citySources_.size() - 1;
   return citySources_.back().cells.data();
 }
 

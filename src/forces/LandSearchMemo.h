@@ -55,10 +55,16 @@ class LandSearchMemo {
   LandSearchMemo(const LandSearchMemo&) = delete;
   LandSearchMemo& operator=(const LandSearchMemo&) = delete;
 
+  // Distinct for every memo made in the program's run: a table kept past a memo tells by it
+  // whether it was filled for this one.
+  std::uint64_t Serial() const { return serial_; }
   // The game's map when the memo was made; null without one.
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
   SideType SideOf(const LandForce& force);
+  // Sizes the tables of sides and of supply without a path for that many forces before any is
+  // asked, so that a check of every force does not grow them on the way.
+  void ExpectForces(std::size_t count);
   // Tells the memo the side of the force (LandForce::side()) before it is asked.
   void KnowSide(const LandForce& force, SideType side);
   NationType NationTypeOf(const LandForce& force);
@@ -70,6 +76,9 @@ class LandSearchMemo {
   // first request of the memo; none for a hex without a cell.
   const HexGrid::LandSteps& StepsOf(int hex);
   const HexGrid::LandSteps& StepsOfIndex(int index);
+  // The stamp of the map's steps once they are current (HexGrid::LandSteps::stamp): steps copied
+  // under one stamp hold while it stays. 0 without a cell.
+  std::uint64_t StepsStamp();
   // The array index of the hex's cell; -1 for none.
   int IndexOf(int hex) const { return grid_ ? grid_->IndexOfHex(hex) : -1; }
   int CellCount() const { return grid_ ? grid_->hexCount() : 0; }
@@ -139,6 +148,7 @@ class LandSearchMemo {
   std::vector<NationType> stepNations;
 
  private:
+  std::uint64_t serial_;
   std::shared_ptr<HexGrid> grid_;
   FewAnswers<int, std::shared_ptr<Nation>, 16> owners_;
   // Apart, as a search asks the side of many forces but the nation of the moving one alone.
@@ -188,8 +198,9 @@ class LandSearchMemo {
   };
   // A check asks for a colour or two of each side.
   std::vector<CitySourceAnswers> citySources_;
-  // The entry of citySources_ asked last: a trace asks the same one again and again.
-  std::size_t lastCitySource_ = 0;
+  // The entries of citySources_ asked last, for a force's own hex and for the others: a trace asks
+  // one of each, and the traces of a colour the same ones again and again.
+  std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
   std::vector<char> allSeaLinked_;
   // 0 not asked, 1 not shareable, 2 shareable.

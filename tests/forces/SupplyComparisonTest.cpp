@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -427,6 +428,59 @@ TEST_F(SupplyComparisonTest, SparingTheSearchesWhoseFailureHoldsTracesTheSameTab
     EXPECT_EQ(RandomSource::ForTests::Fingerprint(), drawsOfEverySearch);
   }
   EXPECT_GT(spared, 20);
+}
+
+// What a check keeps for the next one (the map's steps as the trace reads them, per cell) must not
+// outlive the state it was read from: after each writer a check that follows another traces what the
+// plain search traces from nothing.
+TEST_F(SupplyComparisonTest, ACheckAfterAChangeToTheGameTracesAsThePlainSearch) {
+  const int paris = europe->GetHexFromName("Paris");
+  auto enemyOf = [&](const LandForcePtr& force) {
+    return force->GetSide() == SideType::ProFrench ? NationType::AU : NationType::FR;
+  };
+  auto firstInCity = [] {
+    for (const auto& force : GD::GetForces(false))
+      if (force->inCity && force->Count() > 0) return force;
+    return LandForcePtr();
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> writers = {
+      {"a force moves",
+       [&] {
+         const LandForcePtr mover = GD::GetForces(false)[0];
+         mover->previousHexNumber = mover->hexNumber();
+         mover->SetHexNumber(europe->AdjacentLandHexesAsInt(mover->hexNumber()).front());
+       }},
+      {"an enemy enters a hex",
+       [&] {
+         const LandForcePtr held = GD::GetForces(false)[1];
+         Place(europe->AdjacentLandHexesAsInt(held->hexNumber()).front(), Units(LandUnitType::I, 3, enemyOf(held)));
+       }},
+      {"an enemy enters a city", [&] { Place(paris, Units(LandUnitType::I, 3, NationType::AU)); }},
+      {"a nation leaves the war", [&] { austria->side = SideType::Neutral; }},
+      {"a nation leaves play", [&] { austria->RemoveFromPlay(); }},
+      {"a city changes hands", [&] { europe->GetControl(paris, SideType::AntiFrench); }},
+      {"a siege starts",
+       [&] {
+         const LandForcePtr besieged = firstInCity();
+         ASSERT_TRUE(besieged);
+         besieged->siegeValue = 1;
+         Place(besieged->hexNumber(), Units(LandUnitType::I, 2, enemyOf(besieged)));
+         ASSERT_TRUE(besieged->IsBesieged());
+       }},
+  };
+  for (const auto& [name, write] : writers)
+    for (unsigned trial : {0u, 1u}) {
+      SCOPED_TRACE(name + ", trial " + std::to_string(trial));
+      PlaceTrial(trial);
+      Forget();
+      RandomSource::ForTests::Seed(trial);
+      LandForce::GlobalSupplyCheck();
+      const std::string before = Tables();
+      write();
+      const std::string after = ExpectTheCheckTracesAsThePlainSearch(trial);
+      // With the same dice, a writer that changed no table would show nothing.
+      EXPECT_NE(after, before);
+    }
 }
 
 }  // namespace
