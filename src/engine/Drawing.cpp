@@ -32,6 +32,12 @@ std::vector<std::string>& LayerNames() {
   return names;
 }
 
+// Counts the changes of the layer names, so that an index looked up before one is not taken after it.
+std::uint64_t& LayerNamesVersion() {
+  static std::uint64_t version = 1;
+  return version;
+}
+
 std::shared_ptr<FontSource>& FontSlot() {
   static std::shared_ptr<FontSource> source;
   return source;
@@ -104,26 +110,65 @@ const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }
 void SortingLayers::SetNames(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   LayerNames() = std::move(names);
+  ++LayerNamesVersion();
 }
 
 int SortingLayers::IndexOf(std::string_view name) {
+  // Every item of a frame asks, and runs of items ask for the same layer.
+  thread_local std::string lastName;
+  thread_local int lastIndex = -1;
+  thread_local std::uint64_t lastVersion = 0;
+  if (lastIndex >= 0 && lastVersion == LayerNamesVersion() && name == lastName) return lastIndex;
   const auto& names = LayerNames();
   auto found = std::find(names.begin(), names.end(), name);
   if (found == names.end()) found = std::find(names.begin(), names.end(), "Default");
-  return int(found - names.begin());
+  lastName = name;
+  lastIndex = int(found - names.begin());
+  lastVersion = LayerNamesVersion();
+  return lastIndex;
 }
 
-void SortingLayers::ResetForTests() { LayerNames() = DefaultLayerNames(); }
+void SortingLayers::ResetForTests() {
+  LayerNames() = DefaultLayerNames();
+  ++LayerNamesVersion();
+}
+
+namespace {
+
+// The sine and cosine of the last pitch and the tangent of the last half field of view: a frame
+// projects many thousands of points and marks through one camera, whose angles seldom change.
+struct Angles {
+  float pitch = 0, sine = 0, cosine = 1;
+  float fieldOfView = 0, halfTangent = 0;
+  bool pitchKnown = false, fieldKnown = false;
+};
+
+Angles& LastAngles() {
+  thread_local Angles angles;
+  return angles;
+}
+
+}  // namespace
 
 void Camera::Basis(Vec3& right, Vec3& up, Vec3& forward) const {
-  float p = pitch * kDegrees;
+  Angles& angles = LastAngles();
+  if (!angles.pitchKnown || !(angles.pitch == pitch)) {
+    float p = pitch * kDegrees;
+    angles = Angles{pitch, std::sin(p), std::cos(p), angles.fieldOfView, angles.halfTangent, true, angles.fieldKnown};
+  }
   right = {1, 0, 0};
-  forward = {0, -std::sin(p), std::cos(p)};
-  up = {0, std::cos(p), std::sin(p)};
+  forward = {0, -angles.sine, angles.cosine};
+  up = {0, angles.cosine, angles.sine};
 }
 
 float Camera::FocalLength() const {
-  float half = std::tan(fieldOfView * 0.5f * kDegrees);
+  Angles& angles = LastAngles();
+  if (!angles.fieldKnown || !(angles.fieldOfView == fieldOfView)) {
+    angles.fieldOfView = fieldOfView;
+    angles.halfTangent = std::tan(fieldOfView * 0.5f * kDegrees);
+    angles.fieldKnown = true;
+  }
+  float half = angles.halfTangent;
   return half > 0 ? float(height) * 0.5f / half : 1.0f;
 }
 
@@ -393,13 +438,22 @@ void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
 }
 
 std::vector<DrawItem> FrameBuilder::Finish() {
-  // The items are large: their places are sorted, and each item moved once.
-  std::vector<std::uint32_t> places(items_.size());
-  for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
-  std::stable_sort(places.begin(), places.end(), [this](std::uint32_t a, std::uint32_t b) {
-    const DrawItem &x = items_[a], &y = items_[b];
-    return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
-  });
+  // The items are large: their places are sorted, and each item moved once. A still frame brings
+  // the same layers and orders in the same sequence as the last one, whose stable order is then taken
+  // again without sorting.
+  thread_local std::vector<std::pair<int, int>> lastKeys, keys;
+  thread_local std::vector<std::uint32_t> places;
+  keys.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) keys[i] = {items_[i].layer, items_[i].order};
+  if (keys != lastKeys || places.size() != items_.size()) {
+    places.resize(items_.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
+    std::stable_sort(places.begin(), places.end(), [](std::uint32_t a, std::uint32_t b) {
+      const std::pair<int, int>&x = keys[a], &y = keys[b];
+      return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    lastKeys.swap(keys);
+  }
   std::vector<DrawItem> sorted;
   // The list of the items handed back holds as many as the last frame: it takes them again.
   if (spare_.capacity() >= items_.size()) {
