@@ -371,15 +371,42 @@ void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera:
   item.keptId = id_;
 }
 
+bool KeptProjection::Holds(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
+                           float height) const {
+  if (id_ == 0 || !(offset == offset_) || !(project == projection_) || width != width_ || height != height_ ||
+      !SameBytes(mesh.vertices, vertices_) || !SameBytes(mesh.indices, sourceIndices_))
+    return false;
+  // The look as CopyLook makes it: the mesh's own, cut or filled out to a value per vertex.
+  const std::size_t count = mesh.vertices.size();
+  if (colors_.size() != count) return false;
+  const std::size_t given = std::min(count, mesh.colors.size());
+  if (given > 0 && std::memcmp(mesh.colors.data(), colors_.data(), given * sizeof(Rgba)) != 0) return false;
+  for (std::size_t i = given; i < count; ++i)
+    if (!(colors_[i] == Rgba{255, 255, 255, 255})) return false;
+  if (!mesh.texture) return uvs_.empty();
+  if (uvs_.size() != count) return false;
+  const std::size_t mapped = std::min(count, mesh.uvs.size());
+  if (mapped > 0 && std::memcmp(mesh.uvs.data(), uvs_.data(), mapped * sizeof(Vec2)) != 0) return false;
+  for (std::size_t i = mapped; i < count; ++i)
+    if (!(uvs_[i] == Vec2{})) return false;
+  return true;
+}
+
 void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
                            KeptProjection* kept) {
-  DrawItem item = Spare();
+  const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
+  DrawItem item;
+  // A mesh seen as it was last frame is the item made of it then, taken back without a copy of its lists.
+  const bool taken = kept && kept->Holds(*mesh, offset, project, w, h) && TakeKept(kept->id(), item);
+  if (!taken) item = Spare();
   item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
   item.mesh = mesh;
   item.texture = mesh->texture;
-  const float w = float(camera_.width), h = float(camera_.height);
-  const Camera::Projection project = camera_.Projector();
-  if (kept) {
+  if (taken) {
+    item.objectName.clear();
+    kept->Reused();
+  } else if (kept) {
     kept->Project(*mesh, offset, project, w, h, item);
   } else {
     CopyLook(*mesh, item);
@@ -396,6 +423,9 @@ DrawItem FrameBuilder::Spare() {
   if (spare_.empty()) return DrawItem{};
   DrawItem item = std::move(spare_.back());
   spare_.pop_back();
+  if (item.keptId != 0)
+    if (auto found = keptSpares_.find(item.keptId); found != keptSpares_.end() && found->second == spare_.size())
+      keptSpares_.erase(found);
   // Emptied, with the room of its lists and strings kept.
   item.kind = DrawItemKind::Mesh;
   item.layer = item.order = 0;
@@ -416,9 +446,42 @@ DrawItem FrameBuilder::Spare() {
   return item;
 }
 
+bool FrameBuilder::TakeKept(std::uint64_t id, DrawItem& item) {
+  auto found = keptSpares_.find(id);
+  if (found == keptSpares_.end()) return false;
+  const std::size_t at = found->second, last = spare_.size() - 1;
+  keptSpares_.erase(found);
+  if (at >= spare_.size() || spare_[at].keptId != id) return false;
+  if (at != last) {
+    std::swap(spare_[at], spare_[last]);
+    if (std::uint64_t moved = spare_[at].keptId)
+      if (auto place = keptSpares_.find(moved); place != keptSpares_.end() && place->second == last) place->second = at;
+  }
+  item = std::move(spare_.back());
+  spare_.pop_back();
+  return true;
+}
+
 void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
-  DrawItem copy = Spare();
-  copy = item;
+  DrawItem copy;
+  if (item.keptId != 0 && TakeKept(item.keptId, copy)) {
+    // Its lists are those of the id; the rest is taken from the item.
+    copy.kind = item.kind;
+    copy.objectName = item.objectName;
+    copy.texture = item.texture;
+    copy.mesh = item.mesh;
+    copy.text = item.text;
+    copy.at = item.at;
+    copy.pixelSize = item.pixelSize;
+    copy.color = item.color;
+    copy.halo = item.halo;
+    copy.bold = item.bold;
+    copy.italic = item.italic;
+    copy.anchor = item.anchor;
+  } else {
+    copy = Spare();
+    copy = item;
+  }
   AddItem(source, std::move(copy));
 }
 
@@ -430,6 +493,9 @@ void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
     for (DrawItem& item : items) spare_.push_back(std::move(item));
   }
   items.clear();
+  keptSpares_.clear();
+  for (std::size_t i = 0; i < spare_.size(); ++i)
+    if (spare_[i].keptId != 0) keptSpares_.emplace(spare_[i].keptId, i);
 }
 
 void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
@@ -464,6 +530,7 @@ std::vector<DrawItem> FrameBuilder::Finish() {
   for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
   items_.clear();
   spare_.clear();
+  keptSpares_.clear();
   return sorted;
 }
 
