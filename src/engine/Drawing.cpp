@@ -423,9 +423,6 @@ DrawItem FrameBuilder::Spare() {
   if (spare_.empty()) return DrawItem{};
   DrawItem item = std::move(spare_.back());
   spare_.pop_back();
-  if (item.keptId != 0)
-    if (auto found = keptSpares_.find(item.keptId); found != keptSpares_.end() && found->second == spare_.size())
-      keptSpares_.erase(found);
   // Emptied, with the room of its lists and strings kept.
   item.kind = DrawItemKind::Mesh;
   item.layer = item.order = 0;
@@ -446,20 +443,26 @@ DrawItem FrameBuilder::Spare() {
   return item;
 }
 
+namespace {
+
+std::size_t KeptSlot(std::uint64_t id, int shift) { return std::size_t((id * 0x9E3779B97F4A7C15ull) >> shift); }
+
+}  // namespace
+
 bool FrameBuilder::TakeKept(std::uint64_t id, DrawItem& item) {
-  auto found = keptSpares_.find(id);
-  if (found == keptSpares_.end()) return false;
-  const std::size_t at = found->second, last = spare_.size() - 1;
-  keptSpares_.erase(found);
-  if (at >= spare_.size() || spare_[at].keptId != id) return false;
-  if (at != last) {
-    std::swap(spare_[at], spare_[last]);
-    if (std::uint64_t moved = spare_[at].keptId)
-      if (auto place = keptSpares_.find(moved); place != keptSpares_.end() && place->second == last) place->second = at;
+  if (keptIds_.empty()) return false;
+  const std::size_t mask = keptIds_.size() - 1;
+  for (std::size_t slot = KeptSlot(id, keptShift_);; slot = (slot + 1) & mask) {
+    if (keptIds_[slot] == 0) return false;
+    if (keptIds_[slot] != id) continue;
+    // A place taken since, or handed out as a spare, holds another item or none of that id.
+    const std::size_t at = keptPlaces_[slot];
+    if (at >= spare_.size() || spare_[at].keptId != id) return false;
+    item = std::move(spare_[at]);
+    // What is left there is an empty spare.
+    spare_[at].keptId = 0;
+    return true;
   }
-  item = std::move(spare_.back());
-  spare_.pop_back();
-  return true;
 }
 
 void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
@@ -493,9 +496,25 @@ void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
     for (DrawItem& item : items) spare_.push_back(std::move(item));
   }
   items.clear();
-  keptSpares_.clear();
-  for (std::size_t i = 0; i < spare_.size(); ++i)
-    if (spare_[i].keptId != 0) keptSpares_.emplace(spare_[i].keptId, i);
+  std::size_t size = 16;
+  int shift = 60;
+  while (size < 2 * spare_.size()) {
+    size *= 2;
+    --shift;
+  }
+  keptIds_.assign(size, 0);
+  keptPlaces_.resize(size);
+  keptShift_ = shift;
+  for (std::size_t i = 0; i < spare_.size(); ++i) {
+    const std::uint64_t id = spare_[i].keptId;
+    if (id == 0) continue;
+    std::size_t slot = KeptSlot(id, shift);
+    while (keptIds_[slot] != 0 && keptIds_[slot] != id) slot = (slot + 1) & (size - 1);
+    // The first of two items of one id is taken.
+    if (keptIds_[slot] == id) continue;
+    keptIds_[slot] = id;
+    keptPlaces_[slot] = std::uint32_t(i);
+  }
 }
 
 void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
@@ -530,7 +549,7 @@ std::vector<DrawItem> FrameBuilder::Finish() {
   for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
   items_.clear();
   spare_.clear();
-  keptSpares_.clear();
+  keptIds_.clear();
   return sorted;
 }
 

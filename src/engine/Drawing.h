@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Pictures.h"
@@ -258,8 +257,11 @@ class FrameBuilder {
   const Camera& camera_;
   std::vector<DrawItem> items_;
   std::vector<DrawItem> spare_;
-  // The places among the spares of the items handed back with a kept id.
-  std::unordered_map<std::uint64_t, std::size_t> keptSpares_;
+  // The places among the spares of the items handed back with a kept id: an open table of ids (0 for
+  // none) and places, made anew for every frame's spares.
+  std::vector<std::uint64_t> keptIds_;
+  std::vector<std::uint32_t> keptPlaces_;
+  int keptShift_ = 64;
 };
 
 // The items of every live renderer under the engine's roots, in tree order, stably sorted by sorting
