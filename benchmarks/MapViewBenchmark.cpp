@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,11 @@ struct SoftwareScreen {
   std::unique_ptr<engine::SdlItemDrawer> drawer;
 };
 
+std::vector<std::uint8_t> Pixels(SDL_Surface* surface) {
+  const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+  return {bytes, bytes + std::size_t(surface->pitch) * std::size_t(surface->h)};
+}
+
 // Over the middle of the map at a height and pitch; a panning camera moves by a pixel or so every frame,
 // so that nothing drawn in the last frame can be put back as it was.
 void Frame(benchmark::State& state, float height, float pitch, bool panning = false) {
@@ -132,6 +138,26 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
     SDL_RenderFlush(screen.renderer);
     benchmark::ClobberMemory();
   }
+  // The last frame, put back from what the drawer kept, must be the picture a new drawer makes of it.
+  const std::vector<std::uint8_t> kept = Pixels(screen.surface);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer) {
+    {
+      engine::SdlItemDrawer fresh(renderer, surface);
+      SDL_SetRenderDrawColor(renderer, 24, 28, 36, 255);
+      SDL_RenderClear(renderer);
+      fresh.Draw(items);
+      SDL_RenderFlush(renderer);
+    }
+    if (Pixels(surface) != kept) state.SkipWithError("the kept frame differs from a new drawing of it");
+    SDL_DestroyRenderer(renderer);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  // A fingerprint of the picture, to compare builds by.
+  std::uint64_t print = 0xCBF29CE484222325ull;
+  for (std::uint8_t byte : kept) print = (print ^ byte) * 0x100000001B3ull;
+  state.counters["picture"] = double(print >> 12);
   state.counters["items"] = double(engine::CollectFrame(engine::MainCamera()).size());
   state.counters["counters"] = double(game.view->visitedMapPieces().size());
   state.counters["plates"] = double(game.plates->platedHexes().size());

@@ -32,6 +32,12 @@ std::vector<std::string>& LayerNames() {
   return names;
 }
 
+// Counts the changes of the layer names, so that an index looked up before one is not taken after it.
+std::uint64_t& LayerNamesVersion() {
+  static std::uint64_t version = 1;
+  return version;
+}
+
 std::shared_ptr<FontSource>& FontSlot() {
   static std::shared_ptr<FontSource> source;
   return source;
@@ -104,26 +110,65 @@ const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }
 void SortingLayers::SetNames(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   LayerNames() = std::move(names);
+  ++LayerNamesVersion();
 }
 
 int SortingLayers::IndexOf(std::string_view name) {
+  // Every item of a frame asks, and runs of items ask for the same layer.
+  thread_local std::string lastName;
+  thread_local int lastIndex = -1;
+  thread_local std::uint64_t lastVersion = 0;
+  if (lastIndex >= 0 && lastVersion == LayerNamesVersion() && name == lastName) return lastIndex;
   const auto& names = LayerNames();
   auto found = std::find(names.begin(), names.end(), name);
   if (found == names.end()) found = std::find(names.begin(), names.end(), "Default");
-  return int(found - names.begin());
+  lastName = name;
+  lastIndex = int(found - names.begin());
+  lastVersion = LayerNamesVersion();
+  return lastIndex;
 }
 
-void SortingLayers::ResetForTests() { LayerNames() = DefaultLayerNames(); }
+void SortingLayers::ResetForTests() {
+  LayerNames() = DefaultLayerNames();
+  ++LayerNamesVersion();
+}
+
+namespace {
+
+// The sine and cosine of the last pitch and the tangent of the last half field of view: a frame
+// projects many thousands of points and marks through one camera, whose angles seldom change.
+struct Angles {
+  float pitch = 0, sine = 0, cosine = 1;
+  float fieldOfView = 0, halfTangent = 0;
+  bool pitchKnown = false, fieldKnown = false;
+};
+
+Angles& LastAngles() {
+  thread_local Angles angles;
+  return angles;
+}
+
+}  // namespace
 
 void Camera::Basis(Vec3& right, Vec3& up, Vec3& forward) const {
-  float p = pitch * kDegrees;
+  Angles& angles = LastAngles();
+  if (!angles.pitchKnown || !(angles.pitch == pitch)) {
+    float p = pitch * kDegrees;
+    angles = Angles{pitch, std::sin(p), std::cos(p), angles.fieldOfView, angles.halfTangent, true, angles.fieldKnown};
+  }
   right = {1, 0, 0};
-  forward = {0, -std::sin(p), std::cos(p)};
-  up = {0, std::cos(p), std::sin(p)};
+  forward = {0, -angles.sine, angles.cosine};
+  up = {0, angles.cosine, angles.sine};
 }
 
 float Camera::FocalLength() const {
-  float half = std::tan(fieldOfView * 0.5f * kDegrees);
+  Angles& angles = LastAngles();
+  if (!angles.fieldKnown || !(angles.fieldOfView == fieldOfView)) {
+    angles.fieldOfView = fieldOfView;
+    angles.halfTangent = std::tan(fieldOfView * 0.5f * kDegrees);
+    angles.fieldKnown = true;
+  }
+  float half = angles.halfTangent;
   return half > 0 ? float(height) * 0.5f / half : 1.0f;
 }
 
@@ -326,15 +371,42 @@ void KeptProjection::Project(const Mesh& mesh, const Vec3& offset, const Camera:
   item.keptId = id_;
 }
 
+bool KeptProjection::Holds(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width,
+                           float height) const {
+  if (id_ == 0 || !(offset == offset_) || !(project == projection_) || width != width_ || height != height_ ||
+      !SameBytes(mesh.vertices, vertices_) || !SameBytes(mesh.indices, sourceIndices_))
+    return false;
+  // The look as CopyLook makes it: the mesh's own, cut or filled out to a value per vertex.
+  const std::size_t count = mesh.vertices.size();
+  if (colors_.size() != count) return false;
+  const std::size_t given = std::min(count, mesh.colors.size());
+  if (given > 0 && std::memcmp(mesh.colors.data(), colors_.data(), given * sizeof(Rgba)) != 0) return false;
+  for (std::size_t i = given; i < count; ++i)
+    if (!(colors_[i] == Rgba{255, 255, 255, 255})) return false;
+  if (!mesh.texture) return uvs_.empty();
+  if (uvs_.size() != count) return false;
+  const std::size_t mapped = std::min(count, mesh.uvs.size());
+  if (mapped > 0 && std::memcmp(mesh.uvs.data(), uvs_.data(), mapped * sizeof(Vec2)) != 0) return false;
+  for (std::size_t i = mapped; i < count; ++i)
+    if (!(uvs_[i] == Vec2{})) return false;
+  return true;
+}
+
 void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
                            KeptProjection* kept) {
-  DrawItem item = Spare();
+  const float w = float(camera_.width), h = float(camera_.height);
+  const Camera::Projection project = camera_.Projector();
+  DrawItem item;
+  // A mesh seen as it was last frame is the item made of it then, taken back without a copy of its lists.
+  const bool taken = kept && kept->Holds(*mesh, offset, project, w, h) && TakeKept(kept->id(), item);
+  if (!taken) item = Spare();
   item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
   item.mesh = mesh;
   item.texture = mesh->texture;
-  const float w = float(camera_.width), h = float(camera_.height);
-  const Camera::Projection project = camera_.Projector();
-  if (kept) {
+  if (taken) {
+    item.objectName.clear();
+    kept->Reused();
+  } else if (kept) {
     kept->Project(*mesh, offset, project, w, h, item);
   } else {
     CopyLook(*mesh, item);
@@ -371,9 +443,48 @@ DrawItem FrameBuilder::Spare() {
   return item;
 }
 
+namespace {
+
+std::size_t KeptSlot(std::uint64_t id, int shift) { return std::size_t((id * 0x9E3779B97F4A7C15ull) >> shift); }
+
+}  // namespace
+
+bool FrameBuilder::TakeKept(std::uint64_t id, DrawItem& item) {
+  if (keptIds_.empty()) return false;
+  const std::size_t mask = keptIds_.size() - 1;
+  for (std::size_t slot = KeptSlot(id, keptShift_);; slot = (slot + 1) & mask) {
+    if (keptIds_[slot] == 0) return false;
+    if (keptIds_[slot] != id) continue;
+    // A place taken since, or handed out as a spare, holds another item or none of that id.
+    const std::size_t at = keptPlaces_[slot];
+    if (at >= spare_.size() || spare_[at].keptId != id) return false;
+    item = std::move(spare_[at]);
+    // What is left there is an empty spare.
+    spare_[at].keptId = 0;
+    return true;
+  }
+}
+
 void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
-  DrawItem copy = Spare();
-  copy = item;
+  DrawItem copy;
+  if (item.keptId != 0 && TakeKept(item.keptId, copy)) {
+    // Its lists are those of the id; the rest is taken from the item.
+    copy.kind = item.kind;
+    copy.objectName = item.objectName;
+    copy.texture = item.texture;
+    copy.mesh = item.mesh;
+    copy.text = item.text;
+    copy.at = item.at;
+    copy.pixelSize = item.pixelSize;
+    copy.color = item.color;
+    copy.halo = item.halo;
+    copy.bold = item.bold;
+    copy.italic = item.italic;
+    copy.anchor = item.anchor;
+  } else {
+    copy = Spare();
+    copy = item;
+  }
   AddItem(source, std::move(copy));
 }
 
@@ -385,6 +496,25 @@ void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
     for (DrawItem& item : items) spare_.push_back(std::move(item));
   }
   items.clear();
+  std::size_t size = 16;
+  int shift = 60;
+  while (size < 2 * spare_.size()) {
+    size *= 2;
+    --shift;
+  }
+  keptIds_.assign(size, 0);
+  keptPlaces_.resize(size);
+  keptShift_ = shift;
+  for (std::size_t i = 0; i < spare_.size(); ++i) {
+    const std::uint64_t id = spare_[i].keptId;
+    if (id == 0) continue;
+    std::size_t slot = KeptSlot(id, shift);
+    while (keptIds_[slot] != 0 && keptIds_[slot] != id) slot = (slot + 1) & (size - 1);
+    // The first of two items of one id is taken.
+    if (keptIds_[slot] == id) continue;
+    keptIds_[slot] = id;
+    keptPlaces_[slot] = std::uint32_t(i);
+  }
 }
 
 void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
@@ -393,13 +523,22 @@ void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
 }
 
 std::vector<DrawItem> FrameBuilder::Finish() {
-  // The items are large: their places are sorted, and each item moved once.
-  std::vector<std::uint32_t> places(items_.size());
-  for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
-  std::stable_sort(places.begin(), places.end(), [this](std::uint32_t a, std::uint32_t b) {
-    const DrawItem &x = items_[a], &y = items_[b];
-    return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
-  });
+  // The items are large: their places are sorted, and each item moved once. A still frame brings
+  // the same layers and orders in the same sequence as the last one, whose stable order is then taken
+  // again without sorting.
+  thread_local std::vector<std::pair<int, int>> lastKeys, keys;
+  thread_local std::vector<std::uint32_t> places;
+  keys.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) keys[i] = {items_[i].layer, items_[i].order};
+  if (keys != lastKeys || places.size() != items_.size()) {
+    places.resize(items_.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
+    std::stable_sort(places.begin(), places.end(), [](std::uint32_t a, std::uint32_t b) {
+      const std::pair<int, int>&x = keys[a], &y = keys[b];
+      return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    lastKeys.swap(keys);
+  }
   std::vector<DrawItem> sorted;
   // The list of the items handed back holds as many as the last frame: it takes them again.
   if (spare_.capacity() >= items_.size()) {
@@ -410,6 +549,7 @@ std::vector<DrawItem> FrameBuilder::Finish() {
   for (std::uint32_t place : places) sorted.push_back(std::move(items_[place]));
   items_.clear();
   spare_.clear();
+  keptIds_.clear();
   return sorted;
 }
 

@@ -143,6 +143,11 @@ class KeptProjection {
   // through the projection onto a viewport of that size, and the id of what it holds.
   void Project(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width, float height,
                DrawItem& item);
+  // Whether the item of the id held now would be made again for the mesh in that view: a frame then
+  // takes last frame's item of that id as it is. Counted as kept by Reused.
+  bool Holds(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width, float height) const;
+  void Reused() { ++reused_; }
+  std::uint64_t id() const { return id_; }
   // How many times the points were kept and how many times worked out.
   std::size_t reused() const { return reused_; }
   std::size_t projected() const { return projected_; }
@@ -245,10 +250,18 @@ class FrameBuilder {
  private:
   // An item with the room of one handed back, if any is left.
   DrawItem Spare();
+  // Takes the item of that kept id handed back, whose lists hold what the id stands for; false when
+  // none is left.
+  bool TakeKept(std::uint64_t id, DrawItem& item);
   void Stamp(const Renderer& source, DrawItem& item) const;
   const Camera& camera_;
   std::vector<DrawItem> items_;
   std::vector<DrawItem> spare_;
+  // The places among the spares of the items handed back with a kept id: an open table of ids (0 for
+  // none) and places, made anew for every frame's spares.
+  std::vector<std::uint64_t> keptIds_;
+  std::vector<std::uint32_t> keptPlaces_;
+  int keptShift_ = 64;
 };
 
 // The items of every live renderer under the engine's roots, in tree order, stably sorted by sorting

@@ -361,7 +361,8 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   }
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
-  if (numberShown)
+  // The drop is asked for only where the number is drawn: most of the map's numbers are too small to be.
+  if (numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels))
     MapText(*this, camera, frame, centre + numberOffset, text, numberUnits, ppu, ToRgba(color),
             color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels,
             NumberDropBelowName(camera, centre + numberOffset, ppu));
@@ -401,11 +402,42 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
   if (!cell) return 0;
   auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
-  auto name = backdrop ? backdrop->NameBox(cell->hexNumber(), camera) : std::nullopt;
+  const engine::TextRenderer* label = backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr;
+  if (!label) return 0;
+  // Everything the two boxes are laid out from; the name's box is the backdrop's, from the same.
+  const bool nameShown = label->Enabled() && label->Object() && label->Object()->ActiveInHierarchy();
+  const engine::FontSource* font = engine::Fonts();
+  const engine::Camera::Projection projection = camera.Projector();
+  Drop& d = drop_;
+  if (d.known && d.projection == projection && d.height == camera.height && d.at == at && d.ppu == ppu &&
+      d.text == text && d.backdrop == backdrop && d.name == label && d.nameShown == nameShown &&
+      d.nameText == label->text && d.namePixels == label->pixelSize && d.nameBold == label->bold &&
+      d.nameItalic == label->italic && d.namePosition == label->position && d.nameOffset == label->pixelOffset &&
+      d.font == font)
+    return d.pixels;
+  auto name = backdrop->NameBox(cell->hexNumber(), camera);
   auto number = name ? LaidOutNumber(camera, at, ppu) : std::nullopt;
-  if (!number) return 0;
-  if (number->x1 <= name->x0 || number->x0 >= name->x1 || number->y0 >= name->y1 || number->y1 <= name->y0) return 0;
-  return name->y1 - number->y0;
+  float pixels = 0;
+  if (number && !(number->x1 <= name->x0 || number->x0 >= name->x1 || number->y0 >= name->y1 || number->y1 <= name->y0))
+    pixels = name->y1 - number->y0;
+  d = Drop{true,
+           projection,
+           camera.height,
+           at,
+           ppu,
+           text,
+           backdrop,
+           label,
+           nameShown,
+           label->text,
+           label->pixelSize,
+           label->bold,
+           label->italic,
+           label->position,
+           label->pixelOffset,
+           font,
+           pixels};
+  return pixels;
 }
 
 // ---- the view ----

@@ -179,6 +179,28 @@ class HexCellLabel : public HexCellComponent {
                                                       float ppu) const;
   // How far down the screen the number goes to stand clear below its place's name.
   float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu) const;
+  // The drop as last worked out, with all it was worked out from: two layouts of the font for every
+  // named hex in every frame cost more than the rest of the hex's drawing, and a still camera over
+  // names that stayed as they were gives the same drop again.
+  struct Drop {
+    bool known = false;
+    engine::Camera::Projection projection;
+    int height = 0;
+    engine::Vec3 at;
+    float ppu = 0;
+    std::string text;
+    const MapBackdrop* backdrop = nullptr;
+    const engine::TextRenderer* name = nullptr;
+    bool nameShown = false;
+    std::string nameText;
+    float namePixels = 0;
+    bool nameBold = false, nameItalic = false;
+    engine::Vec3 namePosition;
+    engine::Vec2 nameOffset;
+    const engine::FontSource* font = nullptr;
+    float pixels = 0;
+  };
+  mutable Drop drop_;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own

@@ -286,14 +286,16 @@ TEST_F(DrawingTest, AKeptProjectionShowsEachChangeOfTheMeshTheRendererOrTheCamer
 
 // A frame collected into the items of an earlier one is the frame collected anew, whatever the earlier
 // one held: nothing of an item whose room is taken again is left over.
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.layer == b.layer && a.order == b.order && a.objectName == b.objectName &&
+         a.points == b.points && a.colors == b.colors && a.uvs == b.uvs && a.indices == b.indices &&
+         a.texture == b.texture && a.mesh == b.mesh && a.keptId == b.keptId && a.text == b.text && a.at == b.at &&
+         a.pixelSize == b.pixelSize && a.color == b.color && a.halo == b.halo && a.bold == b.bold &&
+         a.italic == b.italic && a.anchor == b.anchor;
+}
+
 TEST_F(DrawingTest, AFrameMadeInTheRoomOfAnEarlierOneIsTheFrameMadeAnew) {
-  auto same = [](const DrawItem& a, const DrawItem& b) {
-    return a.kind == b.kind && a.layer == b.layer && a.order == b.order && a.objectName == b.objectName &&
-           a.points == b.points && a.colors == b.colors && a.uvs == b.uvs && a.indices == b.indices &&
-           a.texture == b.texture && a.mesh == b.mesh && a.keptId == b.keptId && a.text == b.text && a.at == b.at &&
-           a.pixelSize == b.pixelSize && a.color == b.color && a.halo == b.halo && a.bold == b.bold &&
-           a.italic == b.italic && a.anchor == b.anchor;
-  };
+  auto same = SameItem;
   struct Case {
     const char* change;
     std::function<void(engine::SceneObject& root, engine::MeshRenderer& big, engine::TextRenderer& text)> apply;
@@ -331,6 +333,86 @@ TEST_F(DrawingTest, AFrameMadeInTheRoomOfAnEarlierOneIsTheFrameMadeAnew) {
     const std::vector<DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
     ASSERT_EQ(items.size(), fresh.size()) << c.change;
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(same(items[i], fresh[i])) << c.change << " item " << i;
+    root->Destroy();
+  }
+  engine::MainCamera() = At({0, 100, 0}, 90);
+}
+
+// Hands out items it keeps, as a counter hands out the items of its face.
+class KeptItems : public engine::Renderer {
+ public:
+  std::vector<DrawItem> items;
+  void Emit(const Camera&, engine::FrameBuilder& frame) const override {
+    for (const DrawItem& item : items) frame.AddCopy(*this, item);
+  }
+};
+
+DrawItem KeptTriangle(float x, engine::Rgba color) {
+  DrawItem item;
+  item.points = {{x, 10}, {x + 30, 10}, {x, 40}};
+  item.colors = {color, color, color};
+  item.indices = {0, 1, 2};
+  item.keptId = engine::NewKeptId();
+  return item;
+}
+
+// A frame made in the room of the last takes back the items of the ids it hands out again without
+// copying their lists: whatever changed in between, it is the frame made anew.
+TEST_F(DrawingTest, ItemsTakenBackByTheirKeptIdsMakeTheFrameMadeAnew) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::MeshRenderer& mesh, KeptItems& kept)> apply;
+    bool projectionKept;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&) {}, true},
+      {"a colour of the mesh changed in place",
+       [](engine::MeshRenderer& r, auto&) {
+         std::const_pointer_cast<Mesh>(r.mesh)->colors[0] = {200, 0, 0, 255};
+       },
+       true},
+      {"a colour of the mesh cut off",
+       [](engine::MeshRenderer& r, auto&) { std::const_pointer_cast<Mesh>(r.mesh)->colors.pop_back(); }, true},
+      {"a vertex of the mesh moved in place",
+       [](engine::MeshRenderer& r, auto&) { std::const_pointer_cast<Mesh>(r.mesh)->vertices[1].x += 2; }, false},
+      {"the camera panned", [](auto&, auto&) { engine::MainCamera().position.x += 3; }, false},
+      {"a kept item made anew",
+       [](auto&, KeptItems& k) {
+         k.items[1] = KeptTriangle(300, {0, 0, 250, 255});
+       },
+       true},
+      {"a kept item's text changed with its id kept",
+       [](auto&, KeptItems& k) {
+         k.items[0].text = "Kept";
+         k.items[0].at = {5, 6};
+       },
+       true},
+      {"a kept item handed out twice", [](auto&, KeptItems& k) { k.items.push_back(k.items[0]); }, true},
+      {"a kept item gone", [](auto&, KeptItems& k) { k.items.erase(k.items.begin()); }, true},
+      {"the kept items moved to another layer", [](auto&, KeptItems& k) { k.sortingLayerName = "Arrows"; }, true},
+      {"the mesh hidden", [](engine::MeshRenderer& r, auto&) { r.Object()->SetActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    engine::MainCamera() = At({0, 100, 0}, 90);
+    auto root = engine::SceneObject::Create("Map");
+    auto* mesh = Add(root.get(), "kept mesh", Square(0, 0, 5, {10, 20, 30, 255}), "Map", 0);
+    auto* kept = engine::SceneObject::Create("kept items", root.get())->AddComponent<KeptItems>();
+    kept->sortingLayerName = "Counters";
+    kept->items = {KeptTriangle(100, {1, 2, 3, 255}), KeptTriangle(200, {4, 5, 6, 128})};
+    std::vector<DrawItem> items;
+    engine::CollectFrame(engine::MainCamera(), items);
+    ASSERT_EQ(items.size(), 3u) << c.change;
+    engine::CollectFrame(engine::MainCamera(), items);
+    const std::size_t reusedBefore = mesh->keptProjection().reused();
+    EXPECT_EQ(reusedBefore, 1u) << c.change;
+    c.apply(*mesh, *kept);
+    engine::CollectFrame(engine::MainCamera(), items);
+    // Taken back or copied from what it kept, the projection counts as kept.
+    EXPECT_EQ(mesh->keptProjection().reused(), reusedBefore + (c.projectionKept ? 1u : 0u)) << c.change;
+    const std::vector<DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
+    ASSERT_EQ(items.size(), fresh.size()) << c.change;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      EXPECT_TRUE(SameItem(items[i], fresh[i])) << c.change << " item " << i;
     root->Destroy();
   }
   engine::MainCamera() = At({0, 100, 0}, 90);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -326,6 +327,67 @@ TEST_F(ImGuiCanvasTest, AFaceDrawnAgainShowsItsChangedPartsAndFollowsTheCamera) 
   ImGui::GetStyle().AntiAliasedLines = false;
   ImGui::NewFrame();
   EXPECT_LT(shapePoints(emit()), shapePoints(moved)) << "without smoothed edges the shapes have fewer points";
+}
+
+// A counter that changes between two frames, each made in the room of the last, shows the change in
+// the second: its items are those of a frame made anew.
+TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
+  struct Case {
+    const char* change;
+    std::function<void(MapPieceForce& piece, LandForce& force)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&) {}},
+      {"a unit joins",
+       [](MapPieceForce& piece, LandForce& force) {
+         force.AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
+         piece.UpdateView();
+       }},
+      {"a unit leaves",
+       [](MapPieceForce& piece, LandForce& force) {
+         force.RemoveLandUnit(force.GetLandUnits().front());
+         piece.UpdateView();
+       }},
+      {"the counter is selected", [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
+      {"the counter moved", [](MapPieceForce& piece, auto&) { piece.SetPositionOffset(1.5f); }},
+  };
+  auto shown = [](const std::vector<engine::DrawItem>& items) {
+    std::vector<std::string> texts;
+    for (const auto& item : items)
+      if (item.kind == engine::DrawItemKind::Text) texts.push_back(item.text);
+    return texts;
+  };
+  for (const Case& c : cases) {
+    auto force = Force(NationType::FR, LandUnitType::C, 2);
+    auto* piece = Counter(force);
+    engine::MainCamera().width = 800;
+    engine::MainCamera().height = 600;
+    engine::MainCamera().position = {0, 40, 0};
+    engine::MainCamera().pitch = 90;
+    std::vector<engine::DrawItem> items;
+    engine::CollectFrame(engine::MainCamera(), items);
+    engine::CollectFrame(engine::MainCamera(), items);
+    const std::vector<std::string> before = shown(items);
+    ASSERT_FALSE(items.empty()) << c.change;
+    c.apply(*piece, *force);
+    engine::CollectFrame(engine::MainCamera(), items);
+    const std::vector<engine::DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
+    ASSERT_EQ(items.size(), fresh.size()) << c.change;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i].kind, fresh[i].kind) << c.change << " item " << i;
+      EXPECT_EQ(items[i].points, fresh[i].points) << c.change << " item " << i;
+      EXPECT_EQ(items[i].colors, fresh[i].colors) << c.change << " item " << i;
+      EXPECT_EQ(items[i].indices, fresh[i].indices) << c.change << " item " << i;
+      EXPECT_EQ(items[i].text, fresh[i].text) << c.change << " item " << i;
+      EXPECT_EQ(items[i].at, fresh[i].at) << c.change << " item " << i;
+      EXPECT_EQ(items[i].keptId, fresh[i].keptId) << c.change << " item " << i;
+    }
+    // The strength shown follows the units at once.
+    const std::vector<std::string> after = shown(items);
+    const bool strengthChanged = std::string(c.change) == "a unit joins" || std::string(c.change) == "a unit leaves";
+    EXPECT_EQ(after != before, strengthChanged) << c.change;
+    piece->Object()->Destroy();
+  }
 }
 
 }  // namespace
