@@ -64,8 +64,9 @@ struct SlotOrder {
 };
 constexpr int kSlotOrders = 5040;
 
-// Made by the compiler: a program that traces supply once pays nothing for the table.
-constexpr std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
+// Made at the first trace, in some tens of microseconds: made by the compiler instead, the table
+// takes more evaluation steps than clang allows a constant expression.
+std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
   std::array<SlotOrder, kSlotOrders> made{};
   for (int drawn = 0; drawn < kSlotOrders; ++drawn) {
     // A number below 7! read digit by digit in the falling bases 7, 6, ..., 1 names each
@@ -88,9 +89,10 @@ constexpr std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
   return made;
 }
 
-constexpr std::array<SlotOrder, kSlotOrders> kOrders = MakeSlotOrders();
-
-const SlotOrder& SlotOrderOf(int code) { return kOrders[std::size_t(code)]; }
+const SlotOrder& SlotOrderOf(int code) {
+  static const std::array<SlotOrder, kSlotOrders> orders = MakeSlotOrders();
+  return orders[std::size_t(code)];
+}
 
 const SlotOrder& DrawSlotOrder() { return SlotOrderOf(ListExtensions::RngRange(0, kSlotOrders)); }
 
