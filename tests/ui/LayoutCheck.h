@@ -64,6 +64,34 @@ inline std::string NameOf(const ImGuiWindow* window) {
   return name.substr(0, name.find("##"));
 }
 
+// Lines thicker than a pixel are drawn with strips of the font's texture too: where they lie in it.
+inline Box LineStrips(const ImFontAtlas& atlas) {
+  Box lines{-1, -1, -1, -1};
+  if (const ImFontAtlasCustomRect* rect = atlas.PackIdLines >= 0 ? &atlas.CustomRects[atlas.PackIdLines] : nullptr)
+    lines = {float(rect->X) * atlas.TexUvScale.x, float(rect->Y) * atlas.TexUvScale.y,
+             float(rect->X + rect->Width) * atlas.TexUvScale.x, float(rect->Y + rect->Height) * atlas.TexUvScale.y};
+  return lines;
+}
+
+// Whether a corner samples the font's texture for a letter: neither its white pixel nor a line's strip.
+inline bool SamplesGlyph(const ImDrawVert& vertex, const Box& lines, ImVec2 white) {
+  bool line = vertex.uv.x >= lines.x0 && vertex.uv.x <= lines.x1 && vertex.uv.y >= lines.y0 && vertex.uv.y <= lines.y1;
+  return !line && (vertex.uv.x != white.x || vertex.uv.y != white.y);
+}
+
+// The box of the command's triangle that starts at index i, each corner handed to `corner` on the way.
+template <class Corner>
+Box TriangleBox(const ImDrawList& list, const ImDrawCmd& command, unsigned i, Corner corner) {
+  Box shape{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+  for (unsigned k = 0; k < 3; ++k) {
+    const ImDrawVert& vertex = list.VtxBuffer[int(command.VtxOffset + list.IdxBuffer[int(command.IdxOffset + i + k)])];
+    shape.x0 = std::min(shape.x0, vertex.pos.x), shape.x1 = std::max(shape.x1, vertex.pos.x);
+    shape.y0 = std::min(shape.y0, vertex.pos.y), shape.y1 = std::max(shape.y1, vertex.pos.y);
+    corner(vertex);
+  }
+  return shape;
+}
+
 // The boxes of the glyphs the last frame drew with their middle in the area: one a triangle, two a
 // glyph, in the order they were drawn.
 inline std::vector<Box> GlyphsIn(const Box& area) {
@@ -72,28 +100,17 @@ inline std::vector<Box> GlyphsIn(const Box& area) {
   if (!context) return glyphs;
   const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   const ImVec2 white = atlas->TexUvWhitePixel;
-  Box lines{-1, -1, -1, -1};
-  if (const ImFontAtlasCustomRect* rect = atlas->PackIdLines >= 0 ? &atlas->CustomRects[atlas->PackIdLines] : nullptr)
-    lines = {float(rect->X) * atlas->TexUvScale.x, float(rect->Y) * atlas->TexUvScale.y,
-             float(rect->X + rect->Width) * atlas->TexUvScale.x, float(rect->Y + rect->Height) * atlas->TexUvScale.y};
+  const Box lines = LineStrips(*atlas);
   for (ImGuiWindow* window : context->Windows) {
     if (!window->WasActive || window->Hidden || !window->DrawList) continue;
     const ImDrawList* list = window->DrawList;
     for (const ImDrawCmd& command : list->CmdBuffer) {
       if (command.UserCallback || command.ElemCount == 0 || command.TextureId != atlas->TexID) continue;
       for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
-        Box shape{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
         bool glyph = false;
-        for (unsigned k = 0; k < 3; ++k) {
-          const ImDrawVert& vertex =
-              list->VtxBuffer[int(command.VtxOffset + list->IdxBuffer[int(command.IdxOffset + i + k)])];
-          shape.x0 = std::min(shape.x0, vertex.pos.x), shape.x1 = std::max(shape.x1, vertex.pos.x);
-          shape.y0 = std::min(shape.y0, vertex.pos.y), shape.y1 = std::max(shape.y1, vertex.pos.y);
-          bool line =
-              vertex.uv.x >= lines.x0 && vertex.uv.x <= lines.x1 && vertex.uv.y >= lines.y0 && vertex.uv.y <= lines.y1;
-          if (!line && (vertex.uv.x != white.x || vertex.uv.y != white.y) && (vertex.col & IM_COL32_A_MASK) != 0)
-            glyph = true;
-        }
+        const Box shape = TriangleBox(*list, command, i, [&](const ImDrawVert& vertex) {
+          if (SamplesGlyph(vertex, lines, white) && (vertex.col & IM_COL32_A_MASK) != 0) glyph = true;
+        });
         if (glyph && area.contains((shape.x0 + shape.x1) / 2, (shape.y0 + shape.y1) / 2)) glyphs.push_back(shape);
       }
     }
@@ -111,11 +128,7 @@ inline std::vector<std::string> Faults() {
   const ImTextureID font = ImGui::GetIO().Fonts->TexID;
   const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   const ImVec2 white = atlas->TexUvWhitePixel;
-  // Lines thicker than a pixel are drawn with strips of the font's texture too: those are no text.
-  Box lines{-1, -1, -1, -1};
-  if (const ImFontAtlasCustomRect* rect = atlas->PackIdLines >= 0 ? &atlas->CustomRects[atlas->PackIdLines] : nullptr)
-    lines = {float(rect->X) * atlas->TexUvScale.x, float(rect->Y) * atlas->TexUvScale.y,
-             float(rect->X + rect->Width) * atlas->TexUvScale.x, float(rect->Y + rect->Height) * atlas->TexUvScale.y};
+  const Box lines = LineStrips(*atlas);
   constexpr float kSlack = 1.5f;
 
   // The top windows holding a control the keyboard reaches: what a person works with now. Their
@@ -141,18 +154,11 @@ inline std::vector<std::string> Faults() {
       const Box clip{command.ClipRect.x, command.ClipRect.y, command.ClipRect.z, command.ClipRect.w};
       bool text = command.TextureId == font;
       for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
-        Box shape{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
         bool glyph = false, seen = false;
-        for (unsigned k = 0; k < 3; ++k) {
-          const ImDrawVert& vertex =
-              list->VtxBuffer[int(command.VtxOffset + list->IdxBuffer[int(command.IdxOffset + i + k)])];
-          shape.x0 = std::min(shape.x0, vertex.pos.x), shape.x1 = std::max(shape.x1, vertex.pos.x);
-          shape.y0 = std::min(shape.y0, vertex.pos.y), shape.y1 = std::max(shape.y1, vertex.pos.y);
-          bool line =
-              vertex.uv.x >= lines.x0 && vertex.uv.x <= lines.x1 && vertex.uv.y >= lines.y0 && vertex.uv.y <= lines.y1;
-          if (text && !line && (vertex.uv.x != white.x || vertex.uv.y != white.y)) glyph = true;
+        const Box shape = TriangleBox(*list, command, i, [&](const ImDrawVert& vertex) {
+          if (text && SamplesGlyph(vertex, lines, white)) glyph = true;
           if ((vertex.col & IM_COL32_A_MASK) != 0) seen = true;
-        }
+        });
         Box shown = Intersection(shape, clip);
         if (shown.area() <= 0 || !seen) continue;
         // The toolkit clips every window to the screen: what a window holds past the screen's
