@@ -123,11 +123,14 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
 // colours tell at once. The memo given learns each force's side from the same reading, and its
-// nation (stepNations, by force).
+// nation (stepNations, by force). Given shapes, the same walk of each force's units also makes its
+// shape (ShapeOf), with checkTypes the major nations of the colours.
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
-                                  LandSearchMemo* memo = nullptr) {
+                                  LandSearchMemo* memo = nullptr, std::vector<SupplyShape>* shapes = nullptr,
+                                  const std::vector<NationType>* checkTypes = nullptr) {
   std::vector<char> holds(colors.size() * forces.size(), 0);
   if (memo) memo->stepNations.assign(forces.size(), NationType::Undefined);
+  if (shapes) shapes->assign(forces.size(), SupplyShape());
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const LandForce& force = *forces[i];
     // LandForce::GetSide and nationType from the facts read here; a force class may answer
@@ -135,6 +138,8 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     const bool plain = typeid(force) == typeid(LandForce);
     if (memo && (!plain || !force.LandUnits)) memo->stepNations[i] = force.nationType();
     if (!force.LandUnits) continue;
+    // Read once: the units' steps are counted below without asking the group again, and nothing
+    // in the walk brings the facts up to date.
     const auto& facts = force.LandUnits->Facts();
     if (memo && plain) {
       const bool empty = force.Count() < 1;
@@ -144,13 +149,48 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
                                                 : force.nationType();
     }
     const std::vector<::Color>& worn = facts.combatColors;
+    bool wearsAny = false;
     for (std::size_t c = 0; c < colors.size(); ++c) {
       const bool wearing = std::any_of(worn.begin(), worn.end(),
                                        [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
       holds[c * forces.size() + i] = wearing ? 1 : 0;
+      wearsAny = wearsAny || wearing;
+    }
+    SupplyShape* shape = shapes && plain ? &(*shapes)[i] : nullptr;
+    if (shape) {
+      shape->asked = false;
+      if (facts.supplyUnits > 0) {
+        shape->supplyUnits = true;
+        shape = nullptr;
+      } else if (worn.size() > SupplyShape::kFew) {
+        shape->asked = true;
+        shape = nullptr;
+      } else {
+        shape->count = worn.size();
+        for (std::size_t c = 0; c < shape->count; ++c) shape->types[c] = MajorOf(worn[c], colors, *checkTypes);
+      }
+    }
+    if (!wearsAny && !shape) continue;
+    // LandForce::CombatSteps by colour, live (for the colours worn) and in all, in one walk.
+    const std::vector<::Color>& unitColors = facts.unitColors;
+    std::size_t at = 0;
+    std::array<int, 8> live{};
+    const bool fewColours = colors.size() <= live.size();
+    for (const auto& unit : *force.LandUnits) {
+      const std::size_t u = at++;
+      if (!unit->IsCombat()) continue;
+      if (shape) {
+        ++shape->total;
+        for (std::size_t c = 0; c < shape->count; ++c)
+          if (Nation::SameColor(unitColors[u], worn[c])) ++shape->steps[c];
+      }
+      if (unit->isDestroyed() || !fewColours) continue;
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        if (holds[c * forces.size() + i] && Nation::SameColor(unitColors[u], colors[c])) ++live[c];
     }
     for (std::size_t c = 0; c < colors.size(); ++c)
-      if (holds[c * forces.size() + i]) holds[c * forces.size() + i] = HoldsSteps(force, colors[c]) ? 1 : 0;
+      if (holds[c * forces.size() + i])
+        holds[c * forces.size() + i] = (fewColours ? live[c] > 0 : HoldsSteps(force, colors[c])) ? 1 : 0;
   }
   return holds;
 }
@@ -200,7 +240,12 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
   if (allInScope) memo.ExpectForces(forcesInPlay.size());
-  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
+  // A check of every force in play in registry order reads the shapes in the same walk.
+  const bool scopeIsInPlay =
+      allInScope && std::equal(scope.Items().begin(), scope.Items().end(), forcesInPlay.begin(), forcesInPlay.end());
+  std::vector<SupplyShape> shapes;
+  std::vector<char> counted =
+      HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr, scopeIsInPlay ? &shapes : nullptr, &types);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
@@ -221,9 +266,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
-  std::vector<SupplyShape> shapes;
-  shapes.reserve(std::size_t(scope.Count()));
-  for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+  if (!scopeIsInPlay) {
+    shapes.reserve(std::size_t(scope.Count()));
+    for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+  }
   std::vector<char> wasFullySupplied;
   wasFullySupplied.reserve(shapes.size());
   for (int i = 0; i < scope.Count(); ++i)
