@@ -4,6 +4,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/SupplyTables.h"
 #include "infra/DiceUtil.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
@@ -12,7 +13,7 @@
 namespace {
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
-  auto found = force.useLimitedsupplySource.find(type);
+  auto found = FindEntry(force.useLimitedsupplySource, type);
   return found != force.useLimitedsupplySource.end() && found->second;
 }
 
@@ -37,7 +38,7 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
     const LandForce& other = *entry.force;
     // One look-up of the path answers both whether it supplies and whether it runs through the
     // asker.
-    const auto path = other.supplyPath.find(type);
+    const auto path = FindEntry(other.supplyPath, type);
     const bool hasPath = path != other.supplyPath.end() && !path->second.empty();
     if (!hasPath && !memo.SuppliedWithoutPath(entry, type)) continue;
     // A force supplied through the asker would hand the asker's own supply back to it.
@@ -54,7 +55,7 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
   int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
   for (const LandSearchMemo::StandingForce& entry : standing) {
     if (!isFriend(entry)) continue;
-    auto theirs = entry.force->supplyOrder.find(type);
+    auto theirs = FindEntry(entry.force->supplyOrder, type);
     if (theirs != entry.force->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
   }
   return false;
@@ -69,7 +70,7 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   // reads the forces of each hex once.
   std::optional<LandSearchMemo> alone;
   LandSearchMemo& known = memo ? *memo : alone.emplace();
-  auto stored = force.supplyOrder.find(type);
+  auto stored = FindEntry(force.supplyOrder, type);
   // Alone, the hex is read as a hex without a cell: the memo's tables of the map would cost more
   // than the one reading.
   return ConfirmedSupplyDepotOn(hex, memo ? memo->IndexOf(hex) : -1, force, known.SideOf(force), color, type,

@@ -161,7 +161,7 @@ bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType t
 }
 
 bool LandForce::HasSupplyPath(NationType type) const {
-  auto found = supplyPath.find(type);
+  auto found = FindEntry(supplyPath, type);
   return found != supplyPath.end() && !found->second.empty();
 }
 
@@ -190,8 +190,8 @@ bool LandForce::IsPartyiallySupplied() const {
 }
 
 int LandForce::SupplyOrder(NationType type) const {
-  if (auto path = supplyPath.find(type); path != supplyPath.end()) return int(path->second.size()) - 1;
-  if (auto order = supplyOrder.find(type); order != supplyOrder.end()) return order->second;
+  if (auto path = FindEntry(supplyPath, type); path != supplyPath.end()) return int(path->second.size()) - 1;
+  if (auto order = FindEntry(supplyOrder, type); order != supplyOrder.end()) return order->second;
   return 100;
 }
 
@@ -644,7 +644,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     if (a != own && ConfirmedSupplyDepotOn(a, index, *this, side, color, type, false, true, memo, nullptr)) {
       // The depot stands on another hex: its path is not this force's own.
       if (const LandForce* depot = DepotOn(a, index, type, memo)) {
-        auto path = depot->supplyPath.find(type);
+        auto path = FindEntry(depot->supplyPath, type);
         if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
       }
       AppendSupplyPath(a, type);

@@ -116,7 +116,7 @@ void EmptyInPlace(LandForce& force) {
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
-  auto found = force.useLimitedsupplySource.find(type);
+  auto found = FindEntry(force.useLimitedsupplySource, type);
   return found != force.useLimitedsupplySource.end() && found->second;
 }
 
