@@ -161,8 +161,8 @@ bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType t
 }
 
 bool LandForce::HasSupplyPath(NationType type) const {
-  auto found = FindEntry(supplyPath, type);
-  return found != supplyPath.end() && !found->second.empty();
+  const std::vector<int>* found = FindValue(supplyPath, type);
+  return found && !found->empty();
 }
 
 bool LandForce::IsOutOfSupply(NationType type) const { return !IsSuppliedWithoutPath(type) && !HasSupplyPath(type); }
@@ -190,8 +190,8 @@ bool LandForce::IsPartyiallySupplied() const {
 }
 
 int LandForce::SupplyOrder(NationType type) const {
-  if (auto path = FindEntry(supplyPath, type); path != supplyPath.end()) return int(path->second.size()) - 1;
-  if (auto order = FindEntry(supplyOrder, type); order != supplyOrder.end()) return order->second;
+  if (const std::vector<int>* path = FindValue(supplyPath, type)) return int(path->size()) - 1;
+  if (const int* order = FindValue(supplyOrder, type)) return *order;
   return 100;
 }
 
@@ -644,8 +644,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     if (a != own && ConfirmedSupplyDepotOn(a, index, *this, side, color, type, false, true, memo, nullptr)) {
       // The depot stands on another hex: its path is not this force's own.
       if (const LandForce* depot = DepotOn(a, index, type, memo)) {
-        auto path = FindEntry(depot->supplyPath, type);
-        if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
+        if (const std::vector<int>* path = FindValue(depot->supplyPath, type)) AppendSupplyPath(*path, type);
       }
       AppendSupplyPath(a, type);
       return true;

@@ -116,8 +116,8 @@ void EmptyInPlace(LandForce& force) {
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
-  auto found = FindEntry(force.useLimitedsupplySource, type);
-  return found != force.useLimitedsupplySource.end() && found->second;
+  const bool* found = FindValue(force.useLimitedsupplySource, type);
+  return found && *found;
 }
 
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one

@@ -2,19 +2,27 @@
 // and again.
 #pragma once
 
-// The entry of the table for a key, or end(). Most forces' tables hold one key, the colour all their
-// units wear: comparing it costs a fraction of hashing the key and stepping to its place.
+// The value kept for a key, or null. Most forces' tables hold one key, the colour all their units
+// wear: comparing it costs a fraction of hashing the key and stepping the table's deque to its
+// place.
 template <class Table, class Key>
-auto FindEntry(Table& table, const Key& key) {
-  if (table.size() != 1) return table.find(key);
-  auto only = table.begin();
-  return only->first == key ? only : table.end();
+[[gnu::always_inline]] inline const typename Table::mapped_type* FindValue(const Table& table, const Key& key) {
+  if (table.size() == 1) {
+    const auto& only = table.values_container().front();
+    return only.first == key ? &only.second : nullptr;
+  }
+  auto found = table.find(key);
+  return found != table.end() ? &found->second : nullptr;
 }
 
 // The entry of a force's supply table for a nation, found before it is made: a look-up costs half
 // of an insertion that finds the key.
 template <class Table, class Key>
-typename Table::mapped_type& EntryOf(Table& table, const Key& key) {
-  auto found = FindEntry(table, key);
+[[gnu::always_inline]] inline typename Table::mapped_type& EntryOf(Table& table, const Key& key) {
+  if (table.size() == 1) {
+    auto only = table.begin();
+    if (only->first == key) return only.value();
+  }
+  auto found = table.find(key);
   return found != table.end() ? found.value() : table[key];
 }
