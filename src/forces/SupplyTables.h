@@ -2,15 +2,17 @@
 // and again.
 #pragma once
 
+#include <iterator>
+
 // The value kept for a key, or null. Most forces' tables hold one key, the colour all their units
 // wear: comparing it costs a fraction of hashing the key and stepping the table's deque to its
 // place.
 template <class Table, class Key>
 [[gnu::always_inline]] inline const typename Table::mapped_type* FindValue(const Table& table, const Key& key) {
-  if (table.size() == 1) {
-    const auto& only = table.values_container().front();
-    return only.first == key ? &only.second : nullptr;
-  }
+  const auto& values = table.values_container();
+  if (values.empty()) return nullptr;
+  // Told by stepping past the first: a deque counts its elements in several steps.
+  if (std::next(values.begin()) == values.end()) return values.front().first == key ? &values.front().second : nullptr;
   auto found = table.find(key);
   return found != table.end() ? &found->second : nullptr;
 }
@@ -19,9 +21,9 @@ template <class Table, class Key>
 // of an insertion that finds the key.
 template <class Table, class Key>
 [[gnu::always_inline]] inline typename Table::mapped_type& EntryOf(Table& table, const Key& key) {
-  if (table.size() == 1) {
+  if (!table.empty()) {
     auto only = table.begin();
-    if (only->first == key) return only.value();
+    if (std::next(only) == table.end() && only->first == key) return only.value();
   }
   auto found = table.find(key);
   return found != table.end() ? found.value() : table[key];
