@@ -120,6 +120,10 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
   return found && *found;
 }
 
+// Nation::SameColor, answered at once where the colours are equal, as a unit's and its nation's
+// mostly are.
+bool SameColour(const ::Color& a, const ::Color& b) { return a == b || Nation::SameColor(a, b); }
+
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
 // colours tell at once. The memo given learns each force's side from the same reading, and its
@@ -152,7 +156,7 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     bool wearsAny = false;
     for (std::size_t c = 0; c < colors.size(); ++c) {
       const bool wearing = std::any_of(worn.begin(), worn.end(),
-                                       [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
+                                       [&](const ::Color& color) { return SameColour(color, colors[c]); });
       holds[c * forces.size() + i] = wearing ? 1 : 0;
       wearsAny = wearsAny || wearing;
     }
@@ -182,11 +186,11 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
       if (shape) {
         ++shape->total;
         for (std::size_t c = 0; c < shape->count; ++c)
-          if (Nation::SameColor(unitColors[u], worn[c])) ++shape->steps[c];
+          if (SameColour(unitColors[u], worn[c])) ++shape->steps[c];
       }
       if (unit->isDestroyed() || !fewColours) continue;
       for (std::size_t c = 0; c < colors.size(); ++c)
-        if (holds[c * forces.size() + i] && Nation::SameColor(unitColors[u], colors[c])) ++live[c];
+        if (holds[c * forces.size() + i] && SameColour(unitColors[u], colors[c])) ++live[c];
     }
     for (std::size_t c = 0; c < colors.size(); ++c)
       if (holds[c * forces.size() + i])

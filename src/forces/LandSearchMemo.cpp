@@ -250,7 +250,7 @@ bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type
   return supplied;
 }
 
-signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn) {
+signed char* LandSearchMemo::AskCitySources(SideType side, bool dummy, const ::Color& color, bool standingOn) {
   if (citySourcesShared_ == 0) {
     const Scenario* scenario = GD::CurrentScenario();
     citySourcesShared_ = grid_ && scenario && hooks::Supply(scenario)->CitySourceReadsOnlyHexSideAndColour() ? 2 : 1;

@@ -137,7 +137,16 @@ class LandSearchMemo {
   // Per cell, whether its city supplies forces of the side (dummy or not) in the colour while they
   // stand elsewhere, or while they stand on it: 0 unknown, 1 no, 2 yes. Null where the scenario's
   // rule reads more of a force, or without a map.
-  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false);
+  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false) {
+    // Kept in the header: every trace asks for two of them, the same as the trace before.
+    const std::size_t last = lastCitySource_[standingOn ? 1 : 0];
+    if (last < citySources_.size()) {
+      const CitySourceAnswers& kept = citySources_[last];
+      if (kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color)
+        return citySources_[last].cells.data();
+    }
+    return AskCitySources(side, dummy, color, standingOn);
+  }
 
   // Which of these forces hold live combat steps of which nation colour (by colour, then force),
   // as a supply check found them for the loop it runs over the same forces; empty until then.
@@ -198,6 +207,7 @@ class LandSearchMemo {
   };
   // A check asks for a colour or two of each side.
   std::vector<CitySourceAnswers> citySources_;
+  signed char* AskCitySources(SideType side, bool dummy, const ::Color& color, bool standingOn);
   // The entries of citySources_ asked last, for a force's own hex and for the others: a trace asks
   // one of each, and the traces of a colour the same ones again and again.
   std::array<std::size_t, 2> lastCitySource_{};
