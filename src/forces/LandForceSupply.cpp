@@ -726,7 +726,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             if (cost > range) continue;
             expanded = true;
             const bool holdsForces = memo.HoldsForces(a, step.index);
-            if (citySource({a, step.index, cost, false, slot, ((flat->cities >> slot) & 1u) != 0}) &&
+            // A hex without a city answers at once where the answers are shared.
+            const bool mayHoldCity = ((flat->cities >> slot) & 1u) != 0;
+            if ((mayHoldCity || !sharedSources || a == own) &&
+                citySource({a, step.index, cost, false, slot, mayHoldCity}) &&
                 !(holdsForces && memo.SideStandsOn(a, step.index, enemySide, false))) {
               AppendSupplyPath(a, type);
               cost = 0;
