@@ -2,6 +2,7 @@
 // colour and the limited-source cache of the current game.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -281,6 +282,9 @@ class TraceScratch {
     // Bit s: a step leaves by slot s; the hex it enters holds a major city or a capital.
     std::uint8_t present;
     std::uint8_t cities;
+    // Bit s of within[c]: the step by slot s costs at most c. A hex expanded at cost b reaches only
+    // the steps of within[range - b], and the force's own hex.
+    std::array<std::uint8_t, LandForce::kSupplyRange + 1> within;
     // No step enters a hex of a neutral owner, so no rule of the force is asked on the way, and
     // every step enters a cell.
     bool plain;
@@ -440,6 +444,7 @@ class TraceScratch {
     FlatCell& cell = flatCells_[std::size_t(index)];
     cell.present = 0;
     cell.cities = 0;
+    cell.within = {};
     cell.plain = true;
     cell.neutralCell = steps.neutralCell;
     for (const HexGrid::LandStep& step : steps) {
@@ -448,6 +453,8 @@ class TraceScratch {
         cell.plain = false;
       cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
       cell.present = std::uint8_t(cell.present | (1u << step.slot));
+      for (std::size_t most = 0; most < cell.within.size(); ++most)
+        if (step.costFrom <= int(most)) cell.within[most] = std::uint8_t(cell.within[most] | (1u << step.slot));
       if (city_sources::HoldsSupplyCity(memo.Map()->CellWithNumber(step.hex)))
         cell.cities = std::uint8_t(cell.cities | (1u << step.slot));
     }
@@ -717,9 +724,18 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       if (ownRules && flat && flat->plain && !limitedSupply) {
         // No neutral owner to ask about and no limited source on the force's own hex: the steps
         // are visited as the map gives them.
-        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
+        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea))) {
+          // The steps within range, and the one into the force's own hex, which costs nothing.
+          unsigned open = flat->present;
+          if (base >= 0 && base <= range && range == kSupplyRange) {
+            open = flat->within[std::size_t(range - base)];
+            for (unsigned left = flat->present & ~open; left != 0; left &= left - 1) {
+              const int slot = std::countr_zero(left);
+              if (flat->bySlot[std::size_t(slot)].hex == own) open |= 1u << slot;
+            }
+          }
           for (int slot : order.neighbourSlots) {
-            if (!((flat->present >> slot) & 1u)) continue;
+            if (!((open >> slot) & 1u)) continue;
             const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
             const int a = step.hex;
             int cost = a == own ? 0 : base + step.costFrom;
@@ -741,6 +757,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             if (trace.Lower(step.index, cost) && !found) trace.AddCellToNext(a, step.index);
             if (found) break;
           }
+        }
       } else if (ownRules) {
         // The map's part of "may the force enter" is shared by every force of the check; what is
         // left to ask of this force concerns neutral owners and its own hex. The steps are copied:
