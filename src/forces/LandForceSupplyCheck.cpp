@@ -212,9 +212,36 @@ struct LoopTables {
   // every cell for each colour.
   std::vector<int> gainedCells;
   std::vector<std::pair<int, std::size_t>> selected;
+  std::vector<std::pair<int, std::size_t>> ranked;
+  std::vector<int> orderCounts;
   std::vector<NationType> majors;
   std::vector<char> majorKnown;
 };
+
+// The forces selected for a pass by falling supply order, those of one order in the order given
+// (a stable sort). Orders are small numbers, passes and path lengths, or 100 for a force without
+// either: counted into their places, they need no comparisons.
+void SortByFallingOrder(std::vector<std::pair<int, std::size_t>>& selected,
+                        std::vector<std::pair<int, std::size_t>>& ranked, std::vector<int>& counts) {
+  if (selected.size() < 2) return;
+  auto [low, high] = std::minmax_element(selected.begin(), selected.end(),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+  const int least = low->first;
+  const long span = long(high->first) - long(least) + 1;
+  constexpr long kCounted = 1024;
+  if (span > kCounted) {
+    std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return;
+  }
+  counts.assign(std::size_t(span) + 1, 0);
+  // counts[k] for the order `high - k` (falling); then each order's first place.
+  const int most = high->first;
+  for (const auto& entry : selected) ++counts[std::size_t(most - entry.first) + 1];
+  for (std::size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
+  ranked.resize(selected.size());
+  for (const auto& entry : selected) ranked[std::size_t(counts[std::size_t(most - entry.first)]++)] = entry;
+  selected.swap(ranked);
+}
 
 // The loop's tables and the notes of its traces, lent together.
 template <class Note>
@@ -416,8 +443,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       for (std::size_t i = 0; i < scope.size(); ++i)
         if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
           selected.emplace_back(scope[i]->SupplyOrder(rankingMajor(i)), i);
-      std::stable_sort(selected.begin(), selected.end(),
-                       [](const auto& a, const auto& b) { return a.first > b.first; });
+      SortByFallingOrder(selected, tables.ranked, tables.orderCounts);
       for (const auto& [order, i] : selected) {
         const auto& force = scope[i];
         if (holds[i]) EntryOf(force->supplyOrder, type) = pass;
