@@ -96,7 +96,7 @@ class LandSearchMemo {
   // The same for a hex whose array index the caller knows.
   bool HoldsNeutralUnits(int hex, int index);
   // Kept in the header: a trace asks it of nearly every hex it meets.
-  bool HoldsForces(int hex, int index) {
+  [[gnu::always_inline]] bool HoldsForces(int hex, int index) {
     if (index >= 0 && std::size_t(index) < forces_.size() && forces_[std::size_t(index)] != 0)
       return forces_[std::size_t(index)] == 2;
     return AskHoldsForces(hex, index);
