@@ -186,7 +186,14 @@ void LandSearchMemo::ReadStanding(int hex, int index) {
   }
   const std::size_t first = standing_.size();
   ReadStanding(hex, standing_);
-  standingAt_[std::size_t(index)] = {std::uint32_t(first), std::uint32_t(standing_.size() - first)};
+  StandingSpan span{std::uint32_t(first), std::uint32_t(standing_.size() - first), 0, 0};
+  for (std::size_t at = first; at < standing_.size(); ++at) {
+    const StandingForce& kept = standing_[at];
+    if (!kept.live || unsigned(kept.side) >= 32) continue;
+    if (!kept.inCity) span.outsideCity |= 1u << unsigned(kept.side);
+    if (!kept.besiegedPosition) span.unbesieged |= 1u << unsigned(kept.side);
+  }
+  standingAt_[std::size_t(index)] = span;
   forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
 }
 
@@ -211,7 +218,7 @@ bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType typ
   return standing.withoutPath;
 }
 
-bool LandSearchMemo::SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+bool LandSearchMemo::AskSideStandsOn(int hex, int index, SideType side, bool outsideCity) {
   for (const StandingForce& standing : StandingOn(hex, index))
     if (standing.live && standing.side == side && !(outsideCity ? standing.inCity : standing.besiegedPosition))
       return true;

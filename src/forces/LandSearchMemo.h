@@ -128,7 +128,18 @@ class LandSearchMemo {
   bool SuppliedWithoutPath(StandingForce& standing, NationType type);
   // Whether forces of the side stand on the hex outside their city, or (outsideCity false) not
   // in a besieged position.
-  bool SideStandsOn(int hex, int index, SideType side, bool outsideCity);
+  bool SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+    // Kept in the header and answered from the sides read with the cell's forces: a trace asks it
+    // of every hex holding forces that it expands.
+    if (index >= 0 && std::size_t(index) < forces_.size() && unsigned(side) < 32) {
+      if (forces_[std::size_t(index)] == 1) return false;
+      if (forces_[std::size_t(index)] == 2) {
+        const StandingSpan& span = standingAt_[std::size_t(index)];
+        return (((outsideCity ? span.outsideCity : span.unbesieged) >> unsigned(side)) & 1u) != 0;
+      }
+    }
+    return AskSideStandsOn(hex, index, side, outsideCity);
+  }
 
   // Whether the force is in supply in the nation's colour whatever its path
   // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
@@ -179,12 +190,17 @@ class LandSearchMemo {
   struct StandingSpan {
     std::uint32_t first;
     std::uint32_t count;
+    // Bit s: a live force of the side numbered s stands outside its city; not in a besieged
+    // position.
+    std::uint32_t outsideCity;
+    std::uint32_t unbesieged;
   };
   std::unique_ptr<StandingSpan[]> standingAt_;
   int registryReads_ = 0;
   std::vector<StandingForce> standing_;
   std::vector<StandingForce> outside_;
   void ReadStanding(int hex, std::vector<StandingForce>& into);
+  bool AskSideStandsOn(int hex, int index, SideType side, bool outsideCity);
   void ReadStanding(int hex, int index);
   void KnowCellsWithForces();
   // Open addressing by force and nation, grown to stay at most half full; a null force is free.
