@@ -290,7 +290,7 @@ struct AllSeaLinks {
 };
 }  // namespace
 
-bool LandSearchMemo::AllSeaLinked(int index) {
+bool LandSearchMemo::AskAllSeaLinked(int index) {
   if (!grid_ || index < 0 || index >= CellCount()) return true;
   if (allSeaLinked_.size() != std::size_t(CellCount())) {
     static AllSeaLinks links;
@@ -317,9 +317,7 @@ bool LandSearchMemo::AllSeaLinked(int index) {
   return allSeaLinked_[std::size_t(index)] != 0;
 }
 
-NationType LandSearchMemo::MajorNationTypeOf(const ::Color& color) {
-  for (const auto& [known, type] : majorTypes_)
-    if (known == color) return type;
+NationType LandSearchMemo::AskMajorNationTypeOf(const ::Color& color) {
   majorTypes_.emplace_back(color, Nation::MajorNationTypeFromColor(color));
   return majorTypes_.back().second;
 }

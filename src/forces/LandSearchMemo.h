@@ -85,10 +85,20 @@ class LandSearchMemo {
   // Whether an all-sea side joins the hex of the cell at that index to some hex, itself included
   // (HexGrid::IsHexConnection with AllSea); true for an index without a cell. Without one, no
   // pair of hexes with this one in it has such a side. The table is kept with the map's steps.
-  bool AllSeaLinked(int index);
+  bool AllSeaLinked(int index) {
+    // Kept in the header once the table is made: every trace asks it.
+    if (index >= 0 && std::size_t(index) < allSeaLinked_.size() && allSeaLinked_.size() == std::size_t(CellCount()))
+      return allSeaLinked_[std::size_t(index)] != 0;
+    return AskAllSeaLinked(index);
+  }
   // Nation::MajorNationTypeFromColor, asked once per colour: no nation changes colour while a
   // search or a check runs.
-  NationType MajorNationTypeOf(const ::Color& color);
+  NationType MajorNationTypeOf(const ::Color& color) {
+    // The traces of a colour ask for it one after another.
+    for (const auto& [known, type] : majorTypes_)
+      if (known == color) return type;
+    return AskMajorNationTypeOf(color);
+  }
   // Whether the hex holds neutral units (HexGrid::HexContainsNeutralUnits) and whether any force
   // is registered on it, asked once per hex: no force moves while a search or a check runs.
   bool HoldsNeutralUnits(int hex) { return HoldsNeutralUnits(hex, IndexOf(hex)); }
@@ -228,7 +238,9 @@ class LandSearchMemo {
   // one of each, and the traces of a colour the same ones again and again.
   std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
+  NationType AskMajorNationTypeOf(const ::Color& color);
   std::vector<char> allSeaLinked_;
+  bool AskAllSeaLinked(int index);
   // 0 not asked, 1 not shareable, 2 shareable.
   signed char citySourcesShared_ = 0;
   bool stepsPrepared_ = false;
