@@ -25,8 +25,8 @@ namespace {
 
 bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
 
-bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
-  const Scenario* scenario = GD::CurrentScenario();
+// The scenario is the check's, asked once: no rule a check asks replaces it.
+bool AutomaticallySupplied(const Scenario* scenario, const LandForce& force, const ::Color& color) {
   return scenario && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, color);
 }
 
@@ -282,10 +282,11 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;
   memo.holdsSteps = counted;
+  const Scenario* checkScenario = GD::CurrentScenario();
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
       if (counted[c * forcesInPlay.size() + i])
-        counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
+        counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(checkScenario, *forcesInPlay[i], colors[c]);
   auto outOfSupply = [&memo](const LandForce& force, NationType type) {
     return !force.HasSupplyPath(type) && !memo.SuppliedWithoutPath(force, type);
   };
@@ -402,10 +403,11 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<char>& automatic = tables.automatic;
     supplied.assign(scope.size(), 0);
     automatic.assign(scope.size(), 0);
+    const Scenario* scenario = GD::CurrentScenario();
     for (std::size_t i = 0; i < scope.size(); ++i) {
       if (!holds[i]) continue;
       supplied[i] = memo.SuppliedWithoutPath(*scope[i], type);
-      automatic[i] = AutomaticallySupplied(*scope[i], color);
+      automatic[i] = AutomaticallySupplied(scenario, *scope[i], color);
     }
     auto asked = [&](std::size_t i) -> char { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
     std::vector<char>& out = tables.out;
