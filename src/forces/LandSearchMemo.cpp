@@ -78,6 +78,8 @@ void LandSearchMemo::ExpectForces(std::size_t count) {
   };
   if (sides_.empty()) sides_.resize(slotsFor(count));
   if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(std::max<std::size_t>(512, slotsFor(2 * count)));
+  // The registry lists these forces and a few empty ones: the check reads most of them.
+  standing_.reserve(count + count / 4);
 }
 
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {

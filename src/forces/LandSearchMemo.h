@@ -62,8 +62,8 @@ class LandSearchMemo {
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
   SideType SideOf(const LandForce& force);
-  // Sizes the tables of sides and of supply without a path for that many forces before any is
-  // asked, so that a check of every force does not grow them on the way.
+  // Sizes the tables of sides, of supply without a path and of standing forces for that many
+  // forces before any is asked, so that a check of every force does not grow them on the way.
   void ExpectForces(std::size_t count);
   // Tells the memo the side of the force (LandForce::side()) before it is asked.
   void KnowSide(const LandForce& force, SideType side);
