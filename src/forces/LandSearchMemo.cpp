@@ -199,7 +199,7 @@ void LandSearchMemo::ReadStanding(int hex, int index) {
   forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
 }
 
-LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
+LandSearchMemo::StandingForces LandSearchMemo::ReadStandingOn(int hex, int index) {
   if (index < 0 || index >= CellCount()) {
     // A hex without a cell is read again each time.
     outside_.clear();

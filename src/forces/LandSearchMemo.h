@@ -131,7 +131,17 @@ class LandSearchMemo {
   // The forces registered on the hex of the cell at that index (GD::RegisteredForcesAtHex) in
   // registry order, read once per memo (for a hex without a cell, on every call); valid until the
   // next call.
-  StandingForces StandingOn(int hex, int index);
+  StandingForces StandingOn(int hex, int index) {
+    // Kept in the header for a cell already read: the depot tests ask it of hexes the trace met.
+    if (index >= 0 && std::size_t(index) < forces_.size()) {
+      if (forces_[std::size_t(index)] == 1) return {};
+      if (forces_[std::size_t(index)] == 2) {
+        const StandingSpan& span = standingAt_[std::size_t(index)];
+        return StandingForces(standing_).subspan(span.first, span.count);
+      }
+    }
+    return ReadStandingOn(hex, index);
+  }
   // LandForce::CombatSteps(color, true) of a standing force, kept for one colour at a time.
   int LiveSteps(StandingForce& standing, const ::Color& color);
   // SuppliedWithoutPath of a standing force, kept for one nation at a time.
@@ -210,6 +220,7 @@ class LandSearchMemo {
   std::vector<StandingForce> standing_;
   std::vector<StandingForce> outside_;
   void ReadStanding(int hex, std::vector<StandingForce>& into);
+  StandingForces ReadStandingOn(int hex, int index);
   bool AskSideStandsOn(int hex, int index, SideType side, bool outsideCity);
   void ReadStanding(int hex, int index);
   void KnowCellsWithForces();
