@@ -74,8 +74,7 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   // Alone, the hex is read as a hex without a cell: the memo's tables of the map would cost more
   // than the one reading.
   return ConfirmedSupplyDepotOn(hex, memo ? memo->IndexOf(hex) : -1, force, known.SideOf(force), color, type,
-                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known,
-                                stored);
+                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known, stored);
 }
 
 std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {

@@ -381,7 +381,8 @@ class TraceScratch {
   }
   void RemoveFromNext(int hex, int index) {
     const bool counted = index >= 0 && std::size_t(index) < nextCounts_.size();
-    if (counted && (nextCounts_[std::size_t(index)].pass != pass_ || nextCounts_[std::size_t(index)].count == 0)) return;
+    if (counted && (nextCounts_[std::size_t(index)].pass != pass_ || nextCounts_[std::size_t(index)].count == 0))
+      return;
     next.erase(std::remove_if(next.begin(), next.end(), [hex](const auto& entry) { return entry.first == hex; }),
                next.end());
     if (counted) nextCounts_[std::size_t(index)].count = 0;

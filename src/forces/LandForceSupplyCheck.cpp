@@ -155,8 +155,8 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     const std::vector<::Color>& worn = facts.combatColors;
     bool wearsAny = false;
     for (std::size_t c = 0; c < colors.size(); ++c) {
-      const bool wearing = std::any_of(worn.begin(), worn.end(),
-                                       [&](const ::Color& color) { return SameColour(color, colors[c]); });
+      const bool wearing =
+          std::any_of(worn.begin(), worn.end(), [&](const ::Color& color) { return SameColour(color, colors[c]); });
       holds[c * forces.size() + i] = wearing ? 1 : 0;
       wearsAny = wearsAny || wearing;
     }
