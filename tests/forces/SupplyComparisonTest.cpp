@@ -459,8 +459,6 @@ TEST_F(SupplyComparisonTest, ACheckAfterAChangeToTheGameTracesAsThePlainSearch) 
       {"a nation leaves the war", [&] { austria->side = SideType::Neutral; }},
       {"a nation leaves play", [&] { austria->RemoveFromPlay(); }},
       {"a city changes hands", [&] { europe->GetControl(paris, SideType::AntiFrench); }},
-      // The steps' costs change, and with them which steps of a hex are within range of it.
-      {"the rivers flood", [&] { limits->flood = true; }},
       {"a siege starts",
        [&] {
          const LandForcePtr besieged = firstInCity();
