@@ -374,7 +374,9 @@ class TraceScratch {
   }
   // AddToNext for a cell with an array index below the count given to Begin.
   [[gnu::always_inline]] void AddCellToNext(int hex, int index) {
-    next.emplace_back(hex, index);
+    // Grown here, so that adding stays in the trace's loop: most hexes a trace reaches come here.
+    if (next.size() == next.capacity()) next.reserve(2 * next.capacity() + 64);
+    next.push_back(std::pair<int, int>(hex, index));
     NextCell& counted = nextCounts_[std::size_t(index)];
     if (counted.pass != pass_) counted = {pass_, 0};
     ++counted.count;
