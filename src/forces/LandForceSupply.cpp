@@ -161,10 +161,7 @@ bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType t
   });
 }
 
-bool LandForce::HasSupplyPath(NationType type) const {
-  const std::vector<int>* found = FindValue(supplyPath, type);
-  return found && !found->empty();
-}
+bool LandForce::HasSupplyPath(NationType type) const { return HoldsSupplyPath(*this, type); }
 
 bool LandForce::IsOutOfSupply(NationType type) const { return !IsSuppliedWithoutPath(type) && !HasSupplyPath(type); }
 
@@ -491,7 +488,8 @@ const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& me
   std::size_t count = 0;
   for (const LandSearchMemo::StandingForce& standing : memo.StandingOn(hex, index)) {
     const LandForce* force = standing.force;
-    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) || standing.besieged)
+    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || HoldsSupplyPath(*force, type)) ||
+        standing.besieged)
       continue;
     if (count == kFew) more.assign(few.begin(), few.end());
     if (count < kFew) {
@@ -521,7 +519,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   int range =
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
   const bool loopKnows = note && note->loopKnows;
-  if (loopKnows ? note->suppliedWithoutPath || HasSupplyPath(type) : !IsOutOfSupply(type)) return;
+  if (loopKnows ? note->suppliedWithoutPath || HoldsSupplyPath(*this, type) : !IsOutOfSupply(type)) return;
   // The loop traces only the forces it found holding live steps of the colour; the count itself
   // serves limited supply alone.
   const int steps = loopKnows && !limitedSupply ? 1 : CombatSteps(color, true);

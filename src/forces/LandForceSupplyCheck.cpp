@@ -83,7 +83,7 @@ bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchM
   if (shape.supplyUnits) return true;
   int supplied = 0;
   for (std::size_t c = 0; c < shape.count; ++c)
-    if (force.HasSupplyPath(shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
+    if (HoldsSupplyPath(force, shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
       supplied += shape.steps[c];
   return supplied == shape.total;
 }
@@ -288,7 +288,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
       if (counted[c * forcesInPlay.size() + i])
         counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(checkScenario, *forcesInPlay[i], colors[c]);
   auto outOfSupply = [&memo](const LandForce& force, NationType type) {
-    return !force.HasSupplyPath(type) && !memo.SuppliedWithoutPath(force, type);
+    return !HoldsSupplyPath(force, type) && !memo.SuppliedWithoutPath(force, type);
   };
   std::vector<char> wasOut(counted.size());
   for (std::size_t c = 0; c < colors.size(); ++c)
@@ -409,7 +409,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       supplied[i] = memo.SuppliedWithoutPath(*scope[i], type);
       automatic[i] = AutomaticallySupplied(scenario, *scope[i], color);
     }
-    auto asked = [&](std::size_t i) -> char { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
+    auto asked = [&](std::size_t i) -> char { return !supplied[i] && !HoldsSupplyPath(*scope[i], type); };
     std::vector<char>& out = tables.out;
     out.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i)

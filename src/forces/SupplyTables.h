@@ -3,6 +3,9 @@
 #pragma once
 
 #include <iterator>
+#include <vector>
+
+#include "forces/LandForce.h"
 
 // The value kept for a key, or null. Most forces' tables hold one key, the colour all their units
 // wear: comparing it costs a fraction of hashing the key and stepping the table's deque to its
@@ -27,4 +30,11 @@ template <class Table, class Key>
   }
   auto found = table.find(key);
   return found != table.end() ? found.value() : table[key];
+}
+
+// LandForce::HasSupplyPath, kept here so that the supply check's own files read it inline: a check
+// asks it of every force after every trace.
+[[gnu::always_inline]] inline bool HoldsSupplyPath(const LandForce& force, NationType type) {
+  const std::vector<int>* path = FindValue(force.supplyPath, type);
+  return path && !path->empty();
 }
