@@ -4,6 +4,7 @@
 
 #include "forces/LandForce.h"
 #include "forces/LandSearchMemo.h"
+#include "forces/SupplyTables.h"
 #include "infra/DiceUtil.h"
 #include "map/HexGrid.h"
 #include "state/GD.h"
@@ -12,8 +13,8 @@
 namespace {
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
-  auto found = force.useLimitedsupplySource.find(type);
-  return found != force.useLimitedsupplySource.end() && found->second;
+  const bool* found = FindValue(force.useLimitedsupplySource, type);
+  return found && *found;
 }
 
 }  // namespace
@@ -37,11 +38,11 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
     const LandForce& other = *entry.force;
     // One look-up of the path answers both whether it supplies and whether it runs through the
     // asker.
-    const auto path = other.supplyPath.find(type);
-    const bool hasPath = path != other.supplyPath.end() && !path->second.empty();
+    const std::vector<int>* path = FindValue(other.supplyPath, type);
+    const bool hasPath = path && !path->empty();
     if (!hasPath && !memo.SuppliedWithoutPath(entry, type)) continue;
     // A force supplied through the asker would hand the asker's own supply back to it.
-    if ((hasPath && std::find(path->second.begin(), path->second.end(), force.hexNumber()) != path->second.end()) ||
+    if ((hasPath && std::find(path->begin(), path->end(), force.hexNumber()) != path->end()) ||
         DrawsOnLimitedSource(other, type))
       continue;
     if (ignoreWithdrawingforcesFromSameBattle && force.battleNumber >= 1 && other.battleNumber == force.battleNumber)
@@ -54,8 +55,8 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
   int cap = useMaxmimumSupplyOrder ? std::max(0, order - 1) : 9999;
   for (const LandSearchMemo::StandingForce& entry : standing) {
     if (!isFriend(entry)) continue;
-    auto theirs = entry.force->supplyOrder.find(type);
-    if (theirs != entry.force->supplyOrder.end() && theirs->second <= order && theirs->second <= cap) return true;
+    const int* theirs = FindValue(entry.force->supplyOrder, type);
+    if (theirs && *theirs <= order && *theirs <= cap) return true;
   }
   return false;
 }
@@ -69,12 +70,11 @@ bool HexGrid::IsConfirmedSupplyDepot(int hex, const LandForce& force, const Colo
   // reads the forces of each hex once.
   std::optional<LandSearchMemo> alone;
   LandSearchMemo& known = memo ? *memo : alone.emplace();
-  auto stored = force.supplyOrder.find(type);
+  const int* stored = FindValue(force.supplyOrder, type);
   // Alone, the hex is read as a hex without a cell: the memo's tables of the map would cost more
   // than the one reading.
   return ConfirmedSupplyDepotOn(hex, memo ? memo->IndexOf(hex) : -1, force, known.SideOf(force), color, type,
-                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known,
-                                stored == force.supplyOrder.end() ? nullptr : &stored->second);
+                                ignoreWithdrawingforcesFromSameBattle, useMaxmimumSupplyOrder, known, stored);
 }
 
 std::shared_ptr<LandForce> HexGrid::ASupplyDepot(int hex, const Color& color) const {

@@ -2,6 +2,7 @@
 // colour and the limited-source cache of the current game.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -160,10 +161,7 @@ bool LandSearchMemo::AskSuppliedWithoutPath(const LandForce& force, NationType t
   });
 }
 
-bool LandForce::HasSupplyPath(NationType type) const {
-  auto found = supplyPath.find(type);
-  return found != supplyPath.end() && !found->second.empty();
-}
+bool LandForce::HasSupplyPath(NationType type) const { return HoldsSupplyPath(*this, type); }
 
 bool LandForce::IsOutOfSupply(NationType type) const { return !IsSuppliedWithoutPath(type) && !HasSupplyPath(type); }
 
@@ -190,8 +188,8 @@ bool LandForce::IsPartyiallySupplied() const {
 }
 
 int LandForce::SupplyOrder(NationType type) const {
-  if (auto path = supplyPath.find(type); path != supplyPath.end()) return int(path->second.size()) - 1;
-  if (auto order = supplyOrder.find(type); order != supplyOrder.end()) return order->second;
+  if (const std::vector<int>* path = FindValue(supplyPath, type)) return int(path->size()) - 1;
+  if (const int* order = FindValue(supplyOrder, type)) return *order;
   return 100;
 }
 
@@ -281,7 +279,11 @@ class TraceScratch {
     // Bit s: a step leaves by slot s; the hex it enters holds a major city or a capital.
     std::uint8_t present;
     std::uint8_t cities;
-    // No step enters a hex of a neutral owner, so no rule of the force is asked on the way.
+    // Bit s of within[c]: the step by slot s costs at most c. A hex expanded at cost b reaches only
+    // the steps of within[range - b], and the force's own hex.
+    std::array<std::uint8_t, LandForce::kSupplyRange + 1> within;
+    // No step enters a hex of a neutral owner, so no rule of the force is asked on the way, and
+    // every step enters a cell.
     bool plain;
     bool neutralCell;
   };
@@ -292,15 +294,13 @@ class TraceScratch {
       flatGenerations_.assign(std::size_t(cells), 0);
       sources_.assign(std::size_t(cells), 0);
       stamps_.assign(std::size_t(cells), 0);
-      costs_.assign(std::size_t(cells), 0);
-      costStamps_.assign(std::size_t(cells), 0);
-      nextCounts_.assign(std::size_t(cells), 0);
-      nextStamps_.assign(std::size_t(cells), 0);
+      costs_.assign(std::size_t(cells), CostCell{});
+      nextCounts_.assign(std::size_t(cells), NextCell{});
       refusedStamps_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
-      std::fill(costStamps_.begin(), costStamps_.end(), 0u);
+      std::fill(costs_.begin(), costs_.end(), CostCell{});
       std::fill(refusedStamps_.begin(), refusedStamps_.end(), 0u);
       stamp_ = 1;
     }
@@ -316,15 +316,23 @@ class TraceScratch {
         if (reached == hex) return &cost;
       return nullptr;
     }
-    return costStamps_[std::size_t(index)] == stamp_ ? &costs_[std::size_t(index)] : nullptr;
+    CostCell& known = costs_[std::size_t(index)];
+    return known.stamp == stamp_ ? &known.cost : nullptr;
   }
   [[gnu::always_inline]] void SetCost(int index, int hex, int cost) {
     if (index < 0 || std::size_t(index) >= costs_.size()) {
       outside.emplace_back(hex, cost);
       return;
     }
-    costs_[std::size_t(index)] = cost;
-    costStamps_[std::size_t(index)] = stamp_;
+    costs_[std::size_t(index)] = {stamp_, cost};
+  }
+  // Keeps the cost where the cell has none yet or a dearer one, for a cell with an array index
+  // below the count given to Begin; whether it did.
+  [[gnu::always_inline]] bool Lower(int index, int cost) {
+    CostCell& known = costs_[std::size_t(index)];
+    if (known.stamp == stamp_ && cost >= known.cost) return false;
+    known = {stamp_, cost};
+    return true;
   }
   // Whether the city on the cell supplies the tracing force, asked once per trace.
   template <class Ask>
@@ -350,25 +358,33 @@ class TraceScratch {
   // of it costs a walk only when the hex is in it.
   void NewPass() {
     if (++pass_ == 0) {
-      std::fill(nextStamps_.begin(), nextStamps_.end(), 0u);
+      std::fill(nextCounts_.begin(), nextCounts_.end(), NextCell{});
       pass_ = 1;
     }
   }
   [[gnu::always_inline]] void AddToNext(int hex, int index) {
-    next.emplace_back(hex, index);
-    if (index < 0 || std::size_t(index) >= nextCounts_.size()) return;
-    if (nextStamps_[std::size_t(index)] != pass_) {
-      nextStamps_[std::size_t(index)] = pass_;
-      nextCounts_[std::size_t(index)] = 0;
+    if (index < 0 || std::size_t(index) >= nextCounts_.size()) {
+      next.emplace_back(hex, index);
+      return;
     }
-    ++nextCounts_[std::size_t(index)];
+    AddCellToNext(hex, index);
+  }
+  // AddToNext for a cell with an array index below the count given to Begin.
+  [[gnu::always_inline]] void AddCellToNext(int hex, int index) {
+    // Grown here, so that adding stays in the trace's loop: most hexes a trace reaches come here.
+    if (next.size() == next.capacity()) next.reserve(2 * next.capacity() + 64);
+    next.push_back(std::pair<int, int>(hex, index));
+    NextCell& counted = nextCounts_[std::size_t(index)];
+    if (counted.pass != pass_) counted = {pass_, 0};
+    ++counted.count;
   }
   void RemoveFromNext(int hex, int index) {
     const bool counted = index >= 0 && std::size_t(index) < nextCounts_.size();
-    if (counted && (nextStamps_[std::size_t(index)] != pass_ || nextCounts_[std::size_t(index)] == 0)) return;
+    if (counted && (nextCounts_[std::size_t(index)].pass != pass_ || nextCounts_[std::size_t(index)].count == 0))
+      return;
     next.erase(std::remove_if(next.begin(), next.end(), [hex](const auto& entry) { return entry.first == hex; }),
                next.end());
-    if (counted) nextCounts_[std::size_t(index)] = 0;
+    if (counted) nextCounts_[std::size_t(index)].count = 0;
   }
 
   // Keeps the flat steps copied so far while the memo's map and the stamp of its steps are those
@@ -403,10 +419,17 @@ class TraceScratch {
  private:
   std::vector<char> sources_;
   std::vector<std::uint32_t> stamps_;
-  std::vector<int> costs_;
-  std::vector<std::uint32_t> costStamps_;
-  std::vector<int> nextCounts_;
-  std::vector<std::uint32_t> nextStamps_;
+  // A cost or a count holds while its stamp or pass is the current one.
+  struct CostCell {
+    std::uint32_t stamp = 0;
+    int cost = 0;
+  };
+  struct NextCell {
+    std::uint32_t pass = 0;
+    int count = 0;
+  };
+  std::vector<CostCell> costs_;
+  std::vector<NextCell> nextCounts_;
   std::vector<std::uint32_t> refusedStamps_;
   std::vector<FlatCell> flatCells_;
   // Per cell, the generation its flat steps were copied in; 0 never is one.
@@ -421,12 +444,17 @@ class TraceScratch {
     FlatCell& cell = flatCells_[std::size_t(index)];
     cell.present = 0;
     cell.cities = 0;
+    cell.within = {};
     cell.plain = true;
     cell.neutralCell = steps.neutralCell;
     for (const HexGrid::LandStep& step : steps) {
-      if (step.neutralOwner != NationType::Undefined) cell.plain = false;
+      // The plain steps are read without a check of their cells.
+      if (step.neutralOwner != NationType::Undefined || step.to < 0 || std::size_t(step.to) >= flatCells_.size())
+        cell.plain = false;
       cell.bySlot[std::size_t(step.slot)] = {step.hex, step.to, step.costFrom};
       cell.present = std::uint8_t(cell.present | (1u << step.slot));
+      for (std::size_t most = 0; most < cell.within.size(); ++most)
+        if (step.costFrom <= int(most)) cell.within[most] = std::uint8_t(cell.within[most] | (1u << step.slot));
       if (city_sources::HoldsSupplyCity(memo.Map()->CellWithNumber(step.hex)))
         cell.cities = std::uint8_t(cell.cities | (1u << step.slot));
     }
@@ -460,7 +488,8 @@ const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& me
   std::size_t count = 0;
   for (const LandSearchMemo::StandingForce& standing : memo.StandingOn(hex, index)) {
     const LandForce* force = standing.force;
-    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || force->HasSupplyPath(type)) || standing.besieged)
+    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || HoldsSupplyPath(*force, type)) ||
+        standing.besieged)
       continue;
     if (count == kFew) more.assign(few.begin(), few.end());
     if (count < kFew) {
@@ -490,7 +519,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   int range =
       limitedSupply ? (hooks::Supply(scenario)->LimitedSupplyUnitsInland() ? kLimitedSupplyRange : 0) : kSupplyRange;
   const bool loopKnows = note && note->loopKnows;
-  if (loopKnows ? note->suppliedWithoutPath || HasSupplyPath(type) : !IsOutOfSupply(type)) return;
+  if (loopKnows ? note->suppliedWithoutPath || HoldsSupplyPath(*this, type) : !IsOutOfSupply(type)) return;
   // The loop traces only the forces it found holding live steps of the colour; the count itself
   // serves limited supply alone.
   const int steps = loopKnows && !limitedSupply ? 1 : CombatSteps(color, true);
@@ -613,6 +642,24 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     }
     return askCitySource(step);
   };
+  // Whether a depot on the hex, holding forces and not refused yet, supplies the force; the path
+  // is written when one does.
+  auto depotAt = [&](int a, int index) __attribute__((noinline)) {
+    // A hex refused as a depot stays refused for the rest of the trace: what the test reads, the
+    // other forces' paths and orders and the memo's answers, changes only between traces.
+    if (note) note->depotCells.push_back(index);
+    // The trace emptied the force's limited-source mark and order of the nation when it began.
+    if (a != own && ConfirmedSupplyDepotOn(a, index, *this, side, color, type, false, true, memo, nullptr)) {
+      // The depot stands on another hex: its path is not this force's own.
+      if (const LandForce* depot = DepotOn(a, index, type, memo)) {
+        if (const std::vector<int>* path = FindValue(depot->supplyPath, type)) AppendSupplyPath(*path, type);
+      }
+      AppendSupplyPath(a, type);
+      return true;
+    }
+    trace.Refuse(index);
+    return false;
+  };
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();
@@ -659,22 +706,9 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           cost = 0;
           found = true;
         } else if (memo.HoldsForces(a, step.index) && !trace.Refused(step.index)) {
-          // A hex refused as a depot stays refused for the rest of the trace: what the test reads,
-          // the other forces' paths and orders and the memo's answers, changes only between
-          // traces.
-          if (note) note->depotCells.push_back(step.index);
-          // The trace emptied the force's limited-source mark and order of the nation when it began.
-          if (a != own && ConfirmedSupplyDepotOn(a, step.index, *this, side, color, type, false, true, memo, nullptr)) {
-            // The depot stands on another hex: its path is not this force's own.
-            if (const LandForce* depot = DepotOn(a, step.index, type, memo)) {
-              auto path = depot->supplyPath.find(type);
-              if (path != depot->supplyPath.end()) AppendSupplyPath(path->second, type);
-            }
-            AppendSupplyPath(a, type);
+          if (depotAt(a, step.index)) {
             cost = 0;
             found = true;
-          } else {
-            trace.Refuse(step.index);
           }
         }
         int* known = trace.Cost(step.index, a);
@@ -691,14 +725,40 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       if (ownRules && flat && flat->plain && !limitedSupply) {
         // No neutral owner to ask about and no limited source on the force's own hex: the steps
         // are visited as the map gives them.
-        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea)))
-          for (int slot : order.neighbourSlots) {
-            if (found) break;
-            if (!((flat->present >> slot) & 1u)) continue;
-            const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
-            visit({step.hex, step.index, step.hex == own ? 0 : step.costFrom, false, slot,
-                   ((flat->cities >> slot) & 1u) != 0});
+        if (range >= 1 && !(ownSeaLinked && grid->IsHexConnection(own, h, HexSideType::AllSea))) {
+          // The steps within range, and the one into the force's own hex, which costs nothing.
+          unsigned open = flat->present;
+          if (base >= 0 && base <= range && range == kSupplyRange) {
+            open = flat->within[std::size_t(range - base)];
+            for (unsigned left = flat->present & ~open; left != 0; left &= left - 1) {
+              const int slot = std::countr_zero(left);
+              if (flat->bySlot[std::size_t(slot)].hex == own) open |= 1u << slot;
+            }
           }
+          for (int slot : order.neighbourSlots) {
+            if (!((open >> slot) & 1u)) continue;
+            const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
+            const int a = step.hex;
+            int cost = a == own ? 0 : base + step.costFrom;
+            if (cost > range) continue;
+            expanded = true;
+            const bool holdsForces = memo.HoldsForces(a, step.index);
+            // A hex without a city answers at once where the answers are shared.
+            const bool mayHoldCity = ((flat->cities >> slot) & 1u) != 0;
+            if ((mayHoldCity || !sharedSources || a == own) &&
+                citySource({a, step.index, cost, false, slot, mayHoldCity}) &&
+                !(holdsForces && memo.SideStandsOn(a, step.index, enemySide, false))) {
+              AppendSupplyPath(a, type);
+              cost = 0;
+              found = true;
+            } else if (holdsForces && !trace.Refused(step.index)) {
+              found = depotAt(a, step.index);
+              if (found) cost = 0;
+            }
+            if (trace.Lower(step.index, cost) && !found) trace.AddCellToNext(a, step.index);
+            if (found) break;
+          }
+        }
       } else if (ownRules) {
         // The map's part of "may the force enter" is shared by every force of the check; what is
         // left to ask of this force concerns neutral owners and its own hex. The steps are copied:

@@ -25,8 +25,8 @@ namespace {
 
 bool HoldsSteps(const LandForce& force, const ::Color& color) { return force.CombatSteps(color, true) > 0; }
 
-bool AutomaticallySupplied(const LandForce& force, const ::Color& color) {
-  const Scenario* scenario = GD::CurrentScenario();
+// The scenario is the check's, asked once: no rule a check asks replaces it.
+bool AutomaticallySupplied(const Scenario* scenario, const LandForce& force, const ::Color& color) {
   return scenario && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, color);
 }
 
@@ -83,7 +83,7 @@ bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchM
   if (shape.supplyUnits) return true;
   int supplied = 0;
   for (std::size_t c = 0; c < shape.count; ++c)
-    if (force.HasSupplyPath(shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
+    if (HoldsSupplyPath(force, shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
       supplied += shape.steps[c];
   return supplied == shape.total;
 }
@@ -116,18 +116,25 @@ void EmptyInPlace(LandForce& force) {
 }
 
 bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
-  auto found = force.useLimitedsupplySource.find(type);
-  return found != force.useLimitedsupplySource.end() && found->second;
+  const bool* found = FindValue(force.useLimitedsupplySource, type);
+  return found && *found;
 }
+
+// Nation::SameColor, answered at once where the colours are equal, as a unit's and its nation's
+// mostly are.
+bool SameColour(const ::Color& a, const ::Color& b) { return a == b || Nation::SameColor(a, b); }
 
 // Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
 // colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
 // colours tell at once. The memo given learns each force's side from the same reading, and its
-// nation (stepNations, by force).
+// nation (stepNations, by force). Given shapes, the same walk of each force's units also makes its
+// shape (ShapeOf), with checkTypes the major nations of the colours.
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
-                                  LandSearchMemo* memo = nullptr) {
+                                  LandSearchMemo* memo = nullptr, std::vector<SupplyShape>* shapes = nullptr,
+                                  const std::vector<NationType>* checkTypes = nullptr) {
   std::vector<char> holds(colors.size() * forces.size(), 0);
   if (memo) memo->stepNations.assign(forces.size(), NationType::Undefined);
+  if (shapes) shapes->assign(forces.size(), SupplyShape());
   for (std::size_t i = 0; i < forces.size(); ++i) {
     const LandForce& force = *forces[i];
     // LandForce::GetSide and nationType from the facts read here; a force class may answer
@@ -135,6 +142,8 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     const bool plain = typeid(force) == typeid(LandForce);
     if (memo && (!plain || !force.LandUnits)) memo->stepNations[i] = force.nationType();
     if (!force.LandUnits) continue;
+    // Read once: the units' steps are counted below without asking the group again, and nothing
+    // in the walk brings the facts up to date.
     const auto& facts = force.LandUnits->Facts();
     if (memo && plain) {
       const bool empty = force.Count() < 1;
@@ -144,13 +153,48 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
                                                 : force.nationType();
     }
     const std::vector<::Color>& worn = facts.combatColors;
+    bool wearsAny = false;
     for (std::size_t c = 0; c < colors.size(); ++c) {
-      const bool wearing = std::any_of(worn.begin(), worn.end(),
-                                       [&](const ::Color& color) { return Nation::SameColor(color, colors[c]); });
+      const bool wearing =
+          std::any_of(worn.begin(), worn.end(), [&](const ::Color& color) { return SameColour(color, colors[c]); });
       holds[c * forces.size() + i] = wearing ? 1 : 0;
+      wearsAny = wearsAny || wearing;
+    }
+    SupplyShape* shape = shapes && plain ? &(*shapes)[i] : nullptr;
+    if (shape) {
+      shape->asked = false;
+      if (facts.supplyUnits > 0) {
+        shape->supplyUnits = true;
+        shape = nullptr;
+      } else if (worn.size() > SupplyShape::kFew) {
+        shape->asked = true;
+        shape = nullptr;
+      } else {
+        shape->count = worn.size();
+        for (std::size_t c = 0; c < shape->count; ++c) shape->types[c] = MajorOf(worn[c], colors, *checkTypes);
+      }
+    }
+    if (!wearsAny && !shape) continue;
+    // LandForce::CombatSteps by colour, live (for the colours worn) and in all, in one walk.
+    const std::vector<::Color>& unitColors = facts.unitColors;
+    std::size_t at = 0;
+    std::array<int, 8> live{};
+    const bool fewColours = colors.size() <= live.size();
+    for (const auto& unit : *force.LandUnits) {
+      const std::size_t u = at++;
+      if (!unit->IsCombat()) continue;
+      if (shape) {
+        ++shape->total;
+        for (std::size_t c = 0; c < shape->count; ++c)
+          if (SameColour(unitColors[u], worn[c])) ++shape->steps[c];
+      }
+      if (unit->isDestroyed() || !fewColours) continue;
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        if (holds[c * forces.size() + i] && SameColour(unitColors[u], colors[c])) ++live[c];
     }
     for (std::size_t c = 0; c < colors.size(); ++c)
-      if (holds[c * forces.size() + i]) holds[c * forces.size() + i] = HoldsSteps(force, colors[c]) ? 1 : 0;
+      if (holds[c * forces.size() + i])
+        holds[c * forces.size() + i] = (fewColours ? live[c] > 0 : HoldsSteps(force, colors[c])) ? 1 : 0;
   }
   return holds;
 }
@@ -168,9 +212,36 @@ struct LoopTables {
   // every cell for each colour.
   std::vector<int> gainedCells;
   std::vector<std::pair<int, std::size_t>> selected;
+  std::vector<std::pair<int, std::size_t>> ranked;
+  std::vector<int> orderCounts;
   std::vector<NationType> majors;
   std::vector<char> majorKnown;
 };
+
+// The forces selected for a pass by falling supply order, those of one order in the order given
+// (a stable sort). Orders are small numbers, passes and path lengths, or 100 for a force without
+// either: counted into their places, they need no comparisons.
+void SortByFallingOrder(std::vector<std::pair<int, std::size_t>>& selected,
+                        std::vector<std::pair<int, std::size_t>>& ranked, std::vector<int>& counts) {
+  if (selected.size() < 2) return;
+  auto [low, high] = std::minmax_element(selected.begin(), selected.end(),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+  const int least = low->first;
+  const long span = long(high->first) - long(least) + 1;
+  constexpr long kCounted = 1024;
+  if (span > kCounted) {
+    std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return;
+  }
+  counts.assign(std::size_t(span) + 1, 0);
+  // counts[k] for the order `high - k` (falling); then each order's first place.
+  const int most = high->first;
+  for (const auto& entry : selected) ++counts[std::size_t(most - entry.first) + 1];
+  for (std::size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
+  ranked.resize(selected.size());
+  for (const auto& entry : selected) ranked[std::size_t(counts[std::size_t(most - entry.first)]++)] = entry;
+  selected.swap(ranked);
+}
 
 // The loop's tables and the notes of its traces, lent together.
 template <class Note>
@@ -200,18 +271,24 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
   if (allInScope) memo.ExpectForces(forcesInPlay.size());
-  std::vector<char> counted = HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr);
+  // A check of every force in play in registry order reads the shapes in the same walk.
+  const bool scopeIsInPlay =
+      allInScope && std::equal(scope.Items().begin(), scope.Items().end(), forcesInPlay.begin(), forcesInPlay.end());
+  std::vector<SupplyShape> shapes;
+  std::vector<char> counted =
+      HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr, scopeIsInPlay ? &shapes : nullptr, &types);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());
   memo.stepColors = colors;
   memo.holdsSteps = counted;
+  const Scenario* checkScenario = GD::CurrentScenario();
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
       if (counted[c * forcesInPlay.size() + i])
-        counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(*forcesInPlay[i], colors[c]);
+        counted[c * forcesInPlay.size() + i] = !AutomaticallySupplied(checkScenario, *forcesInPlay[i], colors[c]);
   auto outOfSupply = [&memo](const LandForce& force, NationType type) {
-    return !force.HasSupplyPath(type) && !memo.SuppliedWithoutPath(force, type);
+    return !HoldsSupplyPath(force, type) && !memo.SuppliedWithoutPath(force, type);
   };
   std::vector<char> wasOut(counted.size());
   for (std::size_t c = 0; c < colors.size(); ++c)
@@ -221,9 +298,10 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
   if (scope.Count() == 0) return result;
-  std::vector<SupplyShape> shapes;
-  shapes.reserve(std::size_t(scope.Count()));
-  for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+  if (!scopeIsInPlay) {
+    shapes.reserve(std::size_t(scope.Count()));
+    for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+  }
   std::vector<char> wasFullySupplied;
   wasFullySupplied.reserve(shapes.size());
   for (int i = 0; i < scope.Count(); ++i)
@@ -325,12 +403,13 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<char>& automatic = tables.automatic;
     supplied.assign(scope.size(), 0);
     automatic.assign(scope.size(), 0);
+    const Scenario* scenario = GD::CurrentScenario();
     for (std::size_t i = 0; i < scope.size(); ++i) {
       if (!holds[i]) continue;
       supplied[i] = memo.SuppliedWithoutPath(*scope[i], type);
-      automatic[i] = AutomaticallySupplied(*scope[i], color);
+      automatic[i] = AutomaticallySupplied(scenario, *scope[i], color);
     }
-    auto asked = [&](std::size_t i) -> char { return !supplied[i] && !scope[i]->HasSupplyPath(type); };
+    auto asked = [&](std::size_t i) -> char { return !supplied[i] && !HoldsSupplyPath(*scope[i], type); };
     std::vector<char>& out = tables.out;
     out.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i)
@@ -366,8 +445,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
       for (std::size_t i = 0; i < scope.size(); ++i)
         if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
           selected.emplace_back(scope[i]->SupplyOrder(rankingMajor(i)), i);
-      std::stable_sort(selected.begin(), selected.end(),
-                       [](const auto& a, const auto& b) { return a.first > b.first; });
+      SortByFallingOrder(selected, tables.ranked, tables.orderCounts);
       for (const auto& [order, i] : selected) {
         const auto& force = scope[i];
         if (holds[i]) EntryOf(force->supplyOrder, type) = pass;

@@ -78,6 +78,8 @@ void LandSearchMemo::ExpectForces(std::size_t count) {
   };
   if (sides_.empty()) sides_.resize(slotsFor(count));
   if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(std::max<std::size_t>(512, slotsFor(2 * count)));
+  // The registry lists these forces and a few empty ones: the check reads most of them.
+  standing_.reserve(count + count / 4);
 }
 
 NationType LandSearchMemo::NationTypeOf(const LandForce& force) {
@@ -186,11 +188,18 @@ void LandSearchMemo::ReadStanding(int hex, int index) {
   }
   const std::size_t first = standing_.size();
   ReadStanding(hex, standing_);
-  standingAt_[std::size_t(index)] = {std::uint32_t(first), std::uint32_t(standing_.size() - first)};
+  StandingSpan span{std::uint32_t(first), std::uint32_t(standing_.size() - first), 0, 0};
+  for (std::size_t at = first; at < standing_.size(); ++at) {
+    const StandingForce& kept = standing_[at];
+    if (!kept.live || unsigned(kept.side) >= 32) continue;
+    if (!kept.inCity) span.outsideCity |= 1u << unsigned(kept.side);
+    if (!kept.besiegedPosition) span.unbesieged |= 1u << unsigned(kept.side);
+  }
+  standingAt_[std::size_t(index)] = span;
   forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
 }
 
-LandSearchMemo::StandingForces LandSearchMemo::StandingOn(int hex, int index) {
+LandSearchMemo::StandingForces LandSearchMemo::ReadStandingOn(int hex, int index) {
   if (index < 0 || index >= CellCount()) {
     // A hex without a cell is read again each time.
     outside_.clear();
@@ -211,7 +220,7 @@ bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType typ
   return standing.withoutPath;
 }
 
-bool LandSearchMemo::SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+bool LandSearchMemo::AskSideStandsOn(int hex, int index, SideType side, bool outsideCity) {
   for (const StandingForce& standing : StandingOn(hex, index))
     if (standing.live && standing.side == side && !(outsideCity ? standing.inCity : standing.besiegedPosition))
       return true;
@@ -250,7 +259,7 @@ bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type
   return supplied;
 }
 
-signed char* LandSearchMemo::CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn) {
+signed char* LandSearchMemo::AskCitySources(SideType side, bool dummy, const ::Color& color, bool standingOn) {
   if (citySourcesShared_ == 0) {
     const Scenario* scenario = GD::CurrentScenario();
     citySourcesShared_ = grid_ && scenario && hooks::Supply(scenario)->CitySourceReadsOnlyHexSideAndColour() ? 2 : 1;
@@ -283,7 +292,7 @@ struct AllSeaLinks {
 };
 }  // namespace
 
-bool LandSearchMemo::AllSeaLinked(int index) {
+bool LandSearchMemo::AskAllSeaLinked(int index) {
   if (!grid_ || index < 0 || index >= CellCount()) return true;
   if (allSeaLinked_.size() != std::size_t(CellCount())) {
     static AllSeaLinks links;
@@ -310,9 +319,7 @@ bool LandSearchMemo::AllSeaLinked(int index) {
   return allSeaLinked_[std::size_t(index)] != 0;
 }
 
-NationType LandSearchMemo::MajorNationTypeOf(const ::Color& color) {
-  for (const auto& [known, type] : majorTypes_)
-    if (known == color) return type;
+NationType LandSearchMemo::AskMajorNationTypeOf(const ::Color& color) {
   majorTypes_.emplace_back(color, Nation::MajorNationTypeFromColor(color));
   return majorTypes_.back().second;
 }

@@ -62,8 +62,8 @@ class LandSearchMemo {
   const std::shared_ptr<HexGrid>& Map() const { return grid_; }
   const std::shared_ptr<Nation>& OwningNation(int hex);
   SideType SideOf(const LandForce& force);
-  // Sizes the tables of sides and of supply without a path for that many forces before any is
-  // asked, so that a check of every force does not grow them on the way.
+  // Sizes the tables of sides, of supply without a path and of standing forces for that many
+  // forces before any is asked, so that a check of every force does not grow them on the way.
   void ExpectForces(std::size_t count);
   // Tells the memo the side of the force (LandForce::side()) before it is asked.
   void KnowSide(const LandForce& force, SideType side);
@@ -85,10 +85,20 @@ class LandSearchMemo {
   // Whether an all-sea side joins the hex of the cell at that index to some hex, itself included
   // (HexGrid::IsHexConnection with AllSea); true for an index without a cell. Without one, no
   // pair of hexes with this one in it has such a side. The table is kept with the map's steps.
-  bool AllSeaLinked(int index);
+  bool AllSeaLinked(int index) {
+    // Kept in the header once the table is made: every trace asks it.
+    if (index >= 0 && std::size_t(index) < allSeaLinked_.size() && allSeaLinked_.size() == std::size_t(CellCount()))
+      return allSeaLinked_[std::size_t(index)] != 0;
+    return AskAllSeaLinked(index);
+  }
   // Nation::MajorNationTypeFromColor, asked once per colour: no nation changes colour while a
   // search or a check runs.
-  NationType MajorNationTypeOf(const ::Color& color);
+  NationType MajorNationTypeOf(const ::Color& color) {
+    // The traces of a colour ask for it one after another.
+    for (const auto& [known, type] : majorTypes_)
+      if (known == color) return type;
+    return AskMajorNationTypeOf(color);
+  }
   // Whether the hex holds neutral units (HexGrid::HexContainsNeutralUnits) and whether any force
   // is registered on it, asked once per hex: no force moves while a search or a check runs.
   bool HoldsNeutralUnits(int hex) { return HoldsNeutralUnits(hex, IndexOf(hex)); }
@@ -96,7 +106,7 @@ class LandSearchMemo {
   // The same for a hex whose array index the caller knows.
   bool HoldsNeutralUnits(int hex, int index);
   // Kept in the header: a trace asks it of nearly every hex it meets.
-  bool HoldsForces(int hex, int index) {
+  [[gnu::always_inline]] bool HoldsForces(int hex, int index) {
     if (index >= 0 && std::size_t(index) < forces_.size() && forces_[std::size_t(index)] != 0)
       return forces_[std::size_t(index)] == 2;
     return AskHoldsForces(hex, index);
@@ -121,14 +131,35 @@ class LandSearchMemo {
   // The forces registered on the hex of the cell at that index (GD::RegisteredForcesAtHex) in
   // registry order, read once per memo (for a hex without a cell, on every call); valid until the
   // next call.
-  StandingForces StandingOn(int hex, int index);
+  StandingForces StandingOn(int hex, int index) {
+    // Kept in the header for a cell already read: the depot tests ask it of hexes the trace met.
+    if (index >= 0 && std::size_t(index) < forces_.size()) {
+      if (forces_[std::size_t(index)] == 1) return {};
+      if (forces_[std::size_t(index)] == 2) {
+        const StandingSpan& span = standingAt_[std::size_t(index)];
+        return StandingForces(standing_).subspan(span.first, span.count);
+      }
+    }
+    return ReadStandingOn(hex, index);
+  }
   // LandForce::CombatSteps(color, true) of a standing force, kept for one colour at a time.
   int LiveSteps(StandingForce& standing, const ::Color& color);
   // SuppliedWithoutPath of a standing force, kept for one nation at a time.
   bool SuppliedWithoutPath(StandingForce& standing, NationType type);
   // Whether forces of the side stand on the hex outside their city, or (outsideCity false) not
   // in a besieged position.
-  bool SideStandsOn(int hex, int index, SideType side, bool outsideCity);
+  bool SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
+    // Kept in the header and answered from the sides read with the cell's forces: a trace asks it
+    // of every hex holding forces that it expands.
+    if (index >= 0 && std::size_t(index) < forces_.size() && unsigned(side) < 32) {
+      if (forces_[std::size_t(index)] == 1) return false;
+      if (forces_[std::size_t(index)] == 2) {
+        const StandingSpan& span = standingAt_[std::size_t(index)];
+        return (((outsideCity ? span.outsideCity : span.unbesieged) >> unsigned(side)) & 1u) != 0;
+      }
+    }
+    return AskSideStandsOn(hex, index, side, outsideCity);
+  }
 
   // Whether the force is in supply in the nation's colour whatever its path
   // (LandForce::IsSuppliedWithoutPath), asked once per force and nation: no unit, nation or
@@ -137,7 +168,16 @@ class LandSearchMemo {
   // Per cell, whether its city supplies forces of the side (dummy or not) in the colour while they
   // stand elsewhere, or while they stand on it: 0 unknown, 1 no, 2 yes. Null where the scenario's
   // rule reads more of a force, or without a map.
-  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false);
+  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false) {
+    // Kept in the header: every trace asks for two of them, the same as the trace before.
+    const std::size_t last = lastCitySource_[standingOn ? 1 : 0];
+    if (last < citySources_.size()) {
+      const CitySourceAnswers& kept = citySources_[last];
+      if (kept.side == side && kept.dummy == dummy && kept.standingOn == standingOn && kept.color == color)
+        return citySources_[last].cells.data();
+    }
+    return AskCitySources(side, dummy, color, standingOn);
+  }
 
   // Which of these forces hold live combat steps of which nation colour (by colour, then force),
   // as a supply check found them for the loop it runs over the same forces; empty until then.
@@ -170,12 +210,18 @@ class LandSearchMemo {
   struct StandingSpan {
     std::uint32_t first;
     std::uint32_t count;
+    // Bit s: a live force of the side numbered s stands outside its city; not in a besieged
+    // position.
+    std::uint32_t outsideCity;
+    std::uint32_t unbesieged;
   };
   std::unique_ptr<StandingSpan[]> standingAt_;
   int registryReads_ = 0;
   std::vector<StandingForce> standing_;
   std::vector<StandingForce> outside_;
   void ReadStanding(int hex, std::vector<StandingForce>& into);
+  StandingForces ReadStandingOn(int hex, int index);
+  bool AskSideStandsOn(int hex, int index, SideType side, bool outsideCity);
   void ReadStanding(int hex, int index);
   void KnowCellsWithForces();
   // Open addressing by force and nation, grown to stay at most half full; a null force is free.
@@ -198,11 +244,14 @@ class LandSearchMemo {
   };
   // A check asks for a colour or two of each side.
   std::vector<CitySourceAnswers> citySources_;
+  signed char* AskCitySources(SideType side, bool dummy, const ::Color& color, bool standingOn);
   // The entries of citySources_ asked last, for a force's own hex and for the others: a trace asks
   // one of each, and the traces of a colour the same ones again and again.
   std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
+  NationType AskMajorNationTypeOf(const ::Color& color);
   std::vector<char> allSeaLinked_;
+  bool AskAllSeaLinked(int index);
   // 0 not asked, 1 not shareable, 2 shareable.
   signed char citySourcesShared_ = 0;
   bool stepsPrepared_ = false;
