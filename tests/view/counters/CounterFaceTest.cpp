@@ -330,26 +330,86 @@ TEST_F(ImGuiCanvasTest, AFaceDrawnAgainShowsItsChangedPartsAndFollowsTheCamera) 
 }
 
 // A counter that changes between two frames, each made in the room of the last, shows the change in
-// the second: its items are those of a frame made anew.
+// the second: its items are those of a frame made anew, and those of its face painted anew once
+// every answer kept about the tree is given up.
 TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
   struct Case {
     const char* change;
+    // Whether the second frame differs from the first.
+    bool shows;
     std::function<void(MapPieceForce& piece, LandForce& force)> apply;
   };
+  auto frameBetween = [](auto hide, auto show) {
+    return [hide, show](MapPieceForce& piece, LandForce& force) {
+      hide(piece, force);
+      std::vector<engine::DrawItem> between;
+      engine::CollectFrame(engine::MainCamera(), between);
+      show(piece, force);
+    };
+  };
+  // The first object of the face whose parts stand below it, which is no part itself.
+  auto partsHolder = [](MapPieceForce& piece) -> engine::SceneObject* {
+    for (const auto& child : piece.GetUI()->Object()->Children())
+      if (child->ChildCount() > 0) return child.get();
+    return nullptr;
+  };
   const std::vector<Case> cases = {
-      {"nothing", [](auto&, auto&) {}},
-      {"a unit joins",
+      {"nothing", false, [](auto&, auto&) {}},
+      {"a unit joins", true,
        [](MapPieceForce& piece, LandForce& force) {
          force.AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
          piece.UpdateView();
        }},
-      {"a unit leaves",
+      {"a unit leaves", true,
        [](MapPieceForce& piece, LandForce& force) {
          force.RemoveLandUnit(force.GetLandUnits().front());
          piece.UpdateView();
        }},
-      {"the counter is selected", [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
-      {"the counter moved", [](MapPieceForce& piece, auto&) { piece.SetPositionOffset(1.5f); }},
+      {"a step of another arm is lost", true,
+       [](MapPieceForce& piece, LandForce& force) {
+         // Cavalry alone again after a frame of cavalry and foot: the symbol goes back.
+         auto foot = LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I);
+         force.AddLandUnit(foot);
+         piece.UpdateView();
+         std::vector<engine::DrawItem> between;
+         engine::CollectFrame(engine::MainCamera(), between);
+         force.RemoveLandUnit(foot);
+         force.RemoveLandUnit(force.GetLandUnits().front());
+         piece.UpdateView();
+       }},
+      {"the force was out of supply at the start of the movement", true,
+       [](MapPieceForce& piece, LandForce& force) {
+         force.outOfsupplyAtTheStartOfTheMovementPhase = true;
+         piece.UpdateView();
+       }},
+      {"the force changes nation", true,
+       [](MapPieceForce& piece, LandForce& force) {
+         for (const auto& unit : force.GetLandUnits()) unit->SetNationType(NationType::AU);
+         force.SetNationType(NationType::AU);
+         piece.UpdateView();
+       }},
+      {"the nation's colours change", true,
+       [](MapPieceForce& piece, LandForce& force) {
+         auto nation = force.nation();
+         ASSERT_TRUE(nation);
+         nation->counterBackgroundColor = Color(0.2f, 0.6f, 0.3f, 1);
+         piece.UpdateView();
+       }},
+      {"the counter is selected", true, [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
+      {"the counter moved", true, [](MapPieceForce& piece, auto&) { piece.SetPositionOffset(1.5f); }},
+      {"the camera zooms out", true, [](auto&, auto&) { engine::MainCamera().position.y = 90; }},
+      {"the counter is hidden for a frame", false,
+       frameBetween([](MapPieceForce& piece, auto&) { piece.Object()->SetActive(false); },
+                    [](MapPieceForce& piece, auto&) { piece.Object()->SetActive(true); })},
+      {"a part's parent is made inactive", true,
+       [partsHolder](MapPieceForce& piece, auto&) {
+         engine::SceneObject* holder = partsHolder(piece);
+         ASSERT_NE(holder, nullptr);
+         holder->SetActive(false);
+       }},
+      {"a part's parent is made inactive for a frame", false,
+       frameBetween([partsHolder](MapPieceForce& piece, auto&) { partsHolder(piece)->SetActive(false); },
+                    [partsHolder](MapPieceForce& piece, auto&) { partsHolder(piece)->SetActive(true); })},
   };
   auto shown = [](const std::vector<engine::DrawItem>& items) {
     std::vector<std::string> texts;
@@ -357,9 +417,20 @@ TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
       if (item.kind == engine::DrawItemKind::Text) texts.push_back(item.text);
     return texts;
   };
+  auto sameItems = [](const std::vector<engine::DrawItem>& a, const std::vector<engine::DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].kind != b[i].kind || a[i].points != b[i].points || a[i].colors != b[i].colors ||
+          a[i].indices != b[i].indices || a[i].text != b[i].text || !(a[i].at == b[i].at) ||
+          a[i].pixelSize != b[i].pixelSize || !(a[i].color == b[i].color))
+        return false;
+    return true;
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
     auto force = Force(NationType::FR, LandUnitType::C, 2);
     auto* piece = Counter(force);
+    const Color ground = force->nation()->counterBackgroundColor;
     engine::MainCamera().width = 800;
     engine::MainCamera().height = 600;
     engine::MainCamera().position = {0, 40, 0};
@@ -368,24 +439,38 @@ TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
     engine::CollectFrame(engine::MainCamera(), items);
     engine::CollectFrame(engine::MainCamera(), items);
     const std::vector<std::string> before = shown(items);
-    ASSERT_FALSE(items.empty()) << c.change;
+    const std::vector<engine::DrawItem> first = items;
+    ASSERT_FALSE(items.empty());
     c.apply(*piece, *force);
     engine::CollectFrame(engine::MainCamera(), items);
     const std::vector<engine::DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
-    ASSERT_EQ(items.size(), fresh.size()) << c.change;
+    ASSERT_EQ(items.size(), fresh.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-      EXPECT_EQ(items[i].kind, fresh[i].kind) << c.change << " item " << i;
-      EXPECT_EQ(items[i].points, fresh[i].points) << c.change << " item " << i;
-      EXPECT_EQ(items[i].colors, fresh[i].colors) << c.change << " item " << i;
-      EXPECT_EQ(items[i].indices, fresh[i].indices) << c.change << " item " << i;
-      EXPECT_EQ(items[i].text, fresh[i].text) << c.change << " item " << i;
-      EXPECT_EQ(items[i].at, fresh[i].at) << c.change << " item " << i;
-      EXPECT_EQ(items[i].keptId, fresh[i].keptId) << c.change << " item " << i;
+      EXPECT_EQ(items[i].kind, fresh[i].kind) << " item " << i;
+      EXPECT_EQ(items[i].points, fresh[i].points) << " item " << i;
+      EXPECT_EQ(items[i].colors, fresh[i].colors) << " item " << i;
+      EXPECT_EQ(items[i].indices, fresh[i].indices) << " item " << i;
+      EXPECT_EQ(items[i].text, fresh[i].text) << " item " << i;
+      EXPECT_EQ(items[i].at, fresh[i].at) << " item " << i;
+      EXPECT_EQ(items[i].keptId, fresh[i].keptId) << " item " << i;
     }
+    EXPECT_EQ(!sameItems(items, first), c.shows);
+    // An object made and destroyed changes the tree: nothing kept about it is taken for the face
+    // painted anew, straight into a builder of its own.
+    engine::SceneObject::Create("Scratch")->Destroy();
+    engine::FrameBuilder own(engine::MainCamera());
+    {
+      MapCounterCanvas canvas(engine::MainCamera(), own, *piece->layer(),
+                              piece->mapPosition() + piece->GetLocalPositionOffset(), MapPieceLayer::TileSize);
+      CounterFace::Paint(*piece->GetUI(), canvas);
+    }
+    EXPECT_TRUE(sameItems(items, own.Finish())) << "the frame shows the face as painted anew";
     // The strength shown follows the units at once.
     const std::vector<std::string> after = shown(items);
-    const bool strengthChanged = std::string(c.change) == "a unit joins" || std::string(c.change) == "a unit leaves";
-    EXPECT_EQ(after != before, strengthChanged) << c.change;
+    const bool strengthChanged = std::string(c.change) == "a unit joins" || std::string(c.change) == "a unit leaves" ||
+                                 std::string(c.change) == "a step of another arm is lost";
+    EXPECT_EQ(after != before, strengthChanged);
+    GD::GetNation(NationType::FR)->counterBackgroundColor = ground;
     piece->Object()->Destroy();
   }
 }
