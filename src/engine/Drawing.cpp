@@ -466,13 +466,15 @@ bool FrameBuilder::TakeKept(std::uint64_t id, DrawItem& item) {
 }
 
 void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
-  DrawItem copy;
+  // Made in its place at the end of the frame's list: a counter's face hands over most of a still
+  // frame's items, and each move of an item is many fields.
+  DrawItem& copy = items_.emplace_back();
   if (item.keptId != 0 && TakeKept(item.keptId, copy)) {
-    // Its lists are those of the id; the rest is taken from the item.
+    // Its lists are those of the id; the rest is taken from the item, the name by the stamp.
     copy.kind = item.kind;
-    copy.objectName = item.objectName;
-    copy.texture = item.texture;
-    copy.mesh = item.mesh;
+    if (!source.Object()) copy.objectName = item.objectName;
+    if (copy.texture != item.texture) copy.texture = item.texture;
+    if (copy.mesh != item.mesh) copy.mesh = item.mesh;
     copy.text = item.text;
     copy.at = item.at;
     copy.pixelSize = item.pixelSize;
@@ -485,7 +487,7 @@ void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
     copy = Spare();
     copy = item;
   }
-  AddItem(source, std::move(copy));
+  Stamp(source, copy);
 }
 
 void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {

@@ -52,13 +52,19 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, SceneObject* 
   } else {
     Engine::Instance().AddRoot(object);
   }
+  // Counted again once linked: the first count comes before the parent is set.
+  TreeChanged();
   return object;
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_ || o->destroyed_) return false;
-  return true;
+  // Every writer of an active flag, a parent or the destroyed mark counts a change after writing, so
+  // an answer given at the current count still holds. Siblings share their parent's answer.
+  if (activeAskedAt_ == treeVersion) return activeInHierarchy_;
+  const bool active = activeSelf_ && !destroyed_ && (!parent_ || parent_->ActiveInHierarchy());
+  activeInHierarchy_ = active;
+  activeAskedAt_ = treeVersion;
+  return active;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -87,6 +93,9 @@ void SceneObject::SetParent(SceneObject* parent) {
     Engine::Instance().RemoveRoot(this);
   }
   parent_ = parent;
+  // The count above came before the move: an answer kept since (the root list's callbacks, a
+  // container looked for) would hold the old parent.
+  TreeChanged();
   if (parent && holdsRenderers_) parent->MarkHoldsRenderers();
   if (parent)
     parent->children_.push_back(self);
@@ -185,6 +194,7 @@ void SceneObject::DestroyNow() {
   } else {
     Engine::Instance().RemoveRoot(this);
   }
+  TreeChanged();
 }
 
 }  // namespace engine

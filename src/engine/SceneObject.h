@@ -92,6 +92,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void SetName(std::string name) { name_ = std::move(name); }
 
   bool ActiveSelf() const { return activeSelf_; }
+  // Active itself and under active ancestors; the answer is kept while the tree stands.
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
 
@@ -136,6 +137,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   bool holdsRenderers_ = false;
+  // The last answer of ActiveInHierarchy and the tree's count it was given at: every frame asks it
+  // of each element of each counter, and a walk to the root for each is most of a still frame's cost.
+  mutable bool activeInHierarchy_ = false;
+  mutable std::uint64_t activeAskedAt_ = ~std::uint64_t{0};
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

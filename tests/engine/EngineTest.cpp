@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,90 @@ TEST_F(EngineTest, AnInactiveParentSilencesItsChildren) {
   root->SetActive(true);
   Headless::Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Start", "c.Update"}));
+}
+
+// The answer is kept while the tree stands: every change above an object that was asked already
+// shows in the next answer, as a walk to the root gives it.
+TEST_F(EngineTest, WhetherAnObjectIsActiveFollowsEveryChangeAboveItAtOnce) {
+  struct Tree {
+    std::shared_ptr<SceneObject> top = SceneObject::Create("top");
+    std::shared_ptr<SceneObject> hidden = SceneObject::Create("hidden");
+    std::shared_ptr<SceneObject> middle = SceneObject::Create("middle", top.get());
+    std::shared_ptr<SceneObject> leaf = SceneObject::Create("leaf", middle.get());
+    Tree() { hidden->SetActive(false); }
+  };
+  struct Case {
+    const char* change;
+    bool active;
+    std::function<void(Tree&)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", true, [](Tree&) {}},
+      {"the top is hidden", false, [](Tree& t) { t.top->SetActive(false); }},
+      {"the top is hidden and shown", true,
+       [](Tree& t) {
+         t.top->SetActive(false);
+         EXPECT_FALSE(t.leaf->ActiveInHierarchy());
+         t.top->SetActive(true);
+       }},
+      {"the middle moves under a hidden object", false, [](Tree& t) { t.middle->SetParent(t.hidden.get()); }},
+      {"the middle moves under a hidden object and back", true,
+       [](Tree& t) {
+         t.middle->SetParent(t.hidden.get());
+         EXPECT_FALSE(t.leaf->ActiveInHierarchy());
+         t.middle->SetParent(t.top.get());
+       }},
+      {"the hidden object is shown after the middle moved under it", true,
+       [](Tree& t) {
+         t.middle->SetParent(t.hidden.get());
+         EXPECT_FALSE(t.leaf->ActiveInHierarchy());
+         t.hidden->SetActive(true);
+       }},
+      {"the top moves under a hidden object", false, [](Tree& t) { t.top->SetParent(t.hidden.get()); }},
+      {"the leaf becomes a root", true,
+       [](Tree& t) {
+         t.top->SetActive(false);
+         EXPECT_FALSE(t.leaf->ActiveInHierarchy());
+         t.leaf->SetParent(nullptr);
+       }},
+      {"the middle is destroyed", false, [](Tree& t) { t.middle->Destroy(); }},
+  };
+  auto walked = [](const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+      if (!at->ActiveSelf() || at->IsDestroyed()) return false;
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Tree tree;
+    ASSERT_TRUE(tree.leaf->ActiveInHierarchy());
+    ASSERT_TRUE(tree.middle->ActiveInHierarchy());
+    c.apply(tree);
+    EXPECT_EQ(tree.leaf->ActiveInHierarchy(), c.active);
+    EXPECT_EQ(tree.leaf->ActiveInHierarchy(), walked(*tree.leaf));
+    EXPECT_EQ(tree.middle->ActiveInHierarchy(), walked(*tree.middle));
+    tree.top->Destroy();
+    tree.hidden->Destroy();
+    tree.leaf->Destroy();
+  }
+}
+
+// A component told that it stops being live, when its object moves under a hidden one, finds its
+// object inactive already.
+TEST_F(EngineTest, AComponentDisabledByAMoveFindsItsObjectInactive) {
+  struct Asker : engine::Component {
+    std::vector<bool> answers;
+    void OnDisable() override { answers.push_back(Object()->ActiveInHierarchy()); }
+  };
+  auto shown = SceneObject::Create("shown");
+  auto hidden = SceneObject::Create("hidden");
+  hidden->SetActive(false);
+  auto moved = SceneObject::Create("moved", shown.get());
+  auto* asker = moved->AddComponent<Asker>();
+  ASSERT_TRUE(moved->ActiveInHierarchy());
+  moved->SetParent(hidden.get());
+  EXPECT_EQ(asker->answers, std::vector<bool>{false});
+  EXPECT_FALSE(moved->ActiveInHierarchy());
 }
 
 TEST_F(EngineTest, DelayedCallsRunAfterTheUpdatesOfADueFrame) {

@@ -20,6 +20,7 @@
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnit.h"
 #include "units/NavalUnitGroup.h"
+#include "view/counters/CounterFaceInputs.h"
 #include "view/counters/CounterPartSupport.h"
 #include "view/counters/CounterStatusParts.h"
 #include "view/counters/MapPieceUI.h"
@@ -144,11 +145,13 @@ std::shared_ptr<Nation> CounterFace::DisplayedNation(const GameEntity& entity) {
 
 Color CounterFace::Ink(const GameEntity& entity) {
   auto nation = DisplayedNation(entity);
+  if (auto* inputs = CounterFaceInputs::Recording()) inputs->ReadNation(nation);
   return nation ? nation->CounterForegroundColor() : Color(0, 0, 0, 1);
 }
 
 void CounterFace::PaintTile(const GameEntity& entity, CounterCanvas& canvas) {
   auto nation = DisplayedNation(entity);
+  if (auto* inputs = CounterFaceInputs::Recording()) inputs->ReadNation(nation);
   if (!nation) return;
   canvas.Fill(RectOf(0.07f, 0.07f, 1.07f, 1.07f), Color(0, 0, 0, 110.0f / 255));
   canvas.Fill(RectOf(0, 0, 1, 1), nation->CounterForegroundColor());
@@ -186,14 +189,21 @@ void CounterFace::Paint(const MapPieceUIBase& view, CounterCanvas& canvas) {
 
 void CounterFace::PaintElements(const engine::SceneObject* object, CounterCanvas& canvas) {
   if (!object || !object->ActiveInHierarchy()) return;
+  CounterFaceInputs* inputs = CounterFaceInputs::Recording();
   for (const auto& component : object->Components()) {
     if (!component->Enabled()) continue;
-    if (auto* picture = PartAs<CounterImage>(component.get()); picture && !picture->name.empty())
-      canvas.Picture(picture->bundle, picture->name, picture->tint,
-                     RectOf(picture->x0, picture->y0, picture->x1, picture->y1));
-    if (auto* line = PartAs<CounterText>(component.get()); line && !line->text.empty())
-      canvas.Text(line->text, line->color, RectOf(line->x0, line->y0, line->x1, line->y1), line->size, line->alignment,
-                  line->bold);
+    if (auto* picture = PartAs<CounterImage>(component.get())) {
+      if (inputs) inputs->Read(*picture);
+      if (!picture->name.empty())
+        canvas.Picture(picture->bundle, picture->name, picture->tint,
+                       RectOf(picture->x0, picture->y0, picture->x1, picture->y1));
+    }
+    if (auto* line = PartAs<CounterText>(component.get())) {
+      if (inputs) inputs->Read(*line);
+      if (!line->text.empty())
+        canvas.Text(line->text, line->color, RectOf(line->x0, line->y0, line->x1, line->y1), line->size,
+                    line->alignment, line->bold);
+    }
   }
   // A part below paints its own elements.
   for (const auto& child : object->Children())
@@ -226,16 +236,23 @@ void MapPieceComponentFront::Paint(CounterCanvas& canvas, const GameEntity& show
   const CounterImage* own = Object() ? Object()->GetComponent<CounterImage>() : nullptr;
   if (!ElementShown(own)) return;
   const CounterImage& picture = *own;
+  CounterFaceInputs* inputs = CounterFaceInputs::Recording();
+  if (inputs) inputs->Read(picture);
   CounterRect rect = RectOf(picture.x0, picture.y0, picture.x1, picture.y1);
   if (!picture.name.empty()) return canvas.Picture(picture.bundle, picture.name, picture.tint, rect);
   std::string symbol = CounterFace::FrontSymbol(shown);
+  if (inputs) inputs->ReadSymbol(symbol);
   if (!symbol.empty()) canvas.Picture(kLandBundle, symbol, CounterFace::Ink(shown), rect);
 }
 
 void MapPieceComponentShortName::Paint(CounterCanvas& canvas, const GameEntity& shown) const {
+  CounterFaceInputs* inputs = CounterFaceInputs::Recording();
+  if (inputs) inputs->ReadElementOf(*this);
   if (!ElementShown(_Value)) return;
+  if (inputs) inputs->Read(*_Value);
   if (!_Value->text.empty()) return MapPieceComponentText::Paint(canvas, shown);
   std::string text = CounterFace::ShortText(shown);
+  if (inputs) inputs->ReadShortText(text);
   if (text.empty()) return;
   canvas.Text(text, CounterFace::Ink(shown), RectOf(_Value->x0, _Value->y0, _Value->x1, _Value->y1), _Value->size,
               _Value->alignment, true);

@@ -17,6 +17,7 @@
 #include "state/Nation.h"
 #include "state/SceneViews.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterFaceInputs.h"
 #include "view/counters/MapPieceContainer.h"
 #include "view/counters/MapPieceMoved.h"
 #include "view/counters/MapPieceUI.h"
@@ -164,9 +165,11 @@ bool SameView(const engine::Camera& a, const engine::Camera& b) {
 }  // namespace
 
 // Drawing a face's pictures costs far more than asking what it shows: the items are kept and handed
-// out again for as long as the face, its place and the camera stay the same.
+// out again for as long as the face, its place and the camera stay the same. Asking, in turn, walks
+// every part: while what the face was painted from reads the same, it is not asked.
 struct MapPieceLayer::DrawnFace {
   bool drawn = false;
+  CounterFaceInputs inputs;
   std::vector<FaceCall> calls, asked;
   engine::Camera camera;
   engine::Vec3 centre;
@@ -197,13 +200,16 @@ void MapPieceLayer::Emit(const engine::Camera& camera, engine::FrameBuilder& fra
   if (!FindPieceAndView() || !piece_->GetEntity()) return;
   if (!drawn_) drawn_ = std::make_shared<DrawnFace>();
   DrawnFace& face = *drawn_;
-  face.asked.clear();
-  AskingCanvas asking(face.calls, face.asked);
-  CounterFace::Paint(*view_, asking);
-  const bool sameFace = face.drawn && asking.Same();
+  bool sameFace = face.drawn && face.inputs.Same(*view_);
   if (!sameFace) {
-    asking.Finish();
-    face.calls.swap(face.asked);
+    face.asked.clear();
+    AskingCanvas asking(face.calls, face.asked);
+    face.inputs.Paint(*view_, asking);
+    sameFace = face.drawn && asking.Same();
+    if (!sameFace) {
+      asking.Finish();
+      face.calls.swap(face.asked);
+    }
   }
   const engine::Vec3 centre = piece_->mapPosition() + localPosition;
   // Pictures are drawn through the interface toolkit, and are left out without it.

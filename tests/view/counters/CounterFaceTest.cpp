@@ -15,6 +15,7 @@
 #include "support/ImGuiFrame.h"
 #include "units/Leader.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterFaceInputs.h"
 #include "view/counters/CounterPartSupport.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/CountersFixture.h"
@@ -329,27 +330,193 @@ TEST_F(ImGuiCanvasTest, AFaceDrawnAgainShowsItsChangedPartsAndFollowsTheCamera) 
   EXPECT_LT(shapePoints(emit()), shapePoints(moved)) << "without smoothed edges the shapes have fewer points";
 }
 
-// A counter that changes between two frames, each made in the room of the last, shows the change in
-// the second: its items are those of a frame made anew.
-TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
+// What a face was painted from reads otherwise after every change that makes it paint otherwise; after
+// none, it reads the same, and painted again it reads the same once more.
+TEST_F(CounterFaceTest, WhatAFaceWasPaintedFromReadsOtherwiseWhenItWouldPaintOtherwise) {
   struct Case {
     const char* change;
+    // Whether the face then paints otherwise.
+    bool paintsOtherwise;
     std::function<void(MapPieceForce& piece, LandForce& force)> apply;
   };
   const std::vector<Case> cases = {
-      {"nothing", [](auto&, auto&) {}},
-      {"a unit joins",
+      {"nothing", false, [](auto&, auto&) {}},
+      {"the strength shown is rewritten", true,
+       [](MapPieceForce& piece, LandForce& force) {
+         force.AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
+         piece.UpdateView();
+       }},
+      {"a picture is tinted", true,
+       [](MapPieceForce& piece, auto&) {
+         for (auto* picture :
+              engine::SceneObjectExtensions::GetComponentsInChildren<CounterImage>(piece.GetUI()->Object()))
+           if (!picture->name.empty() && picture->Object()->ActiveInHierarchy()) {
+             picture->tint = Color(0.5f, 0.1f, 0.1f, 1);
+             break;
+           }
+       }},
+      {"the nation's ink changes", true,
+       [](MapPieceForce&, LandForce& force) { force.nation()->counterForegroundColor = Color(0.9f, 0.8f, 0.1f, 1); }},
+      {"the counter is selected", true, [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
+      {"the counter is shown from its back", true, [](MapPieceForce& piece, auto&) { piece.GetUI()->Flip(); }},
+  };
+  auto calls = [](const RecordingCanvas& canvas) {
+    std::vector<std::string> all = canvas.Names();
+    for (const auto& line : canvas.texts) all.push_back("text " + line.text);
+    for (const auto& request : canvas.pictures)
+      all.push_back(request.name + " " + std::to_string(request.tint.r) + std::to_string(request.tint.g));
+    for (const Color& fill : canvas.fills)
+      all.push_back("fill " + std::to_string(fill.r) + std::to_string(fill.g) + std::to_string(fill.b));
+    for (const auto& line : canvas.texts) all.push_back(std::to_string(line.color.r) + std::to_string(line.color.g));
+    return all;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto force = Force(NationType::FR, LandUnitType::C, 2);
+    auto* piece = Counter(force);
+    const Color ink = force->nation()->counterForegroundColor;
+    CounterFaceInputs inputs;
+    EXPECT_FALSE(inputs.Same(*piece->GetUI())) << "nothing was painted yet";
+    RecordingCanvas first;
+    inputs.Paint(*piece->GetUI(), first);
+    EXPECT_TRUE(inputs.Same(*piece->GetUI()));
+    c.apply(*piece, *force);
+    const bool same = inputs.Same(*piece->GetUI());
+    RecordingCanvas anew;
+    engine::SceneObject::Create("Scratch")->Destroy();
+    CounterFace::Paint(*piece->GetUI(), anew);
+    EXPECT_EQ(calls(anew) != calls(first), c.paintsOtherwise);
+    EXPECT_EQ(same, !c.paintsOtherwise);
+    RecordingCanvas again;
+    inputs.Paint(*piece->GetUI(), again);
+    EXPECT_EQ(calls(again), calls(anew));
+    EXPECT_TRUE(inputs.Same(*piece->GetUI()));
+    GD::GetNation(NationType::FR)->counterForegroundColor = ink;
+    piece->Object()->Destroy();
+  }
+}
+
+// A face whose template gives neither symbol nor text shows the symbol and the strength its units
+// give: they read otherwise as soon as the units change, with no refresh of the counter.
+TEST_F(CounterFaceTest, WhatABareFaceWasPaintedFromFollowsItsUnits) {
+  auto force = Force(NationType::FR, LandUnitType::C, 2);
+  inPlay.push_back(force);
+  auto counter = engine::SceneObject::Create("Bare counter");
+  auto* view = counter->AddComponent<MapPieceUIForce>();
+  engine::SceneObject::Create("Front", counter.get())->AddComponent<MapPieceComponentFront>();
+  counter->Child(0)->AddComponent<CounterImage>();
+  auto* name = engine::SceneObject::Create("Name", counter.get())->AddComponent<MapPieceComponentShortName>();
+  counter->Child(1)->AddComponent<CounterText>();
+  view->Set(force);
+  name->SetText("");
+  CounterFaceInputs inputs;
+  RecordingCanvas first;
+  inputs.Paint(*view, first);
+  ASSERT_EQ(first.Names(), std::vector<std::string>{"land/Counter_Cavalry"});
+  ASSERT_EQ(first.texts.size(), 1u);
+  EXPECT_EQ(first.texts[0].text, "2");
+  EXPECT_TRUE(inputs.Same(*view));
+  force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::C));
+  EXPECT_FALSE(inputs.Same(*view)) << "the strength the units give";
+  RecordingCanvas stronger;
+  inputs.Paint(*view, stronger);
+  ASSERT_EQ(stronger.texts.size(), 1u);
+  EXPECT_EQ(stronger.texts[0].text, "3");
+  EXPECT_TRUE(inputs.Same(*view));
+  force->RemoveLandUnit(force->GetLandUnits().front());
+  force->AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
+  EXPECT_FALSE(inputs.Same(*view)) << "the symbol the arms give";
+  RecordingCanvas mixed;
+  inputs.Paint(*view, mixed);
+  EXPECT_EQ(mixed.Names(), std::vector<std::string>{"land/Counter_Mixed"});
+  EXPECT_EQ(mixed.texts[0].text, "3");
+  EXPECT_TRUE(inputs.Same(*view));
+  name->SetText("Corps");
+  EXPECT_FALSE(inputs.Same(*view)) << "a text of its own";
+  counter->Destroy();
+}
+
+// A counter that changes between two frames, each made in the room of the last, shows the change in
+// the second: its items are those of a frame made anew, and those of its face painted anew once
+// every answer kept about the tree is given up.
+TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
+  struct Case {
+    const char* change;
+    // Whether the second frame differs from the first, and whether its texts do.
+    bool shows, textsChange;
+    std::function<void(MapPieceForce& piece, LandForce& force)> apply;
+  };
+  auto frameBetween = [](auto hide, auto show) {
+    return [hide, show](MapPieceForce& piece, LandForce& force) {
+      hide(piece, force);
+      std::vector<engine::DrawItem> between;
+      engine::CollectFrame(engine::MainCamera(), between);
+      show(piece, force);
+    };
+  };
+  // The first object of the face whose parts stand below it, which is no part itself.
+  auto partsHolder = [](MapPieceForce& piece) -> engine::SceneObject* {
+    for (const auto& child : piece.GetUI()->Object()->Children())
+      if (child->ChildCount() > 0) return child.get();
+    return nullptr;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", false, false, [](auto&, auto&) {}},
+      {"a unit joins", true, true,
        [](MapPieceForce& piece, LandForce& force) {
          force.AddLandUnit(LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I));
          piece.UpdateView();
        }},
-      {"a unit leaves",
+      {"a unit leaves", true, true,
        [](MapPieceForce& piece, LandForce& force) {
          force.RemoveLandUnit(force.GetLandUnits().front());
          piece.UpdateView();
        }},
-      {"the counter is selected", [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
-      {"the counter moved", [](MapPieceForce& piece, auto&) { piece.SetPositionOffset(1.5f); }},
+      {"a step of another arm is lost", true, true,
+       [](MapPieceForce& piece, LandForce& force) {
+         // Cavalry alone again after a frame of cavalry and foot: the symbol goes back.
+         auto foot = LandUnit::BuildLandUnit(NationType::FR, LandUnitType::I);
+         force.AddLandUnit(foot);
+         piece.UpdateView();
+         std::vector<engine::DrawItem> between;
+         engine::CollectFrame(engine::MainCamera(), between);
+         force.RemoveLandUnit(foot);
+         force.RemoveLandUnit(force.GetLandUnits().front());
+         piece.UpdateView();
+       }},
+      {"the force's mark of no supply is hidden", true, false,
+       [](MapPieceForce& piece, LandForce& force) {
+         force.hideOutOfSupply = true;
+         piece.UpdateView();
+       }},
+      {"the force changes nation", true, true,
+       [](MapPieceForce& piece, LandForce& force) {
+         for (const auto& unit : force.GetLandUnits()) unit->SetNationType(NationType::AU);
+         force.SetNationType(NationType::AU);
+         piece.UpdateView();
+       }},
+      {"the nation's colours change", true, false,
+       [](MapPieceForce& piece, LandForce& force) {
+         auto nation = force.nation();
+         ASSERT_TRUE(nation);
+         nation->counterBackgroundColor = Color(0.2f, 0.6f, 0.3f, 1);
+         piece.UpdateView();
+       }},
+      {"the counter is selected", true, false, [](MapPieceForce& piece, auto&) { piece.GetUI()->SetSelected(true); }},
+      {"the counter moved", true, false, [](MapPieceForce& piece, auto&) { piece.SetPositionOffset(1.5f); }},
+      {"the camera zooms out", true, false, [](auto&, auto&) { engine::MainCamera().position.y = 90; }},
+      {"the counter is hidden for a frame", false, false,
+       frameBetween([](MapPieceForce& piece, auto&) { piece.Object()->SetActive(false); },
+                    [](MapPieceForce& piece, auto&) { piece.Object()->SetActive(true); })},
+      {"a part's parent is made inactive", true, true,
+       [partsHolder](MapPieceForce& piece, auto&) {
+         engine::SceneObject* holder = partsHolder(piece);
+         ASSERT_NE(holder, nullptr);
+         holder->SetActive(false);
+       }},
+      {"a part's parent is made inactive for a frame", false, false,
+       frameBetween([partsHolder](MapPieceForce& piece, auto&) { partsHolder(piece)->SetActive(false); },
+                    [partsHolder](MapPieceForce& piece, auto&) { partsHolder(piece)->SetActive(true); })},
   };
   auto shown = [](const std::vector<engine::DrawItem>& items) {
     std::vector<std::string> texts;
@@ -357,9 +524,20 @@ TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
       if (item.kind == engine::DrawItemKind::Text) texts.push_back(item.text);
     return texts;
   };
+  auto sameItems = [](const std::vector<engine::DrawItem>& a, const std::vector<engine::DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].kind != b[i].kind || a[i].points != b[i].points || a[i].colors != b[i].colors ||
+          a[i].indices != b[i].indices || a[i].text != b[i].text || !(a[i].at == b[i].at) ||
+          a[i].pixelSize != b[i].pixelSize || !(a[i].color == b[i].color))
+        return false;
+    return true;
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
     auto force = Force(NationType::FR, LandUnitType::C, 2);
     auto* piece = Counter(force);
+    const Color ground = force->nation()->counterBackgroundColor;
     engine::MainCamera().width = 800;
     engine::MainCamera().height = 600;
     engine::MainCamera().position = {0, 40, 0};
@@ -368,24 +546,35 @@ TEST_F(ImGuiCanvasTest, ACounterChangedBetweenFramesIsDrawnAsAFrameMadeAnew) {
     engine::CollectFrame(engine::MainCamera(), items);
     engine::CollectFrame(engine::MainCamera(), items);
     const std::vector<std::string> before = shown(items);
-    ASSERT_FALSE(items.empty()) << c.change;
+    const std::vector<engine::DrawItem> first = items;
+    ASSERT_FALSE(items.empty());
     c.apply(*piece, *force);
     engine::CollectFrame(engine::MainCamera(), items);
     const std::vector<engine::DrawItem> fresh = engine::CollectFrame(engine::MainCamera());
-    ASSERT_EQ(items.size(), fresh.size()) << c.change;
+    ASSERT_EQ(items.size(), fresh.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-      EXPECT_EQ(items[i].kind, fresh[i].kind) << c.change << " item " << i;
-      EXPECT_EQ(items[i].points, fresh[i].points) << c.change << " item " << i;
-      EXPECT_EQ(items[i].colors, fresh[i].colors) << c.change << " item " << i;
-      EXPECT_EQ(items[i].indices, fresh[i].indices) << c.change << " item " << i;
-      EXPECT_EQ(items[i].text, fresh[i].text) << c.change << " item " << i;
-      EXPECT_EQ(items[i].at, fresh[i].at) << c.change << " item " << i;
-      EXPECT_EQ(items[i].keptId, fresh[i].keptId) << c.change << " item " << i;
+      EXPECT_EQ(items[i].kind, fresh[i].kind) << " item " << i;
+      EXPECT_EQ(items[i].points, fresh[i].points) << " item " << i;
+      EXPECT_EQ(items[i].colors, fresh[i].colors) << " item " << i;
+      EXPECT_EQ(items[i].indices, fresh[i].indices) << " item " << i;
+      EXPECT_EQ(items[i].text, fresh[i].text) << " item " << i;
+      EXPECT_EQ(items[i].at, fresh[i].at) << " item " << i;
+      EXPECT_EQ(items[i].keptId, fresh[i].keptId) << " item " << i;
     }
-    // The strength shown follows the units at once.
-    const std::vector<std::string> after = shown(items);
-    const bool strengthChanged = std::string(c.change) == "a unit joins" || std::string(c.change) == "a unit leaves";
-    EXPECT_EQ(after != before, strengthChanged) << c.change;
+    EXPECT_EQ(!sameItems(items, first), c.shows);
+    // An object made and destroyed changes the tree: nothing kept about it is taken for the face
+    // painted anew, straight into a builder of its own.
+    engine::SceneObject::Create("Scratch")->Destroy();
+    engine::FrameBuilder own(engine::MainCamera());
+    {
+      MapCounterCanvas canvas(engine::MainCamera(), own, *piece->layer(),
+                              piece->mapPosition() + piece->GetLocalPositionOffset(), MapPieceLayer::TileSize);
+      CounterFace::Paint(*piece->GetUI(), canvas);
+    }
+    EXPECT_TRUE(sameItems(items, own.Finish())) << "the frame shows the face as painted anew";
+    // The strength and the labels shown follow the units and the nation at once.
+    EXPECT_EQ(shown(items) != before, c.textsChange);
+    GD::GetNation(NationType::FR)->counterBackgroundColor = ground;
     piece->Object()->Destroy();
   }
 }
