@@ -480,8 +480,14 @@ void HUDManager::ShowMessage(std::optional<std::string> title, const std::string
 
 HUDInGameEvents* HUDManager::GetHUDInGameEvents() const {
   if (!Object()) return nullptr;
-  for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
-    if (events->IsLive()) return events;
+  const bool lost = std::any_of(inGameEvents_.begin(), inGameEvents_.end(), [](const auto& row) { return !row; });
+  if (inGameEvents_.empty() || lost) {
+    inGameEvents_.clear();
+    for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
+      inGameEvents_.emplace_back(events);
+  }
+  for (const auto& row : inGameEvents_)
+    if (row->IsLive()) return row.Get();
   return nullptr;
 }
 
@@ -575,6 +581,8 @@ void HUDManager::ReactToGameStart() {
   if (GameViewController* stack = _ViewsController.Get()) stack->InitData();
   ResetMPCheckIndex();
 }
+
+void HUDManager::PrepareGameStart() const { GetHUDInGameEvents(); }
 
 void HUDManager::ReactToPlayerPhase() {
   LogUtil::LogMessage("HUD react to Player Phase");
