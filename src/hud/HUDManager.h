@@ -209,8 +209,9 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
 
   // --- Game reactions -----------------------------------------------------------------------------
   void ReactToGameStart();
-  // Makes the look-ups of the reaction to the game's start ahead of it, changing nothing shown: the
-  // loading screen asks in a frame with time to spare, so that the frame it lifts in is short.
+  // Makes ahead of the game's start the look-ups of its reaction to it and of the pictures it then
+  // shows first, changing nothing shown: the loading screen asks in a frame with time to spare, so
+  // that the frame it lifts in is short.
   void PrepareGameStart() const;
   void ReactToPlayerPhase();
   void ReactToOpponentPhase();
