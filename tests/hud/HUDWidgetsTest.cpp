@@ -294,7 +294,7 @@ TEST_F(EventsTest, TheRowAnsweredIsTheLiveOneEvenAfterTheRowFoundIsReplaced) {
 
   engine::SceneObject* parent = row->Parent();
   ASSERT_NE(parent, nullptr);
-  row->DestroyNow();
+  row->Destroy();
   auto replacement = engine::SceneObject::Create("EventsAgain", parent);
   auto* again = replacement->AddComponent<HUDInGameEvents>();
   EXPECT_EQ(hud->GetHUDInGameEvents(), again);
