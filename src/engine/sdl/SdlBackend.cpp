@@ -102,8 +102,8 @@ void SdlBackend::Draw() {
   } else if (engine.PrepareCoveredWorld() && engine.UncoverAnnounced()) {
     // The drawing item by item below leaves the renderer's batch small. The first frame in view
     // hands it the whole map at once, and the first batch that large grows the renderer's buffers
-    // and touches their memory: a third of that frame's drawing. The whole map is drawn so once
-    // here, under the window, from the items of the last frame that collected them.
+    // and touches their fresh memory (hundreds of page faults, milliseconds). The whole map is
+    // drawn so once here, under the window, from the items of the last frame that collected them.
     if (coveredItems_.empty()) CollectFrame(camera, coveredItems_);
     drawer_->Draw(coveredItems_);
   } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
