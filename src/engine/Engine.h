@@ -68,6 +68,10 @@ class Engine {
   }
   bool WorldCovered() const { return worldCovered_; }
   bool PrepareCoveredWorld() const { return prepareCoveredWorld_; }
+  // The covering window lifts in the next frame: this frame draws the hidden map whole under it, in
+  // one batch as that frame will, when the map is being prepared. Asked for during the frame.
+  void AnnounceUncover() { uncoverAnnouncedAt_ = frameCount_; }
+  bool UncoverAnnounced() const { return worldCovered_ && uncoverAnnouncedAt_ == frameCount_; }
   // The processor time this thread has spent in the frame being made, in seconds: what a frame's
   // optional work (preparing a covered map) may take is what its own work left of its budget.
   double FrameWorkSeconds() const;
@@ -153,6 +157,7 @@ class Engine {
   bool quitRequested_ = false;
   bool worldCovered_ = false;
   bool prepareCoveredWorld_ = false;
+  long uncoverAnnouncedAt_ = -1;
   bool inFrame_ = false;
   // Frames are wanted until this game time; a request between frames wants the coming one.
   double framesWantedUntil_ = -1;

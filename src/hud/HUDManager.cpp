@@ -36,9 +36,11 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "sequence/Segment.h"
 #include "state/GD.h"
+#include "state/Side.h"
 #include "widgets/TooltipManager.h"
 #include "widgets/UIGameMessageBox.h"
 #include "widgets/UIPainter.h"
+#include "widgets/UIPictures.h"
 #include "widgets/UIToolkit.h"
 #include "widgets/WindowKinds.h"
 
@@ -480,8 +482,14 @@ void HUDManager::ShowMessage(std::optional<std::string> title, const std::string
 
 HUDInGameEvents* HUDManager::GetHUDInGameEvents() const {
   if (!Object()) return nullptr;
-  for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
-    if (events->IsLive()) return events;
+  const bool lost = std::any_of(inGameEvents_.begin(), inGameEvents_.end(), [](const auto& row) { return !row; });
+  if (inGameEvents_.empty() || lost) {
+    inGameEvents_.clear();
+    for (auto* events : engine::SceneObjectExtensions::GetComponentsInChildren<HUDInGameEvents>(Object()))
+      inGameEvents_.emplace_back(events);
+  }
+  for (const auto& row : inGameEvents_)
+    if (row->IsLive()) return row.Get();
   return nullptr;
 }
 
@@ -574,6 +582,29 @@ void HUDManager::ReactToGameStart() {
   HideHUDInGameEvents();
   if (GameViewController* stack = _ViewsController.Get()) stack->InitData();
   ResetMPCheckIndex();
+}
+
+void HUDManager::PrepareGameStart() const {
+  GetHUDInGameEvents();
+  // The command panel and the side's flag show at the start, and a picture is looked for in its
+  // bundle's folder, a search of files, the first time it is asked for.
+  if (HUDCommandPanel* panel = _CommandPanel.Get(); panel && panel->Object()) {
+    // Buttons and toggles draw theirs from the interface's sprites.
+    auto look = [](const std::string& name) {
+      if (!name.empty()) UIPictures::Exists(name, "miscellaneoussprites");
+    };
+    using Found = engine::SceneObjectExtensions;
+    for (UIButton* button : Found::GetComponentsInChildren<UIButton>(panel->Object())) look(button->picture);
+    for (UIToggleGraphic* toggle : Found::GetComponentsInChildren<UIToggleGraphic>(panel->Object())) {
+      look(toggle->onPicture);
+      look(toggle->offPicture);
+    }
+  }
+  // The flag follows the side of the segment that runs, the device's side between segments.
+  UIPictures::Exists(Side::FlagImageName(GD::SidePlayedByHumanPlayerOnThisDevice()), "flag");
+  if (auto scenario = GD::scenario())
+    for (int order = 0; order < 2; ++order)
+      UIPictures::Exists(Side::FlagImageName(hooks::Core(scenario)->Side(order)), "flag");
 }
 
 void HUDManager::ReactToPlayerPhase() {

@@ -209,6 +209,10 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
 
   // --- Game reactions -----------------------------------------------------------------------------
   void ReactToGameStart();
+  // Makes ahead of the game's start the look-ups of its reaction to it and of the pictures it then
+  // shows first, changing nothing shown: the loading screen asks in a frame with time to spare, so
+  // that the frame it lifts in is short.
+  void PrepareGameStart() const;
   void ReactToPlayerPhase();
   void ReactToOpponentPhase();
   void ReactToNextPhase();
@@ -275,6 +279,10 @@ class HUDManager : public engine::Component, public HUDGamePort, public HUDWindo
   double scheduleSeconds_ = 0;
   long lastEscapeFrame_ = -1;
   bool barUnderWindow_ = false;
+  // The rows of events of the HUD, live or not, in the HUD's order, as a walk over the whole HUD (every
+  // window and dialog) found them: the game's start and every press on the map ask for the live one.
+  // The HUD makes its rows when it is built; the walk is made again once one of them is destroyed.
+  mutable std::vector<InterfaceRef<HUDInGameEvents>> inGameEvents_;
   bool subscribed_ = false;
   bool runtimeSubscribed_ = false;
   // A shared owner that does not own: what the game state and the windows hold of the HUD

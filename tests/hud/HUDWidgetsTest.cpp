@@ -264,6 +264,42 @@ TEST_F(EventsTest, EntriesForTheComputersSideOrMinorOnesGetNoIcon) {
   EXPECT_TRUE(VisibleIcons().empty());
 }
 
+// The loading screen has the HUD prepare its reaction to the game's start frames ahead of it: that
+// shows and hides nothing, and the reaction still closes the event window of the row it found then.
+TEST_F(EventsTest, PreparingTheGameStartChangesNothingAndTheStartStillClosesTheEventWindow) {
+  Add(true, "Austria declares war");
+  events->UpdateView();
+  ASSERT_TRUE(events->isVisible());
+  hud->ShowSubWindow<StubDialog>(nullptr, nullptr, true);
+  hud->PrepareGameStart();
+  EXPECT_TRUE(events->isVisible());
+  EXPECT_TRUE(stubDialog->isVisible());
+  EXPECT_FALSE(hud->IsCommandPanelVisible());
+
+  hud->ReactToGameStart();
+  EXPECT_FALSE(events->isVisible());
+  EXPECT_FALSE(stubDialog->isVisible());
+  EXPECT_TRUE(hud->IsCommandPanelVisible());
+}
+
+// The HUD keeps the rows it found: a row put away answers none until it is back, and a row destroyed
+// is looked for again, so that a row made in its place is the one answered.
+TEST_F(EventsTest, TheRowAnsweredIsTheLiveOneEvenAfterTheRowFoundIsReplaced) {
+  ASSERT_EQ(hud->GetHUDInGameEvents(), events);
+  engine::SceneObject* row = events->Object();
+  row->SetActive(false);
+  EXPECT_EQ(hud->GetHUDInGameEvents(), nullptr);
+  row->SetActive(true);
+  EXPECT_EQ(hud->GetHUDInGameEvents(), events);
+
+  engine::SceneObject* parent = row->Parent();
+  ASSERT_NE(parent, nullptr);
+  row->Destroy();
+  auto replacement = engine::SceneObject::Create("EventsAgain", parent);
+  auto* again = replacement->AddComponent<HUDInGameEvents>();
+  EXPECT_EQ(hud->GetHUDInGameEvents(), again);
+}
+
 }  // namespace
 }  // namespace hud_test
 

@@ -63,6 +63,57 @@ TEST_F(LoadingScreenTest, ALoadWhoseMapIsReadyAtOnceStillCountsFiftyFrames) {
   EXPECT_FALSE(LogContains("LoadSavedGame"));
 }
 
+// Notes the frames in which the lift of the screen was announced, as the drawing after the frame's
+// updates sees it: its root comes after the scene's, so its LateUpdate follows the screen's.
+class UncoverWatch : public engine::Component {
+ public:
+  void LateUpdate() override {
+    if (engine::Engine::Instance().UncoverAnnounced()) announced.push_back(engine::Engine::Instance().FrameCount());
+  }
+  std::vector<long> announced;
+};
+
+struct LiftCase {
+  const char* name;
+  // Frames counted before the map is complete.
+  int mapReadyAfter;
+  // The screen's step in the frame it lifts in.
+  int liftStep;
+  // Whether the frame before the lift knew it came next.
+  bool announced;
+};
+
+class LiftTest : public LoadingScreenTest, public ::testing::WithParamInterface<LiftCase> {};
+
+// A map complete early lifts the screen at step 50, and the frame before says so, so that the map is
+// drawn whole under the screen; a map completed late lifts it the frame after, unannounced.
+TEST_P(LiftTest, OnlyTheFrameBeforeTheLiftAnnouncesIt) {
+  const LiftCase& lift = GetParam();
+  auto* watch = engine::SceneObject::Create("UncoverWatch")->AddComponent<UncoverWatch>();
+  scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
+  ASSERT_TRUE(Shown(scene.loading));
+  Step(lift.mapReadyAfter);
+  Request()->SetProgress(1.0f);
+  long liftFrame = -1;
+  int liftStep = -1;
+  for (int frame = 0; frame < 80 && liftFrame < 0; ++frame) {
+    const int stepBefore = scene.loading->step;
+    Step();
+    if (!engine::Engine::Instance().WorldCovered()) {
+      liftFrame = engine::Engine::Instance().FrameCount() - 1;
+      liftStep = stepBefore;
+    }
+  }
+  ASSERT_GE(liftFrame, 0);
+  EXPECT_EQ(liftStep, lift.liftStep);
+  EXPECT_TRUE(Runtime()->gameBegan());
+  EXPECT_EQ(watch->announced, lift.announced ? std::vector<long>{liftFrame - 1} : std::vector<long>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, LiftTest,
+                         ::testing::Values(LiftCase{"ReadyEarly", 3, 50, true}, LiftCase{"ReadyLate", 60, 60, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LoadingScreenTest, AnUnloadClimbsOnePercentAFrameAndOpensTheMenuTheFrameAfterTheFullBar) {
   LeaveAGame(LoadingScreenPostUnloadType::Main);
   ASSERT_TRUE(Shown(scene.loading));

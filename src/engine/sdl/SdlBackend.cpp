@@ -99,6 +99,13 @@ void SdlBackend::Draw() {
     drawer_->Draw(frame_);
     labelsMade_ = coveredDrawDue_ = false;
     coveredDrawnUpTo_ = 0;
+  } else if (engine.PrepareCoveredWorld() && engine.UncoverAnnounced()) {
+    // The drawing item by item below leaves the renderer's batch small. The first frame in view
+    // hands it the whole map at once, and the first batch that large grows the renderer's buffers
+    // and touches their fresh memory (hundreds of page faults, milliseconds). The whole map is
+    // drawn so once here, under the window, from the items of the last frame that collected them.
+    if (coveredItems_.empty()) CollectFrame(camera, coveredItems_);
+    drawer_->Draw(coveredItems_);
   } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
     // What the frame's own work left of its budget goes to the hidden map's labels. Once they are
     // made, the next frame draws the map under the covering window: the renderer's first use of

@@ -135,8 +135,13 @@ void LoadingScreenViewController::LateUpdate() {
       InitGame();
     }
   }
+  // A frame of the loading has time to spare; the frame the screen lifts in has none.
+  if (step == kPrepareGameStartStep && !GameLoaded())
+    if (auto* manager = HUDManager::Instance()) manager->PrepareGameStart();
   if (step >= 1 && GameLoaded()) request->SetProgress(float(step) * 0.01f);
   ++step;
+  // The screen lifts at the next frame: the map under it is drawn whole in this one.
+  if (request->progress() >= 1.0f && step >= minimumSteps) engine::Engine::Instance().AnnounceUncover();
 }
 
 void LoadingScreenViewController::InitGame() {

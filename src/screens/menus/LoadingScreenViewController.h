@@ -36,6 +36,9 @@ class UILoadingPicture : public UIImage {
 class LoadingScreenViewController : public BaseViewController, public LoadingScreenWindowKind {
  public:
   static constexpr int kMinimumSteps = 50;
+  // The step at which the HUD makes the look-ups of its reaction to the game's start, after the
+  // game was made at step 1.
+  static constexpr int kPrepareGameStartStep = 2;
 
   void OnEnable() override;
   void OnDisable() override;
