@@ -1,6 +1,6 @@
 // The map's input and arrows over a game of Europe with 200 land counters: one frame of map input
-// with the pointer moving between hexes (goal: under 0.1 ms), and the arrows of five forced-march
-// paths of six hexes built (goal: under 1 ms).
+// with the pointer moving between hexes (goal: under 0.1 ms), one frame of the engine's updates over
+// the still map, and the arrows of five forced-march paths of six hexes built (goal: under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -74,6 +74,15 @@ void BM_MapInputFrame(benchmark::State& state) {
   state.counters["entered"] = benchmark::Counter(double(entered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MapInputFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the engine over the same still map: the updates and late updates of every object of
+// the map's tree, each cell and counter among them, most with nothing to do.
+void BM_StillMapEngineFrame(benchmark::State& state) {
+  MapInputGame game;
+  engine::Headless::Step(2);
+  for (auto _ : state) engine::Headless::Step();
+}
+BENCHMARK(BM_StillMapEngineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FiveForcedMarchArrows(benchmark::State& state) {
   MapInputGame game;

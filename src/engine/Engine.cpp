@@ -67,9 +67,9 @@ bool Engine::Step(bool heartbeat) {
 
   inFrame_ = true;
   auto roots = roots_;
-  for (auto& root : roots) UpdateTree(root);
+  for (auto& root : roots) UpdateTree(*root);
   roots = roots_;
-  for (auto& root : roots) LateUpdateTree(root);
+  for (auto& root : roots) LateUpdateTree(*root);
 
   bool animated = !tweens_.empty();
   AdvanceTweens();
@@ -137,35 +137,70 @@ double Engine::IdleWait() const {
   return std::max(0.0, wait);
 }
 
-void Engine::UpdateTree(const std::shared_ptr<SceneObject>& object) {
-  if (object->destroyed_ || !object->activeSelf_) return;
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    Component* component = object->components_[i].get();
+namespace {
+// The children a walk of the tree goes on to are those an object had once its own components had
+// run, held alive for the walk: a component may add, move or destroy objects anywhere. One list for
+// the whole walk, each object's children laid above its parent's, spares two allocations per object
+// per frame, and a map holds tens of thousands of objects.
+std::vector<std::shared_ptr<SceneObject>>& WalkList() {
+  static std::vector<std::shared_ptr<SceneObject>> list;
+  return list;
+}
+
+// An object's children laid on the walk's list, taken off again however the walk below them ends.
+class WalkedChildren {
+ public:
+  explicit WalkedChildren(const std::vector<std::shared_ptr<SceneObject>>& children)
+      : list_(WalkList()), first_(list_.size()) {
+    list_.insert(list_.end(), children.begin(), children.end());
+    end_ = list_.size();
+  }
+  ~WalkedChildren() { list_.erase(list_.begin() + std::ptrdiff_t(first_), list_.end()); }
+  WalkedChildren(const WalkedChildren&) = delete;
+  WalkedChildren& operator=(const WalkedChildren&) = delete;
+
+  std::size_t Count() const { return end_ - first_; }
+  // By place, not by reference: the walk below a child lays more on the list, which may move it.
+  SceneObject& operator[](std::size_t i) const { return *list_[first_ + i]; }
+
+ private:
+  std::vector<std::shared_ptr<SceneObject>>& list_;
+  std::size_t first_;
+  std::size_t end_;
+};
+}  // namespace
+
+void Engine::UpdateTree(SceneObject& object) {
+  if (object.destroyed_ || !object.activeSelf_) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component* component = object.components_[i].get();
     if (!component->live_) continue;
     if (!component->started_) {
       component->started_ = true;
       component->Start();
-      if (object->destroyed_) return;
+      if (object.destroyed_) return;
       if (!component->live_) continue;
     }
     component->Update();
-    if (object->destroyed_) return;
+    if (object.destroyed_) return;
   }
-  auto children = object->children_;
-  for (auto& child : children) UpdateTree(child);
+  if (object.children_.empty()) return;
+  WalkedChildren children(object.children_);
+  for (std::size_t i = 0; i < children.Count(); ++i) UpdateTree(children[i]);
 }
 
-void Engine::LateUpdateTree(const std::shared_ptr<SceneObject>& object) {
-  if (object->destroyed_ || !object->activeSelf_) return;
-  for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    Component* component = object->components_[i].get();
+void Engine::LateUpdateTree(SceneObject& object) {
+  if (object.destroyed_ || !object.activeSelf_) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component* component = object.components_[i].get();
     // A component added during this frame's updates waits for its Start in the next frame.
     if (!component->live_ || !component->started_) continue;
     component->LateUpdate();
-    if (object->destroyed_) return;
+    if (object.destroyed_) return;
   }
-  auto children = object->children_;
-  for (auto& child : children) LateUpdateTree(child);
+  if (object.children_.empty()) return;
+  WalkedChildren children(object.children_);
+  for (std::size_t i = 0; i < children.Count(); ++i) LateUpdateTree(children[i]);
 }
 
 int Engine::DelayedCall(float delaySeconds, std::function<void()> call) {

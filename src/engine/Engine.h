@@ -117,8 +117,8 @@ class Engine {
   void AddRoot(std::shared_ptr<SceneObject> object);
   void RemoveRoot(SceneObject* object);
   void QueueDestroy(SceneObject* object);
-  void UpdateTree(const std::shared_ptr<SceneObject>& object);
-  void LateUpdateTree(const std::shared_ptr<SceneObject>& object);
+  void UpdateTree(SceneObject& object);
+  void LateUpdateTree(SceneObject& object);
 
   struct Delayed {
     int id;

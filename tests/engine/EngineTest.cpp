@@ -335,6 +335,45 @@ TEST_F(EngineTest, DestructionAtEndOfFrameLetsTheFrameFinish) {
   EXPECT_EQ(root->ChildCount(), 0u);
 }
 
+// A component may change the tree anywhere while the frame walks it: the walk goes on over the
+// children as they stood once their parent's components had run, skips those destroyed since, and
+// meets the objects made meanwhile in the next frame. Enough objects are made to move the walk's
+// own list of children; the sanitizers see a walk that reads a moved or freed place.
+TEST_F(EngineTest, AWalkOfTheTreeMeetsTheChildrenAsTheyStoodOnceTheirParentHadRun) {
+  struct Changer : engine::Component {
+    SceneObject* doomed = nullptr;
+    SceneObject* nursery = nullptr;
+    void Update() override {
+      journal.push_back("a.Update");
+      if (!doomed) return;
+      doomed->Destroy();
+      doomed = nullptr;
+      for (int i = 0; i < 300; ++i) SceneObject::Create("new" + std::to_string(i), nursery);
+      SceneObject::Create("late", nursery)->AddComponent<Probe>("late");
+    }
+  };
+  auto root = SceneObject::Create("root");
+  auto a = SceneObject::Create("a", root.get());
+  auto* changer = a->AddComponent<Changer>();
+  std::weak_ptr<SceneObject> b = SceneObject::Create("b", root.get());
+  b.lock()->AddComponent<Probe>("b");
+  auto c = SceneObject::Create("c", root.get());
+  c->AddComponent<Probe>("c");
+  SceneObject::Create("cc", c.get())->AddComponent<Probe>("cc");
+  changer->doomed = b.lock().get();
+  changer->nursery = root.get();
+  journal.clear();
+
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.OnDisable", "b.OnDestroy", "late.Awake", "late.OnEnable",
+                                               "c.Start", "c.Update", "cc.Start", "cc.Update"}));
+  EXPECT_TRUE(b.expired());
+  EXPECT_EQ(root->ChildCount(), 2u + 301u);
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "cc.Update", "late.Start", "late.Update"}));
+}
+
 TEST_F(EngineTest, HandlesAnswerNoneOnceTheObjectIsGone) {
   engine::Handle<SceneObject> empty;
   EXPECT_FALSE(empty);
