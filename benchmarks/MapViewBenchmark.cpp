@@ -131,10 +131,9 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
       game.backdrop->FollowCamera(engine::MainCamera());
     }
     game.plates->Update();
-    SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
-    SDL_RenderClear(screen.renderer);
+    // As the game's back end: the drawer clears, unless the kept pixels cover the whole surface.
     engine::CollectFrame(engine::MainCamera(), items);
-    screen.drawer->Draw(items);
+    screen.drawer->Draw(items, engine::Rgba{24, 28, 36, 255});
     SDL_RenderFlush(screen.renderer);
     benchmark::ClobberMemory();
   }

@@ -80,8 +80,7 @@ double SdlBackend::Now() {
 }
 
 void SdlBackend::Draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
-  SDL_RenderClear(renderer_);
+  const Rgba background{24, 28, 36, 255};
   Camera& camera = MainCamera();
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
@@ -96,10 +95,16 @@ void SdlBackend::Draw() {
   if (!engine.WorldCovered() || !engine.PrepareCoveredWorld()) coveredItems_.clear();
   if (!engine.WorldCovered()) {
     CollectFrame(camera, frame_);
-    drawer_->Draw(frame_);
+    // The drawer clears, unless the map's kept pixels cover the whole window anyway.
+    drawer_->Draw(frame_, background);
     labelsMade_ = coveredDrawDue_ = false;
     coveredDrawnUpTo_ = 0;
-  } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
+  } else {
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+  }
+  if (engine.WorldCovered() && engine.PrepareCoveredWorld() &&
+      engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
     // What the frame's own work left of its budget goes to the hidden map's labels. Once they are
     // made, the next frame draws the map under the covering window: the renderer's first use of
     // what the map needs (a software driver compiles its drawing code then) is not left to the
