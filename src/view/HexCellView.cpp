@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "channels/SelectedMapPieceGameEvent.h"
@@ -334,8 +335,48 @@ void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameB
 }
 
 void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
-  float ppu = PixelsPerUnit(camera);
-  Vec3 centre = WorldPosition();
+  const Vec3 centre = WorldPosition();
+  if (!EmittedStill(camera, centre)) {
+    engine::FrameBuilder own(camera);
+    EmitAnew(camera, centre, own);
+    emitted_.items = own.Finish();
+    // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
+    for (engine::DrawItem& item : emitted_.items) item.keptId = engine::NewKeptId();
+  }
+  for (const engine::DrawItem& item : emitted_.items) frame.AddCopy(*this, item);
+}
+
+bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre) const {
+  const Emitted& e = emitted_;
+  if (!e.known || !(e.centre == centre) || !(e.pitch == camera.pitch) || !(e.fieldOfView == camera.fieldOfView) ||
+      e.width != camera.width || e.height != camera.height || e.font != engine::Fonts() || e.text != text ||
+      !(e.color == color) || e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown ||
+      e.distanceText != distanceText || !(e.dashAngle == dashAngle) || !(e.projection == camera.Projector()))
+    return false;
+  return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu) == e.drop;
+}
+
+void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder& frame) const {
+  const float ppu = PixelsPerUnit(camera);
+  Emitted& e = emitted_;
+  e.known = true;
+  e.projection = camera.Projector();
+  e.pitch = camera.pitch;
+  e.fieldOfView = camera.fieldOfView;
+  e.width = camera.width;
+  e.height = camera.height;
+  e.centre = centre;
+  e.font = engine::Fonts();
+  e.text = text;
+  e.color = color;
+  e.numberShown = numberShown;
+  e.circleShown = circleShown;
+  e.dashShown = dashShown;
+  e.distanceText = distanceText;
+  e.dashAngle = dashAngle;
+  e.numberDrawn = numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels);
+  e.ppu = ppu;
+  e.drop = 0;
   if (dashShown) {
     auto mesh = NewMesh("DistanceDash");
     float a = dashAngle * std::numbers::pi_v<float> / 180.0f;
@@ -362,10 +403,11 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
   // The drop is asked for only where the number is drawn: most of the map's numbers are too small to be.
-  if (numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels))
+  if (e.numberDrawn) {
+    e.drop = NumberDropBelowName(camera, centre + numberOffset, ppu);
     MapText(*this, camera, frame, centre + numberOffset, text, numberUnits, ppu, ToRgba(color),
-            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels,
-            NumberDropBelowName(camera, centre + numberOffset, ppu));
+            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels, e.drop);
+  }
 }
 
 std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Camera& camera) const {
@@ -400,7 +442,11 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
   // which then goes just below it. Most hexes have no name, so the name is asked for first.
   HexCellView* cell = Cell();
   if (!cell) return 0;
-  auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+  // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
+  // type is told apart from its kin more cheaply than a cast finds it.
+  IMapView* view = GD::mapView().get();
+  auto* grid =
+      view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view) : dynamic_cast<HexGridView*>(view);
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
   const engine::TextRenderer* label = backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr;
   if (!label) return 0;
@@ -967,7 +1013,11 @@ void HexCellView::ShowTooltip() {
     // The panel leaves the hex's counters readable, and those around it where a side is free of them.
     holder->worldRadius = HexMetrics::outerRadius;
     holder->around.clear();
-    auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+    // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
+    // type is told apart from its kin more cheaply than a cast finds it.
+    IMapView* view = GD::mapView().get();
+    auto* grid = view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view)
+                                                              : dynamic_cast<HexGridView*>(view);
     const float half = 0.57f * MapPieceLayer::TileSize;
     auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
       engine::SceneObject* object = handle.Get();

@@ -201,6 +201,30 @@ class HexCellLabel : public HexCellComponent {
     float pixels = 0;
   };
   mutable Drop drop_;
+  // The items as last emitted, with all they were made from but the name the drop is worked out from,
+  // which the drop's own keeping answers for: a still camera over labels that stayed as they were
+  // hands the same items on without laying them out again.
+  struct Emitted {
+    bool known = false;
+    engine::Camera::Projection projection;
+    float pitch = 0, fieldOfView = 0;
+    int width = 0, height = 0;
+    engine::Vec3 centre;
+    const engine::FontSource* font = nullptr;
+    std::string text;
+    Color color;
+    bool numberShown = false, circleShown = false, dashShown = false;
+    std::string distanceText;
+    float dashAngle = 0;
+    // Where the number is drawn, the pixels of a map unit there and the number's drop.
+    bool numberDrawn = false;
+    float ppu = 0, drop = 0;
+    std::vector<engine::DrawItem> items;
+  };
+  mutable Emitted emitted_;
+  // Whether the items kept in emitted_ are those the label would make now.
+  bool EmittedStill(const engine::Camera& camera, const engine::Vec3& centre) const;
+  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder& frame) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own
