@@ -343,7 +343,7 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
     // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
     for (engine::DrawItem& item : emitted_.items) item.keptId = engine::NewKeptId();
   }
-  for (const engine::DrawItem& item : emitted_.items) frame.AddCopy(*this, item);
+  frame.AddCopies(*this, emitted_.items);
 }
 
 bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre) const {
