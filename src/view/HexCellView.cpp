@@ -108,11 +108,21 @@ void MapText(const engine::Renderer& source, const engine::Camera& camera, engin
   if (pixels < smallestPixels) return;
   auto screen = camera.WorldToScreenPoint(at);
   if (!screen) return;
+  const engine::Vec2 place{screen->x, float(camera.height) - screen->y + dropPixels};
+  const float size = std::min(pixels, 64.0f);
+  // Most of a frame's numbers lie outside the window, and the back end would leave them out unseen: a
+  // text none of whose letters can reach the window is not handed on. Its width is not known before
+  // its letters are laid out, so a byte of it is taken as a letter two of its size wide.
+  const float lines = float(1 + std::count(text.begin(), text.end(), '\n'));
+  const float reachX = size * 2 * float(text.size() + 1) + 4, reachY = size * 2 * (lines + 1) + 4;
+  if (place.x + reachX < 0 || place.x - reachX > float(camera.width) || place.y + reachY < 0 ||
+      place.y - reachY > float(camera.height))
+    return;
   engine::DrawItem item;
   item.kind = engine::DrawItemKind::Text;
   item.text = text;
-  item.at = {screen->x, float(camera.height) - screen->y + dropPixels};
-  item.pixelSize = std::min(pixels, 64.0f);
+  item.at = place;
+  item.pixelSize = size;
   item.color = color;
   item.halo = halo;
   item.bold = bold;
