@@ -450,15 +450,21 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
   // which then goes just below it. Most hexes have no name, so the name is asked for first.
-  HexCellView* cell = Cell();
-  if (!cell) return 0;
   // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
   // type is told apart from its kin more cheaply than a cast finds it.
   IMapView* view = GD::mapView().get();
   auto* grid =
       view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view) : dynamic_cast<HexGridView*>(view);
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
-  const engine::TextRenderer* label = backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr;
+  // The backdrop makes and drops its names with their objects, and a hex's cell stays under its view:
+  // the name found for the hex holds until the tree changes or another backdrop is asked.
+  NameFound& found = nameFound_;
+  if (!found.known || found.backdrop != backdrop || found.treeVersion != engine::TreeVersion()) {
+    HexCellView* cell = Cell();
+    found = NameFound{true, backdrop, engine::TreeVersion(),
+                      cell && backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr};
+  }
+  const engine::TextRenderer* label = found.label;
   if (!label) return 0;
   // Everything the two boxes are laid out from; the name's box is the backdrop's, from the same.
   const bool nameShown = label->Enabled() && label->Object() && label->Object()->ActiveInHierarchy();
@@ -471,6 +477,8 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
       d.nameItalic == label->italic && d.namePosition == label->position && d.nameOffset == label->pixelOffset &&
       d.font == font)
     return d.pixels;
+  HexCellView* cell = Cell();
+  if (!cell) return 0;
   auto name = backdrop->NameBox(cell->hexNumber(), camera);
   auto number = name ? LaidOutNumber(camera, at, ppu) : std::nullopt;
   float pixels = 0;

@@ -201,6 +201,14 @@ class HexCellLabel : public HexCellComponent {
     float pixels = 0;
   };
   mutable Drop drop_;
+  // The place's name the drop was last asked of, with the backdrop and the tree it was found in.
+  struct NameFound {
+    bool known = false;
+    const MapBackdrop* backdrop = nullptr;
+    std::uint64_t treeVersion = 0;
+    const engine::TextRenderer* label = nullptr;
+  };
+  mutable NameFound nameFound_;
   // The items as last emitted, with all they were made from but the name the drop is worked out from,
   // which the drop's own keeping answers for: a still camera over labels that stayed as they were
   // hands the same items on without laying them out again.
