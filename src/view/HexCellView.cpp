@@ -214,7 +214,7 @@ void HexCellComponentHex::SetColor(const Color& color) {
 }
 
 void HexCellComponentHex::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 void HexCellComponentControl::Set(std::string bundle, std::string picture) {
@@ -247,7 +247,7 @@ void HexCellComponentControl::Set(std::string bundle, std::string picture) {
 }
 
 void HexCellComponentControl::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_ && !_Picture.empty()) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (mesh_ && !_Picture.empty()) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 void HexCellComponentSupplySource::Set(const Color& tint, std::string label) {
@@ -263,7 +263,7 @@ void HexCellComponentSupplySource::Set(const Color& tint, std::string label) {
 void HexCellComponentSupplySource::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
   if (!mesh_) return;
   Vec3 at = WorldPosition();
-  frame.AddMesh(*this, mesh_, at);
+  frame.AddMesh(*this, mesh_, at, &kept_);
   MapText(*this, camera, frame, at, _Label, 1.7f, PixelsPerUnit(camera), Rgba{10, 10, 10, 255}, Rgba{0, 0, 0, 0}, true);
 }
 
@@ -278,7 +278,7 @@ void HexCellComponentProductionCity::Set(ProductionCityType type) {
 }
 
 void HexCellComponentProductionCity::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (_Type != ProductionCityType::None && mesh_) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (_Type != ProductionCityType::None && mesh_) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint) {
@@ -310,7 +310,7 @@ void HexCellComponentVictory::Set(SideType side) {
 }
 
 void HexCellComponentVictory::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition() + Vec3{-3.5f, 0, 3.5f});
+  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition() + Vec3{-3.5f, 0, 3.5f}, &kept_);
 }
 
 void HexCellComponentStarHex::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
@@ -319,7 +319,7 @@ void HexCellComponentStarHex::Emit(const engine::Camera&, engine::FrameBuilder& 
     HexRing(*mesh, 0.8f, 0.97f, Rgba{240, 190, 30, 230});
     return mesh;
   }();
-  frame.AddMesh(*this, ring, WorldPosition());
+  frame.AddMesh(*this, ring, WorldPosition(), &kept_);
 }
 
 void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
@@ -339,7 +339,7 @@ void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameB
       mesh->AddTriangle(a, a + 2, a + 3);
     }
   }
-  frame.AddMesh(*this, mesh, WorldPosition());
+  frame.AddMesh(*this, mesh, WorldPosition(), &kept_);
   MapText(*this, camera, frame, WorldPosition(), _Label, 2.0f, PixelsPerUnit(camera), Rgba{10, 10, 10, 255},
           Rgba{255, 255, 255, 200}, false);
 }

@@ -45,6 +45,9 @@ class HexCellComponent : public engine::Renderer {
   HexCellView* Cell() const;
   // How many pixels one map unit spans at the mark, from its depth along the view.
   float PixelsPerUnit(const engine::Camera& camera) const;
+  // The mark's mesh as last projected: a still camera over a mark that stayed takes its points again,
+  // and the drawer knows the item by its id.
+  mutable engine::KeptProjection kept_;
 
  private:
   // The cell found last, good while the tree stays as it was.
