@@ -358,10 +358,11 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
 
 bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre) const {
   const Emitted& e = emitted_;
-  if (!e.known || !(e.centre == centre) || !(e.pitch == camera.pitch) || !(e.fieldOfView == camera.fieldOfView) ||
-      e.width != camera.width || e.height != camera.height || e.font != engine::Fonts() || e.text != text ||
-      !(e.color == color) || e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown ||
-      e.distanceText != distanceText || !(e.dashAngle == dashAngle) || !(e.projection == camera.Projector()))
+  // The camera's place, angles and size are all its projection is made from.
+  if (!e.known || !(e.camera == camera.position) || !(e.centre == centre) || !(e.pitch == camera.pitch) ||
+      !(e.fieldOfView == camera.fieldOfView) || e.width != camera.width || e.height != camera.height ||
+      e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown || !(e.color == color) ||
+      !(e.dashAngle == dashAngle) || e.font != engine::Fonts() || e.text != text || e.distanceText != distanceText)
     return false;
   return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu) == e.drop;
 }
@@ -370,7 +371,7 @@ void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, en
   const float ppu = PixelsPerUnit(camera);
   Emitted& e = emitted_;
   e.known = true;
-  e.projection = camera.Projector();
+  e.camera = camera.position;
   e.pitch = camera.pitch;
   e.fieldOfView = camera.fieldOfView;
   e.width = camera.width;

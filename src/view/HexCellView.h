@@ -217,7 +217,7 @@ class HexCellLabel : public HexCellComponent {
   // hands the same items on without laying them out again.
   struct Emitted {
     bool known = false;
-    engine::Camera::Projection projection;
+    engine::Vec3 camera;
     float pitch = 0, fieldOfView = 0;
     int width = 0, height = 0;
     engine::Vec3 centre;
