@@ -98,16 +98,16 @@ void HexRing(Mesh& mesh, float inner, float outer, Rgba color) {
   }
 }
 
-// A text of `units` map units high at the point, or nothing where it would be too small to read.
-// `dropPixels` moves it down the screen.
-void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
-             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
-             float smallestPixels = 9.0f, float dropPixels = 0) {
-  if (text.empty()) return;
+// A text of `units` map units high at the point, or nothing (false) where it would be too small to
+// read. `dropPixels` moves it down the screen.
+bool MapTextItem(const engine::Camera& camera, const Vec3& at, const std::string& text, float units,
+                 float pixelsPerUnit, Rgba color, Rgba halo, bool bold, float smallestPixels, float dropPixels,
+                 engine::DrawItem& item) {
+  if (text.empty()) return false;
   float pixels = units * pixelsPerUnit;
-  if (pixels < smallestPixels) return;
+  if (pixels < smallestPixels) return false;
   auto screen = camera.WorldToScreenPoint(at);
-  if (!screen) return;
+  if (!screen) return false;
   const engine::Vec2 place{screen->x, float(camera.height) - screen->y + dropPixels};
   const float size = std::min(pixels, 64.0f);
   // Most of a frame's numbers lie outside the window, and the back end would leave them out unseen: a
@@ -117,8 +117,7 @@ void MapText(const engine::Renderer& source, const engine::Camera& camera, engin
   const float reachX = size * 2 * float(text.size() + 1) + 4, reachY = size * 2 * (lines + 1) + 4;
   if (place.x + reachX < 0 || place.x - reachX > float(camera.width) || place.y + reachY < 0 ||
       place.y - reachY > float(camera.height))
-    return;
-  engine::DrawItem item;
+    return false;
   item.kind = engine::DrawItemKind::Text;
   item.text = text;
   item.at = place;
@@ -126,7 +125,15 @@ void MapText(const engine::Renderer& source, const engine::Camera& camera, engin
   item.color = color;
   item.halo = halo;
   item.bold = bold;
-  frame.AddItem(source, std::move(item));
+  return true;
+}
+
+void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
+             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
+             float smallestPixels = 9.0f, float dropPixels = 0) {
+  engine::DrawItem item;
+  if (MapTextItem(camera, at, text, units, pixelsPerUnit, color, halo, bold, smallestPixels, dropPixels, item))
+    frame.AddItem(source, std::move(item));
 }
 
 // Marks are cheap meshes made once when they are set, moved to their hex when drawn.
@@ -347,11 +354,17 @@ void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameB
 void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
   const Vec3 centre = WorldPosition();
   if (!EmittedStill(camera, centre)) {
-    engine::FrameBuilder own(camera);
-    EmitAnew(camera, centre, own);
-    emitted_.items = own.Finish();
-    // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
-    for (engine::DrawItem& item : emitted_.items) item.keptId = engine::NewKeptId();
+    if (dashShown || circleShown) {
+      engine::FrameBuilder own(camera);
+      EmitAnew(camera, centre, &own);
+      emitted_.items = own.Finish();
+      // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
+      for (engine::DrawItem& item : emitted_.items)
+        if (!item.points.empty()) item.keptId = engine::NewKeptId();
+    } else {
+      // The number alone is made in the room of the last: a moving camera makes every label again.
+      EmitAnew(camera, centre, nullptr);
+    }
   }
   frame.AddCopies(*this, emitted_.items);
 }
@@ -367,7 +380,7 @@ bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre
   return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu) == e.drop;
 }
 
-void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder& frame) const {
+void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder* marks) const {
   const float ppu = PixelsPerUnit(camera);
   Emitted& e = emitted_;
   e.known = true;
@@ -388,7 +401,7 @@ void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, en
   e.numberDrawn = numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels);
   e.ppu = ppu;
   e.drop = 0;
-  if (dashShown) {
+  if (marks && dashShown) {
     auto mesh = NewMesh("DistanceDash");
     float a = dashAngle * std::numbers::pi_v<float> / 180.0f;
     float s = std::sin(a), c = std::cos(a);
@@ -402,22 +415,31 @@ void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, en
     mesh->AddVertex(mid - along + across, ink);
     mesh->AddTriangle(v, v + 1, v + 2);
     mesh->AddTriangle(v, v + 2, v + 3);
-    frame.AddMesh(*this, mesh, centre);
+    marks->AddMesh(*this, mesh, centre);
   }
-  if (circleShown) {
+  if (marks && circleShown) {
     auto mesh = NewMesh("DistanceCircle");
     Polygon(*mesh, 2.6f, 20, Rgba{20, 20, 60, 220});
     Polygon(*mesh, 2.2f, 20, Rgba{250, 250, 250, 235});
-    frame.AddMesh(*this, mesh, centre);
-    MapText(*this, camera, frame, centre, distanceText, 2.6f, ppu, Rgba{20, 20, 60, 255}, Rgba{0, 0, 0, 0}, true);
+    marks->AddMesh(*this, mesh, centre);
+    MapText(*this, camera, *marks, centre, distanceText, 2.6f, ppu, Rgba{20, 20, 60, 255}, Rgba{0, 0, 0, 0}, true);
   }
+  if (!marks) e.items.clear();
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
   // The drop is asked for only where the number is drawn: most of the map's numbers are too small to be.
   if (e.numberDrawn) {
     e.drop = NumberDropBelowName(camera, centre + numberOffset, ppu);
-    MapText(*this, camera, frame, centre + numberOffset, text, numberUnits, ppu, ToRgba(color),
-            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels, e.drop);
+    const Rgba halo = color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140};
+    if (marks) {
+      MapText(*this, camera, *marks, centre + numberOffset, text, numberUnits, ppu, ToRgba(color), halo, false,
+              numberSmallestPixels, e.drop);
+    } else {
+      engine::DrawItem number;
+      if (MapTextItem(camera, centre + numberOffset, text, numberUnits, ppu, ToRgba(color), halo, false,
+                      numberSmallestPixels, e.drop, number))
+        e.items.push_back(std::move(number));
+    }
   }
 }
 

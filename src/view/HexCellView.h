@@ -235,7 +235,9 @@ class HexCellLabel : public HexCellComponent {
   mutable Emitted emitted_;
   // Whether the items kept in emitted_ are those the label would make now.
   bool EmittedStill(const engine::Camera& camera, const engine::Vec3& centre) const;
-  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder& frame) const;
+  // Makes the items anew into emitted_: the distance marks and the number through `marks`, or the
+  // number alone straight into the kept list when there is no builder.
+  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder* marks) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own
