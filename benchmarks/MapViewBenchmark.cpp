@@ -131,15 +131,16 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
       game.backdrop->FollowCamera(engine::MainCamera());
     }
     game.plates->Update();
-    SDL_SetRenderDrawColor(screen.renderer, 24, 28, 36, 255);
-    SDL_RenderClear(screen.renderer);
+    // As the game's back end: the drawer clears, unless the kept pixels cover the whole surface.
     engine::CollectFrame(engine::MainCamera(), items);
-    screen.drawer->Draw(items);
+    screen.drawer->Draw(items, engine::Rgba{24, 28, 36, 255});
     SDL_RenderFlush(screen.renderer);
     benchmark::ClobberMemory();
   }
   // The last frame, put back from what the drawer kept, must be the picture a new drawer makes of it.
   const std::vector<std::uint8_t> kept = Pixels(screen.surface);
+  // Of a still frame every item is put back, and the clearing is left out.
+  const std::size_t putBack = screen.drawer->ItemsPutBack();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer) {
@@ -161,6 +162,7 @@ void Frame(benchmark::State& state, float height, float pitch, bool panning = fa
   state.counters["items"] = double(engine::CollectFrame(engine::MainCamera()).size());
   state.counters["counters"] = double(game.view->visitedMapPieces().size());
   state.counters["plates"] = double(game.plates->platedHexes().size());
+  state.counters["put back"] = double(putBack);
 }
 
 // The map camera's lowest height, tilted as it is there.

@@ -490,6 +490,16 @@ void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
   Stamp(source, copy);
 }
 
+void FrameBuilder::AddCopies(const Renderer& source, const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
+    if (item.keptId != 0 && !item.points.empty()) {
+      AddCopy(source, item);
+      continue;
+    }
+    Stamp(source, items_.emplace_back(item));
+  }
+}
+
 void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
   items_.reserve(items_.size() + items.size());
   if (spare_.empty()) {

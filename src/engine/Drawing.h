@@ -242,6 +242,10 @@ class FrameBuilder {
   void AddItem(const Renderer& source, DrawItem item);
   // Adds a copy of the item, made in the room of an item handed back.
   void AddCopy(const Renderer& source, const DrawItem& item);
+  // Adds copies of the items in their order: those whose lists the builder keeps by their id as AddCopy
+  // does, the others (text) copied straight into their place, which is quicker than taking a room
+  // whose lists they would not use.
+  void AddCopies(const Renderer& source, const std::vector<DrawItem>& items);
   // Items of an earlier frame, whose room the next items are made in: a still frame then asks for no
   // memory.
   void Recycle(std::vector<DrawItem>&& items);

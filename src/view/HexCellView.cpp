@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "channels/SelectedMapPieceGameEvent.h"
@@ -97,25 +98,42 @@ void HexRing(Mesh& mesh, float inner, float outer, Rgba color) {
   }
 }
 
-// A text of `units` map units high at the point, or nothing where it would be too small to read.
-// `dropPixels` moves it down the screen.
-void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
-             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
-             float smallestPixels = 9.0f, float dropPixels = 0) {
-  if (text.empty()) return;
+// A text of `units` map units high at the point, or nothing (false) where it would be too small to
+// read. `dropPixels` moves it down the screen.
+bool MapTextItem(const engine::Camera& camera, const Vec3& at, const std::string& text, float units,
+                 float pixelsPerUnit, Rgba color, Rgba halo, bool bold, float smallestPixels, float dropPixels,
+                 engine::DrawItem& item) {
+  if (text.empty()) return false;
   float pixels = units * pixelsPerUnit;
-  if (pixels < smallestPixels) return;
+  if (pixels < smallestPixels) return false;
   auto screen = camera.WorldToScreenPoint(at);
-  if (!screen) return;
-  engine::DrawItem item;
+  if (!screen) return false;
+  const engine::Vec2 place{screen->x, float(camera.height) - screen->y + dropPixels};
+  const float size = std::min(pixels, 64.0f);
+  // Most of a frame's numbers lie outside the window, and the back end would leave them out unseen: a
+  // text none of whose letters can reach the window is not handed on. Its width is not known before
+  // its letters are laid out, so a byte of it is taken as a letter two of its size wide.
+  const float lines = float(1 + std::count(text.begin(), text.end(), '\n'));
+  const float reachX = size * 2 * float(text.size() + 1) + 4, reachY = size * 2 * (lines + 1) + 4;
+  if (place.x + reachX < 0 || place.x - reachX > float(camera.width) || place.y + reachY < 0 ||
+      place.y - reachY > float(camera.height))
+    return false;
   item.kind = engine::DrawItemKind::Text;
   item.text = text;
-  item.at = {screen->x, float(camera.height) - screen->y + dropPixels};
-  item.pixelSize = std::min(pixels, 64.0f);
+  item.at = place;
+  item.pixelSize = size;
   item.color = color;
   item.halo = halo;
   item.bold = bold;
-  frame.AddItem(source, std::move(item));
+  return true;
+}
+
+void MapText(const engine::Renderer& source, const engine::Camera& camera, engine::FrameBuilder& frame, const Vec3& at,
+             const std::string& text, float units, float pixelsPerUnit, Rgba color, Rgba halo, bool bold,
+             float smallestPixels = 9.0f, float dropPixels = 0) {
+  engine::DrawItem item;
+  if (MapTextItem(camera, at, text, units, pixelsPerUnit, color, halo, bold, smallestPixels, dropPixels, item))
+    frame.AddItem(source, std::move(item));
 }
 
 // Marks are cheap meshes made once when they are set, moved to their hex when drawn.
@@ -203,7 +221,7 @@ void HexCellComponentHex::SetColor(const Color& color) {
 }
 
 void HexCellComponentHex::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 void HexCellComponentControl::Set(std::string bundle, std::string picture) {
@@ -236,7 +254,7 @@ void HexCellComponentControl::Set(std::string bundle, std::string picture) {
 }
 
 void HexCellComponentControl::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_ && !_Picture.empty()) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (mesh_ && !_Picture.empty()) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 void HexCellComponentSupplySource::Set(const Color& tint, std::string label) {
@@ -252,7 +270,7 @@ void HexCellComponentSupplySource::Set(const Color& tint, std::string label) {
 void HexCellComponentSupplySource::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
   if (!mesh_) return;
   Vec3 at = WorldPosition();
-  frame.AddMesh(*this, mesh_, at);
+  frame.AddMesh(*this, mesh_, at, &kept_);
   MapText(*this, camera, frame, at, _Label, 1.7f, PixelsPerUnit(camera), Rgba{10, 10, 10, 255}, Rgba{0, 0, 0, 0}, true);
 }
 
@@ -267,7 +285,7 @@ void HexCellComponentProductionCity::Set(ProductionCityType type) {
 }
 
 void HexCellComponentProductionCity::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (_Type != ProductionCityType::None && mesh_) frame.AddMesh(*this, mesh_, WorldPosition());
+  if (_Type != ProductionCityType::None && mesh_) frame.AddMesh(*this, mesh_, WorldPosition(), &kept_);
 }
 
 static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint) {
@@ -299,7 +317,7 @@ void HexCellComponentVictory::Set(SideType side) {
 }
 
 void HexCellComponentVictory::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
-  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition() + Vec3{-3.5f, 0, 3.5f});
+  if (mesh_) frame.AddMesh(*this, mesh_, WorldPosition() + Vec3{-3.5f, 0, 3.5f}, &kept_);
 }
 
 void HexCellComponentStarHex::Emit(const engine::Camera&, engine::FrameBuilder& frame) const {
@@ -308,7 +326,7 @@ void HexCellComponentStarHex::Emit(const engine::Camera&, engine::FrameBuilder& 
     HexRing(*mesh, 0.8f, 0.97f, Rgba{240, 190, 30, 230});
     return mesh;
   }();
-  frame.AddMesh(*this, ring, WorldPosition());
+  frame.AddMesh(*this, ring, WorldPosition(), &kept_);
 }
 
 void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
@@ -328,15 +346,62 @@ void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameB
       mesh->AddTriangle(a, a + 2, a + 3);
     }
   }
-  frame.AddMesh(*this, mesh, WorldPosition());
+  frame.AddMesh(*this, mesh, WorldPosition(), &kept_);
   MapText(*this, camera, frame, WorldPosition(), _Label, 2.0f, PixelsPerUnit(camera), Rgba{10, 10, 10, 255},
           Rgba{255, 255, 255, 200}, false);
 }
 
 void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
-  float ppu = PixelsPerUnit(camera);
-  Vec3 centre = WorldPosition();
-  if (dashShown) {
+  const Vec3 centre = WorldPosition();
+  if (!EmittedStill(camera, centre)) {
+    if (dashShown || circleShown) {
+      engine::FrameBuilder own(camera);
+      EmitAnew(camera, centre, &own);
+      emitted_.items = own.Finish();
+      // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
+      for (engine::DrawItem& item : emitted_.items)
+        if (!item.points.empty()) item.keptId = engine::NewKeptId();
+    } else {
+      // The number alone is made in the room of the last: a moving camera makes every label again.
+      EmitAnew(camera, centre, nullptr);
+    }
+  }
+  frame.AddCopies(*this, emitted_.items);
+}
+
+bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre) const {
+  const Emitted& e = emitted_;
+  // The camera's place, angles and size are all its projection is made from.
+  if (!e.known || !(e.camera == camera.position) || !(e.centre == centre) || !(e.pitch == camera.pitch) ||
+      !(e.fieldOfView == camera.fieldOfView) || e.width != camera.width || e.height != camera.height ||
+      e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown || !(e.color == color) ||
+      !(e.dashAngle == dashAngle) || e.font != engine::Fonts() || e.text != text || e.distanceText != distanceText)
+    return false;
+  return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu) == e.drop;
+}
+
+void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder* marks) const {
+  const float ppu = PixelsPerUnit(camera);
+  Emitted& e = emitted_;
+  e.known = true;
+  e.camera = camera.position;
+  e.pitch = camera.pitch;
+  e.fieldOfView = camera.fieldOfView;
+  e.width = camera.width;
+  e.height = camera.height;
+  e.centre = centre;
+  e.font = engine::Fonts();
+  e.text = text;
+  e.color = color;
+  e.numberShown = numberShown;
+  e.circleShown = circleShown;
+  e.dashShown = dashShown;
+  e.distanceText = distanceText;
+  e.dashAngle = dashAngle;
+  e.numberDrawn = numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels);
+  e.ppu = ppu;
+  e.drop = 0;
+  if (marks && dashShown) {
     auto mesh = NewMesh("DistanceDash");
     float a = dashAngle * std::numbers::pi_v<float> / 180.0f;
     float s = std::sin(a), c = std::cos(a);
@@ -350,22 +415,32 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
     mesh->AddVertex(mid - along + across, ink);
     mesh->AddTriangle(v, v + 1, v + 2);
     mesh->AddTriangle(v, v + 2, v + 3);
-    frame.AddMesh(*this, mesh, centre);
+    marks->AddMesh(*this, mesh, centre);
   }
-  if (circleShown) {
+  if (marks && circleShown) {
     auto mesh = NewMesh("DistanceCircle");
     Polygon(*mesh, 2.6f, 20, Rgba{20, 20, 60, 220});
     Polygon(*mesh, 2.2f, 20, Rgba{250, 250, 250, 235});
-    frame.AddMesh(*this, mesh, centre);
-    MapText(*this, camera, frame, centre, distanceText, 2.6f, ppu, Rgba{20, 20, 60, 255}, Rgba{0, 0, 0, 0}, true);
+    marks->AddMesh(*this, mesh, centre);
+    MapText(*this, camera, *marks, centre, distanceText, 2.6f, ppu, Rgba{20, 20, 60, 255}, Rgba{0, 0, 0, 0}, true);
   }
+  if (!marks) e.items.clear();
   // The hex number sits low in the hex, small, and only once the hexes are large enough on screen
   // for it to be read.
   // The drop is asked for only where the number is drawn: most of the map's numbers are too small to be.
-  if (numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels))
-    MapText(*this, camera, frame, centre + numberOffset, text, numberUnits, ppu, ToRgba(color),
-            color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140}, false, numberSmallestPixels,
-            NumberDropBelowName(camera, centre + numberOffset, ppu));
+  if (e.numberDrawn) {
+    e.drop = NumberDropBelowName(camera, centre + numberOffset, ppu);
+    const Rgba halo = color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140};
+    if (marks) {
+      MapText(*this, camera, *marks, centre + numberOffset, text, numberUnits, ppu, ToRgba(color), halo, false,
+              numberSmallestPixels, e.drop);
+    } else {
+      engine::DrawItem number;
+      if (MapTextItem(camera, centre + numberOffset, text, numberUnits, ppu, ToRgba(color), halo, false,
+                      numberSmallestPixels, e.drop, number))
+        e.items.push_back(std::move(number));
+    }
+  }
 }
 
 std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Camera& camera) const {
@@ -398,11 +473,21 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
   // which then goes just below it. Most hexes have no name, so the name is asked for first.
-  HexCellView* cell = Cell();
-  if (!cell) return 0;
-  auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+  // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
+  // type is told apart from its kin more cheaply than a cast finds it.
+  IMapView* view = GD::mapView().get();
+  auto* grid =
+      view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view) : dynamic_cast<HexGridView*>(view);
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
-  const engine::TextRenderer* label = backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr;
+  // The backdrop makes and drops its names with their objects, and a hex's cell stays under its view:
+  // the name found for the hex holds until the tree changes or another backdrop is asked.
+  NameFound& found = nameFound_;
+  if (!found.known || found.backdrop != backdrop || found.treeVersion != engine::TreeVersion()) {
+    HexCellView* cell = Cell();
+    found = NameFound{true, backdrop, engine::TreeVersion(),
+                      cell && backdrop ? backdrop->NameLabel(cell->hexNumber()) : nullptr};
+  }
+  const engine::TextRenderer* label = found.label;
   if (!label) return 0;
   // Everything the two boxes are laid out from; the name's box is the backdrop's, from the same.
   const bool nameShown = label->Enabled() && label->Object() && label->Object()->ActiveInHierarchy();
@@ -415,6 +500,8 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
       d.nameItalic == label->italic && d.namePosition == label->position && d.nameOffset == label->pixelOffset &&
       d.font == font)
     return d.pixels;
+  HexCellView* cell = Cell();
+  if (!cell) return 0;
   auto name = backdrop->NameBox(cell->hexNumber(), camera);
   auto number = name ? LaidOutNumber(camera, at, ppu) : std::nullopt;
   float pixels = 0;
@@ -967,7 +1054,11 @@ void HexCellView::ShowTooltip() {
     // The panel leaves the hex's counters readable, and those around it where a side is free of them.
     holder->worldRadius = HexMetrics::outerRadius;
     holder->around.clear();
-    auto* grid = dynamic_cast<HexGridView*>(GD::mapView().get());
+    // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
+    // type is told apart from its kin more cheaply than a cast finds it.
+    IMapView* view = GD::mapView().get();
+    auto* grid = view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view)
+                                                              : dynamic_cast<HexGridView*>(view);
     const float half = 0.57f * MapPieceLayer::TileSize;
     auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
       engine::SceneObject* object = handle.Get();

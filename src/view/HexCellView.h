@@ -45,6 +45,9 @@ class HexCellComponent : public engine::Renderer {
   HexCellView* Cell() const;
   // How many pixels one map unit spans at the mark, from its depth along the view.
   float PixelsPerUnit(const engine::Camera& camera) const;
+  // The mark's mesh as last projected: a still camera over a mark that stayed takes its points again,
+  // and the drawer knows the item by its id.
+  mutable engine::KeptProjection kept_;
 
  private:
   // The cell found last, good while the tree stays as it was.
@@ -201,6 +204,40 @@ class HexCellLabel : public HexCellComponent {
     float pixels = 0;
   };
   mutable Drop drop_;
+  // The place's name the drop was last asked of, with the backdrop and the tree it was found in.
+  struct NameFound {
+    bool known = false;
+    const MapBackdrop* backdrop = nullptr;
+    std::uint64_t treeVersion = 0;
+    const engine::TextRenderer* label = nullptr;
+  };
+  mutable NameFound nameFound_;
+  // The items as last emitted, with all they were made from but the name the drop is worked out from,
+  // which the drop's own keeping answers for: a still camera over labels that stayed as they were
+  // hands the same items on without laying them out again.
+  struct Emitted {
+    bool known = false;
+    engine::Vec3 camera;
+    float pitch = 0, fieldOfView = 0;
+    int width = 0, height = 0;
+    engine::Vec3 centre;
+    const engine::FontSource* font = nullptr;
+    std::string text;
+    Color color;
+    bool numberShown = false, circleShown = false, dashShown = false;
+    std::string distanceText;
+    float dashAngle = 0;
+    // Where the number is drawn, the pixels of a map unit there and the number's drop.
+    bool numberDrawn = false;
+    float ppu = 0, drop = 0;
+    std::vector<engine::DrawItem> items;
+  };
+  mutable Emitted emitted_;
+  // Whether the items kept in emitted_ are those the label would make now.
+  bool EmittedStill(const engine::Camera& camera, const engine::Vec3& centre) const;
+  // Makes the items anew into emitted_: the distance marks and the number through `marks`, or the
+  // number alone straight into the kept list when there is no builder.
+  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder* marks) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own

@@ -1,5 +1,6 @@
 // The drawn hex: its marks of control, supply, victory, stars, token units and production, the
 // rows of its tooltip, its label and its highlight under the pointer.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +8,11 @@
 #include <vector>
 
 #include "engine/Drawing.h"
+#include "engine/sdl/SdlDrawing.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/LocalizeManager.h"
 #include "view/HexGridViewFixture.h"
+#include "view/MapFont.h"
 
 namespace view_test {
 namespace {
@@ -314,6 +317,75 @@ TEST_F(HexCellViewTest, ThePointerFocusesAHexAndADraggedCounterKeepsOnlyItsReach
   Cell(marseille)->OnPointerEnter(Cell(marseille), moved);
   EXPECT_EQ(Model(marseille)->LastSelectStatus(), CellSelectStatusType::None);
   EXPECT_EQ(Cell(marseille)->coloredHex(), nullptr);
+}
+
+// A number is handed on to the drawer wherever any of its letters would show, however little of it
+// reaches into the window, and left out far outside it.
+TEST_F(HexCellViewTest, AHexNumberReachingIntoTheWindowIsHandedOnAndOneFarOutsideIsNot) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  engine::SetFontSource(font);
+  const int hex = Hex("Paris");
+  HexCellView* cell = Cell(hex);
+  cell->SetLabel(std::to_string(hex));
+  const engine::Vec3 at = cell->WorldPosition() + HexCellLabel::numberOffset;
+  constexpr int width = 320, height = 200, aside = 1000;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  int shownWithTheAnchorOutside = 0, leftOutFarOutside = 0;
+  {
+    engine::SdlItemDrawer drawer(renderer, surface);
+    // The window's camera, and one as high and as far from the map but wider by `aside` on each side,
+    // which leaves nothing of the number out: what it hands on, moved back by `aside`, is the whole number.
+    engine::Camera camera;
+    camera.width = width;
+    camera.height = height;
+    camera.position = {at.x, 30, at.z};
+    engine::Camera wide = camera;
+    wide.width = width + 2 * aside;
+    const auto numbers = [&](const engine::Camera& through) {
+      engine::FrameBuilder frame(through);
+      cell->label()->Emit(through, frame);
+      std::vector<engine::DrawItem> found;
+      for (engine::DrawItem& item : frame.Finish())
+        if (item.kind == engine::DrawItemKind::Text && item.text == std::to_string(hex)) found.push_back(item);
+      return found;
+    };
+    for (float x = -260; x <= float(width) + 260; x += 4) {
+      SCOPED_TRACE(x);
+      // The camera moved so that the number's anchor lies x pixels from the window's left edge.
+      camera.position.x = wide.position.x = at.x - (x - float(width) / 2) * 30 / camera.FocalLength();
+      std::vector<engine::DrawItem> whole = numbers(wide);
+      ASSERT_EQ(whole.size(), 1u);
+      whole[0].at.x -= float(aside);
+      const float anchor = whole[0].at.x;
+      drawer.Draw(whole, engine::Rgba{0, 0, 0, 255});
+      SDL_RenderFlush(renderer);
+      bool shows = false;
+      for (int y = 0; y < height && !shows; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int px = 0; px < width * 4 && !shows; px += 4)
+          shows = row[px] != 0 || row[px + 1] != 0 || row[px + 2] != 0;
+      }
+      const std::vector<engine::DrawItem> handed = numbers(camera);
+      if (shows) {
+        ASSERT_EQ(handed.size(), 1u) << "a number that shows was left out, its anchor at " << anchor;
+        EXPECT_NEAR(handed[0].at.x, anchor, 0.01f);
+        if (anchor < 0 || anchor > float(width)) ++shownWithTheAnchorOutside;
+      }
+      if (handed.empty()) ++leftOutFarOutside;
+      if (anchor < -200 || anchor > float(width) + 200) {
+        EXPECT_TRUE(handed.empty()) << "a number far outside the window was handed on, its anchor at " << anchor;
+      }
+    }
+  }
+  EXPECT_GT(shownWithTheAnchorOutside, 0);
+  EXPECT_GT(leftOutFarOutside, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  engine::SetFontSource(nullptr);
 }
 
 }  // namespace

@@ -548,5 +548,108 @@ TEST_F(MapViewWindowTest, APortsBoxNameKeepsApartFromThePortsNameOnTheCoast) {
   }
 }
 
+// A hex label hands on the items it last made while nothing they are made from changed: each change
+// of what it is drawn from must be drawn at once, as a label made anew with the same inputs draws it.
+TEST_F(MapViewWindowTest, AHexLabelChangedBetweenTwoFramesIsDrawnAsALabelMadeAnew) {
+  view->Create();
+  for (int i = 0; i < 200 && !GE::GetOrCreate<ScenarioLoadEvent>()->mapCreated(); ++i) Steps(1);
+  ASSERT_TRUE(view->hexCellsCreated());
+  const int paris = map->GetHexFromName("Paris");
+  ASSERT_GT(paris, 0);
+  ASSERT_NE(view->backdrop(), nullptr);
+  engine::TextRenderer* name = view->backdrop()->NameLabel(paris);
+  ASSERT_NE(name, nullptr);
+  HexCellView* cell = Cell(paris);
+  ASSERT_NE(cell, nullptr);
+  HexCellLabel* label = cell->label();
+  ASSERT_NE(label, nullptr);
+  auto emitted = [](const HexCellLabel& source, const engine::Camera& camera) {
+    engine::FrameBuilder frame(camera);
+    source.Emit(camera, frame);
+    return frame.Finish();
+  };
+  // What a label of the same inputs, never drawn before, draws at the same place.
+  auto anew = [&](const engine::Camera& camera) {
+    auto object = engine::SceneObject::Create("Label", cell->Object());
+    auto* fresh = object->AddComponent<HexCellLabel>();
+    fresh->localPosition = label->localPosition;
+    fresh->text = label->text;
+    fresh->color = label->color;
+    fresh->numberShown = label->numberShown;
+    fresh->circleShown = label->circleShown;
+    fresh->dashShown = label->dashShown;
+    fresh->distanceText = label->distanceText;
+    fresh->dashAngle = label->dashAngle;
+    auto items = emitted(*fresh, camera);
+    object->Destroy();
+    return items;
+  };
+  auto same = [](const std::vector<engine::DrawItem>& a, const std::vector<engine::DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].kind != b[i].kind || a[i].text != b[i].text || !(a[i].at == b[i].at) ||
+          a[i].pixelSize != b[i].pixelSize || !(a[i].color == b[i].color) || !(a[i].halo == b[i].halo) ||
+          a[i].points != b[i].points || a[i].colors != b[i].colors || a[i].indices != b[i].indices ||
+          a[i].layer != b[i].layer || a[i].order != b[i].order || a[i].objectName != b[i].objectName)
+        return false;
+    return true;
+  };
+  auto over = [&](float height) {
+    engine::Camera camera;
+    camera.width = 1280;
+    camera.height = 800;
+    LookAt(paris, height);
+    camera.position = engine::MainCamera().position;
+    camera.pitch = 90;
+    return camera;
+  };
+  struct Change {
+    const char* what;
+    std::function<void(engine::Camera&)> make;
+  };
+  const Change changes[] = {
+      {"its text", [&](engine::Camera&) { cell->SetLabel("9999"); }},
+      {"its text back", [&](engine::Camera&) { cell->SetLabel(std::to_string(paris)); }},
+      {"its colour in winter", [&](engine::Camera&) { label->color = Color(0, 0, 0, 1); }},
+      {"the place's name hidden", [&](engine::Camera&) { name->SetEnabled(false); }},
+      {"the place's name shown", [&](engine::Camera&) { name->SetEnabled(true); }},
+      {"the place's name larger", [&](engine::Camera&) { name->pixelSize += 6; }},
+      {"the name on a plate", [&](engine::Camera&) { label->numberShown = false; }},
+      {"the name off its plate", [&](engine::Camera&) { label->numberShown = true; }},
+      {"a distance mark", [&](engine::Camera&) { cell->SetDistance(3, DirectionType::E); }},
+      {"the distance mark gone", [&](engine::Camera&) { cell->ClearDistance(); }},
+      {"the camera moved a little", [&](engine::Camera& camera) { camera.position.x += 0.05f; }},
+      {"the camera high enough to leave the number out", [&](engine::Camera& camera) { camera = over(150); }},
+      {"the camera low enough to draw it again", [&](engine::Camera& camera) { camera = over(135); }},
+  };
+  engine::Camera camera = over(135);
+  cell->SetLabel(std::to_string(paris));
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    // Drawn twice, so that the second hands on what the first made.
+    emitted(*label, camera);
+    const std::vector<engine::DrawItem> before = emitted(*label, camera);
+    change.make(camera);
+    const std::vector<engine::DrawItem> after = emitted(*label, camera);
+    EXPECT_FALSE(same(before, after)) << "the change shows in the label's drawing";
+    EXPECT_TRUE(same(after, anew(camera)));
+  }
+  // Hidden, the label draws nothing in the frame; shown again, its number is drawn where a label made
+  // anew draws it.
+  auto numbers = [&] {
+    std::vector<engine::DrawItem> found;
+    for (engine::DrawItem& item : engine::CollectFrame(camera))
+      if (item.kind == engine::DrawItemKind::Text && item.objectName == "Label" && item.text == std::to_string(paris))
+        found.push_back(std::move(item));
+    return found;
+  };
+  ASSERT_EQ(numbers().size(), 1u);
+  label->Show(false);
+  EXPECT_TRUE(numbers().empty());
+  label->Show(true);
+  const std::vector<engine::DrawItem> shown = numbers();
+  EXPECT_TRUE(same(shown, anew(camera)));
+}
+
 }  // namespace
 }  // namespace view_test

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -404,6 +405,88 @@ TEST_F(SoftwareDrawingTest, AKeptMeshIsPutBackWhileItStaysAndDrawnAnewOnceRecolo
     ++index;
   }
   EXPECT_EQ(kept.projected(), 1u);
+}
+
+// Asked to clear, the drawer leaves the clearing out when it puts a still frame's pixels back: every
+// frame must still be the picture of a surface cleared and drawn in full, whatever was drawn over the
+// last one, whatever changed in it, and after frames drawn in parts under a covering window.
+TEST_F(SoftwareDrawingTest, AFrameWhoseClearingWasLeftOutIsThePictureOfOneClearedAndDrawnInFull) {
+  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
+    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
+  };
+  const Rgba night{24, 28, 36, 255}, grey{40, 40, 40, 255}, green{0, 200, 0, 255}, red{200, 0, 0, 255},
+      halfWhite{255, 255, 255, 128};
+  const DrawItem ground = square(0, 0, 30, 30, green), over = square(20, 20, 40, 40, halfWhite),
+                 small = square(50, 40, 52, 42, red), moved = square(1, 0, 31, 30, green);
+  enum class Between { Nothing, Scribble, DrawnInParts };
+  struct Frame {
+    std::vector<DrawItem> items;
+    Rgba background;
+    // What happens to the surface after the frame is drawn: nothing, an interface window drawn over
+    // it, or the map drawn a part at a time under a covering window.
+    Between after;
+    std::size_t putBack;
+  };
+  const Frame frames[] = {
+      {{ground, over}, night, Between::Nothing, 0},
+      {{ground, over}, night, Between::Nothing, 0},
+      {{ground, over}, night, Between::Scribble, 2},
+      {{ground, over}, night, Between::Nothing, 2},
+      // Something small added at the end: the beginning is put back, the small square drawn over it.
+      {{ground, over, small}, night, Between::Nothing, 2},
+      {{ground, over}, night, Between::DrawnInParts, 2},
+      {{ground, over}, night, Between::Nothing, 2},
+      // The beginning moved by a pixel: drawn in full, kept at the next frame alike, put back after.
+      {{moved, over}, night, Between::Nothing, 0},
+      {{moved, over}, grey, Between::Nothing, 0},
+      {{moved, over}, grey, Between::Nothing, 2},
+      // Pixels kept over one ground are not put back for a frame asking for another.
+      {{moved, over}, night, Between::Nothing, 0},
+      {{moved, over}, night, Between::Nothing, 2},
+  };
+  for (bool direct : {true, false}) {
+    SDL_SetRenderDrawColor(renderer, 90, 0, 90, 255);
+    SDL_RenderClear(renderer);
+    engine::SdlItemDrawer drawer = direct ? engine::SdlItemDrawer(renderer, surface) : engine::SdlItemDrawer(renderer);
+    int index = 0;
+    for (const Frame& frame : frames) {
+      drawer.Draw(frame.items, frame.background);
+      SDL_RenderFlush(renderer);
+      EXPECT_EQ(drawer.ItemsPutBack(), direct ? frame.putBack : 0u) << "frame " << index;
+      SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+      ASSERT_NE(fresh, nullptr);
+      SDL_Renderer* freshRenderer = SDL_CreateSoftwareRenderer(fresh);
+      ASSERT_NE(freshRenderer, nullptr);
+      {
+        engine::SdlItemDrawer full =
+            direct ? engine::SdlItemDrawer(freshRenderer, fresh) : engine::SdlItemDrawer(freshRenderer);
+        SDL_SetRenderDrawColor(freshRenderer, frame.background.r, frame.background.g, frame.background.b, 255);
+        SDL_RenderClear(freshRenderer);
+        full.Draw(frame.items);
+        SDL_RenderFlush(freshRenderer);
+      }
+      for (int y = 0; y < 48; ++y) {
+        const auto* drawn = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const auto* expected = static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch;
+        ASSERT_EQ(std::memcmp(drawn, expected, 64 * 4), 0)
+            << "row " << y << " of frame " << index << " direct " << direct;
+      }
+      SDL_DestroyRenderer(freshRenderer);
+      SDL_FreeSurface(fresh);
+      if (frame.after == Between::Scribble) {
+        SDL_SetRenderDrawColor(renderer, 250, 250, 0, 255);
+        const SDL_Rect window{10, 10, 40, 30};
+        SDL_RenderFillRect(renderer, &window);
+        SDL_RenderFlush(renderer);
+      } else if (frame.after == Between::DrawnInParts) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        drawer.DrawSome({moved, small}, 0, 10);
+        SDL_RenderFlush(renderer);
+      }
+      ++index;
+    }
+  }
 }
 
 }  // namespace

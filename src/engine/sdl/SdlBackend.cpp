@@ -80,8 +80,7 @@ double SdlBackend::Now() {
 }
 
 void SdlBackend::Draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
-  SDL_RenderClear(renderer_);
+  const Rgba background{24, 28, 36, 255};
   Camera& camera = MainCamera();
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
@@ -96,17 +95,23 @@ void SdlBackend::Draw() {
   if (!engine.WorldCovered() || !engine.PrepareCoveredWorld()) coveredItems_.clear();
   if (!engine.WorldCovered()) {
     CollectFrame(camera, frame_);
-    drawer_->Draw(frame_);
+    // The drawer clears, unless the map's kept pixels cover the whole window anyway.
+    drawer_->Draw(frame_, background);
     labelsMade_ = coveredDrawDue_ = false;
     coveredDrawnUpTo_ = 0;
-  } else if (engine.PrepareCoveredWorld() && engine.UncoverAnnounced()) {
+  } else {
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+  }
+  const bool preparing = engine.WorldCovered() && engine.PrepareCoveredWorld();
+  if (preparing && engine.UncoverAnnounced()) {
     // The drawing item by item below leaves the renderer's batch small. The first frame in view
     // hands it the whole map at once, and the first batch that large grows the renderer's buffers
     // and touches their fresh memory (hundreds of page faults, milliseconds). The whole map is
     // drawn so once here, under the window, from the items of the last frame that collected them.
     if (coveredItems_.empty()) CollectFrame(camera, coveredItems_);
     drawer_->Draw(coveredItems_);
-  } else if (engine.PrepareCoveredWorld() && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
+  } else if (preparing && engine.FrameWorkSeconds() < kFrameBudget - kPrepareAtLeast) {
     // What the frame's own work left of its budget goes to the hidden map's labels. Once they are
     // made, the next frame draws the map under the covering window: the renderer's first use of
     // what the map needs (a software driver compiles its drawing code then) is not left to the

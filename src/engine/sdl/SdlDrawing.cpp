@@ -195,16 +195,25 @@ void SdlItemDrawer::ForgetStill() {
   lastPrints_.clear();
 }
 
-std::size_t SdlItemDrawer::PutBackStill(const std::vector<DrawItem>& items) {
+std::size_t SdlItemDrawer::PutBackStill(const std::vector<DrawItem>& items, const Rgba* background) {
   prints_.resize(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) prints_[i] = Fingerprint(items[i]);
-  // What was drawn before the items (the clearing) is compared by its first row.
-  SDL_RenderFlush(renderer_);
-  const auto* pixels = static_cast<const std::uint8_t*>(target_->pixels);
-  ground_.assign(pixels, pixels + std::size_t(width_) * 4);
+  // What lies under the items (the clearing) is compared by its first row: the row the clearing asked
+  // for would write, else the row as the caller's clearing left it.
+  if (background) {
+    const Uint32 value = SDL_MapRGBA(target_->format, background->r, background->g, background->b, background->a);
+    ground_.resize(std::size_t(width_) * 4);
+    for (std::size_t at = 0; at < ground_.size(); at += 4) std::memcpy(ground_.data() + at, &value, 4);
+  } else {
+    SDL_RenderFlush(renderer_);
+    const auto* pixels = static_cast<const std::uint8_t*>(target_->pixels);
+    ground_.assign(pixels, pixels + std::size_t(width_) * 4);
+  }
   if (stillCount_ == 0 || stillCount_ > items.size() || width_ != stillWidth_ || height_ != stillHeight_ ||
       Fonts() != stillFonts_ || ground_ != stillGround_ || PrintOf(prints_, stillCount_) != stillPrint_)
     return 0;
+  // Whatever the renderer still holds goes under the kept pixels, as it would under a clearing.
+  if (background) SDL_RenderFlush(renderer_);
   bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
   std::memcpy(target_->pixels, still_.data(), still_.size());
   if (locked) SDL_UnlockSurface(target_);
@@ -227,14 +236,24 @@ void SdlItemDrawer::KeepStill(const std::vector<DrawItem>& items, std::size_t co
   stillGround_ = ground_;
 }
 
-void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) {
+void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) { DrawFrame(items, nullptr); }
+
+void SdlItemDrawer::Draw(const std::vector<DrawItem>& items, Rgba background) { DrawFrame(items, &background); }
+
+void SdlItemDrawer::DrawFrame(const std::vector<DrawItem>& items, const Rgba* background) {
   ++frame_;
   putBack_ = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return;
+  // The renderer is left with the clearing's colour whether or not it clears, as after a clearing.
+  if (background) SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, background->a);
+  if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
+    if (background) SDL_RenderClear(renderer_);
+    return;
+  }
   const bool keeps = target_ && target_->w >= width_ && target_->h >= height_;
   std::size_t first = 0, keepAt = 0;
+  if (keeps) first = PutBackStill(items, background);
+  if (background && first == 0) SDL_RenderClear(renderer_);
   if (keeps) {
-    first = PutBackStill(items);
     putBack_ = first;
     // The items that stayed as they were in the last frame are kept for the next one.
     std::size_t same = 0;

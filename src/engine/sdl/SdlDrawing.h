@@ -32,6 +32,9 @@ class SdlItemDrawer {
 
   // Draws the items in their order; the camera's viewport should be the renderer's output size.
   void Draw(const std::vector<DrawItem>& items);
+  // Clears the output to the colour, then draws the items. When the kept pixels of a still frame are put
+  // back they cover the whole surface, and the clearing is left out: it would be overwritten unseen.
+  void Draw(const std::vector<DrawItem>& items, Rgba background);
   // Makes the pictures of the items' labels that are not made yet, without drawing anything, until
   // `seconds` have passed; answers whether every label of the items is made.
   bool Prepare(const std::vector<DrawItem>& items, double seconds);
@@ -62,9 +65,11 @@ class SdlItemDrawer {
   const Label* LabelFor(const DrawItem& item);
   void FlushSpans();
   void FlushGeometry(const DrawItem& item);
-  // Puts back the kept pixels when the frame begins with the items they were drawn from; answers
+  void DrawFrame(const std::vector<DrawItem>& items, const Rgba* background);
+  // Puts back the kept pixels when the frame begins with the items they were drawn from on the same
+  // ground (the clearing asked for, else the surface's first row as the caller cleared it); answers
   // how many items that spares.
-  std::size_t PutBackStill(const std::vector<DrawItem>& items);
+  std::size_t PutBackStill(const std::vector<DrawItem>& items, const Rgba* background);
   void KeepStill(const std::vector<DrawItem>& items, std::size_t count);
   void ForgetStill();
 
