@@ -172,6 +172,15 @@ const std::vector<CityPlace>& ProductionPlaces() {
   return places;
 }
 
+// The map's view as the grid view, or none. Asked for every drawn number in every frame: the view is
+// nearly always the grid view itself, whose type is told apart from its kin more cheaply than a cast
+// finds it.
+HexGridView* GridView() {
+  IMapView* view = GD::mapView().get();
+  return view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view)
+                                                      : dynamic_cast<HexGridView*>(view);
+}
+
 }  // namespace
 
 static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
@@ -473,11 +482,7 @@ float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
   // which then goes just below it. Most hexes have no name, so the name is asked for first.
-  // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
-  // type is told apart from its kin more cheaply than a cast finds it.
-  IMapView* view = GD::mapView().get();
-  auto* grid =
-      view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view) : dynamic_cast<HexGridView*>(view);
+  HexGridView* grid = GridView();
   MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
   // The backdrop makes and drops its names with their objects, and a hex's cell stays under its view:
   // the name found for the hex holds until the tree changes or another backdrop is asked.
@@ -1054,11 +1059,7 @@ void HexCellView::ShowTooltip() {
     // The panel leaves the hex's counters readable, and those around it where a side is free of them.
     holder->worldRadius = HexMetrics::outerRadius;
     holder->around.clear();
-    // Asked for every drawn number in every frame: the view is nearly always the grid view itself, whose
-    // type is told apart from its kin more cheaply than a cast finds it.
-    IMapView* view = GD::mapView().get();
-    auto* grid = view && typeid(*view) == typeid(HexGridView) ? static_cast<HexGridView*>(view)
-                                                              : dynamic_cast<HexGridView*>(view);
+    HexGridView* grid = GridView();
     const float half = 0.57f * MapPieceLayer::TileSize;
     auto add = [&](const engine::Handle<engine::SceneObject>& handle) {
       engine::SceneObject* object = handle.Get();

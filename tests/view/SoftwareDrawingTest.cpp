@@ -61,6 +61,11 @@ class SoftwareDrawingTest : public ::testing::Test {
     return item;
   }
 
+  // A square of one colour, corner to corner, in two triangles.
+  static DrawItem Square(float x0, float y0, float x1, float y1, Rgba c) {
+    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
+  }
+
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };
@@ -101,17 +106,14 @@ TEST_F(SoftwareDrawingTest, TwoTrianglesOfARectangleCoverItsPixelsOnceWithAndWit
 TEST_F(SoftwareDrawingTest, LaterTrianglesLieOverEarlierOnesAndTranslucentOnesBlend) {
   engine::SdlItemDrawer drawer(renderer, surface);
   const Rgba green{0, 200, 0, 255}, white{255, 255, 255, 255}, halfWhite{255, 255, 255, 128};
-  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
-    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
-  };
-  DrawItem both = square(0, 0, 20, 20, green);
+  DrawItem both = Square(0, 0, 20, 20, green);
   // A second square in the same mesh, over the first one's corner.
   for (Vec2 p : std::vector<Vec2>{{10, 10}, {30, 10}, {30, 30}, {10, 30}}) {
     both.points.push_back(p);
     both.colors.push_back(white);
   }
   for (int index : {4, 5, 6, 4, 6, 7}) both.indices.push_back(index);
-  drawer.Draw({both, square(40, 0, 60, 20, green), square(40, 0, 60, 20, halfWhite)});
+  drawer.Draw({both, Square(40, 0, 60, 20, green), Square(40, 0, 60, 20, halfWhite)});
   SDL_RenderFlush(renderer);
   EXPECT_EQ(At(5, 5), green);
   EXPECT_EQ(At(15, 15), white);
@@ -317,13 +319,10 @@ TEST_F(SoftwareDrawingTest, OutOfTimeTheDrawingInPartsStopsAfterEachItem) {
 
 TEST_F(SoftwareDrawingTest, AFrameBeginningLikeTheLastPutsItsPixelsBackAndDrawsOnlyWhatChanged) {
   engine::SdlItemDrawer drawer(renderer, surface);
-  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
-    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
-  };
   const Rgba black{0, 0, 0, 255}, grey{40, 40, 40, 255}, green{0, 200, 0, 255}, red{200, 0, 0, 255},
       halfWhite{255, 255, 255, 128};
-  const DrawItem ground = square(0, 0, 30, 30, green), over = square(20, 20, 40, 40, halfWhite),
-                 moved = square(30, 0, 60, 30, green), changed = square(20, 20, 40, 40, red);
+  const DrawItem ground = Square(0, 0, 30, 30, green), over = Square(20, 20, 40, 40, halfWhite),
+                 moved = Square(30, 0, 60, 30, green), changed = Square(20, 20, 40, 40, red);
   struct Frame {
     std::vector<DrawItem> items;
     Rgba clear;
@@ -411,13 +410,10 @@ TEST_F(SoftwareDrawingTest, AKeptMeshIsPutBackWhileItStaysAndDrawnAnewOnceRecolo
 // frame must still be the picture of a surface cleared and drawn in full, whatever was drawn over the
 // last one, whatever changed in it, and after frames drawn in parts under a covering window.
 TEST_F(SoftwareDrawingTest, AFrameWhoseClearingWasLeftOutIsThePictureOfOneClearedAndDrawnInFull) {
-  auto square = [](float x0, float y0, float x1, float y1, Rgba c) {
-    return Triangles({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {c, c, c, c}, {0, 1, 2, 0, 2, 3});
-  };
   const Rgba night{24, 28, 36, 255}, grey{40, 40, 40, 255}, green{0, 200, 0, 255}, red{200, 0, 0, 255},
       halfWhite{255, 255, 255, 128};
-  const DrawItem ground = square(0, 0, 30, 30, green), over = square(20, 20, 40, 40, halfWhite),
-                 small = square(50, 40, 52, 42, red), moved = square(1, 0, 31, 30, green);
+  const DrawItem ground = Square(0, 0, 30, 30, green), over = Square(20, 20, 40, 40, halfWhite),
+                 small = Square(50, 40, 52, 42, red), moved = Square(1, 0, 31, 30, green);
   enum class Between { Nothing, Scribble, DrawnInParts };
   struct Frame {
     std::vector<DrawItem> items;

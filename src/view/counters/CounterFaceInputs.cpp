@@ -11,8 +11,6 @@ namespace {
 
 CounterFaceInputs* recording = nullptr;
 
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 CounterFaceInputs* CounterFaceInputs::Recording() { return recording; }
@@ -36,9 +34,9 @@ void CounterFaceInputs::Paint(const MapPieceUIBase& view, CounterCanvas& canvas)
 
 bool CounterFaceInputs::Element::Holds() const {
   if (image)
-    return image->name == words && image->bundle == bundle && SameColor(image->tint, color) && image->x0 == x0 &&
+    return image->name == words && image->bundle == bundle && image->tint == color && image->x0 == x0 &&
            image->y0 == y0 && image->x1 == x1 && image->y1 == y1;
-  return text->text == words && SameColor(text->color, color) && text->x0 == x0 && text->y0 == y0 && text->x1 == x1 &&
+  return text->text == words && text->color == color && text->x0 == x0 && text->y0 == y0 && text->x1 == x1 &&
          text->y1 == y1 && text->size == size && text->alignment == alignment && text->bold == bold;
 }
 
@@ -54,8 +52,7 @@ bool CounterFaceInputs::Same(const MapPieceUIBase& view) const {
   if (nationRead_) {
     auto nation = CounterFace::DisplayedNation(*shown);
     if (nation.get() != nation_ || (nation && nationHeld_.expired())) return false;
-    if (nation && (!SameColor(nation->CounterForegroundColor(), foreground_) ||
-                   !SameColor(nation->CounterBackgroundColor(), background_)))
+    if (nation && (nation->CounterForegroundColor() != foreground_ || nation->CounterBackgroundColor() != background_))
       return false;
   }
   if (symbolRead_ && CounterFace::FrontSymbol(*shown) != symbol_) return false;
