@@ -433,6 +433,29 @@ bool Draw(const Frame& f, const std::string& shape) {
   } else if (shape == "Objective") {
     // The star of an objective hex.
     Star(f, f.at(0.5f, 0.54f), f.side() * 0.4f, f.ink);
+  } else if (shape == "Eagle") {
+    // The French side: an eagle with its wings raised, its head turned.
+    list->AddQuadFilled(f.at(0.44f, 0.3f), f.at(0.56f, 0.3f), f.at(0.6f, 0.68f), f.at(0.4f, 0.68f), f.ink);
+    list->AddCircleFilled(f.at(0.53f, 0.22f), f.side() * 0.09f, f.ink, 12);
+    list->AddTriangleFilled(f.at(0.6f, 0.19f), f.at(0.7f, 0.24f), f.at(0.6f, 0.27f), f.ink);
+    for (float side : {-1.0f, 1.0f}) {
+      auto x = [side](float dx) { return 0.5f + side * dx; };
+      list->AddQuadFilled(f.at(x(0.04f), 0.34f), f.at(x(0.3f), 0.1f), f.at(x(0.44f), 0.3f), f.at(x(0.06f), 0.56f),
+                          f.ink);
+      list->AddTriangleFilled(f.at(x(0.3f), 0.1f), f.at(x(0.44f), 0.3f), f.at(x(0.46f), 0.48f), f.ink);
+      list->AddTriangleFilled(f.at(x(0.2f), 0.42f), f.at(x(0.38f), 0.4f), f.at(x(0.34f), 0.56f), f.ink);
+    }
+    list->AddTriangleFilled(f.at(0.4f, 0.66f), f.at(0.6f, 0.66f), f.at(0.5f, 0.9f), f.ink);
+  } else if (shape == "Crown") {
+    // The coalition of the crowned heads: a crown of five points.
+    list->AddRectFilled(f.at(0.16f, 0.62f), f.at(0.84f, 0.8f), f.ink);
+    const float tips[5] = {0.16f, 0.33f, 0.5f, 0.67f, 0.84f};
+    for (int i = 0; i < 5; ++i) {
+      float top = i % 2 ? 0.38f : 0.24f;
+      list->AddTriangleFilled(f.at(tips[i] - 0.09f, 0.64f), f.at(tips[i], top), f.at(tips[i] + 0.09f, 0.64f), f.ink);
+      list->AddCircleFilled(f.at(tips[i], top), f.side() * 0.05f, f.ink, 8);
+    }
+    list->AddLine(f.at(0.2f, 0.71f), f.at(0.8f, 0.71f), f.paper, line * 0.5f);
   } else {
     return false;
   }
