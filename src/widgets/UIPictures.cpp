@@ -680,7 +680,7 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
         }
         float part = w / float(shapes.size());
         for (std::size_t i = 0; i < shapes.size(); ++i) {
-          float side = std::min(part, bottom - a.y) * 0.8f;
+          float side = std::min(part, bottom - a.y) * (shapes.size() > 1 ? 0.96f : 0.8f);
           ImVec2 centre(a.x + part * (float(i) + 0.5f), (a.y + bottom) / 2);
           std::size_t band =
               std::min(picture.bands.size() - 1, std::size_t((centre.x - a.x) / w * picture.bands.size()));
