@@ -291,8 +291,6 @@ void SdlItemDrawer::DrawnOverBy(const SDL_Rect& area) {
   NoteDrawnOver(area.x, area.y, area.x + area.w, area.y + area.h);
 }
 
-void SdlItemDrawer::DrawnOverBy() { drawnOverKnown_ = false; }
-
 void SdlItemDrawer::KeepStill(const std::vector<DrawItem>& items, std::size_t count) {
   SDL_RenderFlush(renderer_);
   // Held, so that no other picture takes a kept one's address and passes for it.

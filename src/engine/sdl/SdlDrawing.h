@@ -45,10 +45,9 @@ class SdlItemDrawer {
   // passed (at least one is drawn); answers the index of the first item left undrawn, the items'
   // count once all are drawn. A picture drawn so over frames is not kept for the next frame.
   std::size_t DrawSome(const std::vector<DrawItem>& items, std::size_t first, double seconds);
-  // Whoever draws on the target surface but this drawer says where (the whole of it without an area),
-  // so that the next frame asked to clear puts the kept pixels back there.
+  // Whoever draws on the target surface but this drawer says where, so that the next frame asked to
+  // clear puts the kept pixels back there.
   void DrawnOverBy(const SDL_Rect& area);
-  void DrawnOverBy();
   // Forgets the textures made for pictures and labels (a new renderer, pictures or font reloaded).
   void ForgetTextures();
   // How many label pictures are kept.
