@@ -27,7 +27,8 @@ class SdlItemDrawer {
   // instead of drawing those items again, so the surface should be cleared alike before every Draw.
   // Asked to clear, it puts them back only where it drew over them since, and where it was told that
   // others did (DrawnOverBy); one row in eight, another each frame, is checked against the kept pixels
-  // as well, so that a drawing nobody told of is covered in full.
+  // as well, so that a drawing nobody told of is covered in full: at once when it is eight rows high
+  // or more, within eight frames when smaller.
   SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target);
   ~SdlItemDrawer();
   SdlItemDrawer(const SdlItemDrawer&) = delete;
