@@ -1,6 +1,6 @@
-// The counters under a held synchronisation: each follows its force once, as the hold ends or before
-// the view is read, and the piles, the hexes' marks and the Tab order are those that following every
-// change at once would leave.
+// The counters under a held synchronisation: each moves to its force's hex once, as the hold ends or
+// before the view is read, and the piles, the hexes' marks, the Tab order and the game's rolls are
+// those that following every change at once would leave.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "infra/DiceUtil.h"
 #include "scenario/ScenarioCore.h"
 #include "scenario/ScenarioHooks.h"
 #include "support/TestSupport.h"
@@ -31,11 +32,12 @@ struct Script {
 };
 
 // What the map shows: every pile of the script's hexes (force numbers, as the pile holds them), each
-// hex's force mark, and the Tab order.
+// hex's force mark, and the Tab order; and the game's rolls made between the changes.
 struct Shown {
   std::vector<std::vector<int>> piles;
   std::vector<bool> marked;
   std::vector<int> tabOrder;
+  std::vector<int> rolls;
   bool operator==(const Shown&) const = default;
 };
 
@@ -47,6 +49,8 @@ void PrintTo(const Shown& shown, std::ostream* out) {
   }
   *out << "tab [";
   for (int number : shown.tabOrder) *out << " " << number;
+  *out << " ] rolls [";
+  for (int roll : shown.rolls) *out << " " << roll;
   *out << " ]";
 }
 
@@ -56,8 +60,9 @@ class HeldSynchronizationTest : public HexGridViewTest {
     HexGridViewTest::SetUp();
     UseEurope();
     hexes = {Hex("Paris"), Hex("Lyon"), Hex("Dijon")};
-    // Three forces on Paris, two waiting off the map to enter.
-    for (int i = 0; i < 5; ++i) forces.push_back(ForceAt(hexes[0]));
+    // Three forces on Paris, two waiting off the map to enter; of two units each, so that painting a
+    // counter picks one of them with the game's dice.
+    for (int i = 0; i < 5; ++i) forces.push_back(ForceAt(hexes[0], NationType::FR, 2));
     for (int i = 3; i < 5; ++i) forces[std::size_t(i)]->isDummy = true;
   }
 
@@ -71,9 +76,12 @@ class HeldSynchronizationTest : public HexGridViewTest {
   }
 
   void Play(const Script& script, bool held) {
+    test_support::SeedRandom(1796);
+    rolls.clear();
     std::optional<HeldForceDisplay> hold;
     if (held) hold.emplace();
     for (const Change& change : script.changes) {
+      rolls.push_back(DiceUtil::DX(1000));
       auto& force = forces[std::size_t(change.force)];
       force->SetHexNumber(hexes[std::size_t(change.hex)]);
       if (change.enters != 0) force->isDummy = change.enters < 0;
@@ -100,9 +108,12 @@ class HeldSynchronizationTest : public HexGridViewTest {
       if (auto* object = handle.Get())
         if (auto* piece = object->GetComponent<MapPieceForce>(); piece && piece->Get())
           shown.tabOrder.push_back(piece->Get()->number);
+    shown.rolls = rolls;
+    shown.rolls.push_back(DiceUtil::DX(1000));
     return shown;
   }
 
+  std::vector<int> rolls;
   std::vector<int> hexes;
   std::vector<std::shared_ptr<LandForce>> forces;
 };
