@@ -115,7 +115,10 @@ void BM_EssentialLandForces(benchmark::State& state) {
   auto battle = SimulatedLandBattle::Create(LandForceGroup(attackers), LandForceGroup({Austrian(2)}), hex, hex + 1,
                                             SideType::ProFrench);
   std::size_t essential = 0;
+  const long before = allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(essential = AIBattleManager::EssentialLandForces(*battle).Count());
+  state.counters["allocations_per_call"] =
+      benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
   state.counters["essential"] = double(essential);
 }
 BENCHMARK(BM_EssentialLandForces)->Unit(benchmark::kMicrosecond);

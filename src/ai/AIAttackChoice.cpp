@@ -136,6 +136,8 @@ AIBattleManagerSingleton::AttackHexResult AIBattleManagerSingleton::BestAttackHe
       if (distance <= 1 + farthestCandidate) nearEnemy.push_back(force);
       if (distance < 6) inLeaderRange.push_back(force);
     });
+    // Each candidate hex asks which reserves could supply it; no force moves while they are weighed.
+    AIMoveManagerSingleton::MovableForcesKept movable;
     for (int h : adjacent) {
       auto entry = potentialAttackDefenseHexes.find({h, enemyHex});
       if (entry == potentialAttackDefenseHexes.end()) continue;

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <memory>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "ai/SimulatedLandBattle.h"
 #include "engine/Folders.h"
@@ -45,6 +49,38 @@ AIBattleCacheTable& SharedTable() {
 bool& Loaded() {
   static bool loaded = false;
   return loaded;
+}
+
+// The resource's table read from an assets folder; null when the folder has no such resource.
+std::unique_ptr<AIBattleCacheTable> ReadTable(const std::string& assetsFolder) {
+  auto text = engine::LoadTextResourceIn(assetsFolder, PathData::PathToAIBattleCache);
+  if (!text) return nullptr;
+  auto table = std::make_unique<AIBattleCacheTable>();
+  table->LoadFromText(*text);
+  return table;
+}
+
+// A table being read on a worker, with the folder it is read from. The future's destructor waits
+// for the worker, so a game quitting mid-read leaves no thread behind.
+struct PrefetchedTable {
+  std::string assetsFolder;
+  std::future<std::unique_ptr<AIBattleCacheTable>> table;
+};
+
+PrefetchedTable& Prefetched() {
+  static PrefetchedTable prefetched;
+  return prefetched;
+}
+
+// The prefetched table, waited for, when it was read from the folder asked for now; else the
+// table read here. Either way no prefetch is left pending.
+std::unique_ptr<AIBattleCacheTable> TakeTable(const std::string& assetsFolder) {
+  PrefetchedTable& prefetched = Prefetched();
+  if (prefetched.table.valid()) {
+    auto table = prefetched.table.get();
+    if (prefetched.assetsFolder == assetsFolder) return table;
+  }
+  return ReadTable(assetsFolder);
 }
 
 }  // namespace
@@ -154,20 +190,29 @@ const AIBattleCacheOutput* AIBattleCacheTable::Find(const AIBattleCacheEntry& en
 AIBattleCacheTable& AIBattleCache::Table() { return SharedTable(); }
 bool AIBattleCache::IsLoaded() { return Loaded(); }
 void AIBattleCache::Forget() {
+  // A table still being read is read from what may no longer be the resource.
+  if (Prefetched().table.valid()) Prefetched().table.get();
   SharedTable().Clear();
   Loaded() = false;
+}
+
+void AI::PrefetchBattleCache() {
+  PrefetchedTable& prefetched = Prefetched();
+  if (Loaded() || prefetched.table.valid()) return;
+  prefetched.assetsFolder = engine::AssetsFolder();
+  prefetched.table = std::async(std::launch::async, ReadTable, prefetched.assetsFolder);
 }
 
 void AI::LoadBattleCache() {
   Loaded() = true;
   auto& table = SharedTable();
-  auto text = engine::LoadTextResource(PathData::PathToAIBattleCache);
-  if (!text) {
+  auto read = TakeTable(engine::AssetsFolder());
+  if (!read) {
     table.Clear();
     LogUtil::LogMessage("AIBattleCache: no resource; every battle is simulated");
     return;
   }
-  table.LoadFromText(*text);
+  table = std::move(*read);
   if (table.size() == 0) LogUtil::LogMessage("AIBattleCache: no rows; every battle is simulated");
   if (table.skippedRows() > 0)
     LogUtil::LogMessage("AIBattleCache: " + std::to_string(table.skippedRows()) +

@@ -2,6 +2,7 @@
 #include "ai/AIMoveManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "ai/SimulatedLandBattle.h"
 #include "forces/LandForce.h"
@@ -43,6 +44,8 @@ void AIMoveManagerSingleton::Reset() {
   hedgehogs.clear();
   reachabilitySearches = 0;
   AIMoveManager::round = 0;
+  // A new game under a scope still open finds its own forces.
+  for (MovableForcesKept* kept = movableKept_; kept; kept = kept->outer_) kept->found_ = false;
 }
 
 MoveOptionListPtr AIMoveManagerSingleton::ComputeMoveHexes(LandForce& force, bool withForcedMarch) {
@@ -139,7 +142,7 @@ void AIMoveManagerSingleton::AddLandAttack(const std::shared_ptr<SimulatedLandBa
       enemyCommittedForcesToBattle.Add(force);
 }
 
-LandForceGroup AIMoveManagerSingleton::MovableForces() const {
+std::vector<LandForcePtr> AIMoveManagerSingleton::FindMovableForces() const {
   // Asked many times a phase: one allocation for the list, whatever the number of forces.
   std::vector<LandForcePtr> forces;
   forces.reserve(GD::RegisteredForces().size());
@@ -147,8 +150,37 @@ LandForceGroup AIMoveManagerSingleton::MovableForces() const {
     if (force && force->GetSide() == side && !force->hasMoved && force->NonDestroyedCombatSteps() > 0 &&
         force->MayMove(false))
       forces.push_back(force);
+  return forces;
+}
+
+LandForceGroup AIMoveManagerSingleton::MovableForces() const {
+  MovableForcesKept* kept = movableKept_;
+  if (!kept) {
+    std::vector<LandForcePtr> forces = FindMovableForces();
+    ListExtensions::Shuffle(forces);
+    return LandForceGroup(std::move(forces));
+  }
+  if (!kept->found_ || kept->side_ != side) {
+    kept->forces_ = FindMovableForces();
+    kept->side_ = side;
+    kept->found_ = true;
+  }
+  // A kept list that no longer matches means a scope was opened over a question that changes
+  // the game; the debug builds every test runs in find it at the first such call.
+  assert(kept->forces_ == FindMovableForces());
+  std::vector<LandForcePtr> forces = kept->forces_;
   ListExtensions::Shuffle(forces);
   return LandForceGroup(std::move(forces));
+}
+
+AIMoveManagerSingleton::MovableForcesKept::MovableForcesKept() {
+  auto& manager = AIMoveManagerSingleton::Instance();
+  outer_ = manager.movableKept_;
+  manager.movableKept_ = this;
+}
+
+AIMoveManagerSingleton::MovableForcesKept::~MovableForcesKept() {
+  AIMoveManagerSingleton::Instance().movableKept_ = outer_;
 }
 
 LandForceGroup AIMoveManagerSingleton::StaticForces() const {

@@ -71,6 +71,24 @@ class AIMoveManagerSingleton {
 
   // The side's forces with a combat step that have not moved and may move, shuffled.
   LandForceGroup MovableForces() const;
+  // While one is alive, MovableForces finds the forces at its first call only and answers the
+  // same forces after, shuffled anew at every call as before, so that the dice drawn stay the
+  // same. Asking which forces may move walks the whole side; a question that asks it once per
+  // hex it weighs opens one over the hexes, where no force moves, arrives or changes.
+  class MovableForcesKept {
+   public:
+    MovableForcesKept();
+    ~MovableForcesKept();
+    MovableForcesKept(const MovableForcesKept&) = delete;
+    MovableForcesKept& operator=(const MovableForcesKept&) = delete;
+
+   private:
+    friend class AIMoveManagerSingleton;
+    MovableForcesKept* outer_ = nullptr;
+    std::vector<LandForcePtr> forces_;  // in the registry's order, before the shuffle
+    SideType side_ = SideType::None;
+    bool found_ = false;
+  };
   // The side's forces with a combat step that may not move, shuffled.
   LandForceGroup StaticForces() const;
   void ClearMoveHexes() { newMoveHexes.clear(); }
@@ -148,6 +166,11 @@ class AIMoveManagerSingleton {
   };
   std::vector<MinorProbe> minorProbes;
   bool keepMinorProbes = false;
+
+  // The registry's forces MovableForces answers, in the registry's order.
+  std::vector<LandForcePtr> FindMovableForces() const;
+  // The innermost MovableForcesKept alive, null for none.
+  MovableForcesKept* movableKept_ = nullptr;
 
   // The land-attack stages of one battle; false when the battle was cancelled, which ends the round.
   bool HandleLandAttack(const std::shared_ptr<SimulatedLandBattle>& battle);

@@ -174,7 +174,11 @@ std::pair<double, std::shared_ptr<SimulatedLandBattle>> AIMoveManagerSingleton::
     int strongest = 0;
     ForEachForceOf(ownSide, [&](const LandForcePtr& other) {
       if (other == force) return;
-      if (other->EnterableLandHexes(other->hexNumber(), false, true).Contains(hex))
+      // A force may enter only a neighbour of its hex: the others, most of the side, are not
+      // asked about every hex around them.
+      const int from = other->hexNumber();
+      if (!grid->AdjacentHexNumbers(from).Contains(hex)) return;
+      if (other->EnterableLandHexes(from, false, true).Contains(hex))
         strongest = std::max(strongest, other->NonDestroyedCombatSteps());
     });
     if (strongest > 4)

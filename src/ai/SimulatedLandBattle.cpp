@@ -4,6 +4,7 @@
 #include "ai/AIBattleCache.h"
 #include "ai/AISupplyManager.h"
 #include "forces/LandForce.h"
+#include "infra/Watched.h"
 #include "map/HexGrid.h"
 #include "sequence/GameSequence.h"
 #include "sequence/Segment.h"
@@ -60,8 +61,15 @@ std::shared_ptr<SimulatedLandBattle> SimulatedLandBattle::Create(LandForceGroup 
 }
 
 std::shared_ptr<SimulatedLandBattle> SimulatedLandBattle::Create(const LandBattle& battle) {
-  LandForceGroup attacking = battle.AttackingForces().Clone();
-  LandForceGroup defending = battle.DefendingForces().Clone();
+  LandForceGroup attacking;
+  LandForceGroup defending;
+  {
+    // The copies' units are new and in no kept answer of the model: counting their set-up as a
+    // change would make every force of the game work its side and colours out again.
+    ModelFacts::QuietSetUp quiet;
+    attacking = battle.AttackingForces().Clone();
+    defending = battle.DefendingForces().Clone();
+  }
   SupplyPlan supply;
   for (const auto& [nation, type] : AISupplyManager::ForceSupplyNeeded(attacking, battle.attackHexNumber, true))
     supply[nation] = type;

@@ -135,15 +135,17 @@ LandForceGroup AIBattleManagerSingleton::EssentialLandForces(const SimulatedLand
         excess = 0;
         break;
       }
-  LandForceGroup essential;
+  // The result's room is taken once: growing it force by force allocated at every doubling.
+  std::vector<LandForcePtr> essential;
+  essential.reserve(forces.size());
   while (!forces.empty()) {
     const int i = DiceUtil::DX(int(forces.size())) - 1;
-    const Entry taken = std::move(forces[std::size_t(i)]);
+    Entry taken = std::move(forces[std::size_t(i)]);
     forces.erase(forces.begin() + i);
     if (excess < taken.steps)
-      essential.Add(taken.force);
+      essential.push_back(std::move(taken.force));
     else
       excess -= taken.steps;
   }
-  return essential;
+  return LandForceGroup(std::move(essential));
 }

@@ -265,10 +265,26 @@ void TextRenderer::Emit(const Camera& camera, FrameBuilder& frame) const {
   frame.AddItem(*this, std::move(item));
 }
 
+namespace {
+
+// Most of a still frame's items are made in the room of the same item of the last frame, whose strings
+// read the same already.
+void AssignChanged(std::string& to, const std::string& from) {
+  if (to != from) to = from;
+}
+
+}  // namespace
+
+FrameBuilder::FrameBuilder(const Camera& camera, FrameOrder* order)
+    : camera_(camera), order_(order ? order : &ownOrder_) {
+  static std::atomic<std::uint64_t> last{0};
+  serial_ = ++last;
+}
+
 void FrameBuilder::Stamp(const Renderer& source, DrawItem& item) const {
   item.layer = SortingLayers::IndexOf(source.sortingLayerName);
   item.order = source.sortingOrder;
-  if (source.Object()) item.objectName = source.Object()->Name();
+  if (source.Object()) AssignChanged(item.objectName, source.Object()->Name());
 }
 
 namespace {
@@ -396,15 +412,22 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
                            KeptProjection* kept) {
   const float w = float(camera_.width), h = float(camera_.height);
   const Camera::Projection project = camera_.Projector();
-  DrawItem item;
+  const bool held = kept && kept->Holds(*mesh, offset, project, w, h);
+  // Off the screen as it was last frame: there is nothing to hand out.
+  if (held && kept->Empty()) {
+    kept->Reused();
+    return;
+  }
   // A mesh seen as it was last frame is the item made of it then, taken back without a copy of its lists.
-  const bool taken = kept && kept->Holds(*mesh, offset, project, w, h) && TakeKept(kept->id(), item);
-  if (!taken) item = Spare();
+  const std::size_t at = held ? KeptPlace(kept->id()) : kNone;
+  const bool taken = at != kNone;
+  DrawItem& item = taken ? items_.emplace_back(std::move(spare_[at])) : AddSpare();
+  if (taken) spare_[at].keptId = 0;
   item.kind = mesh->texture ? DrawItemKind::Sprite : DrawItemKind::Mesh;
-  item.mesh = mesh;
-  item.texture = mesh->texture;
+  if (item.mesh != mesh) item.mesh = mesh;
+  if (item.texture != mesh->texture) item.texture = mesh->texture;
   if (taken) {
-    item.objectName.clear();
+    if (!source.Object()) item.objectName.clear();
     kept->Reused();
   } else if (kept) {
     kept->Project(*mesh, offset, project, w, h, item);
@@ -414,14 +437,15 @@ void FrameBuilder::AddMesh(const Renderer& source, const std::shared_ptr<const M
   }
   if (item.indices.empty()) {
     spare_.push_back(std::move(item));
+    items_.pop_back();
     return;
   }
-  AddItem(source, std::move(item));
+  Stamp(source, item);
 }
 
-DrawItem FrameBuilder::Spare() {
-  if (spare_.empty()) return DrawItem{};
-  DrawItem item = std::move(spare_.back());
+DrawItem& FrameBuilder::AddSpare() {
+  if (spare_.empty()) return items_.emplace_back();
+  DrawItem& item = items_.emplace_back(std::move(spare_.back()));
   spare_.pop_back();
   // Emptied, with the room of its lists and strings kept.
   item.kind = DrawItemKind::Mesh;
@@ -449,33 +473,32 @@ std::size_t KeptSlot(std::uint64_t id, int shift) { return std::size_t((id * 0x9
 
 }  // namespace
 
-bool FrameBuilder::TakeKept(std::uint64_t id, DrawItem& item) {
-  if (keptIds_.empty()) return false;
+std::size_t FrameBuilder::KeptPlace(std::uint64_t id) const {
+  if (keptIds_.empty()) return kNone;
   const std::size_t mask = keptIds_.size() - 1;
   for (std::size_t slot = KeptSlot(id, keptShift_);; slot = (slot + 1) & mask) {
-    if (keptIds_[slot] == 0) return false;
+    if (keptIds_[slot] == 0) return kNone;
     if (keptIds_[slot] != id) continue;
     // A place taken since, or handed out as a spare, holds another item or none of that id.
     const std::size_t at = keptPlaces_[slot];
-    if (at >= spare_.size() || spare_[at].keptId != id) return false;
-    item = std::move(spare_[at]);
-    // What is left there is an empty spare.
-    spare_[at].keptId = 0;
-    return true;
+    return at < spare_.size() && spare_[at].keptId == id ? at : kNone;
   }
 }
 
 void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
-  // Made in its place at the end of the frame's list: a counter's face hands over most of a still
-  // frame's items, and each move of an item is many fields.
-  DrawItem& copy = items_.emplace_back();
-  if (item.keptId != 0 && TakeKept(item.keptId, copy)) {
+  // Made straight in its place at the end of the frame's list: a counter's face hands over most of a
+  // still frame's items, and each move of an item is many fields.
+  const std::size_t at = item.keptId != 0 ? KeptPlace(item.keptId) : kNone;
+  if (at != kNone) {
+    DrawItem& copy = items_.emplace_back(std::move(spare_[at]));
+    // What is left there is an empty spare.
+    spare_[at].keptId = 0;
     // Its lists are those of the id; the rest is taken from the item, the name by the stamp.
     copy.kind = item.kind;
-    if (!source.Object()) copy.objectName = item.objectName;
+    if (!source.Object()) AssignChanged(copy.objectName, item.objectName);
     if (copy.texture != item.texture) copy.texture = item.texture;
     if (copy.mesh != item.mesh) copy.mesh = item.mesh;
-    copy.text = item.text;
+    AssignChanged(copy.text, item.text);
     copy.at = item.at;
     copy.pixelSize = item.pixelSize;
     copy.color = item.color;
@@ -483,11 +506,12 @@ void FrameBuilder::AddCopy(const Renderer& source, const DrawItem& item) {
     copy.bold = item.bold;
     copy.italic = item.italic;
     copy.anchor = item.anchor;
+    Stamp(source, copy);
   } else {
-    copy = Spare();
+    DrawItem& copy = AddSpare();
     copy = item;
+    Stamp(source, copy);
   }
-  Stamp(source, copy);
 }
 
 void FrameBuilder::AddCopies(const Renderer& source, const std::vector<DrawItem>& items) {
@@ -529,23 +553,22 @@ void FrameBuilder::Recycle(std::vector<DrawItem>&& items) {
   }
 }
 
-void FrameBuilder::AddItem(const Renderer& source, DrawItem item) {
-  Stamp(source, item);
-  items_.push_back(std::move(item));
+void FrameBuilder::AddItem(const Renderer& source, DrawItem&& item) {
+  Stamp(source, items_.emplace_back(std::move(item)));
 }
 
 std::vector<DrawItem> FrameBuilder::Finish() {
   // The items are large: their places are sorted, and each item moved once. A still frame brings
   // the same layers and orders in the same sequence as the last one, whose stable order is then taken
   // again without sorting.
-  thread_local std::vector<std::pair<int, int>> lastKeys, keys;
-  thread_local std::vector<std::uint32_t> places;
+  std::vector<std::pair<int, int>>&keys = order_->keys, &lastKeys = order_->lastKeys;
+  std::vector<std::uint32_t>& places = order_->places;
   keys.resize(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) keys[i] = {items_[i].layer, items_[i].order};
   if (keys != lastKeys || places.size() != items_.size()) {
     places.resize(items_.size());
     for (std::size_t i = 0; i < places.size(); ++i) places[i] = std::uint32_t(i);
-    std::stable_sort(places.begin(), places.end(), [](std::uint32_t a, std::uint32_t b) {
+    std::stable_sort(places.begin(), places.end(), [&keys](std::uint32_t a, std::uint32_t b) {
       const std::pair<int, int>&x = keys[a], &y = keys[b];
       return x.first != y.first ? x.first < y.first : x.second < y.second;
     });
@@ -572,7 +595,10 @@ std::vector<DrawItem> CollectFrame(const Camera& camera) {
 }
 
 void CollectFrame(const Camera& camera, std::vector<DrawItem>& items) {
-  FrameBuilder frame(camera);
+  // The order of the frame's list, which the lists made by others between two frames (a counter's face
+  // drawn again) would otherwise leave to be sorted again.
+  thread_local FrameOrder order;
+  FrameBuilder frame(camera, &order);
   frame.Recycle(std::move(items));
   for (const Renderer* renderer : LiveRenderers()) renderer->Emit(camera, frame);
   items = frame.Finish();

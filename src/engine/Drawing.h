@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Pictures.h"
@@ -148,6 +149,8 @@ class KeptProjection {
   bool Holds(const Mesh& mesh, const Vec3& offset, const Camera::Projection& project, float width, float height) const;
   void Reused() { ++reused_; }
   std::uint64_t id() const { return id_; }
+  // Whether no triangle of the mesh held now reaches the viewport.
+  bool Empty() const { return indices_.empty(); }
   // How many times the points were kept and how many times worked out.
   std::size_t reused() const { return reused_; }
   std::size_t projected() const { return projected_; }
@@ -231,15 +234,26 @@ struct DrawItem {
   TextAnchor anchor = TextAnchor::Center;
 };
 
+// The order a builder last sorted its items in, by their layers and orders: a list made again with the
+// same layers and orders in the same sequence takes it again without sorting.
+struct FrameOrder {
+  std::vector<std::pair<int, int>> keys, lastKeys;
+  std::vector<std::uint32_t> places;
+};
+
 class FrameBuilder {
  public:
-  explicit FrameBuilder(const Camera& camera) : camera_(camera) {}
+  // With an order of its own unless one is handed over that outlives it: one kept for the frames of
+  // one list, which other lists made between them leave as it was.
+  explicit FrameBuilder(const Camera& camera, FrameOrder* order = nullptr);
+  FrameBuilder(const FrameBuilder&) = delete;
+  FrameBuilder& operator=(const FrameBuilder&) = delete;
   // Projects the mesh, moved by offset, keeping the triangles that are in front of the camera and touch
   // the viewport. With a kept projection, the points are taken from it while the mesh and the view stay
   // the same.
   void AddMesh(const Renderer& source, const std::shared_ptr<const Mesh>& mesh, const Vec3& offset,
                KeptProjection* kept = nullptr);
-  void AddItem(const Renderer& source, DrawItem item);
+  void AddItem(const Renderer& source, DrawItem&& item);
   // Adds a copy of the item, made in the room of an item handed back.
   void AddCopy(const Renderer& source, const DrawItem& item);
   // Adds copies of the items in their order: those whose lists the builder keeps by their id as AddCopy
@@ -250,15 +264,22 @@ class FrameBuilder {
   // memory.
   void Recycle(std::vector<DrawItem>&& items);
   std::vector<DrawItem> Finish();
+  // Tells builders apart, none given twice: what the items of one frame all ask the game for is asked
+  // once by the frame it is made in.
+  std::uint64_t serial() const { return serial_; }
 
  private:
-  // An item with the room of one handed back, if any is left.
-  DrawItem Spare();
-  // Takes the item of that kept id handed back, whose lists hold what the id stands for; false when
-  // none is left.
-  bool TakeKept(std::uint64_t id, DrawItem& item);
+  static constexpr std::size_t kNone = ~std::size_t(0);
+  // A new item at the end of the list, emptied, in the room of one handed back if any is left.
+  DrawItem& AddSpare();
+  // The place among the spares of the item of that kept id handed back, whose lists hold what the id
+  // stands for; kNone when none is left.
+  std::size_t KeptPlace(std::uint64_t id) const;
   void Stamp(const Renderer& source, DrawItem& item) const;
   const Camera& camera_;
+  FrameOrder ownOrder_;
+  FrameOrder* order_;
+  std::uint64_t serial_;
   std::vector<DrawItem> items_;
   std::vector<DrawItem> spare_;
   // The places among the spares of the items handed back with a kept id: an open table of ids (0 for

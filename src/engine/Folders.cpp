@@ -83,9 +83,11 @@ std::string AssetsFolder() {
 
 void SetAssetsFolder(std::string path) { AssetsOverride() = std::move(path); }
 
-std::optional<std::string> LoadTextResource(std::string_view name) {
+std::optional<std::string> LoadTextResource(std::string_view name) { return LoadTextResourceIn(AssetsFolder(), name); }
+
+std::optional<std::string> LoadTextResourceIn(const std::string& assetsFolder, std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return std::nullopt;
-  fs::path base = fs::path(AssetsFolder()) / "resources";
+  fs::path base = fs::path(assetsFolder) / "resources";
   std::error_code ec;
   for (const char* extension : {".txt", ".csv", ".xml", ""}) {
     fs::path file = base / (std::string(name) + extension);

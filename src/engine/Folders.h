@@ -19,5 +19,8 @@ void SetAssetsFolder(std::string path);
 // A built-in text resource by name, from assets/resources ("Translations" reads
 // "Translations.txt"); nullopt when there is none.
 std::optional<std::string> LoadTextResource(std::string_view name);
+// The same from the resources of the given assets folder; reads no setting, so another thread may
+// call it with a folder asked for beforehand.
+std::optional<std::string> LoadTextResourceIn(const std::string& assetsFolder, std::string_view name);
 
 }  // namespace engine

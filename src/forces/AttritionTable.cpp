@@ -49,7 +49,7 @@ bool UnitMaySufferAttrition(const LandUnit& unit, const HexGrid* grid, int hex) 
 int AttritionTable::AttritionSize(const LandForce& force) {
   auto grid = GD::map();
   int size = 0;
-  for (const auto& unit : force.GetLandUnits())
+  for (const auto& unit : force.UnitsInPlace())
     if (unit && UnitMaySufferAttrition(*unit, grid.get(), force.hexNumber())) ++size;
   return size;
 }

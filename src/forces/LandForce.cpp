@@ -269,7 +269,7 @@ const ::LandUnitGroup& LandForce::UnitsInPlace() const {
 
 std::vector<LandUnitPtr> LandForce::GetAllLandUnits(const ::LandUnitGroup::Predicate& predicate) const {
   std::vector<LandUnitPtr> units;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (predicate(unit)) units.push_back(unit);
   return units;
 }
@@ -374,14 +374,14 @@ void LandForce::Disband() {
 
 int LandForce::InfantrySteps(bool ignoreDestroyed) const {
   int steps = 0;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (unit->IsInfantry() && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
   return steps;
 }
 
 int LandForce::CombatSteps(LandUnitType unitType, bool ignoreDestroyed) const {
   int steps = 0;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (unit->type() == unitType && !(ignoreDestroyed && unit->isDestroyed())) ++steps;
   return steps;
 }
@@ -411,7 +411,7 @@ int LandForce::LeaderCount() const {
 
 std::vector<std::shared_ptr<Leader>> LandForce::Leaders() const {
   std::vector<std::shared_ptr<Leader>> leaders;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (auto leader = AsLeader(unit)) leaders.push_back(leader);
   return leaders;
 }
@@ -449,7 +449,7 @@ int LandForce::LeaderSPCapacity() const {
 
 int LandForce::RemainingLeaderSPCapacity() const {
   int carried = 0;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (unit->IsCombat() && !unit->MayMoveByItself()) ++carried;
   return std::max(0, LeaderSPCapacity() - carried);
 }
@@ -458,7 +458,7 @@ ForceType LandForce::GetForceType() const {
   int leaders = 0, cavalry = 0, infantry = 0, supply = 0, tokens = 0, production = 0;
   auto cavalryUnits = std::make_shared<::LandUnitGroup>();
   auto infantryUnits = std::make_shared<::LandUnitGroup>();
-  for (const auto& unit : GetLandUnits()) {
+  for (const auto& unit : UnitsInPlace()) {
     if (IsLeader(unit)) {
       ++leaders;
     } else if (unit->IsCavalry()) {
@@ -486,14 +486,14 @@ ForceType LandForce::GetForceType() const {
 }
 
 bool LandForce::AreAllStepsInInHomeCountry() const {
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (unit->IsCombat() && !unit->nation()->ContainsHex(hexNumber())) return false;
   return true;
 }
 
 bool LandForce::AreUnitsWhichCannotLeaveThierNationInInHomeCountry(int hex) const {
   int where = hex < 1 ? hexNumber() : hex;
-  for (const auto& unit : GetLandUnits())
+  for (const auto& unit : UnitsInPlace())
     if (!unit->MayLeaveHomeCountry() && !unit->nation()->ContainsHex(where)) return false;
   return true;
 }

@@ -145,14 +145,14 @@ int LandForce::TurnsToReach(int hex) {
 int LandForce::MovementAllowance() const {
   if (Count() < 1) return 99999;
   int smallest = 99999;
-  for (const auto& unit : GetLandUnits()) smallest = std::min(smallest, unit->MovementAllowance());
+  for (const auto& unit : UnitsInPlace()) smallest = std::min(smallest, unit->MovementAllowance());
   return smallest;
 }
 
 int LandForce::MovementAllowanceRemaining() const {
   if (Count() < 1) return 99999;
   int smallest = 99999;
-  for (const auto& unit : GetLandUnits()) smallest = std::min(smallest, unit->MovementAllowanceRemaining());
+  for (const auto& unit : UnitsInPlace()) smallest = std::min(smallest, unit->MovementAllowanceRemaining());
   return smallest;
 }
 

@@ -735,8 +735,13 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
               if (flat->bySlot[std::size_t(slot)].hex == own) open |= 1u << slot;
             }
           }
-          for (int slot : order.neighbourSlots) {
-            if (!((open >> slot) & 1u)) continue;
+          // The open steps by their rank in the trace's order, told without a branch per slot: the
+          // order is drawn, so a branch on each slot's bit would be mispredicted half the time.
+          unsigned openByRank = 0;
+          for (std::size_t rank = 0; rank < order.neighbourSlots.size(); ++rank)
+            openByRank |= ((open >> unsigned(order.neighbourSlots[rank])) & 1u) << rank;
+          for (; openByRank != 0; openByRank &= openByRank - 1) {
+            const int slot = order.neighbourSlots[std::size_t(std::countr_zero(openByRank))];
             const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];
             const int a = step.hex;
             int cost = a == own ? 0 : base + step.costFrom;

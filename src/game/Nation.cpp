@@ -2,7 +2,9 @@
 #include "state/Nation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "forces/LandForce.h"
 #include "forces/LandForceGroup.h"
@@ -148,9 +150,64 @@ std::vector<int> Nation::Territory() {
   return hexes;
 }
 
+namespace {
+
+// A nation's territory as a set of hex numbers, for the look-ups asked again and again of the same
+// territories (the city rule of every supply trace asks one per city): made again once the
+// nation's hexes are not the ones it was made from, which their buffer, their count and the
+// version that moves on every change of a territory or of the registry tell.
+struct TerritorySet {
+  const Nation* nation = nullptr;
+  const int* data = nullptr;
+  std::size_t size = 0;
+  std::uint64_t version = 0;
+  int least = 0;
+  std::vector<std::uint64_t> bits;
+
+  bool Holds(int hex) const {
+    const long offset = long(hex) - long(least);
+    if (offset < 0 || std::size_t(offset) >= 64 * bits.size()) return false;
+    return ((bits[std::size_t(offset) / 64] >> (std::size_t(offset) % 64)) & 1u) != 0;
+  }
+};
+
+const TerritorySet& TerritorySetOf(const Nation& nation, const std::vector<int>& hexes) {
+  // A game holds a few dozen nations. A set made under an older version is made again before it
+  // answers, so another nation takes its place: a run of many games keeps as many sets as one.
+  static std::vector<TerritorySet> sets;
+  TerritorySet* set = nullptr;
+  for (TerritorySet& kept : sets)
+    if (kept.nation == &nation) set = &kept;
+  for (std::size_t at = 0; !set && at < sets.size(); ++at)
+    if (sets[at].version != Nation::OwnershipVersion()) set = &sets[at];
+  if (!set) set = &sets.emplace_back();
+  if (set->nation == &nation && set->data == hexes.data() && set->size == hexes.size() &&
+      set->version == Nation::OwnershipVersion())
+    return *set;
+  set->nation = &nation;
+  set->data = hexes.data();
+  set->size = hexes.size();
+  set->version = Nation::OwnershipVersion();
+  set->bits.clear();
+  if (hexes.empty()) return *set;
+  const auto [low, high] = std::minmax_element(hexes.begin(), hexes.end());
+  set->least = *low;
+  set->bits.assign((std::size_t(long(*high) - long(*low)) + 64) / 64, 0);
+  for (int hex : hexes) {
+    const std::size_t offset = std::size_t(long(hex) - long(*low));
+    set->bits[offset / 64] |= std::uint64_t(1) << (offset % 64);
+  }
+  return *set;
+}
+
+}  // namespace
+
 bool Nation::TerritoryContains(int hex) {
   if (hexes.empty()) ResetTerritory();
-  return ContainsHex(hex);
+  // A short territory is searched as fast as a set is looked up.
+  constexpr std::size_t kScanned = 32;
+  if (hexes.size() <= kScanned) return ContainsHex(hex);
+  return TerritorySetOf(*this, hexes).Holds(hex);
 }
 
 std::vector<int> Nation::CityHexes() {

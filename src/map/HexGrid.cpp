@@ -333,6 +333,7 @@ const HexGrid::Around& HexGrid::FillListsOf(int index) const {
     aroundConnections = hexConnectionsAdded;
     aroundConnectionsSize = _HexConnections.size();
     if (around.size() != _Cells.size()) around.assign(_Cells.size(), Around());
+    aroundCells = around.size();
   }
   Around& lists = around[std::size_t(index)];
   if (lists.stamp == aroundStamp) return lists;
@@ -357,7 +358,7 @@ const HexGrid::Around& HexGrid::FillListsOf(int index) const {
   return lists;
 }
 
-const HexGrid::Around& HexGrid::GroupsOf(int index) const {
+const HexGrid::Around& HexGrid::FillGroupsOf(int index) const {
   const Around& kept = ListsOf(index);
   if (index < 0 || std::size_t(index) >= around.size() || &kept != &around[std::size_t(index)]) return kept;
   Around& lists = around[std::size_t(index)];

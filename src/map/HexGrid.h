@@ -108,8 +108,9 @@ class HexGrid {
   int IndexOfHex(int hexNumber) const {
     // Asked for nearly every rule, so the table answers here while no cell has been renumbered
     // since it was filled; the rest goes to the full look-up.
-    if (neighborTableBuilt && tableNumbersVersion == HexCell::NumbersVersion() && hexNumber >= 0 &&
-        std::size_t(hexNumber) < indexByNumber.size())
+    // A negative number turns into a size_t far past the table.
+    if (neighborTableBuilt && tableNumbersVersion == HexCell::NumbersVersion() &&
+        static_cast<std::size_t>(hexNumber) < indexByNumber.size())
       return indexByNumber[std::size_t(hexNumber)];
     return IndexOfHexByTable(hexNumber);
   }
@@ -487,8 +488,12 @@ class HexGrid {
   // Replacement points placed per hex this turn.
   std::map<int, int> replacementsPerHex;
 
-  // Side features keyed by the side's two hex numbers, lower first, in the order laid down.
-  tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash> _HexConnections;
+  // Side features keyed by the side's two hex numbers, lower first, in the order laid down. The
+  // entries lie in a vector, whose size the neighbour lists' test reads in a subtraction.
+  tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash, std::equal_to<std::pair<int, int>>,
+                   std::allocator<std::pair<std::pair<int, int>, HexSideType>>,
+                   std::vector<std::pair<std::pair<int, int>, HexSideType>>>
+      _HexConnections;
   // The sides a game laid over the map, with the features each had before.
   tsl::ordered_map<std::pair<int, int>, HexSideType, HexPairHash> gameHexConnections;
   // The play-time tables keep the order entries were made in: the saved game writes them so.
@@ -547,7 +552,7 @@ class HexGrid {
   // The cell's lists, current for the map as it stands; empty ones for an index outside the array.
   // The test of the kept lists is inline: the searches ask them for every hex they expand.
   const Around& ListsOf(int index) const {
-    if (index >= 0 && std::size_t(index) < around.size() && aroundNumbers == tableNumbersVersion &&
+    if (static_cast<std::size_t>(index) < aroundCells && aroundNumbers == tableNumbersVersion &&
         aroundTerrain == HexCell::TerrainVersion() && aroundConnections == hexConnectionsAdded &&
         aroundConnectionsSize == _HexConnections.size()) {
       const Around& lists = around[std::size_t(index)];
@@ -556,7 +561,13 @@ class HexGrid {
     return FillListsOf(index);
   }
   const Around& FillListsOf(int index) const;
-  const Around& GroupsOf(int index) const;
+  // The lists with their shared-cell groups; the kept groups answer inline, as the lists do.
+  const Around& GroupsOf(int index) const {
+    const Around& kept = ListsOf(index);
+    if (kept.groupsStamp == kept.stamp) return kept;
+    return FillGroupsOf(index);
+  }
+  const Around& FillGroupsOf(int index) const;
   static HexesAround NumbersOf(const CellsAround& cells);
 
   std::vector<std::shared_ptr<HexCell>> _Cells;
@@ -570,6 +581,7 @@ class HexGrid {
   mutable std::uint64_t aroundTerrain = UINT64_MAX;
   mutable std::uint64_t aroundConnections = UINT64_MAX;
   mutable std::size_t aroundConnectionsSize = 0;
+  // around.size(), kept apart for the inline test.
   mutable std::size_t aroundCells = 0;
   mutable bool neighborTableBuilt = false;
   mutable bool buildingNeighborTable = false;

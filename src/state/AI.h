@@ -22,8 +22,12 @@ class AI {
   // The stored outcome of the entry's battle, null when the table has none. Loads the table on the
   // first call and rounds the entry's strengths in place, as the table knows only rounded ones.
   static const AIBattleCacheOutput* BattleCache(AIBattleCacheEntry* entry);
-  // Reads the "AIBattleCache" resource again, replacing the table.
+  // Reads the "AIBattleCache" resource again, replacing the table; takes the table a prefetch read
+  // from the same assets folder, waiting for it if it is still being read.
   static void LoadBattleCache();
+  // Starts reading the table on a worker thread when it was not read yet, so that the computer's
+  // first battle does not wait for it; the look-ups stay on the calling thread.
+  static void PrefetchBattleCache();
   // The saved <AI> element with its line feed.
   static std::string ToXML();
   static int MoveSelection_MinThreshold(AILevel level);

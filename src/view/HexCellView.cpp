@@ -181,6 +181,23 @@ HexGridView* GridView() {
                                                       : dynamic_cast<HexGridView*>(view);
 }
 
+MapBackdrop* GridBackdrop() {
+  HexGridView* grid = GridView();
+  return grid ? grid->backdrop() : nullptr;
+}
+
+// The backdrop of the map's grid view, looked up once for all the numbers of the frame being made:
+// the game's views are not registered or replaced while a frame's items are made.
+MapBackdrop* FrameBackdrop(const engine::FrameBuilder& frame) {
+  thread_local std::uint64_t serial = 0;
+  thread_local MapBackdrop* backdrop = nullptr;
+  if (serial != frame.serial()) {
+    backdrop = GridBackdrop();
+    serial = frame.serial();
+  }
+  return backdrop;
+}
+
 }  // namespace
 
 static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
@@ -362,23 +379,24 @@ void HexCellComponentAtSeaHex::Emit(const engine::Camera& camera, engine::FrameB
 
 void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& frame) const {
   const Vec3 centre = WorldPosition();
-  if (!EmittedStill(camera, centre)) {
+  MapBackdrop* backdrop = FrameBackdrop(frame);
+  if (!EmittedStill(camera, centre, backdrop)) {
     if (dashShown || circleShown) {
       engine::FrameBuilder own(camera);
-      EmitAnew(camera, centre, &own);
+      EmitAnew(camera, centre, &own, backdrop);
       emitted_.items = own.Finish();
       // Handed out unchanged until the label is made again: the drawer knows the marks by their ids.
       for (engine::DrawItem& item : emitted_.items)
         if (!item.points.empty()) item.keptId = engine::NewKeptId();
     } else {
       // The number alone is made in the room of the last: a moving camera makes every label again.
-      EmitAnew(camera, centre, nullptr);
+      EmitAnew(camera, centre, nullptr, backdrop);
     }
   }
   frame.AddCopies(*this, emitted_.items);
 }
 
-bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre) const {
+bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre, MapBackdrop* backdrop) const {
   const Emitted& e = emitted_;
   // The camera's place, angles and size are all its projection is made from.
   if (!e.known || !(e.camera == camera.position) || !(e.centre == centre) || !(e.pitch == camera.pitch) ||
@@ -386,10 +404,11 @@ bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre
       e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown || !(e.color == color) ||
       !(e.dashAngle == dashAngle) || e.font != engine::Fonts() || e.text != text || e.distanceText != distanceText)
     return false;
-  return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu) == e.drop;
+  return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu, backdrop) == e.drop;
 }
 
-void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder* marks) const {
+void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, engine::FrameBuilder* marks,
+                            MapBackdrop* backdrop) const {
   const float ppu = PixelsPerUnit(camera);
   Emitted& e = emitted_;
   e.known = true;
@@ -438,7 +457,7 @@ void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, en
   // for it to be read.
   // The drop is asked for only where the number is drawn: most of the map's numbers are too small to be.
   if (e.numberDrawn) {
-    e.drop = NumberDropBelowName(camera, centre + numberOffset, ppu);
+    e.drop = NumberDropBelowName(camera, centre + numberOffset, ppu, backdrop);
     const Rgba halo = color.r > 0.5f ? Rgba{0, 0, 0, 140} : Rgba{255, 255, 255, 140};
     if (marks) {
       MapText(*this, camera, *marks, centre + numberOffset, text, numberUnits, ppu, ToRgba(color), halo, false,
@@ -458,7 +477,7 @@ std::optional<MapBackdrop::ScreenBox> HexCellLabel::NumberBox(const engine::Came
   const Vec3 at = WorldPosition() + numberOffset;
   auto box = LaidOutNumber(camera, at, ppu);
   if (!box) return std::nullopt;
-  const float drop = NumberDropBelowName(camera, at, ppu);
+  const float drop = NumberDropBelowName(camera, at, ppu, GridBackdrop());
   box->y0 += drop;
   box->y1 += drop;
   return box;
@@ -478,12 +497,11 @@ std::optional<MapBackdrop::ScreenBox> HexCellLabel::LaidOutNumber(const engine::
   return MapBackdrop::ScreenBox{x - size.x / 2, y - size.y / 2, x + size.x / 2, y + size.y / 2};
 }
 
-float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3& at, float ppu) const {
+float HexCellLabel::NumberDropBelowName(const engine::Camera& camera, const Vec3& at, float ppu,
+                                        MapBackdrop* backdrop) const {
   // The place's name is written in pixels of a fixed size, the number in map units: where the hexes
   // are small on screen (high up, or far up a tilted view) the name reaches down over the number,
   // which then goes just below it. Most hexes have no name, so the name is asked for first.
-  HexGridView* grid = GridView();
-  MapBackdrop* backdrop = grid ? grid->backdrop() : nullptr;
   // The backdrop makes and drops its names with their objects, and a hex's cell stays under its view:
   // the name found for the hex holds until the tree changes or another backdrop is asked.
   NameFound& found = nameFound_;

@@ -180,8 +180,10 @@ class HexCellLabel : public HexCellComponent {
   // Where the font lays the number out at that point, before any drop; none where it is not drawn.
   std::optional<MapBackdrop::ScreenBox> LaidOutNumber(const engine::Camera& camera, const engine::Vec3& at,
                                                       float ppu) const;
-  // How far down the screen the number goes to stand clear below its place's name.
-  float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu) const;
+  // How far down the screen the number goes to stand clear below its place's name, written by the
+  // backdrop of the map's grid view.
+  float NumberDropBelowName(const engine::Camera& camera, const engine::Vec3& at, float ppu,
+                            MapBackdrop* backdrop) const;
   // The drop as last worked out, with all it was worked out from: two layouts of the font for every
   // named hex in every frame cost more than the rest of the hex's drawing, and a still camera over
   // names that stayed as they were gives the same drop again.
@@ -234,10 +236,11 @@ class HexCellLabel : public HexCellComponent {
   };
   mutable Emitted emitted_;
   // Whether the items kept in emitted_ are those the label would make now.
-  bool EmittedStill(const engine::Camera& camera, const engine::Vec3& centre) const;
+  bool EmittedStill(const engine::Camera& camera, const engine::Vec3& centre, MapBackdrop* backdrop) const;
   // Makes the items anew into emitted_: the distance marks and the number through `marks`, or the
   // number alone straight into the kept list when there is no builder.
-  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder* marks) const;
+  void EmitAnew(const engine::Camera& camera, const engine::Vec3& centre, engine::FrameBuilder* marks,
+                MapBackdrop* backdrop) const;
 };
 
 // The model's view and the counters' container both name their pile `stack`, each in its own

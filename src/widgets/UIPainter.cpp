@@ -413,9 +413,6 @@ void UIPanel::Paint(UIPaintContext& context) {
   if (!backgroundPicture.empty())
     UIPictures::Draw(ImGui::GetWindowDrawList(), backgroundPicture, "backgrounds", windowPos.x, windowPos.y,
                      windowPos.x + windowSize.x, windowPos.y + windowSize.y, {1, 1, 1, 1}, false);
-  if (centred)
-    ImGui::GetWindowDrawList()->AddRect(windowPos, ImVec2(windowPos.x + windowSize.x, windowPos.y + windowSize.y),
-                                        U32({0.89f, 0.58f, 0.05f, 0.9f}), 8, 0, 2);
   context.panelX = windowPos.x;
   context.panelY = windowPos.y;
   context.panelWidth = windowSize.x;
@@ -501,12 +498,17 @@ void UIButton::Paint(UIPaintContext& context) {
   }
 
   // Drawn grown about its centre, the layout keeping its unscaled place; a button grows at most
-  // into half the gap the layout leaves beside it, so that it never lies over its neighbours.
+  // into half the gap the layout leaves beside it, so that it never lies over its neighbours, and
+  // no further than its panel shows: a button at the panel's edge would be cut there.
+  ImDrawList* list = ImGui::GetWindowDrawList();
   ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
   ImVec2 gap = ImGui::GetStyle().ItemSpacing;
-  ImVec2 half(std::min(base.x * scale.x, base.x + gap.x) / 2, std::min(base.y * scale.y, base.y + gap.y) / 2);
+  ImVec2 clipMin = list->GetClipRectMin(), clipMax = list->GetClipRectMax();
+  ImVec2 room(std::max(0.0f, std::min(min.x - clipMin.x, clipMax.x - max.x)),
+              std::max(0.0f, std::min(min.y - clipMin.y, clipMax.y - max.y)));
+  ImVec2 half(std::min({base.x * scale.x, base.x + gap.x, base.x + 2 * room.x}) / 2,
+              std::min({base.y * scale.y, base.y + gap.y, base.y + 2 * room.y}) / 2);
   ImVec2 a(centre.x - half.x, centre.y - half.y), b(centre.x + half.x, centre.y + half.y);
-  ImDrawList* list = ImGui::GetWindowDrawList();
   Color fill = !interactable_ ? Color(0.3f, 0.3f, 0.3f, 1)
                : held         ? Lighter(tint, -0.05f)
                : hovered      ? Lighter(tint, 0.1f)
@@ -682,6 +684,7 @@ void UIInputField::Paint(UIPaintContext& context) {
     ImGui::SetKeyboardFocusHere();
   ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
   if (password) flags |= ImGuiInputTextFlags_Password;
+  if (selectAllOnEdit) flags |= ImGuiInputTextFlags_AutoSelectAll;
   bool submitted = ImGui::InputTextWithHint("##input", placeholder.c_str(), buffer_.data(), buffer_.size(), flags);
   ImGui::PopAllowKeyboardFocus();
   ImGui::PopStyleColor(3);

@@ -433,6 +433,36 @@ bool Draw(const Frame& f, const std::string& shape) {
   } else if (shape == "Objective") {
     // The star of an objective hex.
     Star(f, f.at(0.5f, 0.54f), f.side() * 0.4f, f.ink);
+  } else if (shape == "Eagle") {
+    // The French side: the eagle with its wings raised, its head turned to the right.
+    for (float side : {-1.0f, 1.0f}) {
+      auto x = [side](float dx) { return 0.5f + side * dx; };
+      ImVec2 shoulder = f.at(x(0.05f), 0.4f), tip = f.at(x(0.42f), 0.08f), outer = f.at(x(0.46f), 0.36f),
+             lower = f.at(x(0.08f), 0.62f);
+      list->AddTriangleFilled(shoulder, tip, outer, f.ink);
+      list->AddTriangleFilled(shoulder, outer, lower, f.ink);
+      // The pinions' ends, notched into the wing's lower edge.
+      for (float t : {0.3f, 0.62f}) {
+        ImVec2 at(outer.x + (lower.x - outer.x) * t, outer.y + (lower.y - outer.y) * t);
+        list->AddTriangleFilled(at, ImVec2(at.x - side * f.w() * 0.1f, at.y + f.h() * 0.02f),
+                                ImVec2(at.x - side * f.w() * 0.03f, at.y - f.h() * 0.08f), f.paper);
+      }
+    }
+    list->AddQuadFilled(f.at(0.43f, 0.32f), f.at(0.57f, 0.32f), f.at(0.59f, 0.64f), f.at(0.41f, 0.64f), f.ink);
+    list->AddCircleFilled(f.at(0.5f, 0.25f), f.side() * 0.085f, f.ink, 12);
+    list->AddTriangleFilled(f.at(0.56f, 0.21f), f.at(0.67f, 0.26f), f.at(0.56f, 0.3f), f.ink);
+    list->AddQuadFilled(f.at(0.44f, 0.62f), f.at(0.56f, 0.62f), f.at(0.64f, 0.9f), f.at(0.36f, 0.9f), f.ink);
+    list->AddTriangleFilled(f.at(0.45f, 0.91f), f.at(0.5f, 0.82f), f.at(0.55f, 0.91f), f.paper);
+  } else if (shape == "Crown") {
+    // The coalition of the crowned heads: a crown of five points.
+    list->AddRectFilled(f.at(0.16f, 0.62f), f.at(0.84f, 0.8f), f.ink);
+    const float tips[5] = {0.16f, 0.33f, 0.5f, 0.67f, 0.84f};
+    for (int i = 0; i < 5; ++i) {
+      float top = i % 2 ? 0.38f : 0.24f;
+      list->AddTriangleFilled(f.at(tips[i] - 0.09f, 0.64f), f.at(tips[i], top), f.at(tips[i] + 0.09f, 0.64f), f.ink);
+      list->AddCircleFilled(f.at(tips[i], top), f.side() * 0.05f, f.ink, 8);
+    }
+    list->AddLine(f.at(0.2f, 0.71f), f.at(0.8f, 0.71f), f.paper, line * 0.5f);
   } else {
     return false;
   }

@@ -151,9 +151,13 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
       picture.bands = {SideColor(false), Colors::White, SideColor(false)};
     else
       picture.bands = {SideColor(true), SideColor(false)};
+    // The start buttons show whose side is taken: the French eagle, the crown of the coalition,
+    // both for both, a question for a side left to chance.
     if (name.starts_with("Btn_Play_")) {
-      picture.label = std::string(name.substr(9));
-      if (picture.label == "Random") picture.label = "?";
+      if (name == "Btn_Play_Random")
+        picture.label = "?";
+      else
+        picture.shape = pro ? "Eagle" : anti ? "Crown" : "Eagle+Crown";
     }
     return picture;
   }
@@ -176,7 +180,12 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     bool anti = name.starts_with("AFR");
     picture.fill = Darker(SideColor(!anti), 0.85f);
     picture.ink = Colors::White;
-    picture.label = anti ? "AFR" : name.starts_with("PFR") ? "PFR" : Initials(name);
+    if (anti)
+      picture.shape = "Crown";
+    else if (name.starts_with("PFR"))
+      picture.shape = "Eagle";
+    else
+      picture.label = Initials(name);
     return picture;
   }
   if (name.starts_with("Event/")) {
@@ -251,6 +260,8 @@ std::optional<DrawnPicture> UIPictures::Drawn(std::string_view name) {
     picture.kind = DrawnPicture::Kind::Flag;
     picture.bands = {SideColor(true), Color(0.93f, 0.87f, 0.72f, 1), SideColor(false)};
     picture.label = std::string(name.substr((numbered ? name.rfind('_') : name.find('_')) + 1));
+    // A short name is set as large as a long one, not grown to the picture's full height.
+    picture.labelHeight = 0.16f;
     return picture;
   }
   if (Contains(name, "Fond") || Contains(name, "Background")) {
@@ -333,7 +344,8 @@ std::vector<DrawnLabel>*& LabelSink() {
   return sink;
 }
 
-void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 halo = 0) {
+void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, ImU32 ink, ImU32 halo = 0,
+               float largest = 0) {
   if (label.empty()) return;
   if (auto* sink = LabelSink()) {
     ImVec4 c = ImGui::ColorConvertU32ToFloat4(ink);
@@ -341,6 +353,7 @@ void DrawLabel(ImDrawList* list, const std::string& label, ImVec2 a, ImVec2 b, I
     return;
   }
   float size = std::min(b.y - a.y, (b.x - a.x) / std::max<float>(1, float(label.size()) * 0.62f)) * 0.6f;
+  if (largest > 0) size = std::min(size, largest);
   ImFont* font = UIFonts::Font(true, size);
   if (!font) font = ImGui::GetFont();
   ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, label.c_str());
@@ -645,13 +658,37 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       }
       if (picture.sideBand) list->AddRectFilled(ImVec2(a.x, bottom), b, ToU32(*picture.sideBand, tint));
       list->AddRect(a, b, outline, 0, 0, 1.5f);
+      // Labels and pictograms take the colour that stands out from the band behind them.
+      auto inkOn = [&](const Color& behind) {
+        return Luminance(behind) < 0.5f ? Color(1, 1, 1, 1) : Color(0.08f, 0.08f, 0.08f, 1);
+      };
       if (!picture.label.empty()) {
-        // The label takes the colour that stands out from the band behind it.
         const Color& behind = picture.bands[picture.bands.size() / 2];
         bool dark = Luminance(behind) < 0.5f;
-        Color ink = dark ? Color(1, 1, 1, 1) : Color(0.08f, 0.08f, 0.08f, 1);
         Color halo = dark ? Color(0, 0, 0, 0.7f) : Color(1, 1, 1, 0.7f);
-        DrawLabel(list, picture.label, a, ImVec2(b.x, bottom), ToU32(ink, tint), ToU32(halo, tint));
+        float largest = picture.labelHeight > 0 ? h * picture.labelHeight : 0;
+        DrawLabel(list, picture.label, a, ImVec2(b.x, bottom), ToU32(inkOn(behind), tint), ToU32(halo, tint), largest);
+      }
+      if (!picture.shape.empty()) {
+        // One pictogram in the middle, or one on each half of a flag of both sides, each in a square.
+        std::vector<std::string> shapes;
+        for (std::size_t from = 0;;) {
+          std::size_t plus = picture.shape.find('+', from);
+          shapes.push_back(picture.shape.substr(from, plus - from));
+          if (plus == std::string::npos) break;
+          from = plus + 1;
+        }
+        float part = w / float(shapes.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+          float side = std::min(part, bottom - a.y) * (shapes.size() > 1 ? 0.96f : 0.8f);
+          ImVec2 centre(a.x + part * (float(i) + 0.5f), (a.y + bottom) / 2);
+          std::size_t band =
+              std::min(picture.bands.size() - 1, std::size_t((centre.x - a.x) / w * picture.bands.size()));
+          Color ink = inkOn(picture.bands[band]);
+          DrawPictogram(list, shapes[i], ImVec2(centre.x - side / 2, centre.y - side / 2),
+                        ImVec2(centre.x + side / 2, centre.y + side / 2), ToU32(ink, tint),
+                        ToU32(picture.bands[band], tint));
+        }
       }
       break;
     }
@@ -678,6 +715,11 @@ void DrawDrawn(ImDrawList* list, const DrawnPicture& picture, ImVec2 a, ImVec2 b
       float radius = std::min(w, h) / 2;
       list->AddCircleFilled(centre, radius, ToU32(picture.fill, tint), 32);
       list->AddCircle(centre, radius * 0.82f, ToU32(picture.ink, tint), 32, 2.0f);
+      if (!picture.shape.empty() &&
+          DrawPictogram(list, picture.shape, ImVec2(centre.x - radius * 0.6f, centre.y - radius * 0.6f),
+                        ImVec2(centre.x + radius * 0.6f, centre.y + radius * 0.6f), ToU32(picture.ink, tint),
+                        ToU32(picture.fill, tint)))
+        break;
       DrawLabel(list, picture.label, ImVec2(centre.x - radius * 0.6f, centre.y - radius * 0.5f),
                 ImVec2(centre.x + radius * 0.6f, centre.y + radius * 0.5f), ToU32(picture.ink, tint));
       break;

@@ -30,7 +30,12 @@ struct DrawnPicture {
   std::string label;
   // Icons drawn as a figure of their own ("Edit", "Lock", "Clear", "Journal", "Settings"); others
   // show their label. Symbols: the figure of the counter ("Infantry", "Cavalry", "Mixed", ...).
+  // Flags and seals of a side: the side's pictogram ("Eagle", "Crown"); a flag of both sides
+  // carries one on each half ("Eagle+Crown").
   std::string shape;
+  // The largest share of the picture's height a label's letters may take; 0 for no limit beyond
+  // the picture's own. A title laid over a wide picture otherwise grows to fill its height.
+  float labelHeight = 0;
   // The journal's icons keep their ground and take the tint as the colour of their figure.
   bool tintsInk = false;
 

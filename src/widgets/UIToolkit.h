@@ -237,6 +237,8 @@ class UIInputField : public UIElement {
   std::size_t maxLength = 256;
   // Shows a star for each character typed, as for a password.
   bool password = false;
+  // A click into the field selects all it holds, so that typing replaces a name offered for change.
+  bool selectAllOnEdit = false;
   ListenerList<const std::string&> onValueChanged;
   // Enter pressed while editing.
   ListenerList<const std::string&> onSubmit;

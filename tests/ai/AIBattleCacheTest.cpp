@@ -168,6 +168,57 @@ TEST_F(AIBattleCacheTest, SkippedRowsOfTheResourceAreCountedInOneLogLine) {
   EXPECT_TRUE(test_support::LogContains("AIBattleCache: 2 rows skipped"));
 }
 
+TEST_F(AIBattleCacheTest, APrefetchedTableAnswersAsOneReadAtTheLookUpFromTheFolderOfTheLookUp) {
+  const std::string rows = HEADER + "3;2;0;1;1;0;1;2;0.5;0.25;0.7;0.3\n99;2;0;1;1;0;1;1;1;1;1;1\n";
+  // Read at the look-up, for comparison.
+  ShipResource(rows);
+  AIBattleCacheEntry entry(3, 2, 0, 1, 1, false);
+  ASSERT_NE(AI::BattleCache(&entry), nullptr);
+  const std::string expected = AI::BattleCache(&entry)->Key();
+  const int skipped = AIBattleCache::Table().skippedRows();
+
+  struct Case {
+    const char* what;
+    bool moveFolder;  // the assets folder changes between the prefetch and the look-up
+    bool forget;      // the table is forgotten while the prefetch may still be reading
+  };
+  for (const Case& c :
+       {Case{"taken", false, false}, Case{"folder moved", true, false}, Case{"forgotten", false, true}}) {
+    AIBattleCache::Forget();
+    LogUtil::ResetForTests();
+    ShipResource(rows);
+    engine::SetAssetsFolder(Documents() + "/assets");
+    AI::PrefetchBattleCache();
+    // A second prefetch while one is pending starts nothing new.
+    AI::PrefetchBattleCache();
+    if (c.forget) {
+      AIBattleCache::Forget();
+      ShipResource(HEADER);
+    }
+    if (c.moveFolder) {
+      std::filesystem::create_directories(Documents() + "/other/resources");
+      test_support::WriteText(Documents() + "/other/resources/AIBattleCache.txt", HEADER);
+      engine::SetAssetsFolder(Documents() + "/other");
+    }
+    const AIBattleCacheOutput* found = AI::BattleCache(&entry);
+    if (c.moveFolder || c.forget) {
+      // What the folder holds at the look-up is what counts.
+      EXPECT_EQ(found, nullptr) << c.what;
+      EXPECT_EQ(AIBattleCache::Table().size(), 0u) << c.what;
+    } else {
+      ASSERT_NE(found, nullptr) << c.what;
+      EXPECT_EQ(found->Key(), expected);
+      EXPECT_EQ(AIBattleCache::Table().skippedRows(), skipped);
+      EXPECT_TRUE(test_support::LogContains("AIBattleCache: 1 rows skipped"));
+    }
+    EXPECT_TRUE(AIBattleCache::IsLoaded()) << c.what;
+    // Once read, a prefetch has nothing to do and the table stays.
+    AI::PrefetchBattleCache();
+    EXPECT_EQ(AI::BattleCache(&entry) != nullptr, !(c.moveFolder || c.forget)) << c.what;
+    engine::SetAssetsFolder(Documents() + "/assets");
+  }
+}
+
 TEST(AIBattleCacheShipped, TheShippedResourceReadsWithoutSkippedRows) {
   AIBattleCache::Forget();
   AI::LoadBattleCache();

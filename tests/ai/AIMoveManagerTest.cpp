@@ -2,7 +2,9 @@
 // search per force and phase, forced-march paths and modifiers, attacks added from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "forces/ComputerMovement.h"
 #include "forces/MoveManager.h"
 #include "forces/MoveOption.h"
+#include "infra/RandomSource.h"
 #include "units/Leader.h"
 
 namespace ai_test {
@@ -192,6 +195,50 @@ TEST_F(AIMoveManagerTest, MovableAndStaticForcesOfThePhasesSide) {
   EXPECT_EQ(Worker().newMoveHexes.at(NationType::AU), (std::vector<int>{5}));
   Worker().ClearMoveHexes();
   EXPECT_TRUE(Worker().newMoveHexes.empty());
+}
+
+TEST_F(AIMoveManagerTest, KeptMovableForcesAreShuffledAsAFreshSearchAndFollowTheGameOnceTheScopeCloses) {
+  Worker().side = SideType::AntiFrench;
+  std::vector<LandForcePtr> ready{Place(vienna, NationType::AU, {U::I, U::Leader})};
+  for (int hex : GD::map()->AdjacentLandHexesAsInt(vienna)) ready.push_back(Place(hex, NationType::AU, {U::C}));
+  ASSERT_GE(ready.size(), 4u);
+  Place(Hex("Paris"), NationType::FR, {U::I});
+  // Four answers in a row: the order of each and where the game's dice stand after them.
+  auto answers = [&](bool kept) {
+    RandomSource::ForTests::Seed(11);
+    std::vector<std::vector<LandForcePtr>> orders;
+    {
+      std::optional<AIMoveManagerSingleton::MovableForcesKept> scope;
+      if (kept) scope.emplace();
+      for (int call = 0; call < 4; ++call) orders.push_back(Worker().MovableForces().ToList());
+    }
+    return std::make_pair(orders, RandomSource::ForTests::Fingerprint());
+  };
+  const auto fresh = answers(false);
+  const auto kept = answers(true);
+  EXPECT_EQ(kept.first, fresh.first) << "the same forces, shuffled by the same draws";
+  EXPECT_EQ(kept.second, fresh.second) << "no draw more or less";
+  ASSERT_EQ(fresh.first.front().size(), ready.size());
+  EXPECT_NE(fresh.first[0], fresh.first[1]) << "each call draws its own order";
+
+  // A force that moved between two scopes is left out by the next one.
+  ready[2]->hasMoved = true;
+  {
+    AIMoveManagerSingleton::MovableForcesKept scope;
+    auto forces = Worker().MovableForces().ToList();
+    EXPECT_EQ(forces.size(), ready.size() - 1);
+    EXPECT_EQ(std::count(forces.begin(), forces.end(), ready[2]), 0);
+  }
+  // A new game under an open scope finds its own forces, not those kept from the last one.
+  {
+    AIMoveManagerSingleton::MovableForcesKept scope;
+    EXPECT_EQ(Worker().MovableForces().Count(), int(ready.size()) - 1);
+    StartGame();
+    Worker().Reset();
+    Worker().side = SideType::AntiFrench;
+    auto only = Place(vienna, NationType::AU, {U::I, U::Leader});
+    EXPECT_EQ(Worker().MovableForces().ToList(), (std::vector<LandForcePtr>{only}));
+  }
 }
 
 }  // namespace

@@ -122,6 +122,40 @@ TEST_F(ReserveScoreTest, WithoutAFrontEveryHexIsFarBeyondIt) {
   EXPECT_GE(AIMoveManagerSingleton::FrontExcess(SideType::Neutral, OpenHex(40, 44)), 50) << "rows bound every side";
 }
 
+TEST_F(ReserveScoreTest, WithTheEnemyNearAFriendlyStackThatMayEnterTheHexAddsByItsStrength) {
+  const int hex = OpenHex(40, 44);
+  ASSERT_GT(hex, 0);
+  auto grid = GD::map();
+  const int next = Neighbours(hex).front();
+  // A hex two from the scored hex: a stack there cannot enter it in one move.
+  int away = -1;
+  for (int candidate : Neighbours(next))
+    if (grid->AirDistance(candidate, hex) == 2) away = candidate;
+  ASSERT_GT(away, 0);
+  // Five enemy steps two hexes from the scored hex, on the side away from the friendly stacks.
+  int enemyHex = -1;
+  for (int candidate : grid->AllOnMapHexes())
+    if (grid->AirDistance(candidate, hex) == 2 && grid->AirDistance(candidate, next) == 3 &&
+        grid->AirDistance(candidate, away) >= 3 && !grid->HasCity(candidate))
+      enemyHex = candidate;
+  ASSERT_GT(enemyHex, 0);
+  Place(enemyHex, NationType::FR, std::vector<LandUnitType>(5, LandUnitType::I));
+  scenario->tooFarRatio = 0;
+  auto reserve = Place(OpenHex(30, 34), NationType::AU, {LandUnitType::I});
+
+  struct Case {
+    int steps;
+    double bonus;
+  };
+  for (const Case& c : {Case{5, 2}, Case{3, 1}, Case{1, 0}}) {
+    auto stack = Place(away, NationType::AU, std::vector<LandUnitType>(std::size_t(c.steps), LandUnitType::I));
+    const double beyondReach = Score(reserve, hex);
+    stack->SetHexNumber(next);
+    EXPECT_DOUBLE_EQ(Score(reserve, hex), beyondReach + c.bonus) << c.steps << " steps next to the hex";
+    GD::RemoveForceFromPlay(stack);
+  }
+}
+
 TEST_F(ReserveScoreTest, APlannedAttackNextToTheHexIsTheOneTheMoveHelps) {
   const int defense = OpenHex(30, 34);
   ASSERT_GT(defense, 0);

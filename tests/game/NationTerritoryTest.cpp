@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "game/GameData.h"
 #include "game/Nations.h"
+#include "infra/NSRange.h"
 #include "map/HexGrid.h"
 #include "scenarios/early/Kosciuszko.h"
 #include "state/GD.h"
@@ -349,6 +351,78 @@ TEST_F(NationTerritoryTest, AContainsTestDoesNotBuildTheTerritoryButTheOwnerScan
   EXPECT_TRUE(hesse->TerritoryContains(3424));
   EXPECT_TRUE(hesse->ContainsHex(3424));
   EXPECT_FALSE(hesse->TerritoryContains(3425));
+}
+
+// The contains test of a large territory answers from a set of its hexes: every writer of the
+// territory, and a nation made again at the old address, must change the answers it gives.
+TEST_F(NationTerritoryTest, TheContainsTestOfALargeTerritoryFollowsEveryWriter) {
+  Play(1805);
+  auto austria = GD::GetNation(N::AU);
+  ASSERT_GT(austria->Territory().size(), 32u);
+  const std::vector<int> built = austria->Territory();
+  const int inside = built[built.size() / 2];
+  const int outside = *std::max_element(built.begin(), built.end()) + 1;
+  const int far = *std::max_element(built.begin(), built.end()) + 500;
+  const int low = *std::min_element(built.begin(), built.end()) - 1;
+  const int swappedOut = built.front();
+  const int swappedIn = far + 1;
+  auto agrees = [&] {
+    for (int hex : {inside, outside, far, low, swappedOut, swappedIn, built.back(), 0, -1})
+      if (austria->TerritoryContains(hex) != austria->ContainsHex(hex)) return false;
+    return true;
+  };
+  EXPECT_TRUE(austria->TerritoryContains(inside));
+  EXPECT_FALSE(austria->TerritoryContains(outside));
+  struct Writer {
+    const char* name;
+    std::function<void()> write;
+  };
+  const std::vector<Writer> writers{
+      {"add one hex", [&] { austria->AddTerritory(outside); }},
+      {"add a list",
+       [&] {
+         austria->AddTerritory(std::vector<int>{far, low});
+       }},
+      {"remove one hex", [&] { austria->RemoveTerritory(inside); }},
+      {"remove a list",
+       [&] {
+         austria->RemoveTerritory(std::vector<int>{far, outside});
+       }},
+      {"add a range",
+       [&] {
+         austria->AddTerritory(NSRange{inside, 2});
+       }},
+      {"remove a range",
+       [&] {
+         austria->RemoveTerritory(NSRange{low, 1});
+       }},
+      // The same count in the same buffer: only the version tells the change.
+      {"swap a hex for another",
+       [&] {
+         austria->RemoveTerritory(swappedOut);
+         austria->AddTerritory(swappedIn);
+       }},
+      {"reset", [&] { austria->ResetTerritory(); }},
+  };
+  for (const Writer& writer : writers) {
+    writer.write();
+    EXPECT_TRUE(agrees()) << writer.name;
+  }
+  EXPECT_TRUE(austria->TerritoryContains(inside));
+  EXPECT_FALSE(austria->TerritoryContains(outside));
+  EXPECT_FALSE(austria->TerritoryContains(far));
+}
+
+TEST_F(NationTerritoryTest, ANewGameAsksTheTerritoriesOfItsOwnNations) {
+  Play(1805);
+  const int vienna = GD::map()->GetHexFromName("Vienna");
+  ASSERT_TRUE(GD::GetNation(N::AU)->TerritoryContains(vienna));
+  GD::GetNation(N::AU)->RemoveTerritory(vienna);
+  EXPECT_FALSE(GD::GetNation(N::AU)->TerritoryContains(vienna));
+  // The registry made again: Austria's territory is built afresh with Vienna in it.
+  GD::Clear();
+  Play(1805);
+  EXPECT_TRUE(GD::GetNation(N::AU)->TerritoryContains(vienna));
 }
 
 // Cassel lies in Hesse and in Westphalia: the formed one owns it, whichever came first.

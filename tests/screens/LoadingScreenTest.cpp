@@ -2,7 +2,9 @@
 // scenario.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -166,14 +168,21 @@ INSTANTIATE_TEST_SUITE_P(Types, PostUnloadTest,
                                            UnloadCase{"SameGame", LoadingScreenPostUnloadType::SameGame, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The heading says what the screen does: a campaign prepared on the way in, left on the way out.
-TEST_F(LoadingScreenTest, TheHeadingSaysWhetherTheCampaignIsPreparedOrLeft) {
+bool SpeaksOfACampaign(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text.find("campaign") != std::string::npos;
+}
+
+// The heading says what the screen does: a game prepared on the way in, left on the way out. The
+// same screen serves a single scenario and a campaign, so its words hold for both.
+TEST_F(LoadingScreenTest, TheHeadingSaysWhetherTheGameIsPreparedOrLeftInWordsTrueOfAScenario) {
   ASSERT_NE(scene.loading->_Title.Get(), nullptr);
   auto* heading = scene.loading->_Title->Object()->GetComponent<UITextLabel>();
   ASSERT_NE(heading, nullptr);
   scene.hud->ShowLoadingScreen(LoadingScreenPostUnloadType::Main);
   ASSERT_TRUE(Shown(scene.loading));
   EXPECT_EQ(heading->text, L::Str("Loading_Title"));
+  EXPECT_FALSE(SpeaksOfACampaign(heading->text)) << heading->text;
   scene.hud->HideCurrentWindow();
   Step();
 
@@ -181,6 +190,7 @@ TEST_F(LoadingScreenTest, TheHeadingSaysWhetherTheCampaignIsPreparedOrLeft) {
   ASSERT_TRUE(Shown(scene.loading));
   EXPECT_EQ(heading->text, L::Str("Unloading_Title"));
   EXPECT_NE(heading->text, L::Str("Loading_Title"));
+  EXPECT_FALSE(SpeaksOfACampaign(heading->text)) << heading->text;
 }
 
 TEST_F(LoadingScreenTest, NextGameLoadsTheLastGameOfTheTurnListFromItsHeader) {

@@ -266,4 +266,24 @@ TEST_F(HudOverWindowsWindowTest, TheBannerLiesOverNoWindowsTitleBand) {
   }
 }
 
+// A scenario opens on its special rules under the banner of the turn's first step: the banner lies
+// below the window's top edge, which is the screen's, and clear of its title band.
+TEST_F(HudOverWindowsWindowTest, TheBannerAtTheStartOfMarengoCoversNeitherTheSpecialRulesTitleNorTheirEdge) {
+  StartAGame(true, "");
+  for (int i = 0; i < 200 && !scene.hud->CurrentWindow(); ++i) Step();
+  BaseViewController* shown = scene.hud->CurrentWindow();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->Object()->Name(), "ScenarioInfo");
+  Step(30);
+  window_events::Shot(*window, "hud_over_windows/special_rules_at_start.png");
+  ASSERT_TRUE(Banner()->isVisible());
+  engine::SceneObject* bandObject = shown->Object()->FindChild("TitleBg");
+  ASSERT_NE(bandObject, nullptr);
+  auto* band = bandObject->GetComponent<UIBackground>();
+  ASSERT_TRUE(band && band->drawnWidth > 0);
+  EXPECT_FALSE(Overlap(BoxOf(Banner()), BoxOf(band)))
+      << "banner bottom " << Banner()->drawnY + Banner()->drawnHeight << ", band top " << band->drawnY;
+  EXPECT_GT(Banner()->drawnY, 0) << "the banner reaches the window's top edge";
+}
+
 }  // namespace

@@ -304,8 +304,8 @@ TEST_F(FirstStartWindowTest, WithTheDefaultSettingsOnASmallDisplayTheWindowAndIt
 }
 
 // The pointer on each button of the main menu, then of the game's menu, in turn: the grown button
-// stays clear of its neighbours.
-TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighbours) {
+// stays clear of its neighbours and within what its panel shows, uncut by the panel's edge.
+TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighboursOrPassingItsPanel) {
   auto drawnRect = [](const UIButton* button) -> const UINavigation::Entry* {
     for (const auto& entry : UINavigation::Instance().reachable())
       if (entry.key == button) return &entry;
@@ -322,6 +322,10 @@ TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighbours) 
       Step(30);
       const UINavigation::Entry* grown = drawnRect(hovered);
       ASSERT_NE(grown, nullptr) << hovered->Object()->Name();
+      EXPECT_TRUE(grown->x0 >= grown->shownX0 && grown->y0 >= grown->shownY0 && grown->x1 <= grown->shownX1 &&
+                  grown->y1 <= grown->shownY1)
+          << hovered->Object()->Name() << " grown to " << grown->x0 << ", " << grown->y0 << " - " << grown->x1 << ", "
+          << grown->y1 << ", shown from " << grown->shownX0 << ", " << grown->shownY0;
       for (UIButton* other : buttons) {
         if (other == hovered) continue;
         const UINavigation::Entry* rest = drawnRect(other);

@@ -8,6 +8,8 @@
 #include "infra/PathUtil.h"
 #include "persistence/FileManager.h"
 #include "persistence/SavedGameSummary.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/menus/LoadSavedGameViewController.h"
 #include "screens/menus/ScenarioInfoViewController.h"
 #include "screens/menus/ScenarioOptionViewController.h"
@@ -15,6 +17,8 @@
 #include "support/TestSupport.h"
 #include "ui/DrawnTooltip.h"
 #include "ui/MainMenuWindowFixture.h"
+#include "widgets/UIButtonActions.h"
+#include "widgets/UIGameMessageBox.h"
 
 namespace {
 
@@ -252,21 +256,31 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
   StartAGame(true, "");
   auto* dialog = scene.hud->GetSubWindow<SavedGameRenameDuplicateWindow>();
   ASSERT_NE(dialog, nullptr);
+  // The field offers the game's current name; a click into it takes it whole, to be typed over.
+  std::string offered;
   auto openDialog = [&](const std::string& name) {
     OpenInGameMenu();
     Click(InGameMenuButton("RenameDuplicate"));
     Step(3);
     ASSERT_TRUE(dialog->isVisible());
     Step();
+    offered = dialog->_InputField->text;
     ASSERT_TRUE(window_events::ClickControl(window->Window(), dialog->_InputField.Get()));
     Step(2);
     window_events::Type(window->Window(), name);
+    Step(2);
+    EXPECT_EQ(dialog->_InputField->text, name);
   };
   auto buttonOf = [&](const char* name) { return ButtonIn(dialog, name); };
   int slot = GD::shared()->saveSlot1P;
   ASSERT_GE(slot, 1);
+  UIGameMessageBox* box = scene.hud->_GameMessageBox.Get();
+  ASSERT_NE(box, nullptr);
 
+  // A game never named goes by its scenario's title.
   openDialog("Ma campagne");
+  EXPECT_EQ(offered, hooks::Core(GD::scenario().get())->DisplayTitle());
+  EXPECT_FALSE(offered.empty());
   window_events::Shot(*window, "saved/12_rename_in_game.png");
   QuickClickOn(buttonOf("Rename"));
   Step(3);
@@ -275,9 +289,20 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
   EXPECT_EQ(NickNames()[slot], "Ma campagne");
 
   openDialog("B");
+  EXPECT_EQ(offered, "Ma campagne");
+  EXPECT_FALSE(box->isVisible());
   Click(buttonOf("Duplicate"));
   Step(3);
   EXPECT_FALSE(dialog->isVisible());
+  // The copy is out of sight from the game: a word says it was made, and under which name.
+  ASSERT_TRUE(box->isVisible());
+  ASSERT_NE(box->_Message.Get(), nullptr);
+  EXPECT_NE(box->_Message->text.find(L::Str("RenameDuplicate_Copied")), std::string::npos) << box->_Message->text;
+  EXPECT_NE(box->_Message->text.find("B"), std::string::npos) << box->_Message->text;
+  window_events::Shot(*window, "saved/13_copied_in_game.png");
+  Click(box->_ValidateBtn->Object()->GetComponent<UIButton>());
+  Step(3);
+  EXPECT_FALSE(box->isVisible());
   auto names = NickNames();
   EXPECT_EQ(names.size(), 4u);
   EXPECT_EQ(names[slot], "Ma campagne");
@@ -287,7 +312,7 @@ TEST_F(RenameCopyWindowTest, TheGameBeingPlayedIsSavedUnderANameAndCopiedFromIts
     if (each != slot && name.find('B') != std::string::npos) ++copies;
   EXPECT_EQ(copies, 1);
 
-  // Leaving the game: the loading screen says the campaign is left, not prepared.
+  // Leaving the game: the loading screen says the game is left, not prepared.
   OpenInGameMenu();
   Click(InGameMenuButton("QuitToMenu"));
   ASSERT_TRUE(scene.loading->isVisible());

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Drawing.h"
 #include "engine/sdl/SdlDrawing.h"
@@ -482,6 +484,134 @@ TEST_F(SoftwareDrawingTest, AFrameWhoseClearingWasLeftOutIsThePictureOfOneCleare
       }
       ++index;
     }
+  }
+}
+
+// The picture a new drawer leaves of the items on a 64 x 48 surface cleared to the background.
+std::vector<Uint8> FreshPicture(const std::vector<DrawItem>& items, Rgba background) {
+  std::vector<Uint8> pixels;
+  SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!fresh) return pixels;
+  if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(fresh)) {
+    {
+      engine::SdlItemDrawer full(renderer, fresh);
+      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+      SDL_RenderClear(renderer);
+      full.Draw(items);
+      SDL_RenderFlush(renderer);
+    }
+    for (int y = 0; y < 48; ++y) {
+      const auto* row = static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch;
+      pixels.insert(pixels.end(), row, row + 64 * 4);
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  SDL_FreeSurface(fresh);
+  return pixels;
+}
+
+std::vector<Uint8> Picture(const SDL_Surface* surface) {
+  std::vector<Uint8> pixels;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    pixels.insert(pixels.end(), row, row + surface->w * 4);
+  }
+  return pixels;
+}
+
+// The first pixel where two pictures of 64 x 48 differ, as "x,y", or "none".
+std::string FirstDifference(const std::vector<Uint8>& drawn, const std::vector<Uint8>& expected) {
+  if (drawn.size() != expected.size()) return "size";
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    if (drawn[i] != expected[i]) return std::to_string(i / 4 % 64) + "," + std::to_string(i / 4 / 64);
+  return "none";
+}
+
+// A still frame puts the kept pixels back only where the surface was drawn over since: by the items
+// after the kept ones (a label, a square that moves), by another writer who says where, by one who does
+// not (a band across the surface), by drawing in parts. Every frame must be the picture of a surface
+// cleared and drawn in full.
+TEST_F(SoftwareDrawingTest, AStillFrameIsPutBackWhereverTheSurfaceWasDrawnOverSince) {
+  auto font = MapFont::Load();
+  if (font) engine::SetFontSource(font);
+  const Rgba night{24, 28, 36, 255}, green{0, 200, 0, 255}, red{200, 0, 0, 255}, blue{0, 0, 200, 255},
+      halfWhite{255, 255, 255, 128};
+  const DrawItem ground = Square(0, 0, 30, 30, green), over = Square(20, 20, 40, 40, halfWhite);
+  DrawItem label;
+  label.kind = engine::DrawItemKind::Text;
+  label.text = "Ulm";
+  label.at = {48, 12};
+  label.pixelSize = 12;
+  label.color = {255, 255, 0, 255};
+  label.halo = {0, 0, 0, 255};
+  DrawItem labelMoved = label;
+  labelMoved.at = {44, 36};
+  enum class Between { Nothing, ToldDot, UntoldBand, PartsOver };
+  struct Frame {
+    std::vector<DrawItem> items;
+    Between after;
+    std::size_t putBack;
+  };
+  const Frame frames[] = {
+      {{ground, over}, Between::Nothing, 0},
+      {{ground, over, Square(50, 2, 60, 12, red)}, Between::Nothing, 0},
+      // The kept beginning under an end that moves every frame: where the end was is put back.
+      {{ground, over, Square(40, 30, 50, 40, red)}, Between::Nothing, 2},
+      {{ground, over, Square(2, 36, 12, 46, blue), label}, Between::Nothing, 2},
+      {{ground, over, labelMoved}, Between::Nothing, 2},
+      {{ground, over}, Between::ToldDot, 2},
+      {{ground, over}, Between::UntoldBand, 2},
+      {{ground, over}, Between::PartsOver, 2},
+      {{ground, over}, Between::Nothing, 2},
+      {{ground, over}, Between::Nothing, 2},
+  };
+  engine::SdlItemDrawer drawer(renderer, surface);
+  int index = 0;
+  for (const Frame& frame : frames) {
+    drawer.Draw(frame.items, night);
+    SDL_RenderFlush(renderer);
+    EXPECT_EQ(drawer.ItemsPutBack(), frame.putBack) << "frame " << index;
+    ASSERT_EQ(FirstDifference(Picture(surface), FreshPicture(frame.items, night)), "none") << "frame " << index;
+    if (frame.after == Between::ToldDot) {
+      // One pixel, which no row check would be sure to find.
+      SDL_SetRenderDrawColor(renderer, 250, 250, 0, 255);
+      const SDL_Rect dot{45, 3, 1, 1};
+      SDL_RenderFillRect(renderer, &dot);
+      SDL_RenderFlush(renderer);
+      drawer.DrawnOverBy(dot);
+    } else if (frame.after == Between::UntoldBand) {
+      SDL_SetRenderDrawColor(renderer, 250, 0, 250, 255);
+      const SDL_Rect band{0, 20, 64, 8};
+      SDL_RenderFillRect(renderer, &band);
+      SDL_RenderFlush(renderer);
+    } else if (frame.after == Between::PartsOver) {
+      drawer.DrawSome({Square(44, 2, 54, 12, red)}, 0, 10);
+      SDL_RenderFlush(renderer);
+    }
+    ++index;
+  }
+}
+
+// A drawing of a single pixel nobody told of falls between the rows checked in one frame, but not
+// between those of eight frames in turn.
+TEST_F(SoftwareDrawingTest, AnUntoldDotIsCoveredWithinEightStillFrames) {
+  const Rgba night{24, 28, 36, 255}, green{0, 200, 0, 255};
+  const std::vector<DrawItem> items = {Square(0, 0, 30, 30, green)};
+  for (int row : {0, 5, 11, 47}) {
+    engine::SdlItemDrawer drawer(renderer, surface);
+    for (int i = 0; i < 3; ++i) drawer.Draw(items, night);
+    ASSERT_EQ(drawer.ItemsPutBack(), 1u);
+    SDL_SetRenderDrawColor(renderer, 250, 250, 0, 255);
+    SDL_RenderDrawPoint(renderer, 40, row);
+    SDL_RenderFlush(renderer);
+    int frames = 0;
+    while (frames < 8 && !(At(40, row) == night)) {
+      drawer.Draw(items, night);
+      SDL_RenderFlush(renderer);
+      ++frames;
+    }
+    EXPECT_EQ(At(40, row), night) << "row " << row;
+    EXPECT_EQ(FirstDifference(Picture(surface), FreshPicture(items, night)), "none") << "row " << row;
   }
 }
 

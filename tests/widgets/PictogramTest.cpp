@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "support/ImGuiFrame.h"
 #include "support/TestSupport.h"
+#include "widgets/UIPictograms.h"
 #include "widgets/UIPictures.h"
 
 namespace {
@@ -126,6 +129,83 @@ TEST_F(PictogramTest, APictureWithoutAFigureStillShowsItsLabel) {
   Vertices("Icon_Unheard_Of");
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0].text, "UO");
+}
+
+// The start buttons' flags and the objectives' seals tell the side by its figure, the French eagle or
+// the coalition's crown, and write none of the game's own codes ("PFR", "AFR", "Both").
+TEST_F(PictogramTest, TheSidesFlagsAndSealsShowTheSidesFigureAndNoCode) {
+  struct Case {
+    const char* name;
+    const char* shape;
+  };
+  const Case cases[] = {{"Btn_Play_PFR", "Eagle"},
+                        {"Btn_Play_AFR", "Crown"},
+                        {"Btn_Play_Both", "Eagle+Crown"},
+                        {"PFR_Seal_Victory", "Eagle"},
+                        {"AFR_Seal_Victory", "Crown"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto picture = UIPictures::Drawn(test.name);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->shape, test.shape);
+    labels.clear();
+    int drawn = Vertices(test.name);
+    EXPECT_TRUE(labels.empty()) << "writes \"" << (labels.empty() ? "" : labels[0].text) << "\"";
+    EXPECT_GT(drawn, 0);
+  }
+  // The eagle and the crown are figures of their own, each drawn.
+  for (const char* shape : {"Eagle", "Crown"}) {
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushClipRectFullScreen();
+    EXPECT_TRUE(DrawPictogram(&list, shape, ImVec2(0, 0), ImVec2(40, 40), IM_COL32_WHITE, IM_COL32_BLACK)) << shape;
+    EXPECT_GT(list.VtxBuffer.Size, 0) << shape;
+  }
+  // A side left to chance keeps its question mark.
+  labels.clear();
+  Vertices("Btn_Play_Random");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "?");
+}
+
+// The letters of a list drawn into, between two counts of its vertices: those that take their colour from
+// the font's glyphs rather than its white pixel.
+struct TextExtent {
+  float top = 1e9f, bottom = -1e9f;
+};
+TextExtent TextBetween(const ImDrawList& list, int from) {
+  TextExtent extent;
+  ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  for (int i = from; i < list.VtxBuffer.Size; ++i) {
+    const ImDrawVert& v = list.VtxBuffer[i];
+    if (v.uv.x == white.x && v.uv.y == white.y) continue;
+    extent.top = std::min(extent.top, v.pos.y);
+    extent.bottom = std::max(extent.bottom, v.pos.y);
+  }
+  return extent;
+}
+
+// A scenario's picture carries its title in letters of one measure, whether the name is short or long: a
+// short name is not grown to the picture's height, up against its top edge.
+TEST_F(PictogramTest, AScenariosTitleOnItsPictureStaysSmallAndClearOfTheTopWhateverItsLength) {
+  UIPictures::SetLabelSink(nullptr);
+  struct Size {
+    float width, height;
+  };
+  for (Size size : {Size{558, 198}, Size{1222, 627}, Size{700, 120}}) {
+    for (const char* name : {"History_Marengo", "ScenImg_III_Marengo", "History_Ulm"}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(int(size.width)) + " x " +
+                   std::to_string(int(size.height)));
+      ImDrawList list(ImGui::GetDrawListSharedData());
+      list._ResetForNewFrame();
+      list.PushClipRectFullScreen();
+      UIPictures::Draw(&list, name, "history", 0, 0, size.width, size.height, {1, 1, 1, 1}, false);
+      TextExtent text = TextBetween(list, 0);
+      ASSERT_LT(text.top, text.bottom) << "no title drawn";
+      EXPECT_LE(text.bottom - text.top, size.height * 0.25f);
+      EXPECT_GE(text.top, size.height * 0.3f);
+    }
+  }
 }
 
 }  // namespace

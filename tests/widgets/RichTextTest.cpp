@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Lambda_Zz", false, K::Fill, 0, 0, ""}, PictureCase{"Lambda_Minor", false, K::Fill, 0, 0, ""},
         PictureCase{"HOME_PFR", true, K::Flag, 3, 0, ""}, PictureCase{"HOME_AFRPFR", true, K::Flag, 2, 0, ""},
         PictureCase{"Btn_Play_Random", true, K::Flag, 2, 0, "?"}, PictureCase{"Dice4", true, K::Die, 0, 4, ""},
-        PictureCase{"Dice7", false, K::Fill, 0, 0, ""}, PictureCase{"AFR_Seal_Victory", true, K::Seal, 0, 0, "AFR"},
+        PictureCase{"Dice7", false, K::Fill, 0, 0, ""}, PictureCase{"AFR_Seal_Victory", true, K::Seal, 0, 0, ""},
         PictureCase{"Icon_Warning", true, K::Icon, 0, 0, "!"},
         PictureCase{"UI_Fond_OptionsMenu", true, K::Fill, 0, 0, ""},
         PictureCase{"Main_Load_Background", true, K::Fill, 0, 0, ""}, PictureCase{"Unknown", false, K::Fill, 0, 0, ""}),

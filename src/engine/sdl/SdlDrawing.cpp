@@ -193,6 +193,8 @@ void SdlItemDrawer::ForgetStill() {
   stillTextures_.clear();
   stillCount_ = 0;
   lastPrints_.clear();
+  drawnOverKnown_ = false;
+  drawnOver_.clear();
 }
 
 std::size_t SdlItemDrawer::PutBackStill(const std::vector<DrawItem>& items, const Rgba* background) {
@@ -214,10 +216,79 @@ std::size_t SdlItemDrawer::PutBackStill(const std::vector<DrawItem>& items, cons
     return 0;
   // Whatever the renderer still holds goes under the kept pixels, as it would under a clearing.
   if (background) SDL_RenderFlush(renderer_);
-  bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
-  std::memcpy(target_->pixels, still_.data(), still_.size());
-  if (locked) SDL_UnlockSurface(target_);
+  // A caller who clears the surface himself has drawn over all of it.
+  RestoreStill(background != nullptr);
   return stillCount_;
+}
+
+void SdlItemDrawer::RestoreStill(bool onlyDrawnOver) {
+  bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  auto* pixels = static_cast<std::uint8_t*>(target_->pixels);
+  const std::size_t pitch = std::size_t(target_->pitch);
+  bool whole = !onlyDrawnOver || !drawnOverKnown_;
+  if (!whole) {
+    std::size_t area = 0;
+    for (const SDL_Rect& rect : drawnOver_) area += std::size_t(rect.w) * std::size_t(rect.h);
+    // Rectangles that overlap much are copied more than once: past a point the whole copy is quicker.
+    whole = area > std::size_t(width_) * std::size_t(height_) / 2;
+  }
+  if (!whole) {
+    for (const SDL_Rect& rect : drawnOver_)
+      for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const std::size_t at = std::size_t(y) * pitch + std::size_t(rect.x) * 4;
+        std::memcpy(pixels + at, still_.data() + at, std::size_t(rect.w) * 4);
+      }
+    // What was drawn on the surface by another way and not told of: a window, a clearing. One row in
+    // eight is compared, a different one each frame, so that a drawing of eight rows or more is always
+    // found and a smaller one within eight frames.
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    for (int y = int(frame_ % 8); y < height_ && !whole; y += 8)
+      whole = std::memcmp(pixels + std::size_t(y) * pitch, still_.data() + std::size_t(y) * pitch, rowBytes) != 0;
+  }
+  if (whole) std::memcpy(pixels, still_.data(), still_.size());
+  if (locked) SDL_UnlockSurface(target_);
+  drawnOver_.clear();
+  drawnOverKnown_ = true;
+}
+
+void SdlItemDrawer::NoteDrawnOver(int left, int top, int right, int bottom) {
+  if (!drawnOverKnown_) return;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (right <= left || bottom <= top) return;
+  // Runs of items drawn over one place (a counter's parts) make one rectangle.
+  if (!drawnOver_.empty()) {
+    SDL_Rect& last = drawnOver_.back();
+    if (left >= last.x && top >= last.y && right <= last.x + last.w && bottom <= last.y + last.h) return;
+  }
+  drawnOver_.push_back(SDL_Rect{left, top, right - left, bottom - top});
+}
+
+void SdlItemDrawer::NoteMeshDrawnOver(const DrawItem& item) {
+  if (!drawnOverKnown_) return;
+  float left = float(width_), top = float(height_), right = 0, bottom = 0;
+  for (const Vec2& point : item.points) {
+    // A point that is not a number leaves the bounds unknown: the whole surface is taken.
+    if (!(point.x == point.x) || !(point.y == point.y)) {
+      NoteDrawnOver(0, 0, width_, height_);
+      return;
+    }
+    left = std::min(left, point.x);
+    top = std::min(top, point.y);
+    right = std::max(right, point.x);
+    bottom = std::max(bottom, point.y);
+  }
+  if (right < left || bottom < top) return;
+  // A pixel around, for the rounding of the renderer's edges.
+  const auto clamped = [](float value, int limit) { return int(std::clamp(value, -1.0f, float(limit) + 1.0f)); };
+  NoteDrawnOver(clamped(std::floor(left), width_) - 1, clamped(std::floor(top), height_) - 1,
+                clamped(std::ceil(right), width_) + 1, clamped(std::ceil(bottom), height_) + 1);
+}
+
+void SdlItemDrawer::DrawnOverBy(const SDL_Rect& area) {
+  NoteDrawnOver(area.x, area.y, area.x + area.w, area.y + area.h);
 }
 
 void SdlItemDrawer::KeepStill(const std::vector<DrawItem>& items, std::size_t count) {
@@ -234,6 +305,8 @@ void SdlItemDrawer::KeepStill(const std::vector<DrawItem>& items, std::size_t co
   stillHeight_ = height_;
   stillFonts_ = Fonts();
   stillGround_ = ground_;
+  drawnOver_.clear();
+  drawnOverKnown_ = true;
 }
 
 void SdlItemDrawer::Draw(const std::vector<DrawItem>& items) { DrawFrame(items, nullptr); }
@@ -252,6 +325,8 @@ void SdlItemDrawer::DrawFrame(const std::vector<DrawItem>& items, const Rgba* ba
   const bool keeps = target_ && target_->w >= width_ && target_->h >= height_;
   std::size_t first = 0, keepAt = 0;
   if (keeps) first = PutBackStill(items, background);
+  // Drawn in full, the surface holds the kept pixels nowhere until some are kept again.
+  if (first == 0) drawnOverKnown_ = false;
   if (background && first == 0) SDL_RenderClear(renderer_);
   if (keeps) {
     putBack_ = first;
@@ -301,6 +376,8 @@ std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::siz
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   ++frame_;
+  // Drawn over frames, and under others' drawing, the picture is no longer followed.
+  drawnOverKnown_ = false;
   if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) return items.size();
   // The renderer does its work when its batch is flushed, and the first use of a way of drawing
   // (a software driver compiles its code then) may cost a frame's budget alone: each item is
@@ -378,6 +455,7 @@ void SdlItemDrawer::FlushGeometry(const DrawItem& item) {
 
 void SdlItemDrawer::DrawMesh(const DrawItem& item) {
   if (item.points.empty() || item.indices.empty()) return;
+  NoteMeshDrawnOver(item);
   if (item.kind == DrawItemKind::Sprite || !fillByRows_) {
     SDL_Texture* texture = item.kind == DrawItemKind::Sprite ? TextureFor(item.texture) : nullptr;
     if (item.kind == DrawItemKind::Sprite && !texture) return;
@@ -550,6 +628,7 @@ void SdlItemDrawer::DrawText(const DrawItem& item) {
   SDL_Rect target{int(std::lround(item.at.x - label->originX)), int(std::lround(item.at.y - label->originY)),
                   label->width, label->height};
   if (target.x >= width_ || target.y >= height_ || target.x + target.w <= 0 || target.y + target.h <= 0) return;
+  NoteDrawnOver(target.x - 1, target.y - 1, target.x + target.w + 1, target.y + target.h + 1);
   SDL_RenderCopy(renderer_, label->texture, nullptr, &target);
 }
 

@@ -25,6 +25,10 @@ class SdlItemDrawer {
   // straight into its pixels, which is many times faster than the renderer's own filling. The drawer
   // keeps the pixels of the items that stayed the same from one frame to the next and puts them back
   // instead of drawing those items again, so the surface should be cleared alike before every Draw.
+  // Asked to clear, it puts them back only where it drew over them since, and where it was told that
+  // others did (DrawnOverBy); one row in eight, another each frame, is checked against the kept pixels
+  // as well, so that a drawing nobody told of is covered in full: at once when it is eight rows high
+  // or more, within eight frames when smaller.
   SdlItemDrawer(SDL_Renderer* renderer, SDL_Surface* target);
   ~SdlItemDrawer();
   SdlItemDrawer(const SdlItemDrawer&) = delete;
@@ -33,7 +37,7 @@ class SdlItemDrawer {
   // Draws the items in their order; the camera's viewport should be the renderer's output size.
   void Draw(const std::vector<DrawItem>& items);
   // Clears the output to the colour, then draws the items. When the kept pixels of a still frame are put
-  // back they cover the whole surface, and the clearing is left out: it would be overwritten unseen.
+  // back the clearing is left out: the surface outside what was drawn over since holds them already.
   void Draw(const std::vector<DrawItem>& items, Rgba background);
   // Makes the pictures of the items' labels that are not made yet, without drawing anything, until
   // `seconds` have passed; answers whether every label of the items is made.
@@ -42,6 +46,9 @@ class SdlItemDrawer {
   // passed (at least one is drawn); answers the index of the first item left undrawn, the items'
   // count once all are drawn. A picture drawn so over frames is not kept for the next frame.
   std::size_t DrawSome(const std::vector<DrawItem>& items, std::size_t first, double seconds);
+  // Whoever draws on the target surface but this drawer says where, so that the next frame asked to
+  // clear puts the kept pixels back there.
+  void DrawnOverBy(const SDL_Rect& area);
   // Forgets the textures made for pictures and labels (a new renderer, pictures or font reloaded).
   void ForgetTextures();
   // How many label pictures are kept.
@@ -72,6 +79,12 @@ class SdlItemDrawer {
   std::size_t PutBackStill(const std::vector<DrawItem>& items, const Rgba* background);
   void KeepStill(const std::vector<DrawItem>& items, std::size_t count);
   void ForgetStill();
+  // Puts the kept pixels back where the surface was drawn over since they were last whole there, or
+  // over the whole surface when that is not known or some checked row differs from them.
+  void RestoreStill(bool onlyDrawnOver);
+  // Notes the pixels an item is about to cover, while the kept ones are whole outside what is noted.
+  void NoteDrawnOver(int left, int top, int right, int bottom);
+  void NoteMeshDrawnOver(const DrawItem& item);
 
   SDL_Renderer* renderer_;
   // A software renderer fills one-coloured opaque triangles fastest as rows of pixels.
@@ -98,6 +111,9 @@ class SdlItemDrawer {
   std::uint64_t stillPrint_ = 0;
   int stillWidth_ = 0, stillHeight_ = 0;
   const FontSource* stillFonts_ = nullptr;
+  // Whether the surface holds the kept pixels outside the rectangles drawn over since.
+  bool drawnOverKnown_ = false;
+  std::vector<SDL_Rect> drawnOver_;
   std::size_t putBack_ = 0;
 };
 

@@ -22,6 +22,8 @@
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "persistence/UserData.h"
+#include "scenario/ScenarioCore.h"
+#include "scenario/ScenarioHooks.h"
 #include "screens/menus/FeedbackForm.h"
 #include "screens/menus/LoadingScreenViewController.h"
 #include "screens/menus/MainMenu.h"
@@ -82,16 +84,30 @@ void SavedGameRenameDuplicateWindow::OnDestroy() {
   SubWindowViewController::OnDestroy();
 }
 
+namespace {
+
+// The name a game goes by: its nickname, or the scenario's title for a game never named, as the
+// saved-games list and the loading screen call it.
+std::string NameShown(const std::string& nickName, const Scenario* scenario) {
+  if (!nickName.empty()) return nickName;
+  return scenario ? hooks::Core(scenario)->DisplayTitle() : std::string();
+}
+
+}  // namespace
+
 void SavedGameRenameDuplicateWindow::Set() {
   summary_.reset();
   FindInput();
-  if (UIInputField* field = _InputField.Get()) field->SetText(GD::shared()->nickName.value_or(std::string()));
+  GameData& game = *GD::shared();
+  if (UIInputField* field = _InputField.Get())
+    field->SetText(NameShown(game.nickName.value_or(std::string()), game.scenario.get()));
 }
 
 void SavedGameRenameDuplicateWindow::Set(std::shared_ptr<SavedGameSummary> summary) {
   summary_ = std::move(summary);
   FindInput();
-  if (UIInputField* field = _InputField.Get()) field->SetText(summary_ ? summary_->nickName : std::string());
+  if (UIInputField* field = _InputField.Get())
+    field->SetText(summary_ ? NameShown(summary_->nickName, summary_->GetScenario().get()) : std::string());
 }
 
 std::string SavedGameRenameDuplicateWindow::Typed() const {
@@ -118,24 +134,32 @@ void SavedGameRenameDuplicateWindow::OnValidateButton() {
 void SavedGameRenameDuplicateWindow::OnDuplicateButton() {
   PlayClickOnce();
   std::string name = Typed();
+  bool copied = false;
   if (!summary_) {
     // The game is saved once under the new name so that the copy carries it, then again under its own.
     GameData& game = *GD::shared();
     std::optional<std::string> own = game.nickName;
     GD::AddNickNameInGame(name);
-    if (!FileManager::DuplicateSavedSoloGame(game.saveSlot1P, false))
+    copied = FileManager::DuplicateSavedSoloGame(game.saveSlot1P, false) != nullptr;
+    if (!copied)
       LogUtil::LogMessage("The game being played could not be copied from slot " + std::to_string(game.saveSlot1P));
     game.nickName = own;
     GD::Save();
   } else if (summary_->slotNumber >= 1) {
     if (auto copy = FileManager::DuplicateSavedSoloGame(summary_->slotNumber, false)) {
       copy->nickName = name;
-      GD::AddNickName(*copy);
-    } else
+      copied = GD::AddNickName(*copy);
+    } else {
       LogUtil::LogMessage("The save of slot " + std::to_string(summary_->slotNumber) + " could not be copied");
+    }
   }
   PlaySound("SND_Typewriter");
   Finish();
+  // The copy lies in a slot of its own, out of sight from here: the player is told it was made.
+  if (copied)
+    Box(L::Str("LoadSavedGames_Duplicate"), L::Str("RenameDuplicate_Copied") + "\n" + name);
+  else
+    Box(L::Str("LoadSavedGames_Duplicate"), L::Str("RenameDuplicate_NotCopied"));
 }
 
 void SavedGameRenameDuplicateWindow::OnCancel() {
@@ -163,6 +187,8 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   title->Object()->AddComponent<UILocalizedText>()->key = "LoadSavedGames_Rename";
   auto* field = SceneObject::Create("_InputField", object)->AddComponent<UIInputField>();
   field->preferredSize = {530, 40};
+  // The field offers the game's name: a click selects it whole, to be typed over or edited.
+  field->selectAllOnEdit = true;
   auto* dialog = object->AddComponent<SavedGameRenameDuplicateWindow>();
   dialog->_InputField = field;
   auto buttons = SceneObject::Create("Buttons", object);

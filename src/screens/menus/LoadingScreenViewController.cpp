@@ -23,6 +23,7 @@
 #include "screens/menus/HistoricalScenariosViewController.h"
 #include "screens/menus/MainMenu.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "state/AI.h"
 #include "state/GD.h"
 #include "widgets/IHudOperations.h"
 #include "widgets/RichText.h"
@@ -146,6 +147,9 @@ void LoadingScreenViewController::LateUpdate() {
 
 void LoadingScreenViewController::InitGame() {
   LogUtil::LogMessage("Init Game start");
+  // The computer's first battle would otherwise read the outcome table in the middle of its first
+  // movement phase; it is read beside the loading instead.
+  AI::PrefetchBattleCache();
   std::shared_ptr<ScenarioLoadEvent> request;
   if (!GE::TryGet(request)) {
     LogUtil::LogMessage("ScenarioLoadEvent is null");
