@@ -84,7 +84,7 @@ void HexGridView::Register() {
 void HexGridView::OnDestroy() {
   UnsubscribeInput();
   // The counters go with the view: none is left to follow its force.
-  pendingMoves_.clear();
+  pendingSyncs_.clear();
   navalDisplay_.reset();
   self_.reset();
   _HexGrid.reset();
@@ -113,10 +113,6 @@ std::vector<HexCellView*> HexGridView::ExistingViews() const {
 // A cell's view is how its pile is reached: the piles handed out are those the model holds.
 HexCellView* HexGridView::CellView(int hexNumber) const {
   FollowTheModel();
-  return CellAt(hexNumber);
-}
-
-HexCellView* HexGridView::CellAt(int hexNumber) const {
   if (!_HexGrid) return nullptr;
   auto cell = _HexGrid->HexWithNumber(hexNumber);
   if (!cell) return nullptr;

@@ -201,8 +201,8 @@ class HexGridView : public engine::Component,
   // Has every counter whose synchronisation a hold put off follow its force now. Whatever reads or
   // changes the counters calls it first, so that nothing sees them behind the model.
   void SynchronizeNow();
-  // The counters whose moves a hold has put off.
-  std::size_t pendingSynchronizations() const { return pendingMoves_.size(); }
+  // The forces a hold has noted and not yet synchronised.
+  std::size_t pendingSynchronizations() const { return pendingSyncs_.size(); }
   MapPieceForce* DisplayAtHex(const std::shared_ptr<LandForce>& force, HexCellView* view);
   void UpdateTFCellStatus(HexCellView* view);
   void CleanUpForceMapPieces();
@@ -317,21 +317,25 @@ class HexGridView : public engine::Component,
   bool ShowMapElementsSlice(double seconds);
   void ForgetSlices();
   void DisplayForce(const std::shared_ptr<LandForce>& force);
-  // The counter follows the force at once: made, moved and painted, or taken off.
-  void SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI);
-  MapPieceForce* MakeCounter(const std::shared_ptr<LandForce>& force, HexCellView* view);
-  // The force's counter to the hex the force is shown on, its face left as it is.
-  void MoveCounter(const std::shared_ptr<LandForce>& force);
-  // The cell the force's counter stands on; none for a force not shown.
-  HexCellView* TargetOf(const LandForce& force) const;
-  // The cell's view as it stands, its pile perhaps behind the model: for the display's own use.
-  HexCellView* CellAt(int hexNumber) const;
+  // The counter follows the force at once, or is taken off as for a force not shown; the counter made
+  // for it, if one was.
+  engine::SceneObject* SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI,
+                                         bool rememberMade, bool hidden = false);
   // A reader of the counters, const as it asks: the counters it reads are those the model holds.
   void FollowTheModel() const {
-    if (!pendingMoves_.empty()) const_cast<HexGridView*>(this)->SynchronizeNow();
+    if (!pendingSyncs_.empty()) const_cast<HexGridView*>(this)->SynchronizeNow();
   }
-  // The forces whose counters' moves a hold put off, each once, in the order of its last request.
-  std::vector<std::shared_ptr<LandForce>> pendingMoves_;
+  // A force whose counter a hold put off: noted once, at its last request, with every request's
+  // refresh of the marks. `first` is its first request since it was last off the map (-1 while it
+  // is), which orders the counters made as they would have been; `leftMeanwhile`, that it was off.
+  struct PendingSync {
+    std::shared_ptr<LandForce> force;
+    bool refreshWholeUI = false;
+    long first = -1;
+    bool leftMeanwhile = false;
+  };
+  std::vector<PendingSync> pendingSyncs_;
+  long syncRequests_ = 0;
   int synchronizationHolds_ = 0;
   bool synchronizingPending_ = false;
   double placeSliceSeconds_ = kLoadSliceSeconds;

@@ -97,10 +97,6 @@ void HexGridView::UpdateNavalTFCellStatus(HexCellView* view) { UpdateTFCellStatu
 
 MapPieceForce* HexGridView::DisplayAtHex(const std::shared_ptr<LandForce>& force, HexCellView* view) {
   SynchronizeNow();
-  return MakeCounter(force, view);
-}
-
-MapPieceForce* HexGridView::MakeCounter(const std::shared_ptr<LandForce>& force, HexCellView* view) {
   if (!force || !view) return nullptr;
   auto* piece = PM::Get<MapPieceForce>(nullptr);
   if (!piece) return nullptr;
@@ -112,22 +108,27 @@ MapPieceForce* HexGridView::MakeCounter(const std::shared_ptr<LandForce>& force,
 
 void HexGridView::Synchronize(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) {
   if (!force) return;
-  auto entry = mapPiecesByForceNumber_.find(force->number);
-  MapPieceForce* counter = entry != mapPiecesByForceNumber_.end() ? LandPiece(entry->second) : nullptr;
-  const bool held = synchronizationHolds_ > 0 && !synchronizingPending_;
-  // A counter made or taken off is so at once: only a counter's move to its force's hex waits. Its
-  // face is painted at once as well, as painting it picks units with the game's dice, whose rolls
-  // around it must come out as they would have.
-  if (!held || !counter || !TargetOf(*force)) {
-    SynchronizeAtOnce(force, refreshWholeUI);
-    if (!held) return;
-  } else if (MapPieceUIForce* ui = counter->GetUI()) {
-    ui->UpdateUI(refreshWholeUI);
+  if (synchronizationHolds_ == 0 || synchronizingPending_) {
+    SynchronizeAtOnce(force, refreshWholeUI, true);
+    return;
   }
-  // Every move puts the counter last in its hex's pile: moving the counters in the order of their
-  // forces' last requests leaves each pile as moving them at every request would have.
-  std::erase(pendingMoves_, force);
-  if (mapPiecesByForceNumber_.count(force->number)) pendingMoves_.push_back(force);
+  // Every synchronisation puts the counter last in its hex's pile: following the forces in the order
+  // of their last requests leaves each pile as the requests one by one would have.
+  const int hex = force->VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice());
+  const bool shown = ForceShouldBeVisibleOnMap(*force) && _HexGrid && _HexGrid->HexWithNumber(hex);
+  PendingSync note{force, refreshWholeUI, shown ? syncRequests_ : -1, !shown};
+  ++syncRequests_;
+  auto noted = std::find_if(pendingSyncs_.begin(), pendingSyncs_.end(),
+                            [&force](const PendingSync& pending) { return pending.force == force; });
+  if (noted != pendingSyncs_.end()) {
+    note.refreshWholeUI = note.refreshWholeUI || noted->refreshWholeUI;
+    if (shown) {
+      note.leftMeanwhile = noted->leftMeanwhile;
+      if (noted->first >= 0) note.first = noted->first;
+    }
+    pendingSyncs_.erase(noted);
+  }
+  pendingSyncs_.push_back(std::move(note));
 }
 
 void HexGridView::ReleaseSynchronization() {
@@ -136,48 +137,34 @@ void HexGridView::ReleaseSynchronization() {
 }
 
 void HexGridView::SynchronizeNow() {
-  if (pendingMoves_.empty() || synchronizingPending_) return;
-  std::vector<std::shared_ptr<LandForce>> pending;
-  pending.swap(pendingMoves_);
+  if (pendingSyncs_.empty() || synchronizingPending_) return;
+  std::vector<PendingSync> pending;
+  pending.swap(pendingSyncs_);
   synchronizingPending_ = true;
-  for (const auto& force : pending) {
+  std::vector<std::pair<long, engine::Handle<engine::SceneObject>>> made;
+  for (const PendingSync& sync : pending) {
     try {
-      MoveCounter(force);
+      // A force that left the map meanwhile lost its counter then: one it is shown with again is new.
+      if (sync.leftMeanwhile) SynchronizeAtOnce(sync.force, sync.refreshWholeUI, false, true);
+      if (engine::SceneObject* object = SynchronizeAtOnce(sync.force, sync.refreshWholeUI, false))
+        made.emplace_back(sync.first, object->GetHandle());
     } catch (const std::exception& e) {
-      // One counter that cannot be placed must not leave the others behind the model.
+      // One counter that cannot be drawn must not leave the others behind the model.
       LogUtil::LogException(e);
     }
   }
   synchronizingPending_ = false;
+  // Tab visits the new counters in the order their forces first asked for one.
+  std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [first, handle] : made) RememberVisited(handle.Get());
 }
 
-HexCellView* HexGridView::TargetOf(const LandForce& force) const {
-  if (!ForceShouldBeVisibleOnMap(force)) return nullptr;
-  return CellAt(force.VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice()));
-}
-
-void HexGridView::MoveCounter(const std::shared_ptr<LandForce>& force) {
+engine::SceneObject* HexGridView::SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI,
+                                                    bool rememberMade, bool hidden) {
   auto entry = mapPiecesByForceNumber_.find(force->number);
   MapPieceForce* counter = entry != mapPiecesByForceNumber_.end() ? LandPiece(entry->second) : nullptr;
-  if (!counter) return;
-  HexCellView* target = TargetOf(*force);
-  // A force off the map since its last request: its counter is taken off, as a request would.
-  if (!target) {
-    SynchronizeAtOnce(force, false);
-    return;
-  }
-  HexCellView* old = ViewOf(counter);
-  MoveManager::MovePieceForce(counter->GetUI(), target->Shared());
-  // A counter that stays on its hex was laid out again by its pile as it was put back in it.
-  if (old && old != target) UpdateTFCellStatus(old);
-  UpdateTFCellStatus(target);
-  if (old && old != target) old->RefreshStack();
-}
-
-void HexGridView::SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) {
-  auto entry = mapPiecesByForceNumber_.find(force->number);
-  MapPieceForce* counter = entry != mapPiecesByForceNumber_.end() ? LandPiece(entry->second) : nullptr;
-  HexCellView* target = TargetOf(*force);
+  int hex = force->VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice());
+  HexCellView* target = !hidden && ForceShouldBeVisibleOnMap(*force) ? CellView(hex) : nullptr;
   if (counter) {
     HexCellView* old = ViewOf(counter);
     if (target) {
@@ -197,18 +184,19 @@ void HexGridView::SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, boo
         old->RefreshStack();
       }
     }
-    return;
+    return nullptr;
   }
   if (entry != mapPiecesByForceNumber_.end()) mapPiecesByForceNumber_.erase(entry);
-  if (!target) return;
-  MapPieceForce* made = MakeCounter(force, target);
-  if (!made) return;
+  if (!target) return nullptr;
+  MapPieceForce* made = DisplayAtHex(force, target);
+  if (!made) return nullptr;
   engine::SceneObject* object = made->Object();
   if (!mapPiecesByForceNumber_.count(force->number)) {
     mapPiecesByForceNumber_[force->number] = object->GetHandle();
-    SynchronizeAtOnce(force, true);
+    SynchronizeAtOnce(force, true, true);
   }
-  RememberVisited(object);
+  if (rememberMade) RememberVisited(object);
+  return object;
 }
 
 void HexGridView::SetOnTop(const std::shared_ptr<LandForce>& force) {

@@ -1,5 +1,5 @@
-// The counters under a held synchronisation: each moves to its force's hex once, as the hold ends or
-// before the view is read, and the piles, the hexes' marks, the Tab order and the game's rolls are
+// The counters under a held synchronisation: each is made, moved and painted once, as the hold ends
+// or before the view is read, and the piles, the hexes' marks, the Tab order and the game's rolls are
 // those that following every change at once would leave.
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ class HeldSynchronizationTest : public HexGridViewTest {
     UseEurope();
     hexes = {Hex("Paris"), Hex("Lyon"), Hex("Dijon")};
     // Three forces on Paris, two waiting off the map to enter; of two units each, so that painting a
-    // counter picks one of them with the game's dice.
+    // counter picks one of them: the game's rolls show that no pick moves the game's dice.
     for (int i = 0; i < 5; ++i) forces.push_back(ForceAt(hexes[0], NationType::FR, 2));
     for (int i = 3; i < 5; ++i) forces[std::size_t(i)]->isDummy = true;
   }
