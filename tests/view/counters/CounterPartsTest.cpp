@@ -462,7 +462,7 @@ TEST_F(CounterPartsTest, PaintingCountersAnyNumberOfTimesLeavesTheGamesNextRolls
                      Part<MapPieceComponentSymbolCombatUnit2Mini>(false, 1),
                      Part<MapPieceComponentFlag>(false, 1),
                      {Of(NationType::FR, {LT::I, LT::I, LT::I}), Of(NationType::AU, {LT::C, LT::C}),
-                      Of(NationType::RU, {LT::I, LT::I, LT::C, LT::CC, LT::CC}), Of(NationType::GB, {LT::Supply})}};
+                      Of(NationType::RU, {LT::I, LT::I, LT::C, LT::CC, LT::CC}), Of(NationType::Br, {LT::Supply})}};
   ASSERT_EQ(parts.forces[0]->GetForceType(), ForceType::SingleInfantry);
   ASSERT_EQ(parts.forces[1]->GetForceType(), ForceType::SingleCavalry);
   ASSERT_EQ(parts.forces[2]->GetForceType(), ForceType::Mixed);
