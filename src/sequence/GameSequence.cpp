@@ -11,6 +11,7 @@
 #include "persistence/UserData.h"
 #include "scenario/Scenario.h"
 #include "sequence/RuntimeGameEvent.h"
+#include "state/ForceDisplayManager.h"
 #include "state/GD.h"
 #include "state/Side.h"
 
@@ -161,6 +162,8 @@ std::shared_ptr<::Scenario> GameSequence::Scenario() const {
 }
 
 void GameSequence::Run() {
+  // The segment left and the hooks change forces again and again: each counter follows once.
+  HeldForceDisplay held;
   auto played = Scenario();
   if (!GameEnds()) {
     auto current = segments.find(segmentNumber);
@@ -227,6 +230,9 @@ void GameSequence::RunNextScheduledSegment() {
   if (scheduledSegments.empty()) return;
   auto segment = scheduledSegments.front();
   scheduledSegments.pop_front();
+  // A segment moves forces, checks their supply and cleans them up, each time asking for their
+  // counters: each counter follows once, as the segment's run ends.
+  HeldForceDisplay held;
   GE::GetOrCreate<RuntimeGameEvent>()->SendNextSegment();
   if (auto played = Scenario()) played->BeforeSegment(segment);
   segment->Run();

@@ -45,6 +45,24 @@ class ForceDisplayManager {
   static bool ShouldSynchronize(const std::shared_ptr<LandForce>&) { return true; }
 };
 
+// Holds the land counters' synchronisation over a span of game logic (a segment's run): however many
+// times a force changes within it, its counter follows once, as the span ends.
+class HeldForceDisplay {
+ public:
+  HeldForceDisplay() : display_(SceneViews::LandForceDisplay()) {
+    if (auto display = display_.lock()) display->HoldSynchronization();
+  }
+  // The display held, not the one registered now: a view that went away meanwhile is let go of nothing.
+  ~HeldForceDisplay() {
+    if (auto display = display_.lock()) display->ReleaseSynchronization();
+  }
+  HeldForceDisplay(const HeldForceDisplay&) = delete;
+  HeldForceDisplay& operator=(const HeldForceDisplay&) = delete;
+
+ private:
+  std::weak_ptr<ILandForceDisplay> display_;
+};
+
 class NavalForceDisplayManager {
  public:
   static void Synchronize(const std::shared_ptr<NavalForce>& fleet, bool refreshWholeUI) {

@@ -287,6 +287,11 @@ class ILandForceDisplay {
   virtual void SetEmphasize(int forceNumber, bool state) = 0;
   // Repairs the counters' lookup from the map, then cleans up and synchronises every force.
   virtual void MapPiecesRefresh() = 0;
+  // While held, a synchronisation only notes the force: a segment changes the same forces again and
+  // again, and each counter then follows once, when the last hold is let go or before the view is
+  // next read, as it would stand had it followed every change.
+  virtual void HoldSynchronization() = 0;
+  virtual void ReleaseSynchronization() = 0;
 };
 
 // The counters of the fleets, on hexes, in port boxes and in sea-area boxes.
@@ -320,6 +325,8 @@ class NullLandForceDisplay : public ILandForceDisplay {
   void RemoveAll() override {}
   void SetEmphasize(int, bool) override {}
   void MapPiecesRefresh() override {}
+  void HoldSynchronization() override {}
+  void ReleaseSynchronization() override {}
 };
 
 class NullNavalForceDisplay : public INavalForceDisplay {

@@ -83,13 +83,18 @@ void HexGridView::Register() {
 
 void HexGridView::OnDestroy() {
   UnsubscribeInput();
+  // The counters go with the view: none is left to follow its force.
+  pendingSyncs_.clear();
   navalDisplay_.reset();
   self_.reset();
   _HexGrid.reset();
   backdrop_ = nullptr;
 }
 
-void HexGridView::SetMap(MapType type) { _HexGrid = HexGrid::BuildMap(type); }
+void HexGridView::SetMap(MapType type) {
+  SynchronizeNow();
+  _HexGrid = HexGrid::BuildMap(type);
+}
 
 void HexGridView::ReportProgress(float value) const { GE::GetOrCreate<ScenarioLoadEvent>()->SetProgress(value); }
 
@@ -105,7 +110,9 @@ std::vector<HexCellView*> HexGridView::ExistingViews() const {
   return views;
 }
 
+// A cell's view is how its pile is reached: the piles handed out are those the model holds.
 HexCellView* HexGridView::CellView(int hexNumber) const {
+  FollowTheModel();
   if (!_HexGrid) return nullptr;
   auto cell = _HexGrid->HexWithNumber(hexNumber);
   if (!cell) return nullptr;
@@ -132,6 +139,7 @@ void HexGridView::InitData() {
 }
 
 void HexGridView::ResetMapPieces() {
+  SynchronizeNow();
   mapPiecesByForceNumber_.clear();
   mapPiecesByNavalForceNumber_.clear();
   visitedMapPieces_.clear();
@@ -433,6 +441,7 @@ void HexGridView::UpdateTokenUnits() {
 // ---- per frame ----
 
 void HexGridView::Update() {
+  SynchronizeNow();
   auto scenario = GD::scenario();
   if (!scenario || hooks::Core(scenario)->isDummy) return;
   if (!_HexCellsCreated) {
@@ -471,6 +480,7 @@ void HexGridView::Update() {
 }
 
 MapPieceMoved* HexGridView::mapPieceMoved() const {
+  FollowTheModel();
   auto* object = mapPieceMoved_.Get();
   return object ? object->GetComponent<MapPieceMoved>() : nullptr;
 }
@@ -720,12 +730,14 @@ void HexGridView::HideArrowPaths() {
 }
 
 void HexGridView::SetOnTop(const std::shared_ptr<GameEntity>& entity) {
+  SynchronizeNow();
   if (!entity) return;
   // Only a hex that has a view can hold a counter.
   for (HexCellView* view : ExistingViews()) view->SetOnTop(entity);
 }
 
 void HexGridView::CenterOnFriendlyMapPieces() {
+  SynchronizeNow();
   SideType side = GD::SidePlayedByHumanPlayerOnThisDevice();
   engine::Vec3 sum;
   int n = 0;
@@ -796,6 +808,7 @@ int HexGridView::HexNumberAtTheScreenCenter() const {
 }
 
 std::shared_ptr<IHexCellView> HexGridView::FindCellView(const std::string& name) {
+  SynchronizeNow();
   if (!Object()) return nullptr;
   engine::SceneObject* child = Object()->FindChild(name);
   if (!child || child->IsDestroyed()) return nullptr;
@@ -814,6 +827,7 @@ void HexGridView::InitView(int hexNumber) {
 }
 
 std::shared_ptr<IHexCellView> HexGridView::GetOrCreateHexCellView(int hexNumber) {
+  SynchronizeNow();
   if (!_HexGrid) return nullptr;
   auto cell = _HexGrid->HexWithNumber(hexNumber);
   return cell ? cell->GetOrCreateView() : nullptr;
@@ -841,6 +855,7 @@ void HexGridView::AddForce(MapPiece* m, int hex) {
 }
 
 void HexGridView::RemoveForce(MapPiece* m) {
+  SynchronizeNow();
   if (!m) return;
   auto* view = dynamic_cast<HexCellView*>(m->HexCellView());
   if (!view) return;

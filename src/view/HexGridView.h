@@ -96,7 +96,10 @@ class HexGridView : public engine::Component,
 
   // ---- IMapView ----
   std::shared_ptr<HexGrid> map() const override { return _HexGrid; }
-  void SetMap(std::shared_ptr<HexGrid> map) override { _HexGrid = std::move(map); }
+  void SetMap(std::shared_ptr<HexGrid> map) override {
+    SynchronizeNow();
+    _HexGrid = std::move(map);
+  }
   void SetMap(MapType type);
   void ResetMapPieces() override;
   void Create() override;
@@ -193,6 +196,13 @@ class HexGridView : public engine::Component,
   void RemoveAll() override;
   void SetEmphasize(int forceNumber, bool state) override;
   void MapPiecesRefresh() override;
+  void HoldSynchronization() override { ++synchronizationHolds_; }
+  void ReleaseSynchronization() override;
+  // Has every counter whose synchronisation a hold put off follow its force now. Whatever reads or
+  // changes the counters calls it first, so that nothing sees them behind the model.
+  void SynchronizeNow();
+  // The forces a hold has noted and not yet synchronised.
+  std::size_t pendingSynchronizations() const { return pendingSyncs_.size(); }
   MapPieceForce* DisplayAtHex(const std::shared_ptr<LandForce>& force, HexCellView* view);
   void UpdateTFCellStatus(HexCellView* view);
   void CleanUpForceMapPieces();
@@ -219,13 +229,18 @@ class HexGridView : public engine::Component,
   static bool NavalForceShouldBeVisibleOnMap(const NavalForce& fleet);
 
   const std::map<int, engine::Handle<engine::SceneObject>>& mapPiecesByForceNumber() const {
+    FollowTheModel();
     return mapPiecesByForceNumber_;
   }
   const std::map<int, engine::Handle<engine::SceneObject>>& mapPiecesByNavalForceNumber() const {
+    FollowTheModel();
     return mapPiecesByNavalForceNumber_;
   }
   // Every counter placed, in placing order (the list Tab cycles through).
-  const std::vector<engine::Handle<engine::SceneObject>>& visitedMapPieces() const { return visitedMapPieces_; }
+  const std::vector<engine::Handle<engine::SceneObject>>& visitedMapPieces() const {
+    FollowTheModel();
+    return visitedMapPieces_;
+  }
 
   // The hex the pointer last entered (hover colouring follows it); -1 before any.
   int hoveredHex() const { return hoveredHex_; }
@@ -302,6 +317,27 @@ class HexGridView : public engine::Component,
   bool ShowMapElementsSlice(double seconds);
   void ForgetSlices();
   void DisplayForce(const std::shared_ptr<LandForce>& force);
+  // The counter follows the force at once, or is taken off as for a force not shown; the counter made
+  // for it, if one was.
+  engine::SceneObject* SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI,
+                                         bool rememberMade, bool hidden = false);
+  // A reader of the counters, const as it asks: the counters it reads are those the model holds.
+  void FollowTheModel() const {
+    if (!pendingSyncs_.empty()) const_cast<HexGridView*>(this)->SynchronizeNow();
+  }
+  // A force whose counter a hold put off: noted once, at its last request, with every request's
+  // refresh of the marks. `first` is its first request since it was last off the map (-1 while it
+  // is), which orders the counters made as they would have been; `leftMeanwhile`, that it was off.
+  struct PendingSync {
+    std::shared_ptr<LandForce> force;
+    bool refreshWholeUI = false;
+    long first = -1;
+    bool leftMeanwhile = false;
+  };
+  std::vector<PendingSync> pendingSyncs_;
+  long syncRequests_ = 0;
+  int synchronizationHolds_ = 0;
+  bool synchronizingPending_ = false;
   double placeSliceSeconds_ = kLoadSliceSeconds;
   bool placingCounters_ = false;
   std::vector<std::shared_ptr<LandForce>> forcesToPlace_;

@@ -1,7 +1,10 @@
 // The map view's side of the counter managers: every force's counter follows the model.
+#include <algorithm>
+
 #include "forces/LandForce.h"
 #include "forces/MoveManager.h"
 #include "forces/NavalForce.h"
+#include "infra/LogUtil.h"
 #include "infra/PrefabManager.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
@@ -93,6 +96,7 @@ void HexGridView::UpdateNavalTFCellStatus(HexCellView* view) { UpdateTFCellStatu
 // ---- land ----
 
 MapPieceForce* HexGridView::DisplayAtHex(const std::shared_ptr<LandForce>& force, HexCellView* view) {
+  SynchronizeNow();
   if (!force || !view) return nullptr;
   auto* piece = PM::Get<MapPieceForce>(nullptr);
   if (!piece) return nullptr;
@@ -104,19 +108,73 @@ MapPieceForce* HexGridView::DisplayAtHex(const std::shared_ptr<LandForce>& force
 
 void HexGridView::Synchronize(const std::shared_ptr<LandForce>& force, bool refreshWholeUI) {
   if (!force) return;
+  if (synchronizationHolds_ == 0 || synchronizingPending_) {
+    SynchronizeAtOnce(force, refreshWholeUI, true);
+    return;
+  }
+  // Every synchronisation puts the counter last in its hex's pile: following the forces in the order
+  // of their last requests leaves each pile as the requests one by one would have.
+  const int hex = force->VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice());
+  const bool shown = ForceShouldBeVisibleOnMap(*force) && _HexGrid && _HexGrid->HexWithNumber(hex);
+  PendingSync note{force, refreshWholeUI, shown ? syncRequests_ : -1, !shown};
+  ++syncRequests_;
+  auto noted = std::find_if(pendingSyncs_.begin(), pendingSyncs_.end(),
+                            [&force](const PendingSync& pending) { return pending.force == force; });
+  if (noted != pendingSyncs_.end()) {
+    note.refreshWholeUI = note.refreshWholeUI || noted->refreshWholeUI;
+    if (shown) {
+      note.leftMeanwhile = noted->leftMeanwhile;
+      if (noted->first >= 0) note.first = noted->first;
+    }
+    pendingSyncs_.erase(noted);
+  }
+  pendingSyncs_.push_back(std::move(note));
+}
+
+void HexGridView::ReleaseSynchronization() {
+  if (synchronizationHolds_ > 0) --synchronizationHolds_;
+  if (synchronizationHolds_ == 0) SynchronizeNow();
+}
+
+void HexGridView::SynchronizeNow() {
+  if (pendingSyncs_.empty() || synchronizingPending_) return;
+  std::vector<PendingSync> pending;
+  pending.swap(pendingSyncs_);
+  synchronizingPending_ = true;
+  std::vector<std::pair<long, engine::Handle<engine::SceneObject>>> made;
+  for (const PendingSync& sync : pending) {
+    try {
+      // A force that left the map meanwhile lost its counter then: one it is shown with again is new.
+      if (sync.leftMeanwhile) SynchronizeAtOnce(sync.force, sync.refreshWholeUI, false, true);
+      if (engine::SceneObject* object = SynchronizeAtOnce(sync.force, sync.refreshWholeUI, false))
+        made.emplace_back(sync.first, object->GetHandle());
+    } catch (const std::exception& e) {
+      // One counter that cannot be drawn must not leave the others behind the model.
+      LogUtil::LogException(e);
+    }
+  }
+  synchronizingPending_ = false;
+  // Tab visits the new counters in the order their forces first asked for one.
+  std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [first, handle] : made) RememberVisited(handle.Get());
+}
+
+engine::SceneObject* HexGridView::SynchronizeAtOnce(const std::shared_ptr<LandForce>& force, bool refreshWholeUI,
+                                                    bool rememberMade, bool hidden) {
   auto entry = mapPiecesByForceNumber_.find(force->number);
   MapPieceForce* counter = entry != mapPiecesByForceNumber_.end() ? LandPiece(entry->second) : nullptr;
   int hex = force->VisibleHexNumberForSide(GD::SidePlayedByHumanPlayerOnThisDevice());
-  HexCellView* target = ForceShouldBeVisibleOnMap(*force) ? CellView(hex) : nullptr;
+  HexCellView* target = !hidden && ForceShouldBeVisibleOnMap(*force) ? CellView(hex) : nullptr;
   if (counter) {
     HexCellView* old = ViewOf(counter);
     if (target) {
       MoveManager::MovePieceForce(counter->GetUI(), target->Shared());
       if (MapPieceUIForce* ui = counter->GetUI()) ui->UpdateUI(refreshWholeUI);
       mapPiecesByForceNumber_[force->number] = counter->Object()->GetHandle();
-      if (old) UpdateTFCellStatus(old);
+      // A counter that stays on its hex was laid out again by its pile as it was put back in it.
+      if (old && old != target) UpdateTFCellStatus(old);
       UpdateTFCellStatus(target);
-      if (old) old->RefreshStack();
+      if (old && old != target) old->RefreshStack();
     } else {
       ForgetVisited(counter->Object());
       TakeOff(old, counter);
@@ -126,21 +184,23 @@ void HexGridView::Synchronize(const std::shared_ptr<LandForce>& force, bool refr
         old->RefreshStack();
       }
     }
-    return;
+    return nullptr;
   }
   if (entry != mapPiecesByForceNumber_.end()) mapPiecesByForceNumber_.erase(entry);
-  if (!target) return;
+  if (!target) return nullptr;
   MapPieceForce* made = DisplayAtHex(force, target);
-  if (!made) return;
+  if (!made) return nullptr;
   engine::SceneObject* object = made->Object();
   if (!mapPiecesByForceNumber_.count(force->number)) {
     mapPiecesByForceNumber_[force->number] = object->GetHandle();
-    Synchronize(force, true);
+    SynchronizeAtOnce(force, true, true);
   }
-  RememberVisited(object);
+  if (rememberMade) RememberVisited(object);
+  return object;
 }
 
 void HexGridView::SetOnTop(const std::shared_ptr<LandForce>& force) {
+  SynchronizeNow();
   if (!force) return;
   auto entry = mapPiecesByForceNumber_.find(force->number);
   MapPieceForce* counter = entry != mapPiecesByForceNumber_.end() ? LandPiece(entry->second) : nullptr;
@@ -148,11 +208,13 @@ void HexGridView::SetOnTop(const std::shared_ptr<LandForce>& force) {
 }
 
 void HexGridView::DisplayAll() {
+  SynchronizeNow();
   for (const auto& force : GD::GetForces(false))
     if (force) Synchronize(force, true);
 }
 
 void HexGridView::RemoveAll() {
+  SynchronizeNow();
   for (auto& [number, handle] : mapPiecesByForceNumber_) {
     MapPieceForce* counter = LandPiece(handle);
     if (!counter) continue;
@@ -170,6 +232,7 @@ void HexGridView::RebuildAll() {
 }
 
 void HexGridView::Remove(const std::shared_ptr<LandForce>& force) {
+  SynchronizeNow();
   if (!force) return;
   auto entry = mapPiecesByForceNumber_.find(force->number);
   if (entry == mapPiecesByForceNumber_.end()) return;
@@ -184,6 +247,7 @@ void HexGridView::Remove(const std::shared_ptr<LandForce>& force) {
 }
 
 void HexGridView::Hide(const std::shared_ptr<LandForce>& force) {
+  SynchronizeNow();
   if (!force) return;
   auto entry = mapPiecesByForceNumber_.find(force->number);
   if (entry == mapPiecesByForceNumber_.end()) return;
@@ -191,6 +255,7 @@ void HexGridView::Hide(const std::shared_ptr<LandForce>& force) {
 }
 
 void HexGridView::Show(const std::shared_ptr<LandForce>& force) {
+  SynchronizeNow();
   if (!force) return;
   auto entry = mapPiecesByForceNumber_.find(force->number);
   if (entry == mapPiecesByForceNumber_.end()) return;
@@ -198,6 +263,7 @@ void HexGridView::Show(const std::shared_ptr<LandForce>& force) {
 }
 
 void HexGridView::SetEmphasize(int forceNumber, bool state) {
+  SynchronizeNow();
   auto entry = mapPiecesByForceNumber_.find(forceNumber);
   if (entry == mapPiecesByForceNumber_.end()) return;
   if (MapPieceForce* counter = LandPiece(entry->second))
@@ -205,6 +271,7 @@ void HexGridView::SetEmphasize(int forceNumber, bool state) {
 }
 
 void HexGridView::CleanUpForceMapPieces() {
+  SynchronizeNow();
   if (!_HexGrid) return;
   std::vector<MapPieceForce*> found;
   for (HexCellView* view : ExistingViews())
@@ -237,6 +304,7 @@ void HexGridView::MapPiecesRefresh() {
 // ---- fleets ----
 
 MapPieceNavalForce* HexGridView::DisplayAtHex(const std::shared_ptr<NavalForce>& fleet, MapPieceNavalForce* m) {
+  SynchronizeNow();
   if (!fleet) return nullptr;
   if (!m) {
     m = PM::Get<MapPieceNavalForce>(nullptr);
@@ -276,6 +344,7 @@ void HexGridView::UpdateNaval(MapPieceNavalForce* m, const std::shared_ptr<Naval
 }
 
 void HexGridView::Synchronize(const std::shared_ptr<NavalForce>& fleet, bool refreshWholeUI) {
+  SynchronizeNow();
   if (!fleet) return;
   auto entry = mapPiecesByNavalForceNumber_.find(fleet->number);
   MapPieceNavalForce* counter = entry != mapPiecesByNavalForceNumber_.end() ? NavalPiece(entry->second) : nullptr;
@@ -327,6 +396,7 @@ void HexGridView::RemoveMPForce(MapPieceNavalForce* m) {
 }
 
 void HexGridView::RemoveNavalForce(const std::shared_ptr<NavalForce>& fleet) {
+  SynchronizeNow();
   if (!fleet) return;
   auto entry = mapPiecesByNavalForceNumber_.find(fleet->number);
   if (entry == mapPiecesByNavalForceNumber_.end()) return;
@@ -341,6 +411,7 @@ void HexGridView::RemoveNavalForce(const std::shared_ptr<NavalForce>& fleet) {
 }
 
 void HexGridView::SetOnTop(const std::shared_ptr<NavalForce>& fleet) {
+  SynchronizeNow();
   if (!fleet) return;
   int hex = fleet->hexNumber();
   if (fleet->AtSea()) {
@@ -358,11 +429,13 @@ void HexGridView::SetOnTop(const std::shared_ptr<NavalForce>& fleet) {
 }
 
 void HexGridView::DisplayAllNaval() {
+  SynchronizeNow();
   for (const auto& fleet : GD::GetNavalForces(false))
     if (fleet) Synchronize(fleet, true);
 }
 
 void HexGridView::RemoveAllNaval() {
+  SynchronizeNow();
   for (auto& [number, handle] : mapPiecesByNavalForceNumber_) {
     MapPieceNavalForce* counter = NavalPiece(handle);
     if (!counter) continue;
@@ -377,6 +450,7 @@ void HexGridView::RemoveAllNaval() {
 }
 
 void HexGridView::SetNavalEmphasize(int forceNumber, bool state) {
+  SynchronizeNow();
   auto entry = mapPiecesByNavalForceNumber_.find(forceNumber);
   if (entry == mapPiecesByNavalForceNumber_.end()) return;
   if (MapPieceNavalForce* counter = NavalPiece(entry->second))
@@ -384,6 +458,7 @@ void HexGridView::SetNavalEmphasize(int forceNumber, bool state) {
 }
 
 void HexGridView::CleanUpNavalForceMapPieces() {
+  SynchronizeNow();
   std::vector<MapPieceNavalForce*> found;
   for (HexCellView* view : ExistingViews())
     if (MapPieceStack* pile = view->pieceStack())

@@ -99,6 +99,7 @@ bool HexGridView::InputEndsHere() const {
 }
 
 void HexGridView::HandleInput() {
+  SynchronizeNow();
   Vector2 mouse = InputManager::GetMousePosition();
   const engine::Camera& camera = engine::MainCamera();
   bool onScreen = mouse.x >= 0 && mouse.x <= float(camera.width) && mouse.y >= 0 && mouse.y <= float(camera.height);
@@ -412,6 +413,7 @@ bool Activable(const engine::Handle<engine::SceneObject>& handle) {
 }  // namespace
 
 void HexGridView::SelectNextMapPiece() {
+  SynchronizeNow();
   const int count = int(visitedMapPieces_.size());
   if (count == 0) return;
   if (indexVisitedMapPieces >= count || indexVisitedMapPieces < 0) indexVisitedMapPieces = 0;
@@ -426,6 +428,7 @@ void HexGridView::SelectNextMapPiece() {
 }
 
 void HexGridView::SelectNextMapPiece(MapPiece* mp) {
+  SynchronizeNow();
   if (!mp) return;
   HexCellView* target = nullptr;
   if (auto* naval = dynamic_cast<MapPieceNavalForce*>(mp)) {
@@ -447,6 +450,7 @@ void HexGridView::SelectNextMapPiece(MapPiece* mp) {
 }
 
 int HexGridView::CountActivableMapPieces() const {
+  FollowTheModel();
   int count = 0;
   for (const auto& handle : visitedMapPieces_) {
     try {

@@ -211,6 +211,35 @@ TEST_F(SequenceRunTest, TheQueuedSegmentIsAnnouncedShownToTheScenarioThenRun) {
   EXPECT_EQ(sequence->scheduledSegmentsCount(), 0);
 }
 
+// The counters' display, holding its synchronisation when told, with each hold and release in the record.
+class HoldingDisplay : public test_support::RecordingLandForceDisplay {
+ public:
+  explicit HoldingDisplay(std::vector<std::string>* record) : record_(record) {}
+  void HoldSynchronization() override { record_->push_back("hold"); }
+  void ReleaseSynchronization() override { record_->push_back("release"); }
+
+ private:
+  std::vector<std::string>* record_;
+};
+
+TEST_F(SequenceRunTest, ASegmentsRunAndTheLeavingOfASegmentHoldTheCountersUntilTheyEnd) {
+  auto display = std::make_shared<HoldingDisplay>(&scenario->calls);
+  SceneViews::SetLandForceDisplay(display);
+  auto segment = Script(1610);
+  sequence->segmentNumber = 1610;
+  sequence->ScheduleSegment(segment);
+  sequence->RunNextScheduledSegment();
+  EXPECT_EQ(scenario->calls,
+            (std::vector<std::string>{"hold", "BeforeSegment StartOfBattleRoundSegment 1610", "PrepareRun", "hold",
+                                      "segment left", "BeforeNextSegment", "release", "release"}));
+  // The player's next-phase command leaves the segment outside any run.
+  scenario->calls.clear();
+  sequence->segmentNumber = 1610;
+  sequence->Run();
+  EXPECT_EQ(scenario->calls, (std::vector<std::string>{"hold", "segment left", "BeforeNextSegment", "release"}));
+  SceneViews::SetLandForceDisplay({});
+}
+
 TEST_F(SequenceRunTest, ThePlayersPhaseEndWeighsTheMonthAndEachQueuedSegmentAddsItsWeight) {
   EXPECT_EQ(sequence->ProgressFill(), 0.0f) << "nothing scheduled";
   sequence->ScheduleSegment(sequence->segments.at(40));

@@ -4,6 +4,7 @@
 // alone in Paris, and the map after that phase.
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -123,8 +124,14 @@ TEST_F(WaterlooWindowTest, APersonTakesTheCoalitionAndWatchesTheFrenchComputerOp
   army = ForceOf(LeaderName::Napoleon);
   davout = ForceOf(LeaderName::Davout);
   ASSERT_TRUE(army && davout);
-  // Davout was sent for 2918 by a forced march, which its die may refuse; he never went south.
-  EXPECT_LE(map->AirDistance(davout->hexNumber(), 2918), map->AirDistance(paris, 2918));
+  // Davout was sent for 2918 by a forced march, which its die may refuse; the computer's own moves
+  // may then take him on for Verdun, another of its goals on that front. He never went south: he
+  // ends nearer one of the two than Paris is.
+  const int verdun = map->GetHexFromName("Verdun");
+  const auto nearerTheFront = [&](int hex) {
+    return std::min(map->AirDistance(hex, 2918), map->AirDistance(hex, verdun));
+  };
+  EXPECT_LE(nearerTheFront(davout->hexNumber()), nearerTheFront(paris)) << "Davout on " << davout->hexNumber();
   // The map keeps the view of the set-up; the game goes on to the French battles meanwhile.
   Step(3);
   WaterlooShot("4_after_the_french_movement.png");

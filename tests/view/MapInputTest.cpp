@@ -380,6 +380,42 @@ TEST_F(MapInputTests, ACounterWhoseQuestionThrowsIsLeftOutOfTheCount) {
   EXPECT_EQ(view->CountActivableMapPieces(), 0);
 }
 
+// A movement segment that moves the force a hex east and back and east again as it starts, asking for
+// its counter each time, then leaves the player to play.
+class ShufflingSegment : public MovementSegment {
+ public:
+  using MovementSegment::MovementSegment;
+  bool PrepareRun() override {
+    for (int hex : {east, home, east}) {
+      force->SetHexNumber(hex);
+      ForceDisplayManager::Synchronize(force, true);
+    }
+    return true;
+  }
+  void PlayerRun() override {}
+  std::shared_ptr<LandForce> force;
+  int home = -1, east = -1;
+};
+
+TEST_F(MapInputTests, TheFirstHoverAndTapAfterASegmentMovedAForceFindItsCounterOnItsNewHex) {
+  auto segment = std::make_shared<ShufflingSegment>(SideType::ProFrench);
+  segment->force = force;
+  segment->home = home;
+  segment->east = east;
+  sequence->segments[kMovement] = segment;
+  sequence->ScheduleSegment(segment);
+  sequence->RunNextScheduledSegment();
+  MoveTo(1.0, Centre(east));
+  EXPECT_EQ(view->hoveredHex(), east);
+  EXPECT_EQ(Cell(east)->GetTop(), view->GetMapPiece(force));
+  EXPECT_EQ(Cell(home)->GetTop(), nullptr);
+  Press(1.1, Centre(east));
+  Release(1.15, Centre(east));
+  ASSERT_NE(Selection()->selectedCell(), nullptr);
+  EXPECT_EQ(Selection()->selectedCell()->hexNumber(), east);
+  EXPECT_GT(LitHexes(), 0) << "the reach of the counter found on the hex is lit";
+}
+
 TEST_F(MapInputTests, AMovingCameraForgetsTheDoubleTappedHex) {
   Press(1.0, Centre(home));
   Release(1.05, Centre(home));

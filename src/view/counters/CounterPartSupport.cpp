@@ -1,6 +1,7 @@
 #include "view/counters/CounterPartSupport.h"
 
 #include "forces/LandForce.h"
+#include "infra/RandomSource.h"
 #include "state/GD.h"
 #include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
@@ -23,6 +24,11 @@ Color Foreground(const std::shared_ptr<Nation>& nation) {
 
 std::shared_ptr<Nation> NationOf(NationType type) {
   return type == NationType::Undefined ? nullptr : GD::GetNation(type);
+}
+
+std::shared_ptr<LandUnit> ShownUnit(const LandUnitGroup* units) {
+  if (!units || units->Count() == 0) return nullptr;
+  return (*units)[RandomSource::CosmeticRange(0, units->Count())];
 }
 
 }  // namespace counter_parts

@@ -12,6 +12,7 @@
 class GameEntity;
 class LandForce;
 class LandUnit;
+class LandUnitGroup;
 
 namespace counter_parts {
 
@@ -31,6 +32,10 @@ std::shared_ptr<Nation> NationOf(NationType type);
 // The segment the game runs now, and whether it is of a kind.
 using segment_rules::CurrentSegment;
 using segment_rules::CurrentSegmentIs;
+// One unit of the group at random, each as likely, for a face to show. Drawn from the cosmetic
+// source, never the game's dice: how often counters are painted must not change what the game
+// rolls next. Null, drawing nothing, for a missing or empty group.
+std::shared_ptr<LandUnit> ShownUnit(const LandUnitGroup* units);
 
 }  // namespace counter_parts
 

@@ -90,7 +90,7 @@ void MapPieceComponentFlag::Set(const std::shared_ptr<LandForce>& force) {
   ForceType type = force->GetForceType();
   bool single = type == ForceType::SingleCavalry || type == ForceType::SingleInfantry || type == ForceType::Token;
   if (force->CombatStepsNationTypes().size() > 1 || !single) return Show(false);
-  auto unit = force->RandomLandUnit();
+  auto unit = ShownUnit(force->landUnits().get());
   if (!unit) return Show(false);
   Set(unit);
 }

@@ -74,14 +74,14 @@ void MapPieceComponentSymbolCombatUnit::Set(const std::shared_ptr<LandForce>& fo
   LandUnitPtr unit;
   switch (force->GetForceType()) {
     case ForceType::SingleInfantry:
-      unit = force->RandomLandUnit([](const LandUnitPtr& u) { return u->IsInfantry(); });
+      unit = ShownUnit(force->GetAllLandUnitsAsGroup([](const LandUnitPtr& u) { return u->IsInfantry(); }).get());
       break;
     case ForceType::SingleCavalry:
-      unit = force->RandomLandUnit([](const LandUnitPtr& u) { return u->IsCavalry(); });
+      unit = ShownUnit(force->GetAllLandUnitsAsGroup([](const LandUnitPtr& u) { return u->IsCavalry(); }).get());
       break;
     case ForceType::SingleSupply:
     case ForceType::Token:
-      unit = force->RandomLandUnit();
+      unit = ShownUnit(force->landUnits().get());
       break;
     default:
       return Show(false);
@@ -156,9 +156,9 @@ void MapPieceComponentSymbolCombatUnit2Mini::Set(const std::shared_ptr<LandForce
     if (!stack) continue;
     if (!largest || stack->Count() > largest->Count()) {
       second = largest, next = first;
-      largest = stack, first = stack->GetRandomUnit();
+      largest = stack, first = ShownUnit(stack.get());
     } else if (!second || stack->Count() > second->Count()) {
-      second = stack, next = stack->GetRandomUnit();
+      second = stack, next = ShownUnit(stack.get());
     }
   }
   if (!_imageRight) _imageRight = SecondImage(*this);

@@ -4,7 +4,9 @@
 
 #include "engine/SceneObjectExtensions.h"
 #include "infra/Colors.h"
+#include "infra/DiceUtil.h"
 #include "infra/ImageUtil.h"
+#include "infra/RandomSource.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
 #include "sequence/GameSequence.h"
@@ -438,6 +440,91 @@ TEST_F(CounterPartsTest, APartGivenAKindItDoesNotHandleStaysAsItWas) {
   ASSERT_TRUE(entrenched->isVisible());
   entrenched->Set(Fleet());
   EXPECT_TRUE(entrenched->isVisible());
+}
+
+// Every part that picks a unit to show, painted over the kinds of force that make it pick.
+struct PickingParts {
+  MapPieceComponentSymbolCombatUnit* symbol;
+  MapPieceComponentSymbolCombatUnit2Mini* minis;
+  MapPieceComponentFlag* flag;
+  std::vector<std::shared_ptr<LandForce>> forces;
+  void PaintAll() const {
+    for (const auto& force : forces) {
+      symbol->Set(force);
+      minis->Set(force);
+      flag->Set(force);
+    }
+  }
+};
+
+TEST_F(CounterPartsTest, PaintingCountersAnyNumberOfTimesLeavesTheGamesNextRollsAsTheyWere) {
+  PickingParts parts{Part<MapPieceComponentSymbolCombatUnit>(false, 1),
+                     Part<MapPieceComponentSymbolCombatUnit2Mini>(false, 1),
+                     Part<MapPieceComponentFlag>(false, 1),
+                     {Of(NationType::FR, {LT::I, LT::I, LT::I}), Of(NationType::AU, {LT::C, LT::C}),
+                      Of(NationType::RU, {LT::I, LT::I, LT::C, LT::CC, LT::CC}), Of(NationType::Br, {LT::Supply})}};
+  ASSERT_EQ(parts.forces[0]->GetForceType(), ForceType::SingleInfantry);
+  ASSERT_EQ(parts.forces[1]->GetForceType(), ForceType::SingleCavalry);
+  ASSERT_EQ(parts.forces[2]->GetForceType(), ForceType::Mixed);
+  ASSERT_EQ(parts.forces[3]->GetForceType(), ForceType::SingleSupply);
+
+  // The pick is really made, from the cosmetic source: a script of zeros (always in range) is eaten.
+  RandomSource::ForTests::ScriptNextCosmeticDraws(std::vector<int>(100, 0));
+  parts.PaintAll();
+  EXPECT_LT(RandomSource::ForTests::ScriptedCosmeticDrawsLeft(), 100u);
+  while (RandomSource::ForTests::ScriptedCosmeticDrawsLeft() > 0) RandomSource::CosmeticRange(0, 1);
+
+  auto rollsAfter = [&](int paints) {
+    RandomSource::ForTests::Seed(1815);
+    for (int i = 0; i < paints; ++i) parts.PaintAll();
+    std::vector<int> rolls;
+    for (int i = 0; i < 12; ++i) rolls.push_back(DiceUtil::D6());
+    for (int i = 0; i < 4; ++i) rolls.push_back(RandomSource::Range(0, 1000));
+    return rolls;
+  };
+  const std::vector<int> unpainted = rollsAfter(0);
+  for (int paints : {0, 1, 2, 40}) {
+    SCOPED_TRACE(paints);
+    EXPECT_EQ(rollsAfter(paints), unpainted);
+  }
+}
+
+TEST_F(CounterPartsTest, AFaceShowsOneOfTheForcesUnitsAndAnyOfThemCanBeShown) {
+  // Supply counters take their unit's nation's ground, so the tint tells which unit was picked.
+  const std::vector<NationType> nations = {NationType::FR, NationType::AU, NationType::RU};
+  auto force = std::make_shared<LandForce>();
+  for (NationType nation : nations) force->AddLandUnit(LandUnit::BuildLandUnit(nation, LT::Supply));
+  ASSERT_EQ(force->GetForceType(), ForceType::SingleSupply);
+  std::vector<Color> grounds;
+  for (NationType nation : nations) grounds.push_back(counter_parts::Background(GD::GetNation(nation)));
+  ASSERT_FALSE(Same(grounds[0], grounds[1]));
+  ASSERT_FALSE(Same(grounds[1], grounds[2]));
+  auto* symbol = Part<MapPieceComponentSymbolCombatUnit>(false, 1);
+
+  RandomSource::ForTests::ScriptNextCosmeticDraws({2, 0, 1});
+  for (std::size_t expected : {2u, 0u, 1u}) {
+    symbol->Set(force);
+    ASSERT_TRUE(symbol->isVisible());
+    EXPECT_TRUE(Same(Picture(symbol)->tint, grounds[expected])) << "unit " << expected << " drawn";
+  }
+
+  RandomSource::ForTests::Seed(7);
+  std::vector<int> seen(nations.size(), 0);
+  for (int i = 0; i < 300; ++i) {
+    symbol->Set(force);
+    int matched = 0;
+    for (std::size_t n = 0; n < grounds.size(); ++n)
+      if (Same(Picture(symbol)->tint, grounds[n])) ++seen[n], ++matched;
+    ASSERT_EQ(matched, 1) << "a face shows one of its force's units";
+  }
+  for (std::size_t n = 0; n < seen.size(); ++n) EXPECT_GT(seen[n], 60) << "unit " << n << " about a third of the time";
+
+  // Nothing to pick from draws nothing.
+  RandomSource::ForTests::ScriptNextCosmeticDraws({0});
+  EXPECT_EQ(counter_parts::ShownUnit(nullptr), nullptr);
+  EXPECT_EQ(counter_parts::ShownUnit(std::make_shared<LandUnitGroup>().get()), nullptr);
+  EXPECT_EQ(RandomSource::ForTests::ScriptedCosmeticDrawsLeft(), 1u);
+  RandomSource::CosmeticRange(0, 1);
 }
 
 TEST_F(CounterPartsTest, TheForceIndexAnswersAsTheUnitsOwnSearch) {
