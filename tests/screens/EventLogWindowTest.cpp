@@ -407,7 +407,7 @@ TEST_F(EventLogTest, LandBattleRowsShowWhereTheOddsTheDiceTheFlagsAndTheLosses) 
   EXPECT_FALSE(part->isShown());
 }
 
-TEST_F(EventLogTest, LandBattleDiceTakeAForcesMainColourByADieElseTheSidesColour) {
+TEST_F(EventLogTest, LandBattleDiceTakeAForcesMainColourAtRandomElseTheSidesColour) {
   auto italy = Major(NationType::It, SideType::ProFrench, {0.2f, 0.8f, 0.2f, 1}, 3, 1, 1);
   auto battle = std::make_shared<LandBattle>();
   battle->number = 3;
@@ -419,10 +419,14 @@ TEST_F(EventLogTest, LandBattleDiceTakeAForcesMainColourByADieElseTheSidesColour
   french->battleNumber = italian->battleNumber = 3;
   auto colours = battle->AttackingForces().MainColors();
   ASSERT_EQ(colours.size(), 2u);
-  for (int draw : {1, 2}) {
-    RandomSource::ForTests::ScriptNextDraws({draw});
-    EXPECT_EQ(EventLogLandBattleComponent::DiceColor(*battle), colours[std::size_t(draw - 1)]) << draw;
+  // The colour is drawn apart from the game's dice: showing it leaves the game's draws where they were.
+  const std::uint64_t game = RandomSource::ForTests::Fingerprint();
+  for (int draw : {0, 1}) {
+    RandomSource::ForTests::ScriptNextCosmeticDraws({draw});
+    EXPECT_EQ(EventLogLandBattleComponent::DiceColor(*battle), colours[std::size_t(draw)]) << draw;
   }
+  for (int i = 0; i < 20; ++i) EventLogLandBattleComponent::DiceColor(*battle);
+  EXPECT_EQ(RandomSource::ForTests::Fingerprint(), game);
   RandomSource::ForTests::Reset();
 }
 

@@ -11,9 +11,9 @@
 #include "forces/NavalForce.h"
 #include "forces/NavalForceGroup.h"
 #include "infra/Colors.h"
-#include "infra/DiceUtil.h"
 #include "infra/LocalizeManager.h"
 #include "infra/PrefabManager.h"
+#include "infra/RandomSource.h"
 #include "operations/BattleReadings.h"
 #include "operations/LandBattle.h"
 #include "operations/NavalBattle.h"
@@ -77,14 +77,15 @@ SideType ScenarioSide(int index) {
   return index < int(sides.size()) ? sides[std::size_t(index)] : SideType::None;
 }
 
-// One of the main colours of the forces drawn by a die; none without forces (a group without
-// units still answers a colour, which is not the side's).
+// One of the main colours of the forces drawn at random; none without forces (a group without
+// units still answers a colour, which is not the side's). A colour in the log is no game draw:
+// opening the log must not move the game's dice.
 template <class Group>
 std::optional<::Color> DrawnColor(const Group& forces) {
   if (forces.Count() == 0) return std::nullopt;
   std::vector<::Color> colors = forces.MainColors();
   if (colors.empty()) return std::nullopt;
-  return colors[std::size_t(DiceUtil::DX(int(colors.size())) - 1)];
+  return colors[std::size_t(RandomSource::CosmeticRange(0, int(colors.size())))];
 }
 
 template <class View, class Entity>
