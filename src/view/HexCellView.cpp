@@ -396,14 +396,17 @@ void HexCellLabel::Emit(const engine::Camera& camera, engine::FrameBuilder& fram
   frame.AddCopies(*this, emitted_.items);
 }
 
+auto HexCellLabel::InputsNow(const engine::Camera& camera, const Vec3& centre) const {
+  // References but for the font, so that the still frame compares without copying the texts.
+  return std::tuple_cat(
+      std::tie(camera.position, camera.pitch, camera.fieldOfView, camera.width, camera.height, centre),
+      std::make_tuple(static_cast<const engine::FontSource*>(engine::Fonts())),
+      std::tie(text, color, numberShown, circleShown, dashShown, distanceText, dashAngle));
+}
+
 bool HexCellLabel::EmittedStill(const engine::Camera& camera, const Vec3& centre, MapBackdrop* backdrop) const {
   const Emitted& e = emitted_;
-  // The camera's place, angles and size are all its projection is made from.
-  if (!e.known || !(e.camera == camera.position) || !(e.centre == centre) || !(e.pitch == camera.pitch) ||
-      !(e.fieldOfView == camera.fieldOfView) || e.width != camera.width || e.height != camera.height ||
-      e.numberShown != numberShown || e.circleShown != circleShown || e.dashShown != dashShown || !(e.color == color) ||
-      !(e.dashAngle == dashAngle) || e.font != engine::Fonts() || e.text != text || e.distanceText != distanceText)
-    return false;
+  if (!e.known || !(e.inputs == InputsNow(camera, centre))) return false;
   return !e.numberDrawn || NumberDropBelowName(camera, centre + numberOffset, e.ppu, backdrop) == e.drop;
 }
 
@@ -412,20 +415,7 @@ void HexCellLabel::EmitAnew(const engine::Camera& camera, const Vec3& centre, en
   const float ppu = PixelsPerUnit(camera);
   Emitted& e = emitted_;
   e.known = true;
-  e.camera = camera.position;
-  e.pitch = camera.pitch;
-  e.fieldOfView = camera.fieldOfView;
-  e.width = camera.width;
-  e.height = camera.height;
-  e.centre = centre;
-  e.font = engine::Fonts();
-  e.text = text;
-  e.color = color;
-  e.numberShown = numberShown;
-  e.circleShown = circleShown;
-  e.dashShown = dashShown;
-  e.distanceText = distanceText;
-  e.dashAngle = dashAngle;
+  e.inputs = InputsNow(camera, centre);
   e.numberDrawn = numberShown && !text.empty() && !(numberUnits * ppu < numberSmallestPixels);
   e.ppu = ppu;
   e.drop = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Drawing.h"
@@ -217,18 +218,15 @@ class HexCellLabel : public HexCellComponent {
   // The items as last emitted, with all they were made from but the name the drop is worked out from,
   // which the drop's own keeping answers for: a still camera over labels that stayed as they were
   // hands the same items on without laying them out again.
+  // What the items are made from: the camera's place, angles and size (all its projection is made
+  // from), the label's centre, the font and the label's own fields. Written and compared only as
+  // InputsNow gives them, so the order of the types is the only thing kept here.
+  using Inputs = std::tuple<engine::Vec3, float, float, int, int, engine::Vec3, const engine::FontSource*, std::string,
+                            Color, bool, bool, bool, std::string, float>;
+  auto InputsNow(const engine::Camera& camera, const engine::Vec3& centre) const;
   struct Emitted {
     bool known = false;
-    engine::Vec3 camera;
-    float pitch = 0, fieldOfView = 0;
-    int width = 0, height = 0;
-    engine::Vec3 centre;
-    const engine::FontSource* font = nullptr;
-    std::string text;
-    Color color;
-    bool numberShown = false, circleShown = false, dashShown = false;
-    std::string distanceText;
-    float dashAngle = 0;
+    Inputs inputs;
     // Where the number is drawn, the pixels of a map unit there and the number's drop.
     bool numberDrawn = false;
     float ppu = 0, drop = 0;
