@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "scenario/ScenarioHooks.h"
 #include "scenario/SetUpHooks.h"
 #include "sequence/GameSequence.h"
+#include "state/ForcesByHex.h"
 #include "state/GD.h"
 #include "state/Side.h"
 #include "units/LandUnit.h"
@@ -38,14 +40,18 @@ struct HexSlot {
   int parent = 0;
   // A neighbour of the search's origin, while originStamp is the search's.
   std::uint32_t originStamp = 0;
+  // The scenario's word on entering the hex, while entryStamp is the search's.
   std::uint32_t entryStamp = 0;
-  bool entry = false;
   // What the forces there are to the searching one, while forcesStamp is the search's: an enemy
   // not besieged, another force, another holding a unit that may not stack.
   std::uint32_t forcesStamp = 0;
+  bool entry = false;
   bool enemy = false;
   bool others = false;
   bool nonStacking = false;
+  // The array index of the hex's cell, while the hex is entered in a search that walks the map's
+  // steps: a step names the cell it leads to.
+  int cell = -1;
   // How often the hex stands in the list of the next pass, while nextPass is the current pass.
   std::uint32_t nextPass = 0;
   int inNext = 0;
@@ -60,6 +66,49 @@ struct HexSlot {
   // Kept by the scenario's late check, while allowedStamp is the search's.
   std::uint32_t allowedStamp = 0;
 };
+
+// What a search asks of the forces of a hex, worked out together (HexSlot).
+struct ForcesAnswers {
+  bool enemy = false;
+  bool others = false;
+  bool nonStacking = false;
+};
+
+// A list of hex numbers or places kept between searches for its room. A search appends at nearly
+// every step it takes, so appending stays inline and only growing is a call.
+template <class T>
+class KeptList {
+ public:
+  KeptList() = default;
+  KeptList(KeptList&&) noexcept = default;
+  KeptList& operator=(KeptList&&) noexcept = default;
+  [[gnu::always_inline]] void push_back(T value) {
+    if (size_ == capacity_) [[unlikely]]
+      Grow();
+    data_[size_++] = value;
+  }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  T& operator[](std::size_t at) { return data_[at]; }
+  const T& operator[](std::size_t at) const { return data_[at]; }
+  const T* begin() const { return data_.get(); }
+  const T* end() const { return data_.get() + size_; }
+
+ private:
+  [[gnu::noinline]] void Grow() {
+    const std::size_t capacity = capacity_ < 64 ? 64 : 2 * capacity_;
+    auto grown = std::make_unique<T[]>(capacity);
+    std::copy(begin(), end(), grown.get());
+    data_ = std::move(grown);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<T[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+using HexList = KeptList<int>;
 
 // The per-hex state of a search, by hex number (which the map keeps small), kept between
 // searches and made current by a new stamp, so that a search clears nothing.
@@ -108,8 +157,8 @@ class SearchScratch {
   }
   // An entry taken out of the list of the next pass; the pass skips it.
   static constexpr int kTakenOut = -1;
-  void AddToNext(std::vector<int>& next, int hex) { AddToNextAt(Slot(hex), next, hex); }
-  void AddToNextAt(HexSlot& slot, std::vector<int>& next, int hex) {
+  void AddToNext(HexList& next, int hex) { AddToNextAt(Slot(hex), next, hex); }
+  void AddToNextAt(HexSlot& slot, HexList& next, int hex) {
     if (slot.nextPass != pass_ || slot.inNext == 0) {
       slot.nextPass = pass_;
       slot.inNext = 0;
@@ -122,14 +171,10 @@ class SearchScratch {
     next.push_back(hex);
     sameInNext_.push_back(0);
   }
-  bool Listed(int hex) {
-    if (hex < 0) return false;
-    const HexSlot& slot = Slot(hex);
-    return slot.nextPass == pass_ && slot.inNext > 0;
-  }
+  bool ListedAt(const HexSlot& slot) const { return slot.nextPass == pass_ && slot.inNext > 0; }
   // Takes the first entry of the hex out of the list, if it has one: marked, not erased, so that
   // the others keep their order without moving.
-  void RemoveFromNext(std::vector<int>& next, int hex) {
+  void RemoveFromNext(HexList& next, int hex) {
     if (hex < 0) return;
     HexSlot& slot = Slot(hex);
     if (slot.nextPass != pass_ || slot.inNext == 0) return;
@@ -162,8 +207,12 @@ class SearchScratch {
   template <class Fill>
   const HexSlot& Forces(int hex, Fill fill) {
     if (hex < 0) {
+      ForcesAnswers answers;
+      fill(answers);
       outside_ = HexSlot();
-      fill(outside_);
+      outside_.enemy = answers.enemy;
+      outside_.others = answers.others;
+      outside_.nonStacking = answers.nonStacking;
       return outside_;
     }
     HexSlot* slot = &Slot(hex);
@@ -173,7 +222,7 @@ class SearchScratch {
   template <class Fill>
   const HexSlot& ForcesAt(HexSlot*& slot, int hex, Fill fill) {
     if (slot->forcesStamp != stamp_) {
-      HexSlot answers;
+      ForcesAnswers answers;
       fill(answers);
       // Filling may have asked of another hex and grown the table.
       slot = &Slot(hex);
@@ -186,10 +235,11 @@ class SearchScratch {
   }
 
   // The hexes in the order they were first entered, the origin first.
-  std::vector<int> entered;
+  HexList entered;
   // The hexes of the pass under way and of the next, and those given to the scenario's late
   // check, kept for their room.
-  std::vector<int> current, next, lateHexes;
+  HexList current, next;
+  std::vector<int> lateHexes;
   bool busy = false;
 
  private:
@@ -206,7 +256,7 @@ class SearchScratch {
   std::size_t count_ = 0;
   HexSlot outside_;
   // By place in the list of the next pass: the place of the hex's following entry there.
-  std::vector<std::uint32_t> sameInNext_;
+  KeptList<std::uint32_t> sameInNext_;
   std::uint32_t stamp_ = 0;
   std::uint32_t pass_ = 0;
 };
@@ -215,7 +265,8 @@ class SearchScratch {
 // keeps its place. Places are kept in the search's scratch, by hex.
 class OptionTable {
  public:
-  OptionTable(SearchScratch& scratch, std::size_t expected) : scratch_(scratch) { order_.reserve(expected); }
+  // Room is made for `expected` new options at once: putting one then writes a place in it.
+  OptionTable(SearchScratch& scratch, std::size_t expected) : scratch_(scratch) { order_.resize(expected); }
   // Null when the hex has no option; the reference holds until the next Put.
   const OptionPtr& Get(int hex) const {
     static const OptionPtr none;
@@ -229,13 +280,13 @@ class OptionTable {
       return;
     }
     if (option->hex < 0) {
-      outside_.emplace_back(option->hex, order_.size());
+      outside_.emplace_back(option->hex, count_);
     } else {
       HexSlot& slot = scratch_.Slot(option->hex);
       slot.optionStamp = scratch_.Stamp();
-      slot.option = std::uint32_t(order_.size());
+      slot.option = std::uint32_t(count_);
     }
-    order_.push_back(std::move(option));
+    Append(std::move(option));
   }
   // An option for a hex that has none yet.
   void PutNew(OptionPtr option) {
@@ -245,11 +296,15 @@ class OptionTable {
     }
     HexSlot& slot = scratch_.Slot(option->hex);
     slot.optionStamp = scratch_.Stamp();
-    slot.option = std::uint32_t(order_.size());
-    order_.push_back(std::move(option));
+    slot.option = std::uint32_t(count_);
+    Append(std::move(option));
   }
   // The options in their order; the table is empty after.
-  std::vector<OptionPtr> Take() { return std::move(order_); }
+  std::vector<OptionPtr> Take() {
+    order_.resize(count_);
+    count_ = 0;
+    return std::move(order_);
+  }
 
  private:
   long Find(int hex) const {
@@ -262,8 +317,18 @@ class OptionTable {
     return slot.optionStamp == scratch_.Stamp() ? long(slot.option) : -1;
   }
 
+  void Append(OptionPtr option) {
+    if (count_ < order_.size())
+      order_[count_] = std::move(option);
+    else
+      order_.push_back(std::move(option));
+    ++count_;
+  }
+
   SearchScratch& scratch_;
+  // The options put are the first count_; the rest is room.
   std::vector<OptionPtr> order_;
+  std::size_t count_ = 0;
   // Hexes that no slot holds.
   std::vector<std::pair<int, std::size_t>> outside_;
 };
@@ -272,6 +337,20 @@ bool HoldsNonStackingUnit(const LandForce& force) {
   for (const auto& unit : *force.LandUnits)
     if (!unit->MayStack()) return true;
   return false;
+}
+
+// The answers on the forces of a hex for the searching force, whose enemies are of enemySide.
+// Each force stands on one hex and is read once a search, so its side is asked of it, not kept.
+// Out of line: the walk around its calls keeps its own values at hand.
+[[gnu::noinline]] void ReadForces(const forces_by_hex::List& there, const LandForce& force, SideType enemySide,
+                                  ForcesAnswers& answers) {
+  for (const auto& other : there) {
+    if (other->Count() <= 0) continue;
+    if (!answers.enemy && other->side() == enemySide && !other->InBesiegedPosition()) answers.enemy = true;
+    if (other.get() == &force) continue;
+    answers.others = true;
+    if (!answers.nonStacking && HoldsNonStackingUnit(*other)) answers.nonStacking = true;
+  }
 }
 }  // namespace
 
@@ -369,9 +448,10 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
   };
   if (destinationHexNumber < 0) reach(destinationHexNumber, 0);
   int forceHex = force ? force->hexNumber() : 0;
-  std::vector<int>& current = scratch.current;
-  std::vector<int>& next = scratch.next;
-  current.assign(1, destinationHexNumber);
+  HexList& current = scratch.current;
+  HexList& next = scratch.next;
+  current.clear();
+  current.push_back(destinationHexNumber);
   while (!current.empty()) {
     next.clear();
     for (int k : current) {
@@ -448,7 +528,8 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       for (const HexGrid::LandStep& step : steps) {
         const NationType neutral = step.neutralOwner;
         if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
-        if (force.MayStackIn(step.hex, false, memo) && originNeighborCount < originNeighbors.size())
+        // Borders bind only a force holding a unit that may not leave its home country.
+        if (force.MayStackIn(step.hex, !homeBound, memo) && originNeighborCount < originNeighbors.size())
           originNeighbors[originNeighborCount++] = step.hex;
       }
   } else {
@@ -473,20 +554,20 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     }
   } scenarioSearch{scenario.get()};
   if (scenario) hooks::Movement(scenario)->BeginForceSearch(force);
-  // One look at the forces of a hex answers the three questions the search asks of them.
-  auto fillForces = [&](int hex, HexSlot& answers) {
-    for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
-      if (other->Count() <= 0) continue;
-      if (!answers.enemy && memo.SideOf(*other) == enemySide && !other->InBesiegedPosition()) answers.enemy = true;
-      if (other.get() == &force) continue;
-      answers.others = true;
-      if (!answers.nonStacking && HoldsNonStackingUnit(*other)) answers.nonStacking = true;
-    }
+  // The registry's lists by hex, taken once: nothing a search asks registers, removes or moves a
+  // force.
+  const std::span<const forces_by_hex::List> forcesByHex = forces_by_hex::Table();
+  // One look at the forces of a hex answers the three questions the search asks of them; most
+  // hexes hold none.
+  auto fillForces = [&](int hex, ForcesAnswers& answers) {
+    const forces_by_hex::List& there = hex >= 0 && std::size_t(hex) < forcesByHex.size()
+                                           ? forcesByHex[std::size_t(hex)]
+                                           : GD::RegisteredForcesAtHex(hex);
+    if (!there.empty()) ReadForces(there, force, enemySide, answers);
   };
   auto forcesAt = [&](int hex) -> const HexSlot& {
-    return scratch.Forces(hex, [&](HexSlot& answers) { fillForces(hex, answers); });
+    return scratch.Forces(hex, [&](ForcesAnswers& answers) { fillForces(hex, answers); });
   };
-  auto enemyAt = [&](int hex) { return forcesAt(hex).enemy; };
   auto entryRule = [&](int hex) { return !moves || moves->ForceMayMoveIntoHex(force, hex); };
   auto scenarioAllows = [&](int hex) {
     return scratch.Answer(hex, &HexSlot::entryStamp, &HexSlot::entry, [&] { return entryRule(hex); });
@@ -498,40 +579,55 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
 
   // Passes over the hexes improved in the pass before; each hex keeps its best distance and the
   // hex it was entered from, and the options are made once the walk is over.
-  std::vector<int>& current = scratch.current;
-  std::vector<int>& next = scratch.next;
-  current.assign(1, origin);
+  HexList& current = scratch.current;
+  HexList& next = scratch.next;
+  current.clear();
+  current.push_back(origin);
+  if (ownRules && origin >= 0) scratch.Slot(origin).cell = memo.IndexOf(origin);
+  const std::uint32_t stamp = scratch.Stamp();
+  // The steps a force class with its own entry rules is given, which name no cell and no owner.
+  HexGrid::LandSteps asked;
+  // The memo made the map's steps current on its first request, for the origin: from then on they
+  // are read from the map, the memo's answer every time.
+  HexGrid* const stepsMap = ownRules ? memo.Map().get() : nullptr;
   while (!current.empty() && origin >= 0) {
     next.clear();
     for (int k : current) {
-      if (k == SearchScratch::kTakenOut || enemyAt(k)) continue;
+      // Only the origin and hexes with slots are ever listed.
+      if (k == SearchScratch::kTakenOut) continue;
+      HexSlot* kAt = &scratch.Slot(k);
+      if (scratch.ForcesAt(kAt, k, [&](ForcesAnswers& answers) { fillForces(k, answers); }).enemy) continue;
+      const int kDistance = kAt->distance;
+      // Away from the origin's ring, the walk does not step back into it.
+      const bool awayFromOrigin = k != origin && kAt->originStamp != stamp;
+      // Whether the hex may stand in the list of the next pass: else taking it out does nothing.
+      bool kListed = scratch.ListedAt(*kAt);
       // Each hex is expanded as if the force stood on it: the map's steps out of it, less the
       // neutral nations this force may not enter; a force class with its own entry rules is asked
-      // them neighbour by neighbour.
-      std::array<std::pair<int, int>, 6> around;
-      std::size_t aroundCount = 0;
+      // them neighbour by neighbour, and its answers walked as steps that name no cell.
+      const HexGrid::LandStep* firstStep = nullptr;
+      const HexGrid::LandStep* lastStep = nullptr;
       if (ownRules) {
-        const HexGrid::LandSteps& steps = memo.StepsOf(k);
+        const HexGrid::LandSteps& steps = stepsMap ? stepsMap->LandStepsOf(kAt->cell) : memo.StepsOfIndex(kAt->cell);
         if (steps.allSeaSelf) continue;
-        for (const HexGrid::LandStep& step : steps) {
-          const NationType neutral = step.neutralOwner;
-          if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
-          if (aroundCount < around.size()) around[aroundCount++] = {step.hex, step.costInto};
-        }
+        firstStep = steps.begin();
+        lastStep = steps.end();
       } else {
-        for (int n : force.AdjacentLandHexesAsInt(k, k, true, true, memo))
-          if (aroundCount < around.size()) around[aroundCount++] = {n, memo.LandMoveCost(k, n)};
+        asked.count = 0;
+        for (int n : force.AdjacentLandHexesAsInt(k, k, true, true, memo)) {
+          if (asked.count >= int(asked.steps.size())) break;
+          HexGrid::LandStep& step = asked.steps[std::size_t(asked.count++)];
+          step.hex = n;
+          step.costInto = memo.LandMoveCost(k, n);
+        }
+        firstStep = asked.begin();
+        lastStep = asked.end();
       }
-      int kDistance = scratch.Slot(k).distance;
-      // Away from the origin's ring, the walk does not step back into it.
-      const bool awayFromOrigin = k != origin && !isOriginNeighbor(k);
-      const std::uint32_t stamp = scratch.Stamp();
-      // Whether the hex may stand in the list of the next pass: else taking it out does nothing.
-      bool kListed = scratch.Listed(k);
-      for (std::size_t i = 0; i < aroundCount; ++i) {
+      for (const HexGrid::LandStep* step = firstStep; step != lastStep; ++step) {
+        const NationType neutral = step->neutralOwner;
+        if (neutral != NationType::Undefined && neutral != nationality && !mayEnterNeutral(neutral)) continue;
         // Plain names, not a structured binding: the lambdas below capture the hex.
-        const int n = around[i].first;
-        const auto stepCost = around[i].second;
+        const int n = step->hex;
         if (n == origin) continue;
         // The step looks the hex's slot up once; a hex that no slot holds is asked each time.
         HexSlot* at = n >= 0 ? &scratch.Slot(n) : nullptr;
@@ -540,27 +636,31 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
             at ? scratch.AnswerAt(at, n, &HexSlot::entryStamp, &HexSlot::entry, [&] { return entryRule(n); })
                : scenarioAllows(n);
         if (!allowed) continue;
-        auto forces = [&]() -> const HexSlot& {
-          return at ? scratch.ForcesAt(at, n, [&](HexSlot& answers) { fillForces(n, answers); }) : forcesAt(n);
-        };
-        if (nonStacking && forces().others) continue;
+        // Read once: the answers hold for the whole search.
+        const HexSlot& forces =
+            at ? scratch.ForcesAt(at, n, [&](ForcesAnswers& answers) { fillForces(n, answers); }) : forcesAt(n);
+        const bool enemyThere = forces.enemy;
+        if (nonStacking && forces.others) continue;
         // The slot is looked up again after the force's own rules are asked, as after the
         // scenario's: they may search in their turn.
         if (homeBound) {
           if (!force.AreUnitsWhichCannotLeaveThierNationInInHomeCountry(n)) continue;
           if (at) at = &scratch.Slot(n);
         }
-        int cost = kDistance + stepCost;
-        if (forces().enemy) {
+        int cost = kDistance + step->costInto;
+        if (enemyThere) {
           if (!force.MayOverrun(n)) continue;
           cost += force.OverrunCost(n);
           if (at) at = &scratch.Slot(n);
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        if (at && scratch.EnterAt(*at, n, distance, k) && distance < allowance) {
-          scratch.AddToNextAt(*at, next, n);
-          kListed = kListed || n == k;
+        if (at && scratch.EnterAt(*at, n, distance, k)) {
+          at->cell = step->to;
+          if (distance < allowance) {
+            scratch.AddToNextAt(*at, next, n);
+            kListed = kListed || n == k;
+          }
         }
         // A hex is not expanded again in the pass after its own.
         if (kListed) scratch.RemoveFromNext(next, k);
@@ -577,7 +677,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     MovePathTrail trail;
     std::vector<MoveOption> options;
   };
-  const std::vector<int>& entered = scratch.entered;
+  const HexList& entered = scratch.entered;
   auto block = std::make_shared<OptionBlock>();
   block->trail.Reserve(entered.size());
   for (int hex : entered) block->trail.Add(hex, scratch.Slot(scratch.Slot(hex).parent).order);
@@ -591,7 +691,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
     // Entered hexes all have slots.
     HexSlot* at = &scratch.Slot(hex);
     const int distance = at->distance;
-    const HexSlot& forces = scratch.ForcesAt(at, hex, [&](HexSlot& answers) { fillForces(hex, answers); });
+    const HexSlot& forces = scratch.ForcesAt(at, hex, [&](ForcesAnswers& answers) { fillForces(hex, answers); });
     const bool enemy = forces.enemy;
     const bool nonStackingThere = forces.nonStacking;
     bool occupiable = moves && moves->MayOccupyCity(side, hex);
@@ -622,8 +722,8 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   std::vector<OptionPtr> options = table.Take();
   if (scenarioEndCleaning && scenario) {
     std::vector<int>& hexes = scratch.lateHexes;
-    hexes.clear();
-    for (const auto& option : options) hexes.push_back(option->hex);
+    hexes.resize(options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) hexes[i] = options[i]->hex;
     std::vector<int> allowed = hooks::Movement(scenario)->ForceMayMoveIntoHexes_LateCheck(force, hexes);
     // The check mostly keeps every hex, in order: then no option is dropped.
     if (allowed == hexes) return options;

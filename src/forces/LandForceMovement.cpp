@@ -53,10 +53,18 @@ bool LandForce::MayMoveIntoHex(int fromHex, int hex, bool supplyCheck, bool igno
 
 bool LandForce::MayStackIn(int hex, bool ignoreBorders, LandSearchMemo& memo) const {
   const ::LandUnitGroup& units = UnitsInPlace();
-  bool holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
-  SideType ownSide = memo.SideOf(*this);
+  // Most hexes hold no other force: the force's own side and units are read once one stands there.
+  bool ownKnown = false;
+  bool holdsNonStacking = false;
+  SideType ownSide = SideType::None;
   for (const auto& other : GD::RegisteredForcesAtHex(hex)) {
-    if (other.get() == this || other->Count() < 1 || memo.SideOf(*other) != ownSide) continue;
+    if (other.get() == this || other->Count() < 1) continue;
+    if (!ownKnown) {
+      ownSide = memo.SideOf(*this);
+      holdsNonStacking = std::any_of(units.begin(), units.end(), [](const LandUnitPtr& u) { return !u->MayStack(); });
+      ownKnown = true;
+    }
+    if (memo.SideOf(*other) != ownSide) continue;
     if (holdsNonStacking) return false;
     for (const auto& unit : *other->LandUnits)
       if (!unit->MayStack()) return false;

@@ -15,6 +15,7 @@
 #include "persistence/GameHeader.h"
 #include "persistence/SavedGameSummary.h"
 #include "sequence/GameSequence.h"
+#include "state/ForcesByHex.h"
 #include "state/ObservedMap.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
@@ -89,6 +90,7 @@ const tsl::ordered_map<NationType, std::shared_ptr<Nation>>& GD::RegisteredNatio
 const std::vector<std::shared_ptr<LandForce>>& GD::RegisteredForcesAtHex(int hex) {
   return shared()->RegisteredForcesAtHex(hex);
 }
+std::span<const forces_by_hex::List> forces_by_hex::Table() { return GD::shared()->RegisteredForcesByHexNumber(); }
 void GD::OnForceHexChanged(const LandForce& force, int oldHex) { shared()->OnForceHexChanged(force, oldHex); }
 
 int GD::GetLandLosses(NationType nationType, LandUnitType unitType) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -211,6 +212,8 @@ class GameData : public std::enable_shared_from_this<GameData> {
   // The registered land forces on the hex, empty ones included, in registry order: the index the
   // rules use instead of scanning every force.
   const std::vector<std::shared_ptr<LandForce>>& RegisteredForcesAtHex(int hex);
+  // The flat part of that index, by hex number (forces_by_hex::Table).
+  std::span<const std::vector<std::shared_ptr<LandForce>>> RegisteredForcesByHexNumber();
   // Keeps the index in step when a force's hex is written.
   void OnForceHexChanged(const LandForce& force, int oldHex);
 

@@ -225,6 +225,11 @@ const std::vector<std::shared_ptr<LandForce>>& GameData::RegisteredForcesAtHex(i
   return found == _ForcesByHex.end() ? none : found->second;
 }
 
+std::span<const std::vector<std::shared_ptr<LandForce>>> GameData::RegisteredForcesByHexNumber() {
+  if (_IndexedForces != _Forces.size()) RebuildForceIndex();
+  return _ForcesByHexNumber;
+}
+
 std::vector<std::shared_ptr<LandForce>>& GameData::ForcesAtHexForIndex(int hex) {
   if (hex < 0 || hex >= kFlatForceHexes) return _ForcesByHex[hex];
   const std::size_t at = std::size_t(hex);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -180,6 +181,63 @@ TEST_F(ReachabilityComparisonTest, SearchMatchesTheReferenceOnRandomPositions) {
   // The positions must have exercised the search, enemies and marks included.
   EXPECT_GT(compared, 100);
   EXPECT_GT(withOverrun, 0);
+}
+
+// A search keeps its working tables from one search to the next. After each kind of change of the
+// game, a search of the force searched just before gives the reference's options again, and not
+// the ones it gave before the change.
+TEST_F(ReachabilityComparisonTest, KeptSearchTablesFollowEachChangeOfTheGame) {
+  const int paris = europe->GetHexFromName("Paris");
+  ASSERT_GT(paris, 0);
+  const std::vector<int> ring1 = europe->LandHexesWithinRange(1, 1, paris);
+  const std::vector<int> ring2 = europe->LandHexesWithinRange(2, 2, paris);
+  const std::vector<int> beyond = europe->LandHexesWithinRange(12, 12, paris);
+  ASSERT_GE(ring1.size(), 3u);
+  ASSERT_GE(ring2.size(), 1u);
+  ASSERT_GE(beyond.size(), 2u);
+  struct Position {
+    std::shared_ptr<LandForce> mover, enemyNear, enemyFar;
+  };
+  struct Change {
+    const char* name;
+    std::function<void(Position&)> apply;
+  };
+  const Change changes[] = {
+      {"an enemy force moves into reach", [&](Position& at) { at.enemyFar->SetHexNumber(ring1[0]); }},
+      {"an enemy force moves out of reach", [&](Position& at) { at.enemyNear->SetHexNumber(beyond[1]); }},
+      {"the searching force moves", [&](Position& at) { at.mover->SetHexNumber(ring1[1]); }},
+      {"a force is made", [&](Position&) { Place(ring1[1], Units(LandUnitType::I, 1, NationType::AU)); }},
+      {"a force is removed", [&](Position& at) { GD::RemoveForceFromPlay(at.enemyNear); }},
+      {"a hex changes control",
+       [&](Position&) {
+         auto neutral = GD::GetNation(NationType::Sz);
+         neutral->side = SideType::Neutral;
+         france->RemoveTerritory(ring1[2]);
+         neutral->AddTerritory(ring1[2]);
+       }},
+      {"the sides change", [&](Position&) { austria->side = SideType::ProFrench; }},
+  };
+  for (const Change& change : changes) {
+    GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
+    GameData::Instance()->scenario = movement;
+    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+    france->hexes.clear();
+    austria->hexes.clear();
+    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    movement->mayEnterNeutral = false;
+    Position at;
+    at.mover = Place(paris, Units(LandUnitType::C, 2));
+    at.enemyNear = Place(ring2[0], Units(LandUnitType::I, 1, NationType::AU));
+    at.enemyFar = Place(beyond[0], Units(LandUnitType::I, 1, NationType::AU));
+    const auto before = Rows(europe->ReachableHexesByLandMovement(*at.mover, true, false, false));
+    ASSERT_EQ(before, Rows(ReferenceReachable(*at.mover, true, false))) << change.name;
+    change.apply(at);
+    const auto after = Rows(europe->ReachableHexesByLandMovement(*at.mover, true, false, false));
+    EXPECT_EQ(after, Rows(ReferenceReachable(*at.mover, true, false))) << change.name;
+    EXPECT_NE(after, before) << change.name << " changed nothing the search answers";
+  }
 }
 
 }  // namespace
