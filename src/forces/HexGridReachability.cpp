@@ -36,8 +36,8 @@ using OptionPtr = std::shared_ptr<MoveOption>;
 struct HexSlot {
   std::uint32_t seen = 0;
   int distance = 0;
-  // The hex the best distance came from.
-  int parent = 0;
+  // The place in the order of first entries of the hex the best distance came from.
+  int parentOrder = 0;
   // A neighbour of the search's origin, while originStamp is the search's.
   std::uint32_t originStamp = 0;
   // The scenario's word on entering the hex, while entryStamp is the search's.
@@ -121,7 +121,7 @@ class SearchScratch {
     }
     entered.clear();
     NewPass();
-    Enter(origin, 0, origin);
+    Enter(origin, 0, 0);
   }
   // Every step asks for slots several times: the table's start and size are kept at hand.
   [[gnu::always_inline]] HexSlot& Slot(int hex) {
@@ -130,13 +130,14 @@ class SearchScratch {
       return base_[at];
     return Grow(at);
   }
-  // Records the distance when the hex has none yet or a longer one; true when it did.
-  bool Enter(int hex, int distance, int from) {
+  // Records the distance when the hex has none yet or a longer one, and the place among first
+  // entries of the hex it came from; true when it did.
+  bool Enter(int hex, int distance, int fromOrder) {
     if (hex < 0) return false;
-    return EnterAt(Slot(hex), hex, distance, from);
+    return EnterAt(Slot(hex), hex, distance, fromOrder);
   }
   // Enter for the hex's slot, looked up already.
-  bool EnterAt(HexSlot& slot, int hex, int distance, int from) {
+  bool EnterAt(HexSlot& slot, int hex, int distance, int fromOrder) {
     if (slot.seen == stamp_ && slot.distance <= distance) return false;
     if (slot.seen != stamp_) {
       slot.order = int(entered.size());
@@ -144,7 +145,7 @@ class SearchScratch {
     }
     slot.seen = stamp_;
     slot.distance = distance;
-    slot.parent = from;
+    slot.parentOrder = fromOrder;
     return true;
   }
   // The list of the next pass starts empty.
@@ -444,7 +445,7 @@ tsl::ordered_map<int, int> HexGrid::LandDistance(const std::vector<int>& startHe
     if (hex < 0)
       outside[hex] = distance;
     else
-      scratch.Enter(hex, distance, hex);
+      scratch.Enter(hex, distance, 0);
   };
   if (destinationHexNumber < 0) reach(destinationHexNumber, 0);
   int forceHex = force ? force->hexNumber() : 0;
@@ -598,6 +599,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
       HexSlot* kAt = &scratch.Slot(k);
       if (scratch.ForcesAt(kAt, k, [&](ForcesAnswers& answers) { fillForces(k, answers); }).enemy) continue;
       const int kDistance = kAt->distance;
+      const int kOrder = kAt->order;
       // Away from the origin's ring, the walk does not step back into it.
       const bool awayFromOrigin = k != origin && kAt->originStamp != stamp;
       // Whether the hex may stand in the list of the next pass: else taking it out does nothing.
@@ -655,7 +657,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
         }
         if (cost > allowance) continue;
         int distance = oneHex ? allowance : cost;
-        if (at && scratch.EnterAt(*at, n, distance, k)) {
+        if (at && scratch.EnterAt(*at, n, distance, kOrder)) {
           at->cell = step->to;
           if (distance < allowance) {
             scratch.AddToNextAt(*at, next, n);
@@ -680,7 +682,7 @@ std::vector<OptionPtr> ReachableOptions(LandForce& force, bool useForcedMarching
   const HexList& entered = scratch.entered;
   auto block = std::make_shared<OptionBlock>();
   block->trail.Reserve(entered.size());
-  for (int hex : entered) block->trail.Add(hex, scratch.Slot(scratch.Slot(hex).parent).order);
+  for (int hex : entered) block->trail.Add(hex, scratch.Slot(hex).parentOrder);
   block->options.reserve(entered.size());
   OptionTable table(scratch, entered.size());
   // An option on a hex where another force holds a unit that may not stack is dropped, whichever
