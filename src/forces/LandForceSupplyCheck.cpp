@@ -213,6 +213,16 @@ NationType RankingMajorOf(NationType nation, std::vector<std::pair<NationType, N
   return majors.back().second;
 }
 
+// What a check of every force in play reads as it empties their tables, and the paths its loop
+// leaves, kept between checks so that a check allocates only as its forces grow; a check begun
+// while another runs has its own.
+struct CheckScratch {
+  std::vector<std::pair<NationType, int>> ranking;
+  std::vector<char> held;
+  std::vector<std::pair<NationType, NationType>> majors;
+  bool busy = false;
+};
+
 // The loop's tables, kept between checks so that a check allocates only as its scope grows; a
 // loop begun while another runs has tables of its own.
 struct LoopTables {
@@ -233,6 +243,7 @@ struct LoopTables {
   std::vector<int> orders;
   std::vector<char> orderKnown;
   std::vector<std::size_t> pending;
+  std::vector<NationType> colourTypes;
 };
 
 // The forces selected for a pass by falling supply order, those of one order in the order given
@@ -276,15 +287,15 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LandForceGroup inPlay = GD::GetForces(false);
   LandForceGroup scope = forces ? *forces : inPlay;
   std::vector<::Color> colors = Nation::NationsColors();
+  // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
+  // and no unit changes while it runs. It keeps each colour's major nation for the loop as well.
+  LandSearchMemo memo;
   std::vector<NationType> types;
-  for (const auto& color : colors) types.push_back(Nation::MajorNationTypeFromColor(color));
+  for (const auto& color : colors) types.push_back(memo.MajorNationTypeOf(color));
 
   // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
-  // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
-  // and no unit changes while it runs.
-  LandSearchMemo memo;
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
   if (allInScope) memo.ExpectForces(forcesInPlay.size());
@@ -308,11 +319,6 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
     return !HoldsSupplyPath(force, type) && !memo.SuppliedWithoutPath(force, type);
   };
   std::vector<char> wasOut(counted.size());
-  auto readWasOut = [&](std::size_t i) {
-    for (std::size_t c = 0; c < colors.size(); ++c)
-      wasOut[c * forcesInPlay.size() + i] =
-          counted[c * forcesInPlay.size() + i] && outOfSupply(*forcesInPlay[i], types[c]);
-  };
   std::vector<char> wasFullySupplied;
   auto reset = [&](LandForce& force, std::size_t i) {
     if (KeepsKeysOf(force, shapes[i])) {
@@ -332,25 +338,32 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   };
 
   LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
+  ScratchLease<CheckScratch> checkScratch;
   if (scopeIsInPlay) {
     // One walk of the forces reads what each held before and empties its tables: a force's own
     // answers read only its own tables, and the forces lie scattered in memory, so each is
     // brought in once instead of once per walk.
     wasFullySupplied.reserve(shapes.size());
-    std::vector<std::pair<NationType, NationType>> majors;
-    memo.rankingMajors.resize(forcesInPlay.size());
-    memo.rankingOrders.resize(forcesInPlay.size());
+    std::vector<std::pair<NationType, NationType>>& majors = checkScratch.get().majors;
+    majors.clear();
+    std::vector<std::pair<NationType, int>>& ranking = checkScratch.get().ranking;
+    ranking.resize(forcesInPlay.size());
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
       LandForce& force = *forcesInPlay[i];
-      readWasOut(i);
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        wasOut[c * forcesInPlay.size() + i] = counted[c * forcesInPlay.size() + i] && outOfSupply(force, types[c]);
       wasFullySupplied.push_back(FullySupplied(force, shapes[i], memo) ? 1 : 0);
       reset(force, i);
-      memo.rankingMajors[i] = RankingMajorOf(memo.stepNations[i], majors);
-      memo.rankingOrders[i] = force.SupplyOrder(memo.rankingMajors[i]);
+      const NationType major = RankingMajorOf(memo.stepNations[i], majors);
+      ranking[i] = {major, force.SupplyOrder(major)};
     }
-    memo.holdersHaveNoPath = true;
+    memo.emptiedRanking = &ranking;
+    memo.pathsHeld = &checkScratch.get().held;
   } else {
-    for (std::size_t i = 0; i < forcesInPlay.size(); ++i) readWasOut(i);
+    for (std::size_t c = 0; c < colors.size(); ++c)
+      for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
+        wasOut[c * forcesInPlay.size() + i] =
+            counted[c * forcesInPlay.size() + i] && outOfSupply(*forcesInPlay[i], types[c]);
     if (scope.Count() == 0) return result;
     shapes.reserve(std::size_t(scope.Count()));
     for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
@@ -362,22 +375,22 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   if (scope.Count() == 0) return result;
   SupplyLoopCheck(scope, memo);
   // Whether each force in play holds a path of each colour's major nation, as the loop left the
-  // paths; empty where the loop could not tell.
-  std::vector<char> held;
-  if (scopeIsInPlay && memo.pathsHeld.size() == colors.size() * forcesInPlay.size()) held.swap(memo.pathsHeld);
-  memo.pathsHeld.clear();
+  // paths, where the loop could tell.
+  const std::vector<char>& held = checkScratch.get().held;
+  bool pathsKnown = scopeIsInPlay && memo.pathsHeld && held.size() == colors.size() * forcesInPlay.size();
+  memo.pathsHeld = nullptr;
 
   const Scenario* scenario = GD::CurrentScenario();
   if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
     // The last chance writes paths of its own.
-    held.clear();
+    pathsKnown = false;
     LogUtil::LogMessage("last chance with supply units");
     for (int i = 0; i < scope.Count(); ++i)
       if (!FullySupplied(*scope[i], shapes[std::size_t(i)], memo))
         for (const auto& color : scope[i]->CombatStepsColors()) scope[i]->SupplyCheckInternal(color, true, memo);
   }
   auto holdsPath = [&](std::size_t i, const LandForce& force, NationType type) {
-    if (!held.empty())
+    if (pathsKnown)
       for (std::size_t c = 0; c < colors.size(); ++c)
         if (types[c] == type) return held[c * forcesInPlay.size() + i] != 0;
     return HoldsSupplyPath(force, type);
@@ -429,18 +442,15 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   if (notes.size() < scope.size()) notes.resize(scope.size());
   // The check that emptied these forces' tables read each one's ranking nation and order as it
   // went, and knows that none holds a path.
-  const bool emptied = known && listedOnce && memo.holdersHaveNoPath && memo.rankingMajors.size() == scope.size() &&
-                       memo.rankingOrders.size() == scope.size();
-  memo.holdersHaveNoPath = false;
+  const std::vector<std::pair<NationType, int>>* ranking = memo.emptiedRanking;
+  const bool emptied = known && listedOnce && ranking && ranking->size() == scope.size() && memo.pathsHeld;
+  memo.emptiedRanking = nullptr;
   // The major nation whose order ranks each force, asked once per force: no force changes its
   // units during the check.
-  if (emptied) {
-    tables.majors = memo.rankingMajors;
-    tables.majorKnown.assign(scope.size(), 1);
-  } else {
-    tables.majors.resize(scope.size());
-    tables.majorKnown.assign(scope.size(), 0);
-  }
+  tables.majors.resize(scope.size());
+  tables.majorKnown.assign(scope.size(), emptied ? 1 : 0);
+  if (emptied)
+    for (std::size_t i = 0; i < scope.size(); ++i) tables.majors[i] = (*ranking)[i].first;
   auto rankingMajor = [&](std::size_t i) {
     if (!tables.majorKnown[i]) {
       tables.majors[i] = RankingMajorOf(
@@ -452,13 +462,10 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   // The order that ranks each force, kept once read: only the force's own trace of its ranking
   // nation changes it, and the loop writes that order itself. The passes then read the forces'
   // orders from one array instead of from each force's tables, scattered in memory.
-  if (emptied) {
-    tables.orders = memo.rankingOrders;
-    tables.orderKnown.assign(scope.size(), 1);
-  } else {
-    tables.orders.resize(scope.size());
-    tables.orderKnown.assign(scope.size(), 0);
-  }
+  tables.orders.resize(scope.size());
+  tables.orderKnown.assign(scope.size(), emptied ? 1 : 0);
+  if (emptied)
+    for (std::size_t i = 0; i < scope.size(); ++i) tables.orders[i] = (*ranking)[i].second;
   auto rankingOrder = [&](std::size_t i) {
     if (!listedOnce) return scope[i]->SupplyOrder(rankingMajor(i));
     if (!tables.orderKnown[i]) {
@@ -470,19 +477,20 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   // Whether each force holds a path of each colour's major nation, by colour, then force: known
   // from the emptied tables, then from each trace, so that the check reads no force's tables
   // again after the loop.
-  std::vector<char>& held = memo.pathsHeld;
-  std::vector<NationType> colourTypes;
+  std::vector<char>* held = emptied ? memo.pathsHeld : nullptr;
+  std::vector<NationType>& colourTypes = tables.colourTypes;
+  colourTypes.clear();
   if (emptied) {
-    held.assign(colors.size() * scope.size(), 0);
+    held->assign(colors.size() * scope.size(), 0);
     for (const auto& color : colors) colourTypes.push_back(memo.MajorNationTypeOf(color));
-  } else {
-    held.clear();
+  } else if (memo.pathsHeld) {
+    memo.pathsHeld->clear();
   }
   for (std::size_t c = 0; c < colors.size(); ++c) {
     const ::Color& color = colors[c];
     const char* holds = holding.data() + c * scope.size();
     if (std::none_of(holds, holds + scope.size(), [](char held) { return held != 0; })) continue;
-    NationType type = Nation::MajorNationTypeFromColor(color);
+    NationType type = memo.MajorNationTypeOf(color);
     // What no trace changes, asked once per force holding steps of the colour: whether it is in
     // supply whatever its path or supplied by the scenario.
     std::vector<char>& supplied = tables.supplied;
@@ -499,7 +507,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<char>& out = tables.out;
     out.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i)
-      if (holds[i]) out[i] = emptied ? !supplied[i] && !held[c * scope.size() + i] : asked(i);
+      if (holds[i]) out[i] = emptied ? !supplied[i] && !(*held)[c * scope.size() + i] : asked(i);
     auto outOfSupply = [&](std::size_t i) { return listedOnce ? out[i] != 0 : asked(i) != 0; };
     // A failed search tests every hex within reach, and what it meets there changes during the
     // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
@@ -562,7 +570,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         out[i] = !supplied[i] && !holdsPath;
         if (emptied)
           for (std::size_t k = 0; k < colors.size(); ++k)
-            if (colourTypes[k] == type) held[k * scope.size() + i] = holdsPath;
+            if (colourTypes[k] == type) (*held)[k * scope.size() + i] = holdsPath;
         const int written = force->SupplyOrder(type);
         EntryOf(force->supplyOrder, type) = written;
         if (listedOnce && tables.orderKnown[i] && rankingMajor(i) == type) tables.orders[i] = written;
