@@ -62,6 +62,11 @@ struct SlotOrder {
   std::array<std::int8_t, 7> slotOfRank;
   // slotOfRank without the seventh slot, which only a limited source on the force's own hex takes.
   std::array<std::int8_t, 6> neighbourSlots;
+  // A set of the six neighbour slots (bit s for slot s) as a set of places in neighbourSlots, in
+  // two halves: the set of slots 0-2 by its bits, then that of slots 3-5.
+  std::array<std::uint8_t, 8> lowByPlace;
+  std::array<std::uint8_t, 8> highByPlace;
+  unsigned ByPlace(unsigned slots) const { return unsigned(lowByPlace[slots & 7u]) | highByPlace[(slots >> 3) & 7u]; }
 };
 constexpr int kSlotOrders = 5040;
 
@@ -86,6 +91,20 @@ std::array<SlotOrder, kSlotOrders> MakeSlotOrders() {
     std::size_t next = 0;
     for (std::int8_t slot : order.slotOfRank)
       if (slot != 6) order.neighbourSlots[next++] = slot;
+    std::array<unsigned, 6> place{};
+    for (std::size_t at = 0; at < order.neighbourSlots.size(); ++at)
+      place[std::size_t(order.neighbourSlots[at])] = unsigned(at);
+    for (unsigned slots = 0; slots < 8; ++slots) {
+      unsigned low = 0;
+      unsigned high = 0;
+      for (unsigned bit = 0; bit < 3; ++bit)
+        if ((slots >> bit) & 1u) {
+          low |= 1u << place[bit];
+          high |= 1u << place[bit + 3];
+        }
+      order.lowByPlace[slots] = std::uint8_t(low);
+      order.highByPlace[slots] = std::uint8_t(high);
+    }
   }
   return made;
 }
@@ -730,16 +749,16 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           unsigned open = flat->present;
           if (base >= 0 && base <= range && range == kSupplyRange) {
             open = flat->within[std::size_t(range - base)];
-            for (unsigned left = flat->present & ~open; left != 0; left &= left - 1) {
-              const int slot = std::countr_zero(left);
-              if (flat->bySlot[std::size_t(slot)].hex == own) open |= 1u << slot;
-            }
+            // Every slot compared, without a branch: which cells step into the force's hex
+            // changes with every trace, and a branch per slot would often be mispredicted.
+            unsigned back = 0;
+            for (std::size_t slot = 0; slot < flat->bySlot.size(); ++slot)
+              back |= unsigned(flat->bySlot[slot].hex == own) << slot;
+            open |= back & flat->present;
           }
           // The open steps by their rank in the trace's order, told without a branch per slot: the
           // order is drawn, so a branch on each slot's bit would be mispredicted half the time.
-          unsigned openByRank = 0;
-          for (std::size_t rank = 0; rank < order.neighbourSlots.size(); ++rank)
-            openByRank |= ((open >> unsigned(order.neighbourSlots[rank])) & 1u) << rank;
+          unsigned openByRank = order.ByPlace(open);
           for (; openByRank != 0; openByRank &= openByRank - 1) {
             const int slot = order.neighbourSlots[std::size_t(std::countr_zero(openByRank))];
             const TraceScratch::FlatStep& step = flat->bySlot[std::size_t(slot)];

@@ -78,14 +78,20 @@ SupplyShape ShapeOf(const LandForce& force, const std::vector<::Color>& checkCol
   return shape;
 }
 
-bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchMemo& memo) {
+// With `holdsPath`, whether the force holds a path of a nation is asked of it instead of the
+// force's tables.
+template <class HoldsPath>
+bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchMemo& memo, HoldsPath&& holdsPath) {
   if (shape.asked) return force.IsFullySupplied();
   if (shape.supplyUnits) return true;
   int supplied = 0;
   for (std::size_t c = 0; c < shape.count; ++c)
-    if (HoldsSupplyPath(force, shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c]))
-      supplied += shape.steps[c];
+    if (holdsPath(shape.types[c]) || memo.SuppliedWithoutPath(force, shape.types[c])) supplied += shape.steps[c];
   return supplied == shape.total;
+}
+
+bool FullySupplied(const LandForce& force, const SupplyShape& shape, LandSearchMemo& memo) {
+  return FullySupplied(force, shape, memo, [&force](NationType type) { return HoldsSupplyPath(force, type); });
 }
 
 // Whether the force's path and limited-source tables hold the keys a check writes for its colours,
@@ -199,6 +205,24 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
   return holds;
 }
 
+// Nation::MajorNationType, the answers kept in `majors`: no nation changes colour during a check.
+NationType RankingMajorOf(NationType nation, std::vector<std::pair<NationType, NationType>>& majors) {
+  for (const auto& [asked, major] : majors)
+    if (asked == nation) return major;
+  majors.emplace_back(nation, Nation::MajorNationType(nation));
+  return majors.back().second;
+}
+
+// What a check of every force in play reads as it empties their tables, and the paths its loop
+// leaves, kept between checks so that a check allocates only as its forces grow; a check begun
+// while another runs has its own.
+struct CheckScratch {
+  std::vector<std::pair<NationType, int>> ranking;
+  std::vector<char> held;
+  std::vector<std::pair<NationType, NationType>> majors;
+  bool busy = false;
+};
+
 // The loop's tables, kept between checks so that a check allocates only as its scope grows; a
 // loop begun while another runs has tables of its own.
 struct LoopTables {
@@ -216,6 +240,10 @@ struct LoopTables {
   std::vector<int> orderCounts;
   std::vector<NationType> majors;
   std::vector<char> majorKnown;
+  std::vector<int> orders;
+  std::vector<char> orderKnown;
+  std::vector<std::size_t> pending;
+  std::vector<NationType> colourTypes;
 };
 
 // The forces selected for a pass by falling supply order, those of one order in the order given
@@ -259,15 +287,15 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LandForceGroup inPlay = GD::GetForces(false);
   LandForceGroup scope = forces ? *forces : inPlay;
   std::vector<::Color> colors = Nation::NationsColors();
+  // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
+  // and no unit changes while it runs. It keeps each colour's major nation for the loop as well.
+  LandSearchMemo memo;
   std::vector<NationType> types;
-  for (const auto& color : colors) types.push_back(Nation::MajorNationTypeFromColor(color));
+  for (const auto& color : colors) types.push_back(memo.MajorNationTypeOf(color));
 
   // Which forces of the game count in each colour, asked once: no unit and no scenario rule changes
   // while the check runs. By colour, then force in play.
   const std::vector<LandForcePtr>& forcesInPlay = inPlay.Items();
-  // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
-  // and no unit changes while it runs.
-  LandSearchMemo memo;
   // A check of every force asks the side of nearly all; one of a few forces, of a handful.
   const bool allInScope = scope.Count() >= inPlay.Count();
   if (allInScope) memo.ExpectForces(forcesInPlay.size());
@@ -291,58 +319,96 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
     return !HoldsSupplyPath(force, type) && !memo.SuppliedWithoutPath(force, type);
   };
   std::vector<char> wasOut(counted.size());
-  for (std::size_t c = 0; c < colors.size(); ++c)
-    for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
-      wasOut[c * forcesInPlay.size() + i] =
-          counted[c * forcesInPlay.size() + i] && outOfSupply(*forcesInPlay[i], types[c]);
-
-  LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
-  if (scope.Count() == 0) return result;
-  if (!scopeIsInPlay) {
-    shapes.reserve(std::size_t(scope.Count()));
-    for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
-  }
   std::vector<char> wasFullySupplied;
-  wasFullySupplied.reserve(shapes.size());
-  for (int i = 0; i < scope.Count(); ++i)
-    wasFullySupplied.push_back(FullySupplied(*scope[i], shapes[std::size_t(i)], memo) ? 1 : 0);
-
-  for (int i = 0; i < scope.Count(); ++i) {
-    const auto& force = scope[i];
-    if (KeepsKeysOf(*force, shapes[std::size_t(i)])) {
-      EmptyInPlace(*force);
-      continue;
+  auto reset = [&](LandForce& force, std::size_t i) {
+    if (KeepsKeysOf(force, shapes[i])) {
+      EmptyInPlace(force);
+      return;
     }
-    force->ResetSupply();
-    if (!force->LandUnits) continue;
+    force.ResetSupply();
+    if (!force.LandUnits) return;
     // By position, each colour copied: the writes below leave the facts alone, but a nation asked
     // for may be registered.
-    for (std::size_t c = 0; c < force->LandUnits->Facts().combatColors.size(); ++c) {
-      const ::Color color = force->LandUnits->Facts().combatColors[c];
+    for (std::size_t c = 0; c < force.LandUnits->Facts().combatColors.size(); ++c) {
+      const ::Color color = force.LandUnits->Facts().combatColors[c];
       NationType type = MajorOf(color, colors, types);
-      force->supplyPath[type] = {};
-      force->useLimitedsupplySource[type] = false;
+      force.supplyPath[type] = {};
+      force.useLimitedsupplySource[type] = false;
     }
+  };
+
+  LogUtil::LogMessage("Nb forces in scope : " + std::to_string(scope.Count()) + " / " + std::to_string(inPlay.Count()));
+  ScratchLease<CheckScratch> checkScratch;
+  if (scopeIsInPlay) {
+    // One walk of the forces reads what each held before and empties its tables: a force's own
+    // answers read only its own tables, and the forces lie scattered in memory, so each is
+    // brought in once instead of once per walk.
+    wasFullySupplied.reserve(shapes.size());
+    std::vector<std::pair<NationType, NationType>>& majors = checkScratch.get().majors;
+    majors.clear();
+    std::vector<std::pair<NationType, int>>& ranking = checkScratch.get().ranking;
+    ranking.resize(forcesInPlay.size());
+    for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
+      LandForce& force = *forcesInPlay[i];
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        wasOut[c * forcesInPlay.size() + i] = counted[c * forcesInPlay.size() + i] && outOfSupply(force, types[c]);
+      wasFullySupplied.push_back(FullySupplied(force, shapes[i], memo) ? 1 : 0);
+      reset(force, i);
+      const NationType major = RankingMajorOf(memo.stepNations[i], majors);
+      ranking[i] = {major, force.SupplyOrder(major)};
+    }
+    memo.emptiedRanking = &ranking;
+    memo.pathsHeld = &checkScratch.get().held;
+  } else {
+    for (std::size_t c = 0; c < colors.size(); ++c)
+      for (std::size_t i = 0; i < forcesInPlay.size(); ++i)
+        wasOut[c * forcesInPlay.size() + i] =
+            counted[c * forcesInPlay.size() + i] && outOfSupply(*forcesInPlay[i], types[c]);
+    if (scope.Count() == 0) return result;
+    shapes.reserve(std::size_t(scope.Count()));
+    for (const auto& force : scope) shapes.push_back(ShapeOf(*force, colors, types));
+    wasFullySupplied.reserve(shapes.size());
+    for (int i = 0; i < scope.Count(); ++i)
+      wasFullySupplied.push_back(FullySupplied(*scope[i], shapes[std::size_t(i)], memo) ? 1 : 0);
+    for (int i = 0; i < scope.Count(); ++i) reset(*scope[i], std::size_t(i));
   }
+  if (scope.Count() == 0) return result;
   SupplyLoopCheck(scope, memo);
+  // Whether each force in play holds a path of each colour's major nation, as the loop left the
+  // paths, where the loop could tell.
+  const std::vector<char>& held = checkScratch.get().held;
+  bool pathsKnown = scopeIsInPlay && memo.pathsHeld && held.size() == colors.size() * forcesInPlay.size();
+  memo.pathsHeld = nullptr;
 
   const Scenario* scenario = GD::CurrentScenario();
   if (scenario && hooks::Supply(scenario)->UseOfLimitedSupplyUnits()) {
+    // The last chance writes paths of its own.
+    pathsKnown = false;
     LogUtil::LogMessage("last chance with supply units");
     for (int i = 0; i < scope.Count(); ++i)
       if (!FullySupplied(*scope[i], shapes[std::size_t(i)], memo))
         for (const auto& color : scope[i]->CombatStepsColors()) scope[i]->SupplyCheckInternal(color, true, memo);
   }
+  auto holdsPath = [&](std::size_t i, const LandForce& force, NationType type) {
+    if (pathsKnown)
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        if (types[c] == type) return held[c * forcesInPlay.size() + i] != 0;
+    return HoldsSupplyPath(force, type);
+  };
   // Only a counter whose supply mark changed is redrawn.
-  for (int i = 0; i < scope.Count(); ++i)
-    if (FullySupplied(*scope[i], shapes[std::size_t(i)], memo) != (wasFullySupplied[std::size_t(i)] != 0))
+  for (int i = 0; i < scope.Count(); ++i) {
+    const LandForce& force = *scope[i];
+    const auto pathOf = [&](NationType type) { return holdsPath(std::size_t(i), force, type); };
+    if (FullySupplied(force, shapes[std::size_t(i)], memo, pathOf) != (wasFullySupplied[std::size_t(i)] != 0))
       ForceDisplayManager::Synchronize(scope[i], true);
+  }
 
   for (std::size_t c = 0; c < colors.size(); ++c)
     for (std::size_t i = 0; i < forcesInPlay.size(); ++i) {
       const auto& force = forcesInPlay[i];
       // Out before implies counted.
-      if (!wasOut[c * forcesInPlay.size() + i] || outOfSupply(*force, types[c])) continue;
+      if (!wasOut[c * forcesInPlay.size() + i]) continue;
+      if (!holdsPath(i, *force, types[c]) && !memo.SuppliedWithoutPath(*force, types[c])) continue;
       if (!result.Contains(force)) result.Add(force);
     }
   LogUtil::LogMessage("Global supply check end");
@@ -357,12 +423,6 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope) {
 void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo& memo) {
   // The major nation of each force's nation, asked once: no nation changes colour during the check.
   std::vector<std::pair<NationType, NationType>> majors;
-  auto majorOf = [&majors](NationType nation) {
-    for (const auto& [asked, major] : majors)
-      if (asked == nation) return major;
-    majors.emplace_back(nation, Nation::MajorNationType(nation));
-    return majors.back().second;
-  };
   const std::vector<LandForcePtr>& scope = forceScope.Items();
   const std::vector<::Color> colors = Nation::NationsColors();
   // The check over every force in play has found the holders already.
@@ -380,23 +440,57 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
   const bool listedOnce = std::adjacent_find(tables.sorted.begin(), tables.sorted.end()) == tables.sorted.end();
   std::vector<SupplyTraceNote>& notes = lease.get().notes;
   if (notes.size() < scope.size()) notes.resize(scope.size());
+  // The check that emptied these forces' tables read each one's ranking nation and order as it
+  // went, and knows that none holds a path.
+  const std::vector<std::pair<NationType, int>>* ranking = memo.emptiedRanking;
+  const bool emptied = known && listedOnce && ranking && ranking->size() == scope.size() && memo.pathsHeld;
+  memo.emptiedRanking = nullptr;
   // The major nation whose order ranks each force, asked once per force: no force changes its
   // units during the check.
   tables.majors.resize(scope.size());
-  tables.majorKnown.assign(scope.size(), 0);
+  tables.majorKnown.assign(scope.size(), emptied ? 1 : 0);
+  if (emptied)
+    for (std::size_t i = 0; i < scope.size(); ++i) tables.majors[i] = (*ranking)[i].first;
   auto rankingMajor = [&](std::size_t i) {
     if (!tables.majorKnown[i]) {
-      tables.majors[i] =
-          majorOf(known && memo.stepNations.size() == scope.size() ? memo.stepNations[i] : scope[i]->nationType());
+      tables.majors[i] = RankingMajorOf(
+          known && memo.stepNations.size() == scope.size() ? memo.stepNations[i] : scope[i]->nationType(), majors);
       tables.majorKnown[i] = 1;
     }
     return tables.majors[i];
   };
+  // The order that ranks each force, kept once read: only the force's own trace of its ranking
+  // nation changes it, and the loop writes that order itself. The passes then read the forces'
+  // orders from one array instead of from each force's tables, scattered in memory.
+  tables.orders.resize(scope.size());
+  tables.orderKnown.assign(scope.size(), emptied ? 1 : 0);
+  if (emptied)
+    for (std::size_t i = 0; i < scope.size(); ++i) tables.orders[i] = (*ranking)[i].second;
+  auto rankingOrder = [&](std::size_t i) {
+    if (!listedOnce) return scope[i]->SupplyOrder(rankingMajor(i));
+    if (!tables.orderKnown[i]) {
+      tables.orders[i] = scope[i]->SupplyOrder(rankingMajor(i));
+      tables.orderKnown[i] = 1;
+    }
+    return tables.orders[i];
+  };
+  // Whether each force holds a path of each colour's major nation, by colour, then force: known
+  // from the emptied tables, then from each trace, so that the check reads no force's tables
+  // again after the loop.
+  std::vector<char>* held = emptied ? memo.pathsHeld : nullptr;
+  std::vector<NationType>& colourTypes = tables.colourTypes;
+  colourTypes.clear();
+  if (emptied) {
+    held->assign(colors.size() * scope.size(), 0);
+    for (const auto& color : colors) colourTypes.push_back(memo.MajorNationTypeOf(color));
+  } else if (memo.pathsHeld) {
+    memo.pathsHeld->clear();
+  }
   for (std::size_t c = 0; c < colors.size(); ++c) {
     const ::Color& color = colors[c];
     const char* holds = holding.data() + c * scope.size();
     if (std::none_of(holds, holds + scope.size(), [](char held) { return held != 0; })) continue;
-    NationType type = Nation::MajorNationTypeFromColor(color);
+    NationType type = memo.MajorNationTypeOf(color);
     // What no trace changes, asked once per force holding steps of the colour: whether it is in
     // supply whatever its path or supplied by the scenario.
     std::vector<char>& supplied = tables.supplied;
@@ -413,7 +507,7 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     std::vector<char>& out = tables.out;
     out.assign(scope.size(), 0);
     for (std::size_t i = 0; i < scope.size(); ++i)
-      if (holds[i]) out[i] = asked(i);
+      if (holds[i]) out[i] = emptied ? !supplied[i] && !(*held)[c * scope.size() + i] : asked(i);
     auto outOfSupply = [&](std::size_t i) { return listedOnce ? out[i] != 0 : asked(i) != 0; };
     // A failed search tests every hex within reach, and what it meets there changes during the
     // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
@@ -437,14 +531,30 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
           return false;
       return true;
     };
+    // The forces a pass traces, in scope order. Only a traced force changes, and after the first
+    // pass only a force out of supply is traced: each pass narrows the list of the one before
+    // instead of walking the whole scope, and the forces in supply are counted as the traces go.
+    // A force listed twice is asked each time instead.
+    std::vector<std::size_t>& pending = tables.pending;
+    pending.clear();
+    int inSupply = 0;
+    if (listedOnce)
+      for (std::size_t i = 0; i < scope.size(); ++i) {
+        if (!holds[i]) continue;
+        if (out[i] || automatic[i]) pending.push_back(i);
+        inSupply += out[i] ? 0 : 1;
+      }
     int pass = 0;
     int previous = 0;
     while (true) {
       std::vector<std::pair<int, std::size_t>>& selected = tables.selected;
       selected.clear();
-      for (std::size_t i = 0; i < scope.size(); ++i)
-        if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i])))
-          selected.emplace_back(scope[i]->SupplyOrder(rankingMajor(i)), i);
+      if (listedOnce) {
+        for (std::size_t i : pending) selected.emplace_back(rankingOrder(i), i);
+      } else {
+        for (std::size_t i = 0; i < scope.size(); ++i)
+          if (holds[i] && (outOfSupply(i) || (pass == 0 && automatic[i]))) selected.emplace_back(rankingOrder(i), i);
+      }
       SortByFallingOrder(selected, tables.ranked, tables.orderCounts);
       for (const auto& [order, i] : selected) {
         const auto& force = scope[i];
@@ -456,13 +566,20 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
         note.automatic = automatic[i] != 0;
         const bool wasOut = outOfSupply(i);
         force->SupplyCheckInternal(color, false, memo, &note);
-        out[i] = asked(i);
-        EntryOf(force->supplyOrder, type) = force->SupplyOrder(type);
+        const bool holdsPath = HoldsSupplyPath(*force, type);
+        out[i] = !supplied[i] && !holdsPath;
+        if (emptied)
+          for (std::size_t k = 0; k < colors.size(); ++k)
+            if (colourTypes[k] == type) (*held)[k * scope.size() + i] = holdsPath;
+        const int written = force->SupplyOrder(type);
+        EntryOf(force->supplyOrder, type) = written;
+        if (listedOnce && tables.orderKnown[i] && rankingMajor(i) == type) tables.orders[i] = written;
         if (!note.failed) {
           failedAt[i] = -1;
         } else if (!note.failureHolds) {
           failedAt[i] = gains;
         }
+        inSupply += int(wasOut) - int(outOfSupply(i));
         if (wasOut && !outOfSupply(i)) {
           ++gains;
           const int cell = memo.IndexOf(force->hexNumber());
@@ -474,9 +591,15 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
           }
         }
       }
-      int count = 0;
-      for (std::size_t i = 0; i < scope.size(); ++i)
-        if (holds[i] && !outOfSupply(i)) ++count;
+      int count = inSupply;
+      if (listedOnce) {
+        pending.erase(std::remove_if(pending.begin(), pending.end(), [&out](std::size_t i) { return out[i] == 0; }),
+                      pending.end());
+      } else {
+        count = 0;
+        for (std::size_t i = 0; i < scope.size(); ++i)
+          if (holds[i] && !outOfSupply(i)) ++count;
+      }
       ++pass;
       if (count <= previous) break;
       previous = count;

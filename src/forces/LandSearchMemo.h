@@ -186,6 +186,15 @@ class LandSearchMemo {
   std::vector<char> holdsSteps;
   // The nation of each of them (LandForce::nationType), when the check read it; else empty.
   std::vector<NationType> stepNations;
+  // Given by a check that has just emptied the supply tables of all of them, so that none holds a
+  // path: by force, the major nation that ranks it (Nation::MajorNationType of its nation) and its
+  // supply order of that nation, read as the tables were emptied. Null otherwise; the loop over
+  // them takes it.
+  const std::vector<std::pair<NationType, int>>* emptiedRanking = nullptr;
+  // Given by the same check for that loop to fill: whether each force holds a path of each
+  // colour's major nation (by colour, then force) as the loop left them; emptied by a loop that
+  // cannot tell.
+  std::vector<char>* pathsHeld = nullptr;
 
  private:
   std::uint64_t serial_;

@@ -483,4 +483,57 @@ TEST_F(SupplyComparisonTest, ACheckAfterAChangeToTheGameTracesAsThePlainSearch) 
     }
 }
 
+// The check answers with the forces it brought into supply in some colour they count in: each of
+// them once, whether the scope was every force in play or a few of them, and whatever the tables
+// held before.
+TEST_F(SupplyComparisonTest, TheCheckAnswersTheForcesItBroughtIntoSupply) {
+  auto outByColour = [] {
+    std::vector<std::pair<const LandForce*, std::size_t>> out;
+    const std::vector<::Color> colors = Nation::NationsColors();
+    for (const auto& force : GD::GetForces(false))
+      for (std::size_t c = 0; c < colors.size(); ++c)
+        if (force->CombatSteps(colors[c], true) > 0 &&
+            !GD::scenario()->ForceIsAutomaticallySupplied(*force, colors[c]) && force->IsOutOfSupply(colors[c]))
+          out.emplace_back(force.get(), c);
+    return out;
+  };
+  auto expectNewlySupplied = [&](const std::function<LandForceGroup()>& check) {
+    const auto before = outByColour();
+    const LandForceGroup newly = check();
+    const auto after = outByColour();
+    std::vector<const LandForce*> expected;
+    for (const auto& entry : before)
+      if (std::find(after.begin(), after.end(), entry) == after.end() &&
+          std::find(expected.begin(), expected.end(), entry.first) == expected.end())
+        expected.push_back(entry.first);
+    std::vector<const LandForce*> answered;
+    for (const auto& force : newly) answered.push_back(force.get());
+    std::sort(expected.begin(), expected.end());
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, expected);
+    return expected.size();
+  };
+  std::size_t brought = 0;
+  for (unsigned trial = 0; trial < 12; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PlaceTrial(trial);
+    Forget();
+    RandomSource::ForTests::Seed(trial);
+    // From nothing, every force in play counts as out before.
+    brought += expectNewlySupplied([] { return LandForce::GlobalSupplyCheck(); });
+    // A force cut off: its own check finds it out, then a check of everyone brings it back.
+    const LandForcePtr cut = GD::GetForces(false)[std::size_t(trial) % 7];
+    cut->supplyPath.clear();
+    brought += expectNewlySupplied([] { return LandForce::GlobalSupplyCheck(); });
+    // A scope of a few forces, one of them listed twice.
+    for (const auto& force : GD::GetForces(false)) force->supplyPath.clear();
+    LandForceGroup few;
+    for (std::size_t i = 0; i < 9; ++i) few.Add(GD::GetForces(false)[i]);
+    few.Add(GD::GetForces(false)[0]);
+    brought += expectNewlySupplied([&few] { return LandForce::GlobalSupplyCheck(few); });
+  }
+  // The positions must bring forces into supply, not only leave them as they were.
+  EXPECT_GT(brought, 100u);
+}
+
 }  // namespace
