@@ -10,6 +10,9 @@ class ImGuiFrame {
  public:
   ImGuiFrame() : context_(ImGui::CreateContext()) {
     ImGuiIO& io = ImGui::GetIO();
+    // Tests run side by side in one folder: a settings file read at the first frame and written at
+    // the context's end would be raced for by all of them, and one may read another's half-written file.
+    io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(800, 600);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
