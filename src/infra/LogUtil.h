@@ -35,8 +35,8 @@ struct Logs {
   LogStamp dateTime;  // already formatted, local time
 };
 
-// The file holds the whole run after every entry of the game's own; messages of the platform's
-// log wait in memory for the next such entry. The run before stays in "PreviousTechnicalLog.txt".
+// The file holds the whole run after each entry of the game's own (one taken away is made again, whole, in
+// the next second); platform messages wait for the next such entry. The run before: "PreviousTechnicalLog.txt".
 class LogUtil {
  public:
   // Taken by value: most messages are built for the call, and the entry keeps the text itself.
