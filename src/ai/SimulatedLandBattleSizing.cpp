@@ -1,6 +1,7 @@
 // Force sizing of the computer's simulated battles: the steps beyond need on each side, the forces
 // a battle cannot do without, and the attackers two battles share.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ bool SimulatedLandBattle::SuperiorRatio() const {
 
 namespace {
 
-// The two sides' ratio steps, asked once: every term of the overkill is made of them.
+// The two sides' ratio steps, asked once: every term of the overkill is made of them. No question
+// scope is opened for them: each force is asked once, and a scope's walk of the registry for the
+// battle's committed forces cost more than every answer (the sides it would keep are the forces'
+// own, and an open scope of the caller still serves).
 struct RatioSteps {
   int attack;
   int defense;
@@ -40,7 +44,6 @@ RatioSteps RatioStepsOf(const SimulatedLandBattle& battle) {
 }  // namespace
 
 int SimulatedLandBattle::OverKillAttackSP() const {
-  QueryScope scope(*this);
   const RatioSteps steps = RatioStepsOf(*this);
   // Ties make the attacker the larger force.
   if (steps.attack < steps.defense) return 0;
@@ -56,7 +59,6 @@ int SimulatedLandBattle::OverKillAttackSP() const {
 }
 
 int SimulatedLandBattle::OverKillDefenseSP() const {
-  QueryScope scope(*this);
   if (auto scenario = GD::scenario()) {
     const auto& strategies = hooks::Core(scenario)->AIStrategies();
     // An attacking computer keeps a third of the attackers' strength at home, halves to even.
@@ -104,46 +106,74 @@ std::pair<LandForceGroup, LandForceGroup> SimulatedLandBattle::ExcludedAttacking
   return {first, second};
 }
 
+namespace {
+
+void AppendNumber(std::string& text, std::size_t number) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void AppendNumber(std::string& text, int number) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
 LandForceGroup AIBattleManagerSingleton::EssentialLandForces(const SimulatedLandBattle& battle) {
   const bool defense = battle.IsDefense();
   const LandForceGroup& side = defense ? battle.defendingForces : battle.attackingForces;
-  // The working list, each force with its steps asked once; kept between calls so that a call
-  // allocates only its result. The computer plays on the main thread alone.
+  // The working list points into the side's list, which nothing changes during the call, each
+  // force with its steps asked once; kept between calls so that a call allocates only its result
+  // and its log line. The computer plays on the main thread alone.
   struct Entry {
-    LandForcePtr force;
+    const LandForcePtr* force;
     int steps;
-    int infantry;
   };
   static std::vector<Entry> forces;
   forces.clear();
-  for (const auto& force : side.Items())
-    forces.push_back({force, force ? force->CombatSteps(false) : 0, force ? force->InfantrySteps(false) : 0});
+  int sideSteps = 0;
+  for (const auto& force : side.Items()) {
+    const int steps = force ? force->CombatSteps(false) : 0;
+    forces.push_back({&force, steps});
+    sideSteps += steps;
+  }
   ListExtensions::Shuffle(forces);
   std::sort(forces.begin(), forces.end(), [](const Entry& a, const Entry& b) { return a.steps < b.steps; });
   int excess = defense ? battle.OverKillDefenseSP() : battle.OverKillAttackSP();
-  static std::string line;
+  // The side's own steps are the sum just taken.
+  const int attackSteps = defense ? battle.attackingForces.CombatSteps(false) : sideSteps;
+  const int defenseSteps = defense ? sideSteps : battle.defendingForces.CombatSteps(false);
+  std::string line;
+  line.reserve(64);
   line.assign("Forces, Excess SP, Att/def = ");
-  line.append(std::to_string(forces.size())).append(", ").append(std::to_string(excess)).append(", ");
-  line.append(std::to_string(battle.attackingForces.CombatSteps(false))).append(", ");
-  line.append(std::to_string(battle.defendingForces.CombatSteps(false)));
-  LogUtil::LogMessage(line);
+  AppendNumber(line, forces.size());
+  line.append(", ");
+  AppendNumber(line, excess);
+  line.append(", ");
+  AppendNumber(line, attackSteps);
+  line.append(", ");
+  AppendNumber(line, defenseSteps);
+  LogUtil::LogMessage(std::move(line));
   if (excess > 0)
-    for (int i = int(forces.size()) - 1; i >= 0; --i)
-      if (forces[std::size_t(i)].force && forces[std::size_t(i)].infantry == excess) {
+    for (int i = int(forces.size()) - 1; i >= 0; --i) {
+      const LandForcePtr& force = *forces[std::size_t(i)].force;
+      if (force && force->InfantrySteps(false) == excess) {
         // A force that is exactly the excess stays out whole.
         forces.erase(forces.begin() + i);
         excess = 0;
         break;
       }
+    }
   // The result's room is taken once: growing it force by force allocated at every doubling.
   std::vector<LandForcePtr> essential;
   essential.reserve(forces.size());
   while (!forces.empty()) {
     const int i = DiceUtil::DX(int(forces.size())) - 1;
-    Entry taken = std::move(forces[std::size_t(i)]);
+    const Entry taken = forces[std::size_t(i)];
     forces.erase(forces.begin() + i);
     if (excess < taken.steps)
-      essential.push_back(std::move(taken.force));
+      essential.push_back(*taken.force);
     else
       excess -= taken.steps;
   }

@@ -19,6 +19,11 @@ std::string& DocumentsOverride() {
   return path;
 }
 
+unsigned long& DocumentsSetting() {
+  static unsigned long setting = 0;
+  return setting;
+}
+
 std::string& AssetsOverride() {
   static std::string path;
   return path;
@@ -62,7 +67,12 @@ std::string DocumentsFolder() {
   return home + "/Documents";
 }
 
-void SetDocumentsFolder(std::string path) { DocumentsOverride() = std::move(path); }
+void SetDocumentsFolder(std::string path) {
+  DocumentsOverride() = std::move(path);
+  ++DocumentsSetting();
+}
+
+unsigned long DocumentsFolderSetting() { return DocumentsSetting(); }
 
 std::string AssetsFolder() {
   if (!AssetsOverride().empty()) return AssetsOverride();

@@ -11,6 +11,10 @@ namespace engine {
 std::string DocumentsFolder();
 // Tests point the documents folder at a temporary folder; an empty path restores the default.
 void SetDocumentsFolder(std::string path);
+// Moves at every SetDocumentsFolder: a caller keeping a path made from the folder makes it again
+// only then (the default folder's own inputs, the environment and the user-dirs file, are not
+// watched).
+unsigned long DocumentsFolderSetting();
 
 // The installed assets folder ("assets" beside the program, else the source tree's).
 std::string AssetsFolder();

@@ -6,14 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/Folders.h"
 #include "infra/PathData.h"
 #include "infra/PathUtil.h"
 
@@ -28,6 +31,28 @@ std::tm LocalTime(std::time_t t) {
   std::tm local{};
   localtime_r(&t, &local);
   return local;
+}
+
+LogUtil::ForTests::Clock& StampClock() {
+  static LogUtil::ForTests::Clock clock = nullptr;
+  return clock;
+}
+
+std::chrono::system_clock::time_point Now() { return StampClock() ? StampClock()() : std::chrono::system_clock::now(); }
+
+// "yyyy-MM-ddTHH:mm:ss" of the last second stamped. Local time is a function of the second alone
+// (a change of the offset falls on a second's boundary), so the text holds for the whole second; a
+// change of the process's zone shows from the next second.
+struct KeptSeconds {
+  bool known = false;
+  std::time_t second = 0;
+  char text[64] = {};
+  std::size_t size = 0;
+};
+
+KeptSeconds& Seconds() {
+  static KeptSeconds kept;
+  return kept;
 }
 
 std::string TypeNameWithoutNamespace(const std::exception& e) {
@@ -49,6 +74,8 @@ LogUtil& LogUtil::Instance() {
 void LogUtil::ResetForTests() {
   delete Slot();
   Slot() = nullptr;
+  StampClock() = nullptr;
+  Seconds() = KeptSeconds();
 }
 
 LogUtil::LogUtil() {
@@ -72,15 +99,39 @@ std::string LogUtil::PreviousLogFilePath() {
   return PathUtil::Combine(PathUtil::GameFolder(), PathData::TechnicalLogPrevioussFileName);
 }
 
-std::string LogUtil::OwnTimeStamp() {
-  auto now = std::chrono::system_clock::now();
-  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local = LocalTime(std::chrono::system_clock::to_time_t(now));
-  char buffer[64];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &local);
+LogStamp::LogStamp(std::string_view text) {
+  size_ = static_cast<unsigned char>(std::min(text.size(), sizeof text_));
+  std::memcpy(text_, text.data(), size_);
+}
+
+void LogUtil::ForTests::SetClock(Clock clock) { StampClock() = clock; }
+
+std::string LogUtil::OwnTimeStamp() { return OwnTimeStamp(Now()).ToString(); }
+
+LogStamp LogUtil::OwnTimeStamp(std::chrono::system_clock::time_point time) {
+  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  const std::time_t second = std::chrono::system_clock::to_time_t(time);
+  KeptSeconds& kept = Seconds();
+  if (!kept.known || kept.second != second) {
+    std::tm local = LocalTime(second);
+    kept.size = std::strftime(kept.text, sizeof kept.text, "%Y-%m-%dT%H:%M:%S", &local);
+    kept.second = second;
+    kept.known = true;
+  }
   char result[80];
-  std::snprintf(result, sizeof result, "%s.%03d", buffer, int(millis));
-  return result;
+  std::memcpy(result, kept.text, kept.size);
+  std::size_t size = kept.size;
+  if (millis >= 0) {
+    const int ms = int(millis);
+    result[size++] = '.';
+    result[size++] = char('0' + ms / 100);
+    result[size++] = char('0' + ms / 10 % 10);
+    result[size++] = char('0' + ms % 10);
+  } else {
+    // Before 1970 the remainder is negative, and printf's padding of it is kept as it was.
+    size += std::size_t(std::snprintf(result + size, sizeof result - size, ".%03d", int(millis)));
+  }
+  return LogStamp(std::string_view(result, size));
 }
 
 std::string LogUtil::PlatformTimeStamp() {
@@ -96,22 +147,23 @@ std::string LogUtil::PlatformTimeStamp() {
 }
 
 void LogUtil::LogMessage(std::string text, engine::LogType logType) {
-  AddLog(Logs{std::move(text), std::string(), logType, std::string()});
+  AddLog(Logs{std::move(text), std::string(), logType, LogStamp()});
 }
 
 void LogUtil::LogException(const std::exception& e) {
-  AddLog(Logs{TypeNameWithoutNamespace(e) + "," + e.what(), std::string(), engine::LogType::Exception, std::string()});
+  AddLog(Logs{TypeNameWithoutNamespace(e) + "," + e.what(), std::string(), engine::LogType::Exception, LogStamp()});
 }
 
 void LogUtil::AddLog(Logs logInfo) {
   LogUtil& log = Instance();
-  logInfo.dateTime = OwnTimeStamp();
+  const auto now = Now();
+  logInfo.dateTime = OwnTimeStamp(now);
   log.logInfoList.push_back(std::move(logInfo));
-  log.Write();
+  log.Write(std::chrono::system_clock::to_time_t(now));
 }
 
 void LogUtil::AppendBlock(std::string& text, const Logs& entry) {
-  text.append(entry.dateTime)
+  text.append(entry.dateTime.View())
       .append(" - ")
       .append(entry.condition)
       .append("\n")
@@ -119,12 +171,14 @@ void LogUtil::AppendBlock(std::string& text, const Logs& entry) {
       .append("\n\n");
 }
 
-// The game folder lies in the documents folder, so the path is derived again whenever that moved.
-const std::string& LogUtil::CurrentLogFilePath() {
-  std::string documents = PathUtil::MyDocuments();
-  if (!pathKnown_ || documents != pathDocuments_) {
+// The game folder lies in the documents folder. A test or the player moves it through its
+// setting, seen at once; the default folder's inputs (the environment, the user-dirs file) are
+// read again at each new second.
+const std::string& LogUtil::CurrentLogFilePath(bool newSecond) {
+  const unsigned long setting = engine::DocumentsFolderSetting();
+  if (!pathKnown_ || newSecond || setting != pathSetting_) {
     path_ = LogFilePath();
-    pathDocuments_ = std::move(documents);
+    pathSetting_ = setting;
     pathKnown_ = true;
   }
   return path_;
@@ -133,19 +187,26 @@ const std::string& LogUtil::CurrentLogFilePath() {
 // Appends the entries not yet in the file; the first write of a run replaces the old file. The
 // file stays open between entries (opening it cost more than the line), and every entry goes to
 // the system at once, so that the file holds the run up to a crash.
-void LogUtil::Write() {
-  const std::string& path = CurrentLogFilePath();
+void LogUtil::Write(std::time_t second) {
+  const bool newSecond = !checkedOnce_ || second != checkedSecond_;
+  checkedSecond_ = second;
+  checkedOnce_ = true;
+  const std::string& path = CurrentLogFilePath(newSecond);
   // Reopened when the game folder moved or the file was taken away, so that lines never go to a
-  // file nobody will read. The open file tells whether its name is gone, without a look-up.
+  // file nobody will read for long. Whether the name is gone is asked of the open file once a
+  // second: the lines of that second that went to the removed file come back, as the new file is
+  // written whole.
   bool reopen = fd_ < 0 || !fileStarted_ || outPath_ != path;
-  if (!reopen) {
+  if (!reopen && newSecond) {
     struct stat status {};
-    reopen = ::fstat(fd_, &status) != 0 || status.st_nlink == 0;
+    if (::fstat(fd_, &status) != 0 || status.st_nlink == 0) reopen = rewriteWhole_ = true;
   }
   if (reopen) {
     CloseFile();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (fileStarted_ ? 0 : O_TRUNC), 0644);
+    const bool truncate = !fileStarted_ || rewriteWhole_;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
     outPath_ = path;
+    if (rewriteWhole_) written_ = 0;
   }
   // The pending text is built only once the file is open: while the folder is unwritable the
   // entries pile up, and rebuilding them all at every new line would grow with its square.
@@ -178,6 +239,7 @@ void LogUtil::Write() {
     return;
   }
   fileStarted_ = true;
+  rewriteWhole_ = false;
   written_ = logInfoList.size();
 }
 
@@ -212,10 +274,11 @@ void LogUtil::InitLogs() {
   log.logInfoList.clear();
   log.written_ = 0;
   log.fileStarted_ = false;
+  log.rewriteWhole_ = false;
 }
 
 const std::deque<Logs>& LogUtil::Entries() { return Instance().logInfoList; }
 
 void LogUtil::LogCallback(const std::string& condition, const std::string& stackTrace, engine::LogType type) {
-  logInfoList.push_back(Logs{condition, stackTrace, type, PlatformTimeStamp()});
+  logInfoList.push_back(Logs{condition, stackTrace, type, LogStamp(PlatformTimeStamp())});
 }

@@ -2,10 +2,15 @@
 // the attackers that two battles share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ai/AIBattleManager.h"
 #include "ai/SimulatedBattleFixture.h"
+#include "infra/LogUtil.h"
+#include "infra/RandomSource.h"
 #include "scenario/AIStrategy.h"
 
 namespace ai_test {
@@ -76,6 +81,83 @@ TEST_F(SimulatedBattleSizingTest, WithoutAnExactForceTheExcessLeavesOutForcesItC
   LandForceGroup essential = AIBattleManager::EssentialLandForces(*battle);
   EXPECT_EQ(essential.Count(), 2);
   EXPECT_EQ(essential.CombatSteps(false), 12);
+}
+
+TEST_F(SimulatedBattleSizingTest, TheEssentialForcesTheirDiceAndTheLogLineStayAsTheyWere) {
+  // Austrian forces of infantry and cavalry, whose infantry is not their combat steps.
+  auto austrian = [this](std::pair<int, int> infantryAndCavalry) {
+    auto force = Force(NationType::AU, infantryAndCavalry.first);
+    for (int i = 0; i < infantryAndCavalry.second; ++i)
+      force->AddLandUnit(LandUnit::BuildLandUnit(NationType::AU, LandUnitType::C));
+    if (infantryAndCavalry.first == 0) force->SetSupplyPath({attackHex}, NationType::AU);
+    return force;
+  };
+  // The computer defending a hex its side holds: attackers and defenders meet on it.
+  int heldHex = -1;
+  for (int hex : GD::map()->AllOnMapHexes())
+    if (GD::map()->ControllingSide(hex) == SideType::AntiFrench) {
+      heldHex = hex;
+      break;
+    }
+  ASSERT_GE(heldHex, 0);
+  const std::vector<std::pair<int, int>> sevenAustrians{{3, 0}, {2, 1}, {1, 0}, {0, 2}, {4, 0}, {2, 0}, {0, 1}};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> austrians;
+    std::vector<int> french;
+    bool defense;
+    const char* line;
+    // Per seed 1 to 4: the essential forces by their place in their side, and the dice's
+    // fingerprint after the call.
+    std::vector<std::vector<int>> chosen;
+    std::vector<std::uint64_t> fingerprints;
+  };
+  const std::vector<Case> cases{
+      {"a force of the excess stays out",
+       sevenAustrians,
+       {3},
+       false,
+       "Forces, Excess SP, Att/def = 7, 4, 16, 3",
+       {{2, 6, 5, 3, 0, 1}, {1, 0, 5, 3, 6, 2}, {5, 6, 0, 3, 1, 2}, {1, 5, 3, 2, 0, 6}},
+       {13793664816491557853ull, 12315403352074188861ull, 8843869057825171550ull, 6396281878728173971ull}},
+      {"the draws spend the excess",
+       sevenAustrians,
+       {5},
+       false,
+       "Forces, Excess SP, Att/def = 7, 6, 16, 5",
+       {{3, 1, 4, 5}, {1, 0, 6, 2, 3}, {3, 1, 6, 4}, {3, 1, 6, 4}},
+       {15339897897703631200ull, 9948673940010668679ull, 12264700724937017057ull, 9691107697166905902ull}},
+      {"the defence's excess",
+       {{3, 0}, {0, 1}},
+       {5, 2, 3, 1, 2},
+       true,
+       "Forces, Excess SP, Att/def = 5, 9, 4, 13",
+       {{0}, {1, 4}, {0}, {0}},
+       {5815570288534662126ull, 3565255867738159417ull, 11509230216063013559ull, 1715992391765513176ull}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<LandForcePtr> austrians;
+    for (auto kinds : c.austrians) austrians.push_back(austrian(kinds));
+    std::vector<LandForcePtr> french;
+    for (int steps : c.french) french.push_back(Force(NationType::FR, steps));
+    auto battle =
+        c.defense ? SimulatedLandBattle::Create(Group(austrians), Group(french), heldHex, heldHex, SideType::AntiFrench)
+                  : Battle(Group(austrians), Group(french));
+    ASSERT_EQ(battle->IsDefense(), c.defense);
+    const std::vector<LandForcePtr>& side = c.defense ? french : austrians;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      test_support::SeedRandom(seed);
+      LandForceGroup essential = AIBattleManager::EssentialLandForces(*battle);
+      std::vector<int> places;
+      for (const auto& force : essential)
+        places.push_back(int(std::find(side.begin(), side.end(), force) - side.begin()));
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      EXPECT_EQ(places, c.chosen[seed - 1]);
+      EXPECT_EQ(RandomSource::ForTests::Fingerprint(), c.fingerprints[seed - 1]);
+      EXPECT_EQ(LogUtil::Entries().back().condition, c.line);
+    }
+  }
 }
 
 TEST_F(SimulatedBattleSizingTest, SharedAttackersMakeBattlesInterdependentAboveFiveSteps) {

@@ -1,9 +1,15 @@
 // The technical log: file format, the previous run's copy, platform messages and quiet failures.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Folders.h"
 #include "engine/PlatformLog.h"
@@ -15,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ReadText;
 using test_support::WriteText;
+
+using Time = std::chrono::system_clock::time_point;
 
 const std::string kOwnStamp = R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3})";
 const std::string kPlatformStamp = R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2})";
@@ -87,13 +95,128 @@ TEST_F(LogUtilTest, InitLogsStartsTheFileAgainWithTheNextEntry) {
   EXPECT_TRUE(std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - after\n\n\n")));
 }
 
-TEST_F(LogUtilTest, AFileTakenAwayDuringTheRunIsMadeAgainWithTheNextEntry) {
+// The test's clock, read by the log while a test has set it.
+Time& TestNow() {
+  static Time now;
+  return now;
+}
+
+Time TestClock() { return TestNow(); }
+
+// 2026-06-15 10:20:30 UTC and the given milliseconds after it.
+Time At(long long millisAfter) {
+  return Time(std::chrono::seconds(1781518830)) + std::chrono::milliseconds(millisAfter);
+}
+
+// The stamp worked out from scratch, as each entry once did.
+std::string SlowStamp(Time time) {
+  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  std::time_t second = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&second, &local);
+  char buffer[64];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S", &local);
+  char result[80];
+  std::snprintf(result, sizeof result, "%s.%03d", buffer, int(millis));
+  return result;
+}
+
+std::string Block(Time time, const std::string& message) { return SlowStamp(time) + " - " + message + "\n\n\n"; }
+
+// Local time in a zone with summer time, set for one test and put back after it.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneScope() {
+    if (old_)
+      setenv("TZ", old_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  ZoneScope(const ZoneScope&) = delete;
+  ZoneScope& operator=(const ZoneScope&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_F(LogUtilTest, TheKeptSecondsOfTheStampReadAsAFreshFormattingAcrossEveryBoundary) {
+  // Central European time: summer time starts 2026-03-29 01:00 UTC and ends 2026-10-25 01:00 UTC.
+  ZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const Time june = At(0);
+  struct Case {
+    const char* name;
+    Time before;  // the last millisecond before the boundary
+  };
+  const Case cases[] = {
+      {"second", june + std::chrono::milliseconds(999)},
+      {"minute", june + std::chrono::milliseconds(29'999)},
+      {"hour", june + std::chrono::minutes(39) + std::chrono::milliseconds(29'999)},
+      // 22:00 UTC is local midnight in summer.
+      {"day", june + std::chrono::hours(11) + std::chrono::minutes(39) + std::chrono::milliseconds(29'999)},
+      {"year", Time(std::chrono::seconds(1798757999)) + std::chrono::milliseconds(999)},
+      {"summer time starts", Time(std::chrono::seconds(1774745999)) + std::chrono::milliseconds(999)},
+      {"summer time ends", Time(std::chrono::seconds(1792889999)) + std::chrono::milliseconds(999)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Time after = c.before + std::chrono::milliseconds(1);
+    // Into the next second, on within it, and back again as a clock set back would.
+    for (Time time : {c.before - std::chrono::milliseconds(990), c.before, after, after + std::chrono::milliseconds(7),
+                      after + std::chrono::milliseconds(70), c.before})
+      EXPECT_EQ(LogUtil::OwnTimeStamp(time).ToString(), SlowStamp(time));
+    EXPECT_NE(SlowStamp(c.before).substr(0, 19), SlowStamp(after).substr(0, 19));
+  }
+  // The zone is the one set: 10:20 UTC is 12:20 in summer.
+  const Time summer = june + std::chrono::milliseconds(300);
+  EXPECT_EQ(LogUtil::OwnTimeStamp(summer).ToString(), "2026-06-15T12:20:30.300");
+}
+
+TEST_F(LogUtilTest, EntriesAreStampedByTheClockWithTheirMilliseconds) {
+  LogUtil::ForTests::SetClock(TestClock);
+  TestNow() = At(5);
+  LogUtil::LogMessage("one");
+  TestNow() = At(1042);
+  LogUtil::LogMessage("two");
+  EXPECT_EQ(ReadText(LogFile()), Block(At(5), "one") + Block(At(1042), "two"));
+}
+
+TEST_F(LogUtilTest, AFileTakenAwayDuringTheRunIsMadeAgainHoldingTheWholeRun) {
+  LogUtil::ForTests::SetClock(TestClock);
+  TestNow() = At(100);
   LogUtil::LogMessage("first");
   fs::remove(LogFile());
+  // Lines of the second in which the file went may go to the removed file; they come back.
+  TestNow() = At(600);
   LogUtil::LogMessage("second");
+  TestNow() = At(1200);
   LogUtil::LogMessage("third");
-  EXPECT_TRUE(
-      std::regex_match(ReadText(LogFile()), std::regex(kOwnStamp + " - second\n\n\n" + kOwnStamp + " - third\n\n\n")));
+  const std::string run = Block(At(100), "first") + Block(At(600), "second") + Block(At(1200), "third");
+  EXPECT_EQ(ReadText(LogFile()), run);
+  TestNow() = At(1300);
+  LogUtil::LogMessage("fourth");
+  EXPECT_EQ(ReadText(LogFile()), run + Block(At(1300), "fourth"));
+}
+
+TEST_F(LogUtilTest, AFolderTakenAwayAndMadeAgainGetsTheWholeRunWithTheNextEntry) {
+  LogUtil::ForTests::SetClock(TestClock);
+  TestNow() = At(100);
+  LogUtil::LogMessage("first");
+  fs::remove_all(GameFolder());
+  TestNow() = At(2100);
+  LogUtil::LogMessage("while the folder is missing");
+  EXPECT_FALSE(fs::exists(LogFile()));
+  fs::create_directories(GameFolder());
+  // In the same second: the file could not be made, so it is tried again at once.
+  TestNow() = At(2200);
+  LogUtil::LogMessage("after it came back");
+  EXPECT_EQ(ReadText(LogFile()), Block(At(100), "first") + Block(At(2100), "while the folder is missing") +
+                                     Block(At(2200), "after it came back"));
 }
 
 TEST_F(LogUtilTest, AfterTheDocumentsFolderMovedTheNextEntriesGoToTheFileOfTheNewOne) {
