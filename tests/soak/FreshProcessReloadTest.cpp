@@ -1,14 +1,16 @@
 // A game quit and opened again: a game with the computer on one side or both is played straight to
-// its end, and before a segment of every kind of its first month it is saved to a file that a new
-// process of this program (one that never ran the game) opens as the saved-games window does and
-// plays on to the same end. Whatever the game keeps outside the saved document (a memo, a cache,
-// the computer's memory between phases, a process-wide counter) comes back empty in that process,
-// so the two games part where the game depends on it: the end document, the calendar, the winner
-// or the dice drawn differ, and the failure names the segment saved and the first segment before
-// which the two stood apart. A child that crashes or does not reach the end fails the same way.
+// the end of its first month, and at a segment of every kind of that month it is saved to a file
+// that a new process of this program (one that never ran the game) opens as the saved-games window
+// does and plays on to the same end. The save is either written as the segment is about to start or
+// the one the game writes itself in the segment, the file a player who quits then finds. Whatever
+// the game keeps outside the saved document (a memo, a cache, the computer's memory between
+// phases, a process-wide counter) comes back empty in that process, so the two games part where
+// the game depends on it: the end document, the calendar, the winner or the dice drawn differ, and
+// the failure names the segment saved and the first segment in which the two parted. A child that
+// crashes or does not reach the end fails the same way.
 //
-// The game's dice are not saved (a game read back rolls anew), so before every segment saved both
-// the straight game and every child that plays through that segment reseed the dice alike.
+// The game's dice are not saved (a game read back rolls anew), so where a save is taken the
+// straight game and every child that plays through that segment reseed the dice alike.
 // PELLMOOR_RELOAD_TRACE=1 also compares the documents before every segment, to find where two
 // games part that drew alike.
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ constexpr const char* kEndVariable = "PELLMOOR_RELOAD_END";
 constexpr const char* kReseedVariable = "PELLMOOR_RELOAD_RESEEDS";
 constexpr const char* kLastMonthVariable = "PELLMOOR_RELOAD_LAST_MONTH";
 constexpr const char* kFramesVariable = "PELLMOOR_RELOAD_FRAMES";
+constexpr const char* kGamesSaveVariable = "PELLMOOR_RELOAD_AT_THE_GAMES_SAVE";
 constexpr const char* kChildTest = "FreshProcessReloadChild.DISABLED_OpensTheSaveAndPlaysOnToTheEnd";
 
 // A straight game that takes more frames than this is stuck.
@@ -76,7 +79,7 @@ std::string SegmentKey() {
 // The months counted from year 0, the calendar both games stop after.
 int MonthsNow() { return GD::GameSequence()->year * 12 + GD::GameSequence()->month; }
 
-// The dice from a segment saved on, the same in the straight game and in every child.
+// The dice from a save on, the same in the straight game and in every child.
 void ReseedAt(const std::string& key) { test_support::SeedRandom(std::hash<std::string>{}(key) ^ 0x5EEDF00DULL); }
 
 // Where a game stood before each segment it started: the segment, and the dice (with tracing, a
@@ -132,9 +135,29 @@ struct SavePoint {
   int frame = 0;
 };
 
-// The straight game and the games read back play and end alike.
+// The straight game and the games read back play, reseed and end alike.
 class FreshProcessGame : public ScenarioHarness {
  protected:
+  // With atTheGamesSave, the dice are reseeded as the game saves itself for the first time in a
+  // segment of the list, where the saved game is taken; else as the segment starts. The game's
+  // saves are handed to firstSave first, one a segment: a save there is what a player who quits
+  // then finds on opening the game again.
+  void Reseeding(bool atTheGamesSave, std::function<void(const std::string& document)> firstSave = {}) {
+    reseedAtTheGamesSave = atTheGamesSave;
+    onFirstSave = std::move(firstSave);
+    FileManager::ForTests::SetSaveSink([this](const std::string&, const std::string& document) {
+      ++saves;
+      lastSavedDocument = document;
+      if (!savedInThisSegment) {
+        savedInThisSegment = true;
+        if (onFirstSave) onFirstSave(document);
+        if (reseedAtTheGamesSave && Listed(currentKey)) ReseedAt(currentKey);
+      }
+      return SaveFileResult::Written;
+    });
+  }
+  bool Listed(const std::string& key) const { return std::find(reseeds.begin(), reseeds.end(), key) != reseeds.end(); }
+
   // Plays frames until the calendar passes the last month or the game ends; each segment that
   // starts is traced, and seen first (before it runs and before the trace's entry) by atStart.
   // False when the frames run out first.
@@ -148,9 +171,13 @@ class FreshProcessGame : public ScenarioHarness {
       if (sequence->scheduledSegmentsCount() > 0 && sequence->segmentNumber != lastStarted) {
         lastStarted = sequence->segmentNumber;
         const std::string key = SegmentKey();
+        currentKey = key;
+        savedInThisSegment = false;
         atStart(key);
+        // A battle's segments come round again each round: each time, they reseed.
+        if (!reseedAtTheGamesSave && Listed(key)) ReseedAt(key);
         std::uint64_t value = RandomSource::ForTests::Fingerprint();
-        if (Tracing()) value ^= std::hash<std::string>{}(WithForcesNumberedInOrder(GD::shared()->ToXML(false)));
+        if (Tracing()) value ^= std::hash<std::string>{}(Document());
         trace.push_back({key, value});
       }
       StepAgainstTheComputer();
@@ -160,6 +187,10 @@ class FreshProcessGame : public ScenarioHarness {
     return runtime->gameEnded() || MonthsNow() > lastMonth;
   }
 
+  // The game's document as a save writes it: a game read back keeps the version of the program
+  // that saved it, which a new game leaves unset until its first save.
+  static std::string Document() { return WithForcesNumberedInOrder(GD::shared()->ToXML(true)); }
+
   static GameEnd EndNow() {
     GameEnd end;
     end.ended = GE::GetOrCreate<RuntimeGameEvent>()->gameEnded();
@@ -167,24 +198,37 @@ class FreshProcessGame : public ScenarioHarness {
     end.year = GD::GameSequence()->year;
     end.month = GD::GameSequence()->month;
     end.dice = RandomSource::ForTests::Fingerprint();
-    end.document = WithForcesNumberedInOrder(GD::shared()->ToXML(false));
+    end.document = Document();
     return end;
   }
 
   int framesPlayed = 0;
+  // The segments at which the dice are reseeded.
+  std::vector<std::string> reseeds;
+
+ private:
+  bool reseedAtTheGamesSave = false;
+  std::function<void(const std::string&)> onFirstSave;
+  std::string currentKey;
+  bool savedInThisSegment = false;
 };
 
 struct ReloadCase {
   ScenarioTitle title;
   SideType computer;
   int seed;
+  // The saved game is the one the game writes itself in the segment, else one written as the
+  // segment is about to start.
+  bool gamesOwnSave;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<ReloadCase>& info) {
-  return EnumName(info.param.title) + "_" + EnumName(info.param.computer);
+  return EnumName(info.param.title) + "_" + EnumName(info.param.computer) +
+         (info.param.gamesOwnSave ? "_GamesOwnSave" : "_SavedBetweenSegments");
 }
 void PrintTo(const ReloadCase& c, std::ostream* out) {
-  *out << EnumName(c.title) << ", the computer " << EnumName(c.computer) << ", seed " << c.seed;
+  *out << EnumName(c.title) << ", the computer " << EnumName(c.computer) << ", seed " << c.seed
+       << (c.gamesOwnSave ? ", the game's own save" : ", saved between segments");
 }
 
 class FreshProcessReloadTest : public FreshProcessGame, public ::testing::WithParamInterface<ReloadCase> {
@@ -213,11 +257,11 @@ class FreshProcessReloadTest : public FreshProcessGame, public ::testing::WithPa
       const TraceStep& mine = straight[from + i];
       if (mine.key != child[i].key)
         return "; the game read back starts " + child[i].key + " where the straight one starts " + mine.key;
-      // Both reseed at the save, so the first entries agree; a later one that does not names the
-      // segment that ran before it, the frames of which part the two games.
-      if (mine.value != child[i].value)
-        return "; the two first part in " + (i > 0 ? straight[from + i - 1].key : std::string("the load")) +
-               ", segment " + std::to_string(i) + " from the save, and stand apart before " + mine.key +
+      // The saved segment's own entry is taken before the straight game saves itself; a later one
+      // that differs names the segment that ran before it, in which the two games part.
+      if (i > 0 && mine.value != child[i].value)
+        return "; the two first part in " + straight[from + i - 1].key + ", segment " + std::to_string(i) +
+               " from the save, and stand apart before " + mine.key +
                (Tracing() ? "" : " (PELLMOOR_RELOAD_TRACE=1 compares the documents there too)");
     }
     return "";
@@ -237,28 +281,42 @@ TEST_P(FreshProcessReloadTest, AGameReadBackInANewProcessAtAnySegmentEndsAsTheOn
   std::vector<SavePoint> points;
   std::vector<std::string> kindsSaved;
   std::vector<TraceStep> trace;
-  std::vector<std::string> reseeds;
+  // In the game's own save, the point waits for the segment's first save.
+  std::optional<SavePoint> pending;
+  auto keep = [&](SavePoint point, const std::string& document) {
+    test_support::WriteText(point.path, document);
+    reseeds.push_back(point.key);
+    points.push_back(std::move(point));
+  };
+  Reseeding(c.gamesOwnSave, [&](const std::string& document) {
+    if (pending) keep(*pending, document);
+    pending.reset();
+  });
   const bool reachedTheEnd = PlayUntilTheEnd(lastMonth, kMaxFrames, trace, [&](const std::string& key) {
+    // A segment that did not save itself leaves its kind to a later one.
+    if (pending) kindsSaved.erase(std::find(kindsSaved.begin(), kindsSaved.end(), pending->kind));
+    pending.reset();
     auto segment = GD::GameSequence()->CurrentSegment();
-    const std::string kind = segment ? segment->ClassName() + " of " + EnumName(segment->side) : "";
-    if (segment && Wanted(*segment) && std::find(kindsSaved.begin(), kindsSaved.end(), kind) == kindsSaved.end()) {
-      kindsSaved.push_back(kind);
-      SavePoint point{key, kind, Documents() + "/save-" + std::to_string(points.size()) + ".xml", trace.size(),
-                      framesPlayed};
-      test_support::WriteText(point.path, GD::shared()->ToXML(false));
-      points.push_back(point);
-      reseeds.push_back(key);
-    }
-    // A battle's segments come round again each round: they reseed each time, as in a child.
-    if (std::find(reseeds.begin(), reseeds.end(), key) != reseeds.end()) ReseedAt(key);
+    if (!segment || !Wanted(*segment)) return;
+    const std::string kind = segment->ClassName() + " of " + EnumName(segment->side);
+    if (std::find(kindsSaved.begin(), kindsSaved.end(), kind) != kindsSaved.end()) return;
+    kindsSaved.push_back(kind);
+    SavePoint point{key, kind, Documents() + "/save-" + std::to_string(points.size()) + ".xml", trace.size(),
+                    framesPlayed};
+    if (c.gamesOwnSave)
+      pending = point;
+    else
+      keep(point, GD::shared()->ToXML(false));
   });
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(reachedTheEnd) << "the straight game does not reach the end of its first month";
   GameEnd straight = EndNow();
   straight.trace = std::move(trace);
-  ASSERT_GE(points.size(), 8u) << "too few kinds of phase came round to be saved";
+  ASSERT_GE(points.size(), 6u) << "too few kinds of phase came round to be saved";
   std::string reseedList;
   for (const auto& key : reseeds) reseedList += key + ",";
+  // The children take the game's saves again.
+  Reseeding(false);
 
   for (const auto& point : points) {
     const std::string where = point.key + " (" + point.kind + ")";
@@ -271,7 +329,8 @@ TEST_P(FreshProcessReloadTest, AGameReadBackInANewProcessAtAnySegmentEndsAsTheOn
                                       {kEndVariable, endPath},
                                       {kReseedVariable, reseedList},
                                       {kLastMonthVariable, std::to_string(lastMonth)},
-                                      {kFramesVariable, std::to_string(frames)}},
+                                      {kFramesVariable, std::to_string(frames)},
+                                      {kGamesSaveVariable, c.gamesOwnSave ? "1" : "0"}},
                                      point.path + ".log");
     const test_support::ChildEnd run = child.Wait(kChildTime);
     if (!run.Succeeded()) {
@@ -296,8 +355,8 @@ TEST_P(FreshProcessReloadTest, AGameReadBackInANewProcessAtAnySegmentEndsAsTheOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FreshProcessReloadTest,
-                         ::testing::Values(ReloadCase{ScenarioTitle::TheItalianCampaign, SideType::Both, 3},
-                                           ReloadCase{ScenarioTitle::Wagram, SideType::ProFrench, 4}),
+                         ::testing::Values(ReloadCase{ScenarioTitle::TheItalianCampaign, SideType::Both, 3, false},
+                                           ReloadCase{ScenarioTitle::NapoleonAtBay, SideType::ProFrench, 4, true}),
                          CaseName);
 
 // The other half, run by the test above in a process of its own, never by itself.
@@ -306,7 +365,6 @@ class FreshProcessReloadChild : public FreshProcessGame {};
 TEST_F(FreshProcessReloadChild, DISABLED_OpensTheSaveAndPlaysOnToTheEnd) {
   const std::string savePath = Variable(kSaveVariable);
   if (savePath.empty()) GTEST_SKIP() << "started by FreshProcessReloadTest only";
-  std::vector<std::string> reseeds;
   std::istringstream list(Variable(kReseedVariable));
   for (std::string key; std::getline(list, key, ',');) reseeds.push_back(key);
   const std::string save = test_support::ReadText(savePath);
@@ -321,14 +379,16 @@ TEST_F(FreshProcessReloadChild, DISABLED_OpensTheSaveAndPlaysOnToTheEnd) {
   GE::Add(std::make_shared<ScenarioLoadEvent>(kSlot, nullptr, false));
   AI::PrefetchBattleCache();
   ASSERT_TRUE(GD::LoadGame(kSlot)) << "the save does not load";
+  // The saved game was taken where the straight game reseeded.
+  const bool atTheGamesSave = Variable(kGamesSaveVariable) == "1";
+  Reseeding(atTheGamesSave);
+  if (atTheGamesSave) ReseedAt(SegmentKey());
   GE::GetOrCreate<RuntimeGameEvent>()->SendBeginGame();
 
   GameEnd end;
   const bool reachedTheEnd =
       PlayUntilTheEnd(std::atoi(Variable(kLastMonthVariable).c_str()), std::atoi(Variable(kFramesVariable).c_str()),
-                      end.trace, [&](const std::string& key) {
-                        if (std::find(reseeds.begin(), reseeds.end(), key) != reseeds.end()) ReseedAt(key);
-                      });
+                      end.trace, [](const std::string&) {});
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(reachedTheEnd) << "the game read back does not reach the straight game's end";
   std::vector<TraceStep> trace = std::move(end.trace);

@@ -37,8 +37,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // False when the process could not be started (Wait then answers at once).
-  bool Started() const { return pid_ > 0; }
+  // A process that could not be started answers at once, with the reason in its output tail.
   ChildEnd Wait(std::chrono::seconds timeout);
 
  private:
