@@ -155,21 +155,6 @@ class ComputerSoakTest : public ScenarioHarness, public ::testing::WithParamInte
   }
 
  public:
-  // The first line where the two documents part, for the failure message.
-  static std::string FirstDifference(const std::string& a, const std::string& b) {
-    std::size_t start = 0;
-    while (start < a.size() && start < b.size()) {
-      const std::size_t endA = a.find('\n', start);
-      const std::size_t endB = b.find('\n', start);
-      const std::string lineA = a.substr(start, endA - start);
-      const std::string lineB = b.substr(start, endB - start);
-      if (lineA != lineB) return "\n  before: " + lineA.substr(0, 300) + "\n  after:  " + lineB.substr(0, 300);
-      if (endA == std::string::npos || endB == std::string::npos) break;
-      start = endA + 1;
-    }
-    return "\n  the documents differ in length";
-  }
-
   static int MonthsPlayed() {
     auto sequence = GD::GameSequence();
     return sequence->year * 12 + sequence->month;

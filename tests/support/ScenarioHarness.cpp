@@ -153,6 +153,20 @@ std::string ScenarioHarness::WithForcesNumberedInOrder(const std::string& docume
   return result;
 }
 
+std::string ScenarioHarness::FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t start = 0;
+  while (start < a.size() && start < b.size()) {
+    const std::size_t endA = a.find('\n', start);
+    const std::size_t endB = b.find('\n', start);
+    const std::string lineA = a.substr(start, endA - start);
+    const std::string lineB = b.substr(start, endB - start);
+    if (lineA != lineB) return "\n  before: " + lineA.substr(0, 300) + "\n  after:  " + lineB.substr(0, 300);
+    if (endA == std::string::npos || endB == std::string::npos) break;
+    start = endA + 1;
+  }
+  return "\n  the documents differ in length";
+}
+
 std::shared_ptr<HexGrid> ScenarioHarness::Map() { return GD::map(); }
 
 int ScenarioHarness::Hex(std::string_view place) {
@@ -234,6 +248,19 @@ bool ScenarioHarness::PlayAgainstTheComputerUntil(ScenarioTitle title, SideType 
     if (::testing::Test::HasFatalFailure()) return false;
   }
   return false;
+}
+
+void ScenarioHarness::StepAgainstTheComputer() {
+  auto sequence = GD::GameSequence();
+  if (sequence->scheduledSegmentsCount() == 0) {
+    // A computer's phase with nothing queued waits for a delayed call of its own, which the frame runs.
+    auto segment = sequence->CurrentSegment();
+    if (segment && !GD::IsSidePlayedByComputer(segment->side)) {
+      NextPhaseCommand::GoToNextPhase();
+      if (hud) hud->Confirm();
+    }
+  }
+  engine::Headless::Step(1);
 }
 
 void ScenarioHarness::ExpectSoundBoard() {

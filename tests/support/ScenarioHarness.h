@@ -70,12 +70,17 @@ class ScenarioHarness : public GameStateTest {
   // reloaded game numbers them: a save compares with its reload only up to the gaps that
   // eliminated forces leave in the numbering.
   static std::string WithForcesNumberedInOrder(const std::string& document);
+  // The first line where two documents part, for a failure's message.
+  static std::string FirstDifference(const std::string& a, const std::string& b);
   // Forgets the game and every process-wide object, as between two tests; the scripts stay.
   void Restart();
   // A new game of the title with the computer on that side, played headless until the calendar
   // shows the month, the person's phases ended as they come and a question answered yes; false
   // when the game stalls.
   bool PlayAgainstTheComputerUntil(ScenarioTitle title, SideType computer, int month, int maxFrames = 6000);
+  // One frame of a game against the computer: a phase of a side the computer does not play that
+  // waits for its person is ended first, a question answered yes.
+  void StepAgainstTheComputer();
   // Every force in play stands on the map and no unit is in two of them.
   static void ExpectSoundBoard();
 
