@@ -114,8 +114,16 @@ int SceneObject::GetSiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
   if (!parent_ || destroyed_) return;
-  TreeChanged();
   auto& siblings = parent_->children_;
+  // An object asked to stay where it is changes nothing: the next frame's walk of the tree and the
+  // counters' kept faces, which both hang on the tree's version, stay valid.
+  auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  if (found != siblings.end()) {
+    const std::size_t from = std::size_t(found - siblings.begin());
+    const std::size_t to = index < 0 ? 0 : std::min(std::size_t(index), siblings.size() - 1);
+    if (from == to) return;
+  }
+  TreeChanged();
   auto self = shared_from_this();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
   std::size_t at = index < 0 ? 0 : std::min(std::size_t(index), siblings.size());

@@ -327,20 +327,22 @@ void HexGridView::BeginPlacingCounters() {
 }
 
 namespace {
-// The frame's clock is read once per this many items of a slice: reading it costs a system call.
-constexpr std::size_t kItemsBetweenClockReads = 16;
+// The frame's clock is read once per this many marks of a slice: reading it costs a system call, and
+// a cell's marks cost little. A counter costs far more: the clock is read before each.
+constexpr std::size_t kMarksBetweenClockReads = 16;
 
 // Whether a slice begun at `start` (the frame's work then) has had its time.
-bool SliceSpent(std::size_t done, double start, double seconds) {
-  if (done == 0 || done % kItemsBetweenClockReads != 0) return false;
+bool SliceSpent(std::size_t done, std::size_t every, double start, double seconds) {
+  if (done == 0 || done % every != 0) return false;
   return engine::Engine::Instance().FrameWorkSeconds() - start >= seconds;
 }
 }  // namespace
 
 bool HexGridView::PlaceCountersSlice(double seconds) {
-  const double start = engine::Engine::Instance().FrameWorkSeconds();
+  // The frame's work so far counts too: the first slice shares its frame with the cells' completion.
+  const double start = 0;
   for (std::size_t done = 0; nextForce_ < forcesToPlace_.size(); ++done) {
-    if (SliceSpent(done, start, seconds)) return false;
+    if (SliceSpent(done, 1, start, seconds)) return false;
     std::shared_ptr<LandForce> force = forcesToPlace_[nextForce_++];
     try {
       DisplayForce(force);
@@ -377,7 +379,7 @@ bool HexGridView::ShowMapElementsSlice(double seconds) {
   // One pass over the cells: each update of a cell's marks reads every filter, and they are many.
   const int count = _HexGrid ? _HexGrid->hexCount() : 0;
   for (std::size_t done = 0; marksShown_ < count; ++done) {
-    if (SliceSpent(done, start, seconds)) return false;
+    if (SliceSpent(done, kMarksBetweenClockReads, start, seconds)) return false;
     auto cell = _HexGrid->Item(marksShown_++);
     if (!cell || !cell->HasView()) continue;
     if (auto* view = dynamic_cast<HexCellView*>(cell->GetOrCreateView().get()))

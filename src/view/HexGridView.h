@@ -69,7 +69,8 @@ class HexGridView : public engine::Component,
                     public IMapPieceDragState {
  public:
   static constexpr int hexcellsInitPerFrame = 100;
-  // The game's work a frame of a load gives to placing counters or showing marks, in seconds.
+  // A load's frame places counters until its work reaches this, and gives as much to showing marks,
+  // in seconds.
   static constexpr double kLoadSliceSeconds = 0.004;
   // Seconds of engine time; kept in double so that a press exactly at a limit is on the right side of it.
   static constexpr double doubleClickLimit = 0.2;

@@ -401,6 +401,38 @@ TEST_F(EngineTest, ReparentingKeepsTheObjectAndRefusesCycles) {
   EXPECT_EQ(a->Parent(), nullptr);
 }
 
+// A move among siblings counts as a change of the tree only when the order changes: what is kept
+// against the tree's version (the renderers' walk, a counter's painted face) outlives a counter put
+// back where it already stood.
+TEST_F(EngineTest, ASiblingIndexThatLeavesTheOrderCountsNoChangeOfTheTree) {
+  struct Case {
+    const char* what;
+    std::size_t moved;
+    int index;
+    std::string order;
+  };
+  const std::vector<Case> cases = {
+      {"the last put last", 2, 2, "abc"},          {"the last put past the end", 2, 7, "abc"},
+      {"the first put first", 0, 0, "abc"},        {"the first put before the first", 0, -3, "abc"},
+      {"the middle put where it is", 1, 1, "abc"}, {"the first put last", 0, 2, "bca"},
+      {"the first put past the end", 0, 9, "bca"}, {"the last put first", 2, 0, "cab"},
+      {"the middle put first", 1, -1, "bac"},      {"the middle put last", 1, 2, "acb"},
+  };
+  for (const Case& c : cases) {
+    auto parent = SceneObject::Create("parent");
+    std::vector<SceneObject*> children;
+    for (const char* name : {"a", "b", "c"}) children.push_back(SceneObject::Create(name, parent.get()).get());
+    const std::uint64_t before = engine::TreeVersion();
+    children[c.moved]->SetSiblingIndex(c.index);
+    std::string order;
+    for (const auto& child : parent->Children()) order += child->Name();
+    EXPECT_EQ(order, c.order) << c.what;
+    EXPECT_EQ(engine::TreeVersion() != before, c.order != "abc") << c.what;
+    EXPECT_EQ(children[c.moved]->GetSiblingIndex(), int(c.order.find(children[c.moved]->Name()))) << c.what;
+    parent->Destroy();
+  }
+}
+
 TEST_F(EngineTest, TheDocumentsFolderCanBeRedirectedAndDefaultsToXdg) {
   EXPECT_EQ(engine::DocumentsFolder(), Documents());
   engine::SetDocumentsFolder("");

@@ -2,6 +2,7 @@
 // the counters kept in step with the forces.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 #include "map/MapTestSupport.h"
@@ -100,6 +101,41 @@ TEST_F(HexGridViewTest, ALoadPlacesItsCountersAndShowsItsMarksASliceAFrame) {
     if (auto* piece = handle.Get() ? handle.Get()->GetComponent<MapPieceForce>() : nullptr)
       if (auto force = piece->Get()) visited.push_back(force->number);
   EXPECT_EQ(visited, forceNumbers);
+}
+
+// The main thread's work, spent at once: what a frame did before the map's turn.
+void SpendThreadTime(double seconds) {
+  auto now = [] {
+    timespec at{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
+    return double(at.tv_sec) + double(at.tv_nsec) * 1e-9;
+  };
+  for (const double until = now() + seconds; now() < until;) {
+  }
+}
+
+// A counters' slice counts its frame's work from the frame's beginning: what the frame did before
+// it (the cells' completion, the other components) leaves it that much less, down to one counter.
+TEST_F(HexGridViewTest, ACountersSliceCountsTheWorkItsFrameDidBeforeIt) {
+  UseMap(std::make_shared<map_test::TestGrid>(25, 10, 101));
+  for (int column = 1; column <= 20; ++column) ForceAt(100 + column);
+  view->SetLoadSliceSeconds(0.004);
+  view->Create();
+  engine::Headless::Step(2);
+  ASSERT_EQ(GD::map()->HexCellViewsCount(), 250);
+  ASSERT_EQ(view->mapPiecesByForceNumber().size(), 0u);
+  // The frame has spent more than the budget before the map's turn, which still places one counter
+  // (no frame may place none); counted from the slice's own start, the budget would place several.
+  for (std::size_t placed = 1; placed <= 3; ++placed) {
+    SpendThreadTime(0.008);
+    view->Update();
+    EXPECT_EQ(view->mapPiecesByForceNumber().size(), placed);
+    EXPECT_FALSE(view->hexCellsCreated());
+  }
+  // A frame with room for them places the rest at once.
+  view->SetLoadSliceSeconds(60);
+  engine::Headless::Step();
+  EXPECT_EQ(view->mapPiecesByForceNumber().size(), 20u);
 }
 
 TEST_F(HexGridViewTest, NothingLoadsBeforeCreateNorWithoutAScenario) {
