@@ -1,6 +1,7 @@
 // The map's input and arrows over a game of Europe with 200 land counters: one frame of map input
-// with the pointer moving between hexes (goal: under 0.1 ms), one frame of the engine's updates over
-// the still map, and the arrows of five forced-march paths of six hexes built (goal: under 1 ms).
+// with the pointer moving between hexes (goal: under 0.1 ms), one frame of the engine over the still
+// map, one whole frame in which the pointer moves over the map (input and the engine's step), and
+// the arrows of five forced-march paths of six hexes built (goal: under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,7 +38,8 @@ struct MapInputGame {
     game.view.reset();
     view->Register();
     view->Create();
-    for (int i = 0; i < 60 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
+    // The map is placed a slice of time a frame: under a profiler it takes many more frames.
+    for (int i = 0; i < 100000 && !view->hexCellsCreated(); ++i) engine::Headless::Step();
     engine::Camera& camera = engine::MainCamera();
     camera.width = 1920;
     camera.height = 1080;
@@ -83,6 +85,24 @@ void BM_StillMapEngineFrame(benchmark::State& state) {
   for (auto _ : state) engine::Headless::Step();
 }
 BENCHMARK(BM_StillMapEngineFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole frame in which the pointer moves over the still map: its move handed to the frame, then
+// the engine's step, whose updates handle the input and whose drawing collects the frame.
+void BM_PointerMoveMapFrame(benchmark::State& state) {
+  MapInputGame game;
+  engine::Headless::Step(2);
+  float x = 100;
+  long entered = 0;
+  int last = -1;
+  for (auto _ : state) {
+    engine::ScriptedInput::Send(engine::InputEvent::PointerMove({x, 540}));
+    engine::Headless::Step();
+    x = x > 1800 ? 100 : x + 23;
+    if (game.view->hoveredHex() != last) ++entered, last = game.view->hoveredHex();
+  }
+  state.counters["entered"] = benchmark::Counter(double(entered), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PointerMoveMapFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FiveForcedMarchArrows(benchmark::State& state) {
   MapInputGame game;
