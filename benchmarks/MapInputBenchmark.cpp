@@ -47,6 +47,16 @@ struct MapInputGame {
     Vector3 paris = view->CellView(game.mover->hexNumber())->position();
     camera.position = {paris.x, 300, paris.z};
   }
+  // Steps until nothing asks for frames (the camera, set above, glides to its zoom first): the frames
+  // after it are those of a still map, which the game's loop would not make until input came.
+  long Settle() {
+    long frames = 0;
+    do {
+      engine::Headless::Step();
+      ++frames;
+    } while (frames < 100000 && engine::Engine::Instance().IdleWait() <= 0);
+    return frames;
+  }
   ~MapInputGame() {
     root->Destroy();
     cameras->Destroy();
@@ -78,11 +88,19 @@ void BM_MapInputFrame(benchmark::State& state) {
 BENCHMARK(BM_MapInputFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of the engine over the same still map: the updates and late updates of every object of
-// the map's tree, each cell and counter among them, most with nothing to do.
+// the map's tree, each cell and counter among them, most with nothing to do, and the frame's drawing.
 void BM_StillMapEngineFrame(benchmark::State& state) {
   MapInputGame game;
-  engine::Headless::Step(2);
-  for (auto _ : state) engine::Headless::Step();
+  long settling = game.Settle();
+  long moved = 0;
+  for (auto _ : state) {
+    engine::Vec3 before = engine::MainCamera().position;
+    engine::Headless::Step();
+    if (!(engine::MainCamera().position == before)) ++moved;
+  }
+  state.counters["settling"] = double(settling);
+  // Frames whose camera moved: none, or the map is not still.
+  state.counters["cameraMoved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StillMapEngineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +108,7 @@ BENCHMARK(BM_StillMapEngineFrame)->Unit(benchmark::kMicrosecond);
 // the engine's step, whose updates handle the input and whose drawing collects the frame.
 void BM_PointerMoveMapFrame(benchmark::State& state) {
   MapInputGame game;
-  engine::Headless::Step(2);
+  game.Settle();
   float x = 100;
   long entered = 0;
   int last = -1;
