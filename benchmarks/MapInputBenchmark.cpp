@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/Drawing.h"
@@ -47,14 +48,21 @@ struct MapInputGame {
     Vector3 paris = view->CellView(game.mover->hexNumber())->position();
     camera.position = {paris.x, 300, paris.z};
   }
-  // Steps until nothing asks for frames (the camera, set above, glides to its zoom first): the frames
-  // after it are those of a still map, which the game's loop would not make until input came.
+  // Steps until nothing asks for frames and the camera, placed above, has ended its glide to its zoom:
+  // the frames after it are those of a still map, which the game's loop would not make until input
+  // came. The glide's last steps are below a float's step at some frames' lengths, so it is over only
+  // once the view stood for a second.
   long Settle() {
+    auto view = [] {
+      const engine::Camera& c = engine::MainCamera();
+      return std::tuple(c.position.x, c.position.y, c.position.z, c.pitch, c.fieldOfView);
+    };
     long frames = 0;
-    do {
+    for (int stood = 0; stood < 60 && frames < 100000; ++frames) {
+      auto last = view();
       engine::Headless::Step();
-      ++frames;
-    } while (frames < 100000 && engine::Engine::Instance().IdleWait() <= 0);
+      stood = engine::Engine::Instance().IdleWait() > 0 && view() == last ? stood + 1 : 0;
+    }
     return frames;
   }
   ~MapInputGame() {
