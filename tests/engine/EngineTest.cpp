@@ -452,8 +452,8 @@ TEST_F(EngineTest, FrameWorkAddedMovedOrDestroyedIsMetFromTheNextFrame) {
   EXPECT_EQ(Engine::Instance().WalkedObjects(), 8);  // root, under, right, leaf; twice
 
   // Hidden, it is passed by as before; shown again, it runs again.
-  right->SetActive(false);
   journal.clear();
+  right->SetActive(false);
   Headless::Step();
   right->SetActive(true);
   Headless::Step();
