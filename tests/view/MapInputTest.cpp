@@ -123,6 +123,8 @@ TEST_F(MapInputTests, AStillMapsFramesWalkOnlyTheFewObjectsOnTheWayToWhatRunsEac
   };
   long objects = 0;
   for (const auto& root : engine::Engine::Instance().Roots()) objects += count(*root);
+  // The first frame starts what the set-up made; the frames after it are still.
+  Frame(0.9);
   std::vector<long> walked;
   for (int frame = 0; frame < 4; ++frame) {
     Frame(1.0 + frame / 60.0);
