@@ -19,8 +19,6 @@ class Renderer;
 // live renderers and their order are those of the last count.
 std::uint64_t TreeVersion();
 
-// Behaviour attached to a scene object. The engine calls Update once per frame while the
-// component is enabled and its object is active in the hierarchy.
 class Component;
 
 // Whether a component type does anything in the frame's walk of the tree: an Update or LateUpdate
@@ -32,6 +30,8 @@ constexpr bool kRunsEachFrame = !std::is_same_v<decltype(&T::Update), void (Comp
 template <class T>
 constexpr bool kStarts = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
 
+// Behaviour attached to a scene object. The engine calls Update once per frame while the
+// component is enabled and its object is active in the hierarchy.
 class Component {
  public:
   virtual ~Component() = default;
