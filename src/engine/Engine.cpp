@@ -66,6 +66,7 @@ bool Engine::Step(bool heartbeat) {
   time_ = newTime;
 
   inFrame_ = true;
+  walkedObjects_ = 0;
   auto roots = roots_;
   for (auto& root : roots) UpdateTree(*root);
   roots = roots_;
@@ -170,13 +171,18 @@ class WalkedChildren {
 };
 }  // namespace
 
+// An object with nothing below it to run (no Update, LateUpdate or Start yet to run, as counted when
+// they are met) is passed by: walked, it would only call the empty hooks. Asked as each object is
+// reached, so that what a component adds or moves ahead of the walk is met as before.
 void Engine::UpdateTree(SceneObject& object) {
-  if (object.destroyed_ || !object.activeSelf_) return;
+  if (object.destroyed_ || !object.activeSelf_ || object.FrameWork() == 0) return;
+  ++walkedObjects_;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* component = object.components_[i].get();
     if (!component->live_) continue;
     if (!component->started_) {
       component->started_ = true;
+      if (component->starts_ && !component->runsEachFrame_) object.AddFrameWork(-1);
       component->Start();
       if (object.destroyed_) return;
       if (!component->live_) continue;
@@ -184,13 +190,14 @@ void Engine::UpdateTree(SceneObject& object) {
     component->Update();
     if (object.destroyed_) return;
   }
-  if (object.children_.empty()) return;
+  if (object.children_.empty() || object.frameWorkBelow_ == 0) return;
   WalkedChildren children(object.children_);
   for (std::size_t i = 0; i < children.Count(); ++i) UpdateTree(children[i]);
 }
 
 void Engine::LateUpdateTree(SceneObject& object) {
-  if (object.destroyed_ || !object.activeSelf_) return;
+  if (object.destroyed_ || !object.activeSelf_ || object.FrameWork() == 0) return;
+  ++walkedObjects_;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* component = object.components_[i].get();
     // A component added during this frame's updates waits for its Start in the next frame.
@@ -198,7 +205,7 @@ void Engine::LateUpdateTree(SceneObject& object) {
     component->LateUpdate();
     if (object.destroyed_) return;
   }
-  if (object.children_.empty()) return;
+  if (object.children_.empty() || object.frameWorkBelow_ == 0) return;
   WalkedChildren children(object.children_);
   for (std::size_t i = 0; i < children.Count(); ++i) LateUpdateTree(children[i]);
 }

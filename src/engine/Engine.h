@@ -58,6 +58,9 @@ class Engine {
   static constexpr double kIdleHeartbeat = 1.5;
   // Frames the back end drew, of all the frames stepped.
   long DrawnFrames() const { return drawnFrames_; }
+  // The objects whose components the last frame's two walks of the tree ran (Update, then
+  // LateUpdate): those with such work on them or below them, not the whole tree.
+  long WalkedObjects() const { return walkedObjects_; }
   // A window over the whole screen hides the map: while covered, a frame draws none of the scene's own
   // items, only the interface over them. With `prepare`, the back end still makes the hidden items'
   // pictures that are slow to make (labels), a slice of them a frame, so that the first frame in view
@@ -154,6 +157,7 @@ class Engine {
   double deltaTime_ = 0;
   long frameCount_ = 0;
   long drawnFrames_ = 0;
+  long walkedObjects_ = 0;
   bool quitRequested_ = false;
   bool worldCovered_ = false;
   bool prepareCoveredWorld_ = false;

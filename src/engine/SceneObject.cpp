@@ -92,7 +92,11 @@ void SceneObject::SetParent(SceneObject* parent) {
   } else {
     Engine::Instance().RemoveRoot(this);
   }
+  // What the walk has to meet below moves with the object, from the old ancestors to the new.
+  const int work = FrameWork();
+  if (parent_) parent_->AddFrameWorkBelow(-work);
   parent_ = parent;
+  if (parent) parent->AddFrameWorkBelow(work);
   // The count above came before the move: an answer kept since (the root list's callbacks, a
   // container looked for) would hold the old parent.
   TreeChanged();
@@ -135,10 +139,20 @@ void SceneObject::MarkHoldsRenderers() {
   for (SceneObject* o = this; o && !o->holdsRenderers_; o = o->parent_) o->holdsRenderers_ = true;
 }
 
+void SceneObject::AddFrameWork(int delta) {
+  ownFrameWork_ += delta;
+  if (parent_) parent_->AddFrameWorkBelow(delta);
+}
+
+void SceneObject::AddFrameWorkBelow(int delta) {
+  for (SceneObject* o = this; o; o = o->parent_) o->frameWorkBelow_ += delta;
+}
+
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   TreeChanged();
+  if (raw->runsEachFrame_ || raw->starts_) AddFrameWork(1);
   if (raw->AsRenderer()) MarkHoldsRenderers();
   components_.push_back(std::move(component));
   raw->Awake();
@@ -195,6 +209,10 @@ void SceneObject::DestroyNow() {
   TreeChanged();
   components_.clear();
   children_.clear();
+  // The children took theirs off as they went; what is left is the object's own, and any made since.
+  if (parent_) parent_->AddFrameWorkBelow(-FrameWork());
+  ownFrameWork_ = 0;
+  frameWorkBelow_ = 0;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());

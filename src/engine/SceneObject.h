@@ -19,6 +19,17 @@ class Renderer;
 // live renderers and their order are those of the last count.
 std::uint64_t TreeVersion();
 
+class Component;
+
+// Whether a component type does anything in the frame's walk of the tree: an Update or LateUpdate
+// of its own, or a Start to run at its first frame. The walk passes by objects holding no such
+// component, so a type's frame hooks must be its overrides of these (read from the type, never told).
+template <class T>
+constexpr bool kRunsEachFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+                                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T>
+constexpr bool kStarts = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+
 // Behaviour attached to a scene object. The engine calls Update once per frame while the
 // component is enabled and its object is active in the hierarchy.
 class Component {
@@ -57,6 +68,9 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool live_ = false;
+  // What the frame's walk has to meet this component for (kRunsEachFrame, kStarts of its type).
+  bool runsEachFrame_ = false;
+  bool starts_ = false;
 };
 
 // A handle that answers "none" once its object is destroyed; it never keeps the object alive.
@@ -128,6 +142,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend class Engine;
   friend class Component;
   void AttachComponent(std::unique_ptr<Component> component);
+  // Counts a change of the components the frame's walk has to meet on this object (its own), and
+  // of the objects below a parent that hold any (each ancestor's).
+  void AddFrameWork(int delta);
+  void AddFrameWorkBelow(int delta);
+  int FrameWork() const { return ownFrameWork_ + frameWorkBelow_; }
   void RefreshLive();
   void DestroyNow();
   void MarkHoldsRenderers();
@@ -141,6 +160,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // of each element of each counter, and a walk to the root for each is most of a still frame's cost.
   mutable bool activeInHierarchy_ = false;
   mutable std::uint64_t activeAskedAt_ = ~std::uint64_t{0};
+  // The components that the frame's walk has to meet (an Update or LateUpdate, or a Start not run
+  // yet) on this object and on all below it: a map holds tens of thousands of objects, a few dozen
+  // of which do anything in a frame.
+  int ownFrameWork_ = 0;
+  int frameWorkBelow_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -167,6 +191,9 @@ T* SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
+  Component* base = raw;
+  base->runsEachFrame_ = kRunsEachFrame<T>;
+  base->starts_ = kStarts<T>;
   AttachComponent(std::move(component));
   return raw;
 }

@@ -374,6 +374,135 @@ TEST_F(EngineTest, AWalkOfTheTreeMeetsTheChildrenAsTheyStoodOnceTheirParentHadRu
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "cc.Update", "late.Start", "late.Update"}));
 }
 
+// A map holds tens of thousands of objects and a few dozen components that do anything in a frame:
+// the walk meets an object only when a component on it or below it has an Update, a LateUpdate or
+// a Start still to run, and the other objects cost the frame nothing.
+TEST_F(EngineTest, AStillTreeIsWalkedOnlyWhereAComponentHasFrameWork) {
+  struct Quiet : engine::Component {
+    void Awake() override { journal.push_back("quiet.Awake"); }
+  };
+  struct Updates : engine::Component {
+    void Update() override { journal.push_back("Update"); }
+  };
+  struct LateUpdates : engine::Component {
+    void LateUpdate() override { journal.push_back("LateUpdate"); }
+  };
+  struct Starts : engine::Component {
+    void Start() override { journal.push_back("Start"); }
+  };
+  struct Case {
+    const char* kind;
+    std::function<void(SceneObject&)> add;
+    std::vector<std::string> journal;
+    std::vector<long> walked;  // per frame, over three frames
+  };
+  const std::vector<Case> cases = {
+      {"quiet", [](SceneObject& o) { o.AddComponent<Quiet>(); }, {}, {0, 0, 0}},
+      {"update", [](SceneObject& o) { o.AddComponent<Updates>(); }, {"Update", "Update", "Update"}, {6, 6, 6}},
+      {"late update",
+       [](SceneObject& o) { o.AddComponent<LateUpdates>(); },
+       {"LateUpdate", "LateUpdate", "LateUpdate"},
+       {6, 6, 6}},
+      // Started, it has nothing more to run: its late walk and the next frames pass it by.
+      {"start", [](SceneObject& o) { o.AddComponent<Starts>(); }, {"Start"}, {3, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto root = SceneObject::Create("root");
+    for (int i = 0; i < 200; ++i)
+      SceneObject::Create("quiet", SceneObject::Create("quiet", root.get()).get())->AddComponent<Quiet>();
+    auto middle = SceneObject::Create("middle", root.get());
+    c.add(*SceneObject::Create("target", middle.get()));
+    journal.clear();
+    std::vector<long> walked;
+    for (int frame = 0; frame < 3; ++frame) {
+      Headless::Step();
+      walked.push_back(Engine::Instance().WalkedObjects());
+    }
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_EQ(walked, c.walked);
+    root->Destroy();
+  }
+}
+
+// What the walk has to meet is counted where the tree changes: a component added, an object moved
+// under another parent, an object destroyed. Each shows in the next frame's walk.
+TEST_F(EngineTest, FrameWorkAddedMovedOrDestroyedIsMetFromTheNextFrame) {
+  auto root = SceneObject::Create("root");
+  auto left = SceneObject::Create("left", root.get());
+  auto right = SceneObject::Create("right", SceneObject::Create("under", root.get()).get());
+  for (int i = 0; i < 100; ++i) {
+    SceneObject::Create("l", left.get());
+    SceneObject::Create("r", right.get());
+  }
+  auto leaf = SceneObject::Create("leaf", left.get());
+  Headless::Step();
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 0);
+
+  leaf->AddComponent<Probe>("p");
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Start", "p.Update"}));
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 6);  // root, left, leaf; twice
+
+  leaf->SetParent(right.get());
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Update"}));
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 8);  // root, under, right, leaf; twice
+
+  // Hidden, it is passed by as before; shown again, it runs again.
+  journal.clear();
+  right->SetActive(false);
+  Headless::Step();
+  right->SetActive(true);
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.Update"}));
+
+  leaf->Destroy();
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, std::vector<std::string>{});
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 0);
+
+  // A branch holding work, destroyed whole, takes all of its work off its ancestors.
+  SceneObject::Create("deep", SceneObject::Create("branch", left.get()).get())->AddComponent<Probe>("d");
+  Headless::Step();
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 8);
+  left->Destroy();
+  Headless::Step();
+  EXPECT_EQ(Engine::Instance().WalkedObjects(), 0);
+}
+
+// Work given during the walk to an object the walk has yet to reach runs in this frame, as it would
+// if every object were walked; given to one the walk has passed, it waits for the next frame.
+TEST_F(EngineTest, WorkGivenDuringTheWalkRunsWhereTheWalkHasYetToGo) {
+  struct Giver : engine::Component {
+    SceneObject* before = nullptr;
+    SceneObject* after = nullptr;
+    void Update() override {
+      journal.push_back("giver.Update");
+      if (!before) return;
+      before->AddComponent<Probe>("before");
+      after->AddComponent<Probe>("after");
+      before = after = nullptr;
+    }
+  };
+  auto root = SceneObject::Create("root");
+  auto early = SceneObject::Create("quiet", SceneObject::Create("early", root.get()).get());
+  auto* giver = SceneObject::Create("giver", root.get())->AddComponent<Giver>();
+  auto late = SceneObject::Create("quiet", SceneObject::Create("late", root.get()).get());
+  giver->before = early.get();
+  giver->after = late.get();
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"giver.Update", "before.Awake", "before.OnEnable", "after.Awake",
+                                               "after.OnEnable", "after.Start", "after.Update"}));
+  journal.clear();
+  Headless::Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"before.Start", "before.Update", "giver.Update", "after.Update"}));
+}
+
 TEST_F(EngineTest, HandlesAnswerNoneOnceTheObjectIsGone) {
   engine::Handle<SceneObject> empty;
   EXPECT_FALSE(empty);

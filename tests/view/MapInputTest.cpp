@@ -112,6 +112,32 @@ TEST_F(MapInputTests, ATapSelectsTheHexAndHighlightsTheReachOfItsCounter) {
   EXPECT_EQ(hud->calls, std::vector<std::string>{"HidePanels"});
 }
 
+// The map's cells, counters and labels do nothing in a frame of their own: a frame over the still map
+// walks the few objects on the way to the components that run each frame, frame after frame, and a
+// pointer moved over a counter is still heard in the next frame.
+TEST_F(MapInputTests, AStillMapsFramesWalkOnlyTheFewObjectsOnTheWayToWhatRunsEachFrame) {
+  std::function<long(const engine::SceneObject&)> count = [&](const engine::SceneObject& o) {
+    long n = 1;
+    for (const auto& child : o.Children()) n += count(*child);
+    return n;
+  };
+  long objects = 0;
+  for (const auto& root : engine::Engine::Instance().Roots()) objects += count(*root);
+  // The first frame starts what the set-up made; the frames after it are still.
+  Frame(0.9);
+  std::vector<long> walked;
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame(1.0 + frame / 60.0);
+    walked.push_back(engine::Engine::Instance().WalkedObjects());
+  }
+  EXPECT_GT(walked[0], 0);
+  EXPECT_EQ(walked, std::vector<long>(4, walked[0]));
+  EXPECT_LT(walked[0] * 100, objects) << walked[0] << " of " << objects << " objects walked";
+  EXPECT_NE(view->hoveredHex(), home);
+  MoveTo(1.1, Centre(home));
+  EXPECT_EQ(view->hoveredHex(), home);
+}
+
 TEST_F(MapInputTests, ARightClickOpensTheMenuWithoutHighlightingAndStartsNoDrag) {
   Press(1.0, Centre(home), 1);
   Frame(1.1, {engine::InputEvent::PointerMove(Screen(Centre(home) + engine::Vec3{8, 0, 0}))});
