@@ -140,6 +140,9 @@ TEST_F(BattleWindowShotTest, TheLossWindowLabelsALostUnitUnderItsCounter) {
   ASSERT_TRUE(piece->land && piece->land->First()->isDestroyed()) << "the click did not mark the unit lost";
   EXPECT_EQ(layout_check::GlyphsIn(counter).size(), onTheCounter) << "letters written across the lost counter";
   EXPECT_GE(layout_check::GlyphsIn(line).size(), 5u) << "no word under the lost counter";
+  // The word's line lies under the counters' row: the row keeps its counters side by side.
+  for (StackPiece* other : screen->Entries().front()->Pieces())
+    EXPECT_FLOAT_EQ(other->drawnY, piece->drawnY) << "a counter pushed off the row by the word's line";
   window_events::Shot(*window, "battle/LossWindowLostUnit.png");
   // The keys reach the counter as the pointer does: Tab to it, and Return takes the mark back.
   ASSERT_TRUE(window_events::TabTo(window->Window(), piece, 20)) << "Tab never reaches the counter";

@@ -108,11 +108,14 @@ void StackPiece::Paint(UIPaintContext& context) {
       for (auto* status :
            engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentStatus>(top->Object()))
         status->Show(false);
+    // The counter and its line below are one item of the owner's layout.
+    if (lossUnder) ImGui::BeginGroup();
     UICounterFace::Paint(context);
     clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
     if (lossUnder) {
       float side = drawnHeight;
       ImGui::Dummy(ImVec2(side * 1.1f, kLossLineHeight));
+      ImGui::EndGroup();
       if (unit && unit->destroyed) {
         static ImGuiRichTextMetrics metrics;
         RichLayout word =
