@@ -140,6 +140,11 @@ TEST_F(BattleWindowShotTest, TheLossWindowLabelsALostUnitUnderItsCounter) {
   ASSERT_TRUE(piece->land && piece->land->First()->isDestroyed()) << "the click did not mark the unit lost";
   EXPECT_EQ(layout_check::GlyphsIn(counter).size(), onTheCounter) << "letters written across the lost counter";
   EXPECT_GE(layout_check::GlyphsIn(line).size(), 5u) << "no word under the lost counter";
+  // Within the counter's width: the words under two lost neighbours never meet.
+  for (const auto& glyph : layout_check::GlyphsIn(line)) {
+    EXPECT_GE(glyph.x0, x0 - 0.5f) << layout_check::Describe(glyph);
+    EXPECT_LE(glyph.x1, x1 + 0.5f) << layout_check::Describe(glyph);
+  }
   // The word's line lies under the counters' row: the row keeps its counters side by side.
   for (StackPiece* other : screen->Entries().front()->Pieces())
     EXPECT_FLOAT_EQ(other->drawnY, piece->drawnY) << "a counter pushed off the row by the word's line";

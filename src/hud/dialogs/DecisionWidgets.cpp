@@ -118,8 +118,10 @@ void StackPiece::Paint(UIPaintContext& context) {
       ImGui::EndGroup();
       if (unit && unit->destroyed) {
         static ImGuiRichTextMetrics metrics;
-        RichLayout word =
-            RichText::Layout("<b>" + RichText::Escape(L::Str("LandUnit_Destroyed")) + "</b>", 16, 0, metrics);
+        // Within the counter's width, so that the words of two lost neighbours never meet.
+        const std::string markup = "<b>" + RichText::Escape(L::Str("LandUnit_Destroyed")) + "</b>";
+        RichLayout word = RichText::Layout(markup, 16, 0, metrics);
+        if (word.width > side && word.width > 0) word = RichText::Layout(markup, 16 * side / word.width, 0, metrics);
         DrawRichText(ImGui::GetWindowDrawList(), word, drawnX + (side - word.width) / 2, drawnY + side * 1.1f,
                      {1, 0.45f, 0.4f, 1}, 1);
       }
