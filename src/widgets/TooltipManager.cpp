@@ -240,6 +240,20 @@ std::vector<Box> TitleBands(const engine::SceneObject* self, float screenHeight)
   return bands;
 }
 
+// The window of the dialog the element stands in (the nearest centred panel above it), in the
+// window's pixels; none for an element of a full-screen window.
+std::optional<Box> DialogBox(const engine::SceneObject* self, float screenHeight) {
+  for (const engine::SceneObject* object = self; object; object = object->Parent()) {
+    const auto* panel = object->GetComponent<UIPanel>();
+    if (!panel || !panel->centred || panel->windowWidth <= 0 || panel->windowHeight <= 0) continue;
+    float scale = InterfaceLayer::Scale();
+    float x = panel->windowX * scale, y = panel->windowY * scale;
+    float width = panel->windowWidth * scale, height = panel->windowHeight * scale;
+    return Box{x, screenHeight - y - height, x + width, screenHeight - y};
+  }
+  return std::nullopt;
+}
+
 // The drawn boxes of the shown object and of the objects below it; a ground drawn behind the
 // element explained (a box holding it whole) is no neighbour to keep clear.
 void CollectDrawn(const engine::SceneObject& object, float screenHeight, const Box* element, std::vector<Box>& boxes) {
@@ -329,8 +343,36 @@ engine::Vec2 PlaceClear(TooltipManagerEntity& tooltip, const Holder& holder, con
 
 engine::Vec2 TooltipManagerEntity::Place(const UITooltipComponent& holder) {
   // Clear of the element and its row or column first, then of the rows or columns around.
-  KeepClear keep = Neighbours(holder, float(engine::Screen::Current().height));
-  return PlaceClear(*this, holder, keep.title, keep.near, keep.around);
+  const float screenHeight = float(engine::Screen::Current().height);
+  KeepClear keep = Neighbours(holder, screenHeight);
+  engine::Vec2 at = PlaceClear(*this, holder, keep.title, keep.near, keep.around);
+  std::optional<Box> dialog = DialogBox(holder.Object(), screenHeight);
+  if (!dialog) return at;
+  Box panel{at.x - pivot.x * size.x, at.y - pivot.y * size.y, at.x + (1 - pivot.x) * size.x,
+            at.y + (1 - pivot.y) * size.y};
+  bool inside = panel.left >= dialog->left && panel.right <= dialog->right && panel.bottom >= dialog->bottom &&
+                panel.top <= dialog->top;
+  if (inside || Overlap(panel, *dialog) <= 0) return at;
+  // Across the dialog's edge the panel would hide its frame and read as a part of the dialog: it
+  // stands past that edge, on the side it was given.
+  switch (_Position) {
+    case TooltipPositionType::Up:
+      at.y += dialog->top + kGap - panel.bottom;
+      break;
+    case TooltipPositionType::Down:
+      at.y -= panel.top - (dialog->bottom - kGap);
+      break;
+    case TooltipPositionType::Left:
+      at.x -= panel.right - (dialog->left - kGap);
+      break;
+    case TooltipPositionType::Right:
+      at.x += dialog->right + kGap - panel.left;
+      break;
+    default:
+      return at;
+  }
+  engine::Vec3 kept = CheckScreenLimits(at.x, at.y);
+  return {kept.x, kept.y};
 }
 
 engine::Vec2 TooltipManagerEntity::Place(const MapTooltipComponent& holder, engine::Vec2 pointer) {
@@ -617,6 +659,11 @@ void TooltipManager::HideTooltip(const TooltipHolder& holder) {
   if (auto* panel = tooltip()) panel->Show(false);
 }
 
+void TooltipManager::HideTooltipNow(const TooltipHolder& holder) {
+  HideTooltip(holder);
+  if (auto* panel = tooltip_ ? tooltip_->GetComponent<TooltipManagerEntity>() : nullptr) panel->HideNow();
+}
+
 void TooltipManager::HideTooltip() {
   if (auto* panel = tooltip()) panel->Show(false);
   StopOwnSound();
@@ -634,6 +681,10 @@ void TM::Show(const UITooltipComponent& holder) {
 
 void TM::Hide(const TooltipHolder& holder) {
   if (auto* manager = TooltipManager::Instance()) manager->HideTooltip(holder);
+}
+
+void TM::HideNow(const TooltipHolder& holder) {
+  if (auto* manager = TooltipManager::Instance()) manager->HideTooltipNow(holder);
 }
 
 void TM::Hide() {

@@ -96,6 +96,8 @@ class TooltipManager : public engine::Component {
   void ShowTooltip(const MapTooltipComponent& holder);
   void ShowTooltip(const UITooltipComponent& holder);
   void HideTooltip(const TooltipHolder& holder);
+  // Gone at once, without the fade: the holder's element is no longer shown.
+  void HideTooltipNow(const TooltipHolder& holder);
   void HideTooltip();
   // The panel, created on first read.
   TooltipManagerEntity* tooltip();
@@ -121,6 +123,7 @@ class TM {
   static void Show(const MapTooltipComponent& holder);
   static void Show(const UITooltipComponent& holder);
   static void Hide(const TooltipHolder& holder);
+  static void HideNow(const TooltipHolder& holder);
   static void Hide();
   // Map tooltips wait while two fingers zoom or more than one finger touches; the map itself
   // asks none while its camera pans.

@@ -137,7 +137,12 @@ void UITooltipComponent::OnPointerEnter() {
 
 void UITooltipComponent::OnPointerExit() {
   hovered = false;
-  TM::Hide(*this);
+  // The tooltip belongs to its element's window: once that is gone, a fade would leave the panel
+  // over the next screen.
+  if (IsActive())
+    TM::Hide(*this);
+  else
+    TM::HideNow(*this);
 }
 
 engine::Vec2 UITooltipComponent::ScreenPosition() const {

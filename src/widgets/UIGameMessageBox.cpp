@@ -5,6 +5,7 @@
 #include "infra/ImageUtil.h"
 #include "widgets/UIButtonActions.h"
 #include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
 #include "widgets/UIToolkit.h"
 
 namespace {
@@ -115,6 +116,10 @@ void UIGameMessageBox::Show(std::optional<std::string> title, const std::string&
   _OnValidateAction = std::move(onValidate);
   _OnCancelAction = std::move(onCancel);
   Object()->SetActive(true);
+  // The confirm button is the box's default: Return presses it, Tab moves to the cancel button.
+  if (_ValidateBtn)
+    if (auto* button = _ValidateBtn->Object()->GetComponent<UIButton>())
+      UINavigation::Instance().FocusWhenPainted(button, 0);
 }
 
 void UIGameMessageBox::OnValidate() {

@@ -142,6 +142,7 @@ bool UINavigation::Register(const void* key, int part, float x0, float y0, float
     entry.inScroll = drawnIn->ScrollbarY || drawnIn->ScrollbarX;
   }
   painted_.push_back(std::move(entry));
+  if (focusWhenPainted_ && focusWhenPainted_ == key && focusWhenPaintedPart_ == part) Focus(key, part, false);
   bool focused = IsFocused(key, part);
   // Only a region with a scroll bar moves: one without shows all it means to show.
   if (focused && revealFocus_) {
@@ -154,10 +155,16 @@ bool UINavigation::Register(const void* key, int part, float x0, float y0, float
 }
 
 void UINavigation::Focus(const void* key, int part, bool showRing) {
+  focusWhenPainted_ = nullptr;
   focused_ = key;
   focusedPart_ = part;
   ringVisible_ = showRing;
   revealFocus_ = showRing;
+}
+
+void UINavigation::FocusWhenPainted(const void* key, int part) {
+  focusWhenPainted_ = key;
+  focusWhenPaintedPart_ = part;
 }
 
 void UINavigation::Move(int delta) {
@@ -410,6 +417,7 @@ void UIPanel::Paint(UIPaintContext& context) {
   }
   began_ = true;
   ImVec2 windowPos = ImGui::GetWindowPos(), windowSize = ImGui::GetWindowSize();
+  windowX = windowPos.x, windowY = windowPos.y, windowWidth = windowSize.x, windowHeight = windowSize.y;
   if (!backgroundPicture.empty())
     UIPictures::Draw(ImGui::GetWindowDrawList(), backgroundPicture, "backgrounds", windowPos.x, windowPos.y,
                      windowPos.x + windowSize.x, windowPos.y + windowSize.y, {1, 1, 1, 1}, false);
@@ -550,6 +558,18 @@ void UIButton::Paint(UIPaintContext& context) {
     ImGui::SetCursorScreenPos(ImVec2(b.x - 18, a.y - 8));
     ImGui::BeginGroup();
   }
+}
+
+int UIButton::FittingFontSize(int largest, float margin) const {
+  if (caption.empty() || preferredSize.x <= 0) return largest;
+  // The picture's room as Paint gives it: 8 units in from the left edge, at most 32 wide.
+  float height = preferredSize.y > 0 ? preferredSize.y : 48;
+  float pictureRoom = picture.empty() ? 0 : 8 + std::min(height - 8, 32.0f);
+  float room = preferredSize.x - pictureRoom - 2 * margin;
+  constexpr int kSmallest = 10;
+  for (int size = largest; size > kSmallest; --size)
+    if (RichText::Layout("<b>" + caption + "</b>", float(size), 0, Metrics()).width <= room) return size;
+  return std::min(largest, kSmallest);
 }
 
 void UIButton::EndPaint(UIPaintContext&) {

@@ -63,6 +63,9 @@ class UINavigation {
   // Presses the focused control; false when none has the focus.
   bool Activate();
   void Focus(const void* key, int part, bool showRing);
+  // The focus for that control once it is next painted, its ring hidden until a key moves it: a
+  // window opening now gives its default button the keys before its first frame has shown it.
+  void FocusWhenPainted(const void* key, int part);
   void ClearFocus() { focused_ = nullptr; }
   // A veil that takes the clicks of everything painted before it in this frame takes their keys
   // too: what lies dimmed under a page is neither pressed nor focused.
@@ -84,6 +87,8 @@ class UINavigation {
   std::size_t veiled_ = 0;
   const void* focused_ = nullptr;
   int focusedPart_ = 0;
+  const void* focusWhenPainted_ = nullptr;
+  int focusWhenPaintedPart_ = 0;
   bool ringVisible_ = false;
   // A control that the keys have just given the focus is scrolled into sight once.
   bool revealFocus_ = false;

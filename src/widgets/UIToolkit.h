@@ -109,6 +109,9 @@ class UIPanel : public UIElement {
   float padding = 16;
   // A panel inside another shows a scroll bar when its content is taller than the room it has.
   bool scrollbar = false;
+  // Where its window was last drawn, frame included, in the interface's pixels from the top-left
+  // corner; zero before the first frame.
+  float windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
 
  private:
   bool began_ = false;
@@ -137,6 +140,9 @@ class UIButton : public UIElement, public TextElement {
   void PointerExit();
   // A button hidden under the pointer is left by it: its tooltip goes with it.
   void OnDisable() override { PointerExit(); }
+  // The largest caption size, up to `largest`, at which the caption fits between the picture and
+  // the button's right edge with `margin` pixels to spare at either side.
+  int FittingFontSize(int largest, float margin) const;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool state) { interactable_ = state; }
   bool isPointerInside() const { return pointerInside_; }

@@ -2,10 +2,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "eventlog/LogEventManager.h"
 #include "hud/HUDFixture.h"
 #include "ui/WindowEvents.h"
 #include "view/MapWindowFixture.h"
+#include "widgets/GameMessageBoxIconType.h"
 #include "widgets/UIButtonActions.h"
 #include "widgets/UIPainter.h"
 
@@ -166,6 +171,43 @@ TEST_F(HUDWindowTest, TheConfirmationOfTheSegmentIsAnsweredByMouse) {
   Shot("hud-confirmation.png");
   ClickOn(hud->_GameMessageBox->_ValidateBtn->Object()->GetComponent<UIButton>());
   EXPECT_EQ(calls, (std::vector<std::string>{"AfterConfirmation", "Run"}));
+}
+
+// Every answer of the message box is reached by the keys as by the mouse: Return presses its confirm
+// button, the box's default, whether it has one button or two; Tab moves to the cancel button, which
+// Return then presses; Escape answers as cancel does, or as the only button does.
+TEST_F(HUDWindowTest, TheMessageBoxIsAnsweredByReturnTabAndEscape) {
+  struct Case {
+    const char* name;
+    bool withCancel;
+    std::vector<SDL_Scancode> keys;
+    const char* answer;
+  };
+  const std::vector<Case> cases = {
+      {"one button, Return", false, {SDL_SCANCODE_RETURN}, "confirmed"},
+      {"one button, Escape", false, {SDL_SCANCODE_ESCAPE}, "confirmed"},
+      {"two buttons, Return", true, {SDL_SCANCODE_RETURN}, "confirmed"},
+      {"two buttons, Tab then Return", true, {SDL_SCANCODE_TAB, SDL_SCANCODE_RETURN}, "cancelled"},
+      {"two buttons, Escape", true, {SDL_SCANCODE_ESCAPE}, "cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string answer;
+    std::function<void()> cancel;
+    if (c.withCancel) cancel = [&answer] { answer = "cancelled"; };
+    hud->ShowMessage(
+        "Supply", "The force is out of supply.", [&answer] { answer = "confirmed"; }, cancel,
+        GameMessageBoxIconType::None);
+    Step(3);
+    ASSERT_TRUE(hud->_GameMessageBox->isVisible());
+    for (SDL_Scancode key : c.keys) Key(key);
+    Step(2);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_FALSE(hud->_GameMessageBox->isVisible());
+    auto* menu = hud->GetSubWindow<InGameMenuViewController>();
+    EXPECT_FALSE(menu && menu->isVisible()) << "the key went to the map's interface under the box";
+    if (menu && menu->isVisible()) Key(SDL_SCANCODE_ESCAPE);
+  }
 }
 
 }  // namespace

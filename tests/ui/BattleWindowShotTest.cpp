@@ -15,6 +15,8 @@
 #include "screens/decisions/LossChoiceViewController.h"
 #include "support/TestSupport.h"
 #include "ui/GameWindowFixture.h"
+#include "ui/LayoutCheck.h"
+#include "ui/WindowControls.h"
 #include "ui/WindowEvents.h"
 #include "units/Leader.h"
 
@@ -112,6 +114,48 @@ TEST_F(BattleWindowShotTest, TheLossWindowShowsARowNotMetInRed) {
   ASSERT_FALSE(rows.empty());
   EXPECT_FALSE(rows.front()->isValid());
   Shot("LossWindowRedRow.png");
+}
+
+// A unit the player marks as lost is labelled under its counter, not across it: marking it adds no letter
+// over the counter, whose symbol and numbers stay as they were, and writes the word on the line below.
+TEST_F(BattleWindowShotTest, TheLossWindowLabelsALostUnitUnderItsCounter) {
+  auto battle = FieldBattle();
+  ASSERT_NE(battle, nullptr);
+  ShowOneStepLoss(battle);
+  auto* screen = hud->GetWindow<LossChoiceViewController>();
+  ASSERT_NE(screen, nullptr);
+  window_events::Step(3);
+  ASSERT_FALSE(screen->Entries().empty());
+  StackPiece* piece = screen->Entries().front()->Pieces().front();
+  ASSERT_GT(piece->drawnWidth, 0);
+  const float x0 = piece->drawnX, y0 = piece->drawnY;
+  const float x1 = x0 + piece->drawnWidth, y1 = y0 + piece->drawnHeight;
+  const layout_check::Box counter{x0, y0, x1, y1};
+  const layout_check::Box line{x0 - 10, y1, x1 + 10, y1 + StackPiece::kLossLineHeight + piece->drawnHeight * 0.1f};
+  const std::size_t onTheCounter = layout_check::GlyphsIn(counter).size();
+  EXPECT_TRUE(layout_check::GlyphsIn(line).empty()) << "a word under a counter not lost";
+  ClickOn(piece);
+  window_events::Step(3);
+  piece = screen->Entries().front()->Pieces().front();
+  ASSERT_TRUE(piece->land && piece->land->First()->isDestroyed()) << "the click did not mark the unit lost";
+  EXPECT_EQ(layout_check::GlyphsIn(counter).size(), onTheCounter) << "letters written across the lost counter";
+  EXPECT_GE(layout_check::GlyphsIn(line).size(), 5u) << "no word under the lost counter";
+  // Within the counter's width: the words under two lost neighbours never meet.
+  for (const auto& glyph : layout_check::GlyphsIn(line)) {
+    EXPECT_GE(glyph.x0, x0 - 0.5f) << layout_check::Describe(glyph);
+    EXPECT_LE(glyph.x1, x1 + 0.5f) << layout_check::Describe(glyph);
+  }
+  // The word's line lies under the counters' row: the row keeps its counters side by side.
+  for (StackPiece* other : screen->Entries().front()->Pieces())
+    EXPECT_FLOAT_EQ(other->drawnY, piece->drawnY) << "a counter pushed off the row by the word's line";
+  window_events::Shot(*window, "battle/LossWindowLostUnit.png");
+  // The keys reach the counter as the pointer does: Tab to it, and Return takes the mark back.
+  ASSERT_TRUE(window_events::TabTo(window->Window(), piece, 20)) << "Tab never reaches the counter";
+  window_events::Key(window->Window(), SDL_SCANCODE_RETURN);
+  window_events::Step(3);
+  piece = screen->Entries().front()->Pieces().front();
+  EXPECT_FALSE(piece->land->First()->isDestroyed()) << "Return on the counter did not take its mark back";
+  EXPECT_TRUE(layout_check::GlyphsIn(line).empty()) << "the word stays under a counter no longer lost";
 }
 
 TEST_F(BattleWindowShotTest, TheJoinDialogShowsItsRoll) {

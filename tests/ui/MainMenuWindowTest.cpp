@@ -3,7 +3,14 @@
 // and credits reached from the menu.
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Screen.h"
+#include "ui/DrawnTooltip.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainMenuWindowFixture.h"
 #include "ui/WindowControls.h"
@@ -49,8 +56,11 @@ TEST_P(StartButtonsWindowTest, TheStartButtonsShowWholeWithTheirCaptionsClearOfT
   ASSERT_FALSE(scene.gameMode->isVisible());
   Shot("start_buttons_" + std::to_string(GetParam().first) + ".png");
   // The flag stands 8 units in from the left edge and is 32 wide; its own letters lie on it.
-  constexpr float kFlagLeft = 8, kFlagSide = 32, kRoom = 4;
+  constexpr float kFlagLeft = 8, kFlagSide = 32, kRoom = 8;
   int captions = 0;
+  // The buttons of the row are alike: their captions are set in one size, the capital each begins with
+  // as tall as the others'.
+  std::vector<std::pair<std::string, float>> capitals;
   for (const auto& handle : scene.newGame->_Sides) {
     UIButtonStartScenario* side = handle.Get();
     if (!side || !side->Object()->ActiveSelf()) continue;
@@ -64,17 +74,22 @@ TEST_P(StartButtonsWindowTest, TheStartButtonsShowWholeWithTheirCaptionsClearOfT
     const float left = button->drawnX, right = button->drawnX + button->drawnWidth;
     const float flagRight = left + kFlagLeft + kFlagSide;
     int glyphs = 0;
+    float capital = 0;
     for (const auto& glyph :
          layout_check::GlyphsIn({left, button->drawnY, right, button->drawnY + button->drawnHeight})) {
       if (glyph.x1 <= flagRight) continue;
       ++glyphs;
+      if (glyphs == 1) capital = glyph.y1 - glyph.y0;
       EXPECT_GE(glyph.x0, flagRight + kRoom) << "a letter on the flag at " << layout_check::Describe(glyph);
       EXPECT_LE(glyph.x1, right - kRoom) << "a letter at the edge at " << layout_check::Describe(glyph);
     }
     EXPECT_GT(glyphs, 0) << "no caption drawn";
+    capitals.emplace_back(button->caption, capital);
     ++captions;
   }
   EXPECT_EQ(captions, 3) << "the French, the Coalition and a random side";
+  for (const auto& [caption, capital] : capitals)
+    EXPECT_NEAR(capital, capitals.front().second, 0.5f) << caption << " beside " << capitals.front().first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartButtonsWindowTest,
@@ -340,6 +355,97 @@ TEST_F(MainMenuWindowTest, AHoveredMenuButtonGrowsWithoutCoveringItsNeighboursOr
   StartAGame(false, "");
   OpenInGameMenu();
   hoverEach(InGameMenu()->Object(), "hovered_game_menu_button.png");
+}
+
+// The title's plate is framed evenly: each edge of its light frame covers the same rows, or columns,
+// from one end to the other. A thicker stretch showed along part of its bottom edge.
+TEST_F(MainMenuWindowTest, TheTitlePlatesFrameIsEvenAlongEachEdge) {
+  ASSERT_TRUE(scene.mainMenu->isVisible());
+  auto* logo = scene.titleScreen->_MetalPlateImage.Get();
+  ASSERT_TRUE(logo && logo->drawnWidth > 0);
+  shot_reference::Picture shot = shot_reference::Load(window_events::Shot(*window, "menu/title_plate.png"));
+  ASSERT_FALSE(shot.empty());
+  auto light = [&shot](int x, int y) {
+    const std::uint8_t* p = shot.at(x, y);
+    return p[0] > 220 && p[1] > 190 && p[2] > 110 && p[2] < 170;
+  };
+  // The rows (or columns) of the frame met going across an edge at that place: first and last.
+  auto band = [&](bool horizontal, int along, int from, int to) {
+    std::pair<int, int> rows{-1, -1};
+    for (int across = from; across <= to; ++across)
+      if (horizontal ? light(along, across) : light(across, along)) {
+        if (rows.first < 0) rows.first = across;
+        rows.second = across;
+      }
+    return rows;
+  };
+  const int x0 = int(logo->drawnX), y0 = int(logo->drawnY);
+  const int x1 = int(logo->drawnX + logo->drawnWidth), y1 = int(logo->drawnY + logo->drawnHeight);
+  struct Edge {
+    const char* name;
+    bool horizontal;
+    int from, to, across;
+  };
+  for (const Edge& edge : {Edge{"top", true, x0 + 30, x1 - 30, y0}, Edge{"bottom", true, x0 + 30, x1 - 30, y1},
+                           Edge{"left", false, y0 + 30, y1 - 30, x0}, Edge{"right", false, y0 + 30, y1 - 30, x1}}) {
+    SCOPED_TRACE(edge.name);
+    const std::pair<int, int> first = band(edge.horizontal, edge.from, edge.across - 6, edge.across + 6);
+    ASSERT_GE(first.first, 0) << "no frame drawn there";
+    EXPECT_GE(first.second - first.first + 1, 3) << "the frame is thinner than drawn";
+    int uneven = 0;
+    for (int along = edge.from; along <= edge.to; ++along)
+      if (band(edge.horizontal, along, edge.across - 6, edge.across + 6) != first && uneven++ == 0)
+        ADD_FAILURE() << "at " << along << " the frame covers other rows than at " << edge.from;
+    EXPECT_EQ(uneven, 0);
+  }
+}
+
+// The game's menu stands its buttons centred in its panel, as its title band is: the same room lies
+// at their left and at their right.
+TEST_F(MainMenuWindowTest, TheGameMenusButtonsStandCentredInItsPanel) {
+  StartAGame(false, "");
+  OpenInGameMenu();
+  SDL_WarpMouseInWindow(window->Window(), 2, 2);
+  Step(10);
+  auto* panel = InGameMenu()->Object()->GetComponent<UIPanel>();
+  ASSERT_TRUE(panel && panel->windowWidth > 0);
+  const float left = panel->windowX, right = panel->windowX + panel->windowWidth;
+  int buttons = 0;
+  for (UIButton* button : engine::SceneObjectExtensions::GetComponentsInChildren<UIButton>(InGameMenu()->Object())) {
+    if (!button->Object()->ActiveInHierarchy() || button->drawnWidth <= 0) continue;
+    ++buttons;
+    const float before = button->drawnX - left, after = right - (button->drawnX + button->drawnWidth);
+    EXPECT_NEAR(before, after, 1.0f) << button->Object()->Name() << ": " << before << " at its left, " << after
+                                     << " at its right";
+  }
+  EXPECT_GE(buttons, 5);
+}
+
+// A tooltip belongs to its window: the game-mode dialog's tooltip, shown when its button is clicked,
+// goes with the dialog, instead of fading out over the new-game window and the loading screen.
+TEST_F(MainMenuWindowTest, ATooltipLeavesWithTheWindowItExplains) {
+  Act(ButtonOf(scene.mainMenu->_NewGameButton), true);
+  Step(2);
+  auto rows = scene.newGame->Rows();
+  ASSERT_GE(rows.size(), 4u);
+  Act(rows[3]->_Image.Get(), true);
+  Step(2);
+  Act(ButtonOf(scene.newGame->_ButtonGameMode), true);
+  Step(2);
+  ASSERT_TRUE(scene.gameMode->isVisible());
+  UIButton* solo = scene.gameMode->buttonSolo.Get();
+  ASSERT_TRUE(solo && solo->drawnWidth > 0);
+  drawn_tooltip::HoverByMouse(window->Window(), *solo);
+  ASSERT_TRUE(drawn_tooltip::Shown()) << "the button's tooltip did not show";
+  Click(solo);
+  Step(2);
+  ASSERT_FALSE(scene.gameMode->isVisible());
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "the dialog's tooltip is left over the new-game window";
+  UIButtonStartScenario* side = scene.newGame->_Sides[3].Get();
+  ASSERT_TRUE(side->Object()->ActiveSelf());
+  Click(side->_Button.Get());
+  Step(3);
+  EXPECT_FALSE(drawn_tooltip::Shown()) << "a tooltip is left over the loading screen";
 }
 
 }  // namespace

@@ -196,8 +196,7 @@ TEST_F(MenusWindowTest, AWindowWithWidgetsRichTextAndPicturesIsDrawnAndReachedBy
   ASSERT_TRUE(Step(4));
   Shot("menus_message_box.png");
 
-  // The keyboard alone: the first control of the modal box is its validate button.
-  Key(SDL_SCANCODE_TAB);
+  // The keyboard alone: the modal box opens with the focus on its validate button, its default.
   Key(SDL_SCANCODE_RETURN);
   EXPECT_TRUE(validated);
   EXPECT_FALSE(box->isVisible());

@@ -1,6 +1,9 @@
 // The saved games in a real window, as a person uses them: from the main menu to the list, a saved game loaded by
 // mouse and by keyboard, the scenario information walked tab by tab, and the options of a new game toggled.
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <string>
 
 #include "channels/ScenarioLoadEvent.h"
 #include "game/GameData.h"
@@ -180,13 +183,17 @@ TEST_F(RenameCopyWindowTest, ACopyIsWrittenUnderTheTypedNameByAQuickClick) {
 }
 
 // The dialog's buttons ask for their tooltips above, where the name field lies: each tooltip, reached
-// by the pointer, leaves the field and the three buttons readable.
-TEST_F(RenameCopyWindowTest, TheButtonsTooltipsCoverNeitherTheNameFieldNorTheButtons) {
+// by the pointer, leaves the field, the three buttons and the dialog's frame readable.
+TEST_F(RenameCopyWindowTest, TheButtonsTooltipsCoverNeitherTheNameFieldNorTheButtonsNorTheFrame) {
   OpenSavedGames();
   OpenDialogOf(2, "Avant Austerlitz");
   std::vector<UIButton*> buttons = {DialogButton("Rename"), DialogButton("Duplicate"), DialogButton("Cancel")};
   for (UIButton* button : buttons) ASSERT_TRUE(button && button->drawnWidth > 0);
   ASSERT_GT(Field()->drawnWidth, 0) << "the field was never drawn";
+  auto* panel = Dialog()->Object()->GetComponent<UIPanel>();
+  ASSERT_TRUE(panel && panel->windowWidth > 0);
+  const drawn_tooltip::Rect frame{panel->windowX, panel->windowY, panel->windowX + panel->windowWidth,
+                                  panel->windowY + panel->windowHeight};
   for (UIButton* hovered : buttons) {
     SCOPED_TRACE(hovered->Object()->Name());
     SDL_WarpMouseInWindow(window->Window(), int(hovered->drawnX + hovered->drawnWidth / 2),
@@ -196,10 +203,37 @@ TEST_F(RenameCopyWindowTest, TheButtonsTooltipsCoverNeitherTheNameFieldNorTheBut
     auto tooltip = drawn_tooltip::Shown();
     ASSERT_TRUE(tooltip) << "no tooltip drawn";
     EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*Field()))) << "over the name field";
+    // Wholly inside the dialog or wholly outside it: across its edge the tooltip hid the frame.
+    const drawn_tooltip::Rect& t = *tooltip;
+    bool inside = t.x0 >= frame.x0 && t.x1 <= frame.x1 && t.y0 >= frame.y0 && t.y1 <= frame.y1;
+    EXPECT_TRUE(inside || !drawn_tooltip::Overlap(t, frame))
+        << "across the dialog's edge: " << t.x0 << ", " << t.y0 << " - " << t.x1 << ", " << t.y1 << " over " << frame.x0
+        << ", " << frame.y0 << " - " << frame.x1 << ", " << frame.y1;
     for (UIButton* button : buttons)
       EXPECT_FALSE(drawn_tooltip::Overlap(*tooltip, drawn_tooltip::DrawnRect(*button)))
           << "over " << button->Object()->Name();
   }
+}
+
+// The dialog's title names both things it does, as its buttons do: it renames the game or copies it.
+TEST_F(RenameCopyWindowTest, TheTitleNamesBothTheRenameAndTheCopy) {
+  OpenSavedGames();
+  OpenDialogOf(2, "Avant Austerlitz");
+  UITextLabel* title = nullptr;
+  for (auto* label : engine::SceneObjectExtensions::GetComponentsInChildren<UITextLabel>(Dialog()->Object()))
+    if (label->Object()->Name() == "Title") title = label;
+  ASSERT_NE(title, nullptr);
+  auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+  };
+  for (const char* name : {"Rename", "Duplicate"}) {
+    UIButton* button = DialogButton(name);
+    ASSERT_TRUE(button && !button->caption.empty()) << name;
+    EXPECT_NE(lower(title->text).find(lower(button->caption)), std::string::npos)
+        << "the title \"" << title->text << "\" does not name \"" << button->caption << "\"";
+  }
+  EXPECT_NE(title->text, DialogButton("Rename")->caption) << "the title names the rename alone";
 }
 
 TEST_F(RenameCopyWindowTest, ASaveIsRenamedByAClickAndByReturnAndCancelKeepsItsName) {

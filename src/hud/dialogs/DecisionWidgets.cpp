@@ -15,16 +15,21 @@
 #include "sequence/RuntimeGameEvent.h"
 #include "state/GD.h"
 #include "state/SceneViews.h"
+#include "units/LandUnit.h"
 #include "units/LandUnitGroup.h"
 #include "units/NavalUnitGroup.h"
 #include "view/counters/CounterFace.h"
+#include "view/counters/CounterStatusParts.h"
 #include "view/counters/CounterTemplates.h"
 #include "view/counters/MapPieceUI.h"
 #include "view/counters/MapPieceUIGroup.h"
 #include "widgets/IHudOperations.h"
+#include "widgets/RichText.h"
 #include "widgets/SoundManager.h"
 #include "widgets/Tooltips.h"
+#include "widgets/UIFonts.h"
 #include "widgets/UILocalizedText.h"
+#include "widgets/UIPainter.h"
 
 void DecisionSounds::Play(const std::string& name) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlayAudioClip(name, -1);
@@ -94,16 +99,56 @@ bool PaintPile(const Pile* pile, float x, float y, float side) {
 
 void StackPiece::Paint(UIPaintContext& context) {
   auto* ships = Object()->GetComponent<MapPieceUINavalUnitGroup>();
+  bool clicked = false;
   if (!ships) {
+    MapPieceUIBase* top = lossUnder ? TopOf(Object()) : nullptr;
+    auto unit = top ? std::dynamic_pointer_cast<LandUnit>(top->GetEntity()) : nullptr;
+    // The counter's own band would cover its symbol and numbers: the word stands under it.
+    if (top)
+      for (auto* status :
+           engine::SceneObjectExtensions::GetComponentsInChildren<MapPieceComponentStatus>(top->Object()))
+        status->Show(false);
+    // The counter and its line below are one item of the owner's layout.
+    if (lossUnder) ImGui::BeginGroup();
     UICounterFace::Paint(context);
+    clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+    if (lossUnder) {
+      float side = drawnHeight;
+      ImGui::Dummy(ImVec2(side * 1.1f, kLossLineHeight));
+      ImGui::EndGroup();
+      if (unit && unit->destroyed) {
+        static ImGuiRichTextMetrics metrics;
+        // Within the counter's width, so that the words of two lost neighbours never meet.
+        const std::string markup = "<b>" + RichText::Escape(L::Str("LandUnit_Destroyed")) + "</b>";
+        RichLayout word = RichText::Layout(markup, 16, 0, metrics);
+        if (word.width > side && word.width > 0) word = RichText::Layout(markup, 16 * side / word.width, 0, metrics);
+        DrawRichText(ImGui::GetWindowDrawList(), word, drawnX + (side - word.width) / 2, drawnY + side * 1.1f,
+                     {1, 0.45f, 0.4f, 1}, 1);
+      }
+    }
   } else {
     float side = preferredSize.y > 0 ? preferredSize.y : UnitInfoWindows::kSampleSide;
     ImGui::Dummy(ImVec2(side * 1.1f, side * 1.1f));
     ImVec2 at = ImGui::GetItemRectMin();
     drawnX = at.x, drawnY = at.y, drawnWidth = side, drawnHeight = side;
     PaintPile(ships, at.x, at.y, side);
+    clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
   }
-  if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) Tap();
+  // A counter that answers a tap is a control the keys reach too: Tab to it, Return taps it.
+  if (onTap) {
+    engine::Handle<engine::SceneObject> alive = Object()->GetHandle();
+    ImVec2 a(drawnX, drawnY), b(drawnX + drawnWidth, drawnY + drawnHeight);
+    bool focused = UINavigation::Instance().Register(
+        this, 0, a.x, a.y, b.x, b.y,
+        [this, alive] {
+          if (alive) Tap();
+        },
+        context.modal);
+    if (focused && UINavigation::Instance().ringVisible())
+      ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3),
+                                          ImGui::GetColorU32(ImVec4(1.0f, 0.72f, 0.2f, 1)), 4, 0, 2.5f);
+  }
+  if (clicked) Tap();
 }
 
 void StackPiece::OnDestroy() {

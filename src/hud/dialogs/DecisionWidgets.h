@@ -42,6 +42,10 @@ class StackPiece : public UICounterFace {
   std::shared_ptr<NavalUnitGroup> naval;
   bool selected = false;
   bool dashed = false;
+  // A lost unit's word is written under its counter instead of across it, on the line its owner's
+  // grid leaves below each counter (the loss window).
+  bool lossUnder = false;
+  static constexpr float kLossLineHeight = 22;
   std::function<void(StackPiece*)> onTap;
 
  private:

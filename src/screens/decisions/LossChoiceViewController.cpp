@@ -149,7 +149,8 @@ void LossEntityRow::Arrange(const std::vector<StackPiece*>& pieces) {
     _Grid->constraintCount = MaxItemsOneSingleRow();
   }
   LossChoiceViewController* window = _Window;
-  for (StackPiece* piece : pieces)
+  for (StackPiece* piece : pieces) {
+    piece->lossUnder = true;
     piece->onTap = [window](StackPiece* tapped) {
       if (!window) return;
       if (tapped->isNaval())
@@ -157,6 +158,7 @@ void LossEntityRow::Arrange(const std::vector<StackPiece*>& pieces) {
       else
         window->Toggle(tapped);
     };
+  }
 }
 
 void LossEntityRow::OnDestroy() {
@@ -612,7 +614,8 @@ Row* LossChoiceViewController::NewEntry(SceneObject* listRoot) {
   entry->_Rules->Object()->SetActive(false);
   auto list = SceneObject::Create("Units", object.get());
   auto* grid = list->AddComponent<UIGridLayout>();
-  grid->cellSize = {kPieceSide * 1.15f, kPieceSide * 1.15f};
+  // Below each counter, a line for the word of a unit marked lost.
+  grid->cellSize = {kPieceSide * 1.15f, kPieceSide * 1.15f + StackPiece::kLossLineHeight};
   entry->_Grid = grid;
   entry->_ListRoot = list.get();
   return entry;

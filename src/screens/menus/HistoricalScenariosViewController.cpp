@@ -136,6 +136,7 @@ void UIButtonStartScenario::OnDestroy() {
 
 void UIButtonStartScenario::Bind() {
   if (!_Button) _Button = Object()->GetComponent<UIButton>();
+  if (UIButton* button = _Button.Get(); button && captionSize == 0) captionSize = button->fontSize;
   if (!_Image)
     if (auto images = engine::SceneObjectExtensions::GetComponentsInChildren<UIImage>(Object()); !images.empty())
       _Image = images.front();
@@ -484,6 +485,19 @@ void HistoricalScenariosViewController::UpdateButtons() {
     if (i == 3) shown = shown && type == GameType::Solo;
     button->Object()->SetActive(shown);
   }
+  // The start buttons are a row of like buttons: their captions share one size, the largest at
+  // which the longest fits beside its flag with room to spare at either side.
+  constexpr float kCaptionRoom = 10;
+  int size = 0;
+  for (const auto& handle : _Sides)
+    if (UIButtonStartScenario* start = handle.Get(); start && start->Object()->ActiveSelf())
+      if (UIButton* button = start->_Button.Get()) {
+        int fitting = button->FittingFontSize(start->captionSize, kCaptionRoom);
+        size = size == 0 ? fitting : std::min(size, fitting);
+      }
+  for (const auto& handle : _Sides)
+    if (UIButtonStartScenario* start = handle.Get())
+      if (UIButton* button = start->_Button.Get(); button && size > 0) button->fontSize = size;
 }
 
 void HistoricalScenariosViewController::SetUserInfo() {

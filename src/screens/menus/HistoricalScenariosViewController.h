@@ -84,6 +84,8 @@ class UIButtonStartScenario : public engine::Component {
                    std::function<void()> onCancel, GameMessageBoxIconType icon);
 
   SideType side = SideType::None;
+  // The caption size the button was built with: the largest its row of start buttons may take.
+  int captionSize = 0;
   InterfaceRef<UIButton> _Button;
   InterfaceRef<UIImage> _Image;
   InterfaceRef<UITextLabel> _Label;

@@ -10,10 +10,14 @@
 #include "widgets/WindowKinds.h"
 
 namespace {
+// The buttons fill the panel's width inside its padding, as its title band does, so that they
+// stand centred under the title.
+constexpr float kPanelWidth = 380, kPanelPadding = 16;
+
 engine::SceneObject* MenuButton(engine::SceneObject* parent, const char* name, const char* key) {
   auto object = engine::SceneObject::Create(name, parent);
   auto* button = object->AddComponent<UIButton>();
-  button->preferredSize = {340, 46};
+  button->preferredSize = {kPanelWidth - 2 * kPanelPadding, 46};
   object->AddComponent<UILocalizedText>()->key = key;
   object->AddComponent<UIButtonScaleOnMouseOver>();
   return object.get();
@@ -25,7 +29,8 @@ InGameMenuViewController* InGameMenuViewController::Build(engine::SceneObject* p
   auto* panel = menu->AddComponent<UIPanel>();
   panel->centred = true;
   panel->modal = true;
-  panel->preferredSize = {380, 0};
+  panel->preferredSize = {kPanelWidth, 0};
+  panel->padding = kPanelPadding;
 
   auto titleBg = engine::SceneObject::Create("TitleBg", menu.get());
   auto* band = titleBg->AddComponent<UIBackground>();

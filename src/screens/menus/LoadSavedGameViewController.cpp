@@ -184,7 +184,7 @@ SavedGameRenameDuplicateWindow* SavedGameRenameDuplicateWindow::Build(engine::Sc
   title->alignment = UITextAlignment::Centre;
   title->margin = 12;
   title->color = kParchment;
-  title->Object()->AddComponent<UILocalizedText>()->key = "LoadSavedGames_Rename";
+  title->Object()->AddComponent<UILocalizedText>()->key = "RenameDuplicate_Title";
   auto* field = SceneObject::Create("_InputField", object)->AddComponent<UIInputField>();
   field->preferredSize = {530, 40};
   // The field offers the game's name: a click selects it whole, to be typed over or edited.

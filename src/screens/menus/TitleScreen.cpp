@@ -3,6 +3,8 @@
 
 #include <imgui.h>
 
+#include <cmath>
+
 #include "engine/SceneObjectExtensions.h"
 #include "infra/ApplicationChannels.h"
 #include "infra/GameEvent.h"
@@ -19,8 +21,9 @@ ImU32 U32(float r, float g, float b, float a = 1) { return ImGui::ColorConvertFl
 
 void TitleScreenLogo::Paint(UIPaintContext& context) {
   float width = preferredSize.x > 0 ? preferredSize.x : 640, height = preferredSize.y > 0 ? preferredSize.y : 200;
-  float x = context.panelX + (context.panelWidth - width) / 2;
-  float y = context.panelY + context.panelHeight * 0.22f;
+  // On whole pixels, so that the bands of the frame below cover whole rows.
+  float x = std::round(context.panelX + (context.panelWidth - width) / 2);
+  float y = std::round(context.panelY + context.panelHeight * 0.22f);
   drawnX = x, drawnY = y, drawnWidth = width, drawnHeight = height;
   ImDrawList* list = ImGui::GetWindowDrawList();
   if (UIPictures::Exists(picture, "backgrounds")) {
@@ -32,8 +35,18 @@ void TitleScreenLogo::Paint(UIPaintContext& context) {
   list->AddRectFilled(ImVec2(a.x + 8, a.y + 10), ImVec2(b.x + 8, b.y + 10), U32(0, 0, 0, 0.45f), 18);
   list->AddRectFilledMultiColor(a, b, U32(0.78f, 0.62f, 0.30f), U32(0.62f, 0.46f, 0.20f), U32(0.45f, 0.32f, 0.12f),
                                 U32(0.70f, 0.54f, 0.25f));
-  list->AddRect(a, b, U32(0.96f, 0.86f, 0.55f), 0, 0, 4);
-  list->AddRect(ImVec2(a.x + 12, a.y + 12), ImVec2(b.x - 12, b.y - 12), U32(0.35f, 0.24f, 0.08f), 0, 0, 2);
+  // Each frame is four filled bands. Stroked as a thick outline, an edge was a long thin quad that
+  // the software renderer rounded a row up or down part way along: the edge showed a thicker
+  // stretch. A band covers the same rows from end to end.
+  auto frame = [list](ImVec2 min, ImVec2 max, ImU32 color, float thickness) {
+    float half = thickness / 2;
+    list->AddRectFilled(ImVec2(min.x - half, min.y - half), ImVec2(max.x + half, min.y + half), color);
+    list->AddRectFilled(ImVec2(min.x - half, max.y - half), ImVec2(max.x + half, max.y + half), color);
+    list->AddRectFilled(ImVec2(min.x - half, min.y + half), ImVec2(min.x + half, max.y - half), color);
+    list->AddRectFilled(ImVec2(max.x - half, min.y + half), ImVec2(max.x + half, max.y - half), color);
+  };
+  frame(a, b, U32(0.96f, 0.86f, 0.55f), 4);
+  frame(ImVec2(a.x + 12, a.y + 12), ImVec2(b.x - 12, b.y - 12), U32(0.35f, 0.24f, 0.08f), 2);
   for (ImVec2 rivet : {ImVec2(a.x + 26, a.y + 26), ImVec2(b.x - 26, a.y + 26), ImVec2(a.x + 26, b.y - 26),
                        ImVec2(b.x - 26, b.y - 26)}) {
     list->AddCircleFilled(rivet, 7, U32(0.40f, 0.28f, 0.10f), 16);

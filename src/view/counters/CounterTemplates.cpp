@@ -28,7 +28,9 @@ const std::vector<CounterPartRow> kForceParts = {
     {Part::SymbolCombatUnit, 0.22f, 0.16f, 0.78f, 0.6f, ""},
     {Part::SymbolCombatUnit2Mini, 0.06f, 0.22f, 0.48f, 0.56f, "", {{false, 0.52f, 0.22f, 0.94f, 0.56f, ""}}},
     {Part::SymbolLeader, 0.64f, 0.03f, 0.96f, 0.35f, ""},
-    {Part::Leadership, 0.64f, 0.35f, 0.96f, 0.5f, ""},
+    // The leader's number stands under the portrait in a row as tall as its letters: the map's
+    // tilt shortens the rows but not the letters, which rose into the portrait drawn over them.
+    {Part::Leadership, 0.64f, 0.35f, 0.96f, 0.59f, "", {}, false, 0.22f},
     {Part::MoveStatusTop, 0.36f, 0.03f, 0.46f, 0.13f, "Counter_LightTop"},
     {Part::MoveStatus, 0.46f, 0.03f, 0.56f, 0.13f, "Counter_LightMiddle"},
     {Part::MoveStatusBottom, 0.56f, 0.03f, 0.66f, 0.13f, "Counter_LightBottom"},
@@ -281,7 +283,8 @@ void CounterTemplates::BuildParts(engine::SceneObject& counter, const std::vecto
     if (!row.extraOnly) {
       engine::SceneObject* element =
           framed || behind ? engine::SceneObject::Create("Element", object.get()).get() : object.get();
-      AddElement(*element, {text, row.x0, row.y0, row.x1, row.y1, row.picture, text ? 0.26f : 0.22f});
+      float size = !text ? 0.22f : row.textSize > 0 ? row.textSize : 0.26f;
+      AddElement(*element, {text, row.x0, row.y0, row.x1, row.y1, row.picture, size});
     }
     AddPart(*object, row.part);
     // The warning waits for whoever has something to warn of.

@@ -81,6 +81,8 @@ struct CounterPartRow {
   std::vector<CounterElementRow> extra = {};
   // The part's own element is left out: its elements are all in `extra`.
   bool extraOnly = false;
+  // The height of a text part's letters in fractions of the counter's side; 0 for the usual size.
+  float textSize = 0;
 };
 
 class CounterTemplates {

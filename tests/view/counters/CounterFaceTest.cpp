@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "infra/PrefabManager.h"
 #include "support/ImGuiFrame.h"
 #include "units/Leader.h"
+#include "view/MapFont.h"
 #include "view/counters/CounterFace.h"
 #include "view/counters/CounterFaceInputs.h"
 #include "view/counters/CounterPartSupport.h"
@@ -31,18 +33,22 @@ class RecordingCanvas : public CounterCanvas {
   struct Request {
     std::string bundle, name;
     Color tint;
+    CounterRect rect{};
   };
   struct Line {
     std::string text;
     Color color;
+    CounterRect rect{};
+    float size = 0;
   };
   void Fill(const CounterRect&, const Color& color) override { fills.push_back(color); }
-  void Picture(const std::string& bundle, const std::string& name, const Color& tint, const CounterRect&) override {
-    pictures.push_back({bundle, name, tint});
+  void Picture(const std::string& bundle, const std::string& name, const Color& tint,
+               const CounterRect& rect) override {
+    pictures.push_back({bundle, name, tint, rect});
   }
-  void Text(const std::string& text, const Color& color, const CounterRect&, float, CounterTextAlignment,
+  void Text(const std::string& text, const Color& color, const CounterRect& rect, float size, CounterTextAlignment,
             bool) override {
-    texts.push_back({text, color});
+    texts.push_back({text, color, rect, size});
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -88,6 +94,60 @@ TEST_F(CounterFaceTest, AForceShowsItsSymbolAndStrengthInItsNationsInk) {
   ASSERT_EQ(canvas.fills.size(), 3u) << "shadow, border, ground";
   EXPECT_TRUE(Same(canvas.fills[1], france.CounterForegroundColor()));
   EXPECT_TRUE(Same(canvas.fills[2], counter_parts::CounterGround(france.CounterBackgroundColor())));
+}
+
+// A leader's number stands between his portrait above it and the strength and allowance below it, its
+// letters clear of both at every size of the counter, seen from above and on the map's tilt, which
+// shortens the rows but not the letters: the number rose into the portrait drawn over it.
+TEST_F(CounterFaceTest, TheLeadersNumberReadsBetweenHisPortraitAndTheNumbersBelowAtEverySize) {
+  auto font = MapFont::Load();
+  if (!font) GTEST_SKIP() << "no font file";
+  auto force = Force(NationType::FR, LandUnitType::I, 2);
+  auto leader = std::make_shared<Leader>(LeaderName::Napoleon);
+  force->AddLandUnit(leader);
+  RecordingCanvas canvas;
+  CounterFace::Paint(Face(Counter(force)), canvas);
+  const std::string number = std::to_string(leader->LeaderShip());
+  // The portrait is the picture drawn in the counter's top-right corner; the number the text under it.
+  auto portrait = std::find_if(canvas.pictures.begin(), canvas.pictures.end(),
+                               [](const auto& p) { return p.rect.x0 > 0.5f && p.rect.y0 < 0.1f && p.rect.y1 > 0.2f; });
+  ASSERT_NE(portrait, canvas.pictures.end()) << "no portrait drawn";
+  auto leadership = std::find_if(canvas.texts.begin(), canvas.texts.end(), [&](const auto& t) {
+    return t.text == number && t.rect.x0 > 0.5f && t.rect.y0 < 0.5f;
+  });
+  ASSERT_NE(leadership, canvas.texts.end()) << "no leader's number drawn";
+  std::vector<const RecordingCanvas::Line*> below;
+  for (const auto& line : canvas.texts)
+    if (&line != &*leadership && line.rect.y0 >= leadership->rect.y0 && line.rect.x1 > leadership->rect.x0)
+      below.push_back(&line);
+  ASSERT_FALSE(below.empty()) << "the strength and the allowance";
+
+  // The letters' top and bottom on the screen, as the map's canvas sets a line: its size fitted to the
+  // rectangle's width, centred on the rectangle's middle, whose height the tilt shortens.
+  struct Extent {
+    float top, bottom;
+  };
+  auto letters = [&font](const RecordingCanvas::Line& line, float side, float tilt) {
+    float width = (line.rect.x1 - line.rect.x0) * side;
+    float pixels = line.size * side;
+    float guess = float(line.text.size()) * pixels * 0.6f;
+    if (guess > width) pixels *= width / guess;
+    std::vector<engine::GlyphQuad> quads;
+    engine::Vec2 extent = font->Layout(line.text, std::max(1.0f, pixels), true, false, quads);
+    float top = tilt * side * (line.rect.y0 + line.rect.y1) / 2 - extent.y / 2;
+    Extent drawn{FLT_MAX, -FLT_MAX};
+    for (const auto& quad : quads) drawn = {std::min(drawn.top, top + quad.y0), std::max(drawn.bottom, top + quad.y1)};
+    return drawn;
+  };
+  for (float tilt : {1.0f, 0.8f})
+    for (float side : {24.0f, 40.0f, 64.0f, 100.0f, 160.0f}) {
+      SCOPED_TRACE("side " + std::to_string(side) + ", tilt " + std::to_string(tilt));
+      Extent shown = letters(*leadership, side, tilt);
+      ASSERT_LT(shown.top, shown.bottom) << "no letters laid out";
+      EXPECT_GE(shown.top, tilt * side * portrait->rect.y1) << "the number's top under the portrait";
+      for (const auto* line : below)
+        EXPECT_LE(shown.bottom, letters(*line, side, tilt).top) << "the number over " << line->text;
+    }
 }
 
 // French and Austrian counters stand apart at a glance, each in its own colour, and the white figures of the French
