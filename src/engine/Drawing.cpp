@@ -52,44 +52,18 @@ void CollectTree(const SceneObject& object, std::vector<const Renderer*>& render
   for (const auto& child : object.Children()) CollectTree(*child, renderers);
 }
 
-// The live renderers in tree order. Each root's are walked for anew only when something in its
-// subtree changed: a still map's frame passes by thousands of objects that hold no renderer, or
-// none on screen, and a tooltip shown over the map changes the interface's root alone.
+// The live renderers in tree order, walked for anew only when the tree changed: a still map's frame
+// passes by thousands of objects that hold no renderer, or none on screen.
 const std::vector<const Renderer*>& LiveRenderers() {
-  struct RootRenderers {
-    const SceneObject* root = nullptr;
-    std::uint64_t changedAt = 0;
-    std::vector<const Renderer*> renderers;
-  };
-  static std::vector<RootRenderers> kept;
   static std::vector<const Renderer*> renderers;
   static std::uint64_t walkedAt = 0;
   static bool walked = false;
-  if (walked && walkedAt == TreeVersion()) return renderers;
-  const auto& roots = Engine::Instance().Roots();
-  std::vector<RootRenderers> now(roots.size());
-  bool same = walked && kept.size() == roots.size();
-  for (std::size_t i = 0; i < roots.size(); ++i) {
-    const SceneObject& root = *roots[i];
-    RootRenderers& entry = now[i];
-    entry.root = &root;
-    entry.changedAt = root.LastChangeBelow();
-    // A root made where an old one stood was counted as changed when it was made.
-    if (i < kept.size() && kept[i].root == &root && kept[i].changedAt == entry.changedAt) {
-      entry.renderers.swap(kept[i].renderers);
-      continue;
-    }
-    same = false;
-    CollectTree(root, entry.renderers);
-  }
-  kept.swap(now);
-  if (!same || !walked) {
+  if (!walked || walkedAt != TreeVersion()) {
     renderers.clear();
-    for (const RootRenderers& entry : kept)
-      renderers.insert(renderers.end(), entry.renderers.begin(), entry.renderers.end());
+    for (const auto& root : Engine::Instance().Roots()) CollectTree(*root, renderers);
+    walkedAt = TreeVersion();
+    walked = true;
   }
-  walkedAt = TreeVersion();
-  walked = true;
   return renderers;
 }
 

@@ -223,8 +223,8 @@ TEST_F(DrawingTest, EachChangeOfTheTreeBetweenFramesShowsInTheNextFrame) {
   }
 }
 
-// The renderers are kept root by root: a change under one root shows in the next frame, in the
-// place of that root's renderers among the others', while the others' are kept.
+// Renderers under several roots come in the roots' order: a change under one root shows in the
+// next frame, in the place of that root's renderers among the others'.
 TEST_F(DrawingTest, AChangeUnderOneRootShowsAmongTheRenderersKeptForTheOthers) {
   struct Case {
     const char* change;
