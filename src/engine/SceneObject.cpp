@@ -17,10 +17,39 @@ void TreeChanged() { ++treeVersion; }
 
 std::uint64_t TreeVersion() { return treeVersion; }
 
+void SceneObject::Changed() {
+  TreeChanged();
+  changedAt_ = treeVersion;
+  for (SceneObject* o = this; o; o = o->parent_) o->changedBelowAt_ = treeVersion;
+}
+
+std::uint64_t SceneObject::LastChangeReaching() const {
+  std::uint64_t last = changedBelowAt_;
+  for (const SceneObject* o = parent_; o; o = o->parent_) last = std::max(last, o->changedAt_);
+  return last;
+}
+
+void ChangeStamp::Take(const SceneObject& object) {
+  object_ = &object;
+  treeAt_ = treeVersion;
+  reachingAt_ = object.LastChangeReaching();
+}
+
+bool ChangeStamp::Holds(const SceneObject& object) const {
+  if (object_ != &object) return false;
+  if (treeAt_ == treeVersion) return true;
+  if (object.LastChangeReaching() != reachingAt_) return false;
+  treeAt_ = treeVersion;
+  return true;
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  TreeChanged();
+  if (object_)
+    object_->Changed();
+  else
+    TreeChanged();
   if (object_) object_->RefreshLive();
 }
 
@@ -53,7 +82,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, SceneObject* 
     Engine::Instance().AddRoot(object);
   }
   // Counted again once linked: the first count comes before the parent is set.
-  TreeChanged();
+  object->Changed();
   return object;
 }
 
@@ -70,7 +99,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  TreeChanged();
+  Changed();
   RefreshLive();
 }
 
@@ -84,7 +113,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_ || parent == this || destroyed_) return;
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  TreeChanged();
+  Changed();
   auto self = shared_from_this();
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -99,7 +128,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   if (parent) parent->AddFrameWorkBelow(work);
   // The count above came before the move: an answer kept since (the root list's callbacks, a
   // container looked for) would hold the old parent.
-  TreeChanged();
+  Changed();
   if (parent && holdsRenderers_) parent->MarkHoldsRenderers();
   if (parent)
     parent->children_.push_back(self);
@@ -127,7 +156,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const std::size_t to = index < 0 ? 0 : std::min(std::size_t(index), siblings.size() - 1);
     if (from == to) return;
   }
-  TreeChanged();
+  Changed();
   auto self = shared_from_this();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
   std::size_t at = index < 0 ? 0 : std::min(std::size_t(index), siblings.size());
@@ -151,7 +180,7 @@ void SceneObject::AddFrameWorkBelow(int delta) {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
-  TreeChanged();
+  Changed();
   if (raw->runsEachFrame_ || raw->starts_) AddFrameWork(1);
   if (raw->AsRenderer()) MarkHoldsRenderers();
   components_.push_back(std::move(component));
@@ -169,7 +198,7 @@ void SceneObject::RefreshLive() {
     Component* component = components_[i].get();
     bool live = ActiveInHierarchy() && component->enabled_;
     if (live == component->live_) continue;
-    TreeChanged();
+    Changed();
     component->live_ = live;
     if (live)
       component->OnEnable();
@@ -194,7 +223,7 @@ void SceneObject::Destroy(bool atEndOfFrame) {
 
 void SceneObject::DestroyNow() {
   if (destroyed_) return;
-  TreeChanged();
+  Changed();
   auto self = shared_from_this();
   auto children = children_;
   for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->DestroyNow();
@@ -206,7 +235,7 @@ void SceneObject::DestroyNow() {
     component->OnDestroy();
   }
   destroyed_ = true;
-  TreeChanged();
+  Changed();
   components_.clear();
   children_.clear();
   // The children took theirs off as they went; what is left is the object's own, and any made since.

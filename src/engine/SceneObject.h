@@ -21,6 +21,22 @@ std::uint64_t TreeVersion();
 
 class Component;
 
+// An answer kept about an object that reads only its subtree and the objects above it (a container
+// looked for, a face painted): it holds while no change reached the object since it was taken,
+// whatever changed elsewhere in the tree.
+class ChangeStamp {
+ public:
+  void Take(const SceneObject& object);
+  bool Holds(const SceneObject& object) const;
+  void Forget() { object_ = nullptr; }
+
+ private:
+  const SceneObject* object_ = nullptr;
+  // The tree's count the stamp was last found holding at: until it moves, nothing is walked.
+  mutable std::uint64_t treeAt_ = 0;
+  std::uint64_t reachingAt_ = 0;
+};
+
 // Whether a component type does anything in the frame's walk of the tree: an Update or LateUpdate
 // of its own, or a Start to run at its first frame. The walk passes by objects holding no such
 // component, so a type's frame hooks must be its overrides of these (read from the type, never told).
@@ -130,6 +146,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // Whether a renderer was ever added to the object or to one below it: the collection of a frame
   // passes by the many objects that draw nothing.
   bool HoldsRenderers() const { return holdsRenderers_; }
+  // The tree's count at the last change that can alter what is read at or below the object: one
+  // within its subtree, or one of an object above it (its flags, its components, its parent).
+  // A change elsewhere (a tooltip shown over the map) leaves it as it was.
+  std::uint64_t LastChangeReaching() const;
+  // The same for the subtree alone, which is all a walk down from the object meets.
+  std::uint64_t LastChangeBelow() const { return changedBelowAt_; }
 
   // Destroys the object, its children and components now, or at the end of the frame.
   void Destroy(bool atEndOfFrame = false);
@@ -150,6 +172,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void RefreshLive();
   void DestroyNow();
   void MarkHoldsRenderers();
+  // Counts a change of this object, and in its ancestors' subtrees.
+  void Changed();
 
   std::string name_;
   bool activeSelf_ = true;
@@ -165,6 +189,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // of which do anything in a frame.
   int ownFrameWork_ = 0;
   int frameWorkBelow_ = 0;
+  // The tree's count at the last change of the object itself, and at the last one at or below it.
+  std::uint64_t changedAt_ = 0;
+  std::uint64_t changedBelowAt_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

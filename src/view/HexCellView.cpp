@@ -205,13 +205,14 @@ static std::shared_ptr<engine::Mesh> ProductionGlyph(const Color& tint);
 // ---- the marks ----
 
 HexCellView* HexCellComponent::Cell() const {
-  // Every mark asks this each frame: the walk up with its casts is done again only once the tree changed.
-  if (cellFound_ && cellFoundAt_ == engine::TreeVersion()) return cell_;
+  // Every mark asks this each frame: the walk up with its casts is done again only once the mark or
+  // an object above it changed.
+  if (!Object()) return nullptr;
+  if (cellFound_.Holds(*Object())) return cell_;
   cell_ = nullptr;
-  for (engine::SceneObject* at = Object() ? Object()->Parent() : nullptr; at && !cell_; at = at->Parent())
+  for (engine::SceneObject* at = Object()->Parent(); at && !cell_; at = at->Parent())
     cell_ = at->GetComponent<HexCellView>();
-  cellFoundAt_ = engine::TreeVersion();
-  cellFound_ = true;
+  cellFound_.Take(*Object());
   return cell_;
 }
 

@@ -51,10 +51,9 @@ class HexCellComponent : public engine::Renderer {
   mutable engine::KeptProjection kept_;
 
  private:
-  // The cell found last, good while the tree stays as it was.
+  // The cell found last, good while the mark and the objects above it stay as they were.
   mutable HexCellView* cell_ = nullptr;
-  mutable std::uint64_t cellFoundAt_ = 0;
-  mutable bool cellFound_ = false;
+  mutable engine::ChangeStamp cellFound_;
 };
 
 // The hex-shaped fill in the colour of the cell's top highlight.

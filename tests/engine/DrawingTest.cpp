@@ -223,6 +223,59 @@ TEST_F(DrawingTest, EachChangeOfTheTreeBetweenFramesShowsInTheNextFrame) {
   }
 }
 
+// Renderers under several roots come in the roots' order: a change under one root shows in the
+// next frame, in the place of that root's renderers among the others'.
+TEST_F(DrawingTest, AChangeUnderOneRootShowsAmongTheRenderersKeptForTheOthers) {
+  struct Case {
+    const char* change;
+    std::function<void(engine::SceneObject& map, engine::SceneObject& hud, engine::MeshRenderer& a,
+                       engine::MeshRenderer& u)>
+        apply;
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&, auto&, auto&) {}, {"a", "b", "u"}},
+      {"the last root's renderer hidden",
+       [](auto&, auto&, auto&, auto& u) { u.Object()->SetActive(false); },
+       {"a", "b"}},
+      {"the first root's renderer disabled", [](auto&, auto&, auto& a, auto&) { a.SetEnabled(false); }, {"b", "u"}},
+      {"a renderer moved to the other root",
+       [](auto&, auto& hud, auto& a, auto&) { a.Object()->SetParent(&hud); },
+       {"b", "u", "a"}},
+      {"a renderer added under the first root",
+       [](auto& map, auto&, auto&, auto&) { Add(&map, "c", Square(0, 0, 5, {}), "Map", 0); },
+       {"a", "b", "c", "u"}},
+      {"a root made",
+       [](auto&, auto&, auto&, auto&) { Add(nullptr, "r", Square(0, 0, 5, {}), "Map", 0); },
+       {"a", "b", "u", "r"}},
+      {"the first root destroyed", [](auto& map, auto&, auto&, auto&) { map.Destroy(); }, {"u"}},
+      {"the last root hidden", [](auto&, auto& hud, auto&, auto&) { hud.SetActive(false); }, {"a", "b"}},
+  };
+  auto names = [] {
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : engine::CollectFrame(engine::MainCamera())) drawn.push_back(item.objectName);
+    return drawn;
+  };
+  for (const Case& c : cases) {
+    auto map = engine::SceneObject::Create("Map");
+    auto* a = Add(map.get(), "a", Square(0, 0, 5, {}), "Map", 0);
+    Add(map.get(), "b", Square(0, 0, 5, {}), "Map", 0);
+    auto hud = engine::SceneObject::Create("Hud");
+    auto* u = Add(hud.get(), "u", Square(0, 0, 5, {}), "Map", 0);
+    ASSERT_EQ(names(), (std::vector<std::string>{"a", "b", "u"})) << c.change;
+    c.apply(*map, *hud, *a, *u);
+    EXPECT_EQ(names(), c.drawn) << c.change;
+    // Whatever the change left, the roots go and so do their renderers.
+    std::vector<engine::SceneObject*> made;
+    for (const auto& root : engine::Engine::Instance().Roots())
+      if (root->Name() == "r") made.push_back(root.get());
+    for (engine::SceneObject* root : made) root->Destroy();
+    map->Destroy();
+    hud->Destroy();
+    EXPECT_TRUE(names().empty()) << c.change;
+  }
+}
+
 // A mesh renderer keeps its projection between frames: after any change the frame shows what a projection
 // made anew shows, and only a frame in which nothing it was made from changed takes the kept points.
 TEST_F(DrawingTest, AKeptProjectionShowsEachChangeOfTheMeshTheRendererOrTheCamera) {

@@ -562,6 +562,57 @@ TEST_F(EngineTest, ASiblingIndexThatLeavesTheOrderCountsNoChangeOfTheTree) {
   }
 }
 
+// What a kept answer about a subtree hangs on: every change within it or of an object above it
+// moves the count it reads, and a change beside it or under another root leaves it.
+TEST_F(EngineTest, TheLastChangeReachingAnObjectCountsItsSubtreeAndWhatStandsAboveIt) {
+  struct Tree {
+    std::shared_ptr<SceneObject> root, other;
+    SceneObject *above, *watched, *below, *deep, *beside, *elsewhere;
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Tree&)> apply;
+    bool reaches;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Tree&) {}, false},
+      {"an object below hidden", [](Tree& t) { t.deep->SetActive(false); }, true},
+      {"an object made below", [](Tree& t) { SceneObject::Create("new", t.deep); }, true},
+      {"a component added below", [](Tree& t) { t.deep->AddComponent<Probe>("p"); }, true},
+      {"a component below disabled", [](Tree& t) { t.deep->GetComponent<Probe>()->SetEnabled(false); }, true},
+      {"an object below destroyed", [](Tree& t) { t.deep->Destroy(); }, true},
+      {"an object below reordered", [](Tree& t) { t.deep->SetSiblingIndex(0); }, true},
+      {"an object moved in from elsewhere", [](Tree& t) { t.elsewhere->SetParent(t.below); }, true},
+      {"an object moved out to elsewhere", [](Tree& t) { t.deep->SetParent(t.other.get()); }, true},
+      {"the object itself moved", [](Tree& t) { t.watched->SetParent(t.beside); }, true},
+      {"an object above hidden", [](Tree& t) { t.above->SetActive(false); }, true},
+      {"a component added above", [](Tree& t) { t.above->AddComponent<Probe>("q"); }, true},
+      {"an object above moved", [](Tree& t) { t.above->SetParent(t.other.get()); }, true},
+      {"an object beside hidden", [](Tree& t) { t.beside->SetActive(false); }, false},
+      {"an object made beside", [](Tree& t) { SceneObject::Create("new", t.above); }, false},
+      {"an object under the other root hidden", [](Tree& t) { t.elsewhere->SetActive(false); }, false},
+      {"a root made", [](Tree&) { SceneObject::Create("third"); }, false},
+  };
+  for (const Case& c : cases) {
+    Tree t;
+    t.root = SceneObject::Create("root");
+    t.other = SceneObject::Create("other");
+    t.above = SceneObject::Create("above", t.root.get()).get();
+    t.watched = SceneObject::Create("watched", t.above).get();
+    t.below = SceneObject::Create("below", t.watched).get();
+    SceneObject::Create("first", t.below);
+    t.deep = SceneObject::Create("deep", t.below).get();
+    t.deep->AddComponent<Probe>("d");
+    t.beside = SceneObject::Create("beside", t.above).get();
+    t.elsewhere = SceneObject::Create("elsewhere", t.other.get()).get();
+    const std::uint64_t before = t.watched->LastChangeReaching();
+    c.apply(t);
+    EXPECT_EQ(t.watched->LastChangeReaching() != before, c.reaches) << c.change;
+    t.root->Destroy();
+    t.other->Destroy();
+  }
+}
+
 TEST_F(EngineTest, TheDocumentsFolderCanBeRedirectedAndDefaultsToXdg) {
   EXPECT_EQ(engine::DocumentsFolder(), Documents());
   engine::SetDocumentsFolder("");

@@ -16,7 +16,10 @@ CounterFaceInputs* recording = nullptr;
 CounterFaceInputs* CounterFaceInputs::Recording() { return recording; }
 
 void CounterFaceInputs::Paint(const MapPieceUIBase& view, CounterCanvas& canvas) {
-  treeAt_ = engine::TreeVersion();
+  if (view.Object())
+    painted_.Take(*view.Object());
+  else
+    painted_.Forget();
   auto shown = view.Valid() ? view.GetEntity() : nullptr;
   entity_ = shown;
   elements_.clear();
@@ -29,7 +32,7 @@ void CounterFaceInputs::Paint(const MapPieceUIBase& view, CounterCanvas& canvas)
   CounterFace::Paint(view, canvas);
   recording = outer;
   // A face of no entity paints nothing, and is asked again.
-  if (!shown) treeAt_ = ~std::uint64_t{0};
+  if (!shown) painted_.Forget();
 }
 
 bool CounterFaceInputs::Element::Holds() const {
@@ -41,8 +44,9 @@ bool CounterFaceInputs::Element::Holds() const {
 }
 
 bool CounterFaceInputs::Same(const MapPieceUIBase& view) const {
-  // The elements and parts read are the tree's components: while it stands, they are alive.
-  if (treeAt_ != engine::TreeVersion()) return false;
+  // The elements and parts read are components of the view's subtree: while nothing there or above
+  // changed, they are alive and shown as they were.
+  if (!view.Object() || !painted_.Holds(*view.Object())) return false;
   auto shown = view.Valid() ? view.GetEntity() : nullptr;
   if (!shown || entity_.lock() != shown) return false;
   for (const Element& element : elements_)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "infra/Color.h"
 #include "view/counters/MapPieceComponent.h"
 
@@ -19,8 +20,9 @@ class CounterFaceInputs {
  public:
   // Paints the view's face on the canvas, taking down what it is painted from.
   void Paint(const MapPieceUIBase& view, CounterCanvas& canvas);
-  // Whether the face would be painted from just that again: the object tree stood since, the view
-  // shows the same entity, every element read holds the values it held, and the nation, symbol and
+  // Whether the face would be painted from just that again: nothing changed in the view's subtree or
+  // above it since (a change elsewhere in the tree cannot reach what the face reads), the view shows
+  // the same entity, every element read holds the values it held, and the nation, symbol and
   // short text the face showed read the same. False before the first painting.
   bool Same(const MapPieceUIBase& view) const;
 
@@ -52,7 +54,7 @@ class CounterFaceInputs {
     const CounterText* element = nullptr;
   };
 
-  std::uint64_t treeAt_ = ~std::uint64_t{0};
+  engine::ChangeStamp painted_;
   std::weak_ptr<GameEntity> entity_;
   std::vector<Element> elements_;
   std::vector<PartElement> partElements_;

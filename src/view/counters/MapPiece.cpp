@@ -247,7 +247,7 @@ void MapPiece::Destroy() {
 
 IHexCellView* MapPiece::HexCellView() const {
   if (!Object()) return nullptr;
-  if (auto* container = NearestAncestor<IMapPieceContainer>(Object()); container && container->hexCellView())
+  if (IMapPieceContainer* container = Container(); container && container->hexCellView())
     return container->hexCellView();
   if (auto* holder = NearestAncestor<MapPieceMoved>(Object()))
     if (IMapPieceContainer* from = holder->lastCellClicked.Get()) return from->hexCellView();
@@ -255,11 +255,13 @@ IHexCellView* MapPiece::HexCellView() const {
 }
 
 IMapPieceContainer* MapPiece::Container() const {
-  // Asked for every counter in every frame: the walk up with its casts is done again only once the tree changed.
-  if (containerFound_ && containerFoundAt_ == engine::TreeVersion()) return container_;
-  container_ = Object() ? NearestAncestor<IMapPieceContainer>(Object()) : nullptr;
-  containerFoundAt_ = engine::TreeVersion();
-  containerFound_ = true;
+  // Asked for every counter in every frame: the walk up with its casts is done again only once the
+  // counter or an object above it changed, not for a change elsewhere (a tooltip shown).
+  const engine::SceneObject* object = Object();
+  if (!object) return nullptr;
+  if (containerFound_.Holds(*object)) return container_;
+  container_ = NearestAncestor<IMapPieceContainer>(object);
+  containerFound_.Take(*object);
   return container_;
 }
 

@@ -84,10 +84,9 @@ class MapPiece : public engine::Component {
 
  private:
   mutable MapPieceLayer* layer_ = nullptr;
-  // The container found last, good while the tree stays as it was.
+  // The container found last, good while the counter and the objects above it stay as they were.
   mutable IMapPieceContainer* container_ = nullptr;
-  mutable std::uint64_t containerFoundAt_ = 0;
-  mutable bool containerFound_ = false;
+  mutable engine::ChangeStamp containerFound_;
 };
 
 class MapPieceForce : public MapPiece {

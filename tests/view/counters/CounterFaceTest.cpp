@@ -456,6 +456,54 @@ TEST_F(CounterFaceTest, WhatAFaceWasPaintedFromReadsOtherwiseWhenItWouldPaintOth
   }
 }
 
+// What a face was painted from hangs on changes that reach the counter's view: one in its subtree
+// (a picture hidden, disabled or taken away) is seen, one elsewhere in the tree (a tooltip shown
+// over the map) is not.
+TEST_F(CounterFaceTest, AFaceIsAskedAgainForAChangeInItsSubtreeAndNotForOneElsewhere) {
+  auto shownPicture = [](MapPieceForce& piece) -> CounterImage* {
+    for (auto* picture : engine::SceneObjectExtensions::GetComponentsInChildren<CounterImage>(piece.GetUI()->Object()))
+      if (!picture->name.empty() && picture->Enabled() && picture->Object()->ActiveInHierarchy() &&
+          picture->Object() != piece.GetUI()->Object())
+        return picture;
+    return nullptr;
+  };
+  struct Case {
+    const char* change;
+    bool reaches;
+    std::function<void(MapPieceForce& piece, CounterImage& picture, engine::SceneObject& elsewhere)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"an object hidden elsewhere", false, [](auto&, auto&, engine::SceneObject& e) { e.SetActive(false); }},
+      {"an object made elsewhere", false,
+       [](auto&, auto&, engine::SceneObject& e) { engine::SceneObject::Create("Row", &e); }},
+      {"a picture's object hidden", true, [](auto&, CounterImage& p, auto&) { p.Object()->SetActive(false); }},
+      {"a picture disabled", true, [](auto&, CounterImage& p, auto&) { p.SetEnabled(false); }},
+      {"a picture taken out of the counter", true,
+       [](auto&, CounterImage& p, engine::SceneObject& e) { p.Object()->SetParent(&e); }},
+      {"a picture destroyed", true, [](auto&, CounterImage& p, auto&) { p.Object()->Destroy(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto force = Force(NationType::FR, LandUnitType::C, 2);
+    auto* piece = Counter(force);
+    auto elsewhere = engine::SceneObject::Create("Tooltip");
+    CounterImage* picture = shownPicture(*piece);
+    ASSERT_NE(picture, nullptr);
+    CounterFaceInputs inputs;
+    RecordingCanvas first;
+    inputs.Paint(*piece->GetUI(), first);
+    ASSERT_TRUE(inputs.Same(*piece->GetUI()));
+    c.apply(*piece, *picture, *elsewhere);
+    EXPECT_EQ(inputs.Same(*piece->GetUI()), !c.reaches);
+    RecordingCanvas anew;
+    CounterFace::Paint(*piece->GetUI(), anew);
+    // Each change that reaches the face paints it otherwise: a kept face would be a stale one.
+    EXPECT_EQ(anew.Names() != first.Names(), c.reaches);
+    elsewhere->Destroy();
+    piece->Object()->Destroy();
+  }
+}
+
 // A face whose template gives neither symbol nor text shows the symbol and the strength its units
 // give: they read otherwise as soon as the units change, with no refresh of the counter.
 TEST_F(CounterFaceTest, WhatABareFaceWasPaintedFromFollowsItsUnits) {
