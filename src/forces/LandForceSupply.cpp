@@ -192,8 +192,10 @@ int LandForce::SuppliedCombatSteps() const {
   if (!LandUnits) return 0;
   int steps = 0;
   // By position, and each colour copied: asking about supply may bring the facts up to date.
-  for (std::size_t c = 0; c < LandUnits->Facts().combatColors.size(); ++c) {
-    const ::Color color = LandUnits->Facts().combatColors[c];
+  for (std::size_t c = 0;; ++c) {
+    const std::vector<::Color>& colors = LandUnits->Facts().combatColors;
+    if (c >= colors.size()) break;
+    const ::Color color = colors[c];
     if (!IsOutOfSupply(color)) steps += CombatSteps(color, false);
   }
   return steps;
