@@ -182,8 +182,7 @@ TEST_F(NationTest, TheMajorOfAColourAskedAgainFollowsTheMajors) {
        Color(0, 0, 1.0f - 1e-6f, 1), N::AU},
       {"a new major of that colour, ahead in the scan", [this] { Major(N::RU, SideType::AntiFrench, Colors::Blue); },
        Colors::Blue, N::RU},
-      {"Austria white again", [austria] { austria->counterBackgroundColor = Colors::White; }, Colors::White,
-       N::AU},
+      {"Austria white again", [austria] { austria->counterBackgroundColor = Colors::White; }, Colors::White, N::AU},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.change);
