@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/AIBattleManager.h"
@@ -108,15 +111,27 @@ std::pair<LandForceGroup, LandForceGroup> SimulatedLandBattle::ExcludedAttacking
 
 namespace {
 
-void AppendNumber(std::string& text, std::size_t number) {
-  char digits[24];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
+// The log line is put together in place and made a string once, at its full length: appending
+// piece by piece asked for room at every piece.
+class LineText {
+ public:
+  explicit LineText(std::string_view start) { Append(start); }
+  void Append(std::string_view text) {
+    const std::size_t size = std::min(text.size(), sizeof text_ - size_);
+    std::memcpy(text_ + size_, text.data(), size);
+    size_ += size;
+  }
+  template <std::integral Number>
+  void Append(Number number) {
+    size_ = std::size_t(std::to_chars(text_ + size_, text_ + sizeof text_, number).ptr - text_);
+  }
+  std::string ToString() const { return std::string(text_, size_); }
 
-void AppendNumber(std::string& text, int number) {
-  char digits[16];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
+ private:
+  // The start, a count and three numbers, with their separators.
+  char text_[96];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -144,17 +159,15 @@ LandForceGroup AIBattleManagerSingleton::EssentialLandForces(const SimulatedLand
   // The side's own steps are the sum just taken.
   const int attackSteps = defense ? battle.attackingForces.CombatSteps(false) : sideSteps;
   const int defenseSteps = defense ? sideSteps : battle.defendingForces.CombatSteps(false);
-  std::string line;
-  line.reserve(64);
-  line.assign("Forces, Excess SP, Att/def = ");
-  AppendNumber(line, forces.size());
-  line.append(", ");
-  AppendNumber(line, excess);
-  line.append(", ");
-  AppendNumber(line, attackSteps);
-  line.append(", ");
-  AppendNumber(line, defenseSteps);
-  LogUtil::LogMessage(std::move(line));
+  LineText line("Forces, Excess SP, Att/def = ");
+  line.Append(forces.size());
+  line.Append(", ");
+  line.Append(excess);
+  line.Append(", ");
+  line.Append(attackSteps);
+  line.Append(", ");
+  line.Append(defenseSteps);
+  LogUtil::LogMessage(line.ToString());
   if (excess > 0)
     for (int i = int(forces.size()) - 1; i >= 0; --i) {
       const LandForcePtr& force = *forces[std::size_t(i)].force;

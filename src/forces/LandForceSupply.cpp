@@ -146,20 +146,24 @@ namespace {
 // LandForce::IsSuppliedWithoutPath, the nations looked up by `nationOf` (GD::GetNation).
 template <class NationOf>
 bool SuppliedWithoutPathOf(const LandForce& force, NationType type, NationOf&& nationOf) {
+  // The force's one nation, when it has one, is mostly the nation asked about: it is looked up once.
+  NationType singleType = NationType::Undefined;
+  const std::shared_ptr<Nation>* single = nullptr;
   if (force.LandUnits) {
     // Read once: every supply check asks this of every force, often several times.
     const auto& facts = force.LandUnits->Facts();
     if (facts.supplyUnits > 0) return true;
     const bool expeditionary = facts.expeditionaryForce != NationType::Undefined;
     if (facts.combatNationTypes.size() == 1) {
-      const std::shared_ptr<Nation>& single = nationOf(facts.combatNationTypes.front());
-      if (single && single->IsNeutral() && !expeditionary) return true;
+      singleType = facts.combatNationTypes.front();
+      single = &nationOf(singleType);
+      if (*single && (*single)->IsNeutral() && !expeditionary) return true;
     }
   }
   if (const Scenario* scenario = GD::CurrentScenario()) {
     // Asking the registry for a nation registers it: a colour of no major nation asks for none.
-    if (type != NationType::Undefined &&
-        hooks::Supply(scenario)->ForceIsAutomaticallySupplied(force, nationOf(type)->color()))
+    if (type != NationType::Undefined && hooks::Supply(scenario)->ForceIsAutomaticallySupplied(
+                                             force, (single && singleType == type ? *single : nationOf(type))->color()))
       return true;
     if (hooks::Supply(scenario)->ForceIsSuppliedAfterNavalMove() && force.hasMovedBySea) return true;
   }
@@ -192,8 +196,10 @@ int LandForce::SuppliedCombatSteps() const {
   if (!LandUnits) return 0;
   int steps = 0;
   // By position, and each colour copied: asking about supply may bring the facts up to date.
-  for (std::size_t c = 0; c < LandUnits->Facts().combatColors.size(); ++c) {
-    const ::Color color = LandUnits->Facts().combatColors[c];
+  for (std::size_t c = 0;; ++c) {
+    const std::vector<::Color>& colors = LandUnits->Facts().combatColors;
+    if (c >= colors.size()) break;
+    const ::Color color = colors[c];
     if (!IsOutOfSupply(color)) steps += CombatSteps(color, false);
   }
   return steps;

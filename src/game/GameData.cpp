@@ -2,6 +2,8 @@
 #include "game/GameData.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "ai/AIComputerOpponent.h"
@@ -445,9 +447,40 @@ void GameData::StartSimulationMode() {
   RecordForceSnapshot();
 }
 
+namespace {
+
+// The registry's entries by nation number, for the registry and the registry version they were
+// found in: the supply and battle rules ask for a nation of each force several times per question,
+// and the table's probe cost more than the rest of the answer. Adding a nation moves no entry (the
+// values live in a deque); emptying or dropping a registry moves the version.
+struct KeptNations {
+  const GameData* game = nullptr;
+  std::uint64_t version = 0;
+  std::array<const std::shared_ptr<Nation>*, std::size_t(NationType::Wu) + 1> entries{};
+};
+
+KeptNations& Kept() {
+  static KeptNations kept;
+  return kept;
+}
+
+}  // namespace
+
 const std::shared_ptr<Nation>& GameData::GetNation(NationType type) {
+  KeptNations& kept = Kept();
+  if (kept.game != this || kept.version != Nation::OwnershipVersion()) {
+    kept.entries.fill(nullptr);
+    kept.game = this;
+    kept.version = Nation::OwnershipVersion();
+  }
+  const std::size_t slot = std::size_t(type);
+  const bool keeps = slot < kept.entries.size();
+  if (keeps && kept.entries[slot]) return *kept.entries[slot];
   auto found = _Nations.find(type);
-  if (found != _Nations.end()) return found->second;
+  if (found != _Nations.end()) {
+    if (keeps) kept.entries[slot] = &found->second;
+    return found->second;
+  }
   // The registry keeps its values in a deque: adding one moves none of the others.
   auto built = _Nations.insert({type, Nation::BuildNation(type)});
   Nation::BumpOwnershipVersion();

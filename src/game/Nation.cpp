@@ -59,8 +59,10 @@ NationType Nation::Patron() const {
 }
 
 bool Nation::DerivedKeys::Current() const {
-  return facts == ModelFacts::Version() && registry == OwnershipVersion() && game == GD::shared().get() &&
-         scenario == GD::CurrentScenario();
+  if (facts != ModelFacts::Version() || registry != OwnershipVersion()) return false;
+  // The game asked for once: the rules read these keys for every unit they look at.
+  const std::shared_ptr<GameData>& current = GD::shared();
+  return game == current.get() && scenario == current->scenario.get();
 }
 
 void Nation::DerivedKeys::Take() {
@@ -391,9 +393,14 @@ struct MajorsInPlay {
   std::deque<std::vector<::Color>> retired;
   // Where a rebuild gathers the colours before comparing them; its room is kept.
   std::vector<::Color> gathered;
+  // The last colour asked for its major nation, and the answer: the rules ask it of every force
+  // they look at, mostly of the colour asked just before. An equal colour is the same question.
+  bool lastKnown = false;
+  ::Color lastColor;
+  NationType lastNation = NationType::Undefined;
 };
 
-const MajorsInPlay& Majors() {
+MajorsInPlay& Majors() {
   static MajorsInPlay majors;
   if (majors.keys.Current()) return majors;
   majors.nations.clear();
@@ -413,6 +420,7 @@ const MajorsInPlay& Majors() {
     majors.colors = colors;
   }
   majors.keys.Take();
+  majors.lastKnown = false;
   return majors;
 }
 
@@ -459,10 +467,18 @@ bool Nation::IsSatelliteOf(NationType majorNationType) const {
 }
 
 NationType Nation::MajorNationTypeFromColor(const ::Color& color) {
-  const MajorsInPlay& majors = Majors();
+  MajorsInPlay& majors = Majors();
+  if (majors.lastKnown && majors.lastColor == color) return majors.lastNation;
+  NationType found = NationType::Undefined;
   for (std::size_t i = 0; i < majors.colors.size(); ++i)
-    if (SameColor(majors.colors[i], color)) return majors.nations[i]->nationType();
-  return NationType::Undefined;
+    if (SameColor(majors.colors[i], color)) {
+      found = majors.nations[i]->nationType();
+      break;
+    }
+  majors.lastKnown = true;
+  majors.lastColor = color;
+  majors.lastNation = found;
+  return found;
 }
 
 NationType Nation::MajorNationType(NationType type) {

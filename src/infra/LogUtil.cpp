@@ -64,6 +64,25 @@ std::string TypeNameWithoutNamespace(const std::exception& e) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+// One entry's block of the file, as AppendBlock writes it: its size, and its text copied to `out`.
+std::size_t BlockSize(const Logs& entry) {
+  return entry.dateTime.View().size() + 3 + entry.condition.size() + 1 + entry.stackTrace.size() + 2;
+}
+
+void CopyBlock(char* out, const Logs& entry) {
+  const std::string_view stamp = entry.dateTime.View();
+  std::memcpy(out, stamp.data(), stamp.size());
+  out += stamp.size();
+  std::memcpy(out, " - ", 3);
+  out += 3;
+  std::memcpy(out, entry.condition.data(), entry.condition.size());
+  out += entry.condition.size();
+  *out++ = '\n';
+  std::memcpy(out, entry.stackTrace.data(), entry.stackTrace.size());
+  out += entry.stackTrace.size();
+  std::memcpy(out, "\n\n", 2);
+}
+
 }  // namespace
 
 LogUtil& LogUtil::Instance() {
@@ -213,10 +232,20 @@ void LogUtil::Write(std::time_t second) {
   bool written = fd_ >= 0;
   if (written) {
     std::string& text = pending_;
-    text.clear();
-    for (std::size_t i = written_; i < logInfoList.size(); ++i) AppendBlock(text, logInfoList[i]);
-    const char* data = text.data();
-    std::size_t left = text.size();
+    // The usual case, the one new entry of a line or two, is put together on the stack: building
+    // the text piece by piece in the kept string cost more than the rest of the entry.
+    char block[512];
+    const char* data = block;
+    std::size_t left = 0;
+    if (written_ + 1 == logInfoList.size() && BlockSize(logInfoList.back()) <= sizeof block) {
+      left = BlockSize(logInfoList.back());
+      CopyBlock(block, logInfoList.back());
+    } else {
+      text.clear();
+      for (std::size_t i = written_; i < logInfoList.size(); ++i) AppendBlock(text, logInfoList[i]);
+      data = text.data();
+      left = text.size();
+    }
     while (left > 0) {
       ssize_t wrote = ::write(fd_, data, left);
       if (wrote < 0 && errno == EINTR) continue;

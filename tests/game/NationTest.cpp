@@ -1,6 +1,9 @@
 // The nation model: construction, the registry's order and look-ups, colours, territory and minor groups.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "forces/LandForce.h"
 #include "game/GameData.h"
 #include "infra/Colors.h"
@@ -71,6 +74,30 @@ TEST_F(NationTest, RegistryKeepsOneNationPerTypeInTheOrderOfFirstRequest) {
   EXPECT_EQ(Types(GD::AllNations()), (std::vector<N>{N::PR, N::FR, N::AU}));
 }
 
+// A look-up answers the nation the registry holds at that moment: after the nation is replaced,
+// after the registry is emptied, and in a new game object.
+TEST_F(NationTest, ALookUpAnswersTheNationTheRegistryHoldsNow) {
+  auto first = GD::GetNation(N::PR);
+  GD::GetNation(N::FR);
+  ASSERT_EQ(GD::GetNation(N::PR), first);
+
+  auto replacement = Nation::BuildNation(N::PR);
+  GD::shared()->SetNation(replacement);
+  EXPECT_EQ(GD::GetNation(N::PR), replacement) << "replaced";
+  EXPECT_EQ(Types(GD::AllNations()), (std::vector<N>{N::PR, N::FR}));
+
+  GD::shared()->InitGameData();
+  auto afterEmptying = GD::GetNation(N::PR);
+  EXPECT_NE(afterEmptying, replacement) << "emptied";
+  EXPECT_EQ(Types(GD::AllNations()), std::vector<N>{N::PR});
+
+  GameData::ResetForTests();
+  auto inNewGame = GD::GetNation(N::PR);
+  EXPECT_NE(inNewGame, afterEmptying) << "a new game object";
+  EXPECT_EQ(GD::GetNation(N::PR), inNewGame);
+  EXPECT_EQ(Types(GD::AllNations()), std::vector<N>{N::PR});
+}
+
 TEST_F(NationTest, FilteredLookUpsComeInReverseRegistryOrder) {
   Major(N::FR, SideType::ProFrench, Colors::Blue);
   Major(N::AU, SideType::AntiFrench, Colors::White);
@@ -131,6 +158,37 @@ TEST_F(NationTest, CounterColourIdentifiesTheMajorPowerAndItsSatellites) {
   EXPECT_TRUE(bavaria->IsSatelliteOf(N::FR));
   EXPECT_FALSE(saxony->IsSatelliteOf(N::FR));
   EXPECT_TRUE(Nation::Satellites(N::Ba).empty());
+}
+
+// The colour asked again, right after a change of the majors, is answered from the majors as they
+// are now.
+TEST_F(NationTest, TheMajorOfAColourAskedAgainFollowsTheMajors) {
+  Major(N::FR, SideType::ProFrench, Colors::Blue);
+  auto austria = Major(N::AU, SideType::AntiFrench, Colors::White);
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Color asked;
+    N major;
+  };
+  const std::vector<Step> steps{
+      {"first question", [] {}, Colors::Blue, N::FR},
+      {"the same again", [] {}, Colors::Blue, N::FR},
+      {"another colour", [] {}, Colors::White, N::AU},
+      {"a near colour", [] {}, Color(0, 0, 1.0f - 1e-6f, 1), N::FR},
+      {"France leaves play", [] { GD::GetNation(N::FR)->side = SideType::NotInPlay; }, Color(0, 0, 1.0f - 1e-6f, 1),
+       N::Undefined},
+      {"Austria repainted blue", [austria] { austria->counterBackgroundColor = Colors::Blue; },
+       Color(0, 0, 1.0f - 1e-6f, 1), N::AU},
+      {"a new major of that colour, ahead in the scan", [this] { Major(N::RU, SideType::AntiFrench, Colors::Blue); },
+       Colors::Blue, N::RU},
+      {"Austria white again", [austria] { austria->counterBackgroundColor = Colors::White; }, Colors::White, N::AU},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    EXPECT_EQ(Nation::MajorNationTypeFromColor(step.asked), step.major);
+  }
 }
 
 TEST_F(NationTest, MinorWithoutPatronIsWhiteWithYellowTextAndSatelliteOfAWhiteMajor) {

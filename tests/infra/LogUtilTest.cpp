@@ -10,6 +10,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Folders.h"
 #include "engine/PlatformLog.h"
@@ -184,6 +185,31 @@ TEST_F(LogUtilTest, EntriesAreStampedByTheClockWithTheirMilliseconds) {
   TestNow() = At(1042);
   LogUtil::LogMessage("two");
   EXPECT_EQ(ReadText(LogFile()), Block(At(5), "one") + Block(At(1042), "two"));
+}
+
+// Short blocks are put together apart from long ones and from several entries at once: each
+// reaches the file whole, up to and across the size where the one way gives way to the other (a
+// stamp of 23 characters and a message of 483 make a block of 512).
+TEST_F(LogUtilTest, EntriesOfEveryLengthAndWithAStackTraceReachTheFileWhole) {
+  LogUtil::ForTests::SetClock(TestClock);
+  struct Case {
+    std::size_t length;
+    std::string stackTrace;
+  };
+  const std::vector<Case> cases{{0, ""},      {1, ""},    {482, ""},          {483, ""},
+                                {484, ""},    {5000, ""}, {20, "at A\nat B"}, {470, "at A\nat B"},
+                                {483, "at A"}};
+  std::string run;
+  long long millis = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.length << " characters, trace \"" << c.stackTrace << "\"");
+    TestNow() = At(millis += 7);
+    const std::string message(c.length, char('a' + c.length % 26));
+    LogUtil::AddLog(Logs{message, c.stackTrace, engine::LogType::Error, LogStamp()});
+    run += SlowStamp(At(millis)) + " - " + message + "\n" + c.stackTrace + "\n\n";
+    EXPECT_EQ(ReadText(LogFile()), run);
+  }
+  EXPECT_EQ(LogUtil::ToString(), run);
 }
 
 TEST_F(LogUtilTest, AFileTakenAwayDuringTheRunIsMadeAgainHoldingTheWholeRun) {
