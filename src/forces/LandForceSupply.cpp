@@ -375,6 +375,8 @@ class TraceScratch {
   bool Refused(int index) const {
     return index >= 0 && std::size_t(index) < refusedStamps_.size() && refusedStamps_[std::size_t(index)] == stamp_;
   }
+  // Refused for a cell with an array index below the count given to Begin.
+  [[gnu::always_inline]] bool RefusedCell(int index) const { return refusedStamps_[std::size_t(index)] == stamp_; }
   void Refuse(int index) {
     if (index >= 0 && std::size_t(index) < refusedStamps_.size()) refusedStamps_[std::size_t(index)] = stamp_;
   }
@@ -511,9 +513,10 @@ const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& me
   std::array<const LandForce*, kFew> few{};
   std::vector<const LandForce*> more;
   std::size_t count = 0;
-  for (const LandSearchMemo::StandingForce& standing : memo.StandingOn(hex, index)) {
+  // Each force's supply without a path as the depot test just read it, kept with its entry.
+  for (LandSearchMemo::StandingForce& standing : memo.StandingOn(hex, index)) {
     const LandForce* force = standing.force;
-    if (!standing.live || !(memo.SuppliedWithoutPath(*force, type) || HoldsSupplyPath(*force, type)) ||
+    if (!standing.live || !(memo.SuppliedWithoutPath(standing, type) || HoldsSupplyPath(*force, type)) ||
         standing.besieged)
       continue;
     if (count == kFew) more.assign(few.begin(), few.end());
@@ -685,6 +688,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     trace.Refuse(index);
     return false;
   };
+  // Read straight from the memo's table where the trace knows the index is a cell's.
+  const signed char* const forcesByCell = memo.ForcesByCell();
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();
@@ -755,12 +760,16 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
           unsigned open = flat->present;
           if (base >= 0 && base <= range && range == kSupplyRange) {
             open = flat->within[std::size_t(range - base)];
-            // Every slot compared, without a branch: which cells step into the force's hex
-            // changes with every trace, and a branch per slot would often be mispredicted.
-            unsigned back = 0;
-            for (std::size_t slot = 0; slot < flat->bySlot.size(); ++slot)
-              back |= unsigned(flat->bySlot[slot].hex == own) << slot;
-            open |= back & flat->present;
+            // Only a step beyond range can gain by entering the force's hex; near the force, where
+            // most hexes are expanded, every step is within range. Every such slot compared,
+            // without a branch: which cells step into the force's hex changes with every trace,
+            // and a branch per slot would often be mispredicted.
+            if (const unsigned beyond = flat->present & ~open; beyond != 0) {
+              unsigned back = 0;
+              for (std::size_t slot = 0; slot < flat->bySlot.size(); ++slot)
+                back |= unsigned(flat->bySlot[slot].hex == own) << slot;
+              open |= back & beyond;
+            }
           }
           // The open steps by their rank in the trace's order, told without a branch per slot: the
           // order is drawn, so a branch on each slot's bit would be mispredicted half the time.
@@ -772,7 +781,8 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
             int cost = a == own ? 0 : base + step.costFrom;
             if (cost > range) continue;
             expanded = true;
-            const bool holdsForces = memo.HoldsForces(a, step.index);
+            const signed char knownForces = forcesByCell[std::size_t(step.index)];
+            const bool holdsForces = knownForces != 0 ? knownForces == 2 : memo.HoldsForces(a, step.index);
             // A hex without a city answers at once where the answers are shared.
             const bool mayHoldCity = ((flat->cities >> slot) & 1u) != 0;
             if ((mayHoldCity || !sharedSources || a == own) &&
@@ -781,7 +791,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
               AppendSupplyPath(a, type);
               cost = 0;
               found = true;
-            } else if (holdsForces && !trace.Refused(step.index)) {
+            } else if (holdsForces && !trace.RefusedCell(step.index)) {
               found = depotAt(a, step.index);
               if (found) cost = 0;
             }

@@ -2,6 +2,7 @@
 // may affect, and propagating newly supplied forces.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -138,10 +139,23 @@ bool SameColour(const ::Color& a, const ::Color& b) { return a == b || Nation::S
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
                                   LandSearchMemo* memo = nullptr, std::vector<SupplyShape>* shapes = nullptr,
                                   const std::vector<NationType>* checkTypes = nullptr) {
-  std::vector<char> holds(colors.size() * forces.size(), 0);
-  if (memo) memo->stepNations.assign(forces.size(), NationType::Undefined);
-  if (shapes) shapes->assign(forces.size(), SupplyShape());
-  for (std::size_t i = 0; i < forces.size(); ++i) {
+  // Sizes and data read once: the writes into the char tables below could alias any of them.
+  const std::size_t forceCount = forces.size();
+  const std::size_t colourCount = colors.size();
+  const ::Color* const colours = colors.data();
+  std::vector<char> holds(colourCount * forceCount, 0);
+  if (memo) memo->stepNations.assign(forceCount, NationType::Undefined);
+  if (shapes) shapes->assign(forceCount, SupplyShape());
+  // Which of the check's colours each of them is the same colour as, compared once: a worn colour
+  // equal to one of them is the same colour as exactly the ones that one is.
+  constexpr std::size_t kSetColours = 32;
+  const bool colourSets = colourCount <= kSetColours;
+  std::array<std::uint32_t, kSetColours> sameAs{};
+  if (colourSets)
+    for (std::size_t k = 0; k < colourCount; ++k)
+      for (std::size_t c = 0; c < colourCount; ++c)
+        if (SameColour(colours[k], colours[c])) sameAs[k] |= 1u << c;
+  for (std::size_t i = 0; i < forceCount; ++i) {
     const LandForce& force = *forces[i];
     // LandForce::GetSide and nationType from the facts read here; a force class may answer
     // otherwise.
@@ -159,12 +173,28 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
                                                 : force.nationType();
     }
     const std::vector<::Color>& worn = facts.combatColors;
+    // Bit c: the force wears the check's colour c (colourSets only).
+    std::uint32_t wearing = 0;
     bool wearsAny = false;
-    for (std::size_t c = 0; c < colors.size(); ++c) {
-      const bool wearing =
-          std::any_of(worn.begin(), worn.end(), [&](const ::Color& color) { return SameColour(color, colors[c]); });
-      holds[c * forces.size() + i] = wearing ? 1 : 0;
-      wearsAny = wearsAny || wearing;
+    if (colourSets) {
+      for (const ::Color& color : worn) {
+        std::size_t k = 0;
+        while (k < colourCount && !(color == colours[k])) ++k;
+        if (k < colourCount) {
+          wearing |= sameAs[k];
+          continue;
+        }
+        for (std::size_t c = 0; c < colourCount; ++c)
+          if (SameColour(color, colours[c])) wearing |= 1u << c;
+      }
+      wearsAny = wearing != 0;
+    } else {
+      for (std::size_t c = 0; c < colourCount; ++c) {
+        const bool wears =
+            std::any_of(worn.begin(), worn.end(), [&](const ::Color& color) { return SameColour(color, colours[c]); });
+        holds[c * forceCount + i] = wears ? 1 : 0;
+        wearsAny = wearsAny || wears;
+      }
     }
     SupplyShape* shape = shapes && plain ? &(*shapes)[i] : nullptr;
     if (shape) {
@@ -185,7 +215,7 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     const std::vector<::Color>& unitColors = facts.unitColors;
     std::size_t at = 0;
     std::array<int, 8> live{};
-    const bool fewColours = colors.size() <= live.size();
+    const bool fewColours = colourCount <= live.size();
     for (const auto& unit : *force.LandUnits) {
       const std::size_t u = at++;
       if (!unit->IsCombat()) continue;
@@ -195,12 +225,20 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
           if (SameColour(unitColors[u], worn[c])) ++shape->steps[c];
       }
       if (unit->isDestroyed() || !fewColours) continue;
-      for (std::size_t c = 0; c < colors.size(); ++c)
-        if (holds[c * forces.size() + i] && SameColour(unitColors[u], colors[c])) ++live[c];
+      if (colourSets) {
+        for (std::uint32_t left = wearing; left != 0; left &= left - 1) {
+          const int c = std::countr_zero(left);
+          if (SameColour(unitColors[u], colours[c])) ++live[std::size_t(c)];
+        }
+      } else {
+        for (std::size_t c = 0; c < colourCount; ++c)
+          if (holds[c * forceCount + i] && SameColour(unitColors[u], colours[c])) ++live[c];
+      }
     }
-    for (std::size_t c = 0; c < colors.size(); ++c)
-      if (holds[c * forces.size() + i])
-        holds[c * forces.size() + i] = (fewColours ? live[c] > 0 : HoldsSteps(force, colors[c])) ? 1 : 0;
+    for (std::size_t c = 0; c < colourCount; ++c) {
+      const bool wears = colourSets ? ((wearing >> c) & 1u) != 0 : holds[c * forceCount + i] != 0;
+      if (wears) holds[c * forceCount + i] = (fewColours ? live[c] > 0 : HoldsSteps(force, colours[c])) ? 1 : 0;
+    }
   }
   return holds;
 }
@@ -285,7 +323,7 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   LogUtil::LogMessage("Global supply check");
   LandForceGroup result;
   LandForceGroup inPlay = GD::GetForces(false);
-  LandForceGroup scope = forces ? *forces : inPlay;
+  const LandForceGroup& scope = forces ? *forces : inPlay;
   std::vector<::Color> colors = Nation::NationsColors();
   // One memo for the whole check: no owner of a hex, no side of a force, no supply without a path
   // and no unit changes while it runs. It keeps each colour's major nation for the loop as well.

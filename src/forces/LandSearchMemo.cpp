@@ -170,7 +170,7 @@ void LandSearchMemo::KnowCellsWithForces() {
   for (signed char& known : forces_) known = known == 0 ? 1 : known == 3 ? 0 : known;
 }
 
-void LandSearchMemo::ReadStanding(int hex, int index) {
+void LandSearchMemo::SizeCellTables() {
   const std::size_t cells = std::size_t(CellCount());
   if (forces_.size() != cells) {
     forces_.assign(cells, 0);
@@ -178,6 +178,16 @@ void LandSearchMemo::ReadStanding(int hex, int index) {
     standingAt_.reset(new StandingSpan[cells]);
     registryReads_ = 0;
   }
+}
+
+const signed char* LandSearchMemo::AskForcesByCell() {
+  if (CellCount() <= 0) return nullptr;
+  SizeCellTables();
+  return forces_.data();
+}
+
+void LandSearchMemo::ReadStanding(int hex, int index) {
+  SizeCellTables();
   if (forces_[std::size_t(index)] != 0) return;
   // A search that meets many cells learns at once which cells no force stands on; one that meets
   // a few asks the registry of each.

@@ -111,6 +111,10 @@ class LandSearchMemo {
       return forces_[std::size_t(index)] == 2;
     return AskHoldsForces(hex, index);
   }
+  // HoldsForces's answers by array index, for a trace that asks of many cells: 0 not asked yet,
+  // 1 no force, 2 forces; one entry for each cell of the map (CellCount()), for the memo's life.
+  // Null without a cell.
+  const signed char* ForcesByCell() { return forces_.empty() ? AskForcesByCell() : forces_.data(); }
   // A force registered on a hex, with what no trace changes read once: its side, whether it holds
   // units, stands in a city, in a besieged position, is besieged; on request, the live combat
   // steps of the colour and the supply without a path of the nation last asked.
@@ -168,7 +172,8 @@ class LandSearchMemo {
   // Per cell, whether its city supplies forces of the side (dummy or not) in the colour while they
   // stand elsewhere, or while they stand on it: 0 unknown, 1 no, 2 yes. Null where the scenario's
   // rule reads more of a force, or without a map.
-  signed char* CitySources(SideType side, bool dummy, const ::Color& color, bool standingOn = false) {
+  [[gnu::always_inline]] signed char* CitySources(SideType side, bool dummy, const ::Color& color,
+                                                  bool standingOn = false) {
     // Kept in the header: every trace asks for two of them, the same as the trace before.
     const std::size_t last = lastCitySource_[standingOn ? 1 : 0];
     if (last < citySources_.size()) {
@@ -233,6 +238,9 @@ class LandSearchMemo {
   bool AskSideStandsOn(int hex, int index, SideType side, bool outsideCity);
   void ReadStanding(int hex, int index);
   void KnowCellsWithForces();
+  // Sizes the tables by cell for the map's cells, once.
+  void SizeCellTables();
+  const signed char* AskForcesByCell();
   // Open addressing by force and nation, grown to stay at most half full; a null force is free.
   struct SupplyAnswer {
     const LandForce* force = nullptr;

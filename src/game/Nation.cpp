@@ -338,10 +338,11 @@ bool Nation::HasBeenInvaded() {
 
 bool Nation::HomeTerritoryByColorContains(const ::Color& color, int hex) {
   bool contains = false;
-  // By position: building a territory may register a nation, which the registry appends.
+  // By position: building a territory may register a nation, which the registry appends. The
+  // registry keeps every nation it lists alive, wherever the entry moves.
   const auto& registry = GD::shared()->RegisteredNations();
   for (std::size_t i = 0; i < registry.size(); ++i) {
-    const std::shared_ptr<Nation> nation = (registry.begin() + std::ptrdiff_t(i))->second;
+    Nation* const nation = (registry.begin() + std::ptrdiff_t(i))->second.get();
     if (!nation->IsInPlay() || nation->IsUnformed()) continue;
     if (!SameColor(nation->CounterBackgroundColor(), color)) continue;
     // Every territory of the colour is asked, as the list builds each of them.
