@@ -684,8 +684,9 @@ TEST_F(SoftwareDrawingTest, AMeshOfTrianglesInAnyOrderIsWrittenColourByColourAsT
     pictures.emplace_back(bytes, bytes + std::size_t(surface->pitch) * std::size_t(surface->h));
   }
   EXPECT_TRUE(pictures[0] == pictures[1]);
-  // Blue, the second colour, lies over the red triangle drawn after it.
+  // Blue, the second colour, lies over the red triangles, over the one that comes after it too.
   EXPECT_EQ(At(32, 10), blue);
+  EXPECT_EQ(At(40, 25), blue);
   EXPECT_EQ(At(12, 12), green);
 }
 
