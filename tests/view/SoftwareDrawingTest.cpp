@@ -615,4 +615,79 @@ TEST_F(SoftwareDrawingTest, AnUntoldDotIsCoveredWithinEightStillFrames) {
   }
 }
 
+TEST(PixelBlendTest, TheQuickBlendOfByteChannelsGivesThePixelsOfTheBlendByMasks) {
+  // Every 32-bit layout of byte channels, with alpha or without, and one whose channels are not bytes.
+  const struct {
+    Uint32 format;
+    bool byBytes;
+  } formats[] = {
+      {SDL_PIXELFORMAT_RGBA32, true},   {SDL_PIXELFORMAT_ARGB8888, true}, {SDL_PIXELFORMAT_BGRA8888, true},
+      {SDL_PIXELFORMAT_ABGR8888, true}, {SDL_PIXELFORMAT_RGBX8888, true}, {SDL_PIXELFORMAT_XRGB8888, true},
+      {SDL_PIXELFORMAT_BGRX8888, true}, {SDL_PIXELFORMAT_XBGR8888, true}, {SDL_PIXELFORMAT_ARGB2101010, false}};
+  // Rows long and short, so that the many-at-a-time part and the rest both run; every byte value under
+  // the colours, and alphas from the faintest to the strongest.
+  std::vector<Uint32> ground(293);
+  Uint32 seed = 12345;
+  for (Uint32& pixel : ground) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = seed;
+  }
+  for (std::size_t i = 0; i < 256; ++i) ground[i] = Uint32(i) * 0x01010101u;
+  for (const auto& [id, byBytes] : formats) {
+    SDL_PixelFormat* format = SDL_AllocFormat(id);
+    ASSERT_NE(format, nullptr);
+    for (Rgba color : {Rgba{255, 255, 255, 1}, Rgba{0, 0, 0, 254}, Rgba{200, 30, 90, 128}, Rgba{17, 250, 3, 77},
+                       Rgba{255, 0, 128, 200}}) {
+      const engine::PixelBlend blend(*format, color);
+      EXPECT_EQ(blend.byBytes(), byBytes) << SDL_GetPixelFormatName(id);
+      for (int count : {293, 16, 5, 1}) {
+        std::vector<Uint32> quick(ground.begin(), ground.begin() + count), masks = quick;
+        blend.Over(quick.data(), count);
+        blend.OverByMasks(masks.data(), count);
+        ASSERT_EQ(quick, masks) << SDL_GetPixelFormatName(id) << " alpha " << int(color.a) << " count " << count;
+      }
+    }
+    SDL_FreeFormat(format);
+  }
+}
+
+TEST(PixelBlendTest, ByMasksAChannelIsTheColourLaidOverByItsAlphaRoundedAndAlphaIsKept) {
+  SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(format, nullptr);
+  Uint32 pixel = SDL_MapRGBA(format, 100, 0, 255, 7);
+  engine::PixelBlend(*format, Rgba{200, 255, 0, 64}).OverByMasks(&pixel, 1);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(pixel, format, &r, &g, &b, &a);
+  // (100 * 191 + 200 * 64 + 127) / 255, (0 * 191 + 255 * 64 + 127) / 255, (255 * 191 + 127) / 255.
+  EXPECT_EQ(int(r), 125);
+  EXPECT_EQ(int(g), 64);
+  EXPECT_EQ(int(b), 191);
+  EXPECT_EQ(int(a), 7);
+  SDL_FreeFormat(format);
+}
+
+TEST_F(SoftwareDrawingTest, AMeshOfTrianglesInAnyOrderIsWrittenColourByColourAsTheRendererDrawsIt) {
+  // Triangles of two colours over one another, against the mesh's word, and one of many colours: the
+  // colours go in the order they first come, each in the order of its triangles, after the many-coloured.
+  const Rgba red{200, 10, 10, 255}, blue{10, 10, 200, 255}, green{10, 200, 10, 255};
+  const std::vector<Vec2> points{{2, 2}, {40, 4}, {10, 40}, {30, 2}, {60, 30}, {5, 30}, {20, 1}, {50, 45}, {1, 20}};
+  const std::vector<Rgba> colors{red, red, red, blue, blue, blue, green, red, blue};
+  const std::vector<int> indices{0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 4, 2, 3, 1, 8};
+  std::vector<std::vector<Uint8>> pictures;
+  for (bool direct : {true, false}) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    engine::SdlItemDrawer drawer = direct ? engine::SdlItemDrawer(renderer, surface) : engine::SdlItemDrawer(renderer);
+    drawer.Draw({Triangles(points, colors, indices, true), Square(8, 8, 16, 16, green)});
+    SDL_RenderFlush(renderer);
+    const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+    pictures.emplace_back(bytes, bytes + std::size_t(surface->pitch) * std::size_t(surface->h));
+  }
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+  // Blue, the second colour, lies over the red triangles, over the one that comes after it too.
+  EXPECT_EQ(At(32, 10), blue);
+  EXPECT_EQ(At(40, 25), blue);
+  EXPECT_EQ(At(12, 12), green);
+}
+
 }  // namespace

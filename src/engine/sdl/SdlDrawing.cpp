@@ -14,6 +14,9 @@ namespace {
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
 
+// The colour of a mesh's triangle that is not of one colour.
+constexpr std::uint32_t kNoColour = ~std::uint32_t(0);
+
 // Labels not drawn for this many frames give their pictures back.
 constexpr long kLabelFrames = 600;
 constexpr std::size_t kMaxLabels = 2048;
@@ -38,9 +41,10 @@ bool LabelOffScreen(const DrawItem& item, int width, int height) {
          item.at.y - reachY > float(height);
 }
 
-// Appends the pixel rows of a triangle, by the rule that a pixel belongs to the triangles covering its
-// centre, so that neighbouring triangles neither overlap nor leave gaps.
-void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, std::vector<SDL_Rect>& rows) {
+// Hands over the pixel rows of a triangle as (first pixel, row, length), by the rule that a pixel belongs
+// to the triangles covering its centre, so that neighbouring triangles neither overlap nor leave gaps.
+template <class Row>
+void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, Row&& take) {
   if (a.y > b.y) std::swap(a, b);
   if (b.y > c.y) std::swap(b, c);
   if (a.y > b.y) std::swap(a, b);
@@ -62,8 +66,12 @@ void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, std::vector<SDL
     int x1 = int(right + 1.0f) - (float(int(right + 1.0f)) - 1.0f == right ? 1 : 0);
     x0 = std::max(0, x0);
     x1 = std::min(width, x1);
-    if (x1 > x0) rows.push_back(SDL_Rect{x0, row, x1 - x0, 1});
+    if (x1 > x0) take(x0, row, x1 - x0);
   }
+}
+
+void TriangleRows(Vec2 a, Vec2 b, Vec2 c, int width, int height, std::vector<SDL_Rect>& rows) {
+  TriangleRows(a, b, c, width, height, [&rows](int x, int y, int w) { rows.push_back(SDL_Rect{x, y, w, 1}); });
 }
 
 // A fingerprint of what an item puts on the screen: two items of one fingerprint draw the same pixels.
@@ -147,6 +155,71 @@ std::uint64_t PrintOf(const std::vector<std::uint64_t>& prints, std::size_t coun
 }
 
 }  // namespace
+
+PixelBlend::PixelBlend(const SDL_PixelFormat& format, Rgba color) : format_(&format) {
+  const std::uint32_t a = color.a;
+  keep_ = 255 - a;
+  red_ = color.r * a;
+  green_ = color.g * a;
+  blue_ = color.b * a;
+  // A channel of a whole byte: its mask is the byte at its shift.
+  auto byteOf = [](std::uint32_t mask, std::uint32_t shift) {
+    if (mask == 0 || shift % 8 != 0 || mask != 0xFFu << shift) return -2;
+    const int at = int(shift / 8);
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? at : 3 - at;
+  };
+  const int r = byteOf(format.Rmask, format.Rshift), g = byteOf(format.Gmask, format.Gshift),
+            b = byteOf(format.Bmask, format.Bshift);
+  const int alpha = format.Amask == 0 ? -1 : byteOf(format.Amask, format.Ashift);
+  byBytes_ = format.BytesPerPixel == 4 && r >= 0 && g >= 0 && b >= 0 && alpha != -2 && r != g && g != b && r != b &&
+             alpha != r && alpha != g && alpha != b;
+  if (!byBytes_) return;
+  for (int at = 0; at < 16; ++at) {
+    const int lane = at % 4;
+    // (x * 255 + 127) / 255 is x again, 127 / 255 is 0.
+    times_[at] = std::uint16_t(lane == r || lane == g || lane == b ? keep_ : lane == alpha ? 255 : 0);
+    plus_[at] = std::uint16_t((lane == r ? red_ : lane == g ? green_ : lane == b ? blue_ : 0) + 127);
+  }
+}
+
+void PixelBlend::Over(std::uint32_t* pixels, int count) const {
+  if (!byBytes_) {
+    OverByMasks(pixels, count);
+    return;
+  }
+  auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+  // A byte times at most 255 less the alpha, plus the colour's channel times the alpha and 127, stays
+  // below 65153, where (v + 1 + v / 256) / 256 is v / 255: sixteen bytes of 16-bit sums at a time.
+  auto blend = [this](std::uint8_t* at, int lanes) {
+    for (int i = 0; i < lanes; ++i) {
+      const std::uint16_t v = std::uint16_t(at[i] * times_[i] + plus_[i]);
+      at[i] = std::uint8_t((v + 1 + (v >> 8)) >> 8);
+    }
+  };
+  const std::size_t all = std::size_t(count) * 4;
+  std::size_t i = 0;
+  for (; i + 16 <= all; i += 16) {
+    std::uint8_t* at = bytes + i;
+    std::uint16_t v[16];
+    for (int k = 0; k < 16; ++k) v[k] = std::uint16_t(at[k] * times_[k] + plus_[k]);
+    for (int k = 0; k < 16; ++k) at[k] = std::uint8_t((v[k] + 1 + (v[k] >> 8)) >> 8);
+  }
+  if (i < all) blend(bytes + i, int(all - i));
+}
+
+void PixelBlend::OverByMasks(std::uint32_t* pixels, int count) const {
+  if (!format_) return;
+  const SDL_PixelFormat& format = *format_;
+  for (int x = 0; x < count; ++x) {
+    const std::uint32_t p = pixels[x];
+    std::uint32_t pr = (p & format.Rmask) >> format.Rshift, pg = (p & format.Gmask) >> format.Gshift,
+                  pb = (p & format.Bmask) >> format.Bshift;
+    pr = (pr * keep_ + red_ + 127) / 255;
+    pg = (pg * keep_ + green_ + 127) / 255;
+    pb = (pb * keep_ + blue_ + 127) / 255;
+    pixels[x] = (p & format.Amask) | (pr << format.Rshift) | (pg << format.Gshift) | (pb << format.Bshift);
+  }
+}
 
 SdlItemDrawer::SdlItemDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
@@ -397,39 +470,6 @@ std::size_t SdlItemDrawer::DrawSome(const std::vector<DrawItem>& items, std::siz
 
 void SdlItemDrawer::FlushSpans() {
   if (spans_.empty()) return;
-  if (target_ && target_->w >= width_ && target_->h >= height_) {
-    // What the renderer still holds is drawn first, so that the order of the items is kept.
-    SDL_RenderFlush(renderer_);
-    bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
-    auto* base = static_cast<std::uint8_t*>(target_->pixels);
-    const SDL_PixelFormat& format = *target_->format;
-    if (spanColor_.a == 255) {
-      const Uint32 value = SDL_MapRGBA(target_->format, spanColor_.r, spanColor_.g, spanColor_.b, 255);
-      for (const SDL_Rect& row : spans_) {
-        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
-        std::fill_n(pixel, row.w, value);
-      }
-    } else {
-      // Over each pixel by the colour's alpha, channel by channel.
-      const Uint32 a = spanColor_.a, keep = 255 - a;
-      const Uint32 r = spanColor_.r * a, g = spanColor_.g * a, b = spanColor_.b * a;
-      for (const SDL_Rect& row : spans_) {
-        auto* pixel = reinterpret_cast<Uint32*>(base + std::size_t(row.y) * std::size_t(target_->pitch)) + row.x;
-        for (int x = 0; x < row.w; ++x) {
-          Uint32 p = pixel[x];
-          Uint32 pr = (p & format.Rmask) >> format.Rshift, pg = (p & format.Gmask) >> format.Gshift,
-                 pb = (p & format.Bmask) >> format.Bshift;
-          pr = (pr * keep + r + 127) / 255;
-          pg = (pg * keep + g + 127) / 255;
-          pb = (pb * keep + b + 127) / 255;
-          pixel[x] = (p & format.Amask) | (pr << format.Rshift) | (pg << format.Gshift) | (pb << format.Bshift);
-        }
-      }
-    }
-    if (locked) SDL_UnlockSurface(target_);
-    spans_.clear();
-    return;
-  }
   SDL_SetRenderDrawBlendMode(renderer_, spanColor_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, spanColor_.a);
   SDL_RenderFillRects(renderer_, spans_.data(), int(spans_.size()));
@@ -465,6 +505,10 @@ void SdlItemDrawer::DrawMesh(const DrawItem& item) {
                           reinterpret_cast<const SDL_Color*>(item.colors.data()), sizeof(Rgba), uv,
                           uv ? sizeof(Vec2) : 0, int(item.points.size()), item.indices.data(), int(item.indices.size()),
                           sizeof(int));
+    return;
+  }
+  if (target_ && target_->w >= width_ && target_->h >= height_) {
+    DrawMeshOnTarget(item);
     return;
   }
   // In software: one-coloured triangles as rows of pixels, one call per run of a colour (per colour for a
@@ -504,6 +548,92 @@ void SdlItemDrawer::DrawMesh(const DrawItem& item) {
     spans_.swap(rows);
     FlushSpans();
   }
+}
+
+void SdlItemDrawer::UseRowColor(Rgba color) {
+  if (rowColorSet_ && color == rowColor_) return;
+  rowColor_ = color;
+  rowColorSet_ = true;
+  if (color.a == 255)
+    rowValue_ = SDL_MapRGBA(target_->format, color.r, color.g, color.b, 255);
+  else
+    rowBlend_ = PixelBlend(*target_->format, color);
+}
+
+void SdlItemDrawer::DrawMeshOnTarget(const DrawItem& item) {
+  // Rows are written as soon as they are worked out, in the order of the triangles; those of a mesh
+  // whose triangles may come in any order colour by colour, in the order the colours first come, as
+  // the renderer would be handed them: its neighbours of other colours may still share edge pixels.
+  const bool unordered = item.mesh && item.mesh->unordered;
+  bool flushed = false, locked = false;
+  auto write = [&](int a, int b, int c, Rgba color) {
+    if (!geometry_.empty()) {
+      FlushGeometry(item);
+      flushed = false;
+    }
+    // What the renderer still holds is drawn first, so that the order of the items is kept.
+    if (!flushed) {
+      if (locked) SDL_UnlockSurface(target_);
+      SDL_RenderFlush(renderer_);
+      flushed = true;
+      locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+    }
+    UseRowColor(color);
+    auto* base = static_cast<std::uint8_t*>(target_->pixels);
+    const std::size_t pitch = std::size_t(target_->pitch);
+    const Vec2 pa = item.points[std::size_t(a)], pb = item.points[std::size_t(b)], pc = item.points[std::size_t(c)];
+    if (color.a == 255) {
+      const std::uint32_t value = rowValue_;
+      TriangleRows(pa, pb, pc, width_, height_, [base, pitch, value](int x, int y, int w) {
+        std::fill_n(reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * pitch) + x, w, value);
+      });
+    } else {
+      const PixelBlend& blend = rowBlend_;
+      TriangleRows(pa, pb, pc, width_, height_, [base, pitch, &blend](int x, int y, int w) {
+        blend.Over(reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * pitch) + x, w);
+      });
+    }
+  };
+  palette_.clear();
+  colourOf_.clear();
+  std::size_t last = 0;
+  for (std::size_t t = 0; t + 2 < item.indices.size(); t += 3) {
+    int a = item.indices[t], b = item.indices[t + 1], c = item.indices[t + 2];
+    Rgba ca = item.colors[std::size_t(a)], cb = item.colors[std::size_t(b)], cc = item.colors[std::size_t(c)];
+    if (!(ca == cb && ca == cc)) {
+      if (unordered) colourOf_.push_back(kNoColour);
+      geometry_.insert(geometry_.end(), {a, b, c});
+      continue;
+    }
+    if (!unordered) {
+      write(a, b, c, ca);
+      continue;
+    }
+    // The renderer gets what it holds before the rows of the colours, as when they were handed over.
+    FlushGeometry(item);
+    if (last >= palette_.size() || !(palette_[last] == ca)) {
+      last = std::size_t(std::find(palette_.begin(), palette_.end(), ca) - palette_.begin());
+      if (last == palette_.size()) palette_.push_back(ca);
+    }
+    colourOf_.push_back(std::uint32_t(last));
+  }
+  FlushGeometry(item);
+  if (!palette_.empty()) {
+    // Colour by colour, each in the order of its triangles: the places of the triangles sorted by their
+    // colours by counting.
+    colourStart_.assign(palette_.size() + 1, 0);
+    for (std::uint32_t colour : colourOf_)
+      if (colour != kNoColour) ++colourStart_[colour + 1];
+    for (std::size_t k = 1; k < colourStart_.size(); ++k) colourStart_[k] += colourStart_[k - 1];
+    byColour_.resize(colourStart_.back());
+    for (std::size_t i = 0; i < colourOf_.size(); ++i)
+      if (colourOf_[i] != kNoColour) byColour_[colourStart_[colourOf_[i]]++] = std::uint32_t(i * 3);
+    for (std::uint32_t t : byColour_) {
+      const int a = item.indices[t], b = item.indices[t + 1], c = item.indices[t + 2];
+      write(a, b, c, item.colors[std::size_t(a)]);
+    }
+  }
+  if (locked) SDL_UnlockSurface(target_);
 }
 
 const SdlItemDrawer::Label* SdlItemDrawer::LabelFor(const DrawItem& item) {

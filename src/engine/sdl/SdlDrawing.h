@@ -15,8 +15,32 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace engine {
+
+// A translucent colour laid over pixels of a 32-bit surface, channel by channel by the colour's alpha and
+// rounded to the nearest: the surface's alpha is kept, bits of no channel are cleared. The formats a drawer
+// writes into have a byte for each channel, which are then worked out many pixels at a time; every other
+// format goes by its masks and shifts, pixel by pixel, as does OverByMasks always.
+class PixelBlend {
+ public:
+  PixelBlend() = default;
+  PixelBlend(const SDL_PixelFormat& format, Rgba color);
+  void Over(std::uint32_t* pixels, int count) const;
+  void OverByMasks(std::uint32_t* pixels, int count) const;
+  // Whether the format's channels are whole bytes, taken many pixels at a time.
+  bool byBytes() const { return byBytes_; }
+
+ private:
+  const SDL_PixelFormat* format_ = nullptr;
+  std::uint32_t keep_ = 255, red_ = 0, green_ = 0, blue_ = 0;
+  bool byBytes_ = false;
+  // For each byte of four pixels, what it is multiplied by and what is added before the division by 255:
+  // the colour's channel times its alpha and the rest for a channel, the byte kept whole for alpha, cleared
+  // for one of no channel.
+  std::uint16_t times_[16] = {}, plus_[16] = {};
+};
 
 class SdlItemDrawer {
  public:
@@ -68,6 +92,11 @@ class SdlItemDrawer {
 
   SDL_Texture* TextureFor(const std::shared_ptr<Texture>& texture);
   void DrawMesh(const DrawItem& item);
+  // Writes the one-coloured triangles straight into the target surface's pixels, the others through
+  // the renderer, in their order.
+  void DrawMeshOnTarget(const DrawItem& item);
+  // Makes the colour the one that rows written into the target are filled or blended with.
+  void UseRowColor(Rgba color);
   void DrawText(const DrawItem& item);
   const Label* LabelFor(const DrawItem& item);
   void FlushSpans();
@@ -101,6 +130,15 @@ class SdlItemDrawer {
   std::vector<std::pair<Rgba, std::vector<SDL_Rect>>> unorderedSpans_;
   std::vector<int> geometry_;
   std::vector<GlyphQuad> quads_;
+  // The colour rows are written into the target with, its pixel value when opaque, its blend when not.
+  Rgba rowColor_;
+  bool rowColorSet_ = false;
+  std::uint32_t rowValue_ = 0;
+  PixelBlend rowBlend_;
+  // The colours of a mesh whose triangles may come in any order, the place of each triangle's among
+  // them, and its triangles' offsets in the index list colour by colour.
+  std::vector<Rgba> palette_;
+  std::vector<std::uint32_t> colourOf_, colourStart_, byColour_;
   // The items' fingerprints of the last frame, and the pixels after the first `stillCount_` of them, with
   // the fingerprint of those items and the first row of the surface as it was before they were drawn.
   std::vector<std::uint64_t> lastPrints_, prints_;

@@ -5,7 +5,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -362,14 +364,30 @@ void MapCounterCanvas::Picture(const std::string& bundle, const std::string& nam
 }
 
 void MapCounterCanvas::AddShapes(const ImDrawList& list) {
+  // A vertex's colour through the toolkit's floats and back, worked out once for every byte of a channel:
+  // the shapes of every counter have thousands of vertices a frame while the camera moves.
+  static const std::array<std::array<std::uint8_t, 256>, 4> channels = [] {
+    std::array<std::array<std::uint8_t, 256>, 4> made{};
+    for (unsigned v = 0; v < 256; ++v) {
+      const ImVec4 c = ImGui::ColorConvertU32ToFloat4(IM_COL32(v, v, v, v));
+      const engine::Rgba rgba = engine::Rgba::FromFloats(c.x, c.y, c.z, c.w);
+      made[0][v] = rgba.r;
+      made[1][v] = rgba.g;
+      made[2][v] = rgba.b;
+      made[3][v] = rgba.a;
+    }
+    return made;
+  }();
   engine::DrawItem item;
   item.kind = engine::DrawItemKind::Mesh;
   item.points.reserve(std::size_t(list.VtxBuffer.Size));
   item.colors.reserve(std::size_t(list.VtxBuffer.Size));
   for (const ImDrawVert& vertex : list.VtxBuffer) {
     item.points.push_back({vertex.pos.x, vertex.pos.y});
-    ImVec4 c = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    item.colors.push_back(engine::Rgba::FromFloats(c.x, c.y, c.z, c.w));
+    const ImU32 col = vertex.col;
+    item.colors.push_back({channels[0][(col >> IM_COL32_R_SHIFT) & 0xFF], channels[1][(col >> IM_COL32_G_SHIFT) & 0xFF],
+                           channels[2][(col >> IM_COL32_B_SHIFT) & 0xFF],
+                           channels[3][(col >> IM_COL32_A_SHIFT) & 0xFF]});
   }
   item.indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
   frame_.AddItem(source_, std::move(item));

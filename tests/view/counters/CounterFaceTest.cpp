@@ -299,6 +299,52 @@ class ImGuiCanvasTest : public CounterFaceTest {
   std::optional<test_support::ImGuiFrame> frame;
 };
 
+TEST_F(ImGuiCanvasTest, APictureOnTheMapHasTheToolkitsColoursOfItsShapesReadThroughFloats) {
+  // Straight down over the counter, which then fills the rectangle between its corners' points.
+  engine::Camera camera;
+  camera.width = 800;
+  camera.height = 600;
+  camera.position = {0, 40, 0};
+  camera.pitch = 90;
+  struct Source : engine::Renderer {
+    void Emit(const engine::Camera&, engine::FrameBuilder&) const override {}
+  } source;
+  const CounterRect rect{0.1f, 0.2f, 0.9f, 0.8f};
+  const float tile = 10;
+  // A translucent tint, so that the shapes' smoothed edges bring many alphas.
+  const Color tint(0.9f, 0.35f, 0.05f, 0.6f);
+  engine::FrameBuilder own(camera);
+  {
+    MapCounterCanvas canvas(camera, own, source, {0, 0, 0}, tile);
+    canvas.Picture("land", "Counter_Infantry", tint, rect);
+  }
+  const std::vector<engine::DrawItem> items = own.Finish();
+  auto corner = [&](float x, float y) {
+    auto p = camera.WorldToScreenPoint({(x - 0.5f) * tile, 0, (0.5f - y) * tile});
+    return engine::Vec2{p->x, float(camera.height) - p->y};
+  };
+  const engine::Vec2 p = corner(rect.x0, rect.y0), q = corner(rect.x1, rect.y1);
+  ImDrawList list(ImGui::GetDrawListSharedData());
+  list._ResetForNewFrame();
+  list.PushClipRectFullScreen();
+  list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  UIPictures::Draw(&list, "Counter_Infantry", "land", std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
+                   std::max(p.y, q.y), tint, false);
+  ASSERT_GT(list.VtxBuffer.Size, 0);
+  const auto shapes = std::find_if(
+      items.begin(), items.end(), [](const engine::DrawItem& item) { return item.kind == engine::DrawItemKind::Mesh; });
+  ASSERT_NE(shapes, items.end());
+  ASSERT_EQ(shapes->colors.size(), std::size_t(list.VtxBuffer.Size));
+  std::size_t alphas = 0;
+  for (int i = 0; i < list.VtxBuffer.Size; ++i) {
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(list.VtxBuffer[i].col);
+    EXPECT_EQ(shapes->colors[std::size_t(i)], engine::Rgba::FromFloats(c.x, c.y, c.z, c.w)) << "vertex " << i;
+    EXPECT_EQ(shapes->points[std::size_t(i)], (engine::Vec2{list.VtxBuffer[i].pos.x, list.VtxBuffer[i].pos.y}));
+    if (shapes->colors[std::size_t(i)].a != shapes->colors[0].a) ++alphas;
+  }
+  EXPECT_GT(alphas, 0u) << "the edges are smoothed";
+}
+
 TEST_F(ImGuiCanvasTest, KnownPicturesDrawShapesAndUnknownOnesNothing) {
   ImDrawList list(ImGui::GetDrawListSharedData());
   list._ResetForNewFrame();
