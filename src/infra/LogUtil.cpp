@@ -64,7 +64,7 @@ std::string TypeNameWithoutNamespace(const std::exception& e) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-// One entry's block of the file, as AppendBlock writes it: its size, and its text copied to `out`.
+// One entry's block of the file: its size, and its text copied to `out`.
 std::size_t BlockSize(const Logs& entry) {
   return entry.dateTime.View().size() + 3 + entry.condition.size() + 1 + entry.stackTrace.size() + 2;
 }
@@ -182,12 +182,9 @@ void LogUtil::AddLog(Logs logInfo) {
 }
 
 void LogUtil::AppendBlock(std::string& text, const Logs& entry) {
-  text.append(entry.dateTime.View())
-      .append(" - ")
-      .append(entry.condition)
-      .append("\n")
-      .append(entry.stackTrace)
-      .append("\n\n");
+  const std::size_t at = text.size();
+  text.resize(at + BlockSize(entry));
+  CopyBlock(text.data() + at, entry);
 }
 
 // The game folder lies in the documents folder. A test or the player moves it through its
