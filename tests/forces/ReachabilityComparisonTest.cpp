@@ -129,6 +129,17 @@ class ReachabilityComparisonTest : public forces_test::ForcesTest {
     ForcesTest::SetUp();
     europe = InstallEurope(true);
   }
+  // A new game on the map of Europe: France holds the columns west of the 29th, Austria the rest.
+  void NewGameOfTwoNations() {
+    GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
+    GameData::Instance()->scenario = movement;
+    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+    france->hexes.clear();
+    austria->hexes.clear();
+    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+  }
   std::shared_ptr<HexGrid> europe;
 };
 
@@ -138,14 +149,7 @@ TEST_F(ReachabilityComparisonTest, SearchMatchesTheReferenceOnRandomPositions) {
   const LandUnitType kinds[] = {LandUnitType::I, LandUnitType::C, LandUnitType::I, LandUnitType::C};
   int compared = 0, withOverrun = 0;
   for (int round = 0; round < 12; ++round) {
-    GD::Clear();
-    GameData::Instance()->gameSequence = sequence;
-    GameData::Instance()->scenario = movement;
-    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
-    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : hexes) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    NewGameOfTwoNations();
     movement->mayEnterNeutral = round % 2 == 0;
     movement->occupiableCities = {2516, 2633, 3212};
     // A crowd around a centre, so that searches meet friends, enemies and blocked hexes.
@@ -218,14 +222,7 @@ TEST_F(ReachabilityComparisonTest, KeptSearchTablesFollowEachChangeOfTheGame) {
       {"the sides change", [&](Position&) { austria->side = SideType::ProFrench; }},
   };
   for (const Change& change : changes) {
-    GD::Clear();
-    GameData::Instance()->gameSequence = sequence;
-    GameData::Instance()->scenario = movement;
-    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
-    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    NewGameOfTwoNations();
     movement->mayEnterNeutral = false;
     Position at;
     at.mover = Place(paris, Units(LandUnitType::C, 2));
