@@ -314,7 +314,6 @@ void UIInGameEvent::Paint(UIPaintContext& context) {
     if (alive) OnSelected();
   };
   bool focused = UINavigation::Instance().Register(this, 0, a.x, a.y, b.x, b.y, select, context.modal);
-  if (focused && UINavigation::Instance().ringVisible())
-    list->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3), U32({1.0f, 0.72f, 0.2f, 1}), 8, 0, 2.5f);
+  if (focused) DrawFocusRing(a, b, 8);
   if (pressed) select();
 }

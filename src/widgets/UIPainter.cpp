@@ -58,11 +58,6 @@ Color Lighter(const Color& c, float amount) {
 const Color kFocusRing{1.0f, 0.72f, 0.2f, 1};
 const Color kText{0.95f, 0.93f, 0.88f, 1};
 
-void DrawFocusRing(ImVec2 a, ImVec2 b) {
-  if (!UINavigation::Instance().ringVisible()) return;
-  ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3), U32(kFocusRing), 6, 0, 2.5f);
-}
-
 ImGuiRichTextMetrics& Metrics() {
   static ImGuiRichTextMetrics metrics;
   return metrics;
@@ -92,6 +87,12 @@ void PaintObject(engine::SceneObject* object, UIPaintContext& context) {
 }
 
 }  // namespace
+
+void DrawFocusRing(ImVec2 a, ImVec2 b, float rounding) {
+  if (!UINavigation::Instance().ringVisible()) return;
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3), U32(kFocusRing), rounding, 0,
+                                      2.5f);
+}
 
 void PaintSubtree(engine::SceneObject* object, UIPaintContext& context) { PaintObject(object, context); }
 

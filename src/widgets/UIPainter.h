@@ -30,6 +30,10 @@ void PaintSubtree(engine::SceneObject* object, UIPaintContext& context);
 void BeginOverlayWindow(const void* owner, const char* name, ImVec2 position, ImVec2 size, float padding);
 void EndOverlayWindow();
 
+// The keyboard's focus ring around a control drawn from a to b, in the current window, while the ring
+// shows (UINavigation::ringVisible); its corners rounded as the control's.
+void DrawFocusRing(ImVec2 a, ImVec2 b, float rounding = 6);
+
 // Keyboard focus over the focusable controls painted in the frame before, in painting order:
 // Tab and the arrows move it, Enter presses the focused control, Escape goes to the HUD's
 // escape order.

@@ -144,9 +144,7 @@ void StackPiece::Paint(UIPaintContext& context) {
           if (alive) Tap();
         },
         context.modal);
-    if (focused && UINavigation::Instance().ringVisible())
-      ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3),
-                                          ImGui::GetColorU32(ImVec4(1.0f, 0.72f, 0.2f, 1)), 4, 0, 2.5f);
+    if (focused) DrawFocusRing(a, b, 4);
   }
   if (clicked) Tap();
 }

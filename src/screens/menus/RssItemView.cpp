@@ -156,7 +156,6 @@ void RssItemView::Paint(UIPaintContext& context) {
         if (alive) OnClick();
       },
       context.modal);
-  if (focused && UINavigation::Instance().ringVisible())
-    list->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3), U32({1.0f, 0.72f, 0.2f, 1}), 10, 0, 2.5f);
+  if (focused) DrawFocusRing(a, b, 10);
   if (clicked) OnClick();
 }

@@ -26,12 +26,6 @@ void AfterPaint(engine::Component* component, std::function<void()> call) {
   engine::Engine::Instance().DelayedCall(component->Object()->GetHandle(), "control", 0, std::move(call));
 }
 
-void FocusRing(ImVec2 a, ImVec2 b) {
-  if (!UINavigation::Instance().ringVisible()) return;
-  ImGui::GetWindowDrawList()->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(b.x + 3, b.y + 3),
-                                      ImGui::ColorConvertFloat4ToU32(ImVec4(1.0f, 0.72f, 0.2f, 1)), 6, 0, 2.5f);
-}
-
 // -1 for Page Up, 1 for Page Down, 0 for neither, while the control has the focus.
 int PageKeys(const void* control) {
   if (!UINavigation::Instance().IsFocused(control)) return 0;
@@ -100,7 +94,7 @@ void UISlider::Paint(UIPaintContext& context) {
   if (int step = PageKeys(this)) AfterPaint(this, [this, step] { Step(-step); });
   if (UINavigation::Instance().Register(
           this, 0, a.x, a.y, b.x, b.y, [] {}, context.modal))
-    FocusRing(a, b);
+    DrawFocusRing(a, b);
 }
 
 void UIDropdown::SetValue(int index) {
@@ -159,5 +153,5 @@ void UIDropdown::Paint(UIPaintContext& context) {
   if (int step = PageKeys(this)) AfterPaint(this, [this, step] { Step(step); });
   if (UINavigation::Instance().Register(
           this, 0, a.x, a.y, b.x, b.y, [] {}, context.modal))
-    FocusRing(a, b);
+    DrawFocusRing(a, b);
 }
