@@ -322,6 +322,9 @@ class TraceScratch {
       costs_.assign(std::size_t(cells), CostCell{});
       nextCounts_.assign(std::size_t(cells), NextCell{});
       refusedStamps_.assign(std::size_t(cells), 0);
+      nearStamps_.assign(std::size_t(cells), 0);
+      nearCells_.assign(std::size_t(cells), NearCells{});
+      nearGenerations_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
@@ -379,6 +382,22 @@ class TraceScratch {
   [[gnu::always_inline]] bool RefusedCell(int index) const { return refusedStamps_[std::size_t(index)] == stamp_; }
   void Refuse(int index) {
     if (index >= 0 && std::size_t(index) < refusedStamps_.size()) refusedStamps_[std::size_t(index)] = stamp_;
+  }
+
+  // The cells within LandForce::kSupplyRange neighbours' steps of a cell (HexGrid::NeighborIndices),
+  // the cell itself apart. A land step enters the neighbour of its slot unless that neighbour's
+  // number names another cell: where some cell of the row shares its number so, the row is not
+  // valid. Made once for each stamp of the map's steps, as the flat steps are.
+  static constexpr std::size_t kNearCells = 3 * LandForce::kSupplyRange * (LandForce::kSupplyRange + 1);
+  struct NearCells {
+    std::array<std::uint16_t, kNearCells> cells;
+    std::uint8_t count;
+    bool valid;
+  };
+  // The row of a cell with an array index below the count given to Begin.
+  const NearCells& Near(int index, LandSearchMemo& memo) {
+    if (nearGenerations_[std::size_t(index)] != flatGeneration_) FillNear(index, memo);
+    return nearCells_[std::size_t(index)];
   }
 
   // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
@@ -458,6 +477,53 @@ class TraceScratch {
   std::vector<CostCell> costs_;
   std::vector<NextCell> nextCounts_;
   std::vector<std::uint32_t> refusedStamps_;
+  std::vector<NearCells> nearCells_;
+  std::vector<std::uint64_t> nearGenerations_;
+  // Cells met by the walk that fills a row, while their stamp is nearStamp_.
+  std::vector<std::uint32_t> nearStamps_;
+  std::uint32_t nearStamp_ = 0;
+  void FillNear(int index, LandSearchMemo& memo) {
+    NearCells& row = nearCells_[std::size_t(index)];
+    row.count = 0;
+    row.valid = nearStamps_.size() <= std::size_t(UINT16_MAX) + 1;
+    const HexGrid& grid = *memo.Map();
+    if (++nearStamp_ == 0) {
+      std::fill(nearStamps_.begin(), nearStamps_.end(), 0u);
+      nearStamp_ = 1;
+    }
+    auto numberedAlone = [&](int cell) {
+      const std::shared_ptr<HexCell> held = grid.Item(cell);
+      return held && grid.IndexOfHex(held->hexNumber) == cell;
+    };
+    row.valid = row.valid && numberedAlone(index);
+    nearStamps_[std::size_t(index)] = nearStamp_;
+    auto walk = [&](int cell) {
+      for (int near : grid.NeighborIndices(cell)) {
+        if (near < 0 || std::size_t(near) >= nearStamps_.size() || nearStamps_[std::size_t(near)] == nearStamp_)
+          continue;
+        nearStamps_[std::size_t(near)] = nearStamp_;
+        if (row.count == kNearCells || !numberedAlone(near)) return false;
+        row.cells[row.count++] = std::uint16_t(near);
+      }
+      return true;
+    };
+    // Ring by ring outward, each ring the cells row.cells[ringBegin, ringEnd); the first ring is the
+    // cell itself.
+    std::size_t ringBegin = 0;
+    std::size_t ringEnd = 0;
+    for (int step = 0; step < LandForce::kSupplyRange && row.valid; ++step) {
+      const std::size_t outerBegin = row.count;
+      if (step == 0) {
+        row.valid = walk(index);
+      } else {
+        for (std::size_t at = ringBegin; at < ringEnd && row.valid; ++at) row.valid = walk(int(row.cells[at]));
+      }
+      ringBegin = outerBegin;
+      ringEnd = row.count;
+      if (ringBegin == ringEnd) break;
+    }
+    nearGenerations_[std::size_t(index)] = flatGeneration_;
+  }
   std::vector<FlatCell> flatCells_;
   // Per cell, the generation its flat steps were copied in; 0 never is one.
   std::vector<std::uint64_t> flatGenerations_;
@@ -532,6 +598,34 @@ const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& me
   return count <= kFew ? few[drawn] : more[drawn];
 }
 
+// Whether a search from the force's hex, the cell at ownIndex, might find a depot among the cells
+// near it (no city lies there): a cell holding a live friendly force, not besieged, with a path of
+// the nation or supply without one (an answer the memo does not hold yet counts as yes: no rule is
+// asked here) and live steps of the colour, or one whose forces the memo has not read. Each cell of
+// the row that holds forces, the force's own included, goes into depotCells when given.
+bool MayMeetADepot(int ownIndex, const TraceScratch::NearCells& near, SideType side, const ::Color& color,
+                   NationType type, LandSearchMemo& memo, std::vector<int>* depotCells) {
+  const signed char* const forcesByCell = memo.ForcesByCell();
+  auto mayServe = [&](int cell) {
+    const signed char known = forcesByCell[std::size_t(cell)];
+    if (known == 1) return false;
+    if (known != 2) return true;
+    if (depotCells) depotCells->push_back(cell);
+    if (cell == ownIndex) return false;
+    for (LandSearchMemo::StandingForce& standing : memo.StandingOnCell(cell)) {
+      if (!standing.live || standing.side != side || standing.besieged) continue;
+      const std::vector<int>* path = FindValue(standing.force->supplyPath, type);
+      if (!(path && !path->empty()) && memo.KnownSuppliedWithoutPath(standing, type) == 0) continue;
+      if (memo.LiveSteps(standing, color) > 0) return true;
+    }
+    return false;
+  };
+  if (mayServe(ownIndex)) return true;
+  for (std::size_t at = 0; at < near.count; ++at)
+    if (mayServe(int(near.cells[at]))) return true;
+  return false;
+}
+
 }  // namespace
 
 void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, LandSearchMemo& memo,
@@ -579,10 +673,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
     ownSourceShared = true;
     signed char& known = shared[std::size_t(ownIndex)];
     if (known == 0)
-      known = city_sources::HoldsSupplyCity(grid->CellWithNumber(own)) &&
-                      hooks::Supply(scenario)->IsCitySupplySource(own, *this, color)
-                  ? 2
-                  : 1;
+      known = memo.HoldsSupplyCity(ownIndex) && hooks::Supply(scenario)->IsCitySupplySource(own, *this, color) ? 2 : 1;
     return known == 2;
   };
   if ((loopKnows ? note->automatic : hooks::Supply(scenario)->ForceIsAutomaticallySupplied(*this, color)) ||
@@ -658,7 +749,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
       return trace.Source(step.index, ask);
     // The rule that shares its answers is the default one, which asks first for a city on the hex.
     signed char& known = sharedSources[std::size_t(step.index)];
-    if (known == 0) known = city_sources::HoldsSupplyCity(grid->CellWithNumber(step.hex)) && ask() ? 2 : 1;
+    if (known == 0) known = memo.HoldsSupplyCity(step.index) && ask() ? 2 : 1;
     return known == 2;
   };
   // Most candidates meet a cell whose shared answer an earlier trace of the check has found.
@@ -690,6 +781,20 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   };
   // Read straight from the memo's table where the trace knows the index is a cell's.
   const signed char* const forcesByCell = memo.ForcesByCell();
+  // Each step costs at least 1 and enters the neighbour of its slot, so a line within range stays
+  // within range neighbours' steps of the force. With no city there that the default rule could
+  // name a source, and no depot a search could confirm now, the search must fail: it is answered so
+  // at once, its note listing every cell holding forces it could have tested, so that the loop
+  // searches again once one of them gains a supplied force. Most searches start near a city.
+  if (ownRules && !limitedSupply && sharedSources && ownCellExists && std::size_t(ownIndex) < cells &&
+      range == kSupplyRange && forcesByCell && !memo.SupplyCityNear(ownIndex) && trace.Near(ownIndex, memo).valid &&
+      !MayMeetADepot(ownIndex, trace.Near(ownIndex, memo), side, color, type, memo,
+                     note ? &note->depotCells : nullptr)) {
+    EntryOf(supplyPath, type) = {};
+    if (note) note->failed = true;
+    return;
+  }
+  if (note) note->depotCells.clear();
   bool found = false;
   while (!found && !frontier.empty()) {
     next.clear();

@@ -136,9 +136,17 @@ bool SameColour(const ::Color& a, const ::Color& b) { return a == b || Nation::S
 // colours tell at once. The memo given learns each force's side from the same reading, and its
 // nation (stepNations, by force). Given shapes, the same walk of each force's units also makes its
 // shape (ShapeOf), with checkTypes the major nations of the colours.
+// The forces' standing entries as such a walk reads them (LandSearchMemo::KnowAllStanding), by
+// force, and their hexes.
+struct WalkedStanding {
+  std::vector<LandSearchMemo::StandingForce> entries;
+  std::vector<int> hexes;
+};
+
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
                                   LandSearchMemo* memo = nullptr, std::vector<SupplyShape>* shapes = nullptr,
-                                  const std::vector<NationType>* checkTypes = nullptr) {
+                                  const std::vector<NationType>* checkTypes = nullptr,
+                                  WalkedStanding* standing = nullptr) {
   // Sizes and data read once: the writes into the char tables below could alias any of them.
   const std::size_t forceCount = forces.size();
   const std::size_t colourCount = colors.size();
@@ -146,6 +154,10 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
   std::vector<char> holds(colourCount * forceCount, 0);
   if (memo) memo->stepNations.assign(forceCount, NationType::Undefined);
   if (shapes) shapes->assign(forceCount, SupplyShape());
+  if (standing) {
+    standing->entries.assign(forceCount, LandSearchMemo::StandingForce());
+    standing->hexes.resize(forceCount);
+  }
   // Which of the check's colours each of them is the same colour as, compared once: a worn colour
   // equal to one of them is the same colour as exactly the ones that one is.
   constexpr std::size_t kSetColours = 32;
@@ -161,6 +173,7 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
     // otherwise.
     const bool plain = typeid(force) == typeid(LandForce);
     if (memo && (!plain || !force.LandUnits)) memo->stepNations[i] = force.nationType();
+    if (standing) standing->hexes[i] = force.hexNumber();
     if (!force.LandUnits) continue;
     // Read once: the units' steps are counted below without asking the group again, and nothing
     // in the walk brings the facts up to date.
@@ -171,6 +184,17 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
       memo->stepNations[i] = empty              ? NationType::Undefined
                              : facts.mainNation ? facts.mainNation->nationType()
                                                 : force.nationType();
+      // What the memo reads of a force standing on a hex, while the force is at hand: read hex by
+      // hex later, the forces would each be brought in from memory again.
+      if (standing) {
+        LandSearchMemo::StandingForce& entry = standing->entries[i];
+        entry.force = &force;
+        entry.live = !empty;
+        if (entry.live) entry.side = facts.side;
+        entry.inCity = force.inCity;
+        entry.besiegedPosition = force.InBesiegedPosition();
+        entry.besieged = entry.live && force.siegeValue > 0 && entry.besiegedPosition;
+      }
     }
     const std::vector<::Color>& worn = facts.combatColors;
     // Bit c: the force wears the check's colour c (colourSets only).
@@ -341,8 +365,12 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   const bool scopeIsInPlay =
       allInScope && std::equal(scope.Items().begin(), scope.Items().end(), forcesInPlay.begin(), forcesInPlay.end());
   std::vector<SupplyShape> shapes;
+  // Every force's trace reads the forces standing about it: in a check of every force, nearly all.
+  WalkedStanding walked;
   std::vector<char> counted =
-      HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr, scopeIsInPlay ? &shapes : nullptr, &types);
+      HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr, scopeIsInPlay ? &shapes : nullptr, &types,
+                      scopeIsInPlay ? &walked : nullptr);
+  if (scopeIsInPlay) memo.KnowAllStanding(forcesInPlay, walked.entries, walked.hexes);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());

@@ -7,6 +7,7 @@
 #include "forces/LandForce.h"
 #include "map/HexCell.h"
 #include "map/HexGrid.h"
+#include "map/HexGridCitySources.h"
 #include "map/HexTerrain.h"
 #include "scenario/MapHooks.h"
 #include "scenario/ScenarioHooks.h"
@@ -143,18 +144,90 @@ bool LandSearchMemo::AskHoldsForces(int hex, int index) {
   return forces_[std::size_t(index)] == 2;
 }
 
+LandSearchMemo::StandingForce LandSearchMemo::ReadStandingForce(const LandForce& force) {
+  StandingForce kept;
+  kept.force = &force;
+  kept.live = force.Count() > 0;
+  // The side of an empty force is never asked.
+  if (kept.live) kept.side = SideOf(force);
+  kept.inCity = force.inCity;
+  kept.besiegedPosition = force.InBesiegedPosition();
+  // LandForce::IsBesieged, its position read once.
+  kept.besieged = kept.live && force.siegeValue > 0 && kept.besiegedPosition;
+  return kept;
+}
+
 void LandSearchMemo::ReadStanding(int hex, std::vector<StandingForce>& into) {
-  for (const auto& force : GD::RegisteredForcesAtHex(hex)) {
-    StandingForce& kept = into.emplace_back();
-    kept.force = force.get();
-    kept.live = force->Count() > 0;
-    // The side of an empty force is never asked.
-    if (kept.live) kept.side = SideOf(*force);
-    kept.inCity = force->inCity;
-    kept.besiegedPosition = force->InBesiegedPosition();
-    // LandForce::IsBesieged, its position read once.
-    kept.besieged = kept.live && force->siegeValue > 0 && kept.besiegedPosition;
+  for (const auto& force : GD::RegisteredForcesAtHex(hex)) into.push_back(ReadStandingForce(*force));
+}
+
+void LandSearchMemo::MarkSides(StandingSpan& span) const {
+  span.outsideCity = 0;
+  span.unbesieged = 0;
+  for (std::size_t at = span.first; at < span.first + span.count; ++at) {
+    const StandingForce& kept = standing_[at];
+    if (!kept.live || unsigned(kept.side) >= 32) continue;
+    if (!kept.inCity) span.outsideCity |= 1u << unsigned(kept.side);
+    if (!kept.besiegedPosition) span.unbesieged |= 1u << unsigned(kept.side);
   }
+}
+
+void LandSearchMemo::KnowAllStanding(std::span<const std::shared_ptr<LandForce>> inPlay,
+                                     std::span<const StandingForce> read, std::span<const int> hexes) {
+  if (CellCount() <= 0 || read.size() != inPlay.size() || hexes.size() != inPlay.size()) return;
+  SizeCellTables();
+  // Every reading of a cell counts itself first.
+  if (!standing_.empty() || registryReads_ != 0) return;
+  // The registry lists each hex's forces in its own order, as GD::RegisteredForcesAtHex does: each
+  // cell's entries are counted first, then placed in that order.
+  struct Placed {
+    int cell;
+    StandingForce entry;
+  };
+  // Kept between checks, so that a check allocates nothing for it.
+  static std::vector<Placed> placed;
+  placed.clear();
+  std::size_t next = 0;
+  for (const auto& [number, force] : GD::RegisteredForces()) {
+    if (!force) continue;
+    const bool walked = next < inPlay.size() && inPlay[next].get() == force.get();
+    const int hex = walked ? hexes[next] : force->hexNumber();
+    const int cell = IndexOf(hex);
+    if (cell >= 0 && cell < CellCount())
+      placed.push_back({cell, walked && read[next].force ? read[next] : ReadStandingForce(*force)});
+    if (walked) ++next;
+  }
+  // No force on any other cell.
+  std::fill(forces_.begin(), forces_.end(), 1);
+  // Each cell's first place, given where its first entry comes; outsideCity counts the entries
+  // placed until the sides are marked.
+  constexpr std::uint32_t kUnplaced = ~std::uint32_t{0};
+  for (const Placed& entry : placed) {
+    StandingSpan& span = standingAt_[std::size_t(entry.cell)];
+    if (forces_[std::size_t(entry.cell)] == 1) {
+      forces_[std::size_t(entry.cell)] = 2;
+      span = {kUnplaced, 0, 0, 0};
+    }
+    ++span.count;
+  }
+  standing_.resize(placed.size());
+  std::uint32_t taken = 0;
+  for (const Placed& entry : placed) {
+    StandingSpan& span = standingAt_[std::size_t(entry.cell)];
+    if (span.first == kUnplaced) {
+      span.first = taken;
+      span.outsideCity = 0;
+      taken += span.count;
+    }
+    standing_[span.first + span.outsideCity++] = entry.entry;
+  }
+  // Each cell marked once, at its first entry (3 until every cell is marked).
+  for (const Placed& entry : placed)
+    if (forces_[std::size_t(entry.cell)] == 2) {
+      MarkSides(standingAt_[std::size_t(entry.cell)]);
+      forces_[std::size_t(entry.cell)] = 3;
+    }
+  for (const Placed& entry : placed) forces_[std::size_t(entry.cell)] = 2;
 }
 
 void LandSearchMemo::KnowCellsWithForces() {
@@ -199,12 +272,7 @@ void LandSearchMemo::ReadStanding(int hex, int index) {
   const std::size_t first = standing_.size();
   ReadStanding(hex, standing_);
   StandingSpan span{std::uint32_t(first), std::uint32_t(standing_.size() - first), 0, 0};
-  for (std::size_t at = first; at < standing_.size(); ++at) {
-    const StandingForce& kept = standing_[at];
-    if (!kept.live || unsigned(kept.side) >= 32) continue;
-    if (!kept.inCity) span.outsideCity |= 1u << unsigned(kept.side);
-    if (!kept.besiegedPosition) span.unbesieged |= 1u << unsigned(kept.side);
-  }
+  MarkSides(span);
   standingAt_[std::size_t(index)] = span;
   forces_[std::size_t(index)] = standing_.size() == first ? 1 : 2;
 }
@@ -228,6 +296,17 @@ bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType typ
     standing.withoutPathOf = type;
   }
   return standing.withoutPath;
+}
+
+int LandSearchMemo::KnownSuppliedWithoutPath(const StandingForce& standing, NationType type) const {
+  if (standing.withoutPathOf == type && type != NationType::Undefined) return standing.withoutPath ? 1 : 0;
+  if (suppliedWithoutPath_.empty() || !standing.force) return -1;
+  const std::size_t mask = suppliedWithoutPath_.size() - 1;
+  for (std::size_t at = FirstSlot(standing.force, std::uint64_t(type), mask); suppliedWithoutPath_[at].force;
+       at = (at + 1) & mask)
+    if (suppliedWithoutPath_[at].force == standing.force && suppliedWithoutPath_[at].type == type)
+      return suppliedWithoutPath_[at].supplied ? 1 : 0;
+  return -1;
 }
 
 bool LandSearchMemo::AskSideStandsOn(int hex, int index, SideType side, bool outsideCity) {
@@ -292,41 +371,71 @@ signed char* LandSearchMemo::AskCitySources(SideType side, bool dummy, const ::C
 }
 
 namespace {
-// Per cell of one map, whether an all-sea side joins its hex to some hex; made again when the map's
-// steps are (their stamp moves with every change of the hex sides) or for another map.
-struct AllSeaLinks {
+// Per cell of one map, whether an all-sea side joins its hex to some hex, whether it holds a supply
+// city and whether one lies near; made again when the map's steps are (their stamp moves with every change of the hex
+// sides) or for another map. The flat steps of a trace keep their cities under the same stamp.
+struct CellMarks {
   std::weak_ptr<HexGrid> grid;
   const HexGrid* object = nullptr;
   std::uint64_t stamp = 0;
-  std::vector<char> linked;
+  std::vector<char> marks;
 };
 }  // namespace
 
-bool LandSearchMemo::AskAllSeaLinked(int index) {
-  if (!grid_ || index < 0 || index >= CellCount()) return true;
-  if (allSeaLinked_.size() != std::size_t(CellCount())) {
-    static AllSeaLinks links;
-    const std::uint64_t stamp = StepsOfIndex(index).stamp;
-    // The same map still alive: a new one at the old address has a new control block.
-    const bool sameMap =
-        links.object == grid_.get() && !links.grid.owner_before(grid_) && !grid_.owner_before(links.grid);
-    if (!sameMap || links.stamp != stamp || links.linked.size() != std::size_t(CellCount())) {
-      links.grid = grid_;
-      links.object = grid_.get();
-      links.stamp = stamp;
-      links.linked.assign(std::size_t(CellCount()), 0);
-      for (const HexConnection& connection : grid_->GetHexConnections()) {
-        if (!HasAllFlags(connection.type, HexSideType::AllSea)) continue;
-        for (int hex : {connection.hexNumber1, connection.hexNumber2}) {
-          const int at = IndexOf(hex);
-          if (at >= 0 && std::size_t(at) < links.linked.size()) links.linked[std::size_t(at)] = 1;
-        }
+bool LandSearchMemo::KnowCellMarks(int index) {
+  if (!grid_ || index < 0 || index >= CellCount()) return false;
+  if (cellMarks_.size() == std::size_t(CellCount())) return true;
+  static CellMarks kept;
+  const std::uint64_t stamp = StepsOfIndex(index).stamp;
+  // The same map still alive: a new one at the old address has a new control block.
+  const bool sameMap = kept.object == grid_.get() && !kept.grid.owner_before(grid_) && !grid_.owner_before(kept.grid);
+  if (!sameMap || kept.stamp != stamp || kept.marks.size() != std::size_t(CellCount())) {
+    kept.grid = grid_;
+    kept.object = grid_.get();
+    kept.stamp = stamp;
+    kept.marks.assign(std::size_t(CellCount()), 0);
+    for (const HexConnection& connection : grid_->GetHexConnections()) {
+      if (!HasAllFlags(connection.type, HexSideType::AllSea)) continue;
+      for (int hex : {connection.hexNumber1, connection.hexNumber2}) {
+        const int at = IndexOf(hex);
+        if (at >= 0 && std::size_t(at) < kept.marks.size()) kept.marks[std::size_t(at)] |= kAllSeaLinked;
       }
     }
-    // Copied: a search of another map may make the table again while this memo lives.
-    allSeaLinked_ = links.linked;
+    for (std::size_t at = 0; at < kept.marks.size(); ++at)
+      if (city_sources::HoldsSupplyCity(grid_->Item(int(at)).get())) kept.marks[at] |= kSupplyCity;
+    // The cells within the supply range's steps of each city, the city itself apart.
+    std::vector<std::uint32_t> seen(kept.marks.size(), 0);
+    std::uint32_t city = 0;
+    std::vector<int> ring;
+    std::vector<int> outer;
+    for (std::size_t at = 0; at < kept.marks.size(); ++at) {
+      if ((kept.marks[at] & kSupplyCity) == 0) continue;
+      seen[at] = ++city;
+      ring.assign(1, int(at));
+      for (int step = 0; step < LandForce::kSupplyRange; ++step) {
+        outer.clear();
+        for (int cell : ring)
+          for (int near : grid_->NeighborIndices(cell)) {
+            if (near < 0 || std::size_t(near) >= seen.size() || seen[std::size_t(near)] == city) continue;
+            seen[std::size_t(near)] = city;
+            kept.marks[std::size_t(near)] |= kSupplyCityNear;
+            outer.push_back(near);
+          }
+        ring.swap(outer);
+      }
+    }
   }
-  return allSeaLinked_[std::size_t(index)] != 0;
+  // Copied: a search of another map may make the table again while this memo lives.
+  cellMarks_ = kept.marks;
+  return true;
+}
+
+bool LandSearchMemo::AskAllSeaLinked(int index) {
+  return !KnowCellMarks(index) || (cellMarks_[std::size_t(index)] & kAllSeaLinked) != 0;
+}
+
+bool LandSearchMemo::AskHoldsSupplyCity(int index) {
+  return KnowCellMarks(index) && (cellMarks_[std::size_t(index)] & kSupplyCity) != 0;
 }
 
 NationType LandSearchMemo::AskMajorNationTypeOf(const ::Color& color) {

@@ -87,9 +87,21 @@ class LandSearchMemo {
   // pair of hexes with this one in it has such a side. The table is kept with the map's steps.
   bool AllSeaLinked(int index) {
     // Kept in the header once the table is made: every trace asks it.
-    if (index >= 0 && std::size_t(index) < allSeaLinked_.size() && allSeaLinked_.size() == std::size_t(CellCount()))
-      return allSeaLinked_[std::size_t(index)] != 0;
+    if (MarksHold(index)) return (cellMarks_[std::size_t(index)] & kAllSeaLinked) != 0;
     return AskAllSeaLinked(index);
+  }
+  // Whether the cell at that index holds a major city or a capital (city_sources::HoldsSupplyCity),
+  // from the same table; false for an index without a cell. A trace asks it of the force's own
+  // cell, whose object the search would otherwise bring in from memory for that one answer.
+  bool HoldsSupplyCity(int index) {
+    if (MarksHold(index)) return (cellMarks_[std::size_t(index)] & kSupplyCity) != 0;
+    return AskHoldsSupplyCity(index);
+  }
+  // Whether another cell within LandForce::kSupplyRange neighbours' steps of the cell at that index
+  // holds a supply city, from the same table; true for an index without a cell.
+  bool SupplyCityNear(int index) {
+    if (MarksHold(index)) return (cellMarks_[std::size_t(index)] & kSupplyCityNear) != 0;
+    return !KnowCellMarks(index) || (cellMarks_[std::size_t(index)] & kSupplyCityNear) != 0;
   }
   // Nation::MajorNationTypeFromColor, asked once per colour: no nation changes colour while a
   // search or a check runs.
@@ -146,10 +158,23 @@ class LandSearchMemo {
     }
     return ReadStandingOn(hex, index);
   }
+  // Reads the forces standing on every cell at once, for a check that has read each force in play
+  // (GD::GetForces(false), in registry order) as it walked them: read[i] is the entry of inPlay[i],
+  // which stands on hexes[i], or an entry with a null force where the walk read none. The forces of
+  // the registry left are read here. A memo that has read some cell already is left as it is.
+  void KnowAllStanding(std::span<const std::shared_ptr<LandForce>> inPlay, std::span<const StandingForce> read,
+                       std::span<const int> hexes);
+  // StandingOn for a cell that ForcesByCell says holds forces (2).
+  StandingForces StandingOnCell(int index) {
+    const StandingSpan& span = standingAt_[std::size_t(index)];
+    return StandingForces(standing_).subspan(span.first, span.count);
+  }
   // LandForce::CombatSteps(color, true) of a standing force, kept for one colour at a time.
   int LiveSteps(StandingForce& standing, const ::Color& color);
   // SuppliedWithoutPath of a standing force, kept for one nation at a time.
   bool SuppliedWithoutPath(StandingForce& standing, NationType type);
+  // Its answer where the memo holds it already (no rule is asked); -1 where it does not.
+  int KnownSuppliedWithoutPath(const StandingForce& standing, NationType type) const;
   // Whether forces of the side stand on the hex outside their city, or (outsideCity false) not
   // in a besieged position.
   bool SideStandsOn(int hex, int index, SideType side, bool outsideCity) {
@@ -234,6 +259,9 @@ class LandSearchMemo {
   std::vector<StandingForce> standing_;
   std::vector<StandingForce> outside_;
   void ReadStanding(int hex, std::vector<StandingForce>& into);
+  StandingForce ReadStandingForce(const LandForce& force);
+  // The cell's span and its sides' marks, from the entries placed in standing_.
+  void MarkSides(StandingSpan& span) const;
   StandingForces ReadStandingOn(int hex, int index);
   bool AskSideStandsOn(int hex, int index, SideType side, bool outsideCity);
   void ReadStanding(int hex, int index);
@@ -267,8 +295,18 @@ class LandSearchMemo {
   std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
   NationType AskMajorNationTypeOf(const ::Color& color);
-  std::vector<char> allSeaLinked_;
+  // Per cell, kAllSeaLinked, kSupplyCity and kSupplyCityNear.
+  static constexpr char kAllSeaLinked = 1;
+  static constexpr char kSupplyCity = 2;
+  static constexpr char kSupplyCityNear = 4;
+  std::vector<char> cellMarks_;
+  bool MarksHold(int index) const {
+    return index >= 0 && std::size_t(index) < cellMarks_.size() && cellMarks_.size() == std::size_t(CellCount());
+  }
+  // Makes cellMarks_ current for the index's cell; false for an index without one.
+  bool KnowCellMarks(int index);
   bool AskAllSeaLinked(int index);
+  bool AskHoldsSupplyCity(int index);
   // 0 not asked, 1 not shareable, 2 shareable.
   signed char citySourcesShared_ = 0;
   bool stepsPrepared_ = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "forces/ForcesFixture.h"
 #include "forces/LandSearchMemo.h"
@@ -479,6 +481,82 @@ TEST_F(SupplyTest, TheMemoKnowsWhichHexesHoldForcesBeforeAndAfterItLearnsThemAll
   EXPECT_TRUE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), false));
   EXPECT_FALSE(memo.SideStandsOn(2515, memo.IndexOf(2515), enemy->side(), true));
   EXPECT_TRUE(memo.StandingOn(kParis, memo.IndexOf(kParis)).empty());
+}
+
+// A check of every force hands the memo what it read of each force as it walked them, and the memo
+// reads the rest of the registry: the forces on each hex, their order and what is read of them are
+// those a memo reading hex by hex finds, empty and besieged forces and two sides on a hex included.
+TEST_F(SupplyTest, StandingForcesReadAtOnceAreThoseReadHexByHex) {
+  auto inCity = French(2514, 1);
+  inCity->inCity = true;
+  French(2514, 2);
+  auto besieger = Austrian(2514, 3);
+  Place(2514, {});
+  French(2511, 2);
+  auto besieged = Austrian(4424, 1);
+  besieged->inCity = true;
+  besieged->siegeValue = 1;
+  French(4424, 2);
+  const std::vector<LandForcePtr> inPlay = GD::GetForces(false).Items();
+  // The walk read every other force; the memo reads the others itself.
+  LandSearchMemo byHex;
+  std::vector<LandSearchMemo::StandingForce> read(inPlay.size());
+  std::vector<int> hexes;
+  for (std::size_t i = 0; i < inPlay.size(); ++i) {
+    hexes.push_back(inPlay[i]->hexNumber());
+    if (i % 2 == 0)
+      for (const auto& standing : byHex.StandingOn(hexes[i], byHex.IndexOf(hexes[i])))
+        if (standing.force == inPlay[i].get()) read[i] = standing;
+  }
+  LandSearchMemo atOnce;
+  atOnce.KnowAllStanding(inPlay, read, hexes);
+  LandSearchMemo fresh;
+  auto rows = [](LandSearchMemo::StandingForces standing) {
+    std::vector<std::string> rows;
+    for (const auto& entry : standing)
+      rows.push_back(std::to_string(entry.force->number) + " " + EnumName(entry.side) + " " +
+                     std::to_string(entry.live) + std::to_string(entry.inCity) +
+                     std::to_string(entry.besiegedPosition) + std::to_string(entry.besieged));
+    return rows;
+  };
+  int holding = 0;
+  for (int hex : europe->AllOnMapHexes()) {
+    const int index = fresh.IndexOf(hex);
+    ASSERT_EQ(atOnce.HoldsForces(hex, index), fresh.HoldsForces(hex, index)) << hex;
+    EXPECT_EQ(rows(atOnce.StandingOn(hex, index)), rows(fresh.StandingOn(hex, index))) << hex;
+    for (SideType side : {SideType::ProFrench, SideType::AntiFrench})
+      for (bool outside : {false, true})
+        EXPECT_EQ(atOnce.SideStandsOn(hex, index, side, outside), fresh.SideStandsOn(hex, index, side, outside)) << hex;
+    holding += fresh.HoldsForces(hex, index) ? 1 : 0;
+  }
+  EXPECT_EQ(holding, 3);
+  EXPECT_EQ(rows(atOnce.StandingOn(2514, atOnce.IndexOf(2514))).size(), 4u);
+  const LandSearchMemo::StandingForces underSiege = atOnce.StandingOn(4424, atOnce.IndexOf(4424));
+  ASSERT_EQ(underSiege.size(), 2u);
+  EXPECT_EQ(underSiege[0].force, besieged.get());
+  EXPECT_TRUE(underSiege[0].besieged);
+  EXPECT_EQ(underSiege[1].force->side(),
+            besieger->GetSide() == SideType::AntiFrench ? SideType::ProFrench : SideType::AntiFrench);
+}
+
+// A search that fails at once where no city and no supplied friend lies within the range's number
+// of neighbours' steps relies on every land step entering the neighbour of its slot at a cost of at
+// least 1, in every season.
+TEST_F(SupplyTest, EveryLandStepEntersTheNeighbourOfItsSlotAndCostsAtLeastOne) {
+  int steps = 0;
+  for (bool frozen : {false, true})
+    for (bool flood : {false, true}) {
+      europe->PrepareLandSteps(frozen, flood);
+      for (int index = 0; index < europe->hexCount(); ++index)
+        for (const HexGrid::LandStep& step : europe->LandStepsOf(index)) {
+          ASSERT_GE(step.costFrom, 1) << index;
+          ASSERT_GE(step.slot, 0);
+          ASSERT_LT(step.slot, 6);
+          EXPECT_EQ(step.to, europe->NeighborIndices(index)[std::size_t(step.slot)]) << index;
+          ++steps;
+        }
+    }
+  EXPECT_GT(steps, 10000);
 }
 
 // On the small clear grid, rough ground on some neighbours of the leader's hex makes costs differ
