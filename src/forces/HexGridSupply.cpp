@@ -35,6 +35,8 @@ bool ConfirmedSupplyDepotOn(int hex, int index, const LandForce& force, SideType
   int steps = 0;
   for (LandSearchMemo::StandingForce& entry : standing) {
     if (!isFriend(entry) || entry.besieged) continue;
+    // A force out of supply adds nothing: the loop's tables tell so without the force.
+    if (memo.LoopInSupply(entry) == 0) continue;
     const LandForce& other = *entry.force;
     // One look-up of the path answers both whether it supplies and whether it runs through the
     // asker.

@@ -614,6 +614,10 @@ bool MayMeetADepot(int ownIndex, const TraceScratch::NearCells& near, SideType s
     if (cell == ownIndex) return false;
     for (LandSearchMemo::StandingForce& standing : memo.StandingOnCell(cell)) {
       if (!standing.live || standing.side != side || standing.besieged) continue;
+      if (const int inSupply = memo.LoopInSupply(standing); inSupply >= 0) {
+        if (inSupply == 1) return true;
+        continue;
+      }
       const std::vector<int>* path = FindValue(standing.force->supplyPath, type);
       if (!(path && !path->empty()) && memo.KnownSuppliedWithoutPath(standing, type) == 0) continue;
       if (memo.LiveSteps(standing, color) > 0) return true;
@@ -685,6 +689,10 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // One draw per search, whether it searches or not, so that a search spared by its note leaves
   // the later draws where a full one would.
   const SlotOrder& order = DrawSlotOrder();
+  // The drawn order is one of thousands, seldom still in the cache: it is fetched while the search
+  // makes ready.
+  __builtin_prefetch(&order);
+  __builtin_prefetch(reinterpret_cast<const char*>(&order) + sizeof(SlotOrder) - 1);
   if (note && note->failureHolds && !limitedSupply) {
     EntryOf(supplyPath, type) = {};
     note->failed = true;

@@ -575,6 +575,15 @@ void LandForce::SupplyLoopCheck(const LandForceGroup& forceScope, LandSearchMemo
     for (std::size_t i = 0; i < scope.size(); ++i)
       if (holds[i]) out[i] = emptied ? !supplied[i] && !(*held)[c * scope.size() + i] : asked(i);
     auto outOfSupply = [&](std::size_t i) { return listedOnce ? out[i] != 0 : asked(i) != 0; };
+    // The traces of the colour read the forces' places in supply from these tables where the memo
+    // placed the same forces in the same order; a loop run inside a trace leaves them as it found them.
+    struct LoopSupplyShown {
+      LandSearchMemo& memo;
+      LandSearchMemo::LoopSupply before;
+      ~LoopSupplyShown() { memo.loopSupply = before; }
+    } shown{memo, memo.loopSupply};
+    memo.loopSupply = known && listedOnce ? LandSearchMemo::LoopSupply{holds, out.data(), scope.size()}
+                                          : LandSearchMemo::LoopSupply{};
     // A failed search tests every hex within reach, and what it meets there changes during the
     // loop only where a force becomes supplied: a force's failure holds while none of the hexes it
     // tested has gained one. The forces supplied so far count the changes; each hex keeps the

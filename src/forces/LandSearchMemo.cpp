@@ -193,8 +193,10 @@ void LandSearchMemo::KnowAllStanding(std::span<const std::shared_ptr<LandForce>>
     const bool walked = next < inPlay.size() && inPlay[next].get() == force.get();
     const int hex = walked ? hexes[next] : force->hexNumber();
     const int cell = IndexOf(hex);
-    if (cell >= 0 && cell < CellCount())
+    if (cell >= 0 && cell < CellCount()) {
       placed.push_back({cell, walked && read[next].force ? read[next] : ReadStandingForce(*force)});
+      if (walked) placed.back().entry.inPlayAt = int(next);
+    }
     if (walked) ++next;
   }
   // No force on any other cell.

@@ -142,6 +142,8 @@ class LandSearchMemo {
     int steps = 0;
     NationType withoutPathOf = NationType::Undefined;
     bool withoutPath = false;
+    // Its position in the list of forces given to KnowAllStanding; -1 for none.
+    int inPlayAt = -1;
   };
   using StandingForces = std::span<StandingForce>;
   // The forces registered on the hex of the cell at that index (GD::RegisteredForcesAtHex) in
@@ -221,6 +223,25 @@ class LandSearchMemo {
   // supply order of that nation, read as the tables were emptied. Null otherwise; the loop over
   // them takes it.
   const std::vector<std::pair<NationType, int>>* emptiedRanking = nullptr;
+  // While the loop over the forces given to KnowAllStanding, in that order, traces a colour: by
+  // position, whether each force holds live steps of the colour and whether it is out of supply in
+  // the colour's nation as the traces so far have left it; null otherwise. A depot test reads a
+  // standing force's place in supply from them (StandingForce::inPlayAt) without the force.
+  struct LoopSupply {
+    const char* holds = nullptr;
+    const char* out = nullptr;
+    std::size_t count = 0;
+  };
+  LoopSupply loopSupply;
+  // For a standing force holding live steps of the loop's colour, from loopSupply: 1 where it is in
+  // supply in the colour's nation, 0 where it holds no path and its supply without one is known to
+  // be none; -1 where the tables cannot tell.
+  int LoopInSupply(const StandingForce& standing) const {
+    if (!loopSupply.out || standing.inPlayAt < 0 || std::size_t(standing.inPlayAt) >= loopSupply.count) return -1;
+    const std::size_t at = std::size_t(standing.inPlayAt);
+    if (!loopSupply.holds[at]) return -1;
+    return loopSupply.out[at] ? 0 : 1;
+  }
   // Given by the same check for that loop to fill: whether each force holds a path of each
   // colour's major nation (by colour, then force) as the loop left them; emptied by a loop that
   // cannot tell.
