@@ -325,6 +325,7 @@ class TraceScratch {
       nearStamps_.assign(std::size_t(cells), 0);
       nearCells_.assign(std::size_t(cells), NearCells{});
       nearGenerations_.assign(std::size_t(cells), 0);
+      farFromCities_.assign(std::size_t(cells), 0);
     }
     if (++stamp_ == 0) {
       std::fill(stamps_.begin(), stamps_.end(), 0u);
@@ -399,6 +400,13 @@ class TraceScratch {
     if (nearGenerations_[std::size_t(index)] != flatGeneration_) FillNear(index, memo);
     return nearCells_[std::size_t(index)];
   }
+  // Whether the row of the cell is valid and none of its cells holds a supply city
+  // (city_sources::HoldsSupplyCity); kept apart from the rows, as most searches start near one and
+  // read no more.
+  bool FarFromCities(int index, LandSearchMemo& memo) {
+    if (farFromCities_[std::size_t(index)] == 0) FillNear(index, memo);
+    return farFromCities_[std::size_t(index)] == 2;
+  }
 
   // The next frontier starts empty; it counts the entries of each cell, so that taking a hex out
   // of it costs a walk only when the hex is in it.
@@ -448,6 +456,7 @@ class TraceScratch {
       flatObject_ = grid.get();
       flatStamp_ = stamp;
       ++flatGeneration_;
+      std::fill(farFromCities_.begin(), farFromCities_.end(), std::uint8_t{0});
     }
   }
   // The flat steps of a cell with an array index below the count given to Begin.
@@ -479,6 +488,8 @@ class TraceScratch {
   std::vector<std::uint32_t> refusedStamps_;
   std::vector<NearCells> nearCells_;
   std::vector<std::uint64_t> nearGenerations_;
+  // Per cell, for the generation of the flat steps: 0 not known, 1 no, 2 yes.
+  std::vector<std::uint8_t> farFromCities_;
   // Cells met by the walk that fills a row, while their stamp is nearStamp_.
   std::vector<std::uint32_t> nearStamps_;
   std::uint32_t nearStamp_ = 0;
@@ -491,8 +502,10 @@ class TraceScratch {
       std::fill(nearStamps_.begin(), nearStamps_.end(), 0u);
       nearStamp_ = 1;
     }
+    bool cityNear = false;
     auto numberedAlone = [&](int cell) {
-      const std::shared_ptr<HexCell> held = grid.Item(cell);
+      const HexCell* held = grid.CellAt(cell);
+      if (cell != index && city_sources::HoldsSupplyCity(held)) cityNear = true;
       return held && grid.IndexOfHex(held->hexNumber) == cell;
     };
     row.valid = row.valid && numberedAlone(index);
@@ -523,6 +536,7 @@ class TraceScratch {
       if (ringBegin == ringEnd) break;
     }
     nearGenerations_[std::size_t(index)] = flatGeneration_;
+    farFromCities_[std::size_t(index)] = row.valid && !cityNear ? 2 : 1;
   }
   std::vector<FlatCell> flatCells_;
   // Per cell, the generation its flat steps were copied in; 0 never is one.
@@ -599,7 +613,7 @@ const LandForce* DepotOn(int hex, int index, NationType type, LandSearchMemo& me
 }
 
 // Whether a search from the force's hex, the cell at ownIndex, might find a depot among the cells
-// near it (no city lies there): a cell holding a live friendly force, not besieged, with a path of
+// near it (no supply city lies there): a cell holding a live friendly force, not besieged, with a path of
 // the nation or supply without one (an answer the memo does not hold yet counts as yes: no rule is
 // asked here) and live steps of the colour, or one whose forces the memo has not read. Each cell of
 // the row that holds forces, the force's own included, goes into depotCells when given.
@@ -795,7 +809,7 @@ void LandForce::SupplyCheckInternal(const ::Color& color, bool limitedSupply, La
   // at once, its note listing every cell holding forces it could have tested, so that the loop
   // searches again once one of them gains a supplied force. Most searches start near a city.
   if (ownRules && !limitedSupply && sharedSources && ownCellExists && std::size_t(ownIndex) < cells &&
-      range == kSupplyRange && forcesByCell && !memo.SupplyCityNear(ownIndex) && trace.Near(ownIndex, memo).valid &&
+      range == kSupplyRange && forcesByCell && trace.FarFromCities(ownIndex, memo) &&
       !MayMeetADepot(ownIndex, trace.Near(ownIndex, memo), side, color, type, memo,
                      note ? &note->depotCells : nullptr)) {
     EntryOf(supplyPath, type) = {};

@@ -365,12 +365,16 @@ LandForceGroup LandForce::GlobalSupplyCheck(SideType /*side*/, const LandForceGr
   const bool scopeIsInPlay =
       allInScope && std::equal(scope.Items().begin(), scope.Items().end(), forcesInPlay.begin(), forcesInPlay.end());
   std::vector<SupplyShape> shapes;
-  // Every force's trace reads the forces standing about it: in a check of every force, nearly all.
+  // Every force's trace reads the forces standing about it: in a check of every force of a large
+  // game, nearly all, which are read at once in the walk; reading the map's every cell costs more
+  // than reading a few forces where they stand.
+  constexpr std::size_t kStandingReadInTheWalk = 32;
+  const bool readStanding = scopeIsInPlay && forcesInPlay.size() >= kStandingReadInTheWalk;
   WalkedStanding walked;
   std::vector<char> counted =
       HoldingByColour(forcesInPlay, colors, allInScope ? &memo : nullptr, scopeIsInPlay ? &shapes : nullptr, &types,
-                      scopeIsInPlay ? &walked : nullptr);
-  if (scopeIsInPlay) memo.KnowAllStanding(forcesInPlay, walked.entries, walked.hexes);
+                      readStanding ? &walked : nullptr);
+  if (readStanding) memo.KnowAllStanding(forcesInPlay, walked.entries, walked.hexes);
   if (!allInScope) memo.stepNations.clear();
   memo.stepHolders.clear();
   for (const auto& force : forcesInPlay) memo.stepHolders.push_back(force.get());

@@ -373,8 +373,8 @@ signed char* LandSearchMemo::AskCitySources(SideType side, bool dummy, const ::C
 }
 
 namespace {
-// Per cell of one map, whether an all-sea side joins its hex to some hex, whether it holds a supply
-// city and whether one lies near; made again when the map's steps are (their stamp moves with every change of the hex
+// Per cell of one map, whether an all-sea side joins its hex to some hex and whether it holds a
+// supply city; made again when the map's steps are (their stamp moves with every change of the hex
 // sides) or for another map. The flat steps of a trace keep their cities under the same stamp.
 struct CellMarks {
   std::weak_ptr<HexGrid> grid;
@@ -404,28 +404,7 @@ bool LandSearchMemo::KnowCellMarks(int index) {
       }
     }
     for (std::size_t at = 0; at < kept.marks.size(); ++at)
-      if (city_sources::HoldsSupplyCity(grid_->Item(int(at)).get())) kept.marks[at] |= kSupplyCity;
-    // The cells within the supply range's steps of each city, the city itself apart.
-    std::vector<std::uint32_t> seen(kept.marks.size(), 0);
-    std::uint32_t city = 0;
-    std::vector<int> ring;
-    std::vector<int> outer;
-    for (std::size_t at = 0; at < kept.marks.size(); ++at) {
-      if ((kept.marks[at] & kSupplyCity) == 0) continue;
-      seen[at] = ++city;
-      ring.assign(1, int(at));
-      for (int step = 0; step < LandForce::kSupplyRange; ++step) {
-        outer.clear();
-        for (int cell : ring)
-          for (int near : grid_->NeighborIndices(cell)) {
-            if (near < 0 || std::size_t(near) >= seen.size() || seen[std::size_t(near)] == city) continue;
-            seen[std::size_t(near)] = city;
-            kept.marks[std::size_t(near)] |= kSupplyCityNear;
-            outer.push_back(near);
-          }
-        ring.swap(outer);
-      }
-    }
+      if (city_sources::HoldsSupplyCity(grid_->CellAt(int(at)))) kept.marks[at] |= kSupplyCity;
   }
   // Copied: a search of another map may make the table again while this memo lives.
   cellMarks_ = kept.marks;

@@ -97,12 +97,6 @@ class LandSearchMemo {
     if (MarksHold(index)) return (cellMarks_[std::size_t(index)] & kSupplyCity) != 0;
     return AskHoldsSupplyCity(index);
   }
-  // Whether another cell within LandForce::kSupplyRange neighbours' steps of the cell at that index
-  // holds a supply city, from the same table; true for an index without a cell.
-  bool SupplyCityNear(int index) {
-    if (MarksHold(index)) return (cellMarks_[std::size_t(index)] & kSupplyCityNear) != 0;
-    return !KnowCellMarks(index) || (cellMarks_[std::size_t(index)] & kSupplyCityNear) != 0;
-  }
   // Nation::MajorNationTypeFromColor, asked once per colour: no nation changes colour while a
   // search or a check runs.
   NationType MajorNationTypeOf(const ::Color& color) {
@@ -316,10 +310,9 @@ class LandSearchMemo {
   std::array<std::size_t, 2> lastCitySource_{};
   std::vector<std::pair<::Color, NationType>> majorTypes_;
   NationType AskMajorNationTypeOf(const ::Color& color);
-  // Per cell, kAllSeaLinked, kSupplyCity and kSupplyCityNear.
+  // Per cell, kAllSeaLinked and kSupplyCity.
   static constexpr char kAllSeaLinked = 1;
   static constexpr char kSupplyCity = 2;
-  static constexpr char kSupplyCityNear = 4;
   std::vector<char> cellMarks_;
   bool MarksHold(int index) const {
     return index >= 0 && std::size_t(index) < cellMarks_.size() && cellMarks_.size() == std::size_t(CellCount());

@@ -98,6 +98,10 @@ class HexGrid {
   int hexCount() const { return int(_Cells.size()); }
   // The cell at an array index; null outside the array.
   std::shared_ptr<HexCell> Item(int index) const;
+  // The same cell, observed, for a caller that only reads it.
+  const HexCell* CellAt(int index) const {
+    return index < 0 || std::size_t(index) >= _Cells.size() ? nullptr : _Cells[std::size_t(index)].get();
+  }
   // The cell with that number (Hidden ones included); null when there is none.
   // The grid's own pointer, valid while the grid keeps its cells.
   const std::shared_ptr<HexCell>& HexWithNumber(int hexNumber) const {
