@@ -35,6 +35,7 @@ HexGrid* pinnedMap = nullptr;
 
 // The map stays alive: the game's view or its kept copy holds it.
 HexGrid* observed_map::Get() { return pinnedMap ? pinnedMap : GD::shared()->GetMap().get(); }
+HexGrid* observed_map::Pinned() { return pinnedMap; }
 observed_map::Pin::Pin(HexGrid* grid) : previous_(pinnedMap) { pinnedMap = grid; }
 observed_map::Pin::~Pin() { pinnedMap = previous_; }
 std::shared_ptr<IMapView> GD::mapView() { return shared()->mapView(); }
