@@ -76,7 +76,8 @@ bool HexGrid::OwnerTableIsCurrent(bool* quiet) const {
         nation->hexes.size() != entry.territorySize)
       return false;
     // The scan builds an empty territory on every call, and a rule may have made it non-empty.
-    if (nation->IsInPlay() && nation->hexes.empty()) {
+    // Most territories hold hexes, so that is asked first.
+    if (nation->hexes.empty() && nation->IsInPlay()) {
       if (quiet) *quiet = false;
       nation->ResetTerritory();
       if (!nation->hexes.empty()) return false;
