@@ -17,14 +17,23 @@
 #include "sequence/GameSequence.h"
 #include "state/ForcesByHex.h"
 #include "state/ObservedMap.h"
+#include "state/ScenarioSlot.h"
 #include "state/SceneViews.h"
 #include "state/Side.h"
 #include "units/Leader.h"
 
 const std::shared_ptr<GameData>& GD::shared() { return GameData::Instance(); }
 void GD::Clear() { shared()->InitGameData(); }
-std::shared_ptr<Scenario> GD::scenario() { return shared()->scenario; }
-Scenario* GD::CurrentScenario() { return shared()->scenario.get(); }
+// Read through the slot, which follows the game's scenario field, while there is a game; asking for
+// the game makes one otherwise.
+std::shared_ptr<Scenario> GD::scenario() {
+  if (const auto* slot = scenario_slot::current) return *slot;
+  return shared()->scenario;
+}
+Scenario* GD::CurrentScenario() {
+  if (const auto* slot = scenario_slot::current) return slot->get();
+  return shared()->scenario.get();
+}
 void GD::OnBeginGame() { shared()->OnBeginGame(); }
 void GD::SetScenario(std::shared_ptr<Scenario> scenario) { shared()->scenario = std::move(scenario); }
 std::shared_ptr<HexGrid> GD::map() { return shared()->GetMap(); }
@@ -35,6 +44,7 @@ HexGrid* pinnedMap = nullptr;
 
 // The map stays alive: the game's view or its kept copy holds it.
 HexGrid* observed_map::Get() { return pinnedMap ? pinnedMap : GD::shared()->GetMap().get(); }
+HexGrid* observed_map::Pinned() { return pinnedMap; }
 observed_map::Pin::Pin(HexGrid* grid) : previous_(pinnedMap) { pinnedMap = grid; }
 observed_map::Pin::~Pin() { pinnedMap = previous_; }
 std::shared_ptr<IMapView> GD::mapView() { return shared()->mapView(); }

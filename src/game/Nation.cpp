@@ -341,12 +341,14 @@ bool Nation::HomeTerritoryByColorContains(const ::Color& color, int hex) {
   // By position: building a territory may register a nation, which the registry appends. The
   // registry keeps every nation it lists alive, wherever the entry moves.
   const auto& registry = GD::shared()->RegisteredNations();
-  for (std::size_t i = 0; i < registry.size(); ++i) {
+  std::size_t count = registry.size();
+  for (std::size_t i = 0; i < count; ++i) {
     Nation* const nation = (registry.begin() + std::ptrdiff_t(i))->second.get();
     if (!nation->IsInPlay() || nation->IsUnformed()) continue;
-    if (!SameColor(nation->CounterBackgroundColor(), color)) continue;
     // Every territory of the colour is asked, as the list builds each of them.
-    if (nation->TerritoryContains(hex)) contains = true;
+    if (SameColor(nation->CounterBackgroundColor(), color) && nation->TerritoryContains(hex)) contains = true;
+    // Only the colour and the territory may have registered a nation.
+    count = registry.size();
   }
   return contains;
 }

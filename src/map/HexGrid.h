@@ -435,6 +435,11 @@ class HexGrid {
   // None for a hex that is not a city; the owner's side unless a control entry names another.
   SideType ControllingSide(int hex) const;
   SideType ControllingSide(std::string_view name) const;
+  // OwningNation's answer without sharing the nation; the registry keeps it alive.
+  const Nation* Owner(int hex) const;
+  // The city's owner (OwningNation) when `side` controls it (ControllingSide), else null: the two
+  // questions in turn, the owner table asked once where asking it again would repeat the answer.
+  const Nation* CityOwnerIfControlledBy(int hex, SideType side) const;
   // The side takes control of the city; true when control changed.
   bool GetControl(int hex, SideType side);
   void GetControl(std::string_view name, SideType side);
@@ -607,10 +612,18 @@ class HexGrid {
     const int* territoryData = nullptr;
     std::size_t territorySize = 0;
   };
-  bool OwnerTableIsCurrent() const;
+  // With `quiet`, also whether the check built no territory on the way: then it changed nothing,
+  // and a check made again before anything else runs answers the same.
+  bool OwnerTableIsCurrent(bool* quiet = nullptr) const;
   void RebuildOwnerTable() const;
   // The owner as OwningNation answers it, once the table is known to be current.
   std::shared_ptr<Nation> OwnerFromTable(int hex) const;
+  // The table's entry for the hex when it knows the owner; null when the hex has to be scanned.
+  const std::shared_ptr<Nation>* KnownOwner(int hex) const;
+  // OwningSide's answer, once the table is known to be current.
+  SideType OwningSideFromTable(int hex) const;
+  // The side a control entry names; none where the city goes with its owner.
+  std::optional<SideType> SideOfControlEntry(int hex) const;
   const LandSteps& FillLandSteps(int index);
   // What the land steps were made under.
   struct LandStepsKeys {
@@ -635,6 +648,10 @@ class HexGrid {
   // so a new scenario or map at the old address still differs.
   mutable std::weak_ptr<Scenario> ownerTableScenario;
   mutable std::weak_ptr<HexGrid> ownerTableMap;
+  // Their addresses, compared first: while a weak pointer has not expired, the object alive at
+  // its address is the one it holds.
+  mutable const Scenario* ownerTableScenarioAt = nullptr;
+  mutable const HexGrid* ownerTableMapAt = nullptr;
   mutable bool ownerTableBuilt = false;
   // Per hex number: whether the owner is known, and the owner (null for none).
   mutable std::vector<char> ownerKnown;

@@ -1,5 +1,6 @@
 // City control: who owns a hex, who controls a city, and the control entries forces change.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "sequence/GameSequence.h"
 #include "state/GD.h"
 #include "state/Nation.h"
+#include "state/ObservedMap.h"
 #include "state/Side.h"
 
 namespace {
@@ -49,15 +51,24 @@ namespace {
 // Hex numbers beyond this are answered by the scan; the maps' numbers stay far below it.
 constexpr int kOwnerTableLimit = 1 << 16;
 
+// Whether `current` is the object held: at its address and still alive. No object held and none
+// now count as the same.
 template <typename T>
-bool SameOwner(const std::weak_ptr<T>& held, const std::shared_ptr<T>& current) {
-  return !held.owner_before(current) && !current.owner_before(held);
+bool SameObject(const std::weak_ptr<T>& held, const T* heldAt, const T* current) {
+  return current == heldAt && (!current || !held.expired());
 }
 }  // namespace
 
-bool HexGrid::OwnerTableIsCurrent() const {
+bool HexGrid::OwnerTableIsCurrent(bool* quiet) const {
+  if (quiet) *quiet = true;
   if (!ownerTableBuilt || ownerTableVersion != Nation::OwnershipVersion()) return false;
-  if (!SameOwner(ownerTableScenario, GD::scenario()) || !SameOwner(ownerTableMap, GD::map())) return false;
+  if (!SameObject<Scenario>(ownerTableScenario, ownerTableScenarioAt, GD::CurrentScenario())) return false;
+  // A pass that pins the game's map never replaces it: the pinned map the table was built on is
+  // still the game's. Any other map is asked of the game.
+  const HexGrid* pinned = observed_map::Pinned();
+  if (!SameObject<HexGrid>(ownerTableMap, ownerTableMapAt,
+                           pinned && pinned == ownerTableMapAt ? pinned : GD::map().get()))
+    return false;
   for (const auto& entry : ownerTableNations) {
     Nation* nation = entry.nation.get();
     if (!nation) continue;
@@ -65,7 +76,9 @@ bool HexGrid::OwnerTableIsCurrent() const {
         nation->hexes.size() != entry.territorySize)
       return false;
     // The scan builds an empty territory on every call, and a rule may have made it non-empty.
-    if (nation->IsInPlay() && nation->hexes.empty()) {
+    // Most territories hold hexes, so that is asked first.
+    if (nation->hexes.empty() && nation->IsInPlay()) {
+      if (quiet) *quiet = false;
       nation->ResetTerritory();
       if (!nation->hexes.empty()) return false;
     }
@@ -88,8 +101,12 @@ void HexGrid::RebuildOwnerTable() const {
     ownerTableNations.push_back(std::move(entry));
   }
   ownerTableVersion = Nation::OwnershipVersion();
-  ownerTableScenario = GD::scenario();
-  ownerTableMap = GD::map();
+  const std::shared_ptr<Scenario> scenario = GD::scenario();
+  ownerTableScenario = scenario;
+  ownerTableScenarioAt = scenario.get();
+  const std::shared_ptr<HexGrid> map = GD::map();
+  ownerTableMap = map;
+  ownerTableMapAt = map.get();
   std::fill(ownerKnown.begin(), ownerKnown.end(), char{0});
   for (auto& owner : owners) owner.reset();
   ownerTableBuilt = true;
@@ -101,13 +118,19 @@ std::shared_ptr<Nation> HexGrid::OwningNation(int hex) const {
   return OwnerFromTable(hex);
 }
 
+const std::shared_ptr<Nation>* HexGrid::KnownOwner(int hex) const {
+  if (hex < 0 || hex >= kOwnerTableLimit) return nullptr;
+  const auto index = static_cast<std::size_t>(hex);
+  return index < ownerKnown.size() && ownerKnown[index] ? &owners[index] : nullptr;
+}
+
 std::shared_ptr<Nation> HexGrid::OwnerFromTable(int hex) const {
-  if (hex < 0 || hex >= kOwnerTableLimit) return OwningNationByScan(hex);
-  auto index = static_cast<std::size_t>(hex);
-  if (index < ownerKnown.size() && ownerKnown[index]) return owners[index];
+  if (const std::shared_ptr<Nation>* known = KnownOwner(hex)) return *known;
   auto owner = OwningNationByScan(hex);
+  if (hex < 0 || hex >= kOwnerTableLimit) return owner;
   // The scan may have built a nation (the default owner, a territory); the next call rebuilds.
   if (ownerTableVersion != Nation::OwnershipVersion()) return owner;
+  const auto index = static_cast<std::size_t>(hex);
   if (index >= ownerKnown.size()) {
     ownerKnown.resize(index + 1, char{0});
     owners.resize(index + 1);
@@ -117,20 +140,57 @@ std::shared_ptr<Nation> HexGrid::OwnerFromTable(int hex) const {
   return owner;
 }
 
+const Nation* HexGrid::Owner(int hex) const {
+  if (!OwnerTableIsCurrent()) RebuildOwnerTable();
+  if (const std::shared_ptr<Nation>* known = KnownOwner(hex)) return known->get();
+  return OwnerFromTable(hex).get();
+}
+
 SideType HexGrid::OwningSide(int hex) const {
-  if (auto nation = OwningNation(hex)) return nation->side;
-  auto scenario = GD::scenario();
+  if (!OwnerTableIsCurrent()) RebuildOwnerTable();
+  return OwningSideFromTable(hex);
+}
+
+SideType HexGrid::OwningSideFromTable(int hex) const {
+  if (const std::shared_ptr<Nation>* known = KnownOwner(hex)) {
+    if (*known) return (*known)->side;
+  } else if (auto owner = OwnerFromTable(hex)) {
+    return owner->side;
+  }
+  Scenario* scenario = GD::CurrentScenario();
   return scenario ? hooks::Map(scenario)->DefaultOwningSide(hex) : SideType::None;
 }
 
-SideType HexGrid::ControllingSide(int hex) const {
-  if (!HasCity(hex)) return SideType::None;
+std::optional<SideType> HexGrid::SideOfControlEntry(int hex) const {
   auto entry = _ControlledHexes.find(hex);
-  if (entry == _ControlledHexes.end() || entry->second == HEXGRID_RECAPTURED) return OwningSide(hex);
+  if (entry == _ControlledHexes.end() || entry->second == HEXGRID_RECAPTURED) return std::nullopt;
+  if (entry->second.find(HEXGRID_INITALCONTROL) == std::string::npos) return SideNamed(entry->second);
   std::string name = entry->second;
   for (std::size_t mark; (mark = name.find(HEXGRID_INITALCONTROL)) != std::string::npos;)
     name.erase(mark, HEXGRID_INITALCONTROL.size());
   return SideNamed(name);
+}
+
+SideType HexGrid::ControllingSide(int hex) const {
+  if (!HasCity(hex)) return SideType::None;
+  if (std::optional<SideType> named = SideOfControlEntry(hex)) return *named;
+  return OwningSide(hex);
+}
+
+const Nation* HexGrid::CityOwnerIfControlledBy(int hex, SideType side) const {
+  if (!HasCity(hex)) return side == SideType::None ? Owner(hex) : nullptr;
+  if (std::optional<SideType> named = SideOfControlEntry(hex)) return *named == side ? Owner(hex) : nullptr;
+  bool quiet = false;
+  if (!OwnerTableIsCurrent(&quiet)) {
+    RebuildOwnerTable();
+    quiet = false;
+  }
+  // A quiet check that found the owner kept changed nothing, so the check and the entry that
+  // OwningNation would read next are the ones just read.
+  if (const std::shared_ptr<Nation>* known = KnownOwner(hex); quiet && known && *known)
+    return (*known)->side == side ? known->get() : nullptr;
+  if (OwningSideFromTable(hex) != side) return nullptr;
+  return Owner(hex);
 }
 
 SideType HexGrid::ControllingSide(std::string_view name) const { return ControllingSide(GetHexFromName(name)); }

@@ -105,14 +105,16 @@ bool SupplyHooks::IsCitySupplySource(int hex, const LandForce& force, const ::Co
   if (!city_sources::HoldsSupplyCity(grid->CellWithNumber(hex))) return false;
   SideType side = force.GetSide();
   // A dummy force asks about the city itself, whoever holds it.
-  if (!force.isDummy && grid->ControllingSide(hex) != side) return false;
-  auto owner = grid->OwningNation(hex);
+  const Nation* owner = force.isDummy ? grid->Owner(hex) : grid->CityOwnerIfControlledBy(hex, side);
   if (!owner || !owner->isMajor) return false;
   if (owner->IsNeutral() && !Nation::SameColor(owner->color(), color)) return false;
   if (!Nation::HomeTerritoryByColorContains(color, hex)) return false;
   if (forceHex == hex) return true;
-  for (const auto& enemy : LandForce::ForcesInHex(Side::Opposite(side), hex, false))
-    if (!enemy->IsBesieged() && enemy->CombatSteps(false) > 0) return false;
+  // The enemies LandForce::ForcesInHex would gather, read where they are registered.
+  const SideType enemySide = Side::Opposite(side);
+  for (const auto& enemy : GD::RegisteredForcesAtHex(hex))
+    if (enemy->Count() > 0 && enemy->side() == enemySide && !enemy->IsBesieged() && enemy->CombatSteps(false) > 0)
+      return false;
   return true;
 }
 

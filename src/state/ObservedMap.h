@@ -7,6 +7,8 @@ namespace observed_map {
 
 // Inside a Pin, the pinned map at the cost of a load; elsewhere GD::map()'s.
 HexGrid* Get();
+// The innermost pin's map; null outside every pin.
+HexGrid* Pinned();
 
 // Lends its map to Get while a pass that never replaces the game's map runs; pins nest.
 class Pin {

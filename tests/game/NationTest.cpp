@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "forces/LandForce.h"
@@ -233,6 +235,39 @@ TEST_F(NationTest, HomeTerritoryByColourJoinsTheFormedNationsInPlayOfThatColour)
   auto holland = Minor(N::Ho, SideType::Unformed, N::FR);
   holland->AddTerritory(1800);
   EXPECT_EQ(Nation::HomeTerritoryByColor(Colors::Blue), (std::vector<int>{2516, 2517, 2517, 3000}));
+}
+
+// A nation whose territory, when built, brings another nation into the registry.
+class BringingNation : public Nation {
+ public:
+  BringingNation(N type, std::shared_ptr<Nation> brought, int hex)
+      : Nation(type), brought_(std::move(brought)), hex_(hex) {}
+  void ResetTerritory() override {
+    if (brought_) GD::shared()->SetNation(std::exchange(brought_, nullptr));
+    hexes = {hex_};
+  }
+
+ private:
+  std::shared_ptr<Nation> brought_;
+  int hex_;
+};
+
+// Every territory of the colour is asked, those of nations registered on the way included.
+TEST_F(NationTest, AHomeCityOfANationBroughtInWhileTheColoursTerritoriesAreBuiltIsFound) {
+  const auto& registry = GD::shared()->RegisteredNations();
+  ASSERT_EQ(registry.find(N::Sw), registry.end());
+  auto brought = std::make_shared<BringingNation>(N::Sw, nullptr, 3000);
+  auto bringing = std::make_shared<BringingNation>(N::Ba, brought, 2516);
+  for (const std::shared_ptr<BringingNation>& nation : {brought, bringing}) {
+    nation->isMajor = true;
+    nation->side = SideType::ProFrench;
+    nation->counterBackgroundColor = Colors::Blue;
+  }
+  GD::shared()->SetNation(bringing);
+  EXPECT_TRUE(Nation::HomeTerritoryByColorContains(Colors::Blue, 3000));
+  ASSERT_NE(registry.find(N::Sw), registry.end());
+  EXPECT_EQ(registry.find(N::Sw)->second, brought);
+  EXPECT_FALSE(Nation::HomeTerritoryByColorContains(Colors::Red, 3000));
 }
 
 struct AlignmentCase {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "forces/ForcesFixture.h"
 #include "infra/Watched.h"
@@ -37,6 +39,48 @@ TEST_F(ScenarioMovementHooksTest, AnUnbesiegedEnemyInTheCityStopsItSupplyingOthe
   Place(kParis, Units(LandUnitType::I, 2, NationType::AU));
   EXPECT_FALSE(scenario->IsCitySupplySource(kParis, NationType::FR));
   EXPECT_TRUE(scenario->IsCitySupplySource(kParis, france->color())) << "the colour's question stands on the city";
+}
+
+// Of the forces standing in the city, only an enemy with combat steps that is not besieged there
+// keeps it from supplying forces elsewhere.
+TEST_F(ScenarioMovementHooksTest, OnlyAnUnbesiegedEnemyWithCombatStepsInTheCityStopsItSupplyingOthers) {
+  struct Case {
+    const char* standing;
+    std::function<void()> place;
+    bool supplies;
+  };
+  const std::vector<Case> cases{
+      {"French infantry", [&] { Place(kParis, Units(LandUnitType::I, 2)); }, true},
+      {"an Austrian leader alone",
+       [&] {
+         auto leader = Place(kParis, {std::make_shared<Leader>(LeaderName::Charles)});
+         ASSERT_EQ(leader->side(), SideType::AntiFrench);
+       },
+       true},
+      {"Austrian infantry besieged by French infantry",
+       [&] {
+         auto garrison = Place(kParis, Units(LandUnitType::I, 2, NationType::AU));
+         garrison->inCity = true;
+         garrison->siegeValue = 1;
+         Place(kParis, Units(LandUnitType::I, 1));
+         ASSERT_TRUE(garrison->IsBesieged());
+       },
+       true},
+      {"Austrian infantry with French infantry",
+       [&] {
+         Place(kParis, Units(LandUnitType::I, 1));
+         Place(kParis, Units(LandUnitType::I, 2, NationType::AU));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standing);
+    GD::shared()->RemoveAllForcesAndTheirUnits();
+    ASSERT_TRUE(GD::RegisteredForcesAtHex(kParis).empty());
+    c.place();
+    EXPECT_EQ(scenario->IsCitySupplySource(kParis, NationType::FR), c.supplies);
+    EXPECT_TRUE(scenario->IsCitySupplySource(kParis, france->color())) << "the colour's question stands on the city";
+  }
 }
 
 // The questions of a nation or a colour are asked often by the computer; the facts kept about the
