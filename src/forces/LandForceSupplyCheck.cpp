@@ -131,17 +131,19 @@ bool DrawsOnLimitedSource(const LandForce& force, NationType type) {
 // mostly are.
 bool SameColour(const ::Color& a, const ::Color& b) { return a == b || Nation::SameColor(a, b); }
 
-// Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
-// colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
-// colours tell at once. The memo given learns each force's side from the same reading, and its
-// nation (stepNations, by force). Given shapes, the same walk of each force's units also makes its
-// shape (ShapeOf), with checkTypes the major nations of the colours.
-// The forces' standing entries as such a walk reads them (LandSearchMemo::KnowAllStanding), by
+// The forces' standing entries as a walk of them reads them (LandSearchMemo::KnowAllStanding), by
 // force, and their hexes.
 struct WalkedStanding {
   std::vector<LandSearchMemo::StandingForce> entries;
   std::vector<int> hexes;
 };
+
+// Which forces hold live combat steps of which colour, by colour, then force: most forces wear one
+// colour of many, and only a colour some combat unit wears can hold steps, which the force's kept
+// colours tell at once. The memo given learns each force's side from the same reading, and its
+// nation (stepNations, by force). Given shapes, the same walk of each force's units also makes its
+// shape (ShapeOf), with checkTypes the major nations of the colours; given standing, each force's
+// standing entry.
 
 std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const std::vector<::Color>& colors,
                                   LandSearchMemo* memo = nullptr, std::vector<SupplyShape>* shapes = nullptr,
@@ -186,15 +188,7 @@ std::vector<char> HoldingByColour(const std::vector<LandForcePtr>& forces, const
                                                 : force.nationType();
       // What the memo reads of a force standing on a hex, while the force is at hand: read hex by
       // hex later, the forces would each be brought in from memory again.
-      if (standing) {
-        LandSearchMemo::StandingForce& entry = standing->entries[i];
-        entry.force = &force;
-        entry.live = !empty;
-        if (entry.live) entry.side = facts.side;
-        entry.inCity = force.inCity;
-        entry.besiegedPosition = force.InBesiegedPosition();
-        entry.besieged = entry.live && force.siegeValue > 0 && entry.besiegedPosition;
-      }
+      if (standing) standing->entries[i] = LandSearchMemo::StandingEntryOf(force, !empty, facts.side);
     }
     const std::vector<::Color>& worn = facts.combatColors;
     // Bit c: the force wears the check's colour c (colourSets only).

@@ -44,6 +44,15 @@ std::size_t SideSlotOf(const std::vector<Answer>& table, const LandForce* key) {
   while (table[at].force && table[at].force != key) at = (at + 1) & mask;
   return at;
 }
+
+// The slot of the force and nation in a table of supply without a path, likewise.
+template <class Answer>
+std::size_t SupplySlotOf(const std::vector<Answer>& table, const LandForce* key, NationType nation) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t at = FirstSlot(key, std::uint64_t(nation), mask);
+  while (table[at].force && (table[at].force != key || table[at].type != nation)) at = (at + 1) & mask;
+  return at;
+}
 }  // namespace
 
 SideType LandSearchMemo::SideOf(const LandForce& force) {
@@ -144,17 +153,22 @@ bool LandSearchMemo::AskHoldsForces(int hex, int index) {
   return forces_[std::size_t(index)] == 2;
 }
 
-LandSearchMemo::StandingForce LandSearchMemo::ReadStandingForce(const LandForce& force) {
+LandSearchMemo::StandingForce LandSearchMemo::StandingEntryOf(const LandForce& force, bool live, SideType side) {
   StandingForce kept;
   kept.force = &force;
-  kept.live = force.Count() > 0;
-  // The side of an empty force is never asked.
-  if (kept.live) kept.side = SideOf(force);
+  kept.live = live;
+  if (live) kept.side = side;
   kept.inCity = force.inCity;
   kept.besiegedPosition = force.InBesiegedPosition();
   // LandForce::IsBesieged, its position read once.
-  kept.besieged = kept.live && force.siegeValue > 0 && kept.besiegedPosition;
+  kept.besieged = live && force.siegeValue > 0 && kept.besiegedPosition;
   return kept;
+}
+
+LandSearchMemo::StandingForce LandSearchMemo::ReadStandingForce(const LandForce& force) {
+  const bool live = force.Count() > 0;
+  // The side of an empty force is never asked.
+  return StandingEntryOf(force, live, live ? SideOf(force) : SideType::None);
 }
 
 void LandSearchMemo::ReadStanding(int hex, std::vector<StandingForce>& into) {
@@ -202,7 +216,7 @@ void LandSearchMemo::KnowAllStanding(std::span<const std::shared_ptr<LandForce>>
   // No force on any other cell.
   std::fill(forces_.begin(), forces_.end(), 1);
   // Each cell's first place, given where its first entry comes; outsideCity counts the entries
-  // placed until the sides are marked.
+  // placed until the last one, when the sides are marked.
   constexpr std::uint32_t kUnplaced = ~std::uint32_t{0};
   for (const Placed& entry : placed) {
     StandingSpan& span = standingAt_[std::size_t(entry.cell)];
@@ -222,14 +236,8 @@ void LandSearchMemo::KnowAllStanding(std::span<const std::shared_ptr<LandForce>>
       taken += span.count;
     }
     standing_[span.first + span.outsideCity++] = entry.entry;
+    if (span.outsideCity == span.count) MarkSides(span);
   }
-  // Each cell marked once, at its first entry (3 until every cell is marked).
-  for (const Placed& entry : placed)
-    if (forces_[std::size_t(entry.cell)] == 2) {
-      MarkSides(standingAt_[std::size_t(entry.cell)]);
-      forces_[std::size_t(entry.cell)] = 3;
-    }
-  for (const Placed& entry : placed) forces_[std::size_t(entry.cell)] = 2;
 }
 
 void LandSearchMemo::KnowCellsWithForces() {
@@ -303,12 +311,8 @@ bool LandSearchMemo::SuppliedWithoutPath(StandingForce& standing, NationType typ
 int LandSearchMemo::KnownSuppliedWithoutPath(const StandingForce& standing, NationType type) const {
   if (standing.withoutPathOf == type && type != NationType::Undefined) return standing.withoutPath ? 1 : 0;
   if (suppliedWithoutPath_.empty() || !standing.force) return -1;
-  const std::size_t mask = suppliedWithoutPath_.size() - 1;
-  for (std::size_t at = FirstSlot(standing.force, std::uint64_t(type), mask); suppliedWithoutPath_[at].force;
-       at = (at + 1) & mask)
-    if (suppliedWithoutPath_[at].force == standing.force && suppliedWithoutPath_[at].type == type)
-      return suppliedWithoutPath_[at].supplied ? 1 : 0;
-  return -1;
+  const SupplyAnswer& kept = suppliedWithoutPath_[SupplySlotOf(suppliedWithoutPath_, standing.force, type)];
+  return kept.force ? (kept.supplied ? 1 : 0) : -1;
 }
 
 bool LandSearchMemo::AskSideStandsOn(int hex, int index, SideType side, bool outsideCity) {
@@ -328,22 +332,16 @@ int LandSearchMemo::LiveSteps(StandingForce& standing, const ::Color& color) {
 }
 
 bool LandSearchMemo::SuppliedWithoutPath(const LandForce& force, NationType type) {
-  auto slotOf = [](const std::vector<SupplyAnswer>& table, const LandForce* key, NationType nation) {
-    const std::size_t mask = table.size() - 1;
-    std::size_t at = FirstSlot(key, std::uint64_t(nation), mask);
-    while (table[at].force && (table[at].force != key || table[at].type != nation)) at = (at + 1) & mask;
-    return at;
-  };
   if (suppliedWithoutPath_.empty()) suppliedWithoutPath_.resize(512);
-  std::size_t at = slotOf(suppliedWithoutPath_, &force, type);
+  std::size_t at = SupplySlotOf(suppliedWithoutPath_, &force, type);
   if (suppliedWithoutPath_[at].force) return suppliedWithoutPath_[at].supplied;
   const bool supplied = AskSuppliedWithoutPath(force, type);
   if (2 * (suppliedCount_ + 1) > suppliedWithoutPath_.size()) {
     std::vector<SupplyAnswer> grown(2 * suppliedWithoutPath_.size());
     for (const SupplyAnswer& kept : suppliedWithoutPath_)
-      if (kept.force) grown[slotOf(grown, kept.force, kept.type)] = kept;
+      if (kept.force) grown[SupplySlotOf(grown, kept.force, kept.type)] = kept;
     suppliedWithoutPath_.swap(grown);
-    at = slotOf(suppliedWithoutPath_, &force, type);
+    at = SupplySlotOf(suppliedWithoutPath_, &force, type);
   }
   suppliedWithoutPath_[at] = {&force, type, supplied};
   ++suppliedCount_;

@@ -160,6 +160,8 @@ class LandSearchMemo {
   // the registry left are read here. A memo that has read some cell already is left as it is.
   void KnowAllStanding(std::span<const std::shared_ptr<LandForce>> inPlay, std::span<const StandingForce> read,
                        std::span<const int> hexes);
+  // The entry of a force standing on a hex, told whether it holds units and, if so, its side.
+  static StandingForce StandingEntryOf(const LandForce& force, bool live, SideType side);
   // StandingOn for a cell that ForcesByCell says holds forces (2).
   StandingForces StandingOnCell(int index) {
     const StandingSpan& span = standingAt_[std::size_t(index)];

@@ -152,9 +152,25 @@ class ForcesTest : public map_test::MapTest {
     Install(europe);
     france->hexes.clear();
     austria->hexes.clear();
-    if (split)
-      for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    if (split) SplitEurope(*europe);
     return europe;
+  }
+
+  // A new game under the scenario on the installed map of Europe, France holding the columns west
+  // of the 29th and Austria the rest.
+  void NewGameOfTwoNations(HexGrid& europe, std::shared_ptr<Scenario> played) {
+    GD::Clear();
+    GameData::Instance()->gameSequence = sequence;
+    GameData::Instance()->scenario = std::move(played);
+    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
+    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
+    france->hexes.clear();
+    austria->hexes.clear();
+    SplitEurope(europe);
+  }
+
+  void SplitEurope(HexGrid& europe) {
+    for (int hex : europe.AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
   }
 
   static std::vector<std::string> Rows(const std::vector<std::shared_ptr<MoveOption>>& options) {

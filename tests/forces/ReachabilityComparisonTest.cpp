@@ -129,17 +129,6 @@ class ReachabilityComparisonTest : public forces_test::ForcesTest {
     ForcesTest::SetUp();
     europe = InstallEurope(true);
   }
-  // A new game on the map of Europe: France holds the columns west of the 29th, Austria the rest.
-  void NewGameOfTwoNations() {
-    GD::Clear();
-    GameData::Instance()->gameSequence = sequence;
-    GameData::Instance()->scenario = movement;
-    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
-    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : europe->AllOnMapHexes()) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
-  }
   std::shared_ptr<HexGrid> europe;
 };
 
@@ -149,7 +138,7 @@ TEST_F(ReachabilityComparisonTest, SearchMatchesTheReferenceOnRandomPositions) {
   const LandUnitType kinds[] = {LandUnitType::I, LandUnitType::C, LandUnitType::I, LandUnitType::C};
   int compared = 0, withOverrun = 0;
   for (int round = 0; round < 12; ++round) {
-    NewGameOfTwoNations();
+    NewGameOfTwoNations(*europe, movement);
     movement->mayEnterNeutral = round % 2 == 0;
     movement->occupiableCities = {2516, 2633, 3212};
     // A crowd around a centre, so that searches meet friends, enemies and blocked hexes.
@@ -222,7 +211,7 @@ TEST_F(ReachabilityComparisonTest, KeptSearchTablesFollowEachChangeOfTheGame) {
       {"the sides change", [&](Position&) { austria->side = SideType::ProFrench; }},
   };
   for (const Change& change : changes) {
-    NewGameOfTwoNations();
+    NewGameOfTwoNations(*europe, movement);
     movement->mayEnterNeutral = false;
     Position at;
     at.mover = Place(paris, Units(LandUnitType::C, 2));

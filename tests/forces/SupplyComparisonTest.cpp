@@ -329,14 +329,7 @@ class SupplyComparisonTest : public forces_test::ForcesTest {
     const std::vector<int>& land = europe->AllOnMapHexes();
     int paris = europe->GetHexFromName("Paris");
     int vienna = europe->GetHexFromName("Vienna");
-    GD::Clear();
-    GameData::Instance()->gameSequence = sequence;
-    GameData::Instance()->scenario = limits;
-    france = Major(NationType::FR, SideType::ProFrench, {0, 0, 1, 1}, 1, 1, 6);
-    austria = Major(NationType::AU, SideType::AntiFrench, {1, 1, 0, 1}, 2, 7, 12);
-    france->hexes.clear();
-    austria->hexes.clear();
-    for (int hex : land) (HexGrid::ColumnFromHex(hex) < 29 ? france : austria)->AddTerritory(hex);
+    NewGameOfTwoNations(*europe, limits);
     limits->limited = trial % 3 == 2;
     limits->inland = trial % 6 == 5;
     limits->shared = trial % 4 != 3;

@@ -215,15 +215,16 @@ TEST_F(OwnerTableTest, AGameMapMadeWhereTheLastOneLivedGetsItsOwnDefaultOwners) 
   SceneViews::SetMapView(view);
   for (bool pinned : {false, true}) {
     SCOPED_TRACE(pinned ? "pinned" : "not pinned");
+    // Vienna's owner asked `times` times while the map is the game's, pinned or not.
+    auto expectOwnerOnMap = [&](HexGrid& map, N expected, int times) {
+      std::optional<observed_map::Pin> pin;
+      if (pinned) pin.emplace(&map);
+      for (int asking = 0; asking < times; ++asking) EXPECT_EQ(OwnerType(*asked, vienna), expected);
+    };
     auto first = maps.Make();
     first->mapType = MapType::MapEurope;
     view->SetMap(first);
-    {
-      std::optional<observed_map::Pin> pin;
-      if (pinned) pin.emplace(first.get());
-      EXPECT_EQ(OwnerType(*asked, vienna), N::FR);
-      EXPECT_EQ(OwnerType(*asked, vienna), N::FR);
-    }
+    expectOwnerOnMap(*first, N::FR, 2);
     const std::weak_ptr<HexGrid> firstGone = first;
     view->SetMap(nullptr);
     first.reset();
@@ -232,11 +233,7 @@ TEST_F(OwnerTableTest, AGameMapMadeWhereTheLastOneLivedGetsItsOwnDefaultOwners) 
     auto second = maps.Make();
     second->mapType = MapType::Undefined;
     view->SetMap(second);
-    {
-      std::optional<observed_map::Pin> pin;
-      if (pinned) pin.emplace(second.get());
-      EXPECT_EQ(OwnerType(*asked, vienna), N::AU);
-    }
+    expectOwnerOnMap(*second, N::AU, 1);
     view->SetMap(nullptr);
   }
   SceneViews::SetMapView({});
